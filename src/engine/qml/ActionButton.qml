@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Templates as T
+import Nimbra.Engine
+
+// A button with a caption, and optionally an icon before it.
+T.Button {
+    id: control
+
+    enum Kind { Primary, Quiet, Danger, Positive, Info }
+
+    property int kind: ActionButton.Primary
+    // A picture of the group "icons", such as "plus".
+    property string iconName
+    // The objectName of the caption, for code that holds it as a label of its own.
+    property alias captionName: caption.objectName
+    property real radius: Theme.radius
+    readonly property bool golden: kind === ActionButton.Primary || checked || highlighted
+    readonly property color ink: golden ? Theme.textOnGold : Theme.text
+    readonly property color face: golden ? Theme.gold
+                                : kind === ActionButton.Danger ? Theme.danger
+                                : kind === ActionButton.Positive ? Theme.positive
+                                : kind === ActionButton.Info ? Theme.info : Theme.surfaceRaised
+
+    implicitWidth: 220
+    implicitHeight: Theme.actionHeight
+    horizontalPadding: Math.min(Theme.spacing, width / 12)
+    verticalPadding: 2
+    spacing: Theme.spacingSmall
+    focusPolicy: Qt.NoFocus
+    font.family: Theme.fontFamily
+    font.pixelSize: height < Theme.actionHeight ? Theme.fontBody : Theme.fontLarge
+    font.bold: true
+    font.hintingPreference: Font.PreferNoHinting
+
+    background: Rectangle {
+        id: body
+
+        readonly property color shown: !control.enabled ? Theme.surface
+                                     : control.down ? Qt.darker(control.face, 1.3) : control.face
+
+        radius: control.radius
+        border.width: 2
+        border.color: Qt.lighter(shown, control.golden && control.enabled ? 1.15 : 1.4)
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.lighter(body.shown, 1.12) }
+            GradientStop { position: 1; color: Qt.darker(body.shown, 1.22) }
+        }
+    }
+
+    contentItem: Item {
+        opacity: control.enabled ? 1 : Theme.disabledOpacity
+        scale: control.down ? 0.96 : 1
+
+        Picture {
+            id: glyph
+
+            x: (parent.width - width - (control.text ? control.spacing + caption.contentWidth : 0)) / 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: visible ? control.font.pixelSize * 1.2 : 0
+            height: width
+            visible: control.iconName !== ""
+            name: control.iconName ? "icons/" + control.iconName : ""
+            tint: caption.color
+        }
+        Caption {
+            id: caption
+
+            anchors.fill: parent
+            anchors.leftMargin: control.iconName ? glyph.width + control.spacing : 0
+            text: control.text
+            font: control.font
+            color: control.enabled ? control.ink : Theme.text
+            wrapMode: Text.WordWrap
+        }
+    }
+}

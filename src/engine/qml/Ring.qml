@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Shapes
+import Nimbra.Engine
+
+// An arc that runs clockwise from the top, over the share `fill` of a full circle.
+Item {
+    id: ring
+
+    property real fill: 1
+    property color color: Theme.gold
+    property real thickness: 6
+
+    implicitWidth: 88
+    implicitHeight: 88
+
+    Shape {
+        anchors.fill: parent
+        visible: ring.fill > 0
+
+        ShapePath {
+            strokeColor: ring.color
+            strokeWidth: ring.thickness
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+
+            PathAngleArc {
+                centerX: ring.width / 2
+                centerY: ring.height / 2
+                radiusX: (ring.width - ring.thickness) / 2
+                radiusY: (ring.height - ring.thickness) / 2
+                startAngle: -90
+                sweepAngle: 360 * Math.min(ring.fill, 1)
+            }
+        }
+    }
+}

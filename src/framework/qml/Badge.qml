@@ -1,0 +1,52 @@
+import QtQuick
+import Nimbra.Engine
+
+// A pill for an action, a rank or an amount. It grows with its text, up to `maximumWidth`.
+Rectangle {
+    id: badge
+
+    enum Kind { Shade, Gold, Positive, Danger, Info, Special, Neutral }
+
+    property int kind: Badge.Shade
+    property alias text: caption.text
+    property alias textColor: caption.color
+    // The objectName of the caption, for code that writes it.
+    property alias captionName: caption.objectName
+    // The full name of a picture shown before the text, such as "chips/red".
+    property string picture
+    property int fontSize: Theme.fontSmall
+    property real maximumWidth: 240
+    readonly property real inset: picture ? height + 2 : height * 0.4
+
+    implicitWidth: Math.min(maximumWidth, Math.max(1.4 * height, inset + measure.advanceWidth + height * 0.4 + 2))
+    implicitHeight: Math.round(fontSize * 1.6)
+    radius: height / 2
+    color: [Theme.shade, Theme.gold, Theme.positive, Theme.danger, Theme.info, Theme.special, Theme.outline][kind]
+    border.width: kind === Badge.Shade ? 0 : 1.5
+    border.color: Qt.lighter(color, 1.3)
+
+    TextMetrics {
+        id: measure
+
+        font: caption.font
+        text: caption.text
+    }
+    Picture {
+        x: 3
+        y: 3
+        width: badge.height - 6
+        height: width
+        visible: badge.picture !== ""
+        name: badge.picture
+    }
+    Caption {
+        id: caption
+
+        anchors.fill: parent
+        anchors.leftMargin: badge.inset
+        anchors.rightMargin: badge.height * 0.4
+        color: badge.kind === Badge.Gold ? Theme.textOnGold : Theme.text
+        font.pixelSize: badge.fontSize
+        font.bold: true
+    }
+}

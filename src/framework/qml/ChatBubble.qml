@@ -1,0 +1,42 @@
+import QtQuick
+import Nimbra.Engine
+
+// What a player says, in at most three lines. The tail points down at the seat, or up with `pointsUp`.
+Item {
+    id: bubble
+
+    property alias text: caption.text
+    // The objectName of the caption, for code that writes it.
+    property alias captionName: caption.objectName
+    property bool pointsUp: false
+    property real maximumWidth: 220
+
+    implicitWidth: Math.max(56, caption.contentWidth + 28)
+    implicitHeight: caption.height + 14
+
+    Rectangle {
+        x: (bubble.width - width) / 2
+        y: (bubble.pointsUp ? 0 : bubble.height) - height / 2
+        width: 14
+        height: 14
+        rotation: 45
+        antialiasing: true
+        color: Theme.text
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Theme.text
+    }
+    Caption {
+        id: caption
+
+        anchors.centerIn: parent
+        width: bubble.maximumWidth - 28
+        color: Theme.surface
+        font.pixelSize: Theme.fontSmall
+        fontSizeMode: Text.FixedSize
+        wrapMode: Text.Wrap
+        maximumLineCount: 3
+    }
+}

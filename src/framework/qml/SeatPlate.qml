@@ -1,0 +1,91 @@
+import QtQuick
+import Nimbra.Engine
+
+// A seated player: a round picture above a plate with the name and the money. It blocks the sit button beneath it.
+// The parts are named "avatar", "nameText" and "moneyText" unless a table renames them.
+Item {
+    id: seat
+
+    property alias avatarName: avatar.objectName
+    property alias nameTextName: nameText.objectName
+    property alias moneyTextName: moneyText.objectName
+    property alias avatar: avatar.name
+    property alias playerName: nameText.text
+    property alias money: moneyText.text
+    // Lies round the picture and behind the plate: put the turn's `Ring { anchors.fill: parent }` here.
+    property alias halo: haloSlot.data
+    // Frames the seat in gold: the local player, the banker or a winner.
+    property bool highlighted: false
+
+    implicitWidth: 148
+    implicitHeight: 136
+
+    TapShield {}
+
+    Item {
+        id: haloSlot
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 88
+        height: 88
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 4
+            radius: width / 2
+            color: Theme.surfaceSunken
+            border.width: 2
+            border.color: plate.border.color
+        }
+        Picture {
+            id: avatar
+
+            objectName: "avatar"
+            anchors.fill: parent
+            anchors.margins: 7
+            name: "avatars/default"
+            round: true
+        }
+    }
+
+    Rectangle {
+        id: plate
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 58
+        radius: Theme.radius
+        border.width: 2
+        border.color: seat.highlighted ? Theme.gold : Theme.outline
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.surfaceRaised }
+            GradientStop { position: 1; color: Theme.surfaceSunken }
+        }
+
+        Caption {
+            id: nameText
+
+            objectName: "nameText"
+            x: 8
+            y: 1
+            width: parent.width - 2 * x
+            height: 28
+            font.pixelSize: Theme.fontSmall
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 18
+        }
+        Caption {
+            id: moneyText
+
+            objectName: "moneyText"
+            x: 6
+            y: 26
+            width: parent.width - 2 * x
+            height: 30
+            color: Theme.gold
+            font.pixelSize: 22
+            font.bold: true
+            fontSizeMode: Text.HorizontalFit
+        }
+    }
+}
