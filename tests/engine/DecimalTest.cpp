@@ -10,7 +10,8 @@ namespace Nimbra {
 namespace {
 
 using Whole = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>, boost::multiprecision::et_off>;
-using Rational = boost::multiprecision::number<boost::multiprecision::cpp_rational_backend, boost::multiprecision::et_off>;
+using Rational =
+    boost::multiprecision::number<boost::multiprecision::cpp_rational_backend, boost::multiprecision::et_off>;
 
 static_assert(std::convertible_to<std::int64_t, Decimal> && !std::constructible_from<Decimal, double>);
 

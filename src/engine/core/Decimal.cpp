@@ -128,7 +128,8 @@ std::optional<Decimal> Decimal::Parse(QStringView text) {
             return std::nullopt;
     }
 
-    // One place more than can be kept decides the rounding. The rest only breaks a tie, so a single digit stands for it.
+    // One place more than can be kept decides the rounding. The rest only breaks a tie, so a single digit stands for
+    // it.
     int scale = static_cast<int>(std::min<qsizetype>(fraction.size(), MaxScale + 1));
     for (const QChar digit : fraction.first(scale))
         units = units * 10 + digit.digitValue();

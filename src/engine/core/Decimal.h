@@ -32,8 +32,7 @@ public:
 
     /// Every integer is an amount. No floating-point number is: it has lost the amount already.
     template <std::integral Integer>
-        requires(!std::same_as<Integer, bool>)
-    constexpr Decimal(Integer value) {
+    requires(!std::same_as<Integer, bool>) constexpr Decimal(Integer value) {
         auto magnitude = static_cast<std::uint64_t>(value);
         if constexpr (std::signed_integral<Integer>) {
             if (value < 0) {
