@@ -1,0 +1,16 @@
+#!/usr/bin/env python3
+"""Makes the pictures and sounds anew. The results are committed, so a build needs no Python."""
+
+import avatars
+import cards
+import chips
+import emoji
+import icons
+import lettering
+import posters
+import scenery
+import sounds
+import tiles
+
+for module in (avatars, cards, chips, emoji, icons, lettering, posters, scenery, sounds, tiles):
+    module.make()
