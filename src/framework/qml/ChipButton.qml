@@ -11,29 +11,18 @@ T.Button {
 
     implicitWidth: 80
     implicitHeight: 80
-    padding: width * 0.19
     focusPolicy: Qt.NoFocus
     opacity: enabled ? 1 : Theme.disabledOpacity
     scale: down ? 0.94 : 1
 
-    background: Item {
-        Picture {
-            anchors.fill: parent
-            anchors.margins: -parent.width * 0.18
-            visible: control.checked || control.highlighted
-            name: "effects/halo"
-        }
-        Picture {
-            anchors.fill: parent
-            name: "chips/" + control.colour
-        }
+    background: Picture {
+        scale: 1.36
+        visible: control.checked || control.highlighted
+        name: "effects/halo"
     }
 
-    contentItem: Caption {
+    contentItem: Chip {
+        colour: control.colour
         text: control.text
-        color: Theme.surfaceSunken
-        font.pixelSize: control.width * 0.29
-        font.bold: true
-        minimumPixelSize: 10
     }
 }

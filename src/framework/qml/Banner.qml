@@ -1,0 +1,40 @@
+import QtQuick
+import Nimbra.Engine
+
+// A gold ribbon that announces a winner, a hand or a jackpot. Set its width; `radiant` puts rays behind it.
+Item {
+    id: banner
+
+    property alias text: caption.text
+    // The objectName of the caption, for code that writes it.
+    property alias captionName: caption.objectName
+    property bool radiant: false
+
+    implicitWidth: 400
+    implicitHeight: width * 0.21
+
+    Picture {
+        anchors.centerIn: parent
+        width: banner.width
+        height: width
+        visible: banner.radiant
+        name: "effects/rays"
+    }
+    Picture {
+        anchors.fill: parent
+        name: "effects/ribbon"
+        stretch: true
+    }
+    Caption {
+        id: caption
+
+        x: banner.width * 0.13
+        y: banner.height * 0.02
+        width: banner.width - 2 * x
+        height: banner.height * 0.79
+        color: Theme.textOnGold
+        font.pixelSize: Math.max(Theme.fontSmall, banner.height * 0.46)
+        font.bold: true
+        fontSizeMode: Text.HorizontalFit
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import Nimbra.Engine
+
+// A chip seen from above, with its denomination in the middle.
+Picture {
+    id: chip
+
+    // A picture of the group "chips", such as "red".
+    property string colour: "red"
+    property alias text: caption.text
+    // The objectName of the caption, for code that writes it.
+    property alias captionName: caption.objectName
+
+    width: 56
+    height: width
+    name: "chips/" + colour
+
+    Caption {
+        id: caption
+
+        anchors.fill: parent
+        anchors.margins: chip.width * 0.19
+        color: Theme.surfaceSunken
+        font.pixelSize: Math.max(minimumPixelSize, chip.width * 0.3)
+        font.bold: true
+        minimumPixelSize: 8
+    }
+}
