@@ -7,7 +7,8 @@ SHOULDERS = "M-42 50Q-40 26 -12 22H12Q40 26 42 50Z"
 # Hair behind the head, and over it.
 CROP = ("", "M-19 -8Q-25 -36 0 -36Q25 -37 19 -8Q17 -20 11 -23Q-4 -17 -15 -22Z")
 QUIFF = ("", "M-19 -8Q-24 -28 -13 -32Q0 -44 21 -34Q21 -20 19 -8L15 -21Q0 -26 -15 -21Z")
-LONG = ("M0 -36C-30 -36 -23 -4 -29 26H29C23 -4 30 -36 0 -36Z", "M-20 -6Q-22 -33 0 -33Q22 -33 20 -6Q14 -16 7 -24Q-4 -12 -20 -6Z")
+LONG = ("M0 -36C-30 -36 -23 -4 -29 26H29C23 -4 30 -36 0 -36Z",
+        "M-20 -6Q-22 -33 0 -33Q22 -33 20 -6Q14 -16 7 -24Q-4 -12 -20 -6Z")
 BOB = ("M0 -36C-28 -36 -29 0 -23 14H23C29 0 28 -36 0 -36Z", "M-20 -14Q-18 -33 0 -33T20 -14Q0 -18 -20 -14Z")
 BUN = ("M0 -47A10 10 0 1 0 0.1 -47Z", "M-19 -5Q-24 -33 0 -33T19 -5Q14 -20 0 -24Q-14 -20 -19 -5Z")
 
@@ -15,7 +16,8 @@ GLASSES = mirrored(circle(8.5, -7, 6.5, "none", **edge(INK, 1.6))) + line("M-2 -
 SHADES = mirrored(path("M0 -12H18Q18 0 9 0Q2 0 1.5 -9H0Z", INK))
 EARRINGS = mirrored(circle(18.5, 4, 2.6, GOLD))
 BEARD = path("M-18 -3Q-14 6 -7 4Q0 2 7 4Q14 6 18 -3Q18 21 0 21T-18 -3Z", "#2a1d16") + line("M-5 9Q0 12 5 9", WHITE, 1.8)
-HAT = path("M-18 -22L-15 -40Q0 -36 15 -40L18 -22Z", "#2b303b") + rect(-18, -27, 36, 5, 0, GOLD) + ellipse(0, -20, 30, 4, INK)
+HAT = (path("M-18 -22L-15 -40Q0 -36 15 -40L18 -22Z", "#2b303b") + rect(-18, -27, 36, 5, 0, GOLD)
+       + ellipse(0, -20, 30, 4, INK))
 
 # Wall, skin, hair colour, hair style, jacket, accessory.
 PORTRAITS = [

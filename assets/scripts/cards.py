@@ -51,7 +51,8 @@ def _pips(suit, rank):
 
 
 def _ace(suit):
-    flourish = line("M0 -37V-50M-5 -36Q-7 -44 -14 -43M5 -36Q7 -44 14 -43", GOLD_DARK, 1.1) + pip("diamond", 7, 0, -53, GOLD_DARK)
+    flourish = (line("M0 -37V-50M-5 -36Q-7 -44 -14 -43M5 -36Q7 -44 14 -43", GOLD_DARK, 1.1)
+                + pip("diamond", 7, 0, -53, GOLD_DARK))
     return around(2, flourish) + pip(suit, 52)
 
 
@@ -72,36 +73,44 @@ def _robe(suit):
 
 def _king(suit):
     hair = "#d9dce2"
-    return (path("M-11 -42Q-17 -30 -15 -21Q0 -16 15 -21Q17 -30 11 -42Z", hair, **CONTOUR) + _robe(suit) + _face("#a5483c")
-            + path("M-10.4 -30Q-8 -24 -4 -24Q0 -21.5 4 -24Q8 -24 10.4 -30Q12 -16 0 -9Q-12 -16 -10.4 -30Z", hair, **CONTOUR)
+    return (path("M-11 -42Q-17 -30 -15 -21Q0 -16 15 -21Q17 -30 11 -42Z", hair, **CONTOUR) + _robe(suit)
+            + _face("#a5483c")
+            + path("M-10.4 -30Q-8 -24 -4 -24Q0 -21.5 4 -24Q8 -24 10.4 -30Q12 -16 0 -9Q-12 -16 -10.4 -30Z", hair,
+                   **CONTOUR)
             + mirrored(path("M0 -27.4Q5 -28.4 8 -24Q3 -23.6 0 -25.6Z", hair, **CONTOUR))
             + path("M-11 -44Q0 -64 11 -44Z", ROBES[suit])
             + path("M-12 -40L-16 -55L-7 -47.5L0 -57L7 -47.5L16 -55L12 -40Q0 -42.5 -12 -40Z", GILT, **CONTOUR)
             + mirrored(circle(16, -55.5, 1.7, GOLD, **CONTOUR)) + circle(0, -58, 1.8, GOLD, **CONTOUR)
             + circle(0, -45.5, 2, RED)
-            + path("M21.5 -18V-46L23.5 -51L25.5 -46V-18Z", "#e4e9f0", **CONTOUR) + line("M19.5 -18H27.5M23.5 -18V-11", GOLD, 2.2))
+            + path("M21.5 -18V-46L23.5 -51L25.5 -46V-18Z", "#e4e9f0", **CONTOUR)
+            + line("M19.5 -18H27.5M23.5 -18V-11", GOLD, 2.2))
 
 
 def _queen(suit):
     hair = "#4a2a1c" if COLOURS[suit] == INK else "#c98a35"
     rose = around(5, circle(0, -3, 2.6, RED, **edge("#7a1020", 0.4))) + circle(0, 0, 1.6, GOLD)
-    return (path("M0 -47C-18 -47 -14 -32 -18 -24Q-20 -17 -12 -16H12Q20 -17 18 -24C14 -32 18 -47 0 -47Z", hair, **CONTOUR)
+    return (path("M0 -47C-18 -47 -14 -32 -18 -24Q-20 -17 -12 -16H12Q20 -17 18 -24C14 -32 18 -47 0 -47Z", hair,
+                 **CONTOUR)
             + _robe(suit) + path("M-4 -23L-8 -19Q-6 -9 0 -8Q6 -9 8 -19L4 -23Z", SKIN, **CONTOUR)
             + line("M-5 -18Q0 -12 5 -18", GOLD_DARK, 0.9) + circle(0, -13.6, 1.6, ROBES[suit]) + _face(RED)
             + mirrored(path("M0 -45Q12 -45 11.4 -31Q8 -39 0 -41Z", hair), circle(11, -26.5, 1.4, GOLD))
-            + path("M-10 -43L-13 -52L-7 -48.5L-5.5 -54L-2.5 -49.5L0 -57L2.5 -49.5L5.5 -54L7 -48.5L13 -52L10 -43Q0 -46 -10 -43Z",
+            + path("M-10 -43L-13 -52L-7 -48.5L-5.5 -54L-2.5 -49.5L0 -57"
+                   "L2.5 -49.5L5.5 -54L7 -48.5L13 -52L10 -43Q0 -46 -10 -43Z",
                    GILT, **CONTOUR)
             + circle(0, -58, 1.7, RED) + line("M23 -30Q24 -22 22 -15", "#2c7a4b", 1.2) + place(rose, x=23, y=-33))
 
 
 def _jack(suit):
     hair = "#8a5526" if COLOURS[suit] == INK else "#4a2a1c"
-    return (path("M-11 -42Q-16 -32 -15 -25Q-12 -22 -8 -24H8Q12 -22 15 -25Q16 -32 11 -42Z", hair, **CONTOUR) + _robe(suit)
+    return (path("M-11 -42Q-16 -32 -15 -25Q-12 -22 -8 -24H8Q12 -22 15 -25Q16 -32 11 -42Z", hair, **CONTOUR)
+            + _robe(suit)
             + mirrored(path("M0 -19L9 -23L11 -18L5 -12Z", WHITE, **CONTOUR)) + _face("#b5584a")
-            + path("M4 -47Q10 -61 25 -57Q21 -47 4 -45Z", IVORY, **CONTOUR) + line("M7 -47Q14 -54 21 -55.5", GOLD_DARK, 0.6)
+            + path("M4 -47Q10 -61 25 -57Q21 -47 4 -45Z", IVORY, **CONTOUR)
+            + line("M7 -47Q14 -54 21 -55.5", GOLD_DARK, 0.6)
             + path("M-11 -40Q-21 -45 -14 -50Q-2 -57 11 -50Q16 -46 11 -41Z", ROBES[suit], **CONTOUR)
             + path("M-11.5 -38.5Q0 -42 11.5 -39.5V-43Q0 -45.5 -12 -42Z", GOLD, **CONTOUR)
-            + line("M-23.5 -14V-44", "#6b4520", 1.5) + path("M-23.5 -55L-20.5 -45L-23.5 -41L-26.5 -45Z", "#e4e9f0", **CONTOUR))
+            + line("M-23.5 -14V-44", "#6b4520", 1.5)
+            + path("M-23.5 -55L-20.5 -45L-23.5 -41L-26.5 -45Z", "#e4e9f0", **CONTOUR))
 
 
 PORTRAITS = {"J": _jack, "Q": _queen, "K": _king}

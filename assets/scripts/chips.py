@@ -35,16 +35,19 @@ def _rim(start, end):
 
 def lying(name, spin=0, covered=False):
     colour = COLOURS[name]
-    stripes = "".join(_rim(max(-90, angle - 10), min(90, angle + 10)) for angle in range(-90 - spin, 100, 45) if angle > -100)
+    stripes = "".join(_rim(max(-90, angle - 10), min(90, angle + 10))
+                      for angle in range(-90 - spin, 100, 45) if angle > -100)
     shading = linear((0, BLACK, 0.45), (0.35, BLACK, 0.03), (1, BLACK, 0.5), x2=1, y2=0)
-    top = circle(0, 0, 49, colour) if covered else place(face(name), turn=spin) + circle(0, 0, 24, colour) + pip("spade", 28, fill=IVORY)
+    top = (circle(0, 0, 49, colour) if covered else place(face(name), turn=spin) + circle(0, 0, 24, colour)
+           + pip("spade", 28, fill=IVORY))
     return (path(_rim(-90, 90), colour) + path(stripes, _stripe_colour(name))
             + path(_rim(-90, 90), shading, **edge(darker(colour, 0.6), 1)) + place(top, scale=(1, TILT)))
 
 
 def stack(name, count):
     """Chips piled upwards from the origin."""
-    return "".join(place(lying(name, level * 17 % 45, level < count - 1), y=-level * THICKNESS) for level in range(count))
+    return "".join(place(lying(name, level * 17 % 45, level < count - 1), y=-level * THICKNESS)
+                   for level in range(count))
 
 
 def coin(emblem, metal=GILT, shade=GOLD_DARK):
@@ -53,7 +56,8 @@ def coin(emblem, metal=GILT, shade=GOLD_DARK):
 
 
 def dealer_button():
-    return (circle(0, 0, 48, linear(WHITE, "#ddd6c3"), **edge("#6f6650", 2)) + circle(0, 0, 39, "none", **edge(GOLD_DARK, 4))
+    return (circle(0, 0, 48, linear(WHITE, "#ddd6c3"), **edge("#6f6650", 2))
+            + circle(0, 0, 39, "none", **edge(GOLD_DARK, 4))
             + place(word("D", 38, INK, 24), x=2))
 
 

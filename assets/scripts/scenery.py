@@ -2,17 +2,20 @@
 
 from cards import pip
 from lettering import GILT_INK, word
-from svg import (BLACK, GILT, GOLD, GOLD_DARK, GOLD_LIGHT, WHITE, around, circle, darker, edge, ellipse, glow, lighter, line,
+from svg import (BLACK, GILT, GOLD, GOLD_DARK, GOLD_LIGHT, WHITE, around, circle, darker, edge, ellipse, glow, lighter,
+                 line,
                  linear, path, place, polar, radial, rect, save, star)
 
 ROOMS = {"midnight": "#1d2c44", "wine": "#40192a", "forest": "#143530"}
-CLOTHS = {"green": "#16804f", "blue": "#1b62a6", "red": "#9a2433", "purple": "#5c3a9e", "teal": "#11777f", "slate": "#46546a"}
+CLOTHS = {"green": "#16804f", "blue": "#1b62a6", "red": "#9a2433", "purple": "#5c3a9e", "teal": "#11777f",
+"slate": "#46546a"}
 
 
 def room(colour):
     lattice = "".join(f"M{x} 0l720 720M{x + 720} 0l-720 720" for x in range(-720, 1281, 80))
     return (rect(0, 0, 1280, 720, 0, colour) + path(lattice, "none", **edge(WHITE, 1, 0.04))
-            + rect(0, 0, 1280, 720, 0, radial((0, "#05080d", 0), (0.55, "#05080d", 0.45), (1, "#05080d", 0.92), cy=0.42, r=0.75)))
+            + rect(0, 0, 1280, 720, 0, radial((0, "#05080d", 0), (0.55, "#05080d", 0.45), (1, "#05080d", 0.92),
+                                              cy=0.42, r=0.75)))
 
 
 def _stadium(inset, fill, drop=0, **style):
@@ -76,7 +79,8 @@ def make():
     save("logos/mark", 110, 110, mark())
     save("logos/wordmark", 320, 64, word("NIMBRA", 48, GILT_INK, 14, 56))
     save("logos/nimbra", 440, 110, logo(mark()))
-    globe = circle(0, 0, 11, "none", **edge(WHITE, 2)) + ellipse(0, 0, 5, 11, "none", **edge(WHITE, 2)) + line("M-11 0H11", WHITE, 2)
+    globe = (circle(0, 0, 11, "none", **edge(WHITE, 2)) + ellipse(0, 0, 5, 11, "none", **edge(WHITE, 2))
+             + line("M-11 0H11", WHITE, 2))
     save("logos/global", 440, 110, logo(_with_seal("#2668cc", globe)))
     save("logos/casual", 440, 110, logo(_with_seal("#7b45c4", path(star(13, 5.5), WHITE))))
     save("logos/usd", 440, 110, logo(_with_seal("#1c9455", word("$", 21, WHITE, 15))))
@@ -87,4 +91,5 @@ def make():
     save("effects/rays", 400, 400, rays(198, GOLD_LIGHT, 0.9) + circle(0, 0, 130, glow(GOLD_LIGHT, 0.8)))
     save("effects/sparkle", 64, 64, sparkle(32))
     save("effects/ribbon", 400, 84, ribbon())
-    save("effects/burst", 120, 120, path(star(59, 30, 11), "#ea5a1e") + path(star(42, 22, 9), "#ffc53d") + path(star(22, 12, 7), WHITE))
+    save("effects/burst", 120, 120, path(star(59, 30, 11), "#ea5a1e") + path(star(42, 22, 9), "#ffc53d")
+         + path(star(22, 12, 7), WHITE))

@@ -16,7 +16,8 @@ def _times(seconds):
 
 def ring(partials, decay):
     """A struck body: (frequency, strength) partials that die away by 1/e every `decay` seconds."""
-    return [min(1, t / 0.001) * math.exp(-t / decay) * sum(level * math.sin(math.tau * pitch * t) for pitch, level in partials)
+    return [min(1, t / 0.001) * math.exp(-t / decay) * sum(level * math.sin(math.tau * pitch * t)
+                                                           for pitch, level in partials)
             for t in _times(decay * 6)]
 
 
@@ -58,12 +59,14 @@ def clack(pitch=1):
 
 def clatter(count, seconds):
     chance = random.Random(count)
-    return layer(*((seconds * (index + chance.uniform(0, 0.6)) / count, chance.uniform(0.5, 1), clack(chance.uniform(0.85, 1.2)))
+    return layer(*((seconds * (index + chance.uniform(0, 0.6)) / count, chance.uniform(0.5, 1),
+                    clack(chance.uniform(0.85, 1.2)))
                    for index in range(count)))
 
 
 def knock(pitch=190):
-    return layer((0, 1, ring([(pitch, 1), (pitch * 2.3, 0.7), (pitch * 4.1, 0.4)], 0.018)), (0, 0.6, swish(0.015, 1400, 900, 0.1)))
+    return layer((0, 1, ring([(pitch, 1), (pitch * 2.3, 0.7), (pitch * 4.1, 0.4)], 0.018)),
+                 (0, 0.6, swish(0.015, 1400, 900, 0.1)))
 
 
 def cues():

@@ -1,6 +1,7 @@
 """Domino tiles, 64 x 128, standing with the lower half on top."""
 
-from svg import GILT, GOLD, GOLD_DARK, INK, RED, WHITE, circle, edge, line, linear, path, place, radial, rect, save, star
+from svg import (GILT, GOLD, GOLD_DARK, INK, RED, WHITE, circle, edge, line, linear, path, place, radial, rect,
+                 save, star)
 
 _CORNERS = [(-1, -1), (1, -1), (-1, 1), (1, 1)]
 DOTS = [[], [(0, 0)], [(1, -1), (-1, 1)], [(1, -1), (0, 0), (-1, 1)], _CORNERS, _CORNERS + [(0, 0)],
@@ -19,12 +20,14 @@ def _body(fill, side):
 
 def tile(top, bottom):
     return (_body(linear(WHITE, "#f1e9d3"), "#c2b48f") + line("M-24 -2H24", "#94866a", 2)
-            + circle(0, -2, 3.2, GILT, **edge(GOLD_DARK, 0.6)) + place(_half(top), y=-32.5) + place(_half(bottom), y=28.5))
+            + circle(0, -2, 3.2, GILT, **edge(GOLD_DARK, 0.6)) + place(_half(top), y=-32.5)
+            + place(_half(bottom), y=28.5))
 
 
 def back():
     emblem = path(star(19, 7, 4), GILT) + circle(0, 0, 13, "none", **edge(GOLD, 1))
-    return (_body(radial("#2c5296", "#13264d", r=0.8), "#c2b48f") + rect(-25, -57, 50, 110, 5, "none", **edge(GOLD, 1.4))
+    return (_body(radial("#2c5296", "#13264d", r=0.8), "#c2b48f")
+            + rect(-25, -57, 50, 110, 5, "none", **edge(GOLD, 1.4))
             + place(emblem, y=-2) + "".join(place(path(star(7, 2.6, 4), GOLD), y=y) for y in (-38, 34)))
 
 

@@ -37,14 +37,15 @@ T.Button {
 
         readonly property color shown: !control.enabled ? Theme.surface
                                      : control.down ? Qt.darker(control.face, 1.3) : control.face
+        readonly property bool gleams: control.golden && control.enabled && !control.down
 
         radius: control.radius
-        border.width: 2
-        border.color: Qt.lighter(shown, control.golden && control.enabled ? 1.15 : 1.4)
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.lighter(body.shown, 1.12) }
-            GradientStop { position: 1; color: Qt.darker(body.shown, 1.22) }
+            GradientStop { position: 1; color: body.gleams ? Theme.goldDeep : Qt.darker(body.shown, 1.22) }
         }
+
+        Rim { border.color: body.gleams ? Theme.goldLight : Qt.lighter(body.shown, 1.35) }
     }
 
     contentItem: Item {

@@ -39,13 +39,12 @@ T.Slider {
         height: 52
         radius: 26
         scale: control.pressed ? 1.12 : 1
-        border.width: 3
-        border.color: Theme.goldLight
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.gold }
             GradientStop { position: 1; color: Theme.goldDark }
         }
 
+        Rim { border.color: Theme.goldLight }
         Rectangle {
             anchors.centerIn: parent
             width: 16

@@ -14,6 +14,7 @@ T.TextField {
     leftPadding: iconName ? 62 : 18
     rightPadding: 18
     verticalAlignment: TextInput.AlignVCenter
+    passwordCharacter: "•"
     color: Theme.text
     placeholderTextColor: Theme.textMuted
     selectionColor: Theme.gold

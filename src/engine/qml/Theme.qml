@@ -14,6 +14,7 @@ QtObject {
 
     readonly property color gold: "#ebc46c"
     readonly property color goldLight: "#fbe6a8"
+    readonly property color goldDeep: "#d09d3c"
     readonly property color goldDark: "#b8872f"
     readonly property color positive: "#23935c"
     readonly property color danger: "#c53b43"

@@ -12,13 +12,13 @@ Item {
     property alias avatar: avatar.name
     property alias playerName: nameText.text
     property alias money: moneyText.text
-    // Lies round the picture and behind the plate: put the turn's `Ring { anchors.fill: parent }` here.
+    // Lies round the picture: put the turn's `Ring { anchors.fill: parent }` here.
     property alias halo: haloSlot.data
     // Frames the seat in gold: the local player, the banker or a winner.
     property bool highlighted: false
 
     implicitWidth: 148
-    implicitHeight: 136
+    implicitHeight: 142
 
     TapShield {}
 
@@ -26,6 +26,7 @@ Item {
         id: haloSlot
 
         anchors.horizontalCenter: parent.horizontalCenter
+        z: 1
         width: 88
         height: 88
 
@@ -35,7 +36,7 @@ Item {
             radius: width / 2
             color: Theme.surfaceSunken
             border.width: 2
-            border.color: plate.border.color
+            border.color: rim.border.color
         }
         Picture {
             id: avatar
@@ -49,19 +50,20 @@ Item {
     }
 
     Rectangle {
-        id: plate
-
         anchors.bottom: parent.bottom
         width: parent.width
         height: 58
         radius: Theme.radius
-        border.width: 2
-        border.color: seat.highlighted ? Theme.gold : Theme.outline
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.surfaceRaised }
             GradientStop { position: 1; color: Theme.surfaceSunken }
         }
 
+        Rim {
+            id: rim
+
+            border.color: seat.highlighted ? Theme.gold : Theme.outline
+        }
         Caption {
             id: nameText
 

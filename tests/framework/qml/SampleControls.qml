@@ -54,14 +54,15 @@ Item {
                 spacing: -58
 
                 Repeater {
-                    model: ["spade_2", "heart_3", "clover_4", "diamond_5", "spade_6", "heart_7", "clover_8", "diamond_9",
-                            "spade_10", "heart_J", "clover_Q", "diamond_K", "spade_A"]
+                    model: ["spade_2", "heart_3", "clover_4", "diamond_5", "spade_6", "heart_7", "clover_8",
+                            "diamond_9", "spade_10", "heart_J", "clover_Q", "diamond_K", "spade_A"]
 
                     Picture { required property string modelData; width: 90; height: 126; name: "cards/" + modelData }
                 }
             }
             Repeater {
-                model: ["cards/card_back", "tiles/1_4", "tiles/5_6", "tiles/back", "digits/7", "emoji/2_3", "chips/teal_stack"]
+                model: ["cards/card_back", "tiles/1_4", "tiles/5_6", "tiles/back", "digits/7", "emoji/2_3",
+                        "chips/teal_stack"]
 
                 Picture {
                     required property string modelData

@@ -25,7 +25,7 @@ Place {
             required property int index
 
             x: 100 + 14 * index
-            y: 26
+            y: 32
             width: 40
             height: 56
             rotation: 4 + 12 * index
@@ -47,7 +47,7 @@ Place {
         id: badge
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -16
+        y: -20
         visible: text !== ""
     }
 }
