@@ -32,13 +32,14 @@ T.Button {
     font.bold: true
     font.hintingPreference: Font.PreferNoHinting
 
-    background: Rectangle {
+    Rectangle {
         id: body
 
         readonly property color shown: !control.enabled ? Theme.surface
                                      : control.down ? Qt.darker(control.face, 1.3) : control.face
         readonly property bool gleams: control.golden && control.enabled && !control.down
 
+        anchors.fill: parent
         radius: control.radius
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.lighter(body.shown, 1.12) }
@@ -48,7 +49,11 @@ T.Button {
         Rim { border.color: body.gleams ? Theme.goldLight : Qt.lighter(body.shown, 1.35) }
     }
 
-    contentItem: Item {
+    Item {
+        x: control.leftPadding
+        y: control.topPadding
+        width: control.availableWidth
+        height: control.availableHeight
         opacity: control.enabled ? 1 : Theme.disabledOpacity
         scale: control.down ? 0.96 : 1
 

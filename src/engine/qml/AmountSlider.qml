@@ -7,6 +7,9 @@ T.Slider {
     id: control
 
     readonly property real trackWidth: 12
+    readonly property real thumbSize: 52
+    readonly property real filledLength: position * ((horizontal ? availableWidth : availableHeight) - thumbSize)
+                                         + thumbSize / 4
 
     implicitWidth: horizontal ? 400 : Theme.controlHeight
     implicitHeight: horizontal ? Theme.controlHeight : 320
@@ -16,28 +19,26 @@ T.Slider {
     background: Rectangle {
         x: (control.width - width) / 2
         y: (control.height - height) / 2
-        width: control.horizontal ? control.availableWidth - thumb.width / 2 : control.trackWidth
-        height: control.horizontal ? control.trackWidth : control.availableHeight - thumb.height / 2
+        width: control.horizontal ? control.availableWidth - control.thumbSize / 2 : control.trackWidth
+        height: control.horizontal ? control.trackWidth : control.availableHeight - control.thumbSize / 2
         radius: control.trackWidth / 2
         color: Theme.outline
 
         Rectangle {
             anchors.bottom: parent.bottom
-            width: control.horizontal ? thumb.x + thumb.width / 4 : parent.width
-            height: control.horizontal ? parent.height : parent.height - thumb.y - thumb.height / 4
+            width: control.horizontal ? control.filledLength : parent.width
+            height: control.horizontal ? parent.height : control.filledLength
             radius: parent.radius
             color: Theme.gold
         }
     }
 
     handle: Rectangle {
-        id: thumb
-
         x: control.leftPadding + (control.availableWidth - width) * (control.horizontal ? control.visualPosition : 0.5)
         y: control.topPadding + (control.availableHeight - height) * (control.horizontal ? 0.5 : control.visualPosition)
-        width: 52
-        height: 52
-        radius: 26
+        width: control.thumbSize
+        height: width
+        radius: width / 2
         scale: control.pressed ? 1.12 : 1
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.gold }

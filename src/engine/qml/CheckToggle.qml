@@ -10,7 +10,7 @@ T.CheckBox {
 
     implicitWidth: 260
     implicitHeight: Theme.controlHeight
-    leftPadding: box.x + box.width + 12
+    leftPadding: indicator.x + indicator.width + 12
     rightPadding: framed ? 12 : 0
     focusPolicy: Qt.NoFocus
     opacity: enabled ? 1 : Theme.disabledOpacity
@@ -27,8 +27,6 @@ T.CheckBox {
     }
 
     indicator: Rectangle {
-        id: box
-
         x: control.framed ? 14 : 0
         y: (control.height - height) / 2
         width: 36

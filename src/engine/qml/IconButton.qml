@@ -26,9 +26,11 @@ T.Button {
         border.color: control.golden ? Theme.goldLight : Theme.outline
     }
 
-    contentItem: Picture {
+    Picture {
         id: glyph
 
+        anchors.fill: parent
+        anchors.margins: control.padding
         name: control.iconName ? "icons/" + control.iconName : ""
         tint: control.golden && !control.flat ? Theme.textOnGold : Theme.text
         scale: control.down ? 0.9 : 1
