@@ -67,6 +67,22 @@ TEST_F(Time, ARoutineEndsWhenItsOwnerDiesWhileItWaits) {
     EXPECT_FALSE(routine.IsCompleted());
 }
 
+TEST_F(Time, AMemberFunctionsRoutineBelongsToItsObject) {
+    struct Counter : Actor {
+        using Actor::Actor;
+        int Frames = 0;
+        Routine Run() {
+            for (;; ++Frames)
+                co_await NextFrame();
+        }
+    } counter(clock);
+    counter.Run();
+    Pass(20ms);
+    counter.StopRoutines();
+    Pass(20ms);
+    EXPECT_EQ(counter.Frames, 2);
+}
+
 TEST_F(Time, ARoutineThatEndsItsOwnerRunsOnlyToItsNextWait) {
     const auto endOwner = [this] { actor.reset(); };
     DoBetweenWaits(*actor, endOwner, &steps);

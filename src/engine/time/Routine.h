@@ -83,8 +83,9 @@ private:
 
 class RoutinePromise {
 public:
-    template <class... Args>
-    explicit RoutinePromise(Actor& owner, const Args&...) : _state(Start(owner)) {}
+    /// A forwarding reference, because GCC 12 hands over a member function's object as an rvalue.
+    template <class Owner, class... Args>
+    explicit RoutinePromise(Owner&& owner, const Args&...) : _state(Start(owner)) {}
 
     Routine get_return_object();
     std::suspend_never initial_suspend() noexcept { return {}; }
