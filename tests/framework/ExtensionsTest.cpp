@@ -1,4 +1,7 @@
 #include "framework/ui/Extensions.h"
+#include "framework/ui/Collections.h"
+#include "framework/ui/LevenshteinDistance.h"
+#include "framework/ui/UIExtensions.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -64,6 +67,47 @@ TEST(Extensions, RoundingToAStepTakesHalvesUp) {
 
 TEST(Extensions, OnlyTheDateIsPadded) {
     EXPECT_EQ(FormatTime(QDateTime({2024, 3, 7}, {9, 5, 3})), "2024-03-07 9:5:3");
+}
+
+TEST(Extensions, CollectionsMindRepeatsAndBounds) {
+    std::vector items{1, 2, 1};
+    EXPECT_TRUE(ScrambledEquals(items, std::vector{2, 1, 1}));
+    EXPECT_FALSE(ScrambledEquals(items, std::vector{2, 2, 1}));
+    RemoveIfContains(items, 1);
+    EXPECT_EQ(SubArray(items, 0, 2), (std::vector{2, 1}));
+    EXPECT_THROW(SubArray(items, 1, 2), std::out_of_range);
+    EXPECT_EQ(TryFirstOrDefault(items), 2);
+    EXPECT_FALSE(TryFirstOrDefault(std::vector<int>{}));
+    EXPECT_TRUE(IsNullOrEmpty(QString()) && IsNullOrWhiteSpace(u" \t") && !IsNullOrEmpty(items));
+}
+
+TEST(Extensions, TheScreensFarEdgesAreOffIt) {
+    EXPECT_EQ(CountCornersVisibleFrom({{{0, 0}, {100, 0}, {100, 50}, {0, 50}}}, {100, 50}), 1);
+}
+
+TEST(Extensions, APictureIsCutRoundItsCentreAndBlended) {
+    const auto gradient = [](int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, qRgb(x * 10, y * 10, 0));
+        }
+        return image;
+    };
+    const QImage wide = UIExtensions::ResampleAndCrop(gradient(20, 10), 10, 10);
+    EXPECT_EQ(wide.pixel(0, 0), qRgb(50, 0, 0));
+    EXPECT_EQ(wide.pixel(9, 9), qRgb(140, 90, 0));
+
+    const QImage enlarged = UIExtensions::ResampleAndCrop(gradient(10, 20), 20, 20);
+    EXPECT_EQ(enlarged.pixel(1, 1), qRgb(5, 55, 0));
+    EXPECT_EQ(enlarged.pixel(19, 19), qRgb(90, 145, 0));
+    EXPECT_TRUE(UIExtensions::ResampleAndCrop({}, 10, 10).isNull());
+}
+
+TEST(Extensions, EditDistance) {
+    EXPECT_EQ(LevenshteinDistance::Compute(u"kitten", u"sitting"), 3);
+    EXPECT_EQ(LevenshteinDistance::Compute(u"", u"ace"), 3);
+    EXPECT_EQ(LevenshteinDistance::Compute(u"Aces", u"ace"), 2);
 }
 
 } // namespace
