@@ -1,0 +1,10 @@
+#include "standin/Games.h"
+
+namespace Nimbra::StandIn {
+
+GameRegistry AllGames() {
+    GameRegistry games;
+    return games;
+}
+
+} // namespace Nimbra::StandIn
