@@ -1,0 +1,33 @@
+import QtQuick
+import Nimbra.Engine
+
+// A sheet that slides in from the left edge of the screen. Its children go on the sheet.
+FullScreen {
+    id: root
+
+    property bool open
+    property real sheetWidth: 420
+    property real reveal: open ? 1 : 0
+    default property alias content: sheet.data
+
+    visible: reveal > 0 || open
+    Behavior on reveal { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+
+    children: [
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.scrim
+            opacity: root.reveal
+            MouseArea { objectName: "drawerScrim"; anchors.fill: parent }
+        },
+        Rectangle {
+            id: sheet
+            x: (root.reveal - 1) * width
+            width: root.sheetWidth
+            height: root.height
+            color: Theme.surface
+            MouseArea { anchors.fill: parent }
+            Rectangle { anchors.right: parent.right; width: 2; height: parent.height; color: Theme.outline }
+        }
+    ]
+}

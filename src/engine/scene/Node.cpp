@@ -1,0 +1,255 @@
+#include "engine/scene/Node.h"
+
+#include "engine/scene/Lookup.h"
+
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <private/qquickitem_p.h>
+
+namespace Nimbra {
+namespace {
+
+// Qt measures from the top left with y down. These two are the only place that knows.
+Point FromQt(const QQuickItem& space, QPointF point) {
+    return {point.x() - space.width() / 2, space.height() / 2 - point.y()};
+}
+
+QPointF ToQt(const QQuickItem& space, Point point) {
+    return {space.width() / 2 + point.X, space.height() / 2 - point.Y};
+}
+
+class SidewaysScale final : public QQuickTransform {
+public:
+    explicit SidewaysScale(QQuickItem& item) : QQuickTransform(&item), _item(item) { appendToItem(&item); }
+
+    static SidewaysScale* Of(QQuickItem& item) {
+        for (QQuickTransform* transform : std::as_const(QQuickItemPrivate::get(&item)->transforms)) {
+            if (auto* scale = dynamic_cast<SidewaysScale*>(transform))
+                return scale;
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] double Factor() const { return _factor; }
+    void SetFactor(double factor) {
+        if (std::exchange(_factor, factor) != factor)
+            update();
+    }
+
+    void applyTo(QMatrix4x4* matrix) const override {
+        const auto centre = static_cast<float>(_item.width() / 2);
+        matrix->translate(centre, 0);
+        matrix->scale(static_cast<float>(_factor), 1);
+        matrix->translate(-centre, 0);
+    }
+
+private:
+    QQuickItem& _item;
+    double _factor = 1;
+};
+
+} // namespace
+
+Node::Node(QQuickItem* item) : _item(item) {}
+
+Node::Node(const Node& parent, const QString& path) : Node(parent.TryFind(path)) {
+    if (IsEmpty())
+        throw SceneError(QStringLiteral("%1 has nothing named \"%2\"").arg(parent.Path(), path));
+}
+
+Node Node::TryFind(const QString& path) const {
+    QQuickItem* item = Item();
+    for (const QStringView name : QStringView(path).split(u'/')) {
+        if (item && name != u".")
+            item = qobject_cast<QQuickItem*>(Detail::FindNearest(*item, name));
+    }
+    return Node(item);
+}
+
+QQuickItem* Node::Item() const {
+    auto* item = static_cast<QQuickItem*>(_item.data());
+    return item && item->window() ? item : nullptr;
+}
+
+QString Node::Name() const {
+    return IsEmpty() ? QString() : Item()->objectName();
+}
+
+QString Node::Path() const {
+    QStringList names;
+    for (const QQuickItem* item = Item(); item; item = item->parentItem()) {
+        if (!item->objectName().isEmpty())
+            names.prepend(item->objectName());
+    }
+    return names.join(u'/');
+}
+
+void Node::SetShown(bool isShown) const {
+    if (IsShown() != isShown)
+        Set("visible", isShown);
+}
+
+bool Node::IsShown() const {
+    // Qt's public API tells only the inherited visibility.
+    return !IsEmpty() && QQuickItemPrivate::get(Item())->explicitVisible;
+}
+
+bool Node::IsVisible() const {
+    return !IsEmpty() && Item()->isVisible();
+}
+
+void Node::SetInteractable(bool isInteractable) const {
+    Set("enabled", isInteractable);
+}
+
+bool Node::IsInteractable() const {
+    return !IsEmpty() && Item()->isEnabled();
+}
+
+Point Node::Position() const {
+    const QQuickItem* item = Item();
+    return item ? FromQt(*item->parentItem(), item->position() + ToQt(*item, {})) : Point{};
+}
+
+void Node::SetPosition(Point position) const {
+    if (QQuickItem* item = Item()) {
+        const QPointF corner = ToQt(*item->parentItem(), position) - ToQt(*item, {});
+        item->setX(corner.x()); // Unlike setPosition, these two drop a binding.
+        item->setY(corner.y());
+    }
+}
+
+Point Node::WorldPosition() const {
+    return Parent().ToWorld(Position());
+}
+
+void Node::SetWorldPosition(Point position) const {
+    SetPosition(Parent().ToLocal(position));
+}
+
+Point Node::ToWorld(Point local) const {
+    QQuickItem* item = Item();
+    if (!item)
+        return local;
+    const QQuickItem& canvas = Detail::CanvasOf(*item);
+    return FromQt(canvas, item->mapToItem(&canvas, ToQt(*item, local)));
+}
+
+Point Node::ToLocal(Point world) const {
+    QQuickItem* item = Item();
+    if (!item)
+        return world;
+    const QQuickItem& canvas = Detail::CanvasOf(*item);
+    return FromQt(*item, item->mapFromItem(&canvas, ToQt(canvas, world)));
+}
+
+Size Node::GetSize() const {
+    return IsEmpty() ? Size{} : Size{Item()->width(), Item()->height()};
+}
+
+void Node::SetSize(Size size) const {
+    const Point centre = Position();
+    Set("width", size.Width);
+    Set("height", size.Height);
+    SetPosition(centre);
+}
+
+double Node::Scale() const {
+    return IsEmpty() ? 1 : Item()->scale();
+}
+
+void Node::SetScale(double scale) const {
+    if (QQuickItem* item = Item())
+        item->setScale(scale);
+}
+
+double Node::ScaleX() const {
+    const SidewaysScale* scale = IsEmpty() ? nullptr : SidewaysScale::Of(*Item());
+    return scale ? scale->Factor() : 1;
+}
+
+void Node::SetScaleX(double scale) const {
+    QQuickItem* item = Item();
+    if (!item || scale == ScaleX())
+        return;
+    SidewaysScale* transform = SidewaysScale::Of(*item);
+    if (!transform)
+        transform = std::make_unique<SidewaysScale>(*item).release(); // The item owns it.
+    transform->SetFactor(scale);
+}
+
+double Node::Rotation() const {
+    return IsEmpty() ? 0 : -Item()->rotation();
+}
+
+void Node::SetRotation(double degrees) const {
+    if (QQuickItem* item = Item())
+        item->setRotation(-degrees);
+}
+
+double Node::Alpha() const {
+    return IsEmpty() ? 0 : Item()->opacity();
+}
+
+void Node::SetAlpha(double alpha) const {
+    if (QQuickItem* item = Item())
+        item->setOpacity(alpha);
+}
+
+Node Node::Parent() const {
+    return IsEmpty() ? Node() : Node(Item()->parentItem());
+}
+
+void Node::SetParent(const Node& parent, Keep keep) const {
+    if (IsEmpty() || parent.IsEmpty())
+        return;
+    const Point position = keep == Keep::WorldPosition ? parent.ToLocal(WorldPosition()) : Position();
+    Item()->setParentItem(parent.Item());
+    SetPosition(position);
+}
+
+std::vector<Node> Node::Children() const {
+    std::vector<Node> children;
+    if (const QQuickItem* item = Item()) {
+        for (QQuickItem* child : item->childItems()) {
+            if (!child->inherits("QQuickRepeater"))
+                children.emplace_back(child);
+        }
+    }
+    return children;
+}
+
+void Node::SetSiblingIndex(int index) const {
+    std::vector<Node> others = Parent().Children();
+    std::erase_if(others, [this](const Node& sibling) { return sibling.Is(*this); });
+    if (others.empty())
+        return;
+    if (index < std::ssize(others))
+        Item()->stackBefore(others[static_cast<std::size_t>(std::max(index, 0))].Item());
+    else
+        Item()->stackAfter(others.back().Item());
+}
+
+void Node::SetDrawOrder(int order) const {
+    if (QQuickItem* item = Item())
+        item->setZ(order);
+}
+
+void Node::Remove() const {
+    if (QQuickItem* item = Item()) {
+        Hide();
+        item->setParentItem(nullptr);
+    }
+}
+
+void Node::Set(const char* property, const QVariant& value) const {
+    QQuickItem* item = Item();
+    if (item && !QQmlProperty::write(item, QString::fromLatin1(property), value))
+        throw SceneError(QStringLiteral("%1 cannot take this \"%2\"").arg(Path(), QLatin1String(property)));
+}
+
+QVariant Node::Get(const char* property) const {
+    return IsEmpty() ? QVariant() : Item()->property(property);
+}
+
+} // namespace Nimbra

@@ -1,0 +1,114 @@
+#include "engine/scene/Spawner.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Cast.h"
+#include "engine/scene/Lookup.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+
+namespace Nimbra {
+
+Spawner::Spawner(Component& owner, const QString& name, bool reuses) : _owner(owner), _reuses(reuses) {
+    if (const QObject* holder = owner.IsEmpty() ? nullptr : Detail::FindNearest(*owner.Item(), name))
+        _source = holder->property("content").value<QQmlComponent*>();
+    if (!_source)
+        throw SceneError(QStringLiteral("%1 has no template named \"%2\"").arg(owner.Path(), name));
+}
+
+Spawner::~Spawner() = default;
+
+void Spawner::DespawnAll() {
+    for (Component* component : Spawned())
+        TakeBack(*component);
+}
+
+std::vector<Component*> Spawner::Spawned() const {
+    std::vector<Component*> spawned;
+    for (const auto& instance : _out) {
+        if (!instance->Behaviour->IsEmpty())
+            spawned.push_back(instance->Behaviour.get());
+    }
+    return spawned;
+}
+
+Component& Spawner::SpawnUnder(const Node& parent, const Maker& make) {
+    if (parent.IsEmpty())
+        throw SceneError(QStringLiteral("%1 cannot spawn into a removed node").arg(_owner.Path()));
+    DropOrphans();
+    auto instance = _spare.empty() ? Create(parent, make) : Reuse(parent);
+    Component& root = *_out.emplace_back(std::move(instance))->Behaviour;
+    root.SetPosition({});
+    const std::vector<Component*> parts = root.WithMembers();
+    for (Component* part : parts)
+        part->_spawn = std::make_shared<char>();
+    root.Show();
+    for (Component* part : parts)
+        part->Wake();
+    for (Component* part : parts)
+        Log::Catching([part] { part->OnSpawn(); });
+    return root;
+}
+
+std::unique_ptr<Instance> Spawner::Create(const Node& parent, const Maker& make) {
+    auto& source = static_cast<QQmlComponent&>(*_source);
+    auto instance = std::make_unique<Instance>();
+    QObject* object = source.beginCreate(source.creationContext());
+    instance->Item = Instance::Own(object);
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item)
+        throw SceneError(QStringLiteral("%1: a template failed. %2").arg(_owner.Path(), source.errorString()));
+    item->setParent(&source); // This is how a search by name knows to pass it over.
+    item->setParentItem(parent.Item());
+    source.completeCreate();
+
+    instance->Behaviour = make(_owner, Node(item));
+    Component& root = *instance->Behaviour;
+    std::erase(_owner._members, &root);
+    root._parent = nullptr;
+    root._spawner = this;
+    return instance;
+}
+
+std::unique_ptr<Instance> Spawner::Reuse(const Node& parent) {
+    auto instance = std::move(_spare.back());
+    _spare.pop_back();
+    static_cast<QQuickItem&>(*instance->Item).setParentItem(parent.Item());
+    return instance;
+}
+
+void Spawner::TakeBack(Component& component) {
+    const auto found = std::ranges::find(_out, &component, [](const auto& out) { return out->Behaviour.get(); });
+    if (found == _out.end())
+        return;
+    auto instance = std::move(*found);
+    _out.erase(found);
+
+    const bool isReusable = _reuses && !component.IsEmpty();
+    const std::vector<Component*> parts = component.WithMembers();
+    for (Component* part : parts) {
+        part->_spawn.reset();
+        Log::Catching([part] { part->OnDespawn(); });
+    }
+    for (Component* part : parts) {
+        if (!isReusable)
+            part->Destroy();
+        part->StopRoutines();
+        part->StopTweens();
+    }
+    component.Remove();
+    if (isReusable)
+        _spare.push_back(std::move(instance));
+    else
+        _owner._cast.Retire(std::move(instance));
+}
+
+/// A copy whose parent was removed went with it.
+void Spawner::DropOrphans() {
+    const auto isOrphan = [](const auto& instance) { return instance->Behaviour->IsEmpty(); };
+    for (auto orphan = std::ranges::find_if(_out, isOrphan); orphan != _out.end();
+         orphan = std::ranges::find_if(_out, isOrphan))
+        TakeBack(*(*orphan)->Behaviour);
+}
+
+} // namespace Nimbra

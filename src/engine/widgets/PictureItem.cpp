@@ -1,0 +1,183 @@
+#include "engine/widgets/PictureItem.h"
+
+#include "engine/scene/Lookup.h"
+
+#include <QCache>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSvgRenderer>
+
+namespace Nimbra {
+namespace {
+
+/// The parsed pictures, and their most recently used renderings. The render thread comes here only while the main
+/// thread is held, so it needs no lock.
+class Sprites {
+public:
+    static Sprites& Shared() {
+        static Sprites sprites;
+        return sprites;
+    }
+
+    QSizeF NativeSize(const QString& name) { return Source(name).defaultSize(); }
+
+    QImage Render(const QString& name, QSize pixels) {
+        const QString key = QStringLiteral("%1 %2 %3").arg(name).arg(pixels.width()).arg(pixels.height());
+        if (const QImage* cached = _renderings.object(key))
+            return *cached;
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        Source(name).render(&painter, image.rect());
+        painter.end();
+        _renderings.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
+        return image;
+    }
+
+private:
+    static constexpr qsizetype CacheBytes = qsizetype{16} * 1024 * 1024;
+
+    QSvgRenderer& Source(const QString& name) {
+        auto& source = _sources[name];
+        if (!source)
+            source = std::make_unique<QSvgRenderer>(QStringLiteral(":/art/%1.svg").arg(name)); // Warns if missing.
+        return *source;
+    }
+
+    std::map<QString, std::unique_ptr<QSvgRenderer>> _sources;
+    QCache<QString, QImage> _renderings{CacheBytes};
+};
+
+QImage CropToFill(const QImage& source, QSize pixels) {
+    const QSize kept = pixels.scaled(source.size(), Qt::KeepAspectRatio).expandedTo({1, 1});
+    const QPoint corner((source.width() - kept.width()) / 2, (source.height() - kept.height()) / 2);
+    return source.copy({corner, kept})
+        .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage Tinted(const QImage& source, const QColor& tint) {
+    QImage opaque(source.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::black);
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, source.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32));
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillRect(opaque.rect(), QColor(tint.rgb()));
+    painter.end();
+
+    QImage result = opaque.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    painter.begin(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, source);
+    painter.fillRect(result.rect(), tint);
+    painter.end();
+    return result;
+}
+
+QImage Within(const QImage& source, const QPainterPath& shape) {
+    QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(shape, source);
+    painter.end();
+    return result;
+}
+
+} // namespace
+
+PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &PictureItem::changed, this, &QQuickItem::update);
+}
+
+void PictureItem::SetName(const QString& name) {
+    if (name == _name && _image.isNull())
+        return;
+    _name = name;
+    _image = {};
+    if (!name.isEmpty()) {
+        const QSizeF size = Sprites::Shared().NativeSize(name);
+        setImplicitSize(size.width(), size.height());
+    }
+    Q_EMIT changed();
+}
+
+void PictureItem::SetImage(const QImage& image) {
+    _image = image;
+    update();
+}
+
+QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(old));
+    const QRectF area = DrawnArea();
+    const QSize pixels = (area.size() * PixelsPerUnit()).toSize();
+    if (!isVisible() || pixels.isEmpty() || _fill <= 0 || (_name.isEmpty() && _image.isNull()))
+        return nullptr;
+    if (!node) {
+        node.reset(window()->createImageNode());
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+    }
+    node->setTexture(window()->createTextureFromImage(Render(pixels), QQuickWindow::TextureCanUseAtlas));
+    node->setSourceRect(QRectF({}, pixels));
+    node->setRect(area);
+    return node.release();
+}
+
+void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        update();
+}
+
+void PictureItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange) {
+        disconnect(_rescaling);
+        if (data.window)
+            _rescaling = connect(&Detail::CanvasOf(*this), &QQuickItem::scaleChanged, this, &QQuickItem::update);
+    } else if (change == ItemVisibleHasChanged || change == ItemDevicePixelRatioHasChanged) {
+        update(); // A hidden picture holds no pixels.
+    }
+}
+
+QRectF PictureItem::DrawnArea() const {
+    if (_stretches || !_image.isNull())
+        return boundingRect();
+    QRectF area({}, QSizeF(implicitWidth(), implicitHeight()).scaled(size(), Qt::KeepAspectRatio));
+    area.moveCenter(boundingRect().center());
+    return area;
+}
+
+double PictureItem::PixelsPerUnit() const {
+    double density = window()->effectiveDevicePixelRatio();
+    const QQuickItem* item = this;
+    // Shrinking is left out: it is often the start of an animation, after which the picture would stay blurred.
+    for (; item->parentItem() && item->parentItem()->parentItem(); item = item->parentItem())
+        density *= std::max(1.0, item->scale());
+    return density * item->scale();
+}
+
+QImage PictureItem::Render(QSize pixels) const {
+    QImage image = _image.isNull() ? Sprites::Shared().Render(_name, pixels) : CropToFill(_image, pixels);
+    const QRectF bounds = image.rect();
+    if (_tint != Qt::white)
+        image = Tinted(image, _tint);
+    if (_isRound) {
+        QPainterPath circle;
+        circle.addEllipse(bounds);
+        image = Within(image, circle);
+    }
+    if (_fill < 1) {
+        QPainterPath wedge(bounds.center());
+        wedge.arcTo(bounds.adjusted(-bounds.width(), -bounds.height(), bounds.width(), bounds.height()), 90,
+                    -360 * _fill);
+        image = Within(image, wedge);
+    }
+    return image;
+}
+
+} // namespace Nimbra

@@ -1,0 +1,43 @@
+#include "support/ItemSearch.h"
+
+#include <QQuickItem>
+
+namespace Nimbra::Testing {
+
+std::vector<QQuickItem*> Descendants(QQuickItem& root) {
+    std::vector<QQuickItem*> items{&root};
+    for (std::size_t next = 0; next < items.size(); ++next) {
+        const QList<QQuickItem*> children = items[next]->childItems();
+        items.insert(items.end(), children.begin(), children.end());
+    }
+    items.erase(items.begin());
+    return items;
+}
+
+bool CanBeSeen(const QQuickItem& item) {
+    return item.isVisible() && item.opacity() > 0 && (!item.parentItem() || CanBeSeen(*item.parentItem()));
+}
+
+std::vector<QQuickItem*> Matches(QQuickItem& root, const QString& path) {
+    std::vector<QQuickItem*> matches{&root};
+    for (const QString& step : path.split(u'/')) {
+        const QString name = step.section(u'[', 0, 0);
+        std::vector<QQuickItem*> visible;
+        std::vector<QQuickItem*> hidden;
+        for (QQuickItem* parent : matches) {
+            for (QQuickItem* item : Descendants(*parent)) {
+                if (item->objectName() == name)
+                    (CanBeSeen(*item) ? visible : hidden).push_back(item);
+            }
+        }
+        if (name == step) {
+            matches = visible.empty() ? hidden : visible;
+        } else {
+            const std::size_t index = step.section(u'[', 1).chopped(1).toUInt();
+            matches = index < visible.size() ? std::vector{visible[index]} : std::vector<QQuickItem*>{};
+        }
+    }
+    return matches;
+}
+
+} // namespace Nimbra::Testing

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QQuickItem;
+
+namespace Nimbra::Testing {
+
+/// Every item below `root`, nearest first.
+std::vector<QQuickItem*> Descendants(QQuickItem& root);
+
+/// Shown, as are its ancestors, and not fully transparent.
+bool CanBeSeen(const QQuickItem& item);
+
+/// The items that a path such as "seat3/card[1]" names: the visible ones, or failing that the hidden ones.
+std::vector<QQuickItem*> Matches(QQuickItem& root, const QString& path);
+
+} // namespace Nimbra::Testing
