@@ -1,0 +1,61 @@
+#include "engine/scene/Application.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/FramePump.h"
+#include "engine/scene/Stage.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <unistd.h>
+
+namespace Nimbra {
+namespace {
+
+/// The web view is loaded at first use, but what it needs of the process must be settled before the app exists.
+void PrepareForWebView() {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0) // Its sandbox refuses to start as root.
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+bool AreSettingsSound() {
+    for (const QString& problem : Settings::Current().Problems)
+        Log::Error(problem);
+    return Settings::Current().Problems.isEmpty();
+}
+
+} // namespace
+
+int RunApplication(int argc, char** argv, SceneCatalogue catalogue, const QString& firstScene) {
+    if (!AreSettingsSound())
+        return EXIT_FAILURE;
+    PrepareForWebView();
+    const QGuiApplication application(argc, argv);
+
+    const auto http = MakeHttp();
+    const auto sockets = MakeWebSocketFactory();
+    const auto audio = MakeAudio();
+    const auto device = MakeDevice();
+    const auto storedSettings = MakeStoredSettings();
+    const auto random = MakeRandom();
+    Clock clock;
+    Stage stage(clock, {*http, *sockets, *audio, *device, *storedSettings, *random}, std::move(catalogue));
+
+    Scope running;
+    QQuickWindow& window = stage.GetWindow().Native();
+    stage.OnAppQuit.Subscribe(running, [] { QTimer::singleShot(0, &QCoreApplication::quit); });
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &window, [&stage] { stage.Quit(); });
+    if (QCoreApplication::arguments().contains(u"--quit-after-first-frame"))
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&stage] { stage.Quit(); });
+
+    stage.Load(firstScene);
+    FramePump pump(clock, stage.GetWindow()); // Its first step loads the scene.
+    if (!stage.ActiveInstaller())
+        return EXIT_FAILURE;
+    window.show();
+    return QGuiApplication::exec();
+}
+
+} // namespace Nimbra

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Installer.h"
+
+namespace Nimbra {
+
+/// Opens the window on the real services, loads `firstScene` and runs until the app quits. Returns the exit code.
+/// With the argument --quit-after-first-frame it ends as soon as that scene has been drawn.
+int RunApplication(int argc, char** argv, SceneCatalogue catalogue, const QString& firstScene);
+
+} // namespace Nimbra

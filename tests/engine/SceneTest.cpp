@@ -1,0 +1,242 @@
+#include "engine/Engine.h"
+#include "engine/scene/Stage.h"
+#include "engine/widgets/Drawer.h"
+#include "engine/widgets/RecyclingList.h"
+#include "support/Driver.h"
+
+namespace Nimbra {
+namespace {
+
+using testing::ElementsAre;
+
+class Card : public Component {
+public:
+    using Component::Component;
+
+    Routine FlyAway() {
+        co_await Move({0, 100}, 0.5s);
+        Despawn();
+        Despawn();
+        co_await NextFrame();
+        ADD_FAILURE() << "a despawned view's routine went on";
+    }
+
+    DragArea Grip{*this, "grip"};
+};
+
+class Seat : public Component {
+public:
+    using Component::Component;
+
+    Routine NoteLater() {
+        co_await Wait(1s);
+        Steps << "later";
+    }
+
+    QStringList Steps;
+    Label NameText{*this, "nameText"};
+    Node Hand{*this, "hand"};
+
+private:
+    void OnWake() override { Steps << "wake"; }
+    void OnStart() override { Steps << "start"; }
+    void OnShown() override { Steps << "shown"; }
+    void OnHidden() override { Steps << "hidden"; }
+};
+
+struct Workbench : Installer {
+    using Installer::Installer;
+    void InstallBindings() override { TheSeat.Steps << "construct"; }
+
+    Seat TheSeat{*this, "seat"};
+    Template<Card> Copies{*this, "cardTemplate"};
+    Pool<Card> Cards{*this, "cardTemplate"};
+    Button Go{*this, "button"};
+    Toggle Switch{*this, "toggle"};
+    Field Entry{*this, "field"};
+    Slider Amount{*this, "slider"};
+    RecyclingList<Component> List{*this, "list"};
+    Drawer Menu{*this, "drawer"};
+};
+
+struct Mistaken : Installer {
+    using Installer::Installer;
+    Label Missing{*this, "seat/potText"};
+};
+
+void AddScenes(SceneCatalogue& catalogue) {
+    catalogue.Add<Workbench>("First", "EngineTests/Workbench");
+    catalogue.Add<Workbench>("Second", "EngineTests/Workbench");
+    catalogue.Add<Mistaken>("Mistaken", "EngineTests/Workbench");
+}
+
+struct Scene : testing::Test {
+    Scene() { driver.Open("First"); }
+    Workbench& Bench() const { return driver.InstallerAs<Workbench>(); }
+    IScenes& Scenes() const { return driver.GetPlatform().Scenes; }
+
+    Testing::Driver driver{AddScenes};
+};
+
+TEST_F(Scene, HidingAnAncestorStopsRoutinesButNotTweens) {
+    Seat& seat = Bench().TheSeat;
+    seat.NoteLater();
+    const Task tween = seat.Move({0, 0}, 1s);
+    Bench().Hide();
+    EXPECT_TRUE(seat.IsShown());
+    EXPECT_FALSE(seat.IsVisible());
+    Bench().Show();
+    driver.Pass(2s);
+    EXPECT_THAT(seat.Steps, ElementsAre("construct", "wake", "shown", "start", "hidden", "shown"));
+    EXPECT_TRUE(tween.IsCompleted());
+}
+
+TEST_F(Scene, PositionsAreCentredWithYUpAtAnyScreenSize) {
+    driver.Resize({800, 360});
+    const auto card = Bench().Copies.Spawn(Bench().TheSeat.Hand);
+    card->SetPosition({40, 20});
+    EXPECT_LT(Distance(card->WorldPosition(), {-280, 210}), 1e-6);
+    card->SetParent(Bench(), Keep::WorldPosition);
+    EXPECT_LT(Distance(card->Position(), {-280, 210}), 1e-6);
+
+    const Task approach = card->Approach({0, 0}, 1000);
+    driver.Step();
+    EXPECT_TRUE(approach.IsCompleted()) << "a long frame must not overshoot";
+}
+
+TEST_F(Scene, AHandleStaysEmptyWhenThePoolHandsItsViewOutAgain) {
+    const Handle<Card> first = Bench().Cards.Spawn(Bench());
+    const Card* view = first.Get();
+    first->FlyAway();
+    driver.Pass(1s);
+    EXPECT_EQ(Bench().Cards.Count(), 0);
+
+    const Handle<Card> second = Bench().Cards.Spawn(Bench().TheSeat.Hand);
+    first.Despawn();
+    EXPECT_EQ(second.Get(), view);
+    EXPECT_TRUE(second->IsVisible());
+    EXPECT_THROW(first->Hide(), SceneError);
+}
+
+TEST_F(Scene, AHandlerMayRemoveItsOwnNode) {
+    const std::size_t components = driver.GetStage().ComponentCount();
+    const Handle<Card> card = Bench().Copies.Spawn(Bench());
+    const Node grip = card->Grip;
+    card->Grip.OnClick.Subscribe(*card, [&] {
+        card.Despawn();
+        EXPECT_TRUE(grip.IsEmpty());
+    });
+    driver.Tap("grip");
+    EXPECT_FALSE(card);
+    EXPECT_EQ(driver.GetStage().ComponentCount(), components);
+}
+
+TEST_F(Scene, TheFirstLoadWinsAtTheEndOfTheFrameAndALateReplyIsDropped) {
+    driver.Http.GetText(Bench(), QUrl("http://portal.test/"), [](const auto&) { ADD_FAILURE() << "too late"; });
+    Bench().TheSeat.NoteLater();
+    Bench().Go.OnClick.Subscribe(Bench(), [&] {
+        Scenes().LoadInBackground("Mistaken");
+        Scenes().Load("Second");
+        Scenes().Load("Mistaken");
+        EXPECT_EQ(driver.SceneName(), "First");
+    });
+    driver.Tap("button");
+    EXPECT_EQ(driver.SceneName(), "Second");
+    driver.Http.Last().Reply("late");
+
+    const Task background = Scenes().LoadInBackground("First");
+    driver.Until([&] { return background.IsCompleted(); });
+    Scenes().LoadAdditive("Second");
+    driver.Pass(2s);
+    EXPECT_EQ(driver.SceneName(), "First");
+    EXPECT_EQ(driver.FindAllVisible("button").size(), 2U);
+}
+
+TEST_F(Scene, AMissingPartFailsTheLoadWithTheSceneAndTheName) {
+    driver.AllowErrors();
+    EXPECT_ANY_THROW(driver.Open("Mistaken"));
+    EXPECT_TRUE(driver.Logged("Mistaken has nothing named \"seat/potText\""));
+}
+
+TEST_F(Scene, AnErrorInAClickHandlerIsLogged) {
+    driver.AllowErrors();
+    Bench().Go.OnClick.Subscribe(Bench(), [] { throw std::runtime_error("no such pot"); });
+    driver.Tap("button");
+    EXPECT_TRUE(driver.Logged("no such pot"));
+}
+
+TEST_F(Scene, ALabelFollowsTheLanguageUntilCodeWritesIt) {
+    Localization::Instance().SetLanguage(Language::ID);
+    EXPECT_EQ(driver.Text("nameText"), "Tutup");
+    Bench().TheSeat.NameText.SetText("<b>Ann</b>");
+    Localization::Instance().SetLanguage(Language::EN);
+    EXPECT_EQ(driver.Text("nameText"), "<b>Ann</b>");
+}
+
+TEST_F(Scene, ASliderIsExactAndCanBeSnappedFromItsOwnHandler) {
+    Slider& slider = Bench().Amount;
+    slider.SetRange(1000, 20'000'003);
+    driver.Slide("slider", 1);
+    EXPECT_EQ(slider.Value().Get(), 20'000'003);
+
+    slider.Value().Subscribe(Bench(), [&](const Decimal& value) { slider.SetValue(value - value % 1'000'000); });
+    driver.Slide("slider", 0.27);
+    EXPECT_EQ(slider.Value().Get(), 5'000'000);
+
+    slider.SetRange(4000, 3766);
+    EXPECT_EQ(slider.Value().Get(), 4000);
+}
+
+TEST_F(Scene, EditingEndsOnceAndBeforeTheClickThatEndedIt) {
+    QStringList heard;
+    Bench().Entry.OnEndEdit.Subscribe(Bench(), [&](const QString& text) { heard << text; });
+    Bench().Go.OnClick.Subscribe(Bench(), [&] { heard << "click"; });
+    driver.Type("field", "a+é");
+    driver.Tap("button");
+    driver.Type("field", "12");
+    driver.PressKey(Qt::Key_Return);
+    driver.Tap("toggle");
+    EXPECT_THAT(heard, ElementsAre("a+é", "click", "12"));
+    EXPECT_TRUE(Bench().Switch.IsOn.Get());
+}
+
+TEST_F(Scene, ADragFollowsThePointerAndIsNoClick) {
+    const Handle<Card> card = Bench().Copies.Spawn(Bench());
+    int clicks = 0;
+    card->Grip.OnDrag.Subscribe(*card, [&](Point pointer) { card->SetWorldPosition(pointer); });
+    card->Grip.OnClick.Subscribe(*card, [&] { ++clicks; });
+    driver.Drag("grip", {120, 80});
+    EXPECT_LT(Distance(card->Position(), {120, 80}), 1);
+    driver.Tap("grip");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Scene, ALongListHoldsOnlyTheRowsInView) {
+    Bench().List.SetEntries(10'000, [](Component& row, int index) { row.Set("text", QString("Row %1").arg(index)); });
+    driver.Drag("list", {0, 300});
+    EXPECT_TRUE(driver.Sees("Row 14"));
+    EXPECT_LE(Bench().List.RowCount(), 15);
+}
+
+TEST_F(Scene, TheDriverRefusesATapThatAPersonCouldNotMake) {
+    Bench().Menu.Open();
+    driver.Pass(0.5s);
+    EXPECT_ANY_THROW(driver.Tap("button"));
+}
+
+TEST_F(Scene, NothingIsDrawnWhileNothingChanges) {
+    const Handle<Card> card = Bench().Copies.Spawn(Bench());
+    Picture(card->Item()).SetTint(QColor(90, 90, 160));
+    Picture(card->Item()).SetFill(0.8);
+    card->SetScaleX(0.7);
+    Picture(Bench().Copies.Spawn(Bench().TheSeat.Hand)->Item()).Set("round", true);
+    driver.GetPlatform().Toast.Show("Timed out connecting to master!");
+    driver.Screenshot("engine/workbench");
+
+    EXPECT_EQ(driver.FramesDrawnDuring(0.5s), 0);
+    card->Move({100, 0}, 0.5s);
+    EXPECT_GT(driver.FramesDrawnDuring(0.5s), 0);
+}
+
+} // namespace
+} // namespace Nimbra
