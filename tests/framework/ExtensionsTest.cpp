@@ -2,6 +2,7 @@
 #include "framework/ui/Collections.h"
 #include "framework/ui/LevenshteinDistance.h"
 #include "framework/ui/UIExtensions.h"
+#include "support/Driver.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -82,7 +83,12 @@ TEST(Extensions, CollectionsMindRepeatsAndBounds) {
 }
 
 TEST(Extensions, TheScreensFarEdgesAreOffIt) {
-    EXPECT_EQ(CountCornersVisibleFrom({{{0, 0}, {100, 0}, {100, 50}, {0, 50}}}, {100, 50}), 1);
+    Testing::Driver app([](SceneCatalogue& scenes) { scenes.Add("EdgeScene", "FrameworkTests/EdgeScene"); });
+    app.Open("EdgeScene");
+    EXPECT_TRUE(IsFullyVisibleFrom(app.Find("bottomLeft")));
+    EXPECT_EQ(CountCornersVisibleFrom(app.Find("topRight")), 1);
+    EXPECT_FALSE(IsVisibleFrom(app.Find("beyond")));
+    EXPECT_TRUE(IsFullyVisibleFrom(app.Find("beyond"), {1600, 720}));
 }
 
 TEST(Extensions, APictureIsCutRoundItsCentreAndBlended) {

@@ -1,10 +1,13 @@
 #include "framework/ui/UIExtensions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Nimbra {
 namespace {
+
+constexpr int CornerCount = 4;
 
 /// The colour at a point that lies inside `image`, blended from the four pixels round it.
 QRgb SampleBilinear(const QImage& image, double x, double y) {
@@ -24,23 +27,25 @@ QRgb SampleBilinear(const QImage& image, double x, double y) {
 
 } // namespace
 
-QColor Extensions::WithAlpha(QColor color, double alpha) {
-    color.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
-    return color;
-}
-
-int Extensions::CountCornersVisibleFrom(const std::array<QPointF, 4>& corners, QSizeF screen) {
-    return static_cast<int>(std::ranges::count_if(corners, [&](QPointF corner) {
-        return corner.x() >= 0 && corner.x() < screen.width() && corner.y() >= 0 && corner.y() < screen.height();
+int Extensions::CountCornersVisibleFrom(const Node& element, Size screen) {
+    if (element.IsEmpty())
+        return 0;
+    const double x = element.GetSize().Width / 2;
+    const double y = element.GetSize().Height / 2;
+    const std::array<Point, CornerCount> corners{{{-x, -y}, {-x, y}, {x, y}, {x, -y}}};
+    const Point screenCentre{screen.Width / 2, screen.Height / 2};
+    return static_cast<int>(std::ranges::count_if(corners, [&](Point corner) {
+        const Point point = screenCentre + element.ToWorld(corner);
+        return point.X >= 0 && point.X < screen.Width && point.Y >= 0 && point.Y < screen.Height;
     }));
 }
 
-bool Extensions::IsFullyVisibleFrom(const std::array<QPointF, 4>& corners, QSizeF screen) {
-    return CountCornersVisibleFrom(corners, screen) == std::ssize(corners);
+bool Extensions::IsFullyVisibleFrom(const Node& element, Size screen) {
+    return CountCornersVisibleFrom(element, screen) == CornerCount;
 }
 
-bool Extensions::IsVisibleFrom(const std::array<QPointF, 4>& corners, QSizeF screen) {
-    return CountCornersVisibleFrom(corners, screen) > 0;
+bool Extensions::IsVisibleFrom(const Node& element, Size screen) {
+    return CountCornersVisibleFrom(element, screen) > 0;
 }
 
 QImage UIExtensions::ResampleAndCrop(const QImage& source, int targetWidth, int targetHeight) {

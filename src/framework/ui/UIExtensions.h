@@ -1,11 +1,9 @@
 #pragma once
 
+#include "engine/scene/Node.h"
+
 #include <QColor>
 #include <QImage>
-#include <QPointF>
-#include <QSizeF>
-
-#include <array>
 
 namespace Nimbra {
 namespace Extensions {
@@ -13,13 +11,10 @@ namespace Extensions {
 /// Clear white, so that a fade from it does not pass through grey.
 inline constexpr QColor Transparent{255, 255, 255, 0};
 
-/// `color` with its alpha replaced by `alpha`, from 0 to 1.
-QColor WithAlpha(QColor color, double alpha);
-
-/// How many of an element's four corners, given in screen pixels, lie on a screen of that size.
-int CountCornersVisibleFrom(const std::array<QPointF, 4>& corners, QSizeF screen);
-bool IsFullyVisibleFrom(const std::array<QPointF, 4>& corners, QSizeF screen);
-bool IsVisibleFrom(const std::array<QPointF, 4>& corners, QSizeF screen);
+/// How many of an element's four corners lie on the screen, whose size is given in canvas units.
+int CountCornersVisibleFrom(const Node& element, Size screen = CanvasSize);
+bool IsFullyVisibleFrom(const Node& element, Size screen = CanvasSize);
+bool IsVisibleFrom(const Node& element, Size screen = CanvasSize);
 
 } // namespace Extensions
 
