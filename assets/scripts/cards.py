@@ -150,12 +150,17 @@ def back(colour="#a11f33"):
             + path(star(31, 22, 12), GILT) + circle(0, 0, 21, darker(colour, 0.5)) + pip("spade", 26, 0, -1, GILT))
 
 
+def _save(name, card):
+    # A clear margin lets the edge of a turned card be blended rather than jagged.
+    save(f"cards/{name}", 100, 140, place(card, scale=(0.974, 0.981)))
+
+
 def make():
     for suit in SUITS:
         save(f"icons/{suit}", 48, 48, pip(suit, 40, fill=WHITE))
         for rank in RANKS:
-            save(f"cards/{suit}_{rank}", 100, 140, face(suit, rank))
-    save("cards/card_back", 100, 140, back())
-    save("cards/card_back_blue", 100, 140, back("#24468c"))
-    save("cards/card_back_black", 100, 140, back("#2b303b"))
-    save("cards/slot", 100, 140, rect(-49, -69, 98, 138, 8, "#000000", fill_opacity=0.18, **edge(WHITE, 2, 0.22)))
+            _save(f"{suit}_{rank}", face(suit, rank))
+    _save("card_back", back())
+    _save("card_back_blue", back("#24468c"))
+    _save("card_back_black", back("#2b303b"))
+    _save("slot", rect(-49, -69, 98, 138, 8, "#000000", fill_opacity=0.18, **edge(WHITE, 2, 0.22)))

@@ -80,6 +80,7 @@ public:
     [[nodiscard]] std::vector<Node> FindAllVisible(const QString& path) const;
     /// It exists, it and its ancestors are shown, and it is not fully transparent.
     [[nodiscard]] bool IsShown(const QString& path) const;
+    /// It is shown and enabled. Only `Tap` finds out whether something covers it.
     [[nodiscard]] bool CanTap(const QString& path) const;
     [[nodiscard]] QString Text(const QString& path) const;
     /// Whether some visible label holds this text.

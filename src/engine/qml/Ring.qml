@@ -16,6 +16,10 @@ Item {
     Shape {
         anchors.fill: parent
         visible: ring.fill > 0
+        // A graphics card draws a Shape with jagged edges unless it is multisampled.
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+        layer.samples: 4
+        layer.smooth: true
 
         ShapePath {
             strokeColor: ring.color

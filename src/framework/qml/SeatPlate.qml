@@ -14,7 +14,7 @@ Item {
     property alias money: moneyText.text
     // Lies round the picture: put the turn's `Ring { anchors.fill: parent }` here.
     property alias halo: haloSlot.data
-    // Frames the seat in gold: the local player, the banker or a winner.
+    // Frames the plate in gold: the local player, the banker or a winner.
     property bool highlighted: false
 
     implicitWidth: 148
@@ -36,7 +36,7 @@ Item {
             radius: width / 2
             color: Theme.surfaceSunken
             border.width: 2
-            border.color: rim.border.color
+            border.color: Theme.outline
         }
         Picture {
             id: avatar
@@ -59,11 +59,7 @@ Item {
             GradientStop { position: 1; color: Theme.surfaceSunken }
         }
 
-        Rim {
-            id: rim
-
-            border.color: seat.highlighted ? Theme.gold : Theme.outline
-        }
+        Rim { border.color: seat.highlighted ? Theme.gold : Theme.outline }
         Caption {
             id: nameText
 
