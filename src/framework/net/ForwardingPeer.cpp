@@ -39,7 +39,8 @@ void ForwardingPeer::Dispatch(const IncommingMessage& message) {
     try {
         OnMessageReceived.Raise(message);
     } catch (const std::exception& error) {
-        Log::Error(QStringLiteral("Dropped message %1: %2").arg(message.OpCode).arg(QString::fromUtf8(error.what())));
+        const QString complaint = QStringLiteral("Unhandled error in message %1, which is dropped: %2");
+        Log::Error(complaint.arg(message.OpCode).arg(QString::fromUtf8(error.what())));
     }
 }
 
