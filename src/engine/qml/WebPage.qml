@@ -10,13 +10,19 @@ Item {
     property bool hasToolbar
 
     FullScreen {
+        id: screen
+
         Rectangle { anchors.fill: parent; color: Theme.room }
         MouseArea { anchors.fill: parent }
 
+        // The browser sizes itself in screen pixels, so the canvas's scale is undone for it.
         WebView {
             id: view
             objectName: "webView"
-            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.top }
+            width: screen.width * screen.canvasScale
+            height: bar.y * screen.canvasScale
+            scale: 1 / screen.canvasScale
+            transformOrigin: Item.TopLeft
         }
 
         Rectangle {

@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQuickWindow>
 
 #include <unistd.h>
@@ -16,6 +17,7 @@ namespace {
 /// The web view is loaded at first use, but what it needs of the process must be settled before the app exists.
 void PrepareForWebView() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     if (geteuid() == 0) // Its sandbox refuses to start as root.
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
