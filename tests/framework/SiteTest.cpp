@@ -1,5 +1,7 @@
 #include "TinyGame.h"
+#include "framework/connection/SceneNetwork.h"
 #include "framework/packets/Constance.h"
+#include "framework/packets/OpCodes.h"
 #include "site/TableDriver.h"
 
 namespace Nimbra::TinyGame {
@@ -135,6 +137,37 @@ TEST_F(AtTheSite, AnUnknownTicketOrAnAbsentMasterLeadsBackToTheLobby) {
     _table.Open("Tiny");
     _table.UntilScene(SceneNames::Lobby, 1s);
     EXPECT_TRUE(_table.Logged("Timed out connecting to master."));
+}
+
+TEST_F(AtTheSite, ADismissedGuestStillGetsTheLastWords) {
+    _table.Enter("Tiny", {.Game = GameType::BigTwo, .BuyIn = 200});
+    Guest& guest = *_table.ServerTable().Guests().front();
+    guest.Send(ServerToClient::Pot, Decimal(9));
+    guest.Dismiss();
+    _table.Step();
+    EXPECT_EQ(_table.Text("potText"), "9");
+    EXPECT_THAT(Client().Heard, ElementsAre("welcome Tester", "^disconnected_from_server"));
+    EXPECT_EQ(Spent(), 0);
+}
+
+TEST_F(AtTheSite, TheMasterServesOnlyIdentifiedSessions) {
+    _table.Site.Master.Handle(MainClientToMaster::RequestViewRoom, [](Account& account, const auto& request) {
+        request.Respond(ResponseStatus::Success, account.Name);
+    });
+    Tarn::Networking::Client::SceneNetwork network(_table.Clock, _table.GetPlatform().Sockets);
+    std::vector<ResponseStatus> answers;
+    const auto converse = [&](IPeer& peer) {
+        const auto note = [&](ResponseStatus status, const IncommingMessage&) { answers.push_back(status); };
+        for (const QString& token : {QString("forged"), _table.Player.Token}) {
+            peer.SendMessage(MainClientToMaster::Identity, IdentifyToMasterPacket{.Token = token}, note);
+            peer.SendMessage(MainClientToMaster::RequestViewRoom, 1, note);
+        }
+        peer.SendMessage(MainClientToMaster::RequestJoinRoom, 1, note);
+    };
+    network.NewConnection().Connect(Constance::Ip, Constance::Port, 5s, converse, {}, false);
+    _table.Pass(0.3s);
+    using enum ResponseStatus;
+    EXPECT_THAT(answers, ElementsAre(Unauthorized, Unauthorized, Success, Success, NotHandled));
 }
 
 TEST(AtAScriptedTable, ABadMessageIsDroppedAndTheNextIsHandled) {
