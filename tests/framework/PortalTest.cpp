@@ -1,5 +1,5 @@
 #include "framework/portal/Portal.h"
-#include "support/FakeHttp.h"
+#include "support/Driver.h"
 #include "support/FakeSettings.h"
 
 #include <gmock/gmock.h>
@@ -20,8 +20,14 @@ TEST(Portal, SendsTheSecretToTheScriptEndpointOnly) {
     EXPECT_EQ(sent(), "https://portal.test/script password=x&functionName=check_password&secretKey=made-up-for-a-test");
     Portal::LookUpProfilePicture(http, scope, "ann", ignore);
     EXPECT_EQ(sent(), "https://portal.test/GDZXC userName=ann&functionName=Profile");
+}
 
-    EXPECT_EQ(Portal::TutorialUrl("#texas-content"), QUrl("https://portal.test/en/tutorial_c_m#texas-content"));
+TEST(Portal, OpensTheTutorialInThePlayersLanguage) {
+    const Testing::FakeSettings site;
+    Testing::Driver app([](SceneCatalogue&) {});
+    Localization::Instance().SetLanguage(Language::TH);
+    Portal::OpenTutorial(app.WebView, "#texas-content");
+    EXPECT_EQ(app.WebView.Opened.at(0).Url, QUrl("https://portal.test/th/tutorial_c_m#texas-content"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "framework/portal/Portal.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Settings.h"
 #include "framework/packets/Constance.h"
@@ -26,8 +27,10 @@ QUrl LocalizedPageUrl(const QString& path) {
     return PageUrl('/' + LanguageCode(Localization::Instance().CurrentLanguage()).toLower() + path);
 }
 
-QUrl TutorialUrl(const QString& anchor) {
-    return LocalizedPageUrl("/tutorial_c_m" + anchor);
+void OpenTutorial(IWebView& webView, const QString& anchor) {
+    const QUrl url = LocalizedPageUrl("/tutorial_c_m" + anchor);
+    Log::Line(url.toDisplayString());
+    webView.Open({.Url = url, .HasToolbar = true});
 }
 
 } // namespace Nimbra::Portal

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Http.h"
+#include "engine/platform/WebView.h"
 
 /// The site's web portal: its functions and the addresses of its pages.
 namespace Nimbra::Portal {
@@ -21,7 +22,7 @@ QUrl PageUrl(const QString& path);
 /// The same below the current language: "/jackpot_m" gives ".../en/jackpot_m".
 QUrl LocalizedPageUrl(const QString& path);
 
-/// The rules of one game, by their anchor on the tutorial page, such as "#texas-content".
-QUrl TutorialUrl(const QString& anchor);
+/// Shows the rules of one game, by their anchor on the tutorial page, such as "#texas-content".
+void OpenTutorial(IWebView& webView, const QString& anchor);
 
 } // namespace Nimbra::Portal

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/Spawner.h"
+#include "framework/packets/GameType.h"
+#include "framework/ui/MessageDialog.h"
+
+#include <QStringList>
+
+namespace Nimbra {
+
+/// The play-now button with its list of stake levels, for the lobby and the tables: PlayNow.qml.
+/// While the game is closed or under promotion, the button shows a notice in place of the list.
+class PlayNowDropdown : public Component {
+public:
+    struct Entry {
+        QStringList Texts; ///< One for each column.
+        std::function<void()> Choose;
+    };
+
+    /// Where the list comes from. Each is asked afresh when it is needed.
+    struct Source {
+        /// The game, which gives the columns their headings.
+        std::function<GameType()> Game;
+        std::function<std::vector<Entry>()> Entries;
+        /// Whose closed and promotion flags guard the list, if anyone's. Left empty, the game's own do.
+        std::function<std::optional<GameType>(GameType)> FlagRule;
+    };
+
+    /// The button and the list start hidden.
+    PlayNowDropdown(Component& parent, const QString& path);
+
+    void SetSource(Source source) { _source = std::move(source); }
+    void SetButtonShown(bool isShown) { _button.SetShown(isShown); }
+
+    /// Makes the rows anew. Choosing one leaves the list open.
+    void ShowPlayNowDropdown();
+    void HidePlayNowDropdown();
+    bool IsListShowing() const { return _list.IsShown(); }
+
+private:
+    class Row : public Component {
+    public:
+        Row(Component& parent, const Node& node, const Entry& entry);
+
+    private:
+        Button _button{*this, "."};
+    };
+
+    void HandleClick();
+
+    Button _button{*this, "Button_PlayNowDropdown"};
+    Node _list{*this, "Image_DropdownList"};
+    Node _heading{*this, "dropdownHeading"};
+    Node _rowColumn{*this, "dropdownRows"};
+    Template<Row> _rows{*this, "DropdownItemTemplate"};
+    MessageDialog _gameClosedDialog{*this, "gameClosedDialog"};
+    MessageDialog _underPromotionDialog{*this, "underPromotionDialog"};
+    Source _source;
+};
+
+} // namespace Nimbra
