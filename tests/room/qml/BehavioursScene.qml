@@ -1,0 +1,26 @@
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Room
+
+// The small self-driving views, one of each.
+Item {
+    width: 1280
+    height: 720
+
+    Backdrop {}
+    TurnRing { objectName: "ring" }
+    Caption { objectName: "amount"; x: 200; visible: false }
+    Ticker { objectName: "ticker"; y: 100 }
+    Place { objectName: "slider"; cx: 120; cy: 5 }
+    Place { objectName: "follower" }
+    Place { objectName: "tilted"; rotation: 40 }
+    Place { objectName: "aid" }
+    Place {
+        objectName: "card"
+        cy: -200
+        width: 90
+        height: 126
+
+        MouseArea { objectName: "dragArea"; anchors.fill: parent }
+    }
+}
