@@ -5,7 +5,7 @@ import Nimbra.Engine
 Ring {
     id: ring
 
-    property real pulse: 1
+    property real pulse
 
     fill: 0
     thickness: 7
