@@ -24,6 +24,15 @@ public:
     DragArea Grip{*this, "grip"};
 };
 
+/// Goes back to its pool when it is hidden in mid-flight.
+class Spark : public Component {
+public:
+    using Component::Component;
+
+private:
+    void OnHidden() override { Despawn(); }
+};
+
 class Seat : public Component {
 public:
     using Component::Component;
@@ -51,6 +60,8 @@ struct Workbench : Installer {
     Seat TheSeat{*this, "seat"};
     Template<Card> Copies{*this, "cardTemplate"};
     Pool<Card> Cards{*this, "cardTemplate"};
+    Pool<Spark> Sparks{*this, "cardTemplate"};
+    Pool<Component> Holders{*this, "cardTemplate"};
     Button Go{*this, "button"};
     Toggle Switch{*this, "toggle"};
     Field Entry{*this, "field"};
@@ -116,6 +127,28 @@ TEST_F(Scene, AHandleStaysEmptyWhenThePoolHandsItsViewOutAgain) {
     EXPECT_EQ(second.Get(), view);
     EXPECT_TRUE(second->IsVisible());
     EXPECT_THROW(first->Hide(), SceneError);
+}
+
+TEST_F(Scene, WhatWasSpawnedIntoAPooledViewDoesNotComeBackWithIt) {
+    const auto holder = Bench().Holders.Spawn(Bench());
+    const Handle<Card> card = Bench().Cards.Spawn(*holder);
+    const Task tween = card->Move({0, 50}, 1s);
+    holder.Despawn();
+    EXPECT_FALSE(tween.IsRunning());
+
+    Bench().Holders.Spawn(Bench());
+    EXPECT_FALSE(card);
+    EXPECT_EQ(Bench().Cards.Count(), 0);
+}
+
+TEST_F(Scene, ViewsThatDespawnWhenHiddenDoNotKeepTheirSiblingsFromHearingOfIt) {
+    for (int count = 0; count < 4; ++count)
+        Bench().Sparks.Spawn(Bench().TheSeat.Hand);
+    const Handle<Card> card = Bench().Cards.Spawn(Bench().TheSeat.Hand);
+    const Task flight = card->FlyAway();
+    Bench().TheSeat.Hide();
+    EXPECT_EQ(Bench().Sparks.Count(), 0);
+    EXPECT_FALSE(flight.IsRunning());
 }
 
 TEST_F(Scene, AHandlerMayRemoveItsOwnNode) {

@@ -139,5 +139,16 @@ TEST_F(Time, ACompletionRunsLateComersAtOnceAndForgetsWaitersWhenRenewed) {
     EXPECT_THAT(steps, ElementsAre(1, 2, 3));
 }
 
+Routine StopAllThenCount(Actor& owner, std::vector<int>* steps) {
+    owner.StopRoutines();
+    co_await Count(owner, steps, 3);
+}
+
+TEST_F(Time, ARoutineStoppedFromInsideTakesTheRoutineThatItThenAwaitsWithIt) {
+    StopAllThenCount(*actor, &steps);
+    Pass(5s);
+    EXPECT_THAT(steps, ElementsAre(1));
+}
+
 } // namespace
 } // namespace Nimbra

@@ -19,6 +19,13 @@ std::size_t Cast::Count() const {
     return _components.size() - static_cast<std::size_t>(std::ranges::count(_components, nullptr));
 }
 
+std::vector<Component*> Cast::Copies() const {
+    std::vector<Component*> copies;
+    std::ranges::copy_if(_components, std::back_inserter(copies),
+                         [](const Component* component) { return component && component->_spawner; });
+    return copies;
+}
+
 void Cast::Add(Component& component) {
     _components.push_back(&component);
 }

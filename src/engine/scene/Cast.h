@@ -21,6 +21,8 @@ public:
     [[nodiscard]] Clock& GetClock() const { return _clock; }
     [[nodiscard]] std::size_t Count() const;
 
+    /// Every copy that a template or pool has made, whether it is out or not.
+    [[nodiscard]] std::vector<Component*> Copies() const;
     void Add(Component& component);
     void Remove(Component& component);
 

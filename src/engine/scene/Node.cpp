@@ -48,6 +48,14 @@ private:
     double _factor = 1;
 };
 
+/// Qt hides and shows children by index, so when one of them leaves on hearing of it, the next is passed over.
+void PassVisibilityOn(const QQuickItem& parent) {
+    for (QQuickItem* child : parent.childItems()) {
+        QQuickItemPrivate* state = QQuickItemPrivate::get(child);
+        state->setEffectiveVisibleRecur(state->calcEffectiveVisible());
+    }
+}
+
 } // namespace
 
 Node::Node(QQuickItem* item) : _item(item) {}
@@ -236,10 +244,14 @@ void Node::SetDrawOrder(int order) const {
 }
 
 void Node::Remove() const {
-    if (QQuickItem* item = Item()) {
-        Hide();
-        item->setParentItem(nullptr);
-    }
+    QQuickItem* item = Item();
+    if (!item)
+        return;
+    const QPointer<QQuickItem> parent = item->parentItem();
+    Hide();
+    item->setParentItem(nullptr);
+    if (parent)
+        PassVisibilityOn(*parent);
 }
 
 void Node::Set(const char* property, const QVariant& value) const {

@@ -32,13 +32,12 @@ std::vector<Component*> Spawner::Spawned() const {
     return spawned;
 }
 
-Component& Spawner::SpawnUnder(const Node& parent, const Maker& make) {
+Component& Spawner::SpawnUnder(const Node& parent, const Maker& make, Recycled recycled) {
     if (parent.IsEmpty())
         throw SceneError(QStringLiteral("%1 cannot spawn into a removed node").arg(_owner.Path()));
     DropOrphans();
-    auto instance = _spare.empty() ? Create(parent, make) : Reuse(parent);
+    auto instance = _spare.empty() ? Create(parent, make) : Reuse(parent, recycled);
     Component& root = *_out.emplace_back(std::move(instance))->Behaviour;
-    root.SetPosition({});
     const std::vector<Component*> parts = root.WithMembers();
     for (Component* part : parts)
         part->_spawn = std::make_shared<char>();
@@ -67,13 +66,16 @@ std::unique_ptr<Instance> Spawner::Create(const Node& parent, const Maker& make)
     std::erase(_owner._members, &root);
     root._parent = nullptr;
     root._spawner = this;
+    root.SetPosition({});
     return instance;
 }
 
-std::unique_ptr<Instance> Spawner::Reuse(const Node& parent) {
+std::unique_ptr<Instance> Spawner::Reuse(const Node& parent, Recycled recycled) {
     auto instance = std::move(_spare.back());
     _spare.pop_back();
     static_cast<QQuickItem&>(*instance->Item).setParentItem(parent.Item());
+    if (recycled == Recycled::Centred)
+        instance->Behaviour->SetPosition({});
     return instance;
 }
 
@@ -90,6 +92,7 @@ void Spawner::TakeBack(Component& component) {
         part->_spawn.reset();
         Log::Catching([part] { part->OnDespawn(); });
     }
+    TakeBackDependents(component, isReusable);
     for (Component* part : parts) {
         if (!isReusable)
             part->Destroy();
@@ -97,10 +100,25 @@ void Spawner::TakeBack(Component& component) {
         part->StopTweens();
     }
     component.Remove();
-    if (isReusable)
+    if (isReusable) {
         _spare.push_back(std::move(instance));
-    else
+    } else {
+        component._spawner = nullptr; // It may outlast this spawner by the rest of the frame.
         _owner._cast.Retire(std::move(instance));
+    }
+}
+
+/// What others spawned into a view must not come back with it. What it spawned itself lives as long as it does.
+void Spawner::TakeBackDependents(const Component& view, bool isKept) {
+    const auto isWithinView = [&view](const Node& node) {
+        return !view.IsEmpty() && (view.Is(node) || view.Item()->isAncestorOf(node.Item()));
+    };
+    for (Component* copy : _owner._cast.Copies()) {
+        if (!copy->_spawner) // It went with one before it.
+            continue;
+        if (isWithinView(copy->_spawner->_owner) ? !isKept : isWithinView(*copy))
+            copy->Despawn();
+    }
 }
 
 /// A copy whose parent was removed went with it.

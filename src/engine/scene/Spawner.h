@@ -6,6 +6,9 @@ namespace Nimbra {
 
 struct Instance;
 
+/// Where a copy from a pool stands when it is handed out again.
+enum class Recycled { Centred, WhereItWas };
+
 /// What `Template` and `Pool` share: it makes items from a QML `Template` and owns them.
 class Spawner {
 public:
@@ -22,15 +25,16 @@ protected:
     Spawner(Component& owner, const QString& name, bool reuses);
     ~Spawner();
 
-    Component& SpawnUnder(const Node& parent, const Maker& make);
+    Component& SpawnUnder(const Node& parent, const Maker& make, Recycled recycled);
     [[nodiscard]] std::vector<Component*> Spawned() const;
 
 private:
     friend class Component;
 
     std::unique_ptr<Instance> Create(const Node& parent, const Maker& make);
-    std::unique_ptr<Instance> Reuse(const Node& parent);
+    std::unique_ptr<Instance> Reuse(const Node& parent, Recycled recycled);
     void TakeBack(Component& component);
+    void TakeBackDependents(const Component& view, bool isKept);
     void DropOrphans();
 
     Component& _owner;
@@ -48,11 +52,12 @@ public:
 
     /// A shown, awake copy at the centre of `parent`, as its last child. `extra` goes to T's constructor, after its
     /// parent and node; a reused copy is not constructed again.
-    template <class... Extra>
+    template <Recycled recycled = Recycled::Centred, class... Extra>
     Handle<T> Spawn(const Node& parent, Extra&&... extra) {
-        return Handle<T>(static_cast<T&>(SpawnUnder(parent, [&](Component& owner, const Node& node) {
+        const auto make = [&](Component& owner, const Node& node) {
             return std::make_unique<T>(owner, node, std::forward<Extra>(extra)...);
-        })));
+        };
+        return Handle<T>(static_cast<T&>(SpawnUnder(parent, make, recycled)));
     }
 
     /// Those that are out, oldest first. It is a copy, so despawning while going through it is safe.
@@ -71,7 +76,8 @@ template <class T = Component>
 using Template = SpawnerOf<T, false>;
 
 /// As `Template`, but keeps despawned copies for the next spawn. Their routines and tweens stop at the despawn; their
-/// subscriptions and what they show stay, so they reset themselves in `OnDespawn` or `OnSpawn`.
+/// subscriptions and what they show stay, so they reset themselves in `OnDespawn` or `OnSpawn`. What a spawner outside
+/// a copy has put into it is despawned with it.
 template <class T = Component>
 using Pool = SpawnerOf<T, true>;
 

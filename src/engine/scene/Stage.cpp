@@ -91,6 +91,7 @@ void Stage::EndFrame() {
     _input.EndFrame();
     _cast.Sweep();
     if (_replacement && !IsReadingScene()) {
+        _replacement->IsInBackground = false; // It can no longer be overtaken.
         const Request request = *_replacement;
         UnloadAll();
         _replacement.reset(); // Only now: what the old scene asks for as it ends comes too late.

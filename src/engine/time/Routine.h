@@ -110,7 +110,11 @@ public:
     };
     template <class Awaited>
     Pause await_transform(const Awaited& awaited) {
-        return {&_state, _state.IsRunning() && _state.Await(awaited)};
+        if (_state.IsRunning())
+            return {&_state, _state.Await(awaited)};
+        if constexpr (std::same_as<Awaited, Routine>)
+            awaited.Stop();
+        return {&_state, false};
     }
 
 private:
