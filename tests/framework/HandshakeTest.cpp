@@ -98,6 +98,14 @@ TEST_F(Handshake, AsksTheMasterAndThenIdentifiesAtTheMastersHost) {
     EXPECT_THAT(Client().Heard, ElementsAre("welcome Ann", "Application quit"));
 }
 
+TEST_F(Handshake, ACloseInTheFrameOfTheWelcomeStillReachesTheGame) {
+    ReachGameServer();
+    Reply(Server(), 0, Success, JoinedGameServerPacket());
+    Server().Drop();
+    _driver.Step(2);
+    EXPECT_THAT(Client().Heard, ElementsAre("welcome ", "^disconnected_from_server"));
+}
+
 TEST_F(Handshake, EveryFailureBeforeTheTableLeadsToTheLobby) {
     const char* noMaster = "ConnectionToMaster - Timed out connecting to master.";
     const char* noAddress = "ConnectionToMaster - Failed requesting server address, quiting application.";

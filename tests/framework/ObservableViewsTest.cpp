@@ -48,7 +48,7 @@ TEST(SingleValueObservable, GivesTheLastValueAndInsistsOnOne) {
 
 TEST(ReadOnlyDictionary, FollowsItsDictionaryAndCannotChangeIt) {
     std::map<int, char> dictionary;
-    ReadOnlyDictionary view(dictionary);
+    auto view = Extensions::AsReadOnly(dictionary);
     dictionary[1] = 'a';
     EXPECT_THROW(view.Clear(), std::logic_error);
     EXPECT_TRUE(view.Contains({1, 'a'}));

@@ -1,8 +1,12 @@
 #include "TinyGame.h"
 #include "framework/connection/SceneNetwork.h"
+#include "framework/gameclient/Development.h"
 #include "framework/packets/Constance.h"
 #include "framework/packets/OpCodes.h"
 #include "site/TableDriver.h"
+
+#include <QEventLoop>
+#include <QTimer>
 
 namespace Nimbra::TinyGame {
 namespace {
@@ -168,6 +172,37 @@ TEST_F(AtTheSite, TheMasterServesOnlyIdentifiedSessions) {
     _table.Pass(0.3s);
     using enum ResponseStatus;
     EXPECT_THAT(answers, ElementsAre(Unauthorized, Unauthorized, Success, Success, NotHandled));
+}
+
+TEST(InDevelopment, AFunctionKeyRejoinsALocalServerAsAnotherPlayer) {
+    using namespace Tarn::GameDevelopment;
+    const auto sockets = MakeWebSocketFactory();
+    Testing::Driver app({.AddScenes = AddScenes, .Sockets = sockets.get()});
+    Constance::Secure = false;
+    FrameServer server(app.Clock, "127.0.0.1", 0);
+    Scope scope;
+    app.BeforeStep.Subscribe(scope, [] {
+        QEventLoop traffic;
+        QTimer::singleShot(2ms, &traffic, &QEventLoop::quit);
+        traffic.exec();
+    });
+    server.OnMessage.Subscribe(scope, [](const IncommingMessage& request) {
+        const QString ticket = request.Read<GetGameClientUserInformationPacket>().uid;
+        for (const auto& [uid, player] : ActAsClientModule::UidUserInformationPacketsMap()) {
+            if (uid == ticket)
+                request.Respond(ResponseStatus::Success, JoinedGameServerPacket{player});
+        }
+    });
+    const auto untilHeard = [&app](const std::string& line) {
+        app.Until([&] { return app.InstallerAs<TinyClientEntry>().Client.Heard == std::vector{line}; }, 10s);
+    };
+
+    DevelopmentSceneLoader loader(app.GetPlatform().Scenes, "Tiny", server.Port());
+    const ActAsClientModule actor(loader, app.GetPlatform().Input);
+    app.UntilScene("Tiny");
+    untilHeard("welcome Player 1");
+    app.PressKey(Qt::Key_F9);
+    untilHeard("welcome Player 9");
 }
 
 TEST(AtAScriptedTable, ABadMessageIsDroppedAndTheNextIsHandled) {

@@ -1,7 +1,9 @@
 #include "WidgetsFixture.h"
 #include "framework/ui/ButtonSpriteSwapper.h"
+#include "framework/ui/CellViews.h"
 #include "framework/ui/LocalizedLabel.h"
 #include "framework/ui/MessageDialog.h"
+#include "framework/ui/NavigationDrawerExtend.h"
 #include "framework/ui/SliderTextCompoundView.h"
 
 namespace Nimbra {
@@ -24,6 +26,13 @@ struct WidgetsScene : Installer {
     ToggleImageView FirstImage{First, "image", {Off, On}};
     ToggleImageHoverView SecondImage{Second, "image", ".", {Off, On}, Hover};
     MergedClient::ButtonSpriteSwapperNoNormal Overlay{*this, "switch2", Hover, On};
+    ToggleView Tab{*this, "tab", "."};
+    ToggleActiveObject Underline{Tab, "underline"};
+    ToggleTextColorView TabTitle{Tab, {"title"}, Qt::gray, Qt::yellow};
+    ToogleImageViewTranslated TabImage{Tab, "image", {{{Off, On}, {}, {}, {}, {}, {Hover, Off}}}};
+    Tarn::UI::NavigationDrawerExtend Menu{*this, "drawer"};
+    Node CellContainer{*this, "cells"};
+    Pool<> Cells{*this, "cellTemplate"};
 };
 
 class Widgets : public Testing::WidgetsFixture<WidgetsScene> {
@@ -84,6 +93,38 @@ TEST_F(Widgets, ARadioGroupKeepsAtMostOneToggleOn) {
     EXPECT_EQ(Sprite("switch1"), On);
     App.Tap("switch1");
     EXPECT_FALSE(Scene.First.Toggle.Get() || Scene.Second.Toggle.Get());
+}
+
+TEST_F(Widgets, FollowersShowTheToggleInTheLanguageOfItsLastChange) {
+    const auto look = [this] {
+        return std::tuple(App.IsShown("underline"), Label(Scene.Tab, "title").Color(), Sprite("tab"));
+    };
+    EXPECT_EQ(look(), std::tuple(false, QColor(Qt::gray), QString(Off)));
+    App.Tap("tab");
+    EXPECT_EQ(look(), std::tuple(true, QColor(Qt::yellow), QString(On)));
+    Localization::Instance().SetLanguage(Language::PT);
+    App.Tap("tab");
+    EXPECT_EQ(look(), std::tuple(false, QColor(Qt::gray), QString(Hover)));
+}
+
+TEST_F(Widgets, ATapBesideTheDrawerClosesItAndSaysSo) {
+    QStringList heard;
+    Scene.Menu.OnOpen.Subscribe(Scene, [&] { heard << "open"; });
+    Scene.Menu.OnClose.Subscribe(Scene, [&] { heard << "close"; });
+    Scene.Menu.Open();
+    App.Pass(0.5s);
+    EXPECT_TRUE(App.Sees("Menu"));
+    App.Tap("drawerScrim");
+    App.UntilHidden("drawerText", 1s);
+    EXPECT_THAT(heard, testing::ElementsAre("open", "close"));
+}
+
+TEST_F(Widgets, ANewCellStandsAtTheOriginAndARecycledOneWhereItWas) {
+    const auto cell = GetCellViewFromFactory(Scene.Cells, Scene.CellContainer);
+    EXPECT_EQ(cell->Position(), Point());
+    cell->SetPosition({0, -65});
+    cell.Despawn();
+    EXPECT_EQ(GetCellViewFromFactory(Scene.Cells, Scene.CellContainer)->Position(), Point(0, -65));
 }
 
 TEST_F(Widgets, AnOverlayFollowsThePointerWhileSwappingIsOn) {

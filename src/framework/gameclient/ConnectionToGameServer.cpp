@@ -70,6 +70,9 @@ void ConnectionToGameServer::Validate(IPeer& peer, ResponseStatus status, const 
     _client.OnValidated(peer, welcome);
     OnJoinedGameServer.Raise(welcome);
     WatchForLoss(peer);
+    // A close is handed over before a welcome of the same frame, when nobody was listening yet.
+    if (peer.IsDisconnected())
+        peer.OnDisconnected.Raise("^disconnected_from_server");
 }
 
 void ConnectionToGameServer::Reconnect(ConnectionToServer& connection, const QString& reconnectionToken,

@@ -48,4 +48,12 @@ private:
     const std::map<Key, Value>& _dictionary;
 };
 
+namespace Extensions {
+
+template <class Key, class Value>
+ReadOnlyDictionary<Key, Value> AsReadOnly(std::map<Key, Value>& dictionary) {
+    return ReadOnlyDictionary<Key, Value>(dictionary);
+}
+
+} // namespace Extensions
 } // namespace Nimbra

@@ -25,7 +25,20 @@ QRgb SampleBilinear(const QImage& image, double x, double y) {
     return qRgba(blend(qRed), blend(qGreen), blend(qBlue), blend(qAlpha));
 }
 
+QColor WithAlpha(QColor color, float alpha) {
+    color.setAlphaF(std::clamp(alpha, 0.0F, 1.0F));
+    return color;
+}
+
 } // namespace
+
+void Extensions::SetAlpha(const Label& label, float alpha) {
+    label.SetColor(WithAlpha(label.Color(), alpha));
+}
+
+void UIExtensions::SetAlpha(const Picture& image, float alpha) {
+    image.SetTint(WithAlpha(image.Tint(), alpha));
+}
 
 int Extensions::CountCornersVisibleFrom(const Node& element, Size screen) {
     if (element.IsEmpty())

@@ -34,6 +34,28 @@ Item {
         }
     }
 
+    MouseArea {
+        objectName: "tab"
+        x: 800
+        y: 240
+        width: 200
+        height: 80
+
+        Picture { objectName: "image"; width: 80; height: 80 }
+        Caption { objectName: "title"; x: 90; text: "Tab" }
+        Divider { objectName: "underline"; y: 78; width: 200 }
+    }
+    Item { objectName: "cells"; x: 600; y: 400 }
+    Template {
+        objectName: "cellTemplate"
+
+        Item {}
+    }
+    SideDrawer {
+        objectName: "drawer"
+
+        Caption { objectName: "drawerText"; x: 40; y: 40; text: "Menu" }
+    }
     VersionCheck { objectName: "version" }
     PlayNow { objectName: "playNow" }
     MessageDialog { objectName: "message" }
