@@ -1,9 +1,12 @@
 #include "standin/Games.h"
 
+#include "standin/tablecontroller/CapsaTable.h"
+
 namespace Nimbra::StandIn {
 
 GameRegistry AllGames() {
     GameRegistry games;
+    AddCapsaGames(games);
     return games;
 }
 

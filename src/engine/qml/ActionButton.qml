@@ -60,7 +60,7 @@ T.Button {
         Picture {
             id: glyph
 
-            x: (parent.width - width - (control.text ? control.spacing + caption.contentWidth : 0)) / 2
+            x: (parent.width - width - (caption.text ? control.spacing + caption.contentWidth : 0)) / 2
             anchors.verticalCenter: parent.verticalCenter
             width: visible ? control.font.pixelSize * 1.2 : 0
             height: width

@@ -1,0 +1,20 @@
+import QtQuick
+import Nimbra.Capsa
+import Nimbra.TableController
+
+// Both kinds of Capsa room. The seats stay where they are, whichever the player holds.
+FamilyTable {
+    feltWidth: 1240
+    feltHeight: 590
+    feltY: -4
+    logoY: 2
+    chatEnabled: !betting.visible
+
+    CapsaSeat { objectName: "seat0"; cx: 552; cy: 180; showsCards: !board.visible }
+    CapsaSeat { objectName: "seat1"; cx: 552; cy: -104; showsCards: !board.visible }
+    CapsaSeat { objectName: "seat2"; cx: -552; cy: -104; showsCards: !board.visible }
+    CapsaSeat { objectName: "seat3"; cx: -552; cy: 180; showsCards: !board.visible }
+
+    BettingPanel { id: betting; z: 10 }
+    CardCupboard { id: board; z: 30 }
+}

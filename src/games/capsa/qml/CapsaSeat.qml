@@ -1,0 +1,151 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Nimbra.Capsa
+import Nimbra.Engine
+import Nimbra.Framework
+import Nimbra.TableController
+
+// A Capsa seat. Its bets hang below it; its cards, or the challenges before the deal, lie on the felt beside it.
+FamilySeat {
+    id: seat
+
+    property bool showsCards: true
+    readonly property real feltX: inward * 250
+    readonly property real feltY: (cy > 0 ? 122 : -118) - cy
+
+    component SideBet: Badge {
+        anchors.horizontalCenter: parent?.horizontalCenter
+        height: 28
+        visible: text !== ""
+        maximumWidth: 148
+        kind: Badge.Info
+        picture: "icons/swords"
+    }
+    component Mark: Badge {
+        x: seat.width / 2 + seat.inward * 80 - width / 2
+        y: 14
+        visible: false
+        maximumWidth: 92
+    }
+
+    Column {
+        y: seat.height + 4
+        width: seat.width
+        spacing: 3
+
+        Badge {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: text !== ""
+            maximumWidth: 164
+            textColor: Theme.goldLight
+            captionName: "betAmountText"
+        }
+        SideBet { id: firstSideBet; captionName: "sideBetText0" }
+        SideBet { id: secondSideBet; captionName: "sideBetText1" }
+        SideBet { id: thirdSideBet; captionName: "sideBetText2" }
+    }
+    Item {
+        visible: firstSideBet.visible || secondSideBet.visible || thirdSideBet.visible
+
+        Picture {
+            objectName: "sideBetSprite"
+            x: seat.width / 2 - seat.inward * 58 - width / 2
+            y: 48
+            width: 30
+            height: 30
+            name: "icons/swords"
+            tint: Theme.gold
+        }
+    }
+
+    // The back hand lies lowest and over the middle hand, and that over the front hand.
+    Place {
+        cx: seat.feltX
+        cy: seat.feltY
+        width: 246
+        height: 218
+        visible: seat.showsCards
+
+        Repeater {
+            model: 13
+
+            Item {
+                required property int index
+                readonly property int row: Math.floor(index / 5)
+
+                objectName: "cardPosition" + index
+                x: 44 * (index % 5 + (row === 2 ? 1 : 0))
+                y: 60 * (2 - row)
+                z: index + [11, 1, -7][row]
+                width: 70
+                height: 98
+            }
+        }
+        Repeater {
+            model: 3
+
+            Badge {
+                required property int index
+
+                objectName: "handRank" + index
+                x: seat.inward > 0 ? parent.width + 6 : -width - 6
+                y: 60 * index + 12
+                visible: false
+                opacity: text === "" ? 0 : 1
+                maximumWidth: 170
+            }
+        }
+    }
+
+    Place {
+        cx: seat.feltX
+        cy: seat.feltY
+        width: 250
+        height: challenges.height
+
+        Column {
+            id: challenges
+
+            spacing: 6
+
+            Caption {
+                width: 250
+                height: 26
+                visible: first.visible || second.visible || third.visible
+                text: qsTr("^capsa_side_bet")
+                font { pixelSize: Theme.fontSmall; bold: true }
+                fontSizeMode: Text.HorizontalFit
+            }
+            Challenge { id: first; objectName: "challengeButton0"; captionName: "enemyText0" }
+            Challenge { id: second; objectName: "challengeButton1"; captionName: "enemyText1" }
+            Challenge { id: third; objectName: "challengeButton2"; captionName: "enemyText2" }
+        }
+    }
+    component Challenge: ActionButton {
+        width: 250
+        height: Theme.controlHeight
+        visible: false
+        kind: ActionButton.Info
+        iconName: "swords"
+    }
+
+    Mark { objectName: "winMark"; kind: Badge.Positive; text: qsTr("^capsa_win") }
+    Mark { objectName: "loseMark"; kind: Badge.Danger; text: qsTr("^lose") }
+
+    Template {
+        objectName: "cardTemplate"
+
+        Picture { objectName: "openCard"; width: 70; height: 98 }
+    }
+    Template {
+        objectName: "closedCardTemplate"
+
+        Picture { objectName: "ClosedCard"; width: 70; height: 98; name: "cards/card_back" }
+    }
+    Template {
+        objectName: "tembusTemplate"
+
+        ShootEffect {}
+    }
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import Nimbra.Engine
+import Nimbra.TableController
+
+// The arrangement board, with the front hand at the top. The code lays the hand row out below it.
+Item {
+    objectName: "CardCupboard"
+    anchors.fill: parent
+    visible: false
+
+    component Tool: ActionButton {
+        width: 200
+        height: Theme.controlHeight
+        kind: ActionButton.Quiet
+    }
+
+    Panel {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -1
+        width: 884
+        height: 430
+        border.color: Theme.goldDark
+
+        TapShield {}
+        Repeater {
+            model: [qsTr("^capsa_front"), qsTr("^capsa_middle"), qsTr("^capsa_back")]
+
+            Caption {
+                required property int index
+                required property string modelData
+
+                x: 14
+                y: 14 + 134 * index
+                width: 122
+                height: 134
+                color: Theme.gold
+                font.bold: true
+                text: modelData
+            }
+        }
+        Repeater {
+            model: 13
+
+            MouseArea {
+                required property int index
+
+                objectName: "cardHolder" + index
+                x: 142 + 100 * (index % 5)
+                y: 14 + 134 * (2 - Math.floor(index / 5))
+                width: 100
+                height: 134
+
+                Picture { anchors.centerIn: parent; width: 88; height: 123; name: "cards/slot" }
+            }
+        }
+        Rectangle {
+            objectName: "cardPointer"
+            width: 98
+            height: 133
+            radius: 11
+            color: Qt.alpha(Theme.gold, 0.16)
+            border { width: 4; color: Theme.gold }
+        }
+        Caption {
+            x: 452
+            y: 22
+            width: 190
+            height: 118
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontSmall
+            wrapMode: Text.Wrap
+            text: qsTr("^capsa_order_hint")
+        }
+
+        Column {
+            x: 664
+            y: 20
+            spacing: 12
+
+            Tool { objectName: "rankButton"; iconName: "list"; text: qsTr("^sort_by_rank") }
+            Tool { objectName: "suitButton"; iconName: "spade"; text: qsTr("^sort_by_suit") }
+            Tool { objectName: "resetButton"; iconName: "undo"; text: qsTr("^reset_cards") }
+        }
+        ActionButton {
+            objectName: "submitButton"
+            anchors { right: parent.right; bottom: parent.bottom; margins: 20 }
+            width: 200
+            height: 96
+            visible: false
+            iconName: "check"
+            text: qsTr("^capsa_submit")
+        }
+    }
+
+    Item { objectName: "cardLayer"; anchors.fill: parent }
+    Template {
+        objectName: "handCardTemplate"
+
+        HandCard { width: 63; height: 88 }
+    }
+}

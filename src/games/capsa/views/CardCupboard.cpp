@@ -1,0 +1,145 @@
+#include "games/capsa/views/CardCupboard.h"
+
+namespace Nimbra::Capsa {
+
+/// In table units, of which the canvas is a little over ten high.
+struct CardCupboard::RowLayout {
+    double Left;
+    double Step;
+    double CardScale;
+
+    static const RowLayout Wide;
+    static const RowLayout Narrow;
+};
+
+const CardCupboard::RowLayout CardCupboard::RowLayout::Wide{-8.1, 1.35, 1.4};
+const CardCupboard::RowLayout CardCupboard::RowLayout::Narrow{-7.3, 1.22, 1.35};
+
+namespace {
+
+constexpr double CanvasUnitsPerTableUnit = 70;
+constexpr double RowY = -4.1;
+/// From this width over height on, a screen gets the wide row.
+constexpr double WideScreen = 1.7;
+
+} // namespace
+
+CardCupboard::CardCupboard(Component& table, const Input& input) : Component(table, "CardCupboard"), _input(input) {
+    for (int slot = 0; slot < _cardHolders.Count(); ++slot)
+        _cardHolders[slot].OnClick.Subscribe(*this, [this, slot] { SetIndexPointer(slot); });
+    _submitButton.OnClick.Subscribe(*this, [this] { OnSubmit.Raise(TableController::StringOfCards(Arrangement())); });
+    _resetButton.OnClick.Subscribe(*this, &CardCupboard::Reset);
+    _rankButton.OnClick.Subscribe(*this, [this] { Sort(SortBy::Rank); });
+    _suitButton.OnClick.Subscribe(*this, [this] { Sort(SortBy::Suit); });
+}
+
+void CardCupboard::Deal(const Cards& cards) {
+    Close();
+    Show();
+    SetIndexPointer(0);
+    for (const Card value : cards) {
+        const HandCard card = _cards.emplace_back(_cardTemplate.Spawn(_cardLayer, value));
+        card->SetScale(LayoutForScreen().CardScale);
+        card->Touch.OnClick.Subscribe(*card, [this, card] { HandleTouch(card); });
+    }
+    Sort(SortBy::Rank);
+}
+
+void CardCupboard::Close() {
+    Hide();
+    SetSubmitButton(false);
+    _cardTemplate.DespawnAll();
+    _cards.clear();
+    _placed = {};
+}
+
+const CardCupboard::RowLayout& CardCupboard::LayoutForScreen() const {
+    return _input.ScreenAspect() >= WideScreen ? RowLayout::Wide : RowLayout::Narrow;
+}
+
+bool CardCupboard::IsInPlace(const HandCard& card) const {
+    return std::ranges::find(_placed, card) != _placed.end();
+}
+
+bool CardCupboard::IsCardsArrayFilled() const {
+    return std::ranges::find(_placed, HandCard()) == _placed.end();
+}
+
+Cards CardCupboard::Arrangement() const {
+    Cards arrangement;
+    for (const HandCard& card : _placed)
+        arrangement.push_back(card->Value);
+    return arrangement;
+}
+
+void CardCupboard::HandleTouch(const HandCard& card) {
+    const auto slot = std::ranges::find(_placed, card);
+    if (slot == _placed.end()) {
+        SubmitCard(card);
+        return;
+    }
+    *slot = {};
+    SetIndexPointer(static_cast<int>(slot - _placed.begin()));
+    SetSubmitButton(false);
+    Sort(_sortBy);
+}
+
+/// The card leaves a gap in the row, so that the others stay under the player's finger.
+void CardCupboard::SubmitCard(const HandCard& card) {
+    const HandCard former = std::exchange(_placed.at(_cardIndexPointer), card);
+    card->SetWorldPosition(_cardHolders[_cardIndexPointer].WorldPosition());
+    if (former)
+        Sort(_sortBy);
+
+    if (!IsCardsArrayFilled()) {
+        NextIndexPointer();
+        SetSubmitButton(false);
+        return;
+    }
+    Log::Line("READY FOR CALCULATION");
+    const bool isInOrder = HandEvaluator::CardInOrder(Arrangement());
+    Log::Line(isInOrder ? "True" : "False");
+    SetSubmitButton(isInOrder);
+}
+
+void CardCupboard::NextIndexPointer() {
+    int slot = _cardIndexPointer;
+    do
+        slot = (slot + 1) % CardCount;
+    while (_placed.at(slot));
+    SetIndexPointer(slot);
+}
+
+void CardCupboard::SetIndexPointer(int slot) {
+    _cardIndexPointer = slot;
+    _cardPointer.SetWorldPosition(_cardHolders[slot].WorldPosition());
+}
+
+void CardCupboard::Sort(SortBy order) {
+    _sortBy = order;
+    std::vector<HandCard> row = _cards;
+    std::erase_if(row, [this](const HandCard& card) { return IsInPlace(card); });
+    TableController::SortHand(row, order);
+    LayOutRow(row, LayoutForScreen());
+}
+
+/// The target slot stays where it is, and the row is the wide one on any screen.
+void CardCupboard::Reset() {
+    _placed = {};
+    SetSubmitButton(false);
+    if (_sortBy == SortBy::Rank)
+        std::ranges::stable_sort(_cards, {}, [](const HandCard& card) { return card->Value.Rank(); });
+    else
+        TableController::SortHand(_cards, SortBy::Suit);
+    LayOutRow(_cards, RowLayout::Wide);
+}
+
+void CardCupboard::LayOutRow(const std::vector<HandCard>& cards, const RowLayout& layout) {
+    int index = 0;
+    for (const HandCard& card : cards) {
+        card->SetWorldPosition(Point{layout.Left + layout.Step * index, RowY} * CanvasUnitsPerTableUnit);
+        card->SetDrawOrder(index++);
+    }
+}
+
+} // namespace Nimbra::Capsa

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/platform/Input.h"
+#include "games/capsa/rules/HandEvaluator.h"
+#include "games/tablecontroller/views/CardView.h"
+
+namespace Nimbra::Capsa {
+
+/// The arrangement board and the row of cards that are not on it yet. A tap moves a card from the row to the target
+/// slot, or back. The submit button is there only while all thirteen are placed and the hands are in order.
+class CardCupboard : public Component {
+public:
+    CardCupboard(Component& table, const Input& input);
+
+    /// The card numbers in slot order: the back hand, the middle hand, the front hand.
+    Event<QString> OnSubmit;
+
+    /// Opens an empty board, with these cards in the row.
+    void Deal(const Cards& cards);
+    /// Hides the board and removes its cards.
+    void Close();
+    void SetSubmitButton(bool status) { _submitButton.SetShown(status); }
+
+private:
+    using HandCard = Handle<TableController::HandCardView>;
+    using SortBy = TableController::SortBy;
+    struct RowLayout;
+
+    const RowLayout& LayoutForScreen() const;
+    bool IsInPlace(const HandCard& card) const;
+    bool IsCardsArrayFilled() const;
+    Cards Arrangement() const;
+
+    void HandleTouch(const HandCard& card);
+    void SubmitCard(const HandCard& card);
+    void NextIndexPointer();
+    void SetIndexPointer(int slot);
+    void Sort(SortBy order);
+    void Reset();
+    void LayOutRow(const std::vector<HandCard>& cards, const RowLayout& layout);
+
+    const Input& _input;
+    Numbered<Button> _cardHolders{*this, "cardHolder"};
+    Node _cardPointer{*this, "cardPointer"};
+    Node _cardLayer{*this, "cardLayer"};
+    Button _submitButton{*this, "submitButton"};
+    Button _resetButton{*this, "resetButton"};
+    Button _rankButton{*this, "rankButton"};
+    Button _suitButton{*this, "suitButton"};
+    Template<TableController::HandCardView> _cardTemplate{*this, "handCardTemplate"};
+
+    std::vector<HandCard> _cards;
+    /// A slot whose card was removed reads as empty.
+    std::array<HandCard, CardCount> _placed;
+    int _cardIndexPointer = 0;
+    SortBy _sortBy = SortBy::Rank;
+};
+
+} // namespace Nimbra::Capsa

@@ -1,0 +1,126 @@
+#include "games/capsa/views/Seat.h"
+
+#include "framework/ui/Art.h"
+#include "framework/ui/Extensions.h"
+#include "games/tablecontroller/TableManager.h"
+
+namespace Nimbra::Capsa {
+namespace {
+
+constexpr Seconds RevealInterval = 1.2s;
+
+} // namespace
+
+Seat::Seat(Component& parent, const QString& path, TableController::TableManager& table)
+    : SeatView(parent, path, table), _shootAudio(table.Services.Audio) {
+    for (int index = 0; index < _challengeButtons.Count(); ++index)
+        _challengeButtons[index].OnClick.Subscribe(*this, [this, index] { OnChallenge.Raise(index); });
+}
+
+void Seat::Redraw() {
+    SeatView::Redraw();
+    const bool hasBet = IsTaken() && betAmount > 0;
+    _betAmountText.SetText(hasBet ? Tr("^bet_amount", {Extensions::ToStringWithCommas(betAmount)}) : QString());
+    if (!IsTaken())
+        ClearSideBets();
+}
+
+QString Seat::ReservedLabel(int secondsLeft) const {
+    return Tr("^reserved") + u' ' + QString::number(secondsLeft);
+}
+
+void Seat::OfferChallenge(int index, const QString& opponent) {
+    _enemyTexts[index].SetText(opponent);
+    if (opponent.isEmpty())
+        _challengeButtons[index].Hide();
+    else if (!HasSideBetWith(opponent))
+        _challengeButtons[index].Show();
+}
+
+void Seat::ClearChallenges() {
+    for (int index = 0; index < _challengeButtons.Count(); ++index) {
+        if (_challengeButtons[index].IsShown() || !_enemyTexts[index].Text().isEmpty())
+            OfferChallenge(index, {});
+    }
+}
+
+bool Seat::HasSideBetWith(const QString& name) const {
+    return std::ranges::find(_sideBetTexts, name, &Label::Text) != _sideBetTexts.end();
+}
+
+void Seat::AddSideBet(const QString& name) {
+    const auto last = std::prev(_sideBetTexts.end());
+    std::ranges::find(_sideBetTexts.begin(), last, QString(), &Label::Text)->SetText(name);
+}
+
+void Seat::RemoveSideBet(const QString& name) {
+    for (const Label& label : _sideBetTexts) {
+        if (label.Text() == name)
+            label.SetText({});
+    }
+}
+
+void Seat::ClearSideBets() {
+    for (const Label& label : _sideBetTexts)
+        label.SetText({});
+}
+
+void Seat::InstantiateClosedCards() {
+    _closedCards.DespawnAll();
+    for (const Node& position : _cardPositions)
+        _closedCards.Spawn(position);
+}
+
+void Seat::SetHands(Cards arrangement, const QString& handRanksInString) {
+    _rankInNumberCards = std::move(arrangement);
+    _handRanksInString = handRanksInString;
+}
+
+void Seat::Reveal() {
+    _openCards.DespawnAll();
+    _reveal = _round.Add(InstantiateCardsWithDelay());
+}
+
+Routine Seat::InstantiateCardsWithDelay() {
+    co_await WaitUntil([this] { return !_handRanksInString.isEmpty(); });
+    for (std::size_t index = 0; index < Rows.size(); ++index) {
+        if (index > 0)
+            co_await Wait(RevealInterval);
+        RevealRow(index);
+    }
+}
+
+void Seat::RevealRow(std::size_t index) {
+    const Row& row = Rows.at(index);
+    auto position = static_cast<int>(row.First);
+    for (const Card card : TableController::Sorted(row.Of(_rankInNumberCards)))
+        _openCards.Spawn(_cardPositions[position++], card);
+
+    const Node& badge = _handRanks[static_cast<int>(Rows.size() - 1 - index)];
+    badge.Set("text", TrIfKey(_handRanksInString.split(u',').value(static_cast<qsizetype>(index))));
+    badge.Show();
+    _table.audioSource.Play(Sound::Flip);
+}
+
+void Seat::RemoveCards() {
+    _openCards.DespawnAll();
+    _closedCards.DespawnAll();
+}
+
+void Seat::TembusAnimation(const Seat& target) {
+    _shoots.Spawn(Parent())->Play(WorldPosition(), target.WorldPosition(), &_shootAudio);
+}
+
+void Seat::Restart() {
+    SeatView::Restart();
+    SetHands({}, {});
+    for (const Node& badge : _handRanks) {
+        badge.Set("text", QString());
+        badge.Hide();
+    }
+    ClearSideBets();
+    _winMark.Hide();
+    _loseMark.Hide();
+}
+
+} // namespace Nimbra::Capsa

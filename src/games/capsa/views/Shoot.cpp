@@ -1,0 +1,29 @@
+#include "games/capsa/views/Shoot.h"
+
+#include "framework/ui/Art.h"
+
+namespace Nimbra::Capsa {
+namespace {
+
+/// Aiming takes this long, and so does the hit.
+constexpr Seconds Half = 1s;
+
+} // namespace
+
+Routine Shoot::Play(Point from, Point to, AudioSource* audio) {
+    _banner.SetWorldPosition(from);
+    _sight.SetWorldPosition(from);
+    _hit.SetWorldPosition(to);
+    MoveInWorld(_sight, to, Half * 0.8, Ease::InOutSine);
+    co_await Wait(Half);
+
+    audio->Play(Sound::Shoot);
+    _sight.Hide();
+    _hit.Show();
+    ScaleTo(_hit, 1, Half * 0.3, Ease::OutBack);
+    Fade(_hit, 0, Half, Ease::InQuad);
+    co_await Wait(Half);
+    Despawn();
+}
+
+} // namespace Nimbra::Capsa

@@ -1,0 +1,161 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Framework
+
+// The look of a SeatView, 148 x 142, centred at (cx, cy). A game's children lie above the plate and below the result.
+Place {
+    id: seat
+
+    // Set by the code on seat 0.
+    property bool isDealerSeat: false
+    property alias halo: plate.halo
+    property bool showsSubmittedMark: true
+    // Which way the middle of the table lies: 1 for right, -1 for left.
+    readonly property int inward: cx > 0 ? -1 : 1
+    readonly property bool isTaken: plate.visible
+
+    width: plate.width
+    height: plate.height
+    // What a player says lies above the neighbours.
+    z: bubbles.children.length > 0 ? 45 : 0
+
+    SitButton {
+        objectName: "seatButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        iconName: seat.isDealerSeat ? "crown" : "plus"
+        text: qsTr("^sit")
+    }
+    SeatPlate {
+        id: plate
+
+        objectName: "profile"
+        visible: false
+        avatarName: "profilePicture"
+        nameTextName: "userNameText"
+    }
+    Badge {
+        objectName: "dealerSign"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -20
+        visible: seat.isDealerSeat && seat.isTaken
+        kind: Badge.Special
+        maximumWidth: seat.width
+        text: qsTr("^banker")
+    }
+
+    Item {
+        anchors.fill: parent
+        z: 20
+
+        Rectangle {
+            anchors.centerIn: reserved
+            width: reserved.width + 16
+            height: reserved.contentHeight + 8
+            visible: reserved.visible
+            radius: Theme.radius
+            color: Theme.surfaceSunken
+            border { width: 2; color: Theme.goldDark }
+        }
+        Caption {
+            id: reserved
+
+            objectName: "reservedText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14
+            width: 132
+            height: 60
+            visible: false
+            font { pixelSize: Theme.fontSmall; bold: true }
+        }
+
+        Item {
+            visible: seat.showsSubmittedMark
+
+            Rectangle {
+                objectName: "submittedCardsImage"
+                x: seat.width / 2 + seat.inward * 40 - width / 2
+                y: 42
+                width: 40
+                height: 40
+                visible: false
+                radius: 20
+                color: Theme.positive
+                border { width: 2; color: Theme.textGain }
+
+                Picture { anchors { fill: parent; margins: 7 } name: "icons/check" }
+            }
+        }
+
+        Banner {
+            objectName: "winnerSign"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -22
+            width: 164
+            height: 38
+            visible: false
+            text: qsTr("^winner")
+        }
+        Badge {
+            objectName: "winLoseAmount"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 48
+            z: 1
+            visible: false
+            fontSize: Theme.fontBody
+            maximumWidth: 164
+            border { width: 2; color: Theme.text }
+        }
+        Rectangle {
+            id: score
+
+            property alias text: scoreText.text
+            property bool isWin
+
+            objectName: "scorePanel"
+            x: seat.width / 2 + seat.inward * 92 - width / 2
+            y: 16
+            width: 62
+            height: scoreText.height + 4
+            visible: false
+            radius: 12
+            color: isWin ? Theme.positive : Theme.danger
+            border { width: 2; color: Qt.lighter(score.color, 1.3) }
+
+            Caption {
+                id: scoreText
+
+                objectName: "scoreText"
+                anchors.centerIn: parent
+                width: parent.width - 6
+                font { pixelSize: Theme.fontSmall; bold: true }
+            }
+        }
+
+        Picture {
+            objectName: "emoji"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -8
+            width: 100
+            height: 100
+            visible: false
+        }
+        Item { id: bubbles; objectName: "bubblePlace"; x: seat.width / 2; y: -4 }
+    }
+
+    Template {
+        objectName: "chatBubbleTemplate"
+
+        Item {
+            objectName: "chatBubble"
+
+            // Above the picture, and wholly on the canvas.
+            ChatBubble {
+                x: Math.max(-632 - seat.cx, Math.min(-width / 2, 632 - seat.cx - width))
+                y: Math.max(-height, 4 - seat.y)
+                captionName: "bubbleText"
+            }
+        }
+    }
+}

@@ -1,0 +1,106 @@
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Framework
+import Nimbra.TableController
+
+// The look of a TableManager: the frame, the bar, chat and the dialogs. A game adds its FamilySeats ("seat0", "seat1",
+// ...) and its own controls, at a `z` below 50.
+TableScene {
+    id: table
+
+    // The timer's centre and the logo's, from the centre of the canvas, with y pointing up.
+    property alias timerX: timerPlace.cx
+    property alias timerY: timerPlace.cy
+    property alias showsTimer: timerPlace.visible
+    property alias logoY: logoPlace.cy
+    property alias showsLogo: logoPlace.visible
+    property alias chatEnabled: chat.chatEnabled
+    // More RoomLines, after the room's name; only one fits beside the commission notice.
+    property alias roomNotes: notes.data
+    // The play-now button takes the bottom right corner for as long as this holds.
+    readonly property bool isViewing: quickSeat.visible
+
+    feltName: "background"
+
+    leftTools: [
+        Item {
+            width: 170
+            height: Theme.controlHeight
+
+            component WayOut: ActionButton {
+                anchors.fill: parent
+                visible: false
+                kind: ActionButton.Quiet
+                radius: height / 2
+                font.pixelSize: Theme.fontSmall
+            }
+
+            // In mid-round there is no way out.
+            WayOut { visible: !toLobby.visible && !standUp.visible; enabled: false; iconName: "stand"; text: standUp.text }
+            WayOut { id: toLobby; objectName: "toLobbyButton"; iconName: "exit"; text: qsTr("^to_lobby") }
+            WayOut { id: standUp; objectName: "standUpButton"; iconName: "stand"; text: qsTr("^stand_up") }
+        },
+        IconButton { objectName: "tutorialButton"; iconName: "help" },
+        IconButton { objectName: "designButton"; iconName: "palette" }
+    ]
+    roomLines: [
+        RoomLine { objectName: "roomDetailText"; width: 470; heading: true },
+        Row {
+            id: notes
+
+            spacing: Theme.spacing
+
+            RoomLine {
+                objectName: "tableCommission"
+                width: Math.min(implicitWidth, 260)
+                visible: false
+                text: qsTr("^table_commission")
+            }
+        }
+    ]
+    rightTools: [
+        IconButton { objectName: "topUpButton"; visible: false; highlighted: true; iconName: "plus" },
+        BalancePill { objectName: "wallet"; captionName: "moneyText" },
+        IconButton { objectName: "profileButton"; highlighted: profile.visible; iconName: "user" },
+        IconButton { objectName: "unmuteButton"; iconName: "sound_on" },
+        IconButton { objectName: "muteButton"; visible: false; iconName: "sound_off" }
+    ]
+
+    Place {
+        id: logoPlace
+
+        width: 280
+        height: 70
+
+        Picture { objectName: "logo"; anchors.fill: parent; name: "logos/nimbra"; opacity: 0.22 }
+    }
+    Place {
+        id: timerPlace
+
+        z: 40
+        cy: 254
+        width: 132
+        height: 60
+
+        TimerDigits { anchors.fill: parent }
+    }
+
+    ChatControls { id: chat; z: 60 }
+    ProfilePanel { id: profile; anchors { right: parent.right; top: parent.top; margins: 12; topMargin: 76 } z: 60 }
+
+    Item {
+        id: quickSeat
+
+        objectName: "quickSeatButton"
+        anchors.fill: parent
+        z: 70
+
+        PlayNow { objectName: "playNow"; buttonY: height - buttonHeight - Theme.spacingSmall }
+    }
+
+    LoadingCover { objectName: "loadingBackground"; text: qsTr("^loading") }
+    DesignPicker {}
+    MoneyDialogs {}
+    Notices {}
+    ReconnectionDialogs {}
+}

@@ -1,0 +1,111 @@
+#include "games/tablecontroller/views/SeatView.h"
+
+#include "framework/ui/Art.h"
+#include "framework/ui/Countdown.h"
+#include "games/tablecontroller/TableManager.h"
+
+namespace Nimbra::TableController {
+namespace {
+
+/// How long a chat bubble or an emoji stays.
+constexpr Seconds RemarkTime = 5s;
+constexpr Seconds EmojiFrameTime = 0.05s;
+constexpr Seconds LateResultDelay = 2s;
+
+} // namespace
+
+SeatView::SeatView(Component& parent, const QString& path, TableManager& table)
+    : Component(parent, path), _table(table) {
+    _seatButton.OnClick.Subscribe(*this, [this] { OnChosen.Raise(); });
+}
+
+void SeatView::Assign(std::int32_t id, const QString& name, const Decimal& seatMoney, std::int32_t bet) {
+    connectionId = id;
+    username = name;
+    money = seatMoney;
+    betAmount = bet;
+    _profilePicture.LoadProfileOf(_table.Services.Http, name);
+}
+
+void SeatView::Redraw() {
+    _profile.SetShown(IsTaken());
+    _profile.Set("highlighted", _table.IsMe(username));
+    _userNameText.SetText(username);
+    _moneyText.SetText(IsTaken() ? _table.MoneyText(money) : QString());
+    _submittedCardsImage.SetShown(submittedCards);
+}
+
+void SeatView::SetDealerSeat() {
+    Set("isDealerSeat", _table.Room.IsDealerRoom);
+}
+
+void SeatView::SetSeatButton() {
+    _seatButton.SetShown(!_table.isSitting && !IsTaken());
+}
+
+QString SeatView::ReservedLabel(int secondsLeft) const {
+    return Tr("^reserved") + u'\n' + QString::number(secondsLeft);
+}
+
+void SeatView::SetReservedText(bool activate, int duration) {
+    _reservedCountdown.Stop();
+    _reservedText.SetShown(activate);
+    if (!activate)
+        return;
+    _reservedCountdown = CountDown(*this, duration, [this](int left) { _reservedText.SetText(ReservedLabel(left)); });
+    _reservedCountdown.Current().Then(*this, [this] { _reservedText.Hide(); });
+}
+
+void SeatView::CreateChatBubble(const QString& text) {
+    const Handle<Component> bubble = _chatBubbles.Spawn(_bubblePlace);
+    Label(*bubble, "bubbleText").SetText(text);
+    After(RemarkTime, [bubble] { bubble.Despawn(); });
+}
+
+void SeatView::CreateEmoji(int emojiNumber) {
+    _emojiAnimation.Stop();
+    _emoji.SetShown(!Art::Emoji(emojiNumber).isEmpty());
+    if (!_emoji.IsShown())
+        return;
+    _emojiAnimation = Animate(RemarkTime, Ease::Linear, [this, emojiNumber](double progress) {
+        _emoji.SetSprite(Art::Emoji(emojiNumber, static_cast<int>(progress * (RemarkTime / EmojiFrameTime))));
+    });
+    _emojiAnimation.Current().Then(*this, [this] { _emoji.Hide(); });
+}
+
+void SeatView::ShowAmount(const QString& amountText, const QColor& backgroundColor) {
+    _winLoseAmount.Set("text", amountText);
+    _winLoseAmount.Set("color", backgroundColor);
+    _winLoseAmount.Show();
+}
+
+void SeatView::ShowWinLoseAmount(const QString& amountText, const QColor& backgroundColor) {
+    if (!amountText.contains(u'-') && amountText != _table.MoneyText(0))
+        _winnerSign.Show();
+    ShowAmount(amountText, backgroundColor);
+}
+
+Task SeatView::ShowWinLoseAmountDelay(const QString& amountText, const QColor& backgroundColor) {
+    return _round.Add(After(LateResultDelay, [=, this] { ShowAmount(amountText, backgroundColor); }));
+}
+
+void SeatView::HideWinLoseAmount() {
+    _winLoseAmount.Hide();
+    _winnerSign.Hide();
+}
+
+void SeatView::ShowScore(const QString& scoreText, bool isWin) {
+    _scorePanel.Set("text", scoreText);
+    _scorePanel.Set("isWin", isWin);
+    _scorePanel.Show();
+}
+
+void SeatView::Restart() {
+    _round.StopAll();
+    betAmount = 0;
+    submittedCards = false;
+    HideWinLoseAmount();
+    _scorePanel.Hide();
+}
+
+} // namespace Nimbra::TableController
