@@ -4,9 +4,8 @@
 #include "framework/packets/Constance.h"
 
 namespace Nimbra {
-namespace {
 
-QStringList ColumnKeys(GameType game) {
+QStringList StakeColumnKeys(GameType game) {
     const QString minimumBuyIn = "^column_min_buy_in";
     const QString maximumBuyIn = "^column_max_buy_in";
     const QString minimumBet = "^column_min_bet";
@@ -33,9 +32,11 @@ QStringList ColumnKeys(GameType game) {
     }
 }
 
+namespace {
+
 /// At a table the server chooses the columns. If they are not the usual ones, a title is better than wrong headings.
 QStringList Headings(GameType game, const std::vector<PlayNowDropdown::Entry>& entries) {
-    QStringList headings = ColumnKeys(game);
+    QStringList headings = StakeColumnKeys(game);
     const auto fits = [&](const PlayNowDropdown::Entry& entry) { return entry.Texts.size() == headings.size(); };
     if (!std::ranges::all_of(entries, fits))
         return {Tr("^choose_stakes")};

@@ -8,6 +8,9 @@
 
 namespace Nimbra {
 
+/// The language keys that head the amounts of a game's stake levels.
+QStringList StakeColumnKeys(GameType game);
+
 /// The play-now button with its list of stake levels, for the lobby and the tables: PlayNow.qml.
 /// While the game is closed or under promotion, the button shows a notice in place of the list.
 class PlayNowDropdown : public Component {

@@ -1,0 +1,64 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Nimbra.Engine
+
+// The rank buttons, the column headings and the rooms.
+Panel {
+    id: panel
+
+    property bool loading: true
+
+    width: 1020
+    height: 524
+
+    Row {
+        x: 12; y: 12
+        spacing: Theme.spacingSmall
+
+        Repeater {
+            model: 4
+
+            ActionButton {
+                required property int index
+
+                objectName: "rankButton" + index
+                width: 156; height: Theme.controlHeight
+                kind: ActionButton.Quiet
+            }
+        }
+    }
+    ActionButton {
+        objectName: "waitingListButton"
+        x: 688; y: 12; width: 250; height: Theme.controlHeight
+        kind: ActionButton.Info
+        iconName: "crown"
+        text: qsTr("^banker_queue")
+    }
+    IconButton { objectName: "Button_Refresh"; x: 948; y: 12; iconName: "refresh" }
+
+    Item {
+        objectName: "columnHeadings"
+        x: 12; y: 78; width: 996; height: 42
+
+        Caption { x: 16; width: 212; height: 42; horizontalAlignment: Text.AlignLeft; color: Theme.textMuted; font.pixelSize: Theme.fontSmall; text: qsTr("^table_name") }
+        AmountColumns { objectName: "amountHeadings"; color: Theme.textMuted; fontSize: Theme.fontSmall }
+        Caption { x: 736; width: 116; height: 42; color: Theme.textMuted; font.pixelSize: Theme.fontSmall; text: qsTr("^players") }
+    }
+
+    RecyclingList {
+        id: list
+        objectName: "roomList"
+        x: 12; y: 122; width: 996; height: 390
+
+        Template { objectName: "rowTemplate"; RoomRow {} }
+    }
+    Spinner { anchors.centerIn: list; visible: panel.loading }
+    Caption {
+        objectName: "noRoomsText"
+        anchors.fill: list
+        visible: !panel.loading && list.count === 0
+        color: Theme.textMuted
+        font.pixelSize: Theme.fontLarge
+        text: qsTr("^no_tables")
+    }
+}

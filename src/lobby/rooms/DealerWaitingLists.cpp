@@ -1,0 +1,89 @@
+#include "lobby/rooms/DealerWaitingLists.h"
+
+#include "framework/ui/Extensions.h"
+
+namespace Nimbra::MainClient {
+namespace {
+
+bool HasWaitingList(GameType gameType) {
+    const GameInfo* game = FindGame(gameType);
+    return game && game->WaitingListPush;
+}
+
+GameType LowByteOf(const IncommingMessage& message) {
+    return static_cast<GameType>(static_cast<std::uint8_t>(message.AsInt()));
+}
+
+} // namespace
+
+void DealerWaitingLists::Construct(UserSession& userSession) {
+    _userSession = &userSession;
+    _closeButton.OnClick.Subscribe(*this, [this] { _panel.Hide(); });
+    _leaveButton.OnClick.Subscribe(*this, [this] { WaitingListCancel(_panelGame); });
+}
+
+void DealerWaitingLists::HandlePush(const IncommingMessage& message) {
+    const auto push = message.Op<MasterToMainClient>();
+    if (push == MasterToMainClient::AskPlayer) {
+        ShowPopUp(LowByteOf(message));
+    } else if (push == MasterToMainClient::RemoveQueue) {
+        _popUps[LowByteOf(message)].Despawn();
+    } else if (const auto game = std::ranges::find(Games(), push, &GameInfo::WaitingListPush); game != Games().end()) {
+        UpdateQueue(game->Type, message);
+    }
+}
+
+void DealerWaitingLists::TogglePanel(GameType gameType) {
+    if (!HasWaitingList(gameType))
+        return;
+    _panelGame = gameType;
+    _panel.SetShown(!_panel.IsShown());
+    ShowQueue();
+}
+
+void DealerWaitingLists::WaitingListJoin(GameType gameType) {
+    _userSession->SendMessage(MainClientToMaster::RequestWaitingListJoin,
+                              Nimbra::WaitingListJoin{_userSession->UserId, gameType});
+}
+
+void DealerWaitingLists::WaitingListCancel(GameType gameType) {
+    _userSession->SendMessage(MainClientToMaster::CancelWaitingListJoin,
+                              Nimbra::WaitingListJoin{_userSession->UserId, gameType});
+}
+
+void DealerWaitingLists::UpdateQueue(GameType gameType, const IncommingMessage& message) {
+    // Emptied first: after a push that cannot be read, the old queue would be out of date.
+    _queues[gameType].clear();
+    if (gameType == _panelGame)
+        ShowQueue();
+    _queues[gameType] = message.Read<WaitingListPacket>().listOfDealer;
+    if (gameType == _panelGame)
+        ShowQueue();
+}
+
+void DealerWaitingLists::ShowQueue() {
+    const std::vector<DealerWaitingListPacket>& queue = _queues[_panelGame];
+    _rows.SetEntries(static_cast<int>(queue.size()), [&queue](DealerWaitingListInfo& row, int index) {
+        const DealerWaitingListPacket& entry = queue[static_cast<std::size_t>(index)];
+        row.PositionText.SetText(QString::number(index + 1));
+        row.NameText.SetText(entry.username);
+        row.AmountText.SetText(Extensions::ToStringWithCommas(entry.sitInAmount));
+    });
+}
+
+void DealerWaitingLists::ShowPopUp(GameType gameType) {
+    if (!HasWaitingList(gameType) || _popUps[gameType])
+        return;
+    PopUp& popUp = *(_popUps[gameType] = _popUpTemplate.Spawn(*this));
+    popUp.Set("title", FindGame(gameType)->CardTitle());
+    popUp.AcceptButton.OnClick.Subscribe(popUp, [this, gameType, &popUp] {
+        WaitingListJoin(gameType);
+        popUp.Despawn();
+    });
+    popUp.DeclineButton.OnClick.Subscribe(popUp, [this, gameType, &popUp] {
+        WaitingListCancel(gameType);
+        popUp.Despawn();
+    });
+}
+
+} // namespace Nimbra::MainClient

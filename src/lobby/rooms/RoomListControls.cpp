@@ -1,0 +1,53 @@
+#include "lobby/rooms/RoomListControls.h"
+
+#include "lobby/join/SitInDialogController.h"
+
+namespace Nimbra {
+
+using MainClient::RoomScrollerController2;
+
+void RefreshButtonController::Construct(const MainClient::UserSession& userSession, RoomScrollerController2& rooms) {
+    userSession.OnSessionInitialized.Subscribe(*this, [this, &rooms] {
+        _buttonRefresh.OnClick.Subscribe(*this, [&rooms] { rooms.ReloadRoomListFromMaster(); });
+    });
+}
+
+void Admin::TopBarGamesViewController::Construct(RoomScrollerController2& rooms) {
+    using enum GameType;
+    for (const GameType game : {Poker, CapsaPlayer, CapsaDealer, DominoPlayer, DominoDealer, BigTwo, Ceme, CemeAdu}) {
+        Button& tab = _tabs.emplace_back(*this, "Button_" + MainClient::GameName(game));
+        tab.OnClick.Subscribe(*this, [&rooms, game] { rooms.ReloadRoomListFromMaster(game); });
+        rooms.CurrentGameType().Subscribe(*this, [&tab, game](GameType shown) { tab.Set("highlighted", shown == game); });
+    }
+}
+
+namespace MainClient {
+
+void PlayNowButtonController::Construct(SitInDialogController& sitInDialogController,
+                                        const RoomScrollerController2& rooms) {
+    const auto entries = [&sitInDialogController, &rooms] {
+        std::vector<Entry> levels;
+        for (const RoomModel2& room : rooms.RoomSettings())
+            levels.push_back({room.DropDownTexts(), [&sitInDialogController, room] { sitInDialogController.Show2(room); }});
+        return levels;
+    };
+    SetSource({.Game = [&rooms] { return rooms.CurrentGameType().Get(); }, .Entries = entries});
+
+    rooms.OnStartFilterRoomViewByRank.Subscribe(*this, [this] {
+        SetButtonShown(false);
+        HidePlayNowDropdown();
+    });
+    rooms.OnDoneFilterRoomViewByRank.Subscribe(
+        *this, [this, &rooms] { SetButtonShown(rooms.CurrentGameType().Get() != GameType::PrivatePoker); });
+}
+
+void TableDetailsController::HandleGetRoomSittingPlayerList(ResponseStatus status, const IncommingMessage& res) {
+    _rows.DespawnAll();
+    if (status != ResponseStatus::Success)
+        return;
+    for (const auto& [seat, name] : res.Read<RoomSittingPlayerListPacket>().SeatPlayerName)
+        Label(*_rows.Spawn(_playerListParent), ".").SetText(name);
+}
+
+} // namespace MainClient
+} // namespace Nimbra
