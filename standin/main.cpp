@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
 #include "standin/Games.h"
-#include "standin/core/Site.h"
+#include "standin/lobby/LobbyDesk.h"
+#include "standin/lobby/WebPortal.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -39,6 +41,8 @@ Options ParseOptions() {
 void Serve(const Options& options) {
     Clock clock;
     Site site(clock, options.Address, options.Seed, AllGames());
+    const LobbyDesk desk(clock, site);
+    const WebPortal portal(site, Settings::Current().PortalSecret);
 
     QTimer stepper;
     stepper.callOnTimeout([&clock, started = std::chrono::steady_clock::now()] {

@@ -1,12 +1,12 @@
 #include "app/Scenes.h"
 
-#include "framework/SceneNames.h"
 #include "games/capsa/Scenes.h"
+#include "lobby/Scenes.h"
 
 namespace Nimbra {
 
 void AddAllScenes(SceneCatalogue& catalogue) {
-    catalogue.Add(SceneNames::Login, "Framework/LoadingCover");
+    Lobby::AddScenes(catalogue);
     Capsa::AddScenes(catalogue);
 }
 

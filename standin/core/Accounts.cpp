@@ -36,6 +36,10 @@ Account* Accounts::FindById(std::int32_t id) {
     return Find(&Account::Id, id);
 }
 
+Account* Accounts::FindByName(const QString& name) {
+    return Find(&Account::Name, name);
+}
+
 Account* Accounts::FindByToken(const QString& token) {
     return Find(&Account::Token, token);
 }

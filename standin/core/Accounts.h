@@ -31,6 +31,7 @@ public:
     Account& SignIn(const QString& name);
 
     Account* FindById(std::int32_t id);
+    Account* FindByName(const QString& name);
     Account* FindByToken(const QString& token);
 
 private:

@@ -56,7 +56,8 @@ LobbyDesk::LobbyDesk(Clock& clock, Site& site) : Actor(clock), _site(site) {
     serve(Request::RequestWaitingListJoin, &LobbyDesk::TakeOfferedSeat);
     serve(Request::CancelWaitingListJoin, &LobbyDesk::LeaveQueue);
     for (const Queue& queue : Queues)
-        site.Master.Handle(queue.Asked, Guard([this, &queue](Account&, const IncommingMessage&) { PushQueue(queue.Game); }));
+        site.Master.Handle(queue.Asked,
+                           Guard([this, &queue](Account&, const IncommingMessage&) { PushQueue(queue.Game); }));
     site.Master.OnIdentified.Subscribe(*this, [this](Account* account) { Greet(*account); });
     GrowJackpots();
 }
@@ -65,7 +66,8 @@ void LobbyDesk::Greet(Account& account) {
     PushWallets(account);
     PushJackpots();
     _site.Master.Push(account, Push::SendClosedGames, PromotionGamesPacket{});
-    _site.Master.Push(account, Push::SendPromotionGames, PromotionGamesPacket{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    _site.Master.Push(account, Push::SendPromotionGames,
+                      PromotionGamesPacket{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
     // A table that was just left may still be paying the player out.
     After(1s, [this, &account] { PushWallets(account); });
 }
@@ -141,7 +143,8 @@ void LobbyDesk::TakeOfferedSeat(Account& account, const IncommingMessage& reques
     const GameType game = request.Read<WaitingListJoin>().gameType;
     const auto place = std::ranges::find(_queues[game], &account, &Ticket::Holder);
     if (place != _queues[game].end())
-        _site.Master.Push(account, Push::WaitingListJoinSuccess, WaitingListJoinSuccess{_site.Tickets.Issue(*place), game});
+        _site.Master.Push(account, Push::WaitingListJoinSuccess,
+                          WaitingListJoinSuccess{_site.Tickets.Issue(*place), game});
     LeaveQueue(account, request);
 }
 

@@ -57,7 +57,8 @@ WebPortal::WebPortal(Site& site, QString secret)
             return QHttpServerResponse(QHttpServerResponse::StatusCode::Forbidden);
         return QHttpServerResponse(Answer(form));
     });
-    _server->route("/GDZXC", [this](const QHttpServerRequest& request) { return PictureUrlOf(FormOf(request)["userName"]); });
+    _server->route("/GDZXC",
+                   [this](const QHttpServerRequest& request) { return PictureUrlOf(FormOf(request)["userName"]); });
     _server->route("/avatar/<arg>", [](const QString& file) {
         return QHttpServerResponse("image/png", Portrait(file.section('.', 0, 0).toUShort()));
     });
@@ -105,7 +106,8 @@ QString WebPortal::Welcome(const QString& name, const QString& vendor) {
     account.ProfilePictureUrl = PictureUrlOf(name);
     const QString id = QString::number(account.Id);
     const QString balance = account.Wallets[vendor].ToString();
-    return QStringList{"success", id, vendor, "P" + id, account.Token, balance, name, AvatarOf(name), "IDR", _site.Address, "0"}
+    return QStringList{"success",      id,    vendor,        "P" + id, account.Token, balance, name,
+                       AvatarOf(name), "IDR", _site.Address, "0"}
         .join(' ');
 }
 

@@ -1,7 +1,7 @@
 import QtQuick
 import Nimbra.Engine
 
-// A sheet that slides in from the left edge of the screen. Its children go on the sheet.
+// A sheet that slides in from the right edge of the screen. Its children go on the sheet.
 FullScreen {
     id: root
 
@@ -22,12 +22,12 @@ FullScreen {
         },
         Rectangle {
             id: sheet
-            x: (root.reveal - 1) * width
+            x: root.width - root.reveal * width
             width: root.sheetWidth
             height: root.height
             color: Theme.surface
             MouseArea { anchors.fill: parent }
-            Rectangle { anchors.right: parent.right; width: 2; height: parent.height; color: Theme.outline }
+            Rectangle { width: 2; height: parent.height; color: Theme.outline }
         }
     ]
 }

@@ -13,6 +13,11 @@ constexpr double DragThreshold = 12;
 /// The thumb is read in millionths of its travel, far finer than any screen.
 constexpr int ThumbSteps = 1'000'000;
 
+/// Reaches the protected handler by which an item lets go of the pointer.
+struct Ungrabbing : QQuickItem {
+    static constexpr auto Event = &Ungrabbing::mouseUngrabEvent;
+};
+
 } // namespace
 
 bool Control::TryRelay(const char* signal, std::function<void()> handler) {
@@ -38,6 +43,11 @@ Button::Button(const Node& parent, const QString& path) : Control(parent, path) 
             OnClick.Raise();
     });
     TryRelay("pressedChanged", [this] { (Get("pressed").toBool() ? OnPress : OnRelease).Raise(); });
+    // A button that its own press hides never sees the release, and would come back still held down.
+    Relay("visibleChanged", [this] {
+        if (IsVisible() && Get("pressed").toBool())
+            (Item()->*Ungrabbing::Event)();
+    });
     TryRelay("hoveredChanged", [this] {
         const bool isOver = Get("hovered").toBool() || Get("containsMouse").toBool();
         (isOver ? OnEnter : OnExit).Raise();

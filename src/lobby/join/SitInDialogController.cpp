@@ -17,7 +17,8 @@ void SitInDialogController::Construct(const IMessageHandler& userSession, IJoinR
     _buttonConfirmSitIn.OnPress.Subscribe(*this, &SitInDialogController::HandleConfirmSitInClick);
     _buttonCancel.OnClick.Subscribe(*this, &SitInDialogController::Hide);
     _sitInAsDealer.OnClick.Subscribe(*this, &SitInDialogController::HandleSitInAsDealerClick);
-    for (const auto* wallet : {&userSession.OnUpdateMoney, &userSession.OnUpdateCasualMoney, &userSession.OnUpdateUsdMoney})
+    for (const auto* wallet :
+         {&userSession.OnUpdateMoney, &userSession.OnUpdateCasualMoney, &userSession.OnUpdateUsdMoney})
         wallet->Subscribe(*this, &SitInDialogController::HandleUpdateAccountChips);
 }
 

@@ -79,9 +79,9 @@ Routine LoginModule::RequestLogin(Visitor visitor) {
 void LoginModule::PostLogin(Visitor visitor) {
     const bool isGuest = visitor == Visitor::Guest;
     Log::Line(isGuest ? "try RequestGuestLogin" : "try login");
-    HttpForm form = isGuest ? HttpForm{{"uniqueId", _device->UniqueId()}}
-                            : HttpForm{{"username", _usernameInputField.Text.Get()},
-                                       {"password", _passwordInputField.Text.Get()}};
+    HttpForm form =
+        isGuest ? HttpForm{{"uniqueId", _device->UniqueId()}}
+                : HttpForm{{"username", _usernameInputField.Text.Get()}, {"password", _passwordInputField.Text.Get()}};
     form.emplace_back("ipaddress", Constance::IpAddress);
     form.emplace_back("device", "Android");
     Portal::Call(*_http, *this, isGuest ? "GuestLogin" : "Login", std::move(form),

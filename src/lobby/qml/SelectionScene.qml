@@ -17,7 +17,7 @@ Item {
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 210
+            y: 216
             spacing: 36
 
             ServerCard {

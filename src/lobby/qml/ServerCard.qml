@@ -12,7 +12,7 @@ T.Button {
     property color accent
 
     implicitWidth: 350
-    implicitHeight: 430
+    implicitHeight: 408
     focusPolicy: Qt.NoFocus
     scale: down ? 0.97 : 1
 

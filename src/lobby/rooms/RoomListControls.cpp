@@ -17,7 +17,8 @@ void Admin::TopBarGamesViewController::Construct(RoomScrollerController2& rooms)
     for (const GameType game : {Poker, CapsaPlayer, CapsaDealer, DominoPlayer, DominoDealer, BigTwo, Ceme, CemeAdu}) {
         Button& tab = _tabs.emplace_back(*this, "Button_" + MainClient::GameName(game));
         tab.OnClick.Subscribe(*this, [&rooms, game] { rooms.ReloadRoomListFromMaster(game); });
-        rooms.CurrentGameType().Subscribe(*this, [&tab, game](GameType shown) { tab.Set("highlighted", shown == game); });
+        rooms.CurrentGameType().Subscribe(*this,
+                                          [&tab, game](GameType shown) { tab.Set("highlighted", shown == game); });
     }
 }
 
@@ -28,7 +29,8 @@ void PlayNowButtonController::Construct(SitInDialogController& sitInDialogContro
     const auto entries = [&sitInDialogController, &rooms] {
         std::vector<Entry> levels;
         for (const RoomModel2& room : rooms.RoomSettings())
-            levels.push_back({room.DropDownTexts(), [&sitInDialogController, room] { sitInDialogController.Show2(room); }});
+            levels.push_back(
+                {room.DropDownTexts(), [&sitInDialogController, room] { sitInDialogController.Show2(room); }});
         return levels;
     };
     SetSource({.Game = [&rooms] { return rooms.CurrentGameType().Get(); }, .Entries = entries});

@@ -26,7 +26,8 @@ void RoomListHeader::ShowScrollerHeaderAndRoomFilterButtonsOfGameType(GameType g
         return;
     for (int index = 0; index < game->RankCount; ++index) {
         const auto rank = static_cast<std::size_t>(index);
-        _rankButtons[index].SetText(Tr(game->RankCount == std::ssize(MetalRankKeys) ? MetalRankKeys[rank] : SizeRankKeys[rank]));
+        _rankButtons[index].SetText(
+            Tr(game->RankCount == std::ssize(MetalRankKeys) ? MetalRankKeys[rank] : SizeRankKeys[rank]));
         _rankButtons[index].Show();
     }
     WaitingListButton.SetShown(game->WaitingListPush.has_value());

@@ -30,8 +30,9 @@ std::vector<Property> PropertiesOf(GameType game) {
     case SuperTen: return {{"a", &M::MinimumBuyIn}, {"b", &M::MaximumBuyIn}, {"c", &M::Blind}, {"d", &M::RoomRank}};
     case DominoDealer:
     case Ceme:
-        return {{"g", &M::MinimumBuyIn}, {"a", &M::MinBet},            {"b", &M::MaxBet},           {"c", &M::Dealer},
-                {"d", &M::RoomRank},     {"e", &M::MinimumBonusPrice}, {"f", &M::MaximumBonusPrice}};
+        return {{"g", &M::MinimumBuyIn},     {"a", &M::MinBet},   {"b", &M::MaxBet},
+                {"c", &M::Dealer},           {"d", &M::RoomRank}, {"e", &M::MinimumBonusPrice},
+                {"f", &M::MaximumBonusPrice}};
     case CapsaPlayer:
     case BigTwo: return {{"a", &M::MinimumBuyIn}, {"b", &M::Stake}, {"c", &M::RoomRank}};
     case CapsaDealer:

@@ -55,7 +55,8 @@ void RoomScrollerController2::ReloadRoomListFromMaster(GameType gameType) {
     if (agentName == CurrencyServer::Casual)
         SendDailyLogin();
     Log::Line("Current Server : " + agentName + ", Game : " + GameName(gameType));
-    _userSession->SendMessage(MainClientToMaster::LobbyRetrieveRoomList, LobbyRetrieveRoomListPacket{gameType, agentName},
+    _userSession->SendMessage(MainClientToMaster::LobbyRetrieveRoomList,
+                              LobbyRetrieveRoomListPacket{gameType, agentName},
                               std::bind_front(&RoomScrollerController2::HandleRoomList, this, gameType));
 }
 
@@ -101,7 +102,9 @@ void RoomScrollerController2::UpdateDealerWaitingList() {
 
 void RoomScrollerController2::HandlePush(const IncommingMessage& message) {
     switch (message.Op<MasterToMainClient>()) {
-    case MasterToMainClient::SendPromotionGames: Constance::SetPlayableFlags(message.Read<PromotionGamesPacket>()); break;
+    case MasterToMainClient::SendPromotionGames:
+        Constance::SetPlayableFlags(message.Read<PromotionGamesPacket>());
+        break;
     case MasterToMainClient::SendClosedGames: Constance::SetClosedFlags(message.Read<PromotionGamesPacket>()); break;
     case MasterToMainClient::WaitingListJoinSuccess: {
         const auto seat = message.Read<WaitingListJoinSuccess>();

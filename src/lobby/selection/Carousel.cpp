@@ -54,7 +54,7 @@ void GameSelectionViewController::HandleAgentNameChanged(const QString& agentNam
         if (card->IsOfferedOn(agentName))
             _order.push_back(card.Get());
     }
-    for (int index = 0; GameView* card : _order) {
+    for (int index = 0; GameView * card : _order) {
         const bool hasSlot = index < SlotCount;
         card->SetPosition(hasSlot ? _gameViewRoot.ToLocal(_slots[index].WorldPosition()) : Point{});
         card->SetScale(ScaleIn(_slots[hasSlot ? index : 0]));
@@ -108,7 +108,7 @@ void GameSelectionViewController::MoveGameViewToCenter(GameView& card) {
 }
 
 void GameSelectionViewController::ApplyOrder() {
-    for (int index = 0; GameView* card : _order) {
+    for (int index = 0; GameView * card : _order) {
         card->SetShown(index < SlotCount); // The others lie wholly behind the middle card.
         card->HandleSiblingIndexChanged(index++);
     }

@@ -1,0 +1,224 @@
+#include "framework/packets/ValuePackets.h"
+#include "lobby/LobbyFixture.h"
+
+namespace Nimbra::Testing {
+namespace {
+
+using Pushed = MasterToMainClient;
+using Asked = MainClientToMaster;
+using Tarn::GameClient::UidFromLobby;
+using testing::ElementsAre;
+using enum GameType;
+
+const GameServerInformationPacket Monaco = RoomOf(Poker, "Monaco", PokerProperties);
+
+void OpenBuyIn(ScriptedLobby& lobby) {
+    lobby.Tap("Button_PlayNowDropdown");
+    lobby.Tap("playNowRow");
+}
+
+TEST(Lobby, AsksInOrderAndFollowsOnlyTheChosenServersWallet) {
+    ScriptedLobby lobby(Ceme, "casual");
+    EXPECT_THAT(lobby.SentOpCodes(), ElementsAre(3000, 3002, 3001, 3009, 3008, 3010, 3011));
+    EXPECT_TRUE(lobby.Find("Button_Ceme").Get("highlighted").toBool());
+    EXPECT_FALSE(lobby.Find("Button_Poker").Get("highlighted").toBool());
+
+    lobby.Push(Pushed::UpdateCasualMoney, Decimal(3'000'000'000));
+    lobby.Push(Pushed::UpdateMoney, Decimal(5));
+    EXPECT_EQ(lobby.Text("account/money"), "3,000,000,000");
+    EXPECT_FALSE(lobby.IsShown("ProgressiveJPUI"));
+    lobby.Push(Pushed::GetDailyLogin, 1500);
+    EXPECT_TRUE(lobby.Sees(Tr("^daily_bonus", {"1,500"})));
+}
+
+TEST(Lobby, AFailedOrLateListNeverShowsAnotherGamesRoomsAndKeepsTheConnection) {
+    ScriptedLobby lobby;
+    lobby.AnswerRooms({Monaco});
+    lobby.Tap("Button_Refresh");
+    lobby.AnswerRooms({RoomOf(Poker, "Broken", "a=1.5")});
+    EXPECT_TRUE(lobby.Sees("Monaco"));
+
+    lobby.Tap("Button_Refresh");
+    lobby.Tap("Button_BigTwo");
+    lobby.AnswerRooms({Monaco});
+    lobby.Pass(61s);
+    EXPECT_FALSE(lobby.Sees("Monaco"));
+    EXPECT_TRUE(lobby.IsShown("noRoomsText"));
+    EXPECT_FALSE(lobby.IsShown("DisconnectedDialog"));
+}
+
+TEST(Lobby, OfTenThousandRoomsOnlyTheVisibleRowsExist) {
+    ScriptedLobby lobby;
+    std::vector<GameServerInformationPacket> rooms;
+    for (int id = 0; id < 10'000; ++id) {
+        rooms.push_back(RoomOf(Poker, QString("Monaco %1").arg(id), PokerProperties, 9 - id % 7, id));
+        if (id % 3 == 2) {
+            rooms.back().RoomName += " FAST";
+            rooms.back().FastRoom = true;
+        }
+    }
+    lobby.AnswerRooms(rooms);
+    lobby.Screenshot("lobby/many-rooms");
+    lobby.Drag("roomList", {0, 300});
+    EXPECT_LE(lobby.Find("roomList/listRows").Children().size(), 12U);
+    EXPECT_TRUE(lobby.Sees("Monaco 9"));
+}
+
+TEST(Lobby, EveryRefusalOfASeatEndsInItsDialog) {
+    ScriptedLobby lobby;
+    lobby.AnswerRooms({Monaco});
+    lobby.Push(Pushed::UpdateMoney, Decimal(50'000));
+    lobby.Tap("Button_PlayNowDropdown");
+    const std::tuple<ResponseStatus, const char*, const char*> cases[] = {
+        {ResponseStatus::Failed, "InQueued", "You are already in the queue."},
+        {ResponseStatus::Failed, "SameIP", "same IP players"},
+        {ResponseStatus::Failed, "ClosedGame", "temporary closed"},
+        {ResponseStatus::Failed, "closedgame", "There is no empty room"},
+        {ResponseStatus::Success, "AddedIntoQueueList", "dealer's waiting list"},
+        {ResponseStatus::Error, "", "Failed getting room information"}};
+    for (const auto& [status, reply, message] : cases) {
+        lobby.Tap("playNowRow");
+        lobby.Tap("Button_ConfirmSitIn");
+        EXPECT_TRUE(lobby.IsShown("Dialog_JoiningRoom"));
+        lobby.Answer(status, reply);
+        EXPECT_TRUE(lobby.Sees(message)) << reply;
+        lobby.Tap("generalDialog/okButton");
+    }
+    lobby.Tap("Button_ViewTable");
+    lobby.Screenshot("lobby/joining");
+    lobby.Pass(15.1s);
+    EXPECT_TRUE(lobby.Sees("Time out, please try again!"));
+    EXPECT_FALSE(lobby.IsShown("Dialog_JoiningRoom"));
+    EXPECT_EQ(UidFromLobby::JoiningRoomUid, "");
+}
+
+TEST(Lobby, TheBuyInIsExactAndNeverAboveTheWallet) {
+    ScriptedLobby lobby(BigTwo);
+    lobby.AnswerRooms({RoomOf(BigTwo, "Macau", "a=10 b=500 c=1")});
+    lobby.Push(Pushed::UpdateMoney, Decimal(49'999));
+    OpenBuyIn(lobby);
+    lobby.Tap("Dialog_NotEnoughAccountChips/okButton");
+
+    lobby.Push(Pushed::UpdateMoney, Decimal(20'000'003));
+    lobby.Tap("playNowRow");
+    EXPECT_EQ(lobby.Text("amountField"), "50,000");
+    lobby.Slide("slider", 1);
+    lobby.Tap("Button_ConfirmSitIn");
+    const auto sent = lobby.LastSent(Asked::RequestQuickSeat).Read<RequestQuickSeatPacket>();
+    EXPECT_EQ(sent.SitInAmount, 20'000'003);
+    EXPECT_EQ(sent.RoomSettingId, 101);
+}
+
+TEST(Lobby, DollarsKeepTheirCentsAndTheBankersBoxFollowsTheWallet) {
+    ScriptedLobby lobby(Ceme, "usd");
+    lobby.AnswerRooms({RoomOf(Ceme, "Bali", "g=10 a=1 b=5 c=100 d=1 e=1 f=2")});
+    lobby.Push(Pushed::UpdateUsdMoney, "250.50"_m);
+    lobby.Push(Pushed::UpdateProgressiveJackpotAmountUsd, LongPacket{18'240});
+    OpenBuyIn(lobby);
+    lobby.Tap("Button_CheckBox_SitInAsDealer");
+    EXPECT_EQ(lobby.Text("amountField"), "100.00");
+    lobby.Screenshot("lobby/buy-in-usd");
+    lobby.Push(Pushed::UpdateUsdMoney, "99.99"_m);
+    EXPECT_FALSE(lobby.CanTap("Button_CheckBox_SitInAsDealer"));
+
+    lobby.Type("amountField", "12.34");
+    lobby.Tap("Button_ConfirmSitIn");
+    const auto sent = lobby.LastSent(Asked::RequestQuickSeat).Read<RequestQuickSeatPacket>();
+    EXPECT_EQ(sent.SitInAmount, "12.34"_m);
+    EXPECT_FALSE(sent.CapsaDealer_SitAsDealer);
+}
+
+TEST(Lobby, AClosedGameOffersNoSeat) {
+    ScriptedLobby lobby;
+    lobby.AnswerRooms({Monaco});
+    lobby.Push(Pushed::SendPromotionGames, PromotionGamesPacket{});
+    lobby.Tap("Button_PlayNowDropdown");
+    lobby.Tap("underPromotionDialog/okButton");
+    lobby.Push(Pushed::SendClosedGames, PromotionGamesPacket{.texasPoker = 1});
+    lobby.Tap("Button_PlayNowDropdown");
+    EXPECT_TRUE(lobby.IsShown("gameClosedDialog"));
+}
+
+TEST(Lobby, AQueuedBankerIsAskedAndThenEntersAsAPlayer) {
+    ScriptedLobby lobby(Ceme);
+    lobby.AnswerRooms({});
+    lobby.Push(Pushed::UpdateCemeWaitingList, WaitingListPacket{{{1, "Old", 1}}});
+    lobby.Push(Pushed::UpdateCemeWaitingList, WaitingListPacket{{{1, "Budi", 2'500'000}, {2, "Tester", 1'000'000}}});
+    lobby.Tap("waitingListButton");
+    lobby.Screenshot("lobby/banker-queue");
+    EXPECT_FALSE(lobby.Sees("Old"));
+    EXPECT_TRUE(lobby.Sees("2,500,000"));
+
+    lobby.Push(Pushed::AskPlayer, 12);
+    EXPECT_FALSE(lobby.IsShown("waitingListPopUp"));
+    lobby.Push(Pushed::AskPlayer, 256 + 7);
+    lobby.Screenshot("lobby/banker-offer");
+    lobby.Tap("acceptButton");
+    EXPECT_EQ(lobby.LastSent(Asked::RequestWaitingListJoin).Read<WaitingListJoin>().gameType, Ceme);
+
+    Constance::isViewer = true;
+    lobby.Push(Pushed::WaitingListJoinSuccess, WaitingListJoinSuccess{"no-table", DiZhu});
+    EXPECT_TRUE(lobby.Sees("Failed getting room information"));
+    EXPECT_EQ(UidFromLobby::JoiningRoomUid, "");
+    lobby.Site.Master.Broadcast(Pushed::WaitingListJoinSuccess, WaitingListJoinSuccess{"first", Ceme});
+    lobby.Push(Pushed::WaitingListJoinSuccess, WaitingListJoinSuccess{"second", CapsaDealer});
+    EXPECT_EQ(lobby.SceneName(), SceneNames::Ceme);
+    EXPECT_EQ(UidFromLobby::JoiningRoomUid, "first");
+    EXPECT_FALSE(Constance::isViewer);
+}
+
+TEST(Lobby, TheEndOfASessionOrOfTheConnectionLeadsToTheLogin) {
+    ScriptedLobby lobby;
+    const std::pair<Pushed, const char*> endings[] = {{Pushed::Maintenance, "^server_maintenance"},
+                                                      {Pushed::LogOut, "^successfully_log_out"},
+                                                      {Pushed::AFK, "^inactive_too_long"},
+                                                      {Pushed::MultipleLogin, "^multiple_login"}};
+    for (const auto& [push, key] : endings) {
+        lobby.Push(push);
+        EXPECT_EQ(lobby.Text("generalDialog/messageText"), Tr(key));
+    }
+    lobby.Tap("generalDialog/okButton");
+    lobby.UntilScene(SceneNames::Login);
+
+    lobby.Open(SceneNames::Lobby);
+    lobby.Pass(1s);
+    lobby.Site.Master.Frames().CutConnections();
+    lobby.UntilShown("DisconnectedDialog");
+    lobby.Tap("DisconnectedDialog/okButton");
+    EXPECT_EQ(lobby.SceneName(), SceneNames::Login);
+
+    UserIdentity::Token = "stale";
+    lobby.Open(SceneNames::Lobby);
+    lobby.UntilScene(SceneNames::Login, 1s);
+}
+
+TEST(Lobby, AMasterThatRefusesTheConnectionLeadsToTheLoginWithAToast) {
+    const FakeSettings settings;
+    Constance::Reset();
+    Driver driver(AddLobbyAndBlankTables);
+    driver.Open(SceneNames::Lobby);
+    driver.Sockets.Last().Drop();
+    driver.UntilScene(SceneNames::Login, 1s);
+    EXPECT_TRUE(driver.Sees("Timed out connecting to master!"));
+}
+
+TEST(Lobby, TheFirstTouchAfterEachMinuteTellsTheMaster) {
+    ScriptedLobby lobby;
+    lobby.AnswerRooms({Monaco});
+    lobby.Tap("rankButton1");
+    lobby.Pass(60s);
+    EXPECT_EQ(lobby.CountSent(GameClientToMaster::RequestNotAfk), 0);
+    lobby.Tap("rankButton0");
+    lobby.Tap("rankButton1");
+    EXPECT_EQ(lobby.CountSent(GameClientToMaster::RequestNotAfk), 1);
+    EXPECT_EQ(lobby.LastSent(GameClientToMaster::RequestNotAfk).AsInt(), lobby.Player.Id);
+
+    lobby.Tap("backButton");
+    lobby.Pass(60s);
+    lobby.Tap("signOutButton"); // The checker's session is gone by now.
+    lobby.Tap("confirmSignOutButton");
+    EXPECT_EQ(lobby.SceneName(), SceneNames::Login);
+}
+
+} // namespace
+} // namespace Nimbra::Testing

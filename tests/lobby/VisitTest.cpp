@@ -1,0 +1,119 @@
+#include "lobby/LobbyFixture.h"
+#include "standin/lobby/LobbyDesk.h"
+#include "standin/lobby/WebPortal.h"
+
+namespace Nimbra::Testing {
+namespace {
+
+StandIn::GameRegistry PokerRooms() {
+    const auto presets = [](const QString&) {
+        std::vector<StandIn::RoomPreset> rooms;
+        for (const int blind : {200, 500, 1000, 5000}) {
+            const QString properties = QString("a=%1 b=%2 c=%3 k=%4 h=500 i=5000")
+                                           .arg(blind * 20)
+                                           .arg(blind * 200)
+                                           .arg(blind)
+                                           .arg(blind > 1000 ? 2 : 1);
+            rooms.push_back({.SettingName = blind > 1000 ? "Macau" : "Monaco",
+                             .Properties = RoomOf(GameType::Poker, {}, properties).ExtraProperties,
+                             .SeatCount = 9,
+                             .OpponentCount = 4});
+        }
+        return rooms;
+    };
+    return {{GameType::Poker, {presets}}};
+}
+
+/// A new player's whole visit, over real HTTP and WebSockets.
+TEST(Visit, SignInChooseBuyInComeBackAndSignOut) {
+    const QString secret = "made-up-for-a-test";
+    const QString portalUrl = "http://" + OwnLoopbackAddress() + ":8480";
+    const FakeSettings settings({{"NIMBRA_PORTAL_URL", portalUrl}, {"NIMBRA_IP_SERVICE_URL", portalUrl + "/ip"}});
+    const auto http = MakeHttp();
+    SiteDriver app({AddLobbyAndBlankTables, http.get()}, PokerRooms());
+    const StandIn::LobbyDesk desk(app.Clock, app.Site);
+    const StandIn::WebPortal portal(app.Site, secret);
+    const auto untilScene = [&](const QString& scene) {
+        AwaitNetwork([&] {
+            app.Step();
+            return app.SceneName() == scene;
+        });
+    };
+    Scope scope;
+    QString password;
+    portal.OnForm.Subscribe(scope, [&](const auto& form) { password += form["password"]; });
+
+    app.Open(SceneNames::Login);
+    app.Type("usernameInputField", "Ayu");
+    app.Type("passwordInputField", "a+b&c=d e");
+    app.Screenshot("lobby/login");
+    app.Tap("SubmitButton");
+    untilScene(SceneNames::GameSelection);
+    EXPECT_EQ(password, "a+b&c=d e");
+    app.Screenshot("lobby/servers");
+
+    app.Tap("idrServer");
+    app.Screenshot("lobby/games");
+    app.Tap("languageButton");
+    app.Screenshot("lobby/languages");
+    app.Tap("languageChoice5");
+    EXPECT_TRUE(app.Sees("Pôquer Texas"));
+    app.Tap("enterButton");
+    app.UntilShown("roomRow");
+    app.Screenshot("lobby/rooms-pt");
+    EXPECT_EQ(app.FindAllVisible("roomRow").size(), 3U);
+    app.Tap("rankButton1");
+    EXPECT_EQ(app.FindAllVisible("roomRow").size(), 1U);
+    app.Tap("rankButton0");
+
+    app.Tap("menuButton");
+    app.Pass(0.3s);
+    app.Screenshot("lobby/menu-pt");
+    app.Tap("jackpotPageButton");
+    EXPECT_EQ(app.WebView.Opened.at(0).Url, portalUrl + "/pt/jackpot_m");
+    app.Pass(0.3s);
+
+    app.Tap("Button_PlayNowDropdown");
+    app.Screenshot("lobby/play-now-pt");
+    app.Tap("playNowRow[1]");
+    app.Tap("buttonIncrease");
+    app.Screenshot("lobby/buy-in-pt");
+    app.Tap("Button_ConfirmSitIn");
+    app.UntilScene(SceneNames::Poker);
+    const QString ticket = Tarn::GameClient::UidFromLobby::JoiningRoomUid;
+    EXPECT_EQ(app.Site.Tickets.Find(ticket)->BuyIn, 11'000);
+
+    Localization::Instance().SetLanguage(Language::TH);
+    app.Open(SceneNames::Lobby);
+    app.UntilShown("roomRow");
+    app.Screenshot("lobby/rooms-th");
+    app.Tap("Button_ViewTable");
+    app.UntilScene(SceneNames::Poker);
+    EXPECT_TRUE(Constance::isViewer);
+
+    const QString token = UserIdentity::Token;
+    Localization::Instance().SetLanguage(Language::CN);
+    app.Open(SceneNames::Lobby);
+    app.Tap("backButton");
+    EXPECT_TRUE(app.IsShown("allGames"));
+    app.Screenshot("lobby/games-cn");
+    app.Tap("signOutButton");
+    app.Tap("confirmSignOutButton");
+    EXPECT_EQ(UserIdentity::Token, "");
+
+    app.Tap("GuestLoginButton");
+    untilScene(SceneNames::GameSelection);
+    EXPECT_FALSE(app.IsShown("usdServer"));
+    app.Tap("playForFunServer");
+    app.Tap("cardPoker");
+    app.UntilShown("dialogBox");
+    app.Tap("dialogBox/okButton");
+    app.Screenshot("lobby/casual-cn");
+    EXPECT_EQ(app.Text("account/money"), "1,005,000");
+
+    for (const QString& confidential : {password, token, ticket, secret})
+        EXPECT_FALSE(app.Logged(confidential));
+}
+
+} // namespace
+} // namespace Nimbra::Testing
