@@ -1,5 +1,6 @@
 #include "standin/Games.h"
 
+#include "standin/tablecontroller/BigTwoTable.h"
 #include "standin/tablecontroller/CapsaTable.h"
 
 namespace Nimbra::StandIn {
@@ -7,6 +8,7 @@ namespace Nimbra::StandIn {
 GameRegistry AllGames() {
     GameRegistry games;
     AddCapsaGames(games);
+    AddBigTwoGame(games);
     return games;
 }
 

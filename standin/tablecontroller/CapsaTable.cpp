@@ -2,9 +2,8 @@
 
 #include "games/capsa/protocol/OpCodes.h"
 #include "games/capsa/rules/RoomLimits.h"
+#include "standin/tablecontroller/Combinations.h"
 #include "standin/tablecontroller/Presets.h"
-
-#include <bit>
 
 namespace Nimbra::StandIn {
 namespace {
@@ -32,14 +31,7 @@ TableController::RoomRules RulesOf(const RoomInfo& room) {
 /// Takes the best five cards out of `cards`.
 Cards TakeBestFive(Cards& cards) {
     HandValue best;
-    for (unsigned subset = 0; subset < 1U << cards.size(); ++subset) {
-        if (std::popcount(subset) != 5)
-            continue;
-        Cards five;
-        for (std::size_t index = 0; index < cards.size(); ++index) {
-            if ((subset >> index & 1U) != 0)
-                five.push_back(cards[index]);
-        }
+    for (const Cards& five : Combinations(cards, 5)) {
         if (HandValue value(five); value.Beats(best))
             best = std::move(value);
     }

@@ -1,10 +1,10 @@
 // Whole rounds against the stand-in, by taps.
 
-#include "Board.h"
 #include "framework/SceneNames.h"
 #include "framework/ui/Extensions.h"
 #include "games/capsa/Scenes.h"
 #include "games/capsa/protocol/OpCodes.h"
+#include "games/tablecontroller/FamilyDriver.h"
 #include "site/TableDriver.h"
 #include "standin/tablecontroller/CapsaTable.h"
 
@@ -13,6 +13,8 @@ namespace {
 
 namespace Packets = CommonSequencedPacket;
 using Extensions::ToStringWithCommas;
+using Testing::CardsOnScreen;
+using Testing::TapCards;
 using ToServer = ClientToServerOpCode;
 
 class CapsaPlay : public testing::Test {
@@ -147,6 +149,16 @@ TEST_F(CapsaPlay, ARichPlayerIsOfferedTheDealersSeatAndAPoorOneABuyBack) {
     _table.Tap("buyInPanel/confirmButton");
     _table.UntilShown("CardCupboard");
     EXPECT_EQ(ServerMoney(0), 90'500);
+}
+
+TEST_F(CapsaPlay, APlayerWhoDoesNothingIsAskedAndThenSentAwayWithTheChips) {
+    const Decimal wallet = _table.Player.Wallets["global"];
+    Enter({.Game = GameType::CapsaPlayer, .BuyIn = 100'000});
+    const Decimal result = Result("seat0");
+    _table.UntilShown("continuePlay");
+    _table.UntilShown("awayDisconnectedDialog", 22s);
+    _table.Screenshot("capsa/away");
+    EXPECT_EQ(_table.Player.Wallets["global"], wallet + result);
 }
 
 } // namespace

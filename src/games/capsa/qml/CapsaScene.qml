@@ -11,8 +11,8 @@ FamilyTable {
     chatEnabled: !betting.visible
 
     CapsaSeat { objectName: "seat0"; cx: 552; cy: 180; showsCards: !board.visible }
-    CapsaSeat { objectName: "seat1"; cx: 552; cy: -104; showsCards: !board.visible }
-    CapsaSeat { objectName: "seat2"; cx: -552; cy: -104; showsCards: !board.visible }
+    CapsaSeat { objectName: "seat1"; cx: 552; cy: -84; showsCards: !board.visible }
+    CapsaSeat { objectName: "seat2"; cx: -552; cy: -84; showsCards: !board.visible }
     CapsaSeat { objectName: "seat3"; cx: -552; cy: 180; showsCards: !board.visible }
 
     BettingPanel { id: betting; z: 10 }

@@ -7,7 +7,7 @@ Item {
     objectName: "shoot"
     z: 46
 
-    Banner { objectName: "shootBanner"; width: 170; height: 48; text: qsTr("^capsa_shoot") }
+    Banner { objectName: "shootBanner"; width: 164; height: 44; text: qsTr("^capsa_shoot") }
     Rectangle {
         objectName: "sight"
         width: 110

@@ -14,7 +14,6 @@ enum class Suit { Diamonds, Clubs, Hearts, Spades };
 /// spades. Big Two, where twos are high, numbers them 52 to 55. Cards compare by rank, then by suit.
 struct Card {
     static constexpr int DeckSize = 52;
-    static constexpr int Five = 4;
     static constexpr int Ace = 13;
     static constexpr int HighTwo = 14;
 

@@ -1,0 +1,99 @@
+import QtQuick
+import Nimbra.BigTwo
+import Nimbra.Engine
+import Nimbra.Framework
+import Nimbra.TableController
+
+// The Big Two table. The seats stay where they are, whichever the player holds.
+FamilyTable {
+    id: table
+
+    // Set by the code. The buttons work at any time, but only shine when the player is to play.
+    property bool isMyTurn: false
+
+    cloth: "blue"
+    feltWidth: 1240
+    feltHeight: 530
+    feltY: 26
+    logoY: 30
+    showsLogo: !dial.visible
+    showsTimer: false
+
+    BigTwoSeat { objectName: "seat0"; cx: 552; cy: 180; playY: 106 }
+    BigTwoSeat { objectName: "seat1"; cx: 552; cy: -60; playY: -36 }
+    BigTwoSeat { objectName: "seat2"; cx: -552; cy: -60; playY: -36 }
+    BigTwoSeat { objectName: "seat3"; cx: -552; cy: 180; playY: 106 }
+
+    Place {
+        id: dial
+
+        objectName: "countdownTimer"
+        cy: 30
+        width: 120
+        height: 120
+        visible: false
+
+        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.surfaceSunken }
+        Ring { objectName: "dialFill"; anchors { fill: parent; margins: 6 } thickness: 8 }
+        Caption {
+            objectName: "dialText"
+            anchors.centerIn: parent
+            color: Theme.goldLight
+            font { pixelSize: Theme.fontDisplay; bold: true }
+        }
+    }
+
+    HandRow {}
+
+    Column {
+        anchors { right: parent.right; bottom: parent.bottom; margins: 12; bottomMargin: 10 }
+        spacing: 10
+        visible: !table.isViewing
+
+        ActionButton {
+            objectName: "passButton"
+            width: 200
+            kind: table.isMyTurn ? ActionButton.Danger : ActionButton.Quiet
+            text: qsTr("^bigtwo_pass")
+        }
+        ActionButton {
+            objectName: "submitButton"
+            width: 200
+            height: 84
+            kind: table.isMyTurn ? ActionButton.Primary : ActionButton.Quiet
+            text: qsTr("^bigtwo_play")
+        }
+    }
+    Caption {
+        objectName: "minSitInText"
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 296; bottomMargin: 12 }
+        width: 460
+        height: 64
+        visible: table.isViewing
+        color: Theme.textMuted
+        font.pixelSize: Theme.fontSmall
+        horizontalAlignment: Text.AlignRight
+    }
+
+    JackpotPanel { z: 40; canBuy: !table.isViewing }
+    JackpotHands {}
+
+    Template {
+        objectName: "invalidMoveTemplate"
+
+        Badge {
+            objectName: "invalidMove"
+            z: 47
+            kind: Badge.Danger
+            fontSize: Theme.fontLarge
+            maximumWidth: 700
+            picture: "icons/warning"
+            text: qsTr("^bigtwo_invalid_move")
+        }
+    }
+    Template {
+        objectName: "jackpotAnimationTemplate"
+
+        JackpotAnimation { z: 47 }
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Framework
+import Nimbra.TableController
+
+// A Big Two seat, with the count of its cards beside it and its last play on the felt.
+FamilySeat {
+    id: seat
+
+    // The height of its play on the canvas, with y pointing up.
+    property real playY
+
+    showsSubmittedMark: false
+    halo: Ring { objectName: "timerBar"; anchors.fill: parent; fill: 0; color: fill > 0.3 ? Theme.gold : Theme.danger }
+
+    Picture {
+        x: seat.width / 2 + seat.inward * 104 - width / 2
+        y: 76
+        width: 47
+        height: 66
+        visible: seat.isTaken && count.text !== "0"
+        name: "cards/card_back"
+
+        Rectangle { anchors.centerIn: parent; width: 36; height: 36; radius: 18; color: Theme.surfaceSunken }
+        Caption { id: count; objectName: "remainingCardText"; anchors.centerIn: parent; font.bold: true; text: "0" }
+    }
+    Place {
+        objectName: "cardParent"
+        cx: seat.inward * 276
+        cy: seat.playY - seat.cy
+
+        Badge {
+            objectName: "passImage"
+            anchors.centerIn: parent
+            visible: false
+            kind: Badge.Shade
+            fontSize: Theme.fontLarge
+            text: qsTr("^bigtwo_pass")
+        }
+    }
+
+    Template {
+        objectName: "tableCardTemplate"
+
+        Picture { objectName: "playedCard"; width: 150; height: 210 }
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import Nimbra.Engine
+import Nimbra.TableController
+
+// The look of a PlayerCardHolder, which places the cards.
+Item {
+    objectName: "hand"
+    anchors.fill: parent
+
+    component Tool: ActionButton {
+        width: 190
+        height: Theme.controlHeight
+        kind: ActionButton.Quiet
+    }
+
+    Row {
+        objectName: "handButtons"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 476
+        spacing: 12
+        visible: false
+
+        Tool { objectName: "rankButton"; iconName: "list"; text: qsTr("^sort_by_rank") }
+        Tool { objectName: "suitButton"; iconName: "spade"; text: qsTr("^sort_by_suit") }
+        Tool { objectName: "resetButton"; iconName: "undo"; text: qsTr("^reset_cards") }
+    }
+    Place { objectName: "playerCardParent"; cy: -280 }
+
+    Template {
+        objectName: "handCardTemplate"
+
+        HandCard { width: 100; height: 140 }
+    }
+}

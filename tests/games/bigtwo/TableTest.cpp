@@ -1,0 +1,196 @@
+// The test plays the server. Op codes are given as numbers and payloads as bytes, so that they are checked too.
+
+#include "framework/gameclient/GameClientEntry.h"
+#include "games/bigtwo/protocol/BigTwoSequencedPacket.h"
+#include "games/tablecontroller/Rooms.h"
+
+namespace Nimbra::Testing {
+namespace {
+
+namespace Packets = BigTwoSequencedPacket;
+using TableController::Cards;
+using Tarn::GameClient::GameClientEntry;
+using testing::ElementsAre;
+
+class BigTwoTable : public testing::Test, protected BigTwoRoom {
+protected:
+    static Cards Hand(const QString& names) { return Testing::Hand(names, true); }
+
+    void StartRound(const QString& hand, const QString& agent = "global") {
+        Join(1'000'000, agent);
+        Seat(0, "Bob");
+        Seat(1, "Ann");
+        Deal(hand);
+    }
+
+    void Deal(const QString& hand) {
+        Push(10030);
+        Push(10027, StringOfCards(Hand(hand)));
+        Push(10023, Hex("01"));
+    }
+
+    void Play(const QString& cards) {
+        Tap("resetButton");
+        TapCards(*this, Hand(cards));
+        Tap("submitButton");
+    }
+
+    Cards Row() const { return RowOnScreen(*this, 4); }
+    double Fill(const QString& path) const { return Find(path).Get("fill").toDouble(); }
+};
+
+TEST_F(BigTwoTable, UpToFiveCardsAreChosenAndSentInThatOrder) {
+    StartRound("2s 9s 3s 3d 4c 5h 6d 7c Kd Ah Td Jd Qc");
+    Resize({800, 360});
+    EXPECT_EQ(Row(), Hand("3d 3s 4c 5h 6d 7c 9s Td Jd Qc Kd Ah 2s"));
+    EXPECT_EQ(Find(PathOf(*this, Hand("2s")[0])).Position(), (Point{360, 0}));
+    TapCards(*this, Hand("7c 3d 9s 5h 4c 2s 9s 6d"));
+    Tap("suitButton");
+    EXPECT_EQ(Row(), Hand("3d 6d Kd Td Jd 4c 7c Qc 5h Ah 2s 9s 3s"));
+    EXPECT_EQ(Find(PathOf(*this, Hand("3d")[0])).Position(), (Point{-360, 25}));
+    Tap("submitButton");
+    EXPECT_EQ(SentBytes(20014), Hex("0003 'Ann' 000C '21 4 14 9 16'"));
+
+    Push(10027, "55 44");
+    EXPECT_EQ(Row(), Hand("Kd 2s")) << "still by suit";
+    Push(10023, Hex("00"));
+    Play("Kd");
+    Tap("passButton");
+    EXPECT_EQ(CountSent(20014), 1);
+    EXPECT_FALSE(IsShown("invalidMove"));
+    EXPECT_EQ(SentBytes(20007), Hex("'Ann'"));
+    EXPECT_EQ(CountSent(20013), 1);
+    EXPECT_EQ(SentBytes(20013), Hex("'Ann'"));
+}
+
+TEST_F(BigTwoTable, APlayIsJudgedAgainstThisRoundsTable) {
+    StartRound("4c 5h 9s");
+    Push(10016, Hex("0002 '55' 00000000"));
+    EXPECT_THAT(Audio.Played, ElementsAre("deal", "deal"));
+    Play("9s");
+    EXPECT_EQ(CountSent(20014), 0);
+    EXPECT_TRUE(IsShown("invalidMove"));
+    Screenshot("bigtwo/invalid");
+    Pass(2.1s);
+    EXPECT_FALSE(IsShown("invalidMove"));
+
+    Push(10034, Hex("00000001 000005DC 00000000 00000000 00000000 FFFFFFFD 00"));
+    EXPECT_EQ(Text("seat1/winLoseAmount") + Text("seat1/scoreText"), "-1,500-3");
+    Tap("suitButton");
+    Play("");
+    EXPECT_EQ(CountSent(20014), 0) << "the choice went with the cards";
+
+    Push(10040);
+    EXPECT_FALSE(IsShown("playedCard") || IsShown("scorePanel") || GameClientEntry::reconnectable);
+    Deal("4c 5h");
+    Play("4c");
+    EXPECT_EQ(CountSent(20014), 1);
+
+    Push(10016, Hex("0002 '55' 00000000"));
+    Push(10016, Hex("0000 FFFFFFFF"));
+    Play("5h");
+    EXPECT_EQ(CountSent(20014), 2);
+    Push(10031, Hex("00000000 0000 0000"));
+    EXPECT_FALSE(IsShown("handCard") || IsShown("rankButton"));
+}
+
+TEST_F(BigTwoTable, SeatsShowTheirTurnsPlaysAndPasses) {
+    Join();
+    Push(10015, Hex("00000002 00000009 00000000 00000064 00000000 00000000 00000000 0000000B 0002 'Cy'"));
+    EXPECT_EQ(Text("seat2/moneyText") + Text("seat2/remainingCardText"), "10011");
+    Push(10021, Hex("00000002 00000008"));
+    EXPECT_EQ(Text("seat2/remainingCardText"), "8");
+
+    Push(10016, Hex("0007 '30 7 12' 00000002"));
+    EXPECT_THAT(StringOfCards(CardsOnScreen(*this, "seat2/playedCard", 4)), "7 12 30");
+    Push(10022, Hex("00000001 0000000F"));
+    Push(10022, Hex("00000002 0000000A"));
+    Push(10024, Hex("00000002 00"));
+    Pass(5s);
+    EXPECT_NEAR(Fill("seat2/timerBar"), 0.5, 0.02);
+    EXPECT_EQ(Fill("seat1/timerBar"), 0);
+    EXPECT_TRUE(IsShown("playedCard"));
+    Push(10022, Hex("00000002 0000000F"));
+    EXPECT_FALSE(IsShown("playedCard"));
+    Push(10016, Hex("0002 '30' 00000002"));
+    Push(10024, Hex("00000002 01"));
+    EXPECT_TRUE(IsShown("seat2/passImage") && !IsShown("playedCard"));
+
+    Push(10013, Hex("0C 0F"));
+    Push(10013, Hex("2C 3C"));
+    EXPECT_EQ(Text("dialText"), "12");
+    EXPECT_NEAR(Fill("dialFill"), 0.8, 0.01);
+    Push(10013, Hex("01 00"));
+    EXPECT_EQ(Fill("dialFill"), 1);
+    Pass(1.1s);
+    EXPECT_FALSE(IsShown("countdownTimer"));
+}
+
+TEST_F(BigTwoTable, TheJackpotIsBoughtAndCelebrated) {
+    Localization::Instance().SetLanguage("PT");
+    StartRound("2d 2c 2h 2s 4c 5h", "usd");
+    Push(10005, Hex("0012D687"));
+    EXPECT_EQ(Text("progressiveJackpotText"), "1,234,567");
+    Tap("jackpotPrize");
+    Tap("jackpotHandsButton");
+    Screenshot("bigtwo/jackpot-hands-PT");
+    Tap("jackpotPrizePopUpAndroid/closeButton");
+    Tap("buyJackpotButton");
+    EXPECT_EQ(SentBytes(20006), Hex("0003 'Ann' 01"));
+    Push(10025, Hex("00000001 00"));
+    Push(10025, Hex("00000000 01"));
+    EXPECT_EQ(Text("jackpotFeedbackStatus"), "*Insufficient Money To Buy Jackpot.");
+
+    Play("2d 2c 2h 2s 4c");
+    Pass(1s);
+    EXPECT_EQ(Text("jackpotHandText"), Tr("^bigtwo_four_twos"));
+    Screenshot("bigtwo/jackpot-won-PT");
+    Pass(2.1s);
+    Push(10034, Packets::ScoringResultPacket{1, "12.5"_m, 1200, true});
+    EXPECT_EQ(Text("seat1/winLoseAmount") + Text("seat1/scoreText"), "+12.50+1200");
+    EXPECT_FALSE(IsShown("jackpotAnimation") || IsShown("jackpotFeedbackStatus"));
+}
+
+TEST_F(BigTwoTable, ARoundThatStartsBeforeTheNameIsKnownIsJoinedOnlyWhileItLasts) {
+    for (const bool hasEnded : {false, true}) {
+        Enter(SceneNames::BigTwo, Welcome());
+        Seat(1, "Ann");
+        Push(10030);
+        EXPECT_FALSE(GameClientEntry::reconnectable);
+        if (hasEnded)
+            Push(10040);
+        Push(10008, "Ann");
+        Step();
+        EXPECT_EQ(GameClientEntry::reconnectable, !hasEnded);
+    }
+}
+
+TEST_F(BigTwoTable, ABadMessageChangesNothing) {
+    StartRound("4c 5h 9s");
+    const QStringList before = VisibleTexts();
+    const std::vector<std::pair<std::int16_t, Payload>> messages{
+        {10005, Hex("01")},
+        {10015, Packets::PlayerDetails{.seatNumber = 0, .remainingCards = 14, .username = "Eve"}},
+        {10016, Packets::TableCardPacket{"55", 4}},
+        {10016, Packets::TableCardPacket{"56", 0}},
+        {10021, Hex("00000004 00000001")},
+        {10022, Hex("FFFFFFFF 0000000F")},
+        {10024, Hex("00000004 01")},
+        {10025, Hex("00000004 01")},
+        {10026, "4  5"},
+        {10027, "3 4"},
+        {10031, Packets::Int32DoubleStringPacket{4, "4"}},
+        {10034, Packets::ScoringResultPacket{4, 5, 1, true}},
+        {10037, Hex("00000001 00000005")}};
+    AllowErrors();
+    for (const auto& [opCode, payload] : messages)
+        Push(opCode, payload);
+    EXPECT_EQ(LogLines().filter("which is dropped").size(), messages.size());
+    EXPECT_EQ(VisibleTexts(), before);
+    EXPECT_TRUE(Audio.Played.isEmpty());
+    Play("4c");
+    EXPECT_EQ(CountSent(20014), 1);
+}
+
+} // namespace
+} // namespace Nimbra::Testing

@@ -1,0 +1,246 @@
+// The test plays the server. Op codes are given as numbers and payloads as bytes, so that they are checked too.
+
+#include "games/tablecontroller/Rooms.h"
+
+namespace Nimbra::Testing {
+namespace {
+
+namespace Packets = CommonSequencedPacket;
+using TableController::Cards;
+using testing::ElementsAre;
+
+/// In order as it stands: a full house, a straight and a pair.
+const Cards Arranged = Hand("Kd Ks Kh 3c 3d 5s 6h 7d 8c 9s Ah Ad 2c");
+
+class CapsaTable : public testing::Test, protected CapsaDealerRoom {
+protected:
+    void JoinPlayerRoom() {
+        FamilyDriver::Join(SceneNames::Capsa, FamilyDriver::Welcome(GameType::CapsaPlayer, {{"b", "200"}}));
+        const std::array names{"Bob", "Cy", "Ann", "Maximilian the Great"};
+        for (int seat = 0; seat < 4; ++seat)
+            Seat(seat, names.at(seat));
+    }
+
+    void Deal() {
+        Push(10021, StringOfCards(Arranged));
+        Push(10025);
+    }
+
+    void ShowHands(int seat, const QString& ranks = "^full_house,^straight,^one_pair") {
+        Push(10026, Packets::Int32DoubleStringPacket{seat, StringOfCards(Arranged), ranks});
+    }
+
+    bool IsTarget(int slot) const {
+        return Distance(Find("cardPointer").WorldPosition(), Find(QString("cardHolder%1").arg(slot)).WorldPosition()) <
+               1;
+    }
+    QString ColorOf(const QString& path) const { return Find(path).Get("color").value<QColor>().name(); }
+};
+
+TEST_F(CapsaTable, OnlyAFullBoardInOrderCanBeSubmitted) {
+    JoinPlayerRoom();
+    Resize({800, 360});
+    Deal();
+    EXPECT_EQ(RowOnScreen(*this), TableController::Sorted(Arranged));
+    TapCards(*this, Hand("5s 6h 7d 8c 9s Kd Ks Kh 3c 3d Ah Ad 2c"));
+    EXPECT_FALSE(IsShown("submitButton"));
+
+    Tap("resetButton");
+    EXPECT_TRUE(IsTarget(12));
+    TapCards(*this, Hand("2c Kd Ks Kh 3c 3d 5s 6h 7d 8c 9s Ah Ad"));
+    EXPECT_TRUE(IsShown("submitButton"));
+    TapCards(*this, Hand("7d"));
+    EXPECT_TRUE(IsTarget(7));
+    EXPECT_FALSE(IsShown("submitButton"));
+    TapCards(*this, Hand("7d"));
+    Tap("submitButton");
+    EXPECT_EQ(SentBytes(20014), Hex("0003 'Ann' 0023 '44 47 46 5 4 15 18 20 25 31 50 48 1'"));
+    EXPECT_FALSE(IsShown("handCard"));
+    EXPECT_TRUE(IsShown("ClosedCard") && IsShown("chatButton"));
+
+    Push(10036);
+    Push(10025);
+    EXPECT_FALSE(IsShown("CardCupboard")) << "last round's cards are not dealt again";
+    Deal();
+    TapCards(*this, Hand("Kd"));
+    EXPECT_TRUE(IsTarget(1));
+}
+
+TEST_F(CapsaTable, TheRowSortsAndTakesBackTheCardOfAFilledSlot) {
+    JoinPlayerRoom();
+    Resize({960, 720});
+    Deal();
+    EXPECT_NEAR(Find(PathOf(*this, Hand("2c")[0])).WorldPosition().X, -7.3 * 70, 1);
+    Tap("suitButton");
+    EXPECT_EQ(RowOnScreen(*this), Hand("Kd 3d 7d Ad 3c 8c 2c Kh 6h Ah Ks 5s 9s"));
+
+    TapCards(*this, Hand("3d 7d"));
+    TapAt("cardHolder0", 0.02, 0.5);
+    TapCards(*this, Hand("Ks"));
+    EXPECT_EQ(RowOnScreen(*this), Hand("Kd 3d Ad 3c 8c 2c Kh 6h Ah 5s 9s"));
+    EXPECT_TRUE(IsTarget(2));
+}
+
+TEST_F(CapsaTable, EachChipSendsTheTotalWithinTheLimitsAndTheSeatsMoney) {
+    FamilyDriver::Join(SceneNames::Capsa,
+                       FamilyDriver::Welcome(GameType::CapsaDealer, {{"a", "2000"}, {"b", "50000"}}));
+    Seat(2, "Ann");
+    Push(10024, Hex("01"));
+    Tap("coin3");
+    EXPECT_EQ(CountSent(20012), 0);
+    Tap("coin3");
+    EXPECT_EQ(SentBytes(20012), Hex("000007D0 0003 'Ann'"));
+    Tap("coin2");
+    EXPECT_EQ(SentBytes(20012), Hex("0000C350 0003 'Ann'"));
+    Push(10019, Hex("00000002 0000C350"));
+    EXPECT_EQ(Text("seat2/betAmountText"), "Bet: 50,000");
+    Screenshot("capsa/betting");
+
+    Tap("clearBetButton");
+    Tap("autoBetCheckBox");
+    Push(10024, Hex("02"));
+    EXPECT_FALSE(IsShown("bettingPanel"));
+    Push(10024, Hex("01"));
+    Push(10035, Hex("00000002 00002328 00000000 00000000 00000000"));
+    Tap("coin0");
+    EXPECT_EQ(Text("betTotalText"), "10,000");
+    EXPECT_EQ(CountSent(20012), 2) << "neither the cleared bet nor one above the seat's 9,000";
+    EXPECT_EQ(CountSent(20016), 1);
+}
+
+TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
+    JoinPlayerRoom();
+    EXPECT_FALSE(IsShown("challengeButton0"));
+    Push(10024, Hex("01"));
+    EXPECT_EQ(Text("seat2/enemyText0") + Text("seat2/enemyText2"), "CyBob");
+    Tap("seat2/challengeButton2");
+    EXPECT_EQ(SentBytes(20013), Hex("00000002 0003 'Ann' 00000000 0003 'Bob'"));
+
+    Push(10020, Hex("00000002 0002 'Cy' 00000001 0003 'Ann'"));
+    Push(10020, Packets::SideBetPacket{2, "Maximilian the Great", 3, "Ann"});
+    Push(10020, Hex("00000002 0003 'Bob' 00000000 0003 'Ann'"));
+    EXPECT_EQ(Text("seat2/sideBetText2"), "Bob");
+    Screenshot("capsa/three-side-bets");
+    Seat(0, "");
+    EXPECT_FALSE(Sees("Bob") || IsShown("seat0/sideBetText0") || IsShown("seat2/challengeButton2"));
+    Push(10037, Hex("0002 'Cy'"));
+    EXPECT_EQ(Text("seat2/sideBetText0"), "");
+
+    Push(10030, Hex("00000002 00000000 00000000 00000000 00000000"));
+    EXPECT_FALSE(IsShown("seat2/winLoseAmount"));
+    Pass(2.1s);
+    EXPECT_EQ(Text("seat2/winLoseAmount") + ColorOf("seat2/winLoseAmount"), "+0#ff0000");
+    EXPECT_EQ(Text("seat2/scoreText"), "SIDE\nBET");
+    EXPECT_FALSE(Find("seat2/scorePanel").Get("isWin").toBool() || IsShown("winnerSign"));
+}
+
+TEST_F(CapsaTable, HandsAreRevealedFromTheBackAndANewRoundStopsThat) {
+    JoinPlayerRoom();
+    Push(10013, Hex("0000004D 00 01"));
+    Push(10014, Hex("00000001 00000009 00000000 00000064 00000000 00000000 00000000 01 0002 'Cy' 00000005 01 01"));
+    EXPECT_EQ(Text("seat1/moneyText") + Text("seat1/reservedText"), "100Reserved 5");
+    EXPECT_TRUE(IsShown("seat1/submittedCardsImage"));
+    EXPECT_EQ(FindAllVisible("ClosedCard").size(), 13);
+    Push(10022, Hex("01 00"));
+    EXPECT_FALSE(IsShown("submittedCardsImage"));
+
+    ShowHands(0, "^full_house");
+    ShowHands(3, "");
+    Push(10027);
+    EXPECT_EQ(CardsOnScreen(*this, "openCard"), Hand("3d 3c Kd Kh Ks"));
+    EXPECT_EQ(Text("seat0/handRank2"), "Full house");
+    Push(10028, Hex("00000000 00000002"));
+    Pass(0.6s);
+    Screenshot("capsa/shoot");
+    Pass(0.7s);
+    EXPECT_EQ(FindAllVisible("openCard").size(), 10);
+    EXPECT_EQ(Text("seat0/handRank1"), "");
+    EXPECT_THAT(Audio.Played, ElementsAre("flip", "shoot", "flip"));
+
+    Push(10030, Packets::IntDecimalPacket{0, 500});
+    Push(10036);
+    Pass(3s);
+    Push(10027);
+    EXPECT_FALSE(IsShown("openCard") || IsShown("handRank0") || IsShown("winLoseAmount") || IsShown("shoot"));
+    EXPECT_EQ(FramesDrawnDuring(0.1s), 0);
+}
+
+TEST_F(CapsaTable, ResultsInADealerRoom) {
+    Join(100, "usd");
+    const std::vector<std::tuple<int, Decimal, bool, QString>> cases{{0, 0, true, "0.00#000000"},
+                                                                     {0, -1500, false, "-1,500.00#000000"},
+                                                                     {0, 2000, false, "+2,000.00#ff0000 sign"},
+                                                                     {1, 500, false, "-500.00#000000 lose"},
+                                                                     {1, "4.75"_m, true, "+4.75#ff0000 sign win"}};
+    for (const auto& [seat, amount, isWon, expected] : cases) {
+        Push(10036);
+        Push(10029, Packets::ScoringResultPacket{seat, amount, 3, isWon});
+        const QString seen = Text("winLoseAmount") + ColorOf("winLoseAmount") + (IsShown("winnerSign") ? " sign" : "") +
+                             (IsShown("winMark") ? " win" : "") + (IsShown("loseMark") ? " lose" : "");
+        EXPECT_EQ(seen, expected);
+        EXPECT_FALSE(IsShown("scorePanel"));
+    }
+}
+
+TEST_F(CapsaTable, ABadMessageChangesNothing) {
+    JoinPlayerRoom();
+    Deal();
+    Push(10022, Hex("01 01"));
+    Audio.Played.clear();
+    const QStringList before = VisibleTexts();
+    const std::vector<std::pair<std::int16_t, Payload>> messages{
+        {10006, Hex("0001")},
+        {10014, Packets::PlayerDetails{.seatNumber = 4, .username = "Eve"}},
+        {10017, Packets::SeatDetailPacket{.seatNumber = -1}},
+        {10017, Hex("00000001 00000005")},
+        {10019, Hex("00000004 00000005")},
+        {10020, Packets::SideBetPacket{1, "Eve", 9, "Eve"}},
+        {10021, "1 2 3"},
+        {10021, "0 1 2 3 4 5 6 7 8 9 10 11 52"},
+        {10021, "0 1 2 3 4 5 6 7 8 9 10 11 x"},
+        {10022, Hex("FF 01")},
+        {10026, Packets::Int32DoubleStringPacket{1, "0 1 2 3 4 5 6 7 8 9 10 11 -1", "a,b,c"}},
+        {10026, Packets::Int32DoubleStringPacket{4, StringOfCards(Arranged), "a,b,c"}},
+        {10028, Hex("00000001 00000004")},
+        {10029, Packets::ScoringResultPacket{4, 5, 1, true}},
+        {10030, Packets::IntDecimalPacket{-1, 5}},
+        {10031, Hex("05F5E0FF")},
+        {10032, Hex("00000004")},
+        {10035, Packets::IntDecimalPacket{4, 5}}};
+    AllowErrors();
+    for (const auto& [opCode, payload] : messages) {
+        Push(opCode, payload);
+        EXPECT_THAT(LogLines().filter("which is dropped").back().toStdString(),
+                    testing::HasSubstr(std::to_string(opCode)));
+    }
+    EXPECT_EQ(LogLines().filter("which is dropped").size(), messages.size());
+    EXPECT_EQ(VisibleTexts(), before);
+    EXPECT_TRUE(IsShown("handCard") && IsShown("submittedCardsImage") && Audio.Played.isEmpty());
+}
+
+TEST_F(CapsaTable, TheTableReadsInOtherLanguages) {
+    for (const char* code : {"CN", "TH", "PT"}) {
+        Localization::Instance().SetLanguage(code);
+        Join();
+        for (int seat = 0; seat < 4; ++seat)
+            Seat(seat, seat == 2 ? "Ann" : QString("Nguyễn %1").arg(seat), 1'250'300'000);
+        Push(10024, Hex("01"));
+        Push(10019, Hex("00000002 00001388"));
+        Push(10031, Hex("00000003"));
+        Screenshot(QString("capsa/betting-") + code);
+        Push(10034, Hex("00000003"));
+        Deal();
+        TapCards(*this, Arranged);
+        Screenshot(QString("capsa/board-") + code);
+        for (int seat = 0; seat < 4; ++seat) {
+            ShowHands(seat, "^straight_flush,^four_of_a_kind,^three_of_a_kind");
+            Push(10029, Packets::ScoringResultPacket{seat, 1'200'000, 0, seat % 2 == 1});
+        }
+        Push(10027);
+        Pass(2.5s);
+        Screenshot(QString("capsa/result-") + code);
+    }
+}
+
+} // namespace
+} // namespace Nimbra::Testing

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "framework/packets/CommonSequencedPacket.h"
+#include "games/tablecontroller/protocol/FamilyOpCodes.h"
+#include "games/tablecontroller/rules/Card.h"
+#include "site/TableDriver.h"
+
+namespace Nimbra::Testing {
+
+/// Cards by rank and suit, as in "Ad Tc 2s". With `twosAreHigh` they are numbered as in Big Two.
+inline TableController::Cards Hand(const QString& names, bool twosAreHigh = false) {
+    TableController::Cards cards;
+    for (const QString& name : names.split(u' ', Qt::SkipEmptyParts)) {
+        const auto face = twosAreHigh && name[0] == u'2' ? 13 : QString("23456789TJQKA").indexOf(name[0]);
+        cards.push_back({static_cast<int>(4 * face + QString("dchs").indexOf(name[1]))});
+    }
+    return cards;
+}
+
+/// The cards that show under this name, in the order in which the driver numbers them. `lowest` is the game's lowest
+/// card number.
+inline TableController::Cards CardsOnScreen(const Driver& table, const QString& path = "handCard", int lowest = 0) {
+    TableController::Cards cards;
+    for (const Node& node : table.FindAllVisible(path)) {
+        TableController::Card card{lowest};
+        while (card.Sprite() != node.Get("name").toString())
+            ++card.rankInNumber;
+        cards.push_back(card);
+    }
+    return cards;
+}
+
+inline QString PathOf(const Driver& table, TableController::Card card) {
+    const auto cards = CardsOnScreen(table);
+    const auto found = std::ranges::find(cards, card.Sprite(), &TableController::Card::Sprite);
+    return QString("handCard[%1]").arg(found - cards.begin());
+}
+
+/// On their left part, which shows when they overlap.
+inline void TapCards(Driver& table, std::span<const TableController::Card> cards) {
+    for (const TableController::Card card : cards)
+        table.TapAt(PathOf(table, card), 0.3, 0.5);
+}
+
+/// The cards of the player's hand that lie below `y`, from left to right.
+inline TableController::Cards RowOnScreen(const Driver& table, int lowest = 0, double y = -230) {
+    const auto cards = CardsOnScreen(table, "handCard", lowest);
+    const auto nodes = table.FindAllVisible("handCard");
+    std::map<double, TableController::Card> byX;
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        if (nodes[index].WorldPosition().Y < y)
+            byX[nodes[index].WorldPosition().X] = cards[index];
+    }
+    const auto row = byX | std::views::values;
+    return {row.begin(), row.end()};
+}
+
+/// A table of the family at which the test plays the server. The player is "Ann", with user id 7 and token "tk".
+class FamilyDriver : public ScriptedTableDriver {
+public:
+    static constexpr std::int32_t MyConnectionId = 77;
+
+    FamilyDriver(std::function<void(SceneCatalogue&)> addScenes, const TableController::FamilyOpCodes& opCodes)
+        : ScriptedTableDriver(std::move(addScenes)), Op(opCodes) {}
+
+    static JoinedGameServerPacket Welcome(GameType game, StringDictionary properties, const QString& agent = "global") {
+        JoinedGameServerPacket welcome;
+        welcome.DatabaseUserId = 7;
+        welcome.DatabaseToken = "tk";
+        welcome.QuickSeatSettings = {{3, 2500, 0, 90'000, {"2,500", "25"}}};
+        welcome.GameType = game;
+        welcome.AgentName = agent;
+        welcome.RoomName = "Bali";
+        welcome.RoomExtraProperties = std::move(properties);
+        return welcome;
+    }
+
+    /// Enters, and answers both polls.
+    void Join(const QString& scene, const JoinedGameServerPacket& welcome, const Decimal& wallet = 1'000'000) {
+        Enter(scene, welcome);
+        Push(Op.ROOM_DETAILS, CommonSequencedPacket::RoomDetailPacket{MyConnectionId});
+        Push(Op.RETURN_MONEY, wallet);
+        Push(Op.RETURN_USERNAME, "Ann");
+        Step();
+    }
+
+    /// The empty name frees the seat.
+    void Seat(int seatNumber, const QString& name, const Decimal& money = 50'000) {
+        const std::int32_t id = name == "Ann" ? MyConnectionId : seatNumber + 1;
+        Push(Op.ASSIGN_SEAT_POSITION, CommonSequencedPacket::SeatDetailPacket{seatNumber, money, 0, id, {}, name});
+        Step();
+    }
+
+    QByteArray SentBytes(std::int16_t opCode) const { return LastSent(opCode).AsBytes(); }
+
+    const TableController::FamilyOpCodes Op;
+};
+
+} // namespace Nimbra::Testing
