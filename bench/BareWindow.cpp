@@ -4,6 +4,8 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+#include <iostream>
+
 int main(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     QQmlApplicationEngine engine;
@@ -17,7 +19,11 @@ int main(int argc, char** argv) {
     const auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window)
         return EXIT_FAILURE;
-    if (QCoreApplication::arguments().contains(u"--quit-after-first-frame"))
-        QObject::connect(window, &QQuickWindow::frameSwapped, &application, &QCoreApplication::quit);
+    if (QCoreApplication::arguments().contains(u"--quit-after-first-frame")) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, &application, [] {
+            std::cout << "drawn" << std::endl;
+            QCoreApplication::quit();
+        });
+    }
     return QGuiApplication::exec();
 }

@@ -12,8 +12,7 @@ CLOTHS = {"green": "#16804f", "blue": "#1b62a6", "red": "#9a2433", "purple": "#5
 
 
 def room(colour):
-    lattice = "".join(f"M{x} 0l720 720M{x + 720} 0l-720 720" for x in range(-720, 1281, 80))
-    return (rect(0, 0, 1280, 720, 0, colour) + path(lattice, "none", **edge(WHITE, 1, 0.04))
+    return (rect(0, 0, 1280, 720, 0, colour)
             + rect(0, 0, 1280, 720, 0, radial((0, "#05080d", 0), (0.55, "#05080d", 0.45), (1, "#05080d", 0.92),
                                               cy=0.42, r=0.75)))
 

@@ -5,15 +5,24 @@
 #include <algorithm>
 
 namespace Nimbra::StandIn {
+namespace {
+
+constexpr int RoomsPerLevel = 3;
+constexpr std::array Places{"Monaco", "Macau", "Bali", "Lisboa", "Hanoi", "Phuket", "Rio"};
+
+} // namespace
 
 Rooms::Rooms(const GameRegistry& games) {
     for (const auto& [type, game] : games) {
         for (const QString agent : Agents) {
             std::uint8_t settingId = 0;
             for (const RoomPreset& preset : game.Presets(agent)) {
-                const auto id = static_cast<std::int32_t>(_rooms.size()) + 1;
-                const QString name = preset.SettingName + ' ' + QString::number(id);
-                _rooms.push_back({preset, id, type, agent, name, ++settingId});
+                ++settingId;
+                for (int copy = 0; copy < RoomsPerLevel; ++copy) {
+                    const auto id = static_cast<std::int32_t>(_rooms.size()) + 1;
+                    const QString name = Places[_rooms.size() % Places.size()] + QStringLiteral(" %1").arg(id);
+                    _rooms.push_back({preset, id, type, agent, name, settingId});
+                }
             }
         }
     }

@@ -54,7 +54,7 @@ struct RoomInfo : RoomPreset {
     std::uint8_t SettingId{};
 };
 
-/// One room for each preset of each game on each currency server. A room stays where it is while the site runs.
+/// A few rooms for each preset of each game on each currency server. A room stays where it is while the site runs.
 class Rooms {
 public:
     explicit Rooms(const GameRegistry& games);

@@ -14,8 +14,7 @@ StandIn::GameRegistry PokerRooms() {
                                            .arg(blind * 200)
                                            .arg(blind)
                                            .arg(blind > 1000 ? 2 : 1);
-            rooms.push_back({.SettingName = blind > 1000 ? "Macau" : "Monaco",
-                             .Properties = RoomOf(GameType::Poker, {}, properties).ExtraProperties,
+            rooms.push_back({.Properties = RoomOf(GameType::Poker, {}, properties).ExtraProperties,
                              .SeatCount = 9,
                              .OpponentCount = 4});
         }
@@ -61,9 +60,9 @@ TEST(Visit, SignInChooseBuyInComeBackAndSignOut) {
     app.Tap("enterButton");
     app.UntilShown("roomRow");
     app.Screenshot("lobby/rooms-pt");
-    EXPECT_EQ(app.FindAllVisible("roomRow").size(), 3U);
+    EXPECT_FALSE(app.Sees("2,500/5,000"));
     app.Tap("rankButton1");
-    EXPECT_EQ(app.FindAllVisible("roomRow").size(), 1U);
+    EXPECT_TRUE(app.Sees("2,500/5,000"));
     app.Tap("rankButton0");
 
     app.Tap("menuButton");

@@ -13,7 +13,10 @@ FullScreen {
     Picture {
         id: wall
 
-        anchors.fill: parent
+        // It is a soft gradient, so a sixteenth of the pixels look the same, and cost far less time and memory.
+        width: backdrop.width / 4
+        height: backdrop.height / 4
+        transform: Scale { xScale: 4; yScale: 4 }
         name: "rooms/" + backdrop.room
         stretch: true
     }

@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 #include <QQuickWindow>
 
+#include <iostream>
 #include <unistd.h>
 
 namespace Nimbra {
@@ -49,8 +50,12 @@ int RunApplication(int argc, char** argv, SceneCatalogue catalogue, const QStrin
     QQuickWindow& window = stage.GetWindow().Native();
     stage.OnAppQuit.Subscribe(running, [] { QTimer::singleShot(0, &QCoreApplication::quit); });
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &window, [&stage] { stage.Quit(); });
-    if (QCoreApplication::arguments().contains(u"--quit-after-first-frame"))
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&stage] { stage.Quit(); });
+    if (QCoreApplication::arguments().contains(u"--quit-after-first-frame")) {
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&stage] {
+            std::cout << "drawn" << std::endl;
+            stage.Quit();
+        });
+    }
 
     stage.Load(firstScene);
     FramePump pump(clock, stage.GetWindow()); // Its first step loads the scene.

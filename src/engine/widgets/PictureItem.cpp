@@ -1,54 +1,18 @@
 #include "engine/widgets/PictureItem.h"
 
 #include "engine/scene/Lookup.h"
+#include "engine/widgets/Sprites.h"
 
-#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSvgRenderer>
 
 namespace Nimbra {
+
+using Detail::Sprites;
+
 namespace {
-
-/// The parsed pictures, and their most recently used renderings. The render thread comes here only while the main
-/// thread is held, so it needs no lock.
-class Sprites {
-public:
-    static Sprites& Shared() {
-        static Sprites sprites;
-        return sprites;
-    }
-
-    QSizeF NativeSize(const QString& name) { return Source(name).defaultSize(); }
-
-    QImage Render(const QString& name, QSize pixels) {
-        const QString key = QStringLiteral("%1 %2 %3").arg(name).arg(pixels.width()).arg(pixels.height());
-        if (const QImage* cached = _renderings.object(key))
-            return *cached;
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        Source(name).render(&painter, image.rect());
-        painter.end();
-        _renderings.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
-        return image;
-    }
-
-private:
-    static constexpr qsizetype CacheBytes = qsizetype{16} * 1024 * 1024;
-
-    QSvgRenderer& Source(const QString& name) {
-        auto& source = _sources[name];
-        if (!source)
-            source = std::make_unique<QSvgRenderer>(QStringLiteral(":/art/%1.svg").arg(name)); // Warns if missing.
-        return *source;
-    }
-
-    std::map<QString, std::unique_ptr<QSvgRenderer>> _sources;
-    QCache<QString, QImage> _renderings{CacheBytes};
-};
 
 QImage CropToFill(const QImage& source, QSize pixels) {
     const QSize kept = pixels.scaled(source.size(), Qt::KeepAspectRatio).expandedTo({1, 1});
@@ -90,7 +54,7 @@ QImage Within(const QImage& source, const QPainterPath& shape) {
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
-    connect(this, &PictureItem::changed, this, &QQuickItem::update);
+    connect(this, &PictureItem::changed, this, &PictureItem::Refresh);
 }
 
 void PictureItem::SetName(const QString& name) {
@@ -107,14 +71,24 @@ void PictureItem::SetName(const QString& name) {
 
 void PictureItem::SetImage(const QImage& image) {
     _image = image;
+    Refresh();
+}
+
+void PictureItem::Refresh() {
+    polish();
     update();
+}
+
+/// Every picture of a frame comes here before any is needed, so they are drawn side by side.
+void PictureItem::updatePolish() {
+    if (const QSize pixels = PixelSize(); !pixels.isEmpty() && _image.isNull())
+        Sprites::Shared().Render(_name, pixels);
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(old));
-    const QRectF area = DrawnArea();
-    const QSize pixels = (area.size() * PixelsPerUnit()).toSize();
-    if (!isVisible() || pixels.isEmpty() || _fill <= 0 || (_name.isEmpty() && _image.isNull()))
+    const QSize pixels = PixelSize();
+    if (pixels.isEmpty())
         return nullptr;
     if (!node) {
         node.reset(window()->createImageNode());
@@ -123,14 +97,14 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     node->setTexture(window()->createTextureFromImage(Render(pixels), QQuickWindow::TextureCanUseAtlas));
     node->setSourceRect(QRectF({}, pixels));
-    node->setRect(area);
+    node->setRect(DrawnArea());
     return node.release();
 }
 
 void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
     if (now.size() != before.size())
-        update();
+        Refresh();
 }
 
 void PictureItem::itemChange(ItemChange change, const ItemChangeData& data) {
@@ -138,9 +112,9 @@ void PictureItem::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change == ItemSceneChange) {
         disconnect(_rescaling);
         if (data.window)
-            _rescaling = connect(&Detail::CanvasOf(*this), &QQuickItem::scaleChanged, this, &QQuickItem::update);
+            _rescaling = connect(&Detail::CanvasOf(*this), &QQuickItem::scaleChanged, this, &PictureItem::Refresh);
     } else if (change == ItemVisibleHasChanged || change == ItemDevicePixelRatioHasChanged) {
-        update(); // A hidden picture holds no pixels.
+        Refresh(); // A hidden picture holds no pixels.
     }
 }
 
@@ -150,6 +124,11 @@ QRectF PictureItem::DrawnArea() const {
     QRectF area({}, QSizeF(implicitWidth(), implicitHeight()).scaled(size(), Qt::KeepAspectRatio));
     area.moveCenter(boundingRect().center());
     return area;
+}
+
+QSize PictureItem::PixelSize() const {
+    const bool isBlank = !isVisible() || _fill <= 0 || (_name.isEmpty() && _image.isNull());
+    return isBlank ? QSize() : (DrawnArea().size() * PixelsPerUnit()).toSize();
 }
 
 double PictureItem::PixelsPerUnit() const {
@@ -162,7 +141,7 @@ double PictureItem::PixelsPerUnit() const {
 }
 
 QImage PictureItem::Render(QSize pixels) const {
-    QImage image = _image.isNull() ? Sprites::Shared().Render(_name, pixels) : CropToFill(_image, pixels);
+    QImage image = _image.isNull() ? Sprites::Shared().Render(_name, pixels).get() : CropToFill(_image, pixels);
     const QRectF bounds = image.rect();
     if (_tint != Qt::white)
         image = Tinted(image, _tint);

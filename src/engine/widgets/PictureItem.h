@@ -27,11 +27,15 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void Refresh();
+    void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
     [[nodiscard]] QRectF DrawnArea() const;
+    /// Empty while there is nothing to draw.
+    [[nodiscard]] QSize PixelSize() const;
     [[nodiscard]] double PixelsPerUnit() const;
     [[nodiscard]] QImage Render(QSize pixels) const;
 

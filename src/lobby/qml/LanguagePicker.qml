@@ -57,7 +57,8 @@ Item {
                     height: 64
                     kind: ActionButton.Quiet
                     highlighted: index === picker.current
-                    text: modelData
+                    // Not while hidden: loading the fonts of all six would slow the start of the app.
+                    text: visible ? modelData : ""
                 }
             }
         }

@@ -5,10 +5,10 @@ import Nimbra.Framework
 Item {
     Backdrop {}
 
-    Picture { x: 30; y: 100; width: 640; height: 640; name: "effects/glow"; opacity: 0.3 }
+    Picture { x: 270; y: 340; width: 160; height: 160; name: "effects/glow"; opacity: 0.3; transform: Scale { origin { x: 80; y: 80 } xScale: 4; yScale: 4 } }
     Picture { x: 110; y: 56; width: 480; height: 120; name: "logos/nimbra" }
     Poster { x: 30; y: 186; scale: 0.66; rotation: -13; selected: false; poster: "games/DominoPlayer" }
-    Poster { x: 340; y: 186; scale: 0.66; rotation: 13; selected: false; poster: "games/CapsaPlayer" }
+    Poster { x: 340; y: 186; scale: 0.66; rotation: 13; selected: false; poster: "games/BigTwo" }
     Poster { x: 185; y: 166; scale: 0.78; poster: "games/Poker"; title: qsTr("^texas_poker") }
     Caption {
         x: 40; y: 592; width: 620; height: 76
