@@ -22,6 +22,12 @@ Item {
 
         NumberAnimation on rotation { from: 0; to: 60; duration: 3000; running: rays.visible }
     }
-    Picture { anchors { centerIn: parent; verticalCenterOffset: -100 } width: 130; height: 130; name: "icons/trophy"; tint: Theme.gold }
+    Picture {
+        anchors { centerIn: parent; verticalCenterOffset: -100 }
+        width: 130
+        height: 130
+        name: "icons/trophy"
+        tint: Theme.gold
+    }
     Banner { anchors.centerIn: parent; width: 520; captionName: "jackpotHandText"; text: hand.name }
 }

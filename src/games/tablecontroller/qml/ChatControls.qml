@@ -30,7 +30,8 @@ Item {
         TapShield {}
         TextEntry {
             objectName: "inputText"
-            anchors { left: parent.left; right: send.left; margins: Theme.spacing; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; right: send.left; margins: Theme.spacing }
+            anchors.verticalCenter: parent.verticalCenter
             placeholderText: qsTr("^type_message")
         }
         ActionButton {
@@ -73,7 +74,10 @@ Item {
                     width: 80
                     height: 80
 
-                    Picture { anchors { fill: parent; margins: face.pressed ? 10 : 6 } name: "emoji/" + face.index + "_0" }
+                    Picture {
+                        anchors { fill: parent; margins: face.pressed ? 10 : 6 }
+                        name: "emoji/" + face.index + "_0"
+                    }
                 }
             }
         }

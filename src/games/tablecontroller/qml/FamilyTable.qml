@@ -36,7 +36,12 @@ TableScene {
             }
 
             // In mid-round there is no way out.
-            WayOut { visible: !toLobby.visible && !standUp.visible; enabled: false; iconName: "stand"; text: standUp.text }
+            WayOut {
+                visible: !toLobby.visible && !standUp.visible
+                enabled: false
+                iconName: "stand"
+                text: standUp.text
+            }
             WayOut { id: toLobby; objectName: "toLobbyButton"; iconName: "exit"; text: qsTr("^to_lobby") }
             WayOut { id: standUp; objectName: "standUpButton"; iconName: "stand"; text: qsTr("^stand_up") }
         },

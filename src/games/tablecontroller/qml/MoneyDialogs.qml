@@ -14,7 +14,11 @@ Item {
 
         MoneyLine { text: qsTr("^balance"); amountName: "currentBalanceText" }
         MoneyLine { text: qsTr("^column_min_buy_in"); amountName: "minimumBuyInAmountText" }
-        MoneyLine { objectName: "minimumDealerText"; text: qsTr("^least_dealer_buy_in"); amountName: "minimumDealerAmountText" }
+        MoneyLine {
+            objectName: "minimumDealerText"
+            text: qsTr("^least_dealer_buy_in")
+            amountName: "minimumDealerAmountText"
+        }
         MoneyControls { width: parent.width }
 
         buttons: [
