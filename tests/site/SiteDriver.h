@@ -34,6 +34,8 @@ public:
     const IncommingMessage& LastSent(AnyOpCode opCode) const;
     void ForgetSent() { RealSockets.Sent.clear(); }
 
+    [[nodiscard]] SiteSockets& Wire() { return RealSockets; }
+
     /// Lets all traffic arrive without stepping the clock.
     void Settle();
 

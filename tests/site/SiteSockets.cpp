@@ -49,8 +49,10 @@ public:
     enum class State { Changing, Open, Probing, Closed };
 
     State Current = State::Changing;
+    std::function<void(const QByteArray&)> Deliver;
 
-    Socket(SiteSockets& owner, const QUrl& url, WebSocketHandlers handlers) : _owner(owner) {
+    Socket(SiteSockets& owner, const QUrl& url, WebSocketHandlers handlers)
+        : Deliver(handlers.Received), _owner(owner) {
         WebSocketHandlers tapped{
             .Opened =
                 [this, opened = handlers.Opened] {
@@ -60,10 +62,12 @@ public:
                 },
             .Received =
                 [this, received = handlers.Received](const QByteArray& data) {
-                    if (data != Echo)
+                    if (data != Echo) {
+                        _owner.OnReceived.Raise(data);
                         received(data);
-                    else if (Current == State::Probing)
+                    } else if (Current == State::Probing) {
                         Current = State::Open;
+                    }
                 },
             .Failed = handlers.Failed,
             .Closed =
@@ -111,6 +115,14 @@ private:
 
 std::unique_ptr<IWebSocket> SiteSockets::Open(const QUrl& url, WebSocketHandlers handlers) {
     return std::make_unique<Socket>(*this, url, std::move(handlers));
+}
+
+bool SiteSockets::Inject(const QByteArray& frame) {
+    const auto newest = std::ranges::find(_sockets.rbegin(), _sockets.rend(), Socket::State::Open, &Socket::Current);
+    if (newest == _sockets.rend())
+        return false;
+    (*newest)->Deliver(frame);
+    return true;
 }
 
 void SiteSockets::Settle(const std::vector<const FrameServer*>& servers) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/platform/WebSocket.h"
 #include "standin/core/FrameServer.h"
 
@@ -19,6 +20,12 @@ class SiteSockets final : public IWebSocketFactory {
 public:
     /// Every frame that the client has put on a socket, but for its pings.
     std::vector<StandIn::IncommingMessage> Sent;
+
+    /// Every frame that a server has sent the client, before the client hears of it.
+    Event<QByteArray> OnReceived;
+
+    /// Hands the client a frame as if its newest open socket had received it. False if none is open.
+    bool Inject(const QByteArray& frame);
 
     std::unique_ptr<IWebSocket> Open(const QUrl& url, WebSocketHandlers handlers) override;
 

@@ -241,6 +241,20 @@ void Driver::Slide(const QString& path, double share) {
     MoveAndRelease(Press(path, 0.5, 0.5), to);
 }
 
+void Driver::TapAnything(const std::function<int(int)>& choose) {
+    std::vector<QQuickItem*> controls = Descendants(_rig->Root);
+    std::erase_if(controls, [](const QQuickItem* item) {
+        const bool isControl = item->inherits("QQuickControl") || item->inherits("QQuickMouseArea");
+        return !isControl || item->objectName().isEmpty() || !item->isEnabled() || !CanBeSeen(*item);
+    });
+    if (controls.empty())
+        return;
+    const QQuickItem& control = *controls.at(static_cast<std::size_t>(choose(static_cast<int>(controls.size()))));
+    const QPoint centre = control.mapToScene(control.boundingRect().center()).toPoint();
+    if (QRect({}, _rig->Window.size()).contains(centre))
+        QTest::mouseClick(&_rig->Window, Qt::LeftButton, {}, centre);
+}
+
 void Driver::Hover(const QString& path) {
     const QQuickItem& item = *Find(path).Item();
     QTest::mouseMove(&_rig->Window, item.mapToScene(item.boundingRect().center()).toPoint());
@@ -350,6 +364,10 @@ const QStringList& Driver::LogLines() const {
 
 bool Driver::Logged(const QString& text) const {
     return !LogLines().filter(text).isEmpty();
+}
+
+void Driver::ForgetLog() {
+    _rig->Log.Lines.clear();
 }
 
 void Driver::AllowErrors() {

@@ -70,6 +70,8 @@ public:
     void Drag(const QString& path, Point offset);
     /// Drags a slider's thumb to this share of its travel.
     void Slide(const QString& path, double share);
+    /// Taps some visible, enabled control, covered or not, as a restless thumb would. `choose` picks one of so many.
+    void TapAnything(const std::function<int(int count)>& choose);
     void Hover(const QString& path);
     /// Taps a field and replaces its text key by key. Editing is not ended.
     void Type(const QString& path, const QString& text);
@@ -98,6 +100,8 @@ public:
     [[nodiscard]] const QStringList& LogLines() const;
     [[nodiscard]] bool Logged(const QString& text) const;
     void AllowErrors();
+    /// For a long run, whose log would otherwise be what grows.
+    void ForgetLog();
 
     Nimbra::Clock Clock;
     FakeHttp Http;

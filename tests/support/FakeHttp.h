@@ -20,6 +20,7 @@ public:
 
     void Reply(const QString& body) const;
     void ReplyWithPicture(const QImage& picture) const;
+    void ReplyWithBytes(const QByteArray& body) const { _exchange->Finish(body); }
     void Fail() const;
 
 private:

@@ -1,0 +1,62 @@
+#include "app/AppDriver.h"
+
+#include "app/Scenes.h"
+#include "framework/SceneNames.h"
+#include "framework/SharedState.h"
+#include "standin/Games.h"
+
+namespace Nimbra::Testing {
+
+using MainClient::FindGame;
+
+std::vector<GameType> EveryGame() {
+    std::vector<GameType> games;
+    for (const auto& [type, game] : StandIn::AllGames())
+        games.push_back(type);
+    return games;
+}
+
+std::string NameOfGame(const testing::TestParamInfo<GameType>& game) {
+    return FindGame(game.param)->Name;
+}
+
+int Effort(int usual, int thorough) {
+    return qEnvironmentVariableIsSet("NIMBRA_SOAK") ? thorough : usual;
+}
+
+AppDriver::AppDriver(std::uint32_t seed)
+    : TableDriver(
+          AddAllScenes, [](StandIn::GameRegistry& games) { games = StandIn::AllGames(); }, seed) {
+    MergedClient::UserIdentity::Token = Player.Token;
+}
+
+void AppDriver::Sit(GameType game, const QString& agent) {
+    const StandIn::RoomInfo& room = *Site.Rooms.FindBySetting(game, agent, 1);
+    const std::int64_t buyIn = room.MaximumBuyIn > 0 ? room.MaximumBuyIn : room.MinimumBuyIn * 20;
+    Player.Wallets[agent] = buyIn * 1000;
+    MainClient::SceneParams::GameType = game;
+    MergedClient::ServerSelection::agentName.Set(agent);
+    Enter(FindGame(game)->SceneName(), {.Game = game, .BuyIn = buyIn, .Agent = agent});
+}
+
+void AppDriver::Watch(GameType game, const QString& agent) {
+    MainClient::SceneParams::GameType = game;
+    MergedClient::ServerSelection::agentName.Set(agent);
+    Enter(FindGame(game)->SceneName(), {.Game = game, .Agent = agent});
+}
+
+void AppDriver::OpenLobby(GameType game) {
+    MainClient::SceneParams::GameType = game;
+    Open(SceneNames::Lobby);
+    UntilShown("roomRow");
+}
+
+void AppDriver::ForgetHistory() {
+    ForgetSent();
+    ForgetLog();
+    Http.Calls.clear();
+    Audio.Played.clear();
+    WebView.Opened.clear();
+}
+
+} // namespace Nimbra::Testing
