@@ -56,6 +56,7 @@ void AppDriver::ForgetHistory() {
     ForgetLog();
     Http.Calls.clear();
     Audio.Played.clear();
+    Audio.StopAll();
     WebView.Opened.clear();
 }
 

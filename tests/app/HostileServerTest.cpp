@@ -19,12 +19,11 @@ public:
     int Below(qsizetype count) { return std::uniform_int_distribution(0, static_cast<int>(count) - 1)(_random); }
 
     QByteArray NextFrame() {
-        auto [op, payloads] = *std::next(_heard.begin(), Below(std::ssize(_heard)));
+        const auto& [op, payloads] = *std::next(_heard.begin(), Below(std::ssize(_heard)));
         const QByteArray payload = Spoil(payloads[static_cast<std::size_t>(Below(std::ssize(payloads)))]);
         // Its neighbours reach the ops that an honest round never uses.
-        if (Below(5) == 0)
-            op = static_cast<std::int16_t>(op + Below(41) - 20);
-        return Tarn::Networking::OutgoingMessage(op, payload).ToBytes();
+        const int shift = Below(5) == 0 ? Below(41) - 20 : 0;
+        return Tarn::Networking::OutgoingMessage(static_cast<std::int16_t>(op + shift), payload).ToBytes();
     }
 
     QByteArray Spoil(QByteArray bytes) {

@@ -14,6 +14,8 @@ public:
     Subscription Add(std::function<void(const void*)> handler);
     void Call(const void* arguments) const;
     [[nodiscard]] bool IsEmpty() const;
+    /// How many handlers all events hold together, for leak checks.
+    [[nodiscard]] static long TotalCount();
 
 private:
     struct Signal;
