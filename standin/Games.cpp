@@ -1,5 +1,6 @@
 #include "standin/Games.h"
 
+#include "standin/poker/PokerTable.h"
 #include "standin/tablecontroller/BigTwoTable.h"
 #include "standin/tablecontroller/CapsaTable.h"
 
@@ -7,6 +8,7 @@ namespace Nimbra::StandIn {
 
 GameRegistry AllGames() {
     GameRegistry games;
+    AddPokerGames(games);
     AddCapsaGames(games);
     AddBigTwoGame(games);
     return games;

@@ -1,4 +1,4 @@
-"""The picture of a player who has none, and eight portraits. They are square; the seat crops them round."""
+"""The picture of a player who has none, eight portraits and the dealer's. They are square; the seat crops them round."""
 
 from svg import GOLD, INK, WHITE, circle, darker, edge, ellipse, lighter, line, linear, mirrored, path, rect, save
 
@@ -18,6 +18,7 @@ EARRINGS = mirrored(circle(18.5, 4, 2.6, GOLD))
 BEARD = path("M-18 -3Q-14 6 -7 4Q0 2 7 4Q14 6 18 -3Q18 21 0 21T-18 -3Z", "#2a1d16") + line("M-5 9Q0 12 5 9", WHITE, 1.8)
 HAT = (path("M-18 -22L-15 -40Q0 -36 15 -40L18 -22Z", "#2b303b") + rect(-18, -27, 36, 5, 0, GOLD)
        + ellipse(0, -20, 30, 4, INK))
+BOW_TIE = mirrored(path("M0 30L-11 24V36Z", "#b52a3c")) + circle(0, 30, 2.6, "#7d1826")
 
 # Wall, skin, hair colour, hair style, jacket, accessory.
 PORTRAITS = [
@@ -48,3 +49,4 @@ def make():
          circle(0, -10, 19, "#93a3ba"), path("M-36 50Q-34 15 0 15T36 50Z", "#93a3ba"))
     for index, features in enumerate(PORTRAITS):
         save(f"avatars/{index}", 100, 100, portrait(*features))
+    save("avatars/dealer", 100, 100, portrait("#1f5a48", "#f1c7a0", "#2a1d16", BUN, INK, EARRINGS + BOW_TIE))

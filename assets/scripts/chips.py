@@ -70,3 +70,6 @@ def make():
     save("chips/coin", 100, 100, coin(pip("spade", 46, 0, -2, "#7d5612")))
     save("chips/coin_casual", 100, 100, coin(path(star(27, 12), "#3c2378"), linear("#e6d8ff", "#a07fea"), "#6c49bb"))
     save("chips/coin_usd", 100, 100, coin(word("$", 44, "#0d4a2b", 17), linear("#c6f5d9", "#4fbd82"), "#238553"))
+    for frame in range(12):
+        width = max(0.12, abs(math.cos(math.pi * frame / 12)))
+        save(f"poker/coin_{frame}", 100, 100, place(coin(path(star(26, 11), GOLD_DARK)), scale=(width, 1)))

@@ -2,12 +2,14 @@
 
 #include "games/bigtwo/Scenes.h"
 #include "games/capsa/Scenes.h"
+#include "games/poker/Scenes.h"
 #include "lobby/Scenes.h"
 
 namespace Nimbra {
 
 void AddAllScenes(SceneCatalogue& catalogue) {
     Lobby::AddScenes(catalogue);
+    Poker::AddScenes(catalogue);
     Capsa::AddScenes(catalogue);
     BigTwo::AddScenes(catalogue);
 }

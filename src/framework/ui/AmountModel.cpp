@@ -131,7 +131,9 @@ bool AmountModel::Type(const QString& text) {
 }
 
 int AmountModel::ShownPlaces() const {
-    return _useDecimal && _showDecimals ? 2 : 0;
+    if (!_useDecimal || !_showDecimals)
+        return 0;
+    return ShowsEveryPlace && Value.Get() % UnitsPerCent != 0 ? 3 : 2;
 }
 
 } // namespace Nimbra

@@ -21,6 +21,8 @@ public:
     /// Set this before the range, since it changes what a unit is. Without `showDecimals` the text is a whole number.
     void SetDecimalMode(bool useDecimal, bool showDecimals = true);
     bool UsesDecimal() const { return _useDecimal; }
+    /// Whether the text gains a third decimal for an amount that has one, as the end of a range may.
+    bool ShowsEveryPlace = false;
 
     /// The value as money: 12345 thousandths are 12.345.
     Decimal Amount() const { return ToAmount(Value.Get()); }

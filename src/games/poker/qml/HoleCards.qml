@@ -1,0 +1,41 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Nimbra.Engine
+
+// A fan of two cards, and one of four for Omaha, about this item's centre.
+Item {
+    id: hand
+
+    property real cardWidth: 90
+    // From one card to the next.
+    property real texasPitch: 56
+    property real omahaPitch: 32
+    // In degrees, from one card to the next.
+    property real spread: 0
+
+    component Fan: Item {
+        id: fan
+
+        required property int count
+        required property real pitch
+
+        Repeater {
+            model: fan.count
+
+            Picture {
+                required property int index
+                readonly property real side: index - (fan.count - 1) / 2
+
+                objectName: "card" + index
+                x: side * fan.pitch - width / 2
+                y: -height / 2
+                width: hand.cardWidth
+                height: width * 1.4
+                rotation: side * hand.spread * 2 / fan.count
+            }
+        }
+    }
+
+    Fan { objectName: "texasCards"; count: 2; pitch: hand.texasPitch }
+    Fan { objectName: "omahaCards"; count: 4; pitch: hand.omahaPitch }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import Nimbra.Engine
+
+// The amount and its slider, over the three decisions.
+Item {
+    id: group
+
+    property alias stayText: stay.text
+    property alias confirmText: confirm.text
+
+    anchors.fill: parent
+    visible: false
+
+    Row {
+        objectName: "amountRow"
+        spacing: Theme.spacingSmall
+
+        Row {
+            objectName: "sliderControls"
+            spacing: 4
+
+            IconButton { objectName: "buttonDecrease"; iconName: "minus" }
+            AmountSlider { objectName: "slider"; width: group.width - 296 }
+            IconButton { objectName: "buttonIncrease"; iconName: "plus" }
+        }
+        Caption {
+            objectName: "amountText"
+            width: 160
+            height: Theme.controlHeight
+            color: Theme.goldLight
+            font { pixelSize: Theme.fontLarge; bold: true }
+        }
+    }
+    Row {
+        anchors.bottom: parent.bottom
+        spacing: Theme.spacingSmall
+
+        ActionButton { objectName: "foldButton"; width: 130; kind: ActionButton.Danger; text: qsTr("^fold") }
+        ActionButton { id: stay; objectName: "stayButton"; width: group.width - 306; kind: ActionButton.Positive }
+        ActionButton { id: confirm; objectName: "confirmButton"; width: 160 }
+    }
+}

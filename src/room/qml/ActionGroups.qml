@@ -1,0 +1,40 @@
+import QtQuick
+import Nimbra.Engine
+
+// The phone's action bar, in the bottom right corner: one of four groups at a time.
+Item {
+    id: bar
+
+    component Ahead: CheckToggle {
+        width: 180
+        height: Theme.actionHeight
+        framed: true
+        font.pixelSize: 22
+    }
+
+    anchors { right: parent.right; bottom: parent.bottom; rightMargin: 12; bottomMargin: 8 }
+    z: 40
+    width: 744
+    height: Theme.actionHeight
+
+    AmountGroup { objectName: "Group_Check_Fold_Bet"; stayName: "checkButton"; stayText: qsTr("^check"); moreText: qsTr("^bet") }
+    AmountGroup { objectName: "Group_Call_Fold_Raise"; stayName: "callButton"; moreText: qsTr("^raise") }
+    Row {
+        objectName: "Group_AllIn_Fold"
+        spacing: 12
+        visible: false
+
+        ActionButton { objectName: "foldButton"; width: 200; kind: ActionButton.Danger; text: qsTr("^fold") }
+        ActionButton { objectName: "allInButton"; width: bar.width - 212; iconName: "bolt" }
+    }
+    Row {
+        objectName: "Group_Pre_Turn"
+        spacing: Theme.spacingSmall
+        visible: false
+
+        Ahead { objectName: "preFold"; text: qsTr("^fold") }
+        Ahead { objectName: "preCheckFold"; text: qsTr("^check_fold") }
+        Ahead { objectName: "preCheck"; text: qsTr("^check") }
+        Ahead { objectName: "preCall"; text: qsTr("^call_any") }
+    }
+}

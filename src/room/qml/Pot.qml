@@ -1,0 +1,43 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Framework
+
+// The look of a PotView: three stacks of up to five chips behind the amount.
+Item {
+    id: pot
+
+    component Stack: Item {
+        Repeater {
+            model: 5
+
+            Picture {
+                required property int index
+
+                objectName: "chip" + index
+                x: -20
+                y: -5 * index
+                width: 40
+                height: 26
+                visible: false
+            }
+        }
+    }
+
+    objectName: "pot"
+    width: 110
+    height: 72
+
+    Stack { objectName: "leftStack"; x: pot.width / 2 - 35; y: 13 }
+    Stack { objectName: "rightStack"; x: pot.width / 2 + 35; y: 13 }
+    Stack { objectName: "mainStack"; x: pot.width / 2; y: 17 }
+    Badge {
+        objectName: "amountPlate"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        height: 30
+        captionName: "amountText"
+        textColor: "white"
+        fontSize: 22
+        maximumWidth: 150
+    }
+}

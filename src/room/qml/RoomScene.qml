@@ -1,0 +1,69 @@
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Framework
+
+// The frame of every card room: the top bar, the play-now list, the messages and the loading cover. A game adds its
+// RoomTable, its controls and the four dialogs for money.
+Item {
+    id: scene
+
+    // In the top bar, before the top-up button: the player's money as a rule, an AccountBox.
+    property alias account: accountSlot.data
+
+    width: 1280
+    height: 720
+
+    TableScene {
+        z: -1
+        backdropName: "background"
+        feltWidth: 0
+        leftTools: [
+            ActionButton {
+                objectName: "standUpButton"
+                width: 160
+                height: Theme.controlHeight
+                radius: height / 2
+                kind: ActionButton.Quiet
+                captionName: "label"
+                font.pixelSize: 22
+                text: qsTr("^to_lobby")
+            },
+            IconButton { objectName: "tutorialButton"; iconName: "help" }
+        ]
+        roomLines: [
+            RoomLine { objectName: "roomInformation"; width: 430; heading: true },
+            Row {
+                spacing: Theme.spacingSmall
+
+                RoomLine { objectName: "tableCommission"; width: 200; visible: false; text: qsTr("^table_commission") }
+                RoomLine { objectName: "gameId"; width: 210 }
+            }
+        ]
+    }
+    FullScreen {
+        objectName: "casualFilter"
+        z: -1
+        visible: false
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.special
+            opacity: 0.06
+        }
+    }
+    Row {
+        anchors { right: parent.right; top: parent.top; rightMargin: 12; topMargin: 8 }
+        z: 50
+        spacing: Theme.spacingSmall
+
+        IconButton { objectName: "topUpButton"; visible: false; iconName: "plus"; highlighted: true }
+        Row { id: accountSlot }
+        IconButton { objectName: "muteButton"; pictureName: "image" }
+    }
+
+    PlayNow { objectName: "playNow"; buttonY: scene.height - buttonHeight - 8 }
+    LoadingCover { objectName: "loadingCover"; z: 95 }
+    StayDialog { objectName: "stayDialog" }
+    MessageDialog { objectName: "generalDialog" }
+    ReconnectionDialogs {}
+}
