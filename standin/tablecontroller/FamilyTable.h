@@ -53,6 +53,8 @@ protected:
     virtual void DescribeRound(Guest&) {}
     /// A message of the game's own, from a seated player.
     virtual void OnGameMessage(int seatNumber, const IncommingMessage& message) = 0;
+    /// Somebody took the seat, or left it.
+    virtual void OnOccupantChanged(int /*seatNumber*/) {}
     /// The payload of BOARDCAST_EMOJI; by default the number and the name.
     virtual Payload EmojiFrom(const Seat& seat, std::int32_t emojiNumber) const;
 

@@ -23,6 +23,7 @@ void FamilyTable::Announce(int seatNumber) {
     const Seat& seat = Seats[seatNumber];
     Broadcast(Op.ASSIGN_SEAT_POSITION,
               Packets::SeatDetailPacket{seatNumber, seat.Money, seat.Bet, seat.ConnectionId, {}, seat.Name});
+    OnOccupantChanged(seatNumber);
 }
 
 /// It takes over the hand and the bet that lie there.

@@ -12,6 +12,8 @@ using TableController::LossColor;
 ClientManager::ClientManager(Component& scene, Platform& platform)
     : TableManager(scene, platform, {.PhoneScene = SceneNames::Capsa}) {
     UseSeats(seat);
+    Betting.OnBet.Subscribe(*this, [this](std::int32_t amount) { Server().SendBetAmount(amount, username); });
+    Betting.OnClear.Subscribe(*this, [this] { Server().ClearBet(); });
     _cardCupboard.OnSubmit.Subscribe(*this, &ClientManager::SubmitCards);
 }
 
@@ -21,7 +23,7 @@ Capsa::CapsaClientImplementation& ClientManager::Server() const {
 
 void ClientManager::SetUpRoom(const Capsa::RoomLimits& limits) {
     if (limits.capsaDealer) {
-        Betting.SetLimits(limits.minBet, limits.maxBet);
+        Betting.SetUp(limits.minBet, limits.maxBet, Capsa::CoinsOf(agentName, limits.maxBet));
         return;
     }
     for (int seatNumber = 1; seatNumber < seat.Count(); ++seatNumber)

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "framework/packets/CommonSequencedPacket.h"
-#include "games/capsa/views/BettingPanel.h"
+#include "games/capsa/rules/RoomLimits.h"
 #include "games/capsa/views/CardCupboard.h"
 #include "games/capsa/views/Seat.h"
 #include "games/capsa/views/SideBets.h"
 #include "games/tablecontroller/TableManager.h"
+#include "games/tablecontroller/views/SingleBetPanel.h"
 
 namespace Nimbra {
 
@@ -19,7 +20,7 @@ public:
     ClientManager(Component& scene, Platform& platform);
 
     Numbered<Capsa::Seat> seat{*this, "seat", *this};
-    Capsa::BettingPanel Betting{*this};
+    TableController::SingleBetPanel Betting{*this, Capsa::CoinAmounts};
     Capsa::SideBets SideBets{*this};
 
     Capsa::CapsaClientImplementation& Server() const;

@@ -64,6 +64,6 @@ Item {
         width: 230
         height: Theme.actionHeight
         framed: true
-        text: qsTr("^capsa_auto_bet")
+        text: qsTr("^auto_bet")
     }
 }

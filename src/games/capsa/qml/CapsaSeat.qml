@@ -59,29 +59,11 @@ FamilySeat {
         }
     }
 
-    // The back hand lies lowest and over the middle hand, and that over the front hand.
-    Place {
+    ArrangementPlaces {
         cx: seat.feltX
         cy: seat.feltY
-        width: 246
-        height: 218
         visible: seat.showsCards
 
-        Repeater {
-            model: 13
-
-            Item {
-                required property int index
-                readonly property int row: Math.floor(index / 5)
-
-                objectName: "cardPosition" + index
-                x: 44 * (index % 5 + (row === 2 ? 1 : 0))
-                y: 60 * (2 - row)
-                z: index + [11, 1, -7][row]
-                width: 70
-                height: 98
-            }
-        }
         Repeater {
             model: 3
 
@@ -133,11 +115,6 @@ FamilySeat {
     Mark { objectName: "winMark"; kind: Badge.Positive; text: qsTr("^capsa_win") }
     Mark { objectName: "loseMark"; kind: Badge.Danger; text: qsTr("^lose") }
 
-    Template {
-        objectName: "cardTemplate"
-
-        Picture { objectName: "openCard"; width: 70; height: 98 }
-    }
     Template {
         objectName: "closedCardTemplate"
 

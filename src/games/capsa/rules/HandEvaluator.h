@@ -1,28 +1,18 @@
 #pragma once
 
+#include "games/tablecontroller/rules/Arrangement.h"
 #include "games/tablecontroller/rules/HandLadder.h"
-
-#include <array>
 
 namespace Nimbra::Capsa {
 
 using TableController::Card;
+using TableController::CardCount;
 using TableController::Cards;
 using TableController::HandRank;
+using TableController::Row;
+using TableController::Rows;
 
-inline constexpr int CardCount = 13;
 inline constexpr TableController::CardLimits ThirteenCards{.Fewest = CardCount, .Most = CardCount};
-
-/// Where one of the three hands lies among the thirteen cards of an arrangement.
-struct Row {
-    std::size_t First;
-    std::size_t Count;
-
-    std::span<const Card> Of(std::span<const Card> arrangement) const { return arrangement.subspan(First, Count); }
-};
-
-/// The back hand, the middle hand and the front hand.
-inline constexpr std::array<Row, 3> Rows{{{0, 5}, {5, 5}, {10, 3}}};
 
 struct HandValue {
     HandRank handRank = HandRank::none;

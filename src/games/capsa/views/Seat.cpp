@@ -1,18 +1,13 @@
 #include "games/capsa/views/Seat.h"
 
-#include "framework/ui/Art.h"
 #include "framework/ui/Extensions.h"
 #include "games/tablecontroller/TableManager.h"
 
 namespace Nimbra::Capsa {
-namespace {
-
-constexpr Seconds RevealInterval = 1.2s;
-
-} // namespace
 
 Seat::Seat(Component& parent, const QString& path, TableController::TableManager& table)
-    : SeatView(parent, path, table), _shootAudio(table.Services.Audio) {
+    : SeatView(parent, path, table), _arrangement(*this, table.audioSource), _shootAudio(table.Services.Audio) {
+    _arrangement.OnRowShown.Subscribe(*this, &Seat::ShowRank);
     for (int index = 0; index < _challengeButtons.Count(); ++index)
         _challengeButtons[index].OnClick.Subscribe(*this, [this, index] { OnChallenge.Raise(index); });
 }
@@ -67,43 +62,18 @@ void Seat::ClearSideBets() {
 
 void Seat::InstantiateClosedCards() {
     _closedCards.DespawnAll();
-    for (const Node& position : _cardPositions)
+    for (const Node& position : _arrangement.cardPositions)
         _closedCards.Spawn(position);
 }
 
-void Seat::SetHands(Cards arrangement, const QString& handRanksInString) {
-    _rankInNumberCards = std::move(arrangement);
-    _handRanksInString = handRanksInString;
-}
-
-void Seat::Reveal() {
-    _openCards.DespawnAll();
-    _reveal = _round.Add(InstantiateCardsWithDelay());
-}
-
-Routine Seat::InstantiateCardsWithDelay() {
-    co_await WaitUntil([this] { return !_handRanksInString.isEmpty(); });
-    for (std::size_t index = 0; index < Rows.size(); ++index) {
-        if (index > 0)
-            co_await Wait(RevealInterval);
-        RevealRow(index);
-    }
-}
-
-void Seat::RevealRow(std::size_t index) {
-    const Row& row = Rows.at(index);
-    auto position = static_cast<int>(row.First);
-    for (const Card card : TableController::Sorted(row.Of(_rankInNumberCards)))
-        _openCards.Spawn(_cardPositions[position++], card);
-
-    const Node& badge = _handRanks[static_cast<int>(Rows.size() - 1 - index)];
-    badge.Set("text", TrIfKey(_handRanksInString.split(u',').value(static_cast<qsizetype>(index))));
+void Seat::ShowRank(std::size_t row, const QString& rankKey) {
+    const Node& badge = _handRanks[static_cast<int>(Rows.size() - 1 - row)];
+    badge.Set("text", TrIfKey(rankKey));
     badge.Show();
-    _table.audioSource.Play(Sound::Flip);
 }
 
 void Seat::RemoveCards() {
-    _openCards.DespawnAll();
+    _arrangement.RemoveCards();
     _closedCards.DespawnAll();
 }
 

@@ -2,7 +2,7 @@
 
 #include "games/capsa/rules/HandEvaluator.h"
 #include "games/capsa/views/Shoot.h"
-#include "games/tablecontroller/views/CardView.h"
+#include "games/tablecontroller/views/ArrangementView.h"
 #include "games/tablecontroller/views/SeatView.h"
 
 namespace Nimbra::Capsa {
@@ -24,10 +24,10 @@ public:
     void RemoveSideBet(const QString& name);
 
     void InstantiateClosedCards();
-    void SetHands(Cards arrangement, const QString& handRanksInString);
-    bool HasHands() const { return !_rankInNumberCards.empty(); }
+    void SetHands(Cards cards, const QString& handRanks) { _arrangement.SetHands(std::move(cards), handRanks); }
+    bool HasHands() const { return !_arrangement.Hands().empty(); }
     /// Turns the hands up one by one, from the back, as soon as their ranks are known.
-    void Reveal();
+    void Reveal() { _round.Add(_arrangement.Reveal()); }
     void RemoveCards();
 
     void TembusAnimation(const Seat& target);
@@ -39,24 +39,19 @@ private:
     QString ReservedLabel(int secondsLeft) const override;
     bool HasSideBetWith(const QString& name) const;
     void ClearSideBets();
-    Routine InstantiateCardsWithDelay();
-    void RevealRow(std::size_t index);
+    void ShowRank(std::size_t row, const QString& rankKey);
 
     Label _betAmountText{*this, "betAmountText"};
     Numbered<Label> _sideBetTexts{*this, "sideBetText"};
     Numbered<Label> _enemyTexts{*this, "enemyText"};
     Numbered<Button> _challengeButtons{*this, "challengeButton"};
-    Numbered<Node> _cardPositions{*this, "cardPosition"};
+    TableController::ArrangementView _arrangement;
     /// The front hand's comes first.
     Numbered<Node> _handRanks{*this, "handRank"};
     Node _winMark{*this, "winMark"};
     Node _loseMark{*this, "loseMark"};
-    Template<TableController::CardView> _openCards{*this, "cardTemplate"};
     Template<> _closedCards{*this, "closedCardTemplate"};
     Template<Shoot> _shoots{*this, "tembusTemplate"};
-    Cards _rankInNumberCards;
-    QString _handRanksInString;
-    TaskSlot _reveal;
     /// The shoot is heard even when the table's sounds are muted.
     AudioSource _shootAudio;
 };

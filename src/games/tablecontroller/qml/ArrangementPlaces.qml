@@ -1,0 +1,29 @@
+import QtQuick
+import Nimbra.Engine
+
+// The look of an ArrangementView. The back hand lies lowest and over the middle hand, and that over the front hand.
+Place {
+    width: 246
+    height: 218
+
+    Repeater {
+        model: 13
+
+        Item {
+            required property int index
+            readonly property int row: Math.floor(index / 5)
+
+            objectName: "cardPosition" + index
+            x: 44 * (index % 5 + (row === 2 ? 1 : 0))
+            y: 60 * (2 - row)
+            z: index + [11, 1, -7][row]
+            width: 70
+            height: 98
+        }
+    }
+    Template {
+        objectName: "openCardTemplate"
+
+        Picture { objectName: "openCard"; width: 70; height: 98 }
+    }
+}
