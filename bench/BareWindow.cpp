@@ -1,5 +1,7 @@
 // The reference that the app's start-up is measured against: a bare Qt Quick window with one field and one button.
 
+#include "ResidentMemory.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -21,7 +23,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     if (QCoreApplication::arguments().contains(u"--quit-after-first-frame")) {
         QObject::connect(window, &QQuickWindow::frameSwapped, &application, [] {
-            std::cout << "drawn" << std::endl;
+            std::cout << "drawn " << ResidentKilobytes() << std::endl;
             QCoreApplication::quit();
         });
     }

@@ -164,12 +164,19 @@ void CardRoom::OnLeave(Guest& guest) {
         Vacate(*seat);
 }
 
+std::optional<Decimal> CardRoom::ChipsOf(const Guest& guest) {
+    const std::optional<int> seat = SeatOf(guest);
+    return seat ? std::optional(SeatAt(*seat).Chips) : std::nullopt;
+}
+
 Routine CardRoom::Run() {
     while (true) {
         SeatOpponents();
         const auto isReady = [this](int seat) { return IsReady(seat); };
-        if (std::ranges::count_if(std::views::iota(0, SeatCount()), isReady) >= 2)
+        if (std::ranges::count_if(std::views::iota(0, SeatCount()), isReady) >= 2) {
             co_await PlayRound();
+            CountRound();
+        }
         for (int seat = 0; seat < SeatCount(); ++seat)
             ReviewSeat(seat);
         MakeSmallTalk();

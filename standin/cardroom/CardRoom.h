@@ -74,6 +74,7 @@ private:
     void SitDown(Guest& guest, int seat, const Decimal& amount);
     void Occupy(int seat, Seat occupant);
     /// Moves money from the wallet to the seat, if the room's limits and the wallet allow.
+    std::optional<Decimal> ChipsOf(const Guest& guest) final;
     bool AddChips(int seat, const Decimal& amount);
     void ReviewSeat(int seat);
     Routine HoldSeat(int seat, Hold reason);

@@ -61,7 +61,13 @@ public:
     /// To every guest.
     void Broadcast(AnyOpCode opCode, const Payload& payload = {}) const;
 
+    /// For tests: how many rounds have ended, and the chips at the guest's seat, if the guest has one.
+    int RoundsPlayed() const { return _roundsPlayed; }
+    virtual std::optional<Decimal> ChipsOf(const Guest&) { return std::nullopt; }
+
 protected:
+    void CountRound() { ++_roundsPlayed; }
+
     /// Completes the welcome before it is sent: as a rule `TakingSeat`, when the guest has a `BuyIn`.
     virtual void OnWelcome(Guest&, JoinedGameServerPacket&) {}
     /// The welcome has been sent: describe the table, and seat the guest if there is a `BuyIn`.
@@ -92,6 +98,7 @@ private:
     std::vector<Guest*> _guests;
     std::mt19937 _random;
     std::size_t _nextName;
+    int _roundsPlayed = 0;
 };
 
 /// The `Game::NewTable` of a table whose constructor takes just the setup.

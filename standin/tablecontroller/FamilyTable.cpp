@@ -105,12 +105,18 @@ Payload FamilyTable::EmojiFrom(const Seat& seat, std::int32_t emojiNumber) const
     return Packets::Int32StringPacket{emojiNumber, seat.Name};
 }
 
+std::optional<Decimal> FamilyTable::ChipsOf(const Guest& guest) {
+    const std::optional<int> seatNumber = SeatOf(guest);
+    return seatNumber ? std::optional(Seats[*seatNumber].Money) : std::nullopt;
+}
+
 Routine FamilyTable::Run() {
     co_await Wait(BetweenRounds);
     for (int round = 0;; ++round) {
         co_await WaitUntil([this] { return std::ranges::count_if(Seats, &Seat::IsReady) >= 2; });
         co_await PlayRound();
         EndRound();
+        CountRound();
         const bool hasOffered = round % RoundsPerDealerOffer == 0 && OfferDealerSeat();
         co_await Wait(hasOffered ? DealerOfferTime : BetweenRounds);
     }

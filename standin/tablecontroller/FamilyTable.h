@@ -87,6 +87,7 @@ protected:
     bool _isOnGame = false;
 
 private:
+    std::optional<Decimal> ChipsOf(const Guest& guest) final;
     void OnJoin(Guest& guest) final;
     void OnMessage(Guest& guest, const IncommingMessage& message) final;
     void OnRejoin(Guest& guest) final;

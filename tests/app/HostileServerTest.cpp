@@ -1,6 +1,6 @@
-#include "app/AppDriver.h"
 #include "engine/scene/Stage.h"
 #include "framework/SceneNames.h"
+#include "player/AppDriver.h"
 
 #include <QBuffer>
 

@@ -217,6 +217,19 @@ void Driver::Tap(const QString& path) {
     TapAt(path, 0.5, 0.5);
 }
 
+bool Driver::TryTap(const QString& path) {
+    for (QQuickItem* item : Matches(_rig->Root, path)) {
+        const QPointF centre = item->mapToScene(item->boundingRect().center());
+        const QQuickItem* taker = CanBeSeen(*item) ? TakerAt(_rig->Root, centre) : nullptr;
+        if (taker && (taker == item || item->isAncestorOf(taker))) {
+            QTest::mouseClick(&_rig->Window, Qt::LeftButton, {}, centre.toPoint());
+            Step();
+            return true;
+        }
+    }
+    return false;
+}
+
 void Driver::TapAt(const QString& path, double shareX, double shareY) {
     const QPoint point = Press(path, shareX, shareY);
     QTest::mouseRelease(&_rig->Window, Qt::LeftButton, {}, point);
@@ -343,10 +356,14 @@ void Driver::Resize(QSize screen) {
     _rig->Stage.GetWindow().LayOut();
 }
 
+void Driver::SetDrawing(bool isDrawing) {
+    _rig->Gate.IsOpen = isDrawing;
+    _rig->Window.update();
+}
+
 int Driver::FramesDrawnDuring(Seconds duration) {
     constexpr int longEnoughForAFrameMs = 6;
-    _rig->Gate.IsOpen = true;
-    _rig->Window.update();
+    SetDrawing(true);
     QTest::qWait(10 * longEnoughForAFrameMs);
 
     int frames = 0;
@@ -354,7 +371,7 @@ int Driver::FramesDrawnDuring(Seconds duration) {
     QObject::connect(&_rig->Window, &QQuickWindow::frameSwapped, &counter, [&frames] { ++frames; });
     for (const Seconds end = Clock.RealNow() + duration; !HasReached(Clock.RealNow(), end); Step())
         QTest::qWait(longEnoughForAFrameMs);
-    _rig->Gate.IsOpen = false;
+    SetDrawing(false);
     return frames;
 }
 

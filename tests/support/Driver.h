@@ -64,6 +64,8 @@ public:
 
     /// Real pointer events, followed by one frame. Throws if the thing is hidden, disabled, covered or off the screen.
     void Tap(const QString& path);
+    /// Taps the first match that a person could tap, if there is one.
+    bool TryTap(const QString& path);
     /// As `Tap`, at a point given in shares of its width and height, for something that is partly covered.
     void TapAt(const QString& path, double shareX, double shareY);
     /// Presses its centre, moves by `offset` (canvas units, y up) over a few frames, and lets go.
@@ -93,6 +95,8 @@ public:
     /// variable NIMBRA_SCREENSHOT_TABLET, also <name>.tablet.png at 4:3. A raw or missing key on screen fails the test.
     void Screenshot(const QString& name);
     void Resize(QSize screen);
+    /// Whether the window draws the frames that it asks for. It does not at first, which makes tests much quicker.
+    void SetDrawing(bool isDrawing);
     /// Lets the window draw for a while, and counts its frames.
     [[nodiscard]] int FramesDrawnDuring(Seconds duration);
 

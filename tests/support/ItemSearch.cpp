@@ -18,6 +18,19 @@ bool CanBeSeen(const QQuickItem& item) {
     return item.isVisible() && item.opacity() > 0 && (!item.parentItem() || CanBeSeen(*item.parentItem()));
 }
 
+QQuickItem* TakerAt(QQuickItem& root, QPointF point) {
+    const bool isInside = root.contains(root.mapFromScene(point));
+    if (!root.isVisible() || !root.isEnabled() || (root.clip() && !isInside))
+        return nullptr;
+    QList<QQuickItem*> children = root.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem* taker = TakerAt(**child, point))
+            return taker;
+    }
+    return isInside && (root.inherits("QQuickControl") || root.inherits("QQuickMouseArea")) ? &root : nullptr;
+}
+
 std::vector<QQuickItem*> Matches(QQuickItem& root, const QString& path) {
     std::vector<QQuickItem*> matches{&root};
     for (const QString& step : path.split(u'/')) {

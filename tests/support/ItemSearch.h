@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 
 #include <vector>
@@ -13,6 +14,9 @@ std::vector<QQuickItem*> Descendants(QQuickItem& root);
 
 /// Shown, as are its ancestors, and not fully transparent.
 bool CanBeSeen(const QQuickItem& item);
+
+/// The control that a tap at this point of the window would reach, if any.
+QQuickItem* TakerAt(QQuickItem& root, QPointF point);
 
 /// The items that a path such as "seat3/card[1]" names: the visible ones, or failing that the hidden ones.
 std::vector<QQuickItem*> Matches(QQuickItem& root, const QString& path);

@@ -1,4 +1,4 @@
-#include "app/AppDriver.h"
+#include "player/AppDriver.h"
 
 #include "app/Scenes.h"
 #include "framework/SceneNames.h"
@@ -27,7 +27,8 @@ int Effort(int usual, int thorough) {
 AppDriver::AppDriver(std::uint32_t seed)
     : TableDriver(
           AddAllScenes, [](StandIn::GameRegistry& games) { games = StandIn::AllGames(); }, seed) {
-    MergedClient::UserIdentity::Token = Player.Token;
+    // Some tables send it every second, and a run must be repeatable to the byte.
+    MergedClient::UserIdentity::Token = Player.Token = "the-same-in-every-run";
 }
 
 void AppDriver::Sit(GameType game, const QString& agent) {

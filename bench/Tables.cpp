@@ -1,0 +1,94 @@
+// What one table costs. bench/run starts this once for each game, so that the memory is that table's alone.
+
+#include "engine/scene/FramePump.h"
+#include "engine/scene/Stage.h"
+#include "player/AutoPlayer.h"
+
+#include "ResidentMemory.h"
+
+#include <QEventLoop>
+#include <QQuickWindow>
+
+#include <ctime>
+
+namespace Nimbra::Testing {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The client's own work in each frame that draws something: the step of the clock, in which the stand-in's table also
+/// runs, and bringing the scene graph up to date. Rasterising is the graphics chip's.
+class FrameWork : public Scope {
+public:
+    explicit FrameWork(AppDriver& app) {
+        const QQuickWindow* window = &app.GetStage().GetWindow().Native();
+        const auto start = [this] { _started = Stopwatch::now(); };
+        app.BeforeStep.Subscribe(*this, start);
+        app.Clock.OnFrameEnd.Subscribe(*this, [this] { _step = Stopwatch::now() - _started; });
+        QObject::connect(window, &QQuickWindow::beforeSynchronizing, &_context, start);
+        QObject::connect(window, &QQuickWindow::afterSynchronizing, &_context,
+                         [this] { _frames.push_back(std::exchange(_step, {}) + (Stopwatch::now() - _started)); });
+    }
+
+    double Percentile99() {
+        std::ranges::sort(_frames);
+        return _frames.at(_frames.size() * 99 / 100).count();
+    }
+
+private:
+    QObject _context;
+    Stopwatch::time_point _started;
+    Milliseconds _step{};
+    std::vector<Milliseconds> _frames;
+};
+
+/// From the request for the scene to its first frame.
+double LoadTime(AppDriver& app, GameType game) {
+    app.OpenLobby(game);
+    app.Tap("roomRow/Button_ViewTable");
+    Stopwatch::time_point started;
+    for (const QString lobby = app.SceneName(); app.SceneName() == lobby; app.Step())
+        started = Stopwatch::now();
+    app.Step();
+    return Milliseconds(Stopwatch::now() - started).count();
+}
+
+/// In real time, as the app runs. The stand-in's answers to pings and polls are counted too.
+double PercentOfACore(AppDriver& app) {
+    constexpr auto duration = 3s;
+    const FramePump pump(app.Clock, app.GetStage().GetWindow());
+    const std::clock_t before = std::clock();
+    QEventLoop loop;
+    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+    loop.exec();
+    return 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / Seconds(duration).count();
+}
+
+struct Table : testing::TestWithParam<GameType> {};
+
+TEST_P(Table, Costs) {
+    qunsetenv("QML_DISABLE_DISK_CACHE");
+    AppDriver app;
+    AutoPlayer player(app);
+    app.SetDrawing(true);
+    const double loadTime = LoadTime(app, GetParam());
+
+    app.Sit(GetParam());
+    player.PlayRound();
+    FrameWork work(app);
+    player.PlayRound();
+    const double frameWork = work.Percentile99();
+    const long memory = ResidentKilobytes();
+
+    app.ServerTable().StopRoutines();
+    app.Pass(30s); // Countdowns and bubbles run out.
+    const int framesAtRest = app.FramesDrawnDuring(2s);
+    std::printf("| %-20s | %7.0f | %9ld | %13.2f | %14d | %13.1f |\n", MainClient::FindGame(GetParam())->Name, loadTime,
+                memory / 1024, frameWork, framesAtRest, PercentOfACore(app));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Table, testing::ValuesIn(EveryGame()), NameOfGame);
+
+} // namespace
+} // namespace Nimbra::Testing

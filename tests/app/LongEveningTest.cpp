@@ -1,0 +1,93 @@
+#include "engine/scene/Stage.h"
+#include "framework/SceneNames.h"
+#include "player/AutoPlayer.h"
+#include "support/ItemSearch.h"
+
+#include <malloc.h>
+
+namespace Nimbra::Testing {
+namespace {
+
+/// Watches what could pile up. The highest figure of the last tenth of a run may be 5% above that of the first tenth.
+class Growth {
+public:
+    Growth(AppDriver& app, int samples) : _app(app), _samples(samples) {}
+
+    void Sample(int index) {
+        _app.ForgetHistory();
+        const int tenth = index * 10 / _samples;
+        if (tenth != 0 && tenth != 9)
+            return;
+        const std::size_t connections =
+            _app.Site.Master.Frames().ConnectionCount() + _app.Site.GameServer.Frames().ConnectionCount();
+        const std::pair<const char*, std::size_t> figures[] = {
+            {"heap bytes", mallinfo2().uordblks},
+            {"nodes", Descendants(*_app.GetStage().GetWindow().Canvas().Item()).size()},
+            {"connections", connections},
+            {"subscriptions", Detail::Handlers::TotalCount()}};
+        for (const auto& [name, figure] : figures) {
+            std::size_t& highest = tenth == 0 ? _highest[name].first : _highest[name].second;
+            highest = std::max(highest, figure);
+        }
+    }
+
+    void ExpectLevel() const {
+        for (const auto& [name, highest] : _highest) {
+            std::cout << name << ": " << highest.first << " -> " << highest.second << '\n';
+            EXPECT_LE(highest.second * 100, highest.first * 105) << name;
+        }
+    }
+
+private:
+    AppDriver& _app;
+    int _samples;
+    std::map<std::string, std::pair<std::size_t, std::size_t>> _highest;
+};
+
+/// A few rounds are too few to level off, so ./test checks only the money.
+bool IsLongRun() {
+    return Effort(0, 1) == 1;
+}
+
+struct LongEvening : testing::TestWithParam<GameType> {};
+
+TEST_P(LongEvening, TheMoneyAgreesAfterEveryRoundAndNothingPilesUp) {
+    const int rounds = Effort(3, 1000);
+    AppDriver app;
+    AutoPlayer player(app);
+    Growth growth(app, rounds);
+    app.Sit(GetParam());
+    for (int round = 0; round < rounds; ++round) {
+        player.PlayRound();
+        ASSERT_TRUE(player.AgreesWithTheServer()) << "after round " << round;
+        growth.Sample(round);
+    }
+    if (IsLongRun())
+        growth.ExpectLevel();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LongEvening, testing::ValuesIn(EveryGame()), NameOfGame);
+
+TEST(LongEveningOfTrips, EveryTableIsReachedFromTheLobbyAndLeftAgain) {
+    const std::vector<GameType> games = EveryGame();
+    const int trips = Effort(static_cast<int>(games.size()), 200);
+    AppDriver app;
+    AutoPlayer player(app);
+    Growth growth(app, trips);
+    for (int trip = 0; trip < trips; ++trip) {
+        const GameType game = games[static_cast<std::size_t>(trip) % games.size()];
+        SCOPED_TRACE(MainClient::FindGame(game)->Name);
+        app.OpenLobby(game);
+        app.Tap("roomRow/Button_ViewTable");
+        app.UntilScene(MainClient::FindGame(game)->SceneName(), 1s);
+        app.Pass(8s);
+        ASSERT_TRUE(player.FindTheWayOut());
+        app.UntilShown("roomRow");
+        growth.Sample(trip);
+    }
+    if (IsLongRun())
+        growth.ExpectLevel();
+}
+
+} // namespace
+} // namespace Nimbra::Testing

@@ -1,0 +1,89 @@
+#include "player/AutoPlayer.h"
+
+#include "engine/scene/Stage.h"
+#include "framework/SceneNames.h"
+#include "framework/net/Require.h"
+#include "framework/ui/Extensions.h"
+#include "support/ItemSearch.h"
+
+#include <QQuickItem>
+
+namespace Nimbra::Testing {
+namespace {
+
+/// It looks up about twice a second, as a person might.
+constexpr int FramesPerGlance = 25;
+
+constexpr const char* Answers[] = {"okButton",
+                                   "continueButton",
+                                   "stayDialog/stayButton",
+                                   "declineButton",
+                                   "buyInPanel/confirmButton",
+                                   "buyBackDialog/confirmButton",
+                                   "checkButton",
+                                   "callButton",
+                                   "allInButton"};
+constexpr const char* SmallestBets[] = {"coin3", "coin0", "chip0"};
+constexpr const char* WaysOut[] = {"okButton", "BTN_Lobby", "toLobbyButton", "standUpButton", "menuButton"};
+
+} // namespace
+
+bool AutoPlayer::Step() {
+    if (++_frame % FramesPerGlance == 0) {
+        if (TapFirstOf(Answers))
+            return true;
+        if (const int round = _app.ServerTable().RoundsPlayed(); round != _lastBetRound && TapFirstOf(SmallestBets)) {
+            _lastBetRound = round;
+            return true;
+        }
+    }
+    _app.Step();
+    return false;
+}
+
+void AutoPlayer::PlayRound() {
+    const Seconds limit = _app.Clock.Now() + 600s;
+    for (const int round = _app.ServerTable().RoundsPlayed(); _app.ServerTable().RoundsPlayed() == round; Step())
+        Require(_app.Clock.Now() < limit, "The round does not end.");
+}
+
+bool AutoPlayer::FindTheWayOut() {
+    const auto isOut = [this] {
+        return _app.SceneName() == SceneNames::Lobby || _app.SceneName() == SceneNames::Login;
+    };
+    for (int attempt = 0; attempt < 20 && !isOut(); ++attempt) {
+        TapFirstOf(WaysOut);
+        _app.Pass(0.5s);
+    }
+    if (!isOut())
+        _app.Screenshot("failure");
+    return isOut();
+}
+
+testing::AssertionResult AutoPlayer::AgreesWithTheServer() {
+    constexpr int patienceInFrames = 45;
+    StandIn::Table& table = _app.ServerTable();
+    QString expected;
+    for (int frame = 0; frame < patienceInFrames; ++frame, _app.Step()) {
+        const std::optional<Decimal> chips = table.ChipsOf(*table.Guests().at(0));
+        if (!chips)
+            return testing::AssertionFailure() << "the player has lost the seat";
+        expected = Extensions::ToStringWithCommas(*chips);
+        // The amount must stand on the plate that bears the player's name.
+        for (const QQuickItem* item : Descendants(*_app.GetStage().GetWindow().Canvas().Item())) {
+            if (item->property("text") != _app.Player.Name || !CanBeSeen(*item))
+                continue;
+            const auto shows = [&](const QQuickItem* label) { return label->property("text") == expected; };
+            if (std::ranges::any_of(item->parentItem()->childItems(), shows))
+                return testing::AssertionSuccess();
+        }
+    }
+    _app.Screenshot("failure");
+    return testing::AssertionFailure() << "the server holds " << expected.toStdString();
+}
+
+bool AutoPlayer::TapFirstOf(std::span<const char* const> paths) {
+    return std::ranges::any_of(paths, [this](const char* path) { return _app.TryTap(path); });
+}
+
+} // namespace Nimbra::Testing

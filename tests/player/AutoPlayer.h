@@ -1,0 +1,30 @@
+#pragma once
+
+#include "player/AppDriver.h"
+
+namespace Nimbra::Testing {
+
+/// A plain player of any game: stays at the table, buys back in, places the smallest bet, and checks, calls or passes.
+class AutoPlayer {
+public:
+    explicit AutoPlayer(AppDriver& app) : _app(app) {}
+
+    /// Steps one frame, in which it may tap. Says whether it did.
+    bool Step();
+    /// Plays until the server has ended a round. Throws if that takes unreasonably long.
+    void PlayRound();
+    /// Taps its way out of a table that has lost its server, and says whether that led to the lobby or the login.
+    bool FindTheWayOut();
+
+    /// Whether, soon after a round, the screen shows the chips that the server holds for the player's seat.
+    [[nodiscard]] testing::AssertionResult AgreesWithTheServer();
+
+private:
+    bool TapFirstOf(std::span<const char* const> paths);
+
+    AppDriver& _app;
+    int _frame = 0;
+    int _lastBetRound = -1;
+};
+
+} // namespace Nimbra::Testing
