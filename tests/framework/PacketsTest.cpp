@@ -122,6 +122,28 @@ TEST(Packets, OfTheTables) {
                  "00000001 00000002 00000003" + Five + "01 0001 'n' 00000004 00 01");
 }
 
+// Where two fields of one type stand side by side, only the bytes tell which comes first.
+TEST(Packets, FieldsWhoseOrderTheNamesDoNotGive) {
+    const std::string Zero = " 00000000 00000000 00000000 00000000 ";
+    ExpectLayout(BoolPacket{5, true}, "00000005 01");
+    ExpectLayout(SeatPacket{2, 5, 7, "n", "t"}, "00000002" + Five + "00000007 0001 'n' 0001 't'");
+    ExpectLayout(EmoticonPacket{"e", 3}, "0001 'e' 00000003");
+    ExpectLayout(Domino_ToClientPacket{1, 2, 5, "n", true, false, true}, "00000001 00000002" + Five + "0001 'n' 01 00 01");
+    ExpectLayout(JackpotBonusPacket{"r", "p", "4", 5}, "0001 'r' 0001 'p' 0001 '4'" + Five);
+    ExpectLayout(CommonSequencedPacket::SeatDetailPacket{.seatNumber = 5, .userId = 7, .username = "n"},
+                 "00000005" + Zero + "00000000 00000007 0000 0001 'n'");
+    ExpectLayout(CommonSequencedPacket::ScoringResultPacket{1, 5, 2, true}, "00000001" + Five + "00000002 01");
+    ExpectLayout(CommonSequencedPacket::RoomDetailPacket{3, true, false}, "00000003 01 00");
+    ExpectLayout(CommonSequencedPacket::SideBetPacket{1, "a", 2, "b"}, "00000001 0001 'a' 00000002 0001 'b'");
+    ExpectLayout(CommonSequencedPacket::BuyInPacket{7, 2, 5}, "00000007 00000002" + Five);
+    ExpectLayout(GameSettingsInformationPacket{GameType::Ceme, 2, "s", 8, 3, {}},
+                 "07 00000002 0001 's' 00000008 00000003 00000004 00000000");
+    ExpectLayout(SittingPlayerInfo{1, 2, "r", "x"}, "00000001 00000002 0001 'r' 0001 'x'");
+    ExpectLayout(Admin::AdminToMasterRobotTakeSeatPacket{{1, 2}, 3, 4, 5}, "00000001 00000002 03 0000000000000004 05");
+    ExpectLayout(Room::PlayerReservedPacket{3, 20}, "00000003 00000014");
+    ExpectLayout(Room::SitDownPacket{3, 5}, "00000003" + Five);
+}
+
 TEST(Packets, NamesakesKeepTheirOwnLayouts) {
     ExpectLayout(Int64Packet{"12.50"_m}, TwelveFifty);
     ExpectLayout(LongPacket{5}, "0000000000000005");
