@@ -128,7 +128,8 @@ TEST(Packets, FieldsWhoseOrderTheNamesDoNotGive) {
     ExpectLayout(BoolPacket{5, true}, "00000005 01");
     ExpectLayout(SeatPacket{2, 5, 7, "n", "t"}, "00000002" + Five + "00000007 0001 'n' 0001 't'");
     ExpectLayout(EmoticonPacket{"e", 3}, "0001 'e' 00000003");
-    ExpectLayout(Domino_ToClientPacket{1, 2, 5, "n", true, false, true}, "00000001 00000002" + Five + "0001 'n' 01 00 01");
+    ExpectLayout(Domino_ToClientPacket{1, 2, 5, "n", true, false, true},
+                 "00000001 00000002" + Five + "0001 'n' 01 00 01");
     ExpectLayout(JackpotBonusPacket{"r", "p", "4", 5}, "0001 'r' 0001 'p' 0001 '4'" + Five);
     ExpectLayout(CommonSequencedPacket::SeatDetailPacket{.seatNumber = 5, .userId = 7, .username = "n"},
                  "00000005" + Zero + "00000000 00000007 0000 0001 'n'");
