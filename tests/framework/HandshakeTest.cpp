@@ -98,6 +98,16 @@ TEST_F(Handshake, AsksTheMasterAndThenIdentifiesAtTheMastersHost) {
     EXPECT_THAT(Client().Heard, ElementsAre("welcome Ann", "Application quit"));
 }
 
+TEST_F(Handshake, TheScenesEndClosesTheConnectionOnceThoughTwoAskForIt) {
+    Join();
+    FakeWebSocket& table = Server();
+    _driver.GetPlatform().Scenes.Load(SceneNames::Lobby);
+    _driver.UntilScene(SceneNames::Lobby);
+    EXPECT_TRUE(table.ClosedByClient);
+    EXPECT_EQ(_driver.LogLines().filter("Disconnecting from GameServer, reason: ").size(), 1);
+    EXPECT_EQ(_driver.LogLines().filter("while connection is not established or already disconnected!").size(), 1);
+}
+
 TEST_F(Handshake, ACloseInTheFrameOfTheWelcomeStillReachesTheGame) {
     ReachGameServer();
     Reply(Server(), 0, Success, JoinedGameServerPacket());

@@ -45,10 +45,13 @@ private:
     void OnBind() override {
         Client.Pot.Subscribe(*this, [this](const Decimal& pot) { _potText.SetText(pot.ToString()); });
         _betButton.OnClick.Subscribe(*this, [this] { Client.SendMessage(ClientToServer::Bet, Decimal(10)); });
+        _disconnectOnUnload.Construct(GameServer());
     }
 
     Label _potText{*this, "potText"};
     Button _betButton{*this, "betButton"};
+    /// Beside the installer's own close, so that the scene's end closes twice.
+    DisconnectFromGameServerOnSceneUnload _disconnectOnUnload{*this, "."};
 };
 
 inline void AddScenes(SceneCatalogue& catalogue) {

@@ -54,6 +54,8 @@ inline constexpr auto Dealer_ = "c";
 inline constexpr auto RoomRank = "d";
 } // namespace RoomPropertiesKey
 using RoomRank = SizeRank;
+/// The server's named room presets, of which the client reads none. Only this one is known here.
+enum class RoomPropertiesConfig : std::int32_t { Min1000_Max3000_Dealer54000 = 1 };
 } // namespace CapsaGame::Dealer
 
 namespace CapsaGame::Player {
