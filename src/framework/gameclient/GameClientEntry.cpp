@@ -21,13 +21,16 @@ std::unique_ptr<IUid> TicketSource() {
 
 struct GameClientEntry::Connections {
     Connections(Platform& platform, IGameClientImplementation& client, const std::function<void()>& returnToLobby)
-        : Network(platform.Clock, platform.Sockets), GameServer(*Uid, client, returnToLobby),
-          Master(Network.NewConnection(), GameServer, *Uid, returnToLobby) {}
+        : Network(platform.Clock, platform.Sockets), GameServer(*Uid, client, returnToLobby) {
+        // In development the table is reached directly.
+        if (!DevelopmentMode())
+            Master.emplace(Network.NewConnection(), GameServer, *Uid, returnToLobby);
+    }
 
     Networking::Client::SceneNetwork Network;
     std::unique_ptr<IUid> Uid = TicketSource();
     ConnectionToGameServer GameServer;
-    ConnectionToMaster Master;
+    std::optional<ConnectionToMaster> Master;
 };
 
 GameClientEntry::GameClientEntry(const SceneContext& context) : Installer(context) {}
@@ -57,13 +60,14 @@ UpdateRunner& GameClientEntry::Runner() const {
 void GameClientEntry::OnStart() {
     OnResolve();
     auto& connection = _connections->Network.NewConnection();
-    if (DevelopmentMode()) {
+    // As the scene was bound, whatever the harness has done since.
+    if (!_connections->Master) {
         GameServer().Connect(connection, "127.0.0.1", DevelopmentSceneLoader::DevelopmentPort);
         return;
     }
 
     reconnectable = false;
-    _connections->Master.Connect(connection);
+    _connections->Master->Connect(connection);
     GameServer().OnJoinedGameServer.Subscribe(
         *this, [this](const JoinedGameServerPacket& welcome) { _reconnectionToken = welcome.ReconnectionToken; });
     GameServer().OnDisconnected.Subscribe(*this, &GameClientEntry::HandleLoss);
