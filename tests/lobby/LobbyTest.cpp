@@ -97,6 +97,7 @@ TEST(Lobby, TheBuyInIsExactAndNeverAboveTheWallet) {
     lobby.AnswerRooms({RoomOf(BigTwo, "Macau", "a=10 b=500 c=1")});
     lobby.Push(Pushed::UpdateMoney, Decimal(49'999));
     OpenBuyIn(lobby);
+    lobby.Screenshot("lobby/not-enough");
     lobby.Tap("Dialog_NotEnoughAccountChips/okButton");
 
     lobby.Push(Pushed::UpdateMoney, Decimal(20'000'003));
@@ -133,6 +134,7 @@ TEST(Lobby, AClosedGameOffersNoSeat) {
     lobby.AnswerRooms({Monaco});
     lobby.Push(Pushed::SendPromotionGames, PromotionGamesPacket{});
     lobby.Tap("Button_PlayNowDropdown");
+    lobby.Screenshot("lobby/under-promotion");
     lobby.Tap("underPromotionDialog/okButton");
     lobby.Push(Pushed::SendClosedGames, PromotionGamesPacket{.texasPoker = 1});
     lobby.Tap("Button_PlayNowDropdown");
@@ -177,6 +179,7 @@ TEST(Lobby, TheEndOfASessionOrOfTheConnectionLeadsToTheLogin) {
         lobby.Push(push);
         EXPECT_EQ(lobby.Text("generalDialog/messageText"), Tr(key));
     }
+    lobby.Screenshot("lobby/session-ended");
     lobby.Tap("generalDialog/okButton");
     lobby.UntilScene(SceneNames::Login);
 
@@ -184,6 +187,7 @@ TEST(Lobby, TheEndOfASessionOrOfTheConnectionLeadsToTheLogin) {
     lobby.Pass(1s);
     lobby.Site.Master.Frames().CutConnections();
     lobby.UntilShown("DisconnectedDialog");
+    lobby.Screenshot("lobby/disconnected");
     lobby.Tap("DisconnectedDialog/okButton");
     EXPECT_EQ(lobby.SceneName(), SceneNames::Login);
 
