@@ -75,8 +75,8 @@ TEST_F(OtherLists, AStakeLevelShowsItsRoomsByNameAndGivesThemBack) {
     setting.Blind = 1000;
     const auto row = Scene().Settings.Spawn(driver.Find("settings"), Scene().Rooms, Scene());
     row->SetData(setting, 0);
-    Scene().Cell.SetData(PokerRoomModel(RoomOf(GameType::Poker, "Monaco", "a=20000 b=400000 c=2000 k=1")), 0, [] {},
-                         [] {});
+    Scene().Cell.SetData(
+        PokerRoomModel(RoomOf(GameType::Poker, "Monaco", "a=20000 b=400000 c=2000 k=1")), 0, [] {}, [] {});
     driver.Step();
     driver.Screenshot("lobby/other-lists");
     EXPECT_TRUE(driver.Sees("12/18"));
