@@ -161,6 +161,12 @@ TEST(Lobby, AQueuedBankerIsAskedAndThenEntersAsAPlayer) {
     Constance::isViewer = true;
     lobby.Push(Pushed::WaitingListJoinSuccess, WaitingListJoinSuccess{"no-table", DiZhu});
     EXPECT_TRUE(lobby.Sees("Failed getting room information"));
+    lobby.Tap("generalDialog/okButton");
+    {
+        const FakeSettings unbuilt({{"NIMBRA_POKER_SCENE", "AndroidPokerUnbuilt"}});
+        lobby.Push(Pushed::WaitingListJoinSuccess, WaitingListJoinSuccess{"no-scene", Poker});
+    }
+    EXPECT_TRUE(lobby.Sees("Failed getting room information"));
     EXPECT_EQ(UidFromLobby::JoiningRoomUid, "");
     lobby.Site.Master.Broadcast(Pushed::WaitingListJoinSuccess, WaitingListJoinSuccess{"first", Ceme});
     lobby.Push(Pushed::WaitingListJoinSuccess, WaitingListJoinSuccess{"second", CapsaDealer});

@@ -103,6 +103,7 @@ TEST(Visit, SignInChooseBuyInComeBackAndSignOut) {
     app.Tap("GuestLoginButton");
     untilScene(SceneNames::GameSelection);
     EXPECT_FALSE(app.IsShown("usdServer"));
+    EXPECT_EQ(app.Find("account/moneyIcon").Get("name"), "chips/coin_casual") << "a guest's chips are for fun";
     app.Tap("playForFunServer");
     app.Tap("cardPoker");
     app.UntilShown("dialogBox");
