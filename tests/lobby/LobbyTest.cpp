@@ -202,6 +202,50 @@ TEST(Lobby, TheEndOfASessionOrOfTheConnectionLeadsToTheLogin) {
     lobby.UntilScene(SceneNames::Login, 1s);
 }
 
+TEST(Lobby, TheMenuOpensEachPageWhereItBelongsAndSignsOut) {
+    ScriptedLobby lobby;
+    const FakeSettings site({{"NIMBRA_HOME_URL", "https://home.test/"}});
+    Localization::Instance().SetLanguage(Language::ID);
+    lobby.AnswerRooms({Monaco});
+    UserIdentity::UserId = lobby.Player.Id;
+    const QString id = QString::number(lobby.Player.Id);
+    const QString profile = "https://portal.test/updateprofile/" + id + "?token=" + lobby.Player.Token;
+    const std::pair<const char*, QString> inTheApp[] = {
+        {"profilePageButton", profile},
+        {"historyPageButton", "https://portal.test/id/gamehistory_m?userId=" + id + "&token=" + lobby.Player.Token},
+        {"tutorialPageButton", "https://portal.test/id/tutorial_m"}};
+    const std::pair<const char*, QString> inTheBrowser[] = {
+        {"Button_ProfilePicutre", profile},
+        {"Button_TermAndCondition", "https://portal.test/termscondition"},
+        {"Button_Home", "https://home.test/"}};
+    const auto choose = [&lobby](const char* item) {
+        lobby.Tap("menuButton");
+        lobby.Pass(0.3s);
+        lobby.Tap(item);
+        lobby.Pass(0.3s);
+    };
+    for (const auto& [item, url] : inTheApp) {
+        choose(item);
+        EXPECT_EQ(lobby.WebView.Opened.back().Url.toString(QUrl::FullyEncoded), url) << item;
+    }
+    for (const auto& [item, url] : inTheBrowser) {
+        choose(item);
+        EXPECT_EQ(lobby.Device.OpenedUrls.back(), url) << item;
+    }
+
+    choose("changeNameButton");
+    lobby.Type("fakeUsernameInputField", "Mei Lin");
+    lobby.Tap("submitCreateUsername");
+    lobby.Http.Last("CreateFakeUsername").Reply("success");
+    EXPECT_EQ(lobby.Text("account/username"), "MeiLin");
+    EXPECT_FALSE(lobby.IsShown("createUsernameDialog"));
+
+    choose("Button_Logout");
+    EXPECT_EQ(lobby.SceneName(), SceneNames::Login);
+    EXPECT_TRUE(ServerSelection::showServerSelection);
+    EXPECT_FALSE(lobby.Logged(lobby.Player.Token));
+}
+
 TEST(Lobby, AMasterThatRefusesTheConnectionLeadsToTheLoginWithAToast) {
     const FakeSettings settings;
     Constance::Reset();
