@@ -44,6 +44,8 @@ TEST(Lobby, AFailedOrLateListNeverShowsAnotherGamesRoomsAndKeepsTheConnection) {
     lobby.Pass(61s);
     EXPECT_FALSE(lobby.Sees("Monaco"));
     EXPECT_TRUE(lobby.IsShown("noRoomsText"));
+    EXPECT_EQ(lobby.Text("noRoomsText"), Tr("^tables_unavailable"));
+    lobby.Screenshot("lobby/rooms-unavailable");
     EXPECT_FALSE(lobby.IsShown("DisconnectedDialog"));
 }
 
