@@ -99,6 +99,7 @@ TEST(Lobby, TheBuyInIsExactAndNeverAboveTheWallet) {
     lobby.AnswerRooms({RoomOf(BigTwo, "Macau", "a=10 b=500 c=1")});
     lobby.Push(Pushed::UpdateMoney, Decimal(49'999));
     OpenBuyIn(lobby);
+    EXPECT_TRUE(lobby.Sees(Tr("^need_chips_to_sit", {"50,000"}))) << "the stake's minimum, above the room's";
     lobby.Screenshot("lobby/not-enough");
     lobby.Tap("Dialog_NotEnoughAccountChips/okButton");
 
