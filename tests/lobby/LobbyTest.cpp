@@ -117,7 +117,10 @@ TEST(Lobby, DollarsKeepTheirCentsAndTheBankersBoxFollowsTheWallet) {
     ScriptedLobby lobby(Ceme, "usd");
     lobby.AnswerRooms({RoomOf(Ceme, "Bali", "g=10 a=1 b=5 c=100 d=1 e=1 f=2")});
     lobby.Push(Pushed::UpdateUsdMoney, "250.50"_m);
+    lobby.Push(Pushed::UpdateProgressiveJackpotAmount, LongPacket{99});
+    EXPECT_FALSE(lobby.IsShown("fakeAmount1")) << "no amount yet for this server";
     lobby.Push(Pushed::UpdateProgressiveJackpotAmountUsd, LongPacket{18'240});
+    EXPECT_EQ(lobby.Text("jackpotText"), "18,240");
     OpenBuyIn(lobby);
     lobby.Tap("Button_CheckBox_SitInAsDealer");
     EXPECT_EQ(lobby.Text("amountField"), "100.00");
