@@ -44,6 +44,8 @@ TEST(Lobby, AFailedOrLateListNeverShowsAnotherGamesRoomsAndKeepsTheConnection) {
     lobby.Pass(61s);
     EXPECT_FALSE(lobby.Sees("Monaco"));
     EXPECT_TRUE(lobby.IsShown("noRoomsText"));
+    EXPECT_EQ(lobby.Text("noRoomsText"), Tr("^tables_unavailable"));
+    lobby.Screenshot("lobby/rooms-unavailable");
     EXPECT_FALSE(lobby.IsShown("DisconnectedDialog"));
 }
 
@@ -97,6 +99,8 @@ TEST(Lobby, TheBuyInIsExactAndNeverAboveTheWallet) {
     lobby.AnswerRooms({RoomOf(BigTwo, "Macau", "a=10 b=500 c=1")});
     lobby.Push(Pushed::UpdateMoney, Decimal(49'999));
     OpenBuyIn(lobby);
+    EXPECT_TRUE(lobby.Sees(Tr("^need_chips_to_sit", {"50,000"}))) << "the stake's minimum, above the room's";
+    lobby.Screenshot("lobby/not-enough");
     lobby.Tap("Dialog_NotEnoughAccountChips/okButton");
 
     lobby.Push(Pushed::UpdateMoney, Decimal(20'000'003));
@@ -113,7 +117,10 @@ TEST(Lobby, DollarsKeepTheirCentsAndTheBankersBoxFollowsTheWallet) {
     ScriptedLobby lobby(Ceme, "usd");
     lobby.AnswerRooms({RoomOf(Ceme, "Bali", "g=10 a=1 b=5 c=100 d=1 e=1 f=2")});
     lobby.Push(Pushed::UpdateUsdMoney, "250.50"_m);
+    lobby.Push(Pushed::UpdateProgressiveJackpotAmount, LongPacket{99});
+    EXPECT_FALSE(lobby.IsShown("fakeAmount1")) << "no amount yet for this server";
     lobby.Push(Pushed::UpdateProgressiveJackpotAmountUsd, LongPacket{18'240});
+    EXPECT_EQ(lobby.Text("jackpotText"), "18,240");
     OpenBuyIn(lobby);
     lobby.Tap("Button_CheckBox_SitInAsDealer");
     EXPECT_EQ(lobby.Text("amountField"), "100.00");
@@ -133,6 +140,7 @@ TEST(Lobby, AClosedGameOffersNoSeat) {
     lobby.AnswerRooms({Monaco});
     lobby.Push(Pushed::SendPromotionGames, PromotionGamesPacket{});
     lobby.Tap("Button_PlayNowDropdown");
+    lobby.Screenshot("lobby/under-promotion");
     lobby.Tap("underPromotionDialog/okButton");
     lobby.Push(Pushed::SendClosedGames, PromotionGamesPacket{.texasPoker = 1});
     lobby.Tap("Button_PlayNowDropdown");
@@ -159,6 +167,12 @@ TEST(Lobby, AQueuedBankerIsAskedAndThenEntersAsAPlayer) {
     Constance::isViewer = true;
     lobby.Push(Pushed::WaitingListJoinSuccess, WaitingListJoinSuccess{"no-table", DiZhu});
     EXPECT_TRUE(lobby.Sees("Failed getting room information"));
+    lobby.Tap("generalDialog/okButton");
+    {
+        const FakeSettings unbuilt({{"NIMBRA_POKER_SCENE", "AndroidPokerUnbuilt"}});
+        lobby.Push(Pushed::WaitingListJoinSuccess, WaitingListJoinSuccess{"no-scene", Poker});
+    }
+    EXPECT_TRUE(lobby.Sees("Failed getting room information"));
     EXPECT_EQ(UidFromLobby::JoiningRoomUid, "");
     lobby.Site.Master.Broadcast(Pushed::WaitingListJoinSuccess, WaitingListJoinSuccess{"first", Ceme});
     lobby.Push(Pushed::WaitingListJoinSuccess, WaitingListJoinSuccess{"second", CapsaDealer});
@@ -177,6 +191,7 @@ TEST(Lobby, TheEndOfASessionOrOfTheConnectionLeadsToTheLogin) {
         lobby.Push(push);
         EXPECT_EQ(lobby.Text("generalDialog/messageText"), Tr(key));
     }
+    lobby.Screenshot("lobby/session-ended");
     lobby.Tap("generalDialog/okButton");
     lobby.UntilScene(SceneNames::Login);
 
@@ -184,12 +199,57 @@ TEST(Lobby, TheEndOfASessionOrOfTheConnectionLeadsToTheLogin) {
     lobby.Pass(1s);
     lobby.Site.Master.Frames().CutConnections();
     lobby.UntilShown("DisconnectedDialog");
+    lobby.Screenshot("lobby/disconnected");
     lobby.Tap("DisconnectedDialog/okButton");
     EXPECT_EQ(lobby.SceneName(), SceneNames::Login);
 
     UserIdentity::Token = "stale";
     lobby.Open(SceneNames::Lobby);
     lobby.UntilScene(SceneNames::Login, 1s);
+}
+
+TEST(Lobby, TheMenuOpensEachPageWhereItBelongsAndSignsOut) {
+    ScriptedLobby lobby;
+    const FakeSettings site({{"NIMBRA_HOME_URL", "https://home.test/"}});
+    Localization::Instance().SetLanguage(Language::ID);
+    lobby.AnswerRooms({Monaco});
+    UserIdentity::UserId = lobby.Player.Id;
+    const QString id = QString::number(lobby.Player.Id);
+    const QString profile = "https://portal.test/updateprofile/" + id + "?token=" + lobby.Player.Token;
+    const std::pair<const char*, QString> inTheApp[] = {
+        {"profilePageButton", profile},
+        {"historyPageButton", "https://portal.test/id/gamehistory_m?userId=" + id + "&token=" + lobby.Player.Token},
+        {"tutorialPageButton", "https://portal.test/id/tutorial_m"}};
+    const std::pair<const char*, QString> inTheBrowser[] = {
+        {"Button_ProfilePicutre", profile},
+        {"Button_TermAndCondition", "https://portal.test/termscondition"},
+        {"Button_Home", "https://home.test/"}};
+    const auto choose = [&lobby](const char* item) {
+        lobby.Tap("menuButton");
+        lobby.Pass(0.3s);
+        lobby.Tap(item);
+        lobby.Pass(0.3s);
+    };
+    for (const auto& [item, url] : inTheApp) {
+        choose(item);
+        EXPECT_EQ(lobby.WebView.Opened.back().Url.toString(QUrl::FullyEncoded), url) << item;
+    }
+    for (const auto& [item, url] : inTheBrowser) {
+        choose(item);
+        EXPECT_EQ(lobby.Device.OpenedUrls.back(), url) << item;
+    }
+
+    choose("changeNameButton");
+    lobby.Type("fakeUsernameInputField", "Mei Lin");
+    lobby.Tap("submitCreateUsername");
+    lobby.Http.Last("CreateFakeUsername").Reply("success");
+    EXPECT_EQ(lobby.Text("account/username"), "MeiLin");
+    EXPECT_FALSE(lobby.IsShown("createUsernameDialog"));
+
+    choose("Button_Logout");
+    EXPECT_EQ(lobby.SceneName(), SceneNames::Login);
+    EXPECT_TRUE(ServerSelection::showServerSelection);
+    EXPECT_FALSE(lobby.Logged(lobby.Player.Token));
 }
 
 TEST(Lobby, AMasterThatRefusesTheConnectionLeadsToTheLoginWithAToast) {

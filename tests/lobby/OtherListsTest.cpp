@@ -71,8 +71,12 @@ TEST_F(OtherLists, AStakeLevelShowsItsRoomsByNameAndGivesThemBack) {
     };
     RoomSettingModel setting(GameType::Poker, 1, "Regular", {room("Rio", 9, 1), room("Bali", 3, 2)});
     setting.MinimumBuyIn = 10'000;
+    setting.MaximumBuyIn = 200'000;
+    setting.Blind = 1000;
     const auto row = Scene().Settings.Spawn(driver.Find("settings"), Scene().Rooms, Scene());
     row->SetData(setting, 0);
+    Scene().Cell.SetData(
+        PokerRoomModel(RoomOf(GameType::Poker, "Monaco", "a=20000 b=400000 c=2000 k=1")), 0, [] {}, [] {});
     driver.Step();
     driver.Screenshot("lobby/other-lists");
     EXPECT_TRUE(driver.Sees("12/18"));

@@ -1,4 +1,6 @@
 #include "lobby/LobbyFixture.h"
+#include "lobby/join/BuyInTerms.h"
+#include "standin/Games.h"
 #include "standin/lobby/LobbyDesk.h"
 #include "standin/lobby/WebPortal.h"
 
@@ -103,6 +105,7 @@ TEST(Visit, SignInChooseBuyInComeBackAndSignOut) {
     app.Tap("GuestLoginButton");
     untilScene(SceneNames::GameSelection);
     EXPECT_FALSE(app.IsShown("usdServer"));
+    EXPECT_EQ(app.Find("account/moneyIcon").Get("name"), "chips/coin_casual") << "a guest's chips are for fun";
     app.Tap("playForFunServer");
     app.Tap("cardPoker");
     app.UntilShown("dialogBox");
@@ -112,6 +115,32 @@ TEST(Visit, SignInChooseBuyInComeBackAndSignOut) {
 
     for (const QString& confidential : {password, token, ticket, secret})
         EXPECT_FALSE(app.Logged(confidential));
+}
+
+/// Each family of games writes its own stake levels for the stand-in. Whatever the lobby cannot read, or files under a
+/// rank that has no button, a player of `./run` would never see; a limit that differs would refuse every buy-in.
+TEST(Visit, EveryGameOfTheStandInListsRoomsThatTheLobbyShowsAndBuysInto) {
+    const StandIn::GameRegistry games = StandIn::AllGames();
+    for (const auto& [type, game] : games) {
+        const MainClient::GameInfo* info = MainClient::FindGame(type);
+        ASSERT_NE(info, nullptr) << static_cast<int>(type);
+        for (const QString agent : {"global", "casual", "usd"}) {
+            for (const StandIn::RoomPreset& level : game.Presets(agent)) {
+                SCOPED_TRACE((info->Name + (" on " + agent + ", ") + level.SettingName).toStdString());
+                GameServerInformationPacket packet{.GameType = type, .ExtraProperties = level.Properties};
+                MainClient::RoomModel2 room;
+                ASSERT_NO_THROW(room = MainClient::RoomModel2::From(packet));
+                EXPECT_GE(room.RoomRank, 1);
+                EXPECT_LE(room.RoomRank, std::max(info->RankCount, 1));
+
+                const MainClient::BuyInTerms terms = MainClient::BuyInTermsOf(room, Decimal(1'000'000'000));
+                EXPECT_EQ(terms.Minimum, level.MinimumBuyIn);
+                if (terms.Dealer) {
+                    EXPECT_EQ(terms.Dealer->Minimum, level.DealerMinimumBuyIn);
+                }
+            }
+        }
+    }
 }
 
 } // namespace

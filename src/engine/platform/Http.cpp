@@ -15,6 +15,8 @@ constexpr qsizetype MaximumTextBytes = 1 << 20;
 /// A profile picture may be a phone's photograph as it was taken.
 constexpr qsizetype MaximumPictureBytes = 8 << 20;
 constexpr qint64 MaximumPicturePixels = qint64{4096} * 4096;
+/// A site that takes the request and then says nothing for this long has failed it, so that no button waits for ever.
+constexpr int StallLimitMs = 60'000;
 
 std::optional<QImage> DecodePicture(QByteArray bytes) {
     // Raster formats only: an SVG could refer to local files.
@@ -59,6 +61,7 @@ class Http final : public IHttp {
         QNetworkRequest request(exchange.Url);
         // This policy follows redirects to http and https only, and never from https to http.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        request.setTransferTimeout(StallLimitMs);
         if (!exchange.Form)
             return _manager->get(request);
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");

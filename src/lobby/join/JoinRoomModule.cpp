@@ -7,6 +7,8 @@
 #include "lobby/Games.h"
 #include "lobby/widgets/LobbyWidgets.h"
 
+#include <stdexcept>
+
 namespace Nimbra::MainClient {
 namespace {
 
@@ -109,10 +111,18 @@ void MergedJoinRoomModule::Enter(const QString& ticket, GameType gameType, bool 
     // Of two tickets in one frame the first decides the scene, so it must also be the one presented there.
     if (std::exchange(_isLeaving, true))
         return;
+    try {
+        _scenes.Load(*scene); // At the end of the frame, so the ticket below is in place by then.
+    } catch (const std::invalid_argument&) {
+        // A table that this build does not have: the player stays, as for a game that has no table at all.
+        _isLeaving = false;
+        Log::Error("There is no scene " + *scene);
+        StayWith(FailedText);
+        return;
+    }
     Tarn::GameClient::UidFromLobby::JoiningRoomUid = ticket;
     Constance::isViewer = isViewer;
     Log::Line("Joined a room; opening " + *scene);
-    _scenes.Load(*scene);
 }
 
 void MergedJoinRoomModule::StayWith(const QString& message) {

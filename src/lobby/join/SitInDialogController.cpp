@@ -29,7 +29,8 @@ bool SitInDialogController::DisplayDecimal() {
 void SitInDialogController::Show2(const RoomModel2& room) {
     BuyInTerms terms = BuyInTermsOf(room, _accountChips);
     if (_accountChips < room.MinimumBuyIn || _accountChips < terms.Minimum) {
-        _dialogNotEnoughAccountChips.Show();
+        const std::int64_t needed = std::max<std::int64_t>(room.MinimumBuyIn, terms.Minimum);
+        _dialogNotEnoughAccountChips.ShowMessage(Tr("^need_chips_to_sit", {Extensions::ToStringWithCommas(needed)}));
         return;
     }
     _room = room;

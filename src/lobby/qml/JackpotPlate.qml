@@ -13,8 +13,9 @@ Row {
         font { bold: true; capitalization: Font.AllUppercase; letterSpacing: 2 }
         text: qsTr("^jackpot")
     }
-    Caption { objectName: "jackpotText"; height: Theme.actionHeight; color: Theme.goldLight; font { pixelSize: 40; bold: true } text: "0" }
-    Caption { height: Theme.actionHeight; color: Theme.gold; font { pixelSize: 40; bold: true } text: "." }
-    Caption { objectName: "fakeAmount1"; width: 24; height: Theme.actionHeight; color: Theme.gold; font { pixelSize: 40; bold: true } text: "0" }
-    Caption { objectName: "fakeAmount2"; width: 24; height: Theme.actionHeight; color: Theme.gold; font { pixelSize: 40; bold: true } text: "0" }
+    // Empty until the master names an amount, and the ticking digits with it.
+    Caption { id: amount; objectName: "jackpotText"; height: Theme.actionHeight; color: Theme.goldLight; font { pixelSize: 40; bold: true } }
+    Caption { visible: amount.text !== ""; height: Theme.actionHeight; color: Theme.gold; font { pixelSize: 40; bold: true } text: "." }
+    Caption { objectName: "fakeAmount1"; visible: amount.text !== ""; width: 24; height: Theme.actionHeight; color: Theme.gold; font { pixelSize: 40; bold: true } text: "0" }
+    Caption { objectName: "fakeAmount2"; visible: amount.text !== ""; width: 24; height: Theme.actionHeight; color: Theme.gold; font { pixelSize: 40; bold: true } text: "0" }
 }

@@ -75,7 +75,7 @@ Item {
         Spinner { anchors.horizontalCenter: parent.horizontalCenter }
         Caption { width: joining.contentWidth; font.pixelSize: Theme.fontLarge; text: qsTr("^joining_table") }
     }
-    MessageDialog { objectName: "Dialog_NotEnoughAccountChips"; message: qsTr("^not_enough_chips") }
+    MessageDialog { objectName: "Dialog_NotEnoughAccountChips" }
     MessageDialog { objectName: "dialogBox" }
     MessageDialog { objectName: "DisconnectedDialog"; message: qsTr("^disconnected_from_server") }
     // Last, so that the reason why a session ended lies over the notice that its connection did.

@@ -7,6 +7,8 @@ Panel {
     id: panel
 
     property bool loading: true
+    /// The last answer for this game was no list.
+    property bool failed: false
 
     width: 1020
     height: 524
@@ -55,10 +57,11 @@ Panel {
     Spinner { anchors.centerIn: list; visible: panel.loading }
     Caption {
         objectName: "noRoomsText"
-        anchors.fill: list
+        anchors { fill: list; margins: 60 }
         visible: !panel.loading && list.count === 0
         color: Theme.textMuted
+        wrapMode: Text.Wrap
         font.pixelSize: Theme.fontLarge
-        text: qsTr("^no_tables")
+        text: panel.failed ? qsTr("^tables_unavailable") : qsTr("^no_tables")
     }
 }

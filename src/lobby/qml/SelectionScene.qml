@@ -62,6 +62,7 @@ Item {
                 property alias poster: face.poster
                 property alias title: face.title
                 property alias selected: face.selected
+                property alias side: face.side
 
                 width: 348
                 height: 464

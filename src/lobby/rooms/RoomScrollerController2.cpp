@@ -72,7 +72,9 @@ void RoomScrollerController2::HandleRoomList(GameType gameType, ResponseStatus s
         return;
     _panel.Set("loading", false);
     _header.ShowScrollerHeaderAndRoomFilterButtonsOfGameType(gameType);
-    if (auto rooms = ReadRooms(status, reply)) {
+    auto rooms = ReadRooms(status, reply);
+    _panel.Set("failed", !rooms);
+    if (rooms) {
         _allRooms = std::move(*rooms);
         FilterRoomList(_currentRoomSetting);
     }

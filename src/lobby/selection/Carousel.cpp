@@ -29,6 +29,7 @@ bool GameView::IsOfferedOn(const QString& agentName) const {
 
 void GameView::HandleSiblingIndexChanged(int index) {
     Set("selected", index == MiddleSlot);
+    Set("side", index - MiddleSlot);
     SetDrawOrder(GetSortingOrder(index));
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/SceneNames.h"
 #include "framework/SharedState.h"
+#include "framework/ui/Art.h"
 #include "framework/ui/Extensions.h"
 #include "lobby/pages/WebsiteView.h"
 #include "lobby/session/SessionEndChecker.h"
@@ -12,6 +13,8 @@ void UserAccountViewAndroid::OnStart() {
     LoadProfilePicture();
     _username.SetText(UserIdentity::Username);
     _money.SetText(Extensions::ToStringWithCommas(UserIdentity::Money, false));
+    // The money is that of the server that the login or the last lobby visit chose.
+    _moneyIcon.SetSprite(Art::Coin(ServerSelection::agentName.Get()));
 }
 
 void UserAccountViewAndroid::LoadProfilePicture() {

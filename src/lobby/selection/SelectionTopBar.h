@@ -19,6 +19,7 @@ private:
     PictureLoader _profilePicture{*this, "profilePicture"};
     Label _username{*this, "username"};
     Label _money{*this, "money"};
+    Picture _moneyIcon{*this, "moneyIcon"};
     IHttp* _http = nullptr;
 };
 
