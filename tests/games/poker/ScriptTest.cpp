@@ -1,0 +1,362 @@
+// The test plays the server. Op codes are numbers and payloads literal bytes, written from the protocol's tables.
+
+#include "framework/SceneNames.h"
+#include "framework/gameclient/GameClientEntry.h"
+#include "games/poker/Scenes.h"
+#include "site/TableDriver.h"
+#include "support/Bytes.h"
+
+namespace Nimbra::Poker {
+namespace {
+
+/// A decimal as the wire holds it: the low, middle and high words of the magnitude, then the scale in the flags.
+std::string Money(std::uint64_t magnitude, int scale = 0) {
+    return QString("%1 %2 00000000 %3")
+        .arg(magnitude & 0xFFFF'FFFFU, 8, 16, QChar('0'))
+        .arg(magnitude >> 32U, 8, 16, QChar('0'))
+        .arg(scale << 16, 8, 16, QChar('0'))
+        .toStdString();
+}
+
+QByteArray Bytes(const std::string& text) {
+    return Testing::Hex(text);
+}
+
+/// A seat's record: 32-bit seat, name, chips and an empty picture address.
+QByteArray SeatRecord(int seat, const std::string& name, std::uint64_t chips) {
+    const QString head = QString("%1 %2 '").arg(static_cast<std::uint32_t>(seat), 8, 16, QChar('0')).arg(name.size(), 4, 16, QChar('0'));
+    return Bytes(head.toStdString() + name + "' " + Money(chips) + " 0000");
+}
+
+QByteArray Int(std::int32_t value) {
+    return Bytes(QString("%1").arg(static_cast<std::uint32_t>(value), 8, 16, QChar('0')).toStdString());
+}
+
+class PokerScript : public testing::Test, public Testing::ScriptedTableDriver {
+protected:
+    PokerScript() : ScriptedTableDriver(AddScenes) {}
+
+    /// Buy-ins from 100,000 to 1,000,000, blinds of 5,000, a jackpot ticket of 5,000 and bonus bets of 5,000 to 50,000.
+    static JoinedGameServerPacket Welcome(GameType game = GameType::Poker, const QString& agent = "global",
+                                          std::uint8_t seats = 9) {
+        JoinedGameServerPacket welcome;
+        welcome.Name = "Tester";
+        welcome.DatabaseUserId = 7;
+        welcome.GameType = game;
+        welcome.AgentName = agent;
+        welcome.RoomName = "Lisboa";
+        welcome.SeatCount = seats;
+        welcome.PokerRoomRank = game == GameType::PrivatePoker ? PokerGame::RoomRank{} : PokerGame::RoomRank::Regular;
+        welcome.RoomExtraProperties = {{"a", "100000"}, {"b", "1000000"}, {"c", "5000"},
+                                       {"f", "5000"},   {"h", "5000"},    {"i", "50000"}};
+        return welcome;
+    }
+
+    void Join(const JoinedGameServerPacket& welcome = Welcome(), std::uint64_t wallet = 5'000'000) {
+        Enter(SceneNames::Poker, welcome);
+        Push(7203, Bytes(Money(wallet)));
+        Push(1000, SeatRecord(0, "Ann", 300'000));
+        Push(1000, SeatRecord(4, "Bob", 400'000));
+    }
+
+    /// As one who was seated already, at seat 3.
+    void JoinSeated(const JoinedGameServerPacket& welcome = Welcome(), std::uint64_t chips = 200'000) {
+        Join(welcome);
+        Push(1000, SeatRecord(3, "Tester", chips));
+        Push(1001, Int(3));
+        ForgetSent();
+    }
+
+    /// Ann deals, Bob and the player are in.
+    void StartHand() {
+        Push(6, Bytes("00BC614E 00 03 04  01 00 00 01 01 00 00 00 00"));
+        Push(7, Bytes("00 0000000000000000 0C 19 FF FF"));
+        Pass(1.1s);
+    }
+
+    /// A turn: already bet, the level to reach, the most that may be bet.
+    void YourTurn(std::uint64_t already, std::uint64_t level, std::uint64_t most) {
+        Push(12, Bytes("00000003 0000001E"));
+        Push(11, Bytes(Money(already) + Money(level) + Money(most)));
+    }
+
+    QStringList BetTexts() const {
+        QStringList texts;
+        for (const Node& bet : FindAllVisible("bet"))
+            texts << bet.TryFind("amountText").Get("text").toString();
+        texts.sort();
+        return texts;
+    }
+
+    QByteArray SentBytes(std::int16_t opCode) const { return LastSent(opCode).AsBytes(); }
+};
+
+TEST_F(PokerScript, AWholeHandInBytes) {
+    Join();
+    Tap("sitButton3");
+    Tap("sitDownDialog/confirmButton");
+    EXPECT_EQ(SentBytes(16), Bytes("00000003" + Money(100'000)));
+    Push(7222, SeatRecord(3, "Tester", 100'000));
+    Push(7224, Int(3));
+    Push(7202, Bytes("00000003" + Money(100'000)));
+    Push(7203, Bytes(Money(4'900'000)));
+    EXPECT_FALSE(IsShown("sitButton5"));
+
+    Push(7229, Int(5));
+    StartHand();
+    Push(19, Bytes("03" + Money(0) + Money(2'500)));
+    Push(19, Bytes("04" + Money(0) + Money(5'000)));
+    Pass(1s);
+    EXPECT_EQ(BetTexts(), (QStringList{"2,500", "5,000"}));
+    EXPECT_EQ(Text("gameId"), "Game #12345678");
+
+    Tap("preCall");
+    ForgetSent();
+    YourTurn(2'500, 5'000, 100'000);
+    EXPECT_EQ(SentOpCodes(), std::vector{3});
+    EXPECT_EQ(SentBytes(3), QByteArray());
+    Push(7228, "GLCall;3");
+    Push(19, Bytes("03" + Money(2'500) + Money(5'000)));
+    Push(7202, Bytes("00000003" + Money(95'000)));
+    Push(13);
+    Pass(1s);
+    EXPECT_EQ(Text("seat3/moneyText"), "95,000");
+    EXPECT_EQ(BetTexts(), (QStringList{"5,000", "5,000"}));
+
+    Push(18, Bytes("00" + Money(0) + Money(10'000) + Money(5'000) + "00 00 00 01 01 00 00 00 00"));
+    for (const char* card : {"00000000", "0000000D", "0000001A"})
+        Push(17, Bytes(card));
+    Pass(2s);
+    EXPECT_EQ(Text("pot/amountText"), "10,000");
+    EXPECT_FALSE(IsShown("bet"));
+    EXPECT_TRUE(IsShown("board/card2"));
+
+    ForgetSent();
+    YourTurn(0, 0, 95'000);
+    Tap("checkButton");
+    EXPECT_EQ(SentOpCodes(), std::vector{1});
+    Push(13);
+    Push(12, Bytes("00000004 0000001E"));
+    Push(19, Bytes("04" + Money(0) + Money(5'000)));
+    YourTurn(0, 5'000, 95'000);
+    Tap("sliderToggle");
+    Tap("minButton");
+    EXPECT_EQ(SentBytes(4), Bytes(Money(10'000))) << "a raise adds what doubles the bet";
+    Push(19, Bytes("03" + Money(0) + Money(10'000)));
+    Push(7202, Bytes("00000003" + Money(85'000)));
+    Push(12, Bytes("00000004 0000001E"));
+    Push(19, Bytes("04" + Money(5'000) + Money(10'000)));
+    Push(7202, Bytes("00000004" + Money(385'000)));
+    Pass(1s);
+    Push(18, Bytes("00" + Money(10'000) + Money(30'000) + Money(10'000) + "00 00 00 01 01 00 00 00 00"));
+    Push(10, Bytes("04 01 02 FF FF"));
+    Push(22);
+    Push(23, Bytes("00 03 000000010100000000 01 0C 19 00 0D 1A"));
+    Push(7202, Bytes("00000003" + Money(115'000)));
+    Pass(2s);
+    EXPECT_TRUE(IsShown("seat3/winnerSign"));
+    Screenshot("poker/script-showdown");
+    Pass(4s);
+    EXPECT_EQ(Text("seat3/moneyText"), "115,000");
+    EXPECT_EQ(Text("seat4/moneyText"), "385,000");
+    Push(9);
+    EXPECT_FALSE(IsShown("pot") || IsShown("board/card0") || IsShown("seat3/winnerSign"));
+    EXPECT_EQ(CountSent(3), 0) << "the call chosen ahead was spent at its turn only";
+}
+
+TEST_F(PokerScript, RaisesAreExactToTheUnit) {
+    JoinSeated(Welcome(), 4'000'000'001);
+    EXPECT_EQ(Text("seat3/moneyText"), "4,000,000,001");
+    StartHand();
+    const std::vector<std::pair<const char*, std::uint64_t>> cases{
+        {"maxButton", 4'000'000'001}, {"threeQuartersButton", 3'000'000'000}, {"halfButton", 2'000'000'000}};
+    for (const auto& [button, sent] : cases) {
+        YourTurn(0, 0, 4'000'000'001);
+        Tap("sliderToggle");
+        Tap(button);
+        EXPECT_EQ(SentBytes(4), Bytes(Money(sent))) << button;
+    }
+
+    Push(7202, Bytes("00000003" + Money(12'345'678)));
+    YourTurn(0, 0, 12'345'678);
+    Tap("sliderToggle");
+    Tap("maxButton");
+    EXPECT_EQ(SentBytes(4), Bytes(Money(12'345'678)));
+    YourTurn(0, 0, 12'345'678);
+    Tap("sliderToggle");
+    Tap("minButton");
+    EXPECT_EQ(SentBytes(4), Bytes(Money(5'000)));
+}
+
+TEST_F(PokerScript, TheSeatsChipsAreKnownWithoutAnUpdate) {
+    Join();
+    Push(7222, SeatRecord(3, "Tester", 200'000));
+    Push(7224, Int(3));
+    StartHand();
+    YourTurn(0, 5'000, 200'000);
+    EXPECT_EQ(Text("callButton"), "Call: 5,000");
+    EXPECT_FALSE(IsShown("allInButton"));
+}
+
+TEST_F(PokerScript, TheSitDownDialogOffersExactlyWhatTheAccountHolds) {
+    JoinedGameServerPacket welcome = Welcome();
+    welcome.RoomExtraProperties["b"] = "0";
+    Join(welcome, 16'777'219);
+    Tap("sitButton5");
+    Slide("sitDownDialog/slider", 1);
+    EXPECT_EQ(Text("sitDownDialog/amountField"), "16,777,219");
+    Tap("sitDownDialog/buttonDecrease");
+    EXPECT_EQ(Text("sitDownDialog/amountField"), "16,776,219");
+    Tap("sitDownDialog/buttonIncrease");
+    Tap("sitDownDialog/buttonIncrease");
+    EXPECT_EQ(Text("sitDownDialog/amountField"), "16,777,219");
+    Tap("sitDownDialog/confirmButton");
+    EXPECT_EQ(SentBytes(16), Bytes("00000005" + Money(16'777'219)));
+
+    Push(7203, Bytes(Money(3'000'000'000)));
+    Tap("sitButton5");
+    Slide("sitDownDialog/slider", 1);
+    Tap("sitDownDialog/confirmButton");
+    EXPECT_EQ(SentBytes(16), Bytes("00000005" + Money(3'000'000'000)));
+}
+
+TEST_F(PokerScript, ATopUpFromABoundOffTheStepMovesOneStep) {
+    JoinedGameServerPacket welcome = Welcome(GameType::Poker, "usd");
+    welcome.RoomExtraProperties["a"] = "10";
+    welcome.RoomExtraProperties["b"] = "100";
+    Enter(SceneNames::Poker, welcome);
+    Push(7203, Bytes(Money(115, 1)));
+    Push(1000, Bytes("00000003 0006 'Tester'" + Money(885, 1) + "0000"));
+    Push(1001, Int(3));
+    Tap("topUpButton");
+    EXPECT_EQ(Text("topUpDialog/amountField"), "10.00");
+    Tap("topUpDialog/buttonIncrease");
+    Tap("topUpDialog/buttonIncrease");
+    EXPECT_EQ(Text("topUpDialog/amountField"), "11.50");
+    Tap("topUpDialog/buttonDecrease");
+    EXPECT_EQ(Text("topUpDialog/amountField"), "10.50");
+    Tap("topUpDialog/confirmButton");
+    EXPECT_EQ(LastSent(9).AsDecimal(), Decimal(105) / 10);
+    Tap("topUpButton");
+    Tap("topUpDialog/cancelButton");
+    EXPECT_EQ(SentBytes(8), QByteArray());
+}
+
+TEST_F(PokerScript, ASyncedBonusShowsTheServersAmountAndSendsNothing) {
+    JoinedGameServerPacket welcome = Welcome(GameType::Poker, "usd");
+    welcome.RoomExtraProperties["h"] = "1";
+    welcome.RoomExtraProperties["i"] = "10";
+    JoinSeated(welcome);
+    Push(1101, Int(7));
+    EXPECT_TRUE(Find("bonusBet/toggle").Get("ticked").toBool());
+    EXPECT_EQ(Text("bonusBet/amountText"), "7");
+    EXPECT_EQ(CountSent(12) + CountSent(13), 0);
+}
+
+TEST_F(PokerScript, BadMessagesAreDroppedAndChangeNoAmount) {
+    JoinSeated(Welcome(GameType::PrivatePoker, "global", 5));
+    StartHand();
+    Push(19, Bytes("04" + Money(0) + Money(5'000)));
+    Pass(1s);
+    const QStringList before = VisibleTexts();
+    const std::vector<std::pair<int, QByteArray>> messages{
+        {7202, Bytes("00000005" + Money(1))},           // no sixth seat in a five-seat room
+        {7202, Bytes("00000003 0000")},                 // short
+        {7222, SeatRecord(9, "Eve", 1)},                //
+        {1000, SeatRecord(-1, "Eve", 1)},               //
+        {19, Bytes("07" + Money(0) + Money(5'000))},   //
+        {19, Bytes("04" + Money(0))},                   //
+        {20, Bytes("FF" + Money(1))},                   //
+        {18, Bytes("09" + Money(0) + Money(1) + Money(1) + "01 01 01 01 01 01 01 01 01")},
+        {18, Bytes("00" + Money(0) + Money(1))},
+        {23, Bytes("00 08 000000000000000000 00")},
+        {23, Bytes("09 03 000000000000000000 00")},
+        {23, Bytes("00 03 000000000000000000 01 0C")},
+        {24, Bytes("0A 000000000000000000 000000010000000000")},
+        {12, Bytes("0000000C 0000001E")},
+        {14, Bytes("00000003 0000000A")},
+        {1102, Int(6)},
+        {1106, Bytes("03 7FC00000 41F00000")},
+        {7205, Bytes("09 0002 'hi'")},
+        {7220, Int(100)},
+        {6, Bytes("00000001 07 00 01 010101010100000000")},
+        {11, Bytes(Money(0) + Money(5'000))},
+        {7203, Bytes("0000")},
+    };
+    AllowErrors();
+    for (const auto& [opCode, payload] : messages) {
+        Push(opCode, payload);
+        EXPECT_THAT(LogLines().filter("which is dropped").back().toStdString(),
+                    testing::HasSubstr(std::to_string(opCode)));
+    }
+    Pass(2s);
+    EXPECT_EQ(LogLines().filter("which is dropped").size(), messages.size());
+    EXPECT_EQ(VisibleTexts(), before);
+}
+
+TEST_F(PokerScript, OutsideOthersTextIsShownAsItStands) {
+    JoinSeated();
+    Push(7205, Bytes("00 0016 '<b>big</b> <img src=x>'"));
+    Pass(0.6s);
+    EXPECT_TRUE(Sees("<b>big</b> <img src=x>"));
+    Push(1000, SeatRecord(5, "<i>Eve</i>", 1'000));
+    EXPECT_EQ(Text("seat5/nameText"), "<i>Eve</i>");
+}
+
+TEST_F(PokerScript, TheSessionsEndReplacesAnyMessage) {
+    JoinSeated();
+    Push(7233, "^not_enough_chips");
+    EXPECT_TRUE(IsShown("generalDialog"));
+    Push(7212);
+    EXPECT_EQ(Text("generalDialog/messageText"), Tr("^server_maintenance"));
+    Tap("generalDialog/okButton");
+    UntilScene(SceneNames::Login);
+}
+
+TEST_F(PokerScript, AfterALossOutsideARoundTheOnlyWayOutLeadsToTheLobby) {
+    JoinSeated();
+    Cut();
+    EXPECT_FALSE(IsShown("reconnectingDialog"));
+    Tap("standUpButton");
+    UntilScene(SceneNames::Lobby);
+    EXPECT_EQ(CountSent(0), 0);
+}
+
+TEST_F(PokerScript, AReconnectionForgetsTheChoicesMadeAhead) {
+    JoinSeated();
+    StartHand();
+    Push(12, Bytes("00000004 0000001E"));
+    Tap("preCall");
+    Cut();
+    UntilReconnected();
+    Push(1000, SeatRecord(3, "Tester", 200'000));
+    Push(1001, Int(3));
+    EXPECT_FALSE(IsShown("seat4")) << "Bob left meanwhile";
+    StartHand();
+    ForgetSent();
+    YourTurn(0, 5'000, 200'000);
+    EXPECT_EQ(CountSent(3), 0);
+    EXPECT_TRUE(IsShown("callButton"));
+}
+
+TEST_F(PokerScript, CountdownsStartAfreshAndATurnOfNoLengthShowsAnEmptyRing) {
+    JoinSeated();
+    Push(7229, Int(10));
+    Pass(2s);
+    Push(7229, Int(3));
+    EXPECT_EQ(Text("startText"), "3");
+    Pass(1s);
+    EXPECT_EQ(Text("startText"), "2");
+    Pass(2s);
+    EXPECT_EQ(Text("startText"), "0");
+    Pass(1s);
+    EXPECT_FALSE(IsShown("startOverlay"));
+
+    StartHand();
+    Push(12, Bytes("00000004 00000000"));
+    Pass(0.5s);
+    EXPECT_EQ(Find("seat4/turnRing").Get("fill").toDouble(), 0);
+}
+
+} // namespace
+} // namespace Nimbra::Poker
