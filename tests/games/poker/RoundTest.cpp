@@ -1,4 +1,5 @@
 #include "framework/SceneNames.h"
+#include "framework/ui/Extensions.h"
 #include "framework/SharedState.h"
 #include "games/poker/Scenes.h"
 #include "games/poker/protocol/OpCodes.h"
@@ -35,6 +36,75 @@ protected:
         }
     }
 };
+
+/// One kind of table, its stake level and what the player brings.
+struct Kind {
+    GameType Game;
+    int SettingId;
+        const char* Name;
+};
+
+class PokerKinds : public PokerRound, public testing::WithParamInterface<Kind> {
+protected:
+    int Rounds() { return Server().RoundsPlayed(); }
+    QString ServerChips() {
+        StandIn::Table& table = Server();
+        return Extensions::ToStringWithCommas(*table.ChipsOf(*table.Guests().at(0)));
+    }
+    /// The seat plate that bears the player's name.
+    QString ShownChips() const {
+        for (int seat = 0; seat < 9; ++seat) {
+            const QString path = QString("seat%1").arg(seat);
+            if (IsShown(path) && Text(path + "/nameText") == "Tester")
+                return Text(path + "/moneyText");
+        }
+        return {};
+    }
+};
+
+/// Sits down by taps, plays a whole round through a cut connection, and then another.
+TEST_P(PokerKinds, AWholeRoundByTapsThroughACut) {
+    const Kind kind = GetParam();
+    Enter(SceneNames::Poker, {.Game = kind.Game, .SettingId = kind.SettingId});
+    const QString screenshot = QString("poker/") + kind.Name;
+    for (int seat = 0; seat < 9 && !TryTap(QString("sitButton%1").arg(seat));)
+        ++seat;
+    Tap("sitDownDialog/confirmButton");
+    Until([this] { return ShownChips() != ""; });
+    EXPECT_EQ(ShownChips(), Extensions::ToStringWithCommas(Server().Info().MinimumBuyIn));
+
+    const int start = Rounds();
+    Until([this] { return IsHandRunning() && IsShown("yourCards/card0"); });
+    const bool isOmaha = kind.Game == GameType::OmahaPoker;
+    EXPECT_TRUE(IsShown(isOmaha ? "yourCards/omahaCards/card3" : "yourCards/texasCards/card1"));
+    EXPECT_FALSE(IsShown(isOmaha ? "yourCards/texasCards" : "yourCards/omahaCards"));
+    UntilMyTurn();
+    Screenshot(screenshot + "-turn");
+    Cut();
+    UntilReconnected();
+    EXPECT_TRUE(IsHandRunning());
+    StayUntil([&] { return Rounds() > start && !IsShown("winnerSign"); });
+    Pass(1s);
+    EXPECT_EQ(ShownChips(), ServerChips());
+    const std::set<int> decisions{1, 2, 3, 4};
+    for (const auto& sent : Sent()) {
+        if (sent.OpCode <= 4) {
+            EXPECT_TRUE(decisions.contains(sent.OpCode) && (sent.OpCode != 4 || sent.AsBytes().size() == 16));
+        }
+    }
+    EXPECT_GE(CountSent(Op::Check) + CountSent(Op::Call), 1);
+
+    StayUntil([&] { return Rounds() > start + 1 && IsShown("winnerSign"); });
+    Screenshot(screenshot + "-showdown");
+    StayUntil([&] { return !IsShown("winnerSign"); });
+    Pass(1s);
+    EXPECT_EQ(ShownChips(), ServerChips());
+}
+
+INSTANTIATE_TEST_SUITE_P(, PokerKinds,
+                         testing::Values(Kind{GameType::Poker, 2, "holdem"}, Kind{GameType::OmahaPoker, 1, "omaha"},
+                                         Kind{GameType::PrivatePoker, 1, "private"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PokerRound, Smoke) {
     Enter(SceneNames::Poker, {.Game = GameType::Poker, .BuyIn = 200'000, .SettingId = 2});
