@@ -19,6 +19,15 @@ protected:
     StandIn::PokerTable& Server() { return ServerTable<StandIn::PokerTable>(); }
     bool IsMyTurn() const { return CanTap("foldButton"); }
     bool IsHandRunning() const { return !Text("gameId").isEmpty(); }
+    /// The seat plate that bears the player's name.
+    QString ShownChips() const {
+        for (int seat = 0; seat < 9; ++seat) {
+            const QString path = QString("seat%1").arg(seat);
+            if (IsShown(path) && Text(path + "/nameText") == "Tester")
+                return Text(path + "/moneyText");
+        }
+        return {};
+    }
     void UntilMyTurn() {
         Until([this] { return IsMyTurn(); });
     }
@@ -50,15 +59,6 @@ protected:
     QString ServerChips() {
         StandIn::Table& table = Server();
         return Extensions::ToStringWithCommas(*table.ChipsOf(*table.Guests().at(0)));
-    }
-    /// The seat plate that bears the player's name.
-    QString ShownChips() const {
-        for (int seat = 0; seat < 9; ++seat) {
-            const QString path = QString("seat%1").arg(seat);
-            if (IsShown(path) && Text(path + "/nameText") == "Tester")
-                return Text(path + "/moneyText");
-        }
-        return {};
     }
 };
 
@@ -105,6 +105,47 @@ INSTANTIATE_TEST_SUITE_P(, PokerKinds,
                          testing::Values(Kind{GameType::Poker, 2, "holdem"}, Kind{GameType::OmahaPoker, 1, "omaha"},
                                          Kind{GameType::PrivatePoker, 1, "private"}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(PokerRound, EverySidePathOfTheSceneCanBeReached) {
+    Enter(SceneNames::Poker, {.Game = GameType::Poker});
+    Tap("tutorialButton");
+    ASSERT_EQ(WebView.Opened.size(), 1U);
+    Tap("Button_PlayNowDropdown");
+    Tap("playNowRow");
+    Screenshot("poker/quick-seat");
+    Tap("quickSeatDialog/confirmButton");
+    UntilWelcomed();
+    Until([this] { return ShownChips() != ""; });
+    EXPECT_FALSE(IsShown("Button_PlayNowDropdown"));
+
+    Type("chatField", "Hello all");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(LastSent(Op::SendChat).AsString(), "Hello all");
+    Until([this] { return Sees("Hello all"); });
+    Tap("jackpotBet/toggle");
+    EXPECT_EQ(CountSent(Op::BuyJackpot), 1);
+    Until([this] { return Sees(Tr("^buy_jackpot", {"1000"})); });
+
+    UntilShown("stayDialog", 300s);
+    Screenshot("poker/stay");
+    Tap("stayDialog/stayButton");
+    UntilHidden("stayDialog");
+
+    Until([this] { return CanTap("topUpButton"); }, 300s);
+    Tap("topUpButton");
+    Screenshot("poker/top-up");
+    Tap("topUpDialog/confirmButton");
+    EXPECT_EQ(CountSent(Op::ManualTopUp), 1);
+
+    Until([this] { return CanTap("standUpButton"); }, 300s);
+    Tap("standUpButton");
+    Until([this] { return ShownChips().isEmpty(); });
+    EXPECT_EQ(Text("standUpButton"), Tr("^to_lobby"));
+    EXPECT_EQ(CountSent(Op::StandUp), 1);
+    Push(7208);
+    Tap("generalDialog/okButton");
+    UntilScene(SceneNames::Login);
+}
 
 TEST_F(PokerRound, Smoke) {
     Enter(SceneNames::Poker, {.Game = GameType::Poker, .BuyIn = 200'000, .SettingId = 2});

@@ -358,5 +358,27 @@ TEST_F(PokerScript, CountdownsStartAfreshAndATurnOfNoLengthShowsAnEmptyRing) {
     EXPECT_EQ(Find("seat4/turnRing").Get("fill").toDouble(), 0);
 }
 
+TEST_F(PokerScript, ABuyBackIsOfferedWhileTheSeatIsHeld) {
+    JoinSeated(Welcome(), 0);
+    Push(7216);
+    EXPECT_EQ(Text("buyBackDialog/amountField"), "100,000");
+    EXPECT_EQ(Text("buyBackDialog/holdSeatText"), Tr("^hold_seat", {"20"}));
+    Pass(5s);
+    EXPECT_EQ(Text("buyBackDialog/holdSeatText"), Tr("^hold_seat", {"15"}));
+    Screenshot("poker/buy-back");
+    Tap("buyBackDialog/confirmButton");
+    EXPECT_EQ(SentBytes(7), Bytes(Money(100'000)));
+    Push(7217);
+    Push(7216);
+    Tap("buyBackDialog/cancelButton");
+    EXPECT_EQ(SentBytes(8), QByteArray());
+    Push(7216);
+    Push(7219);
+    EXPECT_FALSE(IsShown("buyBackDialog"));
+    EXPECT_EQ(Text("generalDialog/messageText"), Tr("^buyback_timout"));
+    Tap("generalDialog/okButton");
+    UntilScene(SceneNames::Lobby);
+}
+
 } // namespace
 } // namespace Nimbra::Poker
