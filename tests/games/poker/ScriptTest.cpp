@@ -6,6 +6,8 @@
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
 
+#include <QQuickItem>
+
 namespace Nimbra::Poker {
 namespace {
 
@@ -30,6 +32,11 @@ QByteArray SeatRecord(int seat, const std::string& name, std::uint64_t chips) {
 
 QByteArray Int(std::int32_t value) {
     return Bytes(QString("%1").arg(static_cast<std::uint32_t>(value), 8, 16, QChar('0')).toStdString());
+}
+
+QRectF OnScreen(const Node& node) {
+    const QQuickItem& item = *node.Item();
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
 }
 
 class PokerScript : public testing::Test, public Testing::ScriptedTableDriver {
@@ -378,6 +385,49 @@ TEST_F(PokerScript, ABuyBackIsOfferedWhileTheSeatIsHeld) {
     EXPECT_EQ(Text("generalDialog/messageText"), Tr("^buyback_timout"));
     Tap("generalDialog/okButton");
     UntilScene(SceneNames::Lobby);
+}
+
+/// At every seat of both sizes of table, and on both screens: the player's own cards, and every seat's cards at the
+/// showdown, leave the other seats' plates free.
+TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
+    for (const auto& [game, seats] : {std::pair{GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
+        Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+        const std::vector<int> places = seats == 5 ? std::vector{0, 1, 2, 3, 4} : std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8};
+        const auto others = [&](int own, const QRectF& cards, const char* what) {
+            for (const int seat : places) {
+                const QRectF plate = OnScreen(Find(QString("seat%1").arg(seat)));
+                EXPECT_TRUE(seat == own || !plate.intersects(cards)) << what << " of seat " << own << " over seat " << seat;
+            }
+        };
+        for (const int seat : places)
+            Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 1'000));
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+            Resize(screen);
+            for (const int own : places) {
+                Push(1000, SeatRecord(own, "Tester", 1'000));
+                Push(1001, Int(own));
+                Push(6, Bytes("00000001 00 01 02 010101010101010101"));
+                Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
+                Pass(1.5s);
+                for (const Node& card : FindAllVisible("yourCards/omahaCards/card0"))
+                    others(own, OnScreen(card).united(OnScreen(Find("yourCards/omahaCards/card3"))), "own cards");
+                for (const Node& card : FindAllVisible("yourCards/texasCards/card0"))
+                    others(own, OnScreen(card).united(OnScreen(Find("yourCards/texasCards/card1"))), "own cards");
+                for (const int seat : places)
+                    Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
+                Push(22);
+                Pass(0.5s);
+                const QString cards = QString("seat%1/seatCards/").arg(own) +
+                                      (game == GameType::OmahaPoker ? "omahaCards/card" : "texasCards/card");
+                others(own, OnScreen(Find(cards + "0")).united(OnScreen(Find(cards + (game == GameType::OmahaPoker ? "3" : "1")))), "shown cards");
+                if (own == 0 && screen.width() == 800)
+                    Screenshot(QString("poker/shown-cards-%1").arg(seats));
+                Push(9);
+                Push(7225);
+                Push(1000, SeatRecord(own, "Player " + std::to_string(own), 1'000));
+            }
+        }
+    }
 }
 
 } // namespace

@@ -53,8 +53,8 @@ RoomTable {
         objectName: "yourCardAnchors"
         order: table.places
         points: [
-            Qt.point(384, 214), Qt.point(378, 214), Qt.point(362, -44), Qt.point(172, -196), Qt.point(172, -196),
-            Qt.point(-172, -196), Qt.point(-362, -44), Qt.point(-378, 214), Qt.point(-384, 214)
+            Qt.point(336, 214), Qt.point(404, 214), Qt.point(362, -44), Qt.point(172, -196), Qt.point(172, -196),
+            Qt.point(-172, -196), Qt.point(-362, -44), Qt.point(-404, 214), Qt.point(-336, 214)
         ]
     }
     Anchors {
@@ -115,7 +115,8 @@ RoomTable {
             }
         }
     }
-    HoleCards { objectName: "yourCards"; spread: 5 }
+    // Narrow enough to lie between two seats of the top row, overlapping only the player's own.
+    HoleCards { objectName: "yourCards"; spread: 5; omahaPitch: 24 }
     Item {
         objectName: "pots"
         anchors.fill: parent
