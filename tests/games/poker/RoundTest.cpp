@@ -1,6 +1,6 @@
 #include "framework/SceneNames.h"
-#include "framework/ui/Extensions.h"
 #include "framework/SharedState.h"
+#include "framework/ui/Extensions.h"
 #include "games/poker/Scenes.h"
 #include "games/poker/protocol/OpCodes.h"
 #include "site/TableDriver.h"
@@ -50,7 +50,7 @@ protected:
 struct Kind {
     GameType Game;
     int SettingId;
-        const char* Name;
+    const char* Name;
 };
 
 class PokerKinds : public PokerRound, public testing::WithParamInterface<Kind> {

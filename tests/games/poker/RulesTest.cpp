@@ -75,7 +75,8 @@ TEST(PokerHands, FewCardsAndOmaha) {
     const auto own = Cards("Ah Kc 3d 4s");
     const auto board = Cards("Qh Jh Th 2h");
     const std::array hole{own[0], own[1], own[2], own[3]};
-    EXPECT_EQ(HandEvaluator::EvaluateForOmaha(board, hole)->HandRank, Straight) << "one heart of the player's is no flush";
+    EXPECT_EQ(HandEvaluator::EvaluateForOmaha(board, hole)->HandRank, Straight)
+        << "one heart of the player's is no flush";
     EXPECT_FALSE(HandEvaluator::EvaluateForOmaha(Cards("Kh Qh"), hole));
 }
 

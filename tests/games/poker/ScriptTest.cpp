@@ -26,7 +26,8 @@ QByteArray Bytes(const std::string& text) {
 
 /// A seat's record: 32-bit seat, name, chips and an empty picture address.
 QByteArray SeatRecord(int seat, const std::string& name, std::uint64_t chips) {
-    const QString head = QString("%1 %2 '").arg(static_cast<std::uint32_t>(seat), 8, 16, QChar('0')).arg(name.size(), 4, 16, QChar('0'));
+    const QString head =
+        QString("%1 %2 '").arg(static_cast<std::uint32_t>(seat), 8, 16, QChar('0')).arg(name.size(), 4, 16, QChar('0'));
     return Bytes(head.toStdString() + name + "' " + Money(chips) + " 0000");
 }
 
@@ -267,13 +268,13 @@ TEST_F(PokerScript, BadMessagesAreDroppedAndChangeNoAmount) {
     Pass(1s);
     const QStringList before = VisibleTexts();
     const std::vector<std::pair<int, QByteArray>> messages{
-        {7202, Bytes("00000005" + Money(1))},           // no sixth seat in a five-seat room
-        {7202, Bytes("00000003 0000")},                 // short
-        {7222, SeatRecord(9, "Eve", 1)},                //
-        {1000, SeatRecord(-1, "Eve", 1)},               //
-        {19, Bytes("07" + Money(0) + Money(5'000))},   //
-        {19, Bytes("04" + Money(0))},                   //
-        {20, Bytes("FF" + Money(1))},                   //
+        {7202, Bytes("00000005" + Money(1))},        // no sixth seat in a five-seat room
+        {7202, Bytes("00000003 0000")},              // short
+        {7222, SeatRecord(9, "Eve", 1)},             //
+        {1000, SeatRecord(-1, "Eve", 1)},            //
+        {19, Bytes("07" + Money(0) + Money(5'000))}, //
+        {19, Bytes("04" + Money(0))},                //
+        {20, Bytes("FF" + Money(1))},                //
         {18, Bytes("09" + Money(0) + Money(1) + Money(1) + "01 01 01 01 01 01 01 01 01")},
         {18, Bytes("00" + Money(0) + Money(1))},
         {23, Bytes("00 08 000000000000000000 00")},
@@ -392,11 +393,13 @@ TEST_F(PokerScript, ABuyBackIsOfferedWhileTheSeatIsHeld) {
 TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
     for (const auto& [game, seats] : {std::pair{GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
         Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
-        const std::vector<int> places = seats == 5 ? std::vector{0, 1, 2, 3, 4} : std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8};
+        const std::vector<int> places =
+            seats == 5 ? std::vector{0, 1, 2, 3, 4} : std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8};
         const auto others = [&](int own, const QRectF& cards, const char* what) {
             for (const int seat : places) {
                 const QRectF plate = OnScreen(Find(QString("seat%1").arg(seat)));
-                EXPECT_TRUE(seat == own || !plate.intersects(cards)) << what << " of seat " << own << " over seat " << seat;
+                EXPECT_TRUE(seat == own || !plate.intersects(cards))
+                    << what << " of seat " << own << " over seat " << seat;
             }
         };
         for (const int seat : places)
@@ -419,7 +422,10 @@ TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
                 Pass(0.5s);
                 const QString cards = QString("seat%1/seatCards/").arg(own) +
                                       (game == GameType::OmahaPoker ? "omahaCards/card" : "texasCards/card");
-                others(own, OnScreen(Find(cards + "0")).united(OnScreen(Find(cards + (game == GameType::OmahaPoker ? "3" : "1")))), "shown cards");
+                others(own,
+                       OnScreen(Find(cards + "0"))
+                           .united(OnScreen(Find(cards + (game == GameType::OmahaPoker ? "3" : "1")))),
+                       "shown cards");
                 if (own == 0 && screen.width() == 800)
                     Screenshot(QString("poker/shown-cards-%1").arg(seats));
                 Push(9);
