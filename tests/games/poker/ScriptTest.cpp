@@ -196,6 +196,23 @@ TEST_F(PokerScript, RaisesAreExactToTheUnit) {
     EXPECT_EQ(SentBytes(4), Bytes(Money(5'000)));
 }
 
+TEST_F(PokerScript, InDollarsTheQuickAmountsAreCutToCents) {
+    JoinedGameServerPacket welcome = Welcome(GameType::Poker, "usd");
+    welcome.RoomExtraProperties["c"] = "1";
+    JoinSeated(welcome);
+    Push(7202, Bytes("00000003" + Money(12'345, 3)));
+    StartHand();
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"maxButton", "12.345"}, {"threeQuartersButton", "9.25"}, {"halfButton", "6.17"}};
+    for (const auto& [button, sent] : cases) {
+
+        Push(11, Bytes(Money(0) + Money(0) + Money(12'345, 3)));
+        Tap("sliderToggle");
+        Tap(button);
+        EXPECT_EQ(LastSent(4).AsDecimal(), *Decimal::Parse(QString(sent))) << button;
+    }
+}
+
 TEST_F(PokerScript, TheSeatsChipsAreKnownWithoutAnUpdate) {
     Join();
     Push(7222, SeatRecord(3, "Tester", 200'000));
