@@ -1,5 +1,6 @@
 // The test plays the server. Op codes are numbers and payloads literal bytes, written from the protocol's tables.
 
+#include "engine/platform/Localization.h"
 #include "framework/SceneNames.h"
 #include "framework/gameclient/GameClientEntry.h"
 #include "games/poker/Scenes.h"
@@ -403,6 +404,25 @@ TEST_F(PokerScript, ABuyBackIsOfferedWhileTheSeatIsHeld) {
     EXPECT_EQ(Text("generalDialog/messageText"), Tr("^buyback_timout"));
     Tap("generalDialog/okButton");
     UntilScene(SceneNames::Lobby);
+}
+
+TEST_F(PokerScript, TheTableReadsInOtherLanguages) {
+    for (const char* code : {"TH", "VN", "PT", "CN", "ID"}) {
+        Localization::Instance().SetLanguage(code);
+        JoinSeated(Welcome(), 1'250'300'000);
+        Push(1000, SeatRecord(7, "Nguyễn Thị Minh Khai", 40'000'000));
+        StartHand();
+        Tap("preCheckFold");
+        Push(12, Bytes("00000000 0000001E"));
+        Push(7228, "GLRaise;0");
+        Push(19, Bytes("00" + Money(0) + Money(25'000'000)));
+        Screenshot(QString("poker/pre-turn-") + code);
+        Tap("preCheckFold");
+        YourTurn(0, 25'000'000, 1'250'300'000);
+        Tap("sliderToggle");
+        Screenshot(QString("poker/raise-") + code);
+    }
+    Localization::Instance().SetLanguage("EN");
 }
 
 /// At every seat of both sizes of table, and on both screens: the player's own cards, and every seat's cards at the
