@@ -110,6 +110,7 @@ TEST_F(PokerRound, EverySidePathOfTheSceneCanBeReached) {
     Enter(SceneNames::Poker, {.Game = GameType::Poker});
     Tap("tutorialButton");
     ASSERT_EQ(WebView.Opened.size(), 1U);
+    EXPECT_TRUE(WebView.Opened[0].Url.toString().endsWith("/en/tutorial_c_m#texas-content"));
     Tap("Button_PlayNowDropdown");
     Tap("playNowRow");
     Screenshot("poker/quick-seat");

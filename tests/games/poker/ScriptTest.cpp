@@ -425,6 +425,40 @@ TEST_F(PokerScript, TheTableReadsInOtherLanguages) {
     Localization::Instance().SetLanguage("EN");
 }
 
+TEST_F(PokerScript, TheWideControlsStepByAThousandAndNeverSendMoreThanShownOrHeld) {
+    Enter(WideScene, Welcome());
+    Push(7203, Bytes(Money(5'000'000)));
+    Push(1000, SeatRecord(3, "Tester", 200'000));
+    Push(1001, Int(3));
+    ForgetSent();
+    StartHand();
+    YourTurn(0, 0, 200'000);
+    Tap("Group_Check_Fold_Bet/buttonIncrease");
+    Tap("Group_Check_Fold_Bet/buttonIncrease");
+    Tap("Group_Check_Fold_Bet/confirmButton");
+    EXPECT_EQ(SentBytes(4), Bytes(Money(7'000)));
+
+    Tap("bonusTab");
+    Tap("bonusBet/toggle");
+    EXPECT_EQ(LastSent(12).AsInt(), 5'000);
+    Slide("bonusBet/slider", 0.5);
+    Slide("bonusBet/slider", 0);
+    EXPECT_EQ(LastSent(12).AsInt(), 5'000) << "the minimum is sent too";
+    Slide("bonusBet/slider", 0.99);
+    EXPECT_EQ(QString::number(LastSent(12).AsInt()), Text("bonusBet/amountText").remove(','));
+
+    JoinedGameServerPacket dollars = Welcome(GameType::Poker, "usd");
+    dollars.RoomExtraProperties["c"] = "20";
+    Enter(WideScene, dollars);
+    Push(7203, Bytes(Money(5'000'000)));
+    Push(1000, Bytes("00000003 0006 'Tester'" + Money(123'456, 4) + "0000"));
+    Push(1001, Int(3));
+    StartHand();
+    YourTurn(0, 0, 20);
+    Tap("Group_Check_Fold_Bet/confirmButton");
+    EXPECT_EQ(LastSent(4).AsDecimal(), Decimal(12'345) / 1000) << "cut where rounding would pass the chips";
+}
+
 /// At every seat of both sizes of table, and on both screens: the player's own cards, and every seat's cards at the
 /// showdown, leave the other seats' plates free.
 TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
