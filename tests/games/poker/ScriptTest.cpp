@@ -173,6 +173,60 @@ TEST_F(PokerScript, AWholeHandInBytes) {
     EXPECT_EQ(CountSent(3), 0) << "the call chosen ahead was spent at its turn only";
 }
 
+TEST_F(PokerScript, ASplitPotGoesToBothWinnersAndTheNextHandStartsClean) {
+    JoinSeated();
+    StartHand();
+    Push(19, Bytes("03" + Money(0) + Money(5'000)));
+    Push(19, Bytes("04" + Money(0) + Money(5'000)));
+    Pass(1s);
+    Push(18, Bytes("00" + Money(0) + Money(10'000) + Money(5'000) + "00 00 00 01 01 00 00 00 00"));
+    for (const char* card : {"00000000", "0000000D", "0000001A", "00000027", "00000005"})
+        Push(17, Bytes(card));
+    Push(10, Bytes("03 0C 19 FF FF"));
+    Push(10, Bytes("04 26 33 FF FF"));
+    Push(22);
+    std::string highlights;
+    for (int seat = 0; seat < 9; ++seat)
+        highlights += seat == 3 ? "0C 19 00 0D 1A " : seat == 4 ? "26 33 00 0D 1A " : "00 00 00 00 00 ";
+    Push(24, Bytes("00 000000010100000000 000000010100000000 " + highlights));
+    Pass(2.5s);
+    EXPECT_TRUE(IsShown("seat3/winnerSign") && IsShown("seat4/winnerSign"));
+    EXPECT_FALSE(IsShown("seat0/winnerSign"));
+    Screenshot("poker/split");
+    Push(9);
+    EXPECT_FALSE(IsShown("winnerSign") || IsShown("pot") || IsShown("board/card0"));
+    StartHand();
+    Pass(1s);
+    EXPECT_FALSE(IsShown("winnerSign") || IsShown("pot") || IsShown("board/card0"));
+}
+
+TEST_F(PokerScript, NothingThatWaitedInOneHandRunsInTheNext) {
+    JoinSeated();
+    for (const bool isCut : {false, true}) {
+        StartHand();
+        Push(19, Bytes("04" + Money(0) + Money(5'000)));
+        Push(19, Bytes("04" + Money(5'000) + Money(15'000)));
+        Push(18, Bytes("00" + Money(0) + Money(15'000) + Money(15'000) + "00 00 00 00 01 00 00 00 00"));
+        Push(22);
+        Push(23, Bytes("00 04 000000000100000000 00"));
+        if (isCut) {
+            Cut();
+            UntilReconnected();
+            Push(1000, SeatRecord(3, "Tester", 200'000));
+            Push(1000, SeatRecord(4, "Bob", 400'000));
+            Push(1001, Int(3));
+        } else {
+            Push(9);
+        }
+        Push(6, Bytes("00000002 00 03 04  01 00 00 01 01 00 00 00 00"));
+        Push(19, Bytes("04" + Money(0) + Money(2'500)));
+        Pass(5s);
+        EXPECT_EQ(BetTexts(), QStringList{"2,500"}) << isCut;
+        EXPECT_FALSE(IsShown("pot") || IsShown("winnerSign")) << isCut;
+        Push(9);
+    }
+}
+
 TEST_F(PokerScript, RaisesAreExactToTheUnit) {
     JoinSeated(Welcome(), 4'000'000'001);
     EXPECT_EQ(Text("seat3/moneyText"), "4,000,000,001");
