@@ -379,8 +379,14 @@ TEST_F(PokerScript, OutsideOthersTextIsShownAsItStands) {
     Push(7205, Bytes("00 0016 '<b>big</b> <img src=x>'"));
     Pass(0.6s);
     EXPECT_TRUE(Sees("<b>big</b> <img src=x>"));
+    Screenshot("poker/chat");
     Push(1000, SeatRecord(5, "<i>Eve</i>", 1'000));
     EXPECT_EQ(Text("seat5/nameText"), "<i>Eve</i>");
+    Push(5, Bytes("000A '<u>Ann</u>' 000F4240 000F '^four_of_a_kind' 0007 '<s>Bali'"));
+    Pass(1s);
+    EXPECT_EQ(Text("tickerText"), Tr("^won_jackpot", {"<u>Ann</u>", "1,000,000", Tr("^four_of_a_kind"), "<s>Bali"}));
+    EXPECT_TRUE(IsShown("tickerText"));
+    Screenshot("poker/ticker");
 }
 
 TEST_F(PokerScript, TheSessionsEndReplacesAnyMessage) {

@@ -131,22 +131,25 @@ RoomTable {
     }
     StartTimer { objectName: "startTimer"; cy: 18 }
 
+    // A banner across the top rail, in one line where the language allows and two at the most.
     Panel {
         objectName: "ticker"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 72
+        y: 66
         z: 30
-        width: 336
-        height: 88
+        width: 620
+        height: tickerText.implicitHeight + 14
         radius: Theme.radius
         border.color: Theme.gold
 
         Caption {
+            id: tickerText
             objectName: "tickerText"
-            anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 14 }
             color: Theme.goldLight
             wrapMode: Text.Wrap
-            font.pixelSize: Theme.fontSmall
+            maximumLineCount: 2
+            elide: Text.ElideRight
         }
     }
     WinEffect { objectName: "winEffect"; z: 31 }
