@@ -67,14 +67,19 @@ TEST_P(PokerKinds, AWholeRoundByTapsThroughACut) {
     const Kind kind = GetParam();
     Enter(SceneNames::Poker, {.Game = kind.Game, .SettingId = kind.SettingId});
     const QString screenshot = QString("poker/") + kind.Name;
+    Until([this] { return IsHandRunning() && IsShown("board/card2"); });
+    EXPECT_TRUE(IsShown("sitButton" + QString::number(kind.Game == GameType::PrivatePoker ? 4 : 8)) ||
+                IsShown("seat" + QString::number(kind.Game == GameType::PrivatePoker ? 4 : 8)));
+    EXPECT_FALSE(IsShown("actionBar/foldButton") || IsShown("preFold"));
+    Screenshot(screenshot + "-watch");
     for (int seat = 0; seat < 9 && !TryTap(QString("sitButton%1").arg(seat));)
         ++seat;
     Tap("sitDownDialog/confirmButton");
     Until([this] { return ShownChips() != ""; });
     EXPECT_EQ(ShownChips(), Extensions::ToStringWithCommas(Server().Info().MinimumBuyIn));
 
-    const int start = Rounds();
     Until([this] { return IsHandRunning() && IsShown("yourCards/card0"); });
+    const int start = Rounds();
     const bool isOmaha = kind.Game == GameType::OmahaPoker;
     EXPECT_TRUE(IsShown(isOmaha ? "yourCards/omahaCards/card3" : "yourCards/texasCards/card1"));
     EXPECT_FALSE(IsShown(isOmaha ? "yourCards/texasCards" : "yourCards/omahaCards"));
