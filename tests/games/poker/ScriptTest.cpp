@@ -227,6 +227,36 @@ TEST_F(PokerScript, NothingThatWaitedInOneHandRunsInTheNext) {
     }
 }
 
+TEST_F(PokerScript, AHandUnderWayIsDescribedToOneWhoJoins) {
+    Join();
+    Push(1000, SeatRecord(3, "Tester", 200'000));
+    Push(1001, Int(3));
+    std::string session = "00000063 00 03 04  01 00 00 01 01 00 00 00 00  0A 14 1E FF 34";
+    for (const int pot : {500, 200, 0, 0, 0, 0, 0, 0, 0})
+        session += Money(static_cast<std::uint64_t>(pot));
+    for (int seat = 0; seat < 9; ++seat)
+        session += Money(seat == 4 ? 1'000 : 0);
+    Push(1102, Int(0));
+    Push(1103, Bytes(session));
+    Push(1104, Bytes("02 0000000000000BB8 0C 19 FF FF" + Money(0)));
+    Push(1106, Bytes("04 41200000 41F00000"));
+    EXPECT_EQ(Text("gameId"), "Game #99");
+    EXPECT_TRUE(IsShown("board/card2") && IsShown("board/card4"));
+    EXPECT_EQ(Find("board/card4").Get("name").toString(), "cards/card_back") << "52 counts, and shows a back";
+    EXPECT_EQ(Find("board/card0").Get("name").toString(), "cards/spade_Q");
+    EXPECT_EQ(Find("yourCards/texasCards/card1").Get("name").toString(), "cards/heart_A");
+    EXPECT_TRUE(IsShown("yourCards/texasCards/card1")) << "at once, without the wait";
+    EXPECT_EQ(BetTexts(), QStringList{"1,000"});
+    QStringList pots;
+    for (const Node& pot : FindAllVisible("pot"))
+        pots << pot.TryFind("amountText").Get("text").toString();
+    EXPECT_EQ(pots, (QStringList{"500", "200"}));
+    EXPECT_EQ(Text("boughtJackpotText"), Tr("^buy_jackpot", {"5000"}));
+    EXPECT_TRUE(Find("seat4/turnRing").Get("fill").toDouble() > 0);
+    EXPECT_TRUE(Tarn::GameClient::GameClientEntry::reconnectable);
+    Screenshot("poker/resumed");
+}
+
 TEST_F(PokerScript, RaisesAreExactToTheUnit) {
     JoinSeated(Welcome(), 4'000'000'001);
     EXPECT_EQ(Text("seat3/moneyText"), "4,000,000,001");
