@@ -445,6 +445,7 @@ TEST_F(PokerScript, AReconnectionForgetsTheChoicesMadeAhead) {
     Tap("preCall");
     Cut();
     UntilReconnected();
+    Push(1000, SeatRecord(0, "Ann", 300'000));
     Push(1000, SeatRecord(3, "Tester", 200'000));
     Push(1001, Int(3));
     EXPECT_FALSE(IsShown("seat4")) << "Bob left meanwhile";
@@ -453,6 +454,15 @@ TEST_F(PokerScript, AReconnectionForgetsTheChoicesMadeAhead) {
     YourTurn(0, 5'000, 200'000);
     EXPECT_EQ(CountSent(3), 0);
     EXPECT_TRUE(IsShown("callButton"));
+
+    Tap("foldButton");
+    Push(15, Int(3));
+    Tap("standUpButton");
+    EXPECT_EQ(SentOpCodes(), (std::vector{2, 0}));
+    Push(7225);
+    Push(7223, Int(3));
+    EXPECT_TRUE(IsShown("sitButton4") && IsShown("sitButton3"));
+    EXPECT_FALSE(IsShown("sitButton0"));
 }
 
 TEST_F(PokerScript, CountdownsStartAfreshAndATurnOfNoLengthShowsAnEmptyRing) {
