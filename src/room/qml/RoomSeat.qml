@@ -55,8 +55,9 @@ Item {
     ChatBubble {
         objectName: "chatBubble"
         anchors.horizontalCenter: parent.horizontalCenter
-        // At a seat near the top there is no room above, so a long message grows down over the picture.
-        y: Math.max(-height - 6, 4 - seat.y)
+        // At a seat near the top there is no room above: the message keeps clear of the scene's top bar and grows
+        // down over the picture.
+        y: Math.max(-height - 6, 8 + Theme.controlHeight + 6 - seat.y)
         z: 7
     }
 }

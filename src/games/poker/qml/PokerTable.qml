@@ -53,8 +53,8 @@ RoomTable {
         objectName: "yourCardAnchors"
         order: table.places
         points: [
-            Qt.point(384, 214), Qt.point(378, 214), Qt.point(362, -44), Qt.point(172, -196), Qt.point(172, -196),
-            Qt.point(-172, -196), Qt.point(-362, -44), Qt.point(-378, 214), Qt.point(-384, 214)
+            Qt.point(336, 214), Qt.point(404, 214), Qt.point(362, -44), Qt.point(172, -196), Qt.point(172, -196),
+            Qt.point(-172, -196), Qt.point(-362, -44), Qt.point(-404, 214), Qt.point(-336, 214)
         ]
     }
     Anchors {
@@ -115,7 +115,8 @@ RoomTable {
             }
         }
     }
-    HoleCards { objectName: "yourCards"; spread: 5 }
+    // Narrow enough to lie between two seats of the top row, overlapping only the player's own.
+    HoleCards { objectName: "yourCards"; spread: 5; omahaPitch: 24 }
     Item {
         objectName: "pots"
         anchors.fill: parent
@@ -130,22 +131,25 @@ RoomTable {
     }
     StartTimer { objectName: "startTimer"; cy: 18 }
 
+    // A banner across the top rail, in one line where the language allows and two at the most.
     Panel {
         objectName: "ticker"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 72
+        y: 66
         z: 30
-        width: 336
-        height: 88
+        width: 620
+        height: tickerText.implicitHeight + 14
         radius: Theme.radius
         border.color: Theme.gold
 
         Caption {
+            id: tickerText
             objectName: "tickerText"
-            anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 14 }
             color: Theme.goldLight
             wrapMode: Text.Wrap
-            font.pixelSize: Theme.fontSmall
+            maximumLineCount: 2
+            elide: Text.ElideRight
         }
     }
     WinEffect { objectName: "winEffect"; z: 31 }

@@ -1,0 +1,611 @@
+// The test plays the server. Op codes are numbers and payloads literal bytes, written from the protocol's tables.
+
+#include "engine/platform/Localization.h"
+#include "framework/SceneNames.h"
+#include "framework/gameclient/GameClientEntry.h"
+#include "games/poker/Scenes.h"
+#include "site/TableDriver.h"
+#include "support/Bytes.h"
+
+#include <QQuickItem>
+
+namespace Nimbra::Poker {
+namespace {
+
+/// A decimal as the wire holds it: the low, middle and high words of the magnitude, then the scale in the flags.
+std::string Money(std::uint64_t magnitude, int scale = 0) {
+    return QString("%1 %2 00000000 %3")
+        .arg(magnitude & 0xFFFF'FFFFU, 8, 16, QChar('0'))
+        .arg(magnitude >> 32U, 8, 16, QChar('0'))
+        .arg(scale << 16, 8, 16, QChar('0'))
+        .toStdString();
+}
+
+QByteArray Bytes(const std::string& text) {
+    return Testing::Hex(text);
+}
+
+/// A seat's record: 32-bit seat, name, chips and an empty picture address.
+QByteArray SeatRecord(int seat, const std::string& name, std::uint64_t chips) {
+    const QString head =
+        QString("%1 %2 '").arg(static_cast<std::uint32_t>(seat), 8, 16, QChar('0')).arg(name.size(), 4, 16, QChar('0'));
+    return Bytes(head.toStdString() + name + "' " + Money(chips) + " 0000");
+}
+
+QByteArray Int(std::int32_t value) {
+    return Bytes(QString("%1").arg(static_cast<std::uint32_t>(value), 8, 16, QChar('0')).toStdString());
+}
+
+QRectF OnScreen(const Node& node) {
+    const QQuickItem& item = *node.Item();
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
+class PokerScript : public testing::Test, public Testing::ScriptedTableDriver {
+protected:
+    PokerScript() : ScriptedTableDriver(AddScenes) {}
+
+    /// Buy-ins from 100,000 to 1,000,000, blinds of 5,000, a jackpot ticket of 5,000 and bonus bets of 5,000 to 50,000.
+    static JoinedGameServerPacket Welcome(GameType game = GameType::Poker, const QString& agent = "global",
+                                          std::uint8_t seats = 9) {
+        JoinedGameServerPacket welcome;
+        welcome.Name = "Tester";
+        welcome.DatabaseUserId = 7;
+        welcome.GameType = game;
+        welcome.AgentName = agent;
+        welcome.RoomName = "Lisboa";
+        welcome.SeatCount = seats;
+        welcome.PokerRoomRank = game == GameType::PrivatePoker ? PokerGame::RoomRank{} : PokerGame::RoomRank::Regular;
+        welcome.RoomExtraProperties = {{"a", "100000"}, {"b", "1000000"}, {"c", "5000"},
+                                       {"f", "5000"},   {"h", "5000"},    {"i", "50000"}};
+        return welcome;
+    }
+
+    void Join(const JoinedGameServerPacket& welcome = Welcome(), std::uint64_t wallet = 5'000'000) {
+        Enter(SceneNames::Poker, welcome);
+        Push(7203, Bytes(Money(wallet)));
+        Push(1000, SeatRecord(0, "Ann", 300'000));
+        Push(1000, SeatRecord(4, "Bob", 400'000));
+    }
+
+    /// As one who was seated already, at seat 3.
+    void JoinSeated(const JoinedGameServerPacket& welcome = Welcome(), std::uint64_t chips = 200'000) {
+        Join(welcome);
+        Push(1000, SeatRecord(3, "Tester", chips));
+        Push(1001, Int(3));
+        ForgetSent();
+    }
+
+    /// Ann deals, Bob and the player are in.
+    void StartHand() {
+        Push(6, Bytes("00BC614E 00 03 04  01 00 00 01 01 00 00 00 00"));
+        Push(7, Bytes("00 0000000000000000 0C 19 FF FF"));
+        Pass(1.1s);
+    }
+
+    /// A turn: already bet, the level to reach, the most that may be bet.
+    void YourTurn(std::uint64_t already, std::uint64_t level, std::uint64_t most) {
+        Push(12, Bytes("00000003 0000001E"));
+        Push(11, Bytes(Money(already) + Money(level) + Money(most)));
+    }
+
+    QStringList BetTexts() const {
+        QStringList texts;
+        for (const Node& bet : FindAllVisible("bet"))
+            texts << bet.TryFind("amountText").Get("text").toString();
+        texts.sort();
+        return texts;
+    }
+
+    QByteArray SentBytes(std::int16_t opCode) const { return LastSent(opCode).AsBytes(); }
+};
+
+TEST_F(PokerScript, AWholeHandInBytes) {
+    Join();
+    Tap("sitButton3");
+    Tap("sitDownDialog/confirmButton");
+    EXPECT_EQ(SentBytes(16), Bytes("00000003" + Money(100'000)));
+    Push(7222, SeatRecord(3, "Tester", 100'000));
+    Push(7224, Int(3));
+    Push(7202, Bytes("00000003" + Money(100'000)));
+    Push(7203, Bytes(Money(4'900'000)));
+    EXPECT_FALSE(IsShown("sitButton5"));
+
+    Push(7229, Int(5));
+    StartHand();
+    Push(19, Bytes("03" + Money(0) + Money(2'500)));
+    Push(19, Bytes("04" + Money(0) + Money(5'000)));
+    Pass(1s);
+    EXPECT_EQ(BetTexts(), (QStringList{"2,500", "5,000"}));
+    EXPECT_EQ(Text("gameId"), "Game #12345678");
+
+    Tap("preCall");
+    ForgetSent();
+    YourTurn(2'500, 5'000, 100'000);
+    EXPECT_EQ(SentOpCodes(), std::vector{3});
+    EXPECT_EQ(SentBytes(3), QByteArray());
+    Push(7228, "GLCall;3");
+    Push(19, Bytes("03" + Money(2'500) + Money(5'000)));
+    Push(7202, Bytes("00000003" + Money(95'000)));
+    Push(13);
+    Pass(1s);
+    EXPECT_EQ(Text("seat3/moneyText"), "95,000");
+    EXPECT_EQ(BetTexts(), (QStringList{"5,000", "5,000"}));
+
+    Push(18, Bytes("00" + Money(0) + Money(10'000) + Money(5'000) + "00 00 00 01 01 00 00 00 00"));
+    for (const char* card : {"00000000", "0000000D", "0000001A"})
+        Push(17, Bytes(card));
+    Pass(2s);
+    EXPECT_EQ(Text("pot/amountText"), "10,000");
+    EXPECT_FALSE(IsShown("bet"));
+    EXPECT_TRUE(IsShown("board/card2"));
+
+    ForgetSent();
+    YourTurn(0, 0, 95'000);
+    Tap("checkButton");
+    EXPECT_EQ(SentOpCodes(), std::vector{1});
+    Push(13);
+    Push(12, Bytes("00000004 0000001E"));
+    Push(19, Bytes("04" + Money(0) + Money(5'000)));
+    YourTurn(0, 5'000, 95'000);
+    Tap("sliderToggle");
+    Tap("minButton");
+    EXPECT_EQ(SentBytes(4), Bytes(Money(10'000))) << "a raise adds what doubles the bet";
+    Push(19, Bytes("03" + Money(0) + Money(10'000)));
+    Push(7202, Bytes("00000003" + Money(85'000)));
+    Push(12, Bytes("00000004 0000001E"));
+    Push(19, Bytes("04" + Money(5'000) + Money(10'000)));
+    Push(7202, Bytes("00000004" + Money(385'000)));
+    Pass(1s);
+    Push(18, Bytes("00" + Money(10'000) + Money(30'000) + Money(10'000) + "00 00 00 01 01 00 00 00 00"));
+    Push(10, Bytes("04 01 02 FF FF"));
+    Push(22);
+    Push(23, Bytes("00 03 000000010100000000 01 0C 19 00 0D 1A"));
+    Push(7202, Bytes("00000003" + Money(115'000)));
+    Pass(2s);
+    EXPECT_TRUE(IsShown("seat3/winnerSign"));
+    Screenshot("poker/script-showdown");
+    Pass(4s);
+    EXPECT_EQ(Text("seat3/moneyText"), "115,000");
+    EXPECT_EQ(Text("seat4/moneyText"), "385,000");
+    Push(9);
+    EXPECT_FALSE(IsShown("pot") || IsShown("board/card0") || IsShown("seat3/winnerSign"));
+    EXPECT_EQ(CountSent(3), 0) << "the call chosen ahead was spent at its turn only";
+}
+
+TEST_F(PokerScript, ASplitPotGoesToBothWinnersAndTheNextHandStartsClean) {
+    JoinSeated();
+    StartHand();
+    Push(19, Bytes("03" + Money(0) + Money(5'000)));
+    Push(19, Bytes("04" + Money(0) + Money(5'000)));
+    Pass(1s);
+    Push(18, Bytes("00" + Money(0) + Money(10'000) + Money(5'000) + "00 00 00 01 01 00 00 00 00"));
+    for (const char* card : {"00000000", "0000000D", "0000001A", "00000027", "00000005"})
+        Push(17, Bytes(card));
+    Push(10, Bytes("03 0C 19 FF FF"));
+    Push(10, Bytes("04 26 33 FF FF"));
+    Push(22);
+    std::string highlights;
+    for (int seat = 0; seat < 9; ++seat)
+        highlights += seat == 3 ? "0C 19 00 0D 1A " : seat == 4 ? "26 33 00 0D 1A " : "00 00 00 00 00 ";
+    Push(24, Bytes("00 000000010100000000 000000010100000000 " + highlights));
+    Pass(2.5s);
+    EXPECT_TRUE(IsShown("seat3/winnerSign") && IsShown("seat4/winnerSign"));
+    EXPECT_FALSE(IsShown("seat0/winnerSign"));
+    Screenshot("poker/split");
+    Push(9);
+    EXPECT_FALSE(IsShown("winnerSign") || IsShown("pot") || IsShown("board/card0"));
+    StartHand();
+    Pass(1s);
+    EXPECT_FALSE(IsShown("winnerSign") || IsShown("pot") || IsShown("board/card0"));
+}
+
+TEST_F(PokerScript, NothingThatWaitedInOneHandRunsInTheNext) {
+    JoinSeated();
+    for (const bool isCut : {false, true}) {
+        StartHand();
+        Push(19, Bytes("04" + Money(0) + Money(5'000)));
+        Push(19, Bytes("04" + Money(5'000) + Money(15'000)));
+        Push(18, Bytes("00" + Money(0) + Money(15'000) + Money(15'000) + "00 00 00 00 01 00 00 00 00"));
+        Push(22);
+        Push(23, Bytes("00 04 000000000100000000 00"));
+        if (isCut) {
+            Cut();
+            UntilReconnected();
+            Push(1000, SeatRecord(3, "Tester", 200'000));
+            Push(1000, SeatRecord(4, "Bob", 400'000));
+            Push(1001, Int(3));
+        } else {
+            Push(9);
+        }
+        Push(6, Bytes("00000002 00 03 04  01 00 00 01 01 00 00 00 00"));
+        Push(19, Bytes("04" + Money(0) + Money(2'500)));
+        Pass(5s);
+        EXPECT_EQ(BetTexts(), QStringList{"2,500"}) << isCut;
+        EXPECT_FALSE(IsShown("pot") || IsShown("winnerSign")) << isCut;
+        Push(9);
+    }
+}
+
+TEST_F(PokerScript, AHandUnderWayIsDescribedToOneWhoJoins) {
+    Join();
+    Push(1000, SeatRecord(3, "Tester", 200'000));
+    Push(1001, Int(3));
+    std::string session = "00000063 00 03 04  01 00 00 01 01 00 00 00 00  0A 14 1E FF 34";
+    for (const int pot : {500, 200, 0, 0, 0, 0, 0, 0, 0})
+        session += Money(static_cast<std::uint64_t>(pot));
+    for (int seat = 0; seat < 9; ++seat)
+        session += Money(seat == 4 ? 1'000 : 0);
+    Push(1102, Int(0));
+    Push(1103, Bytes(session));
+    Push(1104, Bytes("02 0000000000000BB8 0C 19 FF FF" + Money(0)));
+    Push(1106, Bytes("04 41200000 41F00000"));
+    EXPECT_EQ(Text("gameId"), "Game #99");
+    EXPECT_TRUE(IsShown("board/card2") && IsShown("board/card4"));
+    EXPECT_EQ(Find("board/card4").Get("name").toString(), "cards/card_back") << "52 counts, and shows a back";
+    EXPECT_EQ(Find("board/card0").Get("name").toString(), "cards/spade_Q");
+    EXPECT_EQ(Find("yourCards/texasCards/card1").Get("name").toString(), "cards/heart_A");
+    EXPECT_TRUE(IsShown("yourCards/texasCards/card1")) << "at once, without the wait";
+    EXPECT_EQ(BetTexts(), QStringList{"1,000"});
+    QStringList pots;
+    for (const Node& pot : FindAllVisible("pot"))
+        pots << pot.TryFind("amountText").Get("text").toString();
+    EXPECT_EQ(pots, (QStringList{"500", "200"}));
+    EXPECT_EQ(Text("boughtJackpotText"), Tr("^buy_jackpot", {"5000"}));
+    EXPECT_TRUE(Find("seat4/turnRing").Get("fill").toDouble() > 0);
+    EXPECT_TRUE(Tarn::GameClient::GameClientEntry::reconnectable);
+    Screenshot("poker/resumed");
+}
+
+TEST_F(PokerScript, RaisesAreExactToTheUnit) {
+    JoinSeated(Welcome(), 4'000'000'001);
+    EXPECT_EQ(Text("seat3/moneyText"), "4,000,000,001");
+    StartHand();
+    const std::vector<std::pair<const char*, std::uint64_t>> cases{
+        {"maxButton", 4'000'000'001}, {"threeQuartersButton", 3'000'000'000}, {"halfButton", 2'000'000'000}};
+    for (const auto& [button, sent] : cases) {
+        YourTurn(0, 0, 4'000'000'001);
+        Tap("sliderToggle");
+        Tap(button);
+        EXPECT_EQ(SentBytes(4), Bytes(Money(sent))) << button;
+    }
+
+    Push(7202, Bytes("00000003" + Money(12'345'678)));
+    YourTurn(0, 0, 12'345'678);
+    Tap("sliderToggle");
+    Tap("maxButton");
+    EXPECT_EQ(SentBytes(4), Bytes(Money(12'345'678)));
+    YourTurn(0, 0, 12'345'678);
+    Tap("sliderToggle");
+    Tap("minButton");
+    EXPECT_EQ(SentBytes(4), Bytes(Money(5'000)));
+}
+
+TEST_F(PokerScript, InDollarsTheQuickAmountsAreCutToCents) {
+    JoinedGameServerPacket welcome = Welcome(GameType::Poker, "usd");
+    welcome.RoomExtraProperties["c"] = "1";
+    JoinSeated(welcome);
+    Push(7202, Bytes("00000003" + Money(12'345, 3)));
+    StartHand();
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"maxButton", "12.345"}, {"threeQuartersButton", "9.25"}, {"halfButton", "6.17"}};
+    for (const auto& [button, sent] : cases) {
+
+        Push(11, Bytes(Money(0) + Money(0) + Money(12'345, 3)));
+        Tap("sliderToggle");
+        Tap(button);
+        EXPECT_EQ(LastSent(4).AsDecimal(), *Decimal::Parse(QString(sent))) << button;
+    }
+}
+
+TEST_F(PokerScript, TheSeatsChipsAreKnownWithoutAnUpdate) {
+    Join();
+    Push(7222, SeatRecord(3, "Tester", 200'000));
+    Push(7224, Int(3));
+    StartHand();
+    YourTurn(0, 5'000, 200'000);
+    EXPECT_EQ(Text("callButton"), "Call: 5,000");
+    EXPECT_FALSE(IsShown("allInButton"));
+}
+
+TEST_F(PokerScript, TheSitDownDialogOffersExactlyWhatTheAccountHolds) {
+    JoinedGameServerPacket welcome = Welcome();
+    welcome.RoomExtraProperties["b"] = "0";
+    Join(welcome, 16'777'219);
+    Tap("sitButton5");
+    Slide("sitDownDialog/slider", 1);
+    EXPECT_EQ(Text("sitDownDialog/amountField"), "16,777,219");
+    Tap("sitDownDialog/buttonDecrease");
+    EXPECT_EQ(Text("sitDownDialog/amountField"), "16,776,219");
+    Tap("sitDownDialog/buttonIncrease");
+    Tap("sitDownDialog/buttonIncrease");
+    EXPECT_EQ(Text("sitDownDialog/amountField"), "16,777,219");
+    Tap("sitDownDialog/confirmButton");
+    EXPECT_EQ(SentBytes(16), Bytes("00000005" + Money(16'777'219)));
+
+    Push(7203, Bytes(Money(3'000'000'000)));
+    Tap("sitButton5");
+    Slide("sitDownDialog/slider", 1);
+    Tap("sitDownDialog/confirmButton");
+    EXPECT_EQ(SentBytes(16), Bytes("00000005" + Money(3'000'000'000)));
+}
+
+TEST_F(PokerScript, ATopUpFromABoundOffTheStepMovesOneStep) {
+    JoinedGameServerPacket welcome = Welcome(GameType::Poker, "usd");
+    welcome.RoomExtraProperties["a"] = "10";
+    welcome.RoomExtraProperties["b"] = "100";
+    Enter(SceneNames::Poker, welcome);
+    Push(7203, Bytes(Money(115, 1)));
+    Push(1000, Bytes("00000003 0006 'Tester'" + Money(885, 1) + "0000"));
+    Push(1001, Int(3));
+    Tap("topUpButton");
+    EXPECT_EQ(Text("topUpDialog/amountField"), "10.00");
+    Tap("topUpDialog/buttonIncrease");
+    Tap("topUpDialog/buttonIncrease");
+    EXPECT_EQ(Text("topUpDialog/amountField"), "11.50");
+    Tap("topUpDialog/buttonDecrease");
+    EXPECT_EQ(Text("topUpDialog/amountField"), "10.50");
+    Tap("topUpDialog/confirmButton");
+    EXPECT_EQ(LastSent(9).AsDecimal(), Decimal(105) / 10);
+    Tap("topUpButton");
+    Tap("topUpDialog/cancelButton");
+    EXPECT_EQ(SentBytes(8), QByteArray());
+}
+
+TEST_F(PokerScript, ASyncedBonusShowsTheServersAmountAndSendsNothing) {
+    JoinedGameServerPacket welcome = Welcome(GameType::Poker, "usd");
+    welcome.RoomExtraProperties["h"] = "1";
+    welcome.RoomExtraProperties["i"] = "10";
+    JoinSeated(welcome);
+    Push(1101, Int(7));
+    EXPECT_TRUE(Find("bonusBet/toggle").Get("ticked").toBool());
+    EXPECT_EQ(Text("bonusBet/amountText"), "7");
+    EXPECT_EQ(CountSent(12) + CountSent(13), 0);
+}
+
+TEST_F(PokerScript, BadMessagesAreDroppedAndChangeNoAmount) {
+    JoinSeated(Welcome(GameType::PrivatePoker, "global", 5));
+    StartHand();
+    Push(19, Bytes("04" + Money(0) + Money(5'000)));
+    Pass(1s);
+    const QStringList before = VisibleTexts();
+    const std::vector<std::pair<int, QByteArray>> messages{
+        {7202, Bytes("00000005" + Money(1))},        // no sixth seat in a five-seat room
+        {7202, Bytes("00000003 0000")},              // short
+        {7222, SeatRecord(9, "Eve", 1)},             //
+        {1000, SeatRecord(-1, "Eve", 1)},            //
+        {19, Bytes("07" + Money(0) + Money(5'000))}, //
+        {19, Bytes("04" + Money(0))},                //
+        {20, Bytes("FF" + Money(1))},                //
+        {18, Bytes("09" + Money(0) + Money(1) + Money(1) + "01 01 01 01 01 01 01 01 01")},
+        {18, Bytes("00" + Money(0) + Money(1))},
+        {23, Bytes("00 08 000000000000000000 00")},
+        {23, Bytes("09 03 000000000000000000 00")},
+        {23, Bytes("00 03 000000000000000000 01 0C")},
+        {24, Bytes("0A 000000000000000000 000000010000000000")},
+        {12, Bytes("0000000C 0000001E")},
+        {14, Bytes("00000003 0000000A")},
+        {1102, Int(6)},
+        {1106, Bytes("03 7FC00000 41F00000")},
+        {7205, Bytes("09 0002 'hi'")},
+        {7220, Int(100)},
+        {6, Bytes("00000001 07 00 01 010101010100000000")},
+        {11, Bytes(Money(0) + Money(5'000))},
+        {7203, Bytes("0000")},
+    };
+    AllowErrors();
+    for (const auto& [opCode, payload] : messages) {
+        Push(opCode, payload);
+        EXPECT_THAT(LogLines().filter("which is dropped").back().toStdString(),
+                    testing::HasSubstr(std::to_string(opCode)));
+    }
+    Pass(2s);
+    EXPECT_EQ(LogLines().filter("which is dropped").size(), messages.size());
+    EXPECT_EQ(VisibleTexts(), before);
+}
+
+TEST_F(PokerScript, OutsideOthersTextIsShownAsItStands) {
+    JoinSeated();
+    Push(7205, Bytes("00 0016 '<b>big</b> <img src=x>'"));
+    Pass(0.6s);
+    EXPECT_TRUE(Sees("<b>big</b> <img src=x>"));
+    Screenshot("poker/chat");
+    Push(1000, SeatRecord(5, "<i>Eve</i>", 1'000));
+    EXPECT_EQ(Text("seat5/nameText"), "<i>Eve</i>");
+    Push(5, Bytes("000A '<u>Ann</u>' 000F4240 000F '^four_of_a_kind' 0007 '<s>Bali'"));
+    Pass(1s);
+    EXPECT_EQ(Text("tickerText"), Tr("^won_jackpot", {"<u>Ann</u>", "1,000,000", Tr("^four_of_a_kind"), "<s>Bali"}));
+    EXPECT_TRUE(IsShown("tickerText"));
+    Screenshot("poker/ticker");
+}
+
+TEST_F(PokerScript, TheSessionsEndReplacesAnyMessage) {
+    JoinSeated();
+    Push(7233, "^not_enough_chips");
+    EXPECT_TRUE(IsShown("generalDialog"));
+    Push(7212);
+    EXPECT_EQ(Text("generalDialog/messageText"), Tr("^server_maintenance"));
+    Tap("generalDialog/okButton");
+    UntilScene(SceneNames::Login);
+}
+
+TEST_F(PokerScript, AfterALossOutsideARoundTheOnlyWayOutLeadsToTheLobby) {
+    JoinSeated();
+    Cut();
+    EXPECT_FALSE(IsShown("reconnectingDialog"));
+    Tap("standUpButton");
+    UntilScene(SceneNames::Lobby);
+    EXPECT_EQ(CountSent(0), 0);
+}
+
+TEST_F(PokerScript, AReconnectionForgetsTheChoicesMadeAhead) {
+    JoinSeated();
+    StartHand();
+    Push(12, Bytes("00000004 0000001E"));
+    Tap("preCall");
+    Cut();
+    UntilReconnected();
+    Push(1000, SeatRecord(0, "Ann", 300'000));
+    Push(1000, SeatRecord(3, "Tester", 200'000));
+    Push(1001, Int(3));
+    EXPECT_FALSE(IsShown("seat4")) << "Bob left meanwhile";
+    StartHand();
+    ForgetSent();
+    YourTurn(0, 5'000, 200'000);
+    EXPECT_EQ(CountSent(3), 0);
+    EXPECT_TRUE(IsShown("callButton"));
+
+    Tap("foldButton");
+    Push(15, Int(3));
+    Tap("standUpButton");
+    EXPECT_EQ(SentOpCodes(), (std::vector{2, 0}));
+    Push(7225);
+    Push(7223, Int(3));
+    EXPECT_TRUE(IsShown("sitButton4") && IsShown("sitButton3"));
+    EXPECT_FALSE(IsShown("sitButton0"));
+}
+
+TEST_F(PokerScript, CountdownsStartAfreshAndATurnOfNoLengthShowsAnEmptyRing) {
+    JoinSeated();
+    Push(7229, Int(10));
+    Pass(2s);
+    Push(7229, Int(3));
+    EXPECT_EQ(Text("startText"), "3");
+    Pass(1s);
+    EXPECT_EQ(Text("startText"), "2");
+    Pass(2s);
+    EXPECT_EQ(Text("startText"), "0");
+    Pass(1s);
+    EXPECT_FALSE(IsShown("startOverlay"));
+
+    StartHand();
+    Push(12, Bytes("00000004 00000000"));
+    Pass(0.5s);
+    EXPECT_EQ(Find("seat4/turnRing").Get("fill").toDouble(), 0);
+}
+
+TEST_F(PokerScript, ABuyBackIsOfferedWhileTheSeatIsHeld) {
+    JoinSeated(Welcome(), 0);
+    Push(7216);
+    EXPECT_EQ(Text("buyBackDialog/amountField"), "100,000");
+    EXPECT_EQ(Text("buyBackDialog/holdSeatText"), Tr("^hold_seat", {"20"}));
+    Pass(5s);
+    EXPECT_EQ(Text("buyBackDialog/holdSeatText"), Tr("^hold_seat", {"15"}));
+    Screenshot("poker/buy-back");
+    Tap("buyBackDialog/confirmButton");
+    EXPECT_EQ(SentBytes(7), Bytes(Money(100'000)));
+    Push(7217);
+    Push(7216);
+    Tap("buyBackDialog/cancelButton");
+    EXPECT_EQ(SentBytes(8), QByteArray());
+    Push(7216);
+    Push(7219);
+    EXPECT_FALSE(IsShown("buyBackDialog"));
+    EXPECT_EQ(Text("generalDialog/messageText"), Tr("^buyback_timout"));
+    Tap("generalDialog/okButton");
+    UntilScene(SceneNames::Lobby);
+}
+
+TEST_F(PokerScript, TheTableReadsInOtherLanguages) {
+    for (const char* code : {"TH", "VN", "PT", "CN", "ID"}) {
+        Localization::Instance().SetLanguage(code);
+        JoinSeated(Welcome(), 1'250'300'000);
+        Push(1000, SeatRecord(7, "Nguyễn Thị Minh Khai", 40'000'000));
+        StartHand();
+        Tap("preCheckFold");
+        Push(12, Bytes("00000000 0000001E"));
+        Push(7228, "GLRaise;0");
+        Push(19, Bytes("00" + Money(0) + Money(25'000'000)));
+        Screenshot(QString("poker/pre-turn-") + code);
+        Tap("preCheckFold");
+        YourTurn(0, 25'000'000, 1'250'300'000);
+        Tap("sliderToggle");
+        Screenshot(QString("poker/raise-") + code);
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
+TEST_F(PokerScript, TheWideControlsStepByAThousandAndNeverSendMoreThanShownOrHeld) {
+    Enter(WideScene, Welcome());
+    Push(7203, Bytes(Money(5'000'000)));
+    Push(1000, SeatRecord(3, "Tester", 200'000));
+    Push(1001, Int(3));
+    ForgetSent();
+    StartHand();
+    YourTurn(0, 0, 200'000);
+    Tap("Group_Check_Fold_Bet/buttonIncrease");
+    Tap("Group_Check_Fold_Bet/buttonIncrease");
+    Tap("Group_Check_Fold_Bet/confirmButton");
+    EXPECT_EQ(SentBytes(4), Bytes(Money(7'000)));
+
+    Tap("bonusTab");
+    Tap("bonusBet/toggle");
+    EXPECT_EQ(LastSent(12).AsInt(), 5'000);
+    Slide("bonusBet/slider", 0.5);
+    Slide("bonusBet/slider", 0);
+    EXPECT_EQ(LastSent(12).AsInt(), 5'000) << "the minimum is sent too";
+    Slide("bonusBet/slider", 0.99);
+    EXPECT_EQ(QString::number(LastSent(12).AsInt()), Text("bonusBet/amountText").remove(','));
+
+    JoinedGameServerPacket dollars = Welcome(GameType::Poker, "usd");
+    dollars.RoomExtraProperties["c"] = "20";
+    Enter(WideScene, dollars);
+    Push(7203, Bytes(Money(5'000'000)));
+    Push(1000, Bytes("00000003 0006 'Tester'" + Money(123'456, 4) + "0000"));
+    Push(1001, Int(3));
+    StartHand();
+    YourTurn(0, 0, 20);
+    Tap("Group_Check_Fold_Bet/confirmButton");
+    EXPECT_EQ(LastSent(4).AsDecimal(), Decimal(12'345) / 1000) << "cut where rounding would pass the chips";
+}
+
+/// At every seat of both sizes of table, and on both screens: the player's own cards, and every seat's cards at the
+/// showdown, leave the other seats' plates free.
+TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
+    for (const auto& [game, seats] : {std::pair{GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
+        Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+        const std::vector<int> places =
+            seats == 5 ? std::vector{0, 1, 2, 3, 4} : std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8};
+        const auto others = [&](int own, const QRectF& cards, const char* what) {
+            for (const int seat : places) {
+                const QRectF plate = OnScreen(Find(QString("seat%1").arg(seat)));
+                EXPECT_TRUE(seat == own || !plate.intersects(cards))
+                    << what << " of seat " << own << " over seat " << seat;
+            }
+        };
+        for (const int seat : places)
+            Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 1'000));
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+            Resize(screen);
+            for (const int own : places) {
+                Push(1000, SeatRecord(own, "Tester", 1'000));
+                Push(1001, Int(own));
+                Push(6, Bytes("00000001 00 01 02 010101010101010101"));
+                Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
+                Pass(1.5s);
+                for (const Node& card : FindAllVisible("yourCards/omahaCards/card0"))
+                    others(own, OnScreen(card).united(OnScreen(Find("yourCards/omahaCards/card3"))), "own cards");
+                for (const Node& card : FindAllVisible("yourCards/texasCards/card0"))
+                    others(own, OnScreen(card).united(OnScreen(Find("yourCards/texasCards/card1"))), "own cards");
+                for (const int seat : places)
+                    Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
+                Push(22);
+                Pass(0.5s);
+                const QString cards = QString("seat%1/seatCards/").arg(own) +
+                                      (game == GameType::OmahaPoker ? "omahaCards/card" : "texasCards/card");
+                others(own,
+                       OnScreen(Find(cards + "0"))
+                           .united(OnScreen(Find(cards + (game == GameType::OmahaPoker ? "3" : "1")))),
+                       "shown cards");
+                if (own == 0 && screen.width() == 800)
+                    Screenshot(QString("poker/shown-cards-%1").arg(seats));
+                Push(9);
+                Push(7225);
+                Push(1000, SeatRecord(own, "Player " + std::to_string(own), 1'000));
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace Nimbra::Poker
