@@ -1,6 +1,7 @@
 #include "standin/Games.h"
 
 #include "standin/poker/PokerTable.h"
+#include "standin/sakong/BandarSakongTable.h"
 #include "standin/tablecontroller/BigTwoTable.h"
 #include "standin/tablecontroller/CapsaTable.h"
 
@@ -9,6 +10,7 @@ namespace Nimbra::StandIn {
 GameRegistry AllGames() {
     GameRegistry games;
     AddPokerGames(games);
+    AddBandarSakongGame(games);
     AddCapsaGames(games);
     AddBigTwoGame(games);
     return games;

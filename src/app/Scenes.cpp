@@ -3,6 +3,7 @@
 #include "games/bigtwo/Scenes.h"
 #include "games/capsa/Scenes.h"
 #include "games/poker/Scenes.h"
+#include "games/sakong/Scenes.h"
 #include "lobby/Scenes.h"
 
 namespace Nimbra {
@@ -10,6 +11,7 @@ namespace Nimbra {
 void AddAllScenes(SceneCatalogue& catalogue) {
     Lobby::AddScenes(catalogue);
     Poker::AddScenes(catalogue);
+    BandarSakong::AddScenes(catalogue);
     Capsa::AddScenes(catalogue);
     BigTwo::AddScenes(catalogue);
 }
