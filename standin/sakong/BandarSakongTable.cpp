@@ -172,8 +172,8 @@ void BandarSakongTable::Settle() {
     Decimal bankerResult;
     for (const auto& [seat, bet] : _bets) {
         const Hand& hand = _hands.at(seat);
-        const bool isWon = hand.handRank > banker.handRank ||
-                           (hand.handRank == banker.handRank && hand.IsBetterHandThan(banker));
+        const bool isWon =
+            hand.handRank > banker.handRank || (hand.handRank == banker.handRank && hand.IsBetterHandThan(banker));
         const Decimal result = isWon ? Decimal(bet) : -Decimal(bet);
         Broadcast(isWon ? Op::BettingPlayerWin : Op::DealerWin, seat);
         Broadcast(Op::ShowWinAmount, ShowWinAmountPacket{ByteOf(seat), result});
@@ -215,7 +215,8 @@ void BandarSakongTable::DescribeRound(Guest& guest) {
         guest.Send(SyncOpCode::GameSessionParticipant, ParticipantGameStartPacket{HandCardOf(*seat).Cards});
     for (const int seat : _shown)
         guest.Send(SyncOpCode::GameSessionShowPlayerHandCard, HandCardOf(seat));
-    if (const auto left = static_cast<int>((_showEndsAt - GetClock().Now()).count()); _phase == Phase::Showing && left > 0)
+    if (const auto left = static_cast<int>((_showEndsAt - GetClock().Now()).count());
+        _phase == Phase::Showing && left > 0)
         guest.Send(SyncOpCode::GameSessionTimeLeft, left);
 }
 

@@ -18,7 +18,6 @@ public:
     };
 
 protected:
-
     void Construct(RoomClient& client);
     [[nodiscard]] RoomClient& GetClient() const { return *_client; }
     [[nodiscard]] const Decimal& AccountChips() const { return _client->Seats.AccountChips(); }

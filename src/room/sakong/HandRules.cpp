@@ -41,9 +41,19 @@ int GetValue(CardRank target) {
 }
 
 QString Name(HandRank target) {
-    static const std::array<QString, HandRankCount> names{
-        "Value 1", "Value 2",   "Value 3",       "Value 4",      "Value 5", "Value 6", "Value 7", "Value 8",
-        "Value 9", "Value Ten", "Super Ten", "Three Picture", "Three Picture Same Value"};
+    static const std::array<QString, HandRankCount> names{"Value 1",
+                                                          "Value 2",
+                                                          "Value 3",
+                                                          "Value 4",
+                                                          "Value 5",
+                                                          "Value 6",
+                                                          "Value 7",
+                                                          "Value 8",
+                                                          "Value 9",
+                                                          "Value Ten",
+                                                          "Super Ten",
+                                                          "Three Picture",
+                                                          "Three Picture Same Value"};
     const auto index = static_cast<std::size_t>(target);
     if (index >= names.size())
         throw std::out_of_range("target");
@@ -61,7 +71,7 @@ QString Name(CardSuit suit) {
 }
 
 QString Name(CardRank rank) {
-    static const std::array<QString, 14> names{"Unused", "Two",  "Three", "Four",  "Five", "Six",  "Seven",
+    static const std::array<QString, 14> names{"Unused", "Two",  "Three", "Four", "Five",  "Six",  "Seven",
                                                "Eight",  "Nine", "Ten",   "Jack", "Queen", "King", "Ace"};
     return names.at(static_cast<std::size_t>(rank));
 }

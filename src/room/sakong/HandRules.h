@@ -12,7 +12,22 @@
 namespace Nimbra::Sakong::Shared {
 
 enum class CardSuit : std::int32_t { Spades, Hearts, Clubs, Diamonds };
-enum class CardRank : std::int32_t { Unused, Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Queen, King, Ace };
+enum class CardRank : std::int32_t {
+    Unused,
+    Two,
+    Three,
+    Four,
+    Five,
+    Six,
+    Seven,
+    Eight,
+    Nine,
+    Ten,
+    Jack,
+    Queen,
+    King,
+    Ace
+};
 
 /// From worst to best. SuperTen's server sends it as a byte.
 enum class HandRank : std::uint8_t {

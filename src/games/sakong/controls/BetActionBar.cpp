@@ -26,7 +26,8 @@ void BetActionViewController::Construct(BandarSakongClient& client, const Player
     buttonLastBet.OnClick.Subscribe(*this, &BetActionViewController::RepeatLastBet);
     buttonClearBet.OnClick.Subscribe(*this, &BetActionViewController::NotifyClearBet);
     for (int index = 0; index < images.Count(); ++index)
-        images[index].OnClick.Subscribe(*this, [this, index] { TryAddBet(_amounts.at(static_cast<std::size_t>(index))); });
+        images[index].OnClick.Subscribe(*this,
+                                        [this, index] { TryAddBet(_amounts.at(static_cast<std::size_t>(index))); });
 
     client.YouTakeSeat.Subscribe(*this, [this](int seat) {
         TakeSeat(seat);

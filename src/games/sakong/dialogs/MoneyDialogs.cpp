@@ -42,8 +42,7 @@ void SitDownDialogController::ShowLimits() {
     _maximumText.SetText(ToStringWithCommas(_setting.MinimumAmount));
 }
 
-void QuickSeatDialogController::Construct(RoomClient& client, GeneralDialogController& generalDialog,
-                                          IScenes& scenes) {
+void QuickSeatDialogController::Construct(RoomClient& client, GeneralDialogController& generalDialog, IScenes& scenes) {
     Room::Client::QuickSeatDialogController::Construct(client, generalDialog, scenes);
     _generalDialogController = &generalDialog;
     // Before the first opening there is no level to take the bounds from.

@@ -6,17 +6,17 @@ namespace Nimbra::BandarSakong::Shared {
 
 /// From the game server. An op code with no note carries the packet of its name, or nothing.
 enum class ServerToClient : std::int16_t {
-    SubmitBet = 0,              ///< SubmitBetPacket
-    RemoveBet = 1,              ///< Int: the seat.
-    ClearBet = 2,               ///< Never sent by the server so far.
-    GameStartAll = 3,           ///< AllGameStartPacket
-    GameStartParticipant = 4,   ///< ParticipantGameStartPacket
-    StartGameSessionTimer = 5,  ///< Int: seconds to show the cards.
-    ShowPlayerHandCard = 6,     ///< HandCardPacket
+    SubmitBet = 0,             ///< SubmitBetPacket
+    RemoveBet = 1,             ///< Int: the seat.
+    ClearBet = 2,              ///< Never sent by the server so far.
+    GameStartAll = 3,          ///< AllGameStartPacket
+    GameStartParticipant = 4,  ///< ParticipantGameStartPacket
+    StartGameSessionTimer = 5, ///< Int: seconds to show the cards.
+    ShowPlayerHandCard = 6,    ///< HandCardPacket
     TimesUp = 7,
-    DealerWin = 8,              ///< Int: the seat whose bet the banker takes.
-    BettingPlayerWin = 9,       ///< Int: the seat whose bet goes back to it, with as much again.
-    ShowWinAmount = 10,         ///< ShowWinAmountPacket
+    DealerWin = 8,        ///< Int: the seat whose bet the banker takes.
+    BettingPlayerWin = 9, ///< Int: the seat whose bet goes back to it, with as much again.
+    ShowWinAmount = 10,   ///< ShowWinAmountPacket
     GameEnd = 11,
     GameEndCleanUp = 12,
     UpdateFreeJackpotAmount = 13, ///< Decimal.
@@ -45,8 +45,8 @@ enum class ClientToServer : std::int16_t {
     SubmitBet = 8,              ///< Int: the bet's new total; 0 takes it back.
     FlipCard = 9,               ///< Never sent.
     ShowCard = 10,
-    SitDown = 11,        ///< Room::SitDownPacket
-    SendGift = 12,       ///< Never sent.
+    SitDown = 11,         ///< Room::SitDownPacket
+    SendGift = 12,        ///< Never sent.
     TestFreeJackpot = 13, ///< Never sent.
 };
 

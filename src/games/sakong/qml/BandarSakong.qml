@@ -1,5 +1,4 @@
 import QtQuick
-import Nimbra.Engine
 import Nimbra.Room
 
 // The Bandar Sakong table on a phone: the chat in the bottom left corner, the bet bar on the right.

@@ -14,6 +14,11 @@ Item {
     visible: state === "Play"
     states: State { name: "Play" }
 
+    Item {
+        id: content
+
+        anchors.fill: parent
+
     Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.shade; border.color: Theme.gold }
     Picture { anchors.centerIn: parent; width: 420; height: 420; name: "effects/rays"; opacity: 0.5 }
     Row {
@@ -39,10 +44,13 @@ Item {
         }
     }
     Banner { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 } width: 300; radiant: true; text: qsTr("^jackpot") }
+    }
+    // It ends faded out; the next trigger starts it again.
     SequentialAnimation {
         running: effect.visible
+        PropertyAction { target: content; property: "opacity"; value: 1 }
         NumberAnimation { target: effect; property: "scale"; from: 0.5; to: 1; duration: 400; easing.type: Easing.OutBack }
         PauseAnimation { duration: 3000 }
-        ScriptAction { script: effect.state = "" }
+        NumberAnimation { target: content; property: "opacity"; to: 0; duration: 400 }
     }
 }

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Nimbra.Engine
-import Nimbra.Framework
 
 // The look of a FlipCardViewController: the player's three cards, large, at the foot of the table, and the button
 // that shows them to everyone.

@@ -62,6 +62,7 @@ RoomTable {
 
         Badge {
             anchors.centerIn: parent
+            visible: text !== ""
             kind: Badge.Gold
             picture: "icons/trophy"
             captionName: "jackpotAmount"

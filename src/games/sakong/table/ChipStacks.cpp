@@ -91,7 +91,8 @@ void ChipsStackViewSpawner::Construct(const BandarSakongClient& client) {
 Handle<ChipStackView> ChipsStackViewSpawner::Spawn(const Decimal& amount) {
     const Handle<ChipStackView> stack = _stacks.Spawn(*this);
     const bool isUsd = _rule == Rule::Usd;
-    stack->Spawn(amount, ToStringWithCommas(isUsd ? amount : amount.Truncate(), isUsd ? 2 : 0), ChipsFor(amount, _rule));
+    stack->Spawn(amount, ToStringWithCommas(isUsd ? amount : amount.Truncate(), isUsd ? 2 : 0),
+                 ChipsFor(amount, _rule));
     return stack;
 }
 
@@ -120,9 +121,8 @@ void SubmitBetViewController::Construct(const BandarSakongClient& client, const 
     client.SubmitBet.Subscribe(*this, [this, &seats, &bets](const Shared::SubmitBetPacket& bet) {
         Replace(bet)->MoveView.Move(seats[bet.Seat], bets[bet.Seat], Flight);
     });
-    client.SyncBetAtSeat.Subscribe(*this, [this, &bets](const Shared::SubmitBetPacket& bet) {
-        Replace(bet)->SetWorldPosition(bets[bet.Seat]);
-    });
+    client.SyncBetAtSeat.Subscribe(
+        *this, [this, &bets](const Shared::SubmitBetPacket& bet) { Replace(bet)->SetWorldPosition(bets[bet.Seat]); });
     client.DealerWin.Subscribe(*this, [this, &seats](int seat) { MoveAway(seat, seats[Shared::BankerSeat]); });
     client.BettingPlayerWin.Subscribe(*this, [this, &seats](int seat) { MoveAway(seat, seats[seat]); });
     client.RemoveBet.Subscribe(*this, &SubmitBetViewController::Remove);

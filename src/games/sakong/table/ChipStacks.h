@@ -1,8 +1,8 @@
 #pragma once
 
 #include "games/sakong/BandarSakongClient.h"
-#include "room/animation/AnimatedViews.h"
 #include "games/sakong/table/Seats.h"
+#include "room/animation/AnimatedViews.h"
 
 namespace Nimbra::BandarSakong::Client {
 

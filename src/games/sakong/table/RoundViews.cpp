@@ -18,7 +18,8 @@ void FlipCardViewController::Construct(BandarSakongClient& client, SoundPlayer& 
     Reset();
     client.GameStartParticipant.Subscribe(*this, [this](const Shared::ParticipantGameStartPacket& packet) {
         Reset();
-        _pendingShow = Room::Client::Extensions::Delay(*this, ShowDelay).Then(*this, [this, packet] { ShowCards(packet); });
+        _pendingShow =
+            Room::Client::Extensions::Delay(*this, ShowDelay).Then(*this, [this, packet] { ShowCards(packet); });
     });
     client.SyncGameSessionParticipant.Subscribe(*this, &FlipCardViewController::ShowCards);
     client.TimesUp.Subscribe(*this, &FlipCardViewController::Reset);
@@ -42,7 +43,7 @@ void FlipCardViewController::Reset() {
 
 void FlipCardViewController::ShowCards(const Shared::ParticipantGameStartPacket& packet) {
     Reset();
-    for (std::size_t index = 0; CardView* card : {&cardView1, &cardView2, &cardView3}) {
+    for (std::size_t index = 0; CardView * card : {&cardView1, &cardView2, &cardView3}) {
         card->CardId = packet.Cards.at(index++);
         card->ShowCardFront(card->CardId);
     }
@@ -113,9 +114,9 @@ void JackpotController::Construct(const BandarSakongClient& client) {
     });
     client.WinFreeJackpot.Subscribe(*this, [this](const Shared::WinFreeJackpotPacket& win) {
         static const std::map<Shared::JackpotHand, QString> ranks{{Shared::JackpotHand::AAA, "A"},
-                                                                   {Shared::JackpotHand::KKK, "K"},
-                                                                   {Shared::JackpotHand::QQQ, "Q"},
-                                                                   {Shared::JackpotHand::JJJ, "J"}};
+                                                                  {Shared::JackpotHand::KKK, "K"},
+                                                                  {Shared::JackpotHand::QQQ, "Q"},
+                                                                  {Shared::JackpotHand::JJJ, "J"}};
         const auto found = ranks.find(win.JackpotHand);
         if (found == ranks.end())
             return;

@@ -32,7 +32,7 @@ void PlayerView::OnGameStartAsParticipant() {
 void PlayerView::ShowHandCard(const Shared::HandCardPacket& hand) {
     receivedHandCard = true;
     valuePoint = hand.valuePoint;
-    for (std::size_t index = 0; CardView* card : cardViews()) {
+    for (std::size_t index = 0; CardView * card : cardViews()) {
         const int id = hand.Cards.at(index++);
         card->CardId = id;
         if (!IsParticipant)
