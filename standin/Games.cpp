@@ -2,6 +2,7 @@
 
 #include "standin/poker/PokerTable.h"
 #include "standin/sakong/BandarSakongTable.h"
+#include "standin/superten/SuperTenTable.h"
 #include "standin/tablecontroller/BigTwoTable.h"
 #include "standin/tablecontroller/CapsaTable.h"
 
@@ -11,6 +12,7 @@ GameRegistry AllGames() {
     GameRegistry games;
     AddPokerGames(games);
     AddBandarSakongGame(games);
+    AddSuperTenGame(games);
     AddCapsaGames(games);
     AddBigTwoGame(games);
     return games;

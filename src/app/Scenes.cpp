@@ -4,6 +4,7 @@
 #include "games/capsa/Scenes.h"
 #include "games/poker/Scenes.h"
 #include "games/sakong/Scenes.h"
+#include "games/superten/Scenes.h"
 #include "lobby/Scenes.h"
 
 namespace Nimbra {
@@ -12,6 +13,7 @@ void AddAllScenes(SceneCatalogue& catalogue) {
     Lobby::AddScenes(catalogue);
     Poker::AddScenes(catalogue);
     BandarSakong::AddScenes(catalogue);
+    SuperTen::AddScenes(catalogue);
     Capsa::AddScenes(catalogue);
     BigTwo::AddScenes(catalogue);
 }
