@@ -15,6 +15,7 @@ RoomTable {
 
     cloth: "teal"
     title: qsTr("^super_ten")
+    showsPrint: false
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
     Anchors { objectName: "dealerIconAnchors"; points: table.seatPoints; offset: Qt.point(-64, 10) }
