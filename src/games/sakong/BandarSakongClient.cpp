@@ -24,14 +24,7 @@ BandarSakongClient::BandarSakongClient() : RoomClient(Room::RoomRequests::Of<Cli
 }
 
 SliderClamping::Amount BandarSakongClient::GetClampingAmount(const RoomAndUserInfo& info) {
-    using enum SliderClamping::Amount;
-    if (info.Casual)
-        return _10;
-    switch (info.RoomRank) {
-    case BandarSakongGame::RoomRank::Medium: return _5000;
-    case BandarSakongGame::RoomRank::Large: return _10000;
-    default: return _1000;
-    }
+    return SliderClamping::OfSizeRank(info.Casual, static_cast<int>(info.RoomRank));
 }
 
 SliderClamping::Amount BandarSakongClient::ReadWelcome(const JoinedGameServerPacket& welcome) {

@@ -28,14 +28,7 @@ SuperTenClient::SuperTenClient() : BettingClient(Room::RoomRequests::Of<ClientTo
 }
 
 SliderClamping::Amount SuperTenClient::GetClampingAmount(const RoomAndUserInfo& info) {
-    using enum SliderClamping::Amount;
-    if (info.Casual)
-        return _10;
-    switch (info.RoomRank) {
-    case SuperTenGame::RoomRank::Medium: return _5000;
-    case SuperTenGame::RoomRank::Large: return _10000;
-    default: return _1000;
-    }
+    return SliderClamping::OfSizeRank(info.Casual, static_cast<int>(info.RoomRank));
 }
 
 SliderClamping::Amount SuperTenClient::ReadWelcome(const JoinedGameServerPacket& welcome) {

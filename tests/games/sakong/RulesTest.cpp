@@ -4,7 +4,7 @@
 #include "games/sakong/protocol/Packets.h"
 #include "games/sakong/table/ChipStacks.h"
 #include "room/sakong/HandRules.h"
-#include "support/Bytes.h"
+#include "support/Layout.h"
 
 #include <gmock/gmock.h>
 
@@ -13,15 +13,8 @@ namespace {
 
 using namespace Shared;
 using namespace Sakong::Shared;
+using Testing::ExpectLayout;
 using Testing::Hex;
-
-template <class T>
-void ExpectLayout(const T& packet, const std::string& hex) {
-    const QByteArray bytes = Hex(hex);
-    EXPECT_EQ(ToBytes(packet).toHex(' '), bytes.toHex(' ')) << hex;
-    EXPECT_EQ(ToBytes(FromBytes<T>(bytes)), bytes) << hex;
-    EXPECT_THROW(FromBytes<T>(bytes.chopped(1)), WireError) << hex;
-}
 
 TEST(BandarSakongPackets, HaveTheirLayouts) {
     ExpectLayout(SubmitBetPacket{3, 1000}, "03 000003E8");

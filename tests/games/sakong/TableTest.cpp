@@ -129,6 +129,27 @@ TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {
     EXPECT_EQ(Text("gameId"), "");
 }
 
+TEST_F(BandarSakongTable, TheOwnCardsGoWithTheRoundAndASessionEndTakesThePlaceOfAMessage) {
+    Join();
+    SitAs(4, 1000);
+    Push(4, Hex("0C 19 26"));
+    Pass(0.5s);
+    Push(7);
+    Pass(1s);
+    EXPECT_FALSE(IsShown("ownCards")) << "the time ran out during the wait, so the cards do not come";
+    Push(4, Hex("0C 19 26"));
+    Pass(1.5s);
+    EXPECT_TRUE(CanTap("showButton"));
+    Cut();
+    UntilReconnected();
+    EXPECT_FALSE(IsShown("ownCards")) << "until the sync says that the player still holds them";
+    Push(7234);
+    Push(7208);
+    EXPECT_EQ(Text("generalDialog/messageText"), "Disconnected from the server.");
+    Tap("generalDialog/okButton");
+    UntilScene(SceneNames::Login);
+}
+
 TEST_F(BandarSakongTable, ShowsTheJackpotAndItsWin) {
     Join("usd");
     Push(13, Decimal("1234.5"_m));
@@ -206,12 +227,17 @@ TEST_F(BandarSakongTable, MoneyDialogsOfASeatedPlayerAndTheBanker) {
     Tap("topUpDialog/cancelButton");
     EXPECT_EQ(CountSent(4), 1);
 
+    Push(7202, Room::UpdateSittingChipsPacket{0, 6000});
+    Push(7216);
+    EXPECT_EQ(Text("buyBackDialog/amountField"), "0") << "a seat above the banker's least lacks nothing";
+    Tap("buyBackDialog/cancelButton");
+    Push(7202, Room::UpdateSittingChipsPacket{0, "300.5"_m});
     Push(7216);
     EXPECT_EQ(Text("buyBackDialog/amountField"), "4,699") << "what the banker's seat lacks";
     Screenshot("sakong/buy-back");
     Pass(21.5s);
     EXPECT_FALSE(IsShown("buyBackDialog"));
-    EXPECT_EQ(CountSent(3) + CountSent(4), 1) << "an expired dialog sends nothing";
+    EXPECT_EQ(CountSent(3) + CountSent(4), 2) << "an expired dialog sends nothing";
 
     Push(4, Hex("0C 19 26"));
     EXPECT_FALSE(IsShown("topUpButton") || CanTap("standUpButton"));

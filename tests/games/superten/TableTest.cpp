@@ -6,7 +6,7 @@
 #include "games/superten/Scenes.h"
 #include "games/superten/protocol/Packets.h"
 #include "site/TableDriver.h"
-#include "support/Bytes.h"
+#include "support/Layout.h"
 
 #include <gmock/gmock.h>
 
@@ -19,13 +19,9 @@ using Testing::Hex;
 const std::string Zero = " 00000000 00000000 00000000 00000000 ";
 const std::string Five = " 00000005 00000000 00000000 00000000 ";
 
-template <class T>
-void ExpectLayout(const T& packet, const std::string& hex, std::size_t size) {
-    const QByteArray bytes = Hex(hex);
-    EXPECT_EQ(bytes.size(), size) << hex;
-    EXPECT_EQ(ToBytes(packet).toHex(' '), bytes.toHex(' ')) << hex;
-    EXPECT_EQ(ToBytes(FromBytes<T>(bytes)), bytes) << hex;
-    EXPECT_THROW(FromBytes<T>(bytes.chopped(1)), WireError) << hex;
+void ExpectLayout(const auto& packet, const std::string& hex, qsizetype size) {
+    EXPECT_EQ(Hex(hex).size(), size) << hex;
+    Testing::ExpectLayout(packet, hex);
 }
 
 TEST(SuperTenPackets, HaveTheirLayouts) {
@@ -140,12 +136,21 @@ TEST_F(SuperTenTable, ABadMessageChangesNothing) {
     AllowErrors();
     const QStringList before = VisibleTexts();
     const std::vector<std::pair<std::int16_t, QByteArray>> messages{
-        {0, Hex("00000009 08 01")},     {1, Hex("0C")},           {6, Hex("09 00 01 02 03")},
-        {7, Hex("09 01 01 00")},        {7, Hex("00 09 01 00")},  {8, Hex("00000008")},
-        {11, Hex("00000009 00000005 00000005")},                  {13, Hex("00000001 0000")},
-        {14, Hex("08" + Zero + Five + Five)},                     {15, Hex("0A" + Zero + Five)},
-        {16, Hex("04 0000")},           {1100, Hex("00000008")},  {1101, Hex("00000001 09")},
-        {1105, Hex("FFFFFFFF 00000005 00000005")},                {7222, Hex("00000008 0001 'E'")},
+        {0, Hex("00000009 08 01")},
+        {1, Hex("0C")},
+        {6, Hex("09 00 01 02 03")},
+        {7, Hex("09 01 01 00")},
+        {7, Hex("00 09 01 00")},
+        {8, Hex("00000008")},
+        {11, Hex("00000009 00000005 00000005")},
+        {13, Hex("00000001 0000")},
+        {14, Hex("08" + Zero + Five + Five)},
+        {15, Hex("0A" + Zero + Five)},
+        {16, Hex("04 0000")},
+        {1100, Hex("00000008")},
+        {1101, Hex("00000001 09")},
+        {1105, Hex("FFFFFFFF 00000005 00000005")},
+        {7222, Hex("00000008 0001 'E'")},
     };
     for (const auto& [op, payload] : messages)
         Push(op, payload);
@@ -166,11 +171,11 @@ TEST_F(SuperTenTable, ASoundIsTheLowByteAndTheSeatsFollowTheSync) {
     EXPECT_FALSE(IsShown("tooFewPlayers"));
     Push(1100, Hex("00000005"));
     Push(1101, Hex("00000009 05 00 00 01 00 00 01 00 00 01" + Five + [] {
-                       std::string rest;
-                       for (int slot = 0; slot < 15; ++slot)
-                           rest += Zero;
-                       return rest;
-                   }()));
+             std::string rest;
+             for (int slot = 0; slot < 15; ++slot)
+                 rest += Zero;
+             return rest;
+         }()));
     EXPECT_EQ(Text("pot/amountText"), "5");
     Push(1105, Hex("00000005 00000004 0000000A"));
     Screenshot("superten/synced");

@@ -1,14 +1,9 @@
 #include "games/sakong/table/Seats.h"
 
 namespace Nimbra::BandarSakong::Client {
-namespace {
-
-constexpr Seconds CardFade = 0.5s;
-
-} // namespace
 
 PlayerView::PlayerView(Component& parent, const Node& node, IHttp& http) : SeatView(parent, node, http) {
-    ResetCards();
+    Cards.Reset();
 }
 
 void PlayerView::Occupy(const SittingPlayerInfoPacket& player, const RoomInfo& room) {
@@ -20,27 +15,15 @@ void PlayerView::Occupy(const SittingPlayerInfoPacket& player, const RoomInfo& r
 
 void PlayerView::OnGameStartAsParticipant() {
     IsParticipant = true;
-    holdingCard2.MoveFromDealerToOriginalPosition();
-    holdingCard3.MoveFromDealerToOriginalPosition();
-    // The first card's flight stands for all three; a reset on the way stops it, and so the fade.
-    holdingCard1.MoveFromDealerToOriginalPosition().Then(*this, [this] {
-        for (CardView* card : cardViews())
-            card->FadeView.FadeOut(CardFade);
-    });
+    Cards.Deal({&Cards.holdingCard1, &Cards.holdingCard2, &Cards.holdingCard3});
 }
 
 void PlayerView::ShowHandCard(const Shared::HandCardPacket& hand) {
     receivedHandCard = true;
     valuePoint = hand.valuePoint;
-    for (std::size_t index = 0; CardView * card : cardViews()) {
-        const int id = hand.Cards.at(index++);
-        card->CardId = id;
-        if (!IsParticipant)
-            continue;
-        card->ShowCard(id);
-        card->DarkenView.KillCurrentDarkenTween();
-        card->FadeView.FadeIn(CardFade);
-    }
+    Cards.StoreIds(hand.Cards);
+    if (IsParticipant)
+        Cards.ShowFaces(3, false);
     TextPointView.ShowText(valuePoint);
 }
 
@@ -50,21 +33,16 @@ void PlayerView::ClearStatus() {
 }
 
 void PlayerView::OnGameCleanUp() {
-    ResetCards();
+    Cards.Reset();
+    receivedHandCard = false;
     SeatView::OnGameCleanUp();
 }
 
 void PlayerView::OnDespawn() {
-    ResetCards();
-    for (CardView* card : cardViews())
-        card->SaveOriginalPosition();
-    SeatView::OnDespawn();
-}
-
-void PlayerView::ResetCards() {
-    for (CardView* card : cardViews())
-        card->Reset();
+    Cards.Reset();
+    Cards.SaveOriginalPosition();
     receivedHandCard = false;
+    SeatView::OnDespawn();
 }
 
 void PlayerViewController::Construct(const BandarSakongClient& client, const SeatsPositionInitializer& seats,

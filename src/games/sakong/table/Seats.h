@@ -24,18 +24,13 @@ public:
     void ClearStatus() override;
     void OnGameCleanUp() override;
 
-    [[nodiscard]] std::array<CardView*, 3> cardViews() { return {&holdingCard1, &holdingCard2, &holdingCard3}; }
-
-    CardView holdingCard1{*this, "holdingCard1"};
-    CardView holdingCard2{*this, "holdingCard2"};
-    CardView holdingCard3{*this, "holdingCard3"};
+    Sakong::Client::HoldingCards Cards{*this};
     Sakong::Client::TextPointView TextPointView{*this, "valuePoint"};
     int valuePoint = 0;
     bool receivedHandCard = false;
 
 private:
     void OnDespawn() override;
-    void ResetCards();
 
     Node imageProfilePictureFrameDealer{*this, "bankerFrame"};
     Node imageProfilePictureFrameBetttingPlayer{*this, "playerFrame"};

@@ -69,15 +69,31 @@ struct ActionTurnPacket {
 /// The pace of the server's table, which no client code reads. In seconds.
 namespace Constance {
 inline constexpr float AnimationDuration_AddBetsToPot = 0.5F;
+inline constexpr float AnimationDuration_AddBetsToPotAllCompletedNotifySubjectDelay = 0.5F;
+inline constexpr float DelayNextActionTurn_BaseAddBetsToPot = 0.5F;
+inline constexpr float DelayNextActionTurn_ExtraForEachAddBetsToPot = 0.5F;
 inline constexpr float AnimationDuration_ReturnBetToPlayer = 0.5F;
+inline constexpr float AnimationDuration_ReturnBetToPlayerCallbackDelay = 0.25F;
+inline constexpr float DelayNextActionTurn_ReturnBet = 0.75F;
 inline constexpr float AnimationDuration_PlayerAddBet = 0.5F;
+inline constexpr float AnimationDuration_PlayerAddBetCallbackDelay = 0.25F;
+inline constexpr float AnimationDuration_PlayerAddBet_BetViewFadeIn = 0.5F;
+inline constexpr float AnimationDuration_PlayerAddBet_BetViewFadeOut = 0.75F;
+inline constexpr float DelayNextActionTurn_PlayerAddBet = 1.25F;
+inline constexpr float AnimationDuration_PotFadeIn = 0.75F;
 inline constexpr float AnimationDuration_MovePotToPlayer = 0.5F;
 inline constexpr float AnimationDuration_MovePotToPlayerCallbackDelay = 3.5F;
+inline constexpr float AnimationDuration_PotDarkenBrighten = 0.25F;
 inline constexpr float DelayDisposeCall_BaseDelayForEachWinPotOrSplitPot = 5.75F;
 inline constexpr float DelayDisposeCall_ExtraDelayForEachWinPotOrSplitPotIfMoreThanOne = 0.25F;
 inline constexpr float AnimationDuration_CardMoveFromDealerToOriginalPosition = 1.0F;
+inline constexpr float AnimationDuration_CardFade = 0.5F;
+inline constexpr float AnimationDuration_CardDarkenBrighten = 0.25F;
+inline constexpr float AnimationDuration_CardBrightenDelayBeforeMovePot = 0.5F;
 inline constexpr int StandardActionTurnDuration = 10;
 inline constexpr int FastActionTurnDuration = 5;
+inline constexpr int RobotStandardActionMaxDelay = 7;
+inline constexpr int RobotFastActionMaxDelay = 3;
 } // namespace Constance
 
 } // namespace Nimbra::SuperTen::Shared

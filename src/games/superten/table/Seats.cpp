@@ -5,7 +5,6 @@
 namespace Nimbra::SuperTen::Client {
 namespace {
 
-constexpr Seconds CardFade = 0.5s;
 constexpr Seconds Dimming = 0.25s;
 
 } // namespace
@@ -15,11 +14,7 @@ PlayerView::PlayerView(Component& parent, const Node& node, IHttp& http) : Betti
 }
 
 void PlayerView::OnGameStartAsParticipant() {
-    holdingCard2.MoveFromDealerToOriginalPosition();
-    holdingCard1.MoveFromDealerToOriginalPosition().Then(*this, [this] {
-        holdingCard1.FadeView.FadeOut(CardFade);
-        holdingCard2.FadeView.FadeOut(CardFade);
-    });
+    Cards.Deal({&Cards.holdingCard1, &Cards.holdingCard2});
 }
 
 void PlayerView::OnSyncGameSessionAsParticipant(bool thirdCardIsDealt) {
@@ -31,26 +26,18 @@ void PlayerView::PlayDealThirdCardAnimationIfNotFolded() {
     if (!IsParticipant || _isFolded)
         return;
     _thirdCardIsDealt = true;
-    holdingCard3.MoveFromDealerToOriginalPosition().Then(*this, [this] { holdingCard3.FadeView.FadeOut(CardFade); });
+    Cards.Deal({&Cards.holdingCard3});
 }
 
 void PlayerView::StoreHandCard(const Shared::HandCardPacket& hand) {
-    for (std::size_t index = 0; CardView * card : Cards())
-        card->CardId = hand.Cards.at(index++);
+    Cards.StoreIds(hand.Cards);
     receivedHandCard = true;
     _valuePoint = hand.valuePoint;
 }
 
 void PlayerView::OnGameEndShowHandCard() {
-    if (!IsParticipant)
-        return;
-    for (CardView* card : Cards()) {
-        if (card == &holdingCard3 && !_thirdCardIsDealt)
-            continue;
-        card->ShowCard(card->CardId);
-        card->DarkenView.DarkenImmediate();
-        card->FadeView.FadeIn(CardFade);
-    }
+    if (IsParticipant)
+        Cards.ShowFaces(_thirdCardIsDealt ? 3 : 2, true);
 }
 
 void PlayerView::OnGameEndShowValuePoint() {
@@ -70,15 +57,15 @@ void PlayerView::OnWinPotShowWinner(Sakong::Shared::HandRank handRank) {
 }
 
 Task PlayerView::DarkenCards() {
-    holdingCard1.DarkenView.Darken(Dimming);
-    holdingCard2.DarkenView.Darken(Dimming);
-    return holdingCard3.DarkenView.Darken(Dimming);
+    Cards.holdingCard1.DarkenView.Darken(Dimming);
+    Cards.holdingCard2.DarkenView.Darken(Dimming);
+    return Cards.holdingCard3.DarkenView.Darken(Dimming);
 }
 
 Task PlayerView::BrightenCards() {
-    holdingCard1.DarkenView.Brighten(Dimming);
-    holdingCard2.DarkenView.Brighten(Dimming);
-    return holdingCard3.DarkenView.Brighten(Dimming);
+    Cards.holdingCard1.DarkenView.Brighten(Dimming);
+    Cards.holdingCard2.DarkenView.Brighten(Dimming);
+    return Cards.holdingCard3.DarkenView.Brighten(Dimming);
 }
 
 void PlayerView::SetStatusFolded() {
@@ -99,14 +86,12 @@ void PlayerView::OnGameCleanUp() {
 
 void PlayerView::OnDespawn() {
     ForgetRound();
-    for (CardView* card : Cards())
-        card->SaveOriginalPosition();
+    Cards.SaveOriginalPosition();
     BettingSeatView::OnDespawn();
 }
 
 void PlayerView::ForgetRound() {
-    for (CardView* card : Cards())
-        card->Reset();
+    Cards.Reset();
     receivedHandCard = false;
     _thirdCardIsDealt = false;
     _isFolded = false;

@@ -36,16 +36,13 @@ public:
     void ClearStatus() override;
     void OnGameCleanUp() override;
 
-    CardView holdingCard1{*this, "holdingCard1"};
-    CardView holdingCard2{*this, "holdingCard2"};
-    CardView holdingCard3{*this, "holdingCard3"};
+    Sakong::Client::HoldingCards Cards{*this};
     Sakong::Client::TextPointView TextPointView{*this, "valuePoint"};
     Sakong::Client::WinnerValueView WinnerValueView{*this, "winnerBadge"};
 
 private:
     void OnDespawn() override;
     void ForgetRound();
-    [[nodiscard]] std::array<CardView*, 3> Cards() { return {&holdingCard1, &holdingCard2, &holdingCard3}; }
 
     int _valuePoint = 0;
     bool receivedHandCard = false;
