@@ -86,8 +86,9 @@ void BetActionViewController::TakeSeat(int seat) {
 }
 
 void BetActionViewController::TryAddBet(std::int64_t addingAmount) {
-    const std::int64_t cap = std::min<std::int64_t>(_yourSittingChips, _maximumBet);
-    if (_bettingAmount == cap)
+    const std::int64_t cap = std::max<std::int64_t>(std::min<std::int64_t>(_yourSittingChips, _maximumBet), 0);
+    // A room whose limits are below 1 offers nothing to add.
+    if (_bettingAmount == cap || addingAmount < 0)
         return;
     const std::int64_t excess = std::max<std::int64_t>(addingAmount + _bettingAmount - cap, 0);
     const std::int64_t added = addingAmount - excess;
