@@ -261,4 +261,11 @@ void BandarSakongTable::SeatOpponents() {
         SeatOpponent(BankerSeat);
 }
 
+/// The banker's seat is not moved on demand: a request for it while it is taken is queued, and nothing comes of it.
+void BandarSakongTable::AnswerQuickSeat(Guest& guest, const ClientViewerRequestQuickSeatPacket& request) {
+    if (request.CapsaSitAsDealer && SeatAt(BankerSeat).IsTaken())
+        return guest.Send(RoomServerToClient::SuccessRequestQuickSeat, QString("AddedIntoQueueList"));
+    CardRoom::AnswerQuickSeat(guest, request);
+}
+
 } // namespace Nimbra::StandIn

@@ -33,6 +33,7 @@ private:
     [[nodiscard]] Decimal MinimumBuyIn(int seat) const override;
     [[nodiscard]] std::optional<int> ChooseSeat(const Guest& guest) const override;
     void SeatOpponents() override;
+    void AnswerQuickSeat(Guest& guest, const ClientViewerRequestQuickSeatPacket& request) override;
 
     void PlaceBet(int seat, std::int64_t total);
     void LetOpponentsBet();

@@ -91,5 +91,18 @@ TEST_F(BandarSakongRound, ACutInMidRoundReconnectsAndTheRoundGoesOn) {
     EXPECT_TRUE(CanTap("amountButton0"));
 }
 
+TEST_F(BandarSakongRound, AViewerWhoAsksForTheTakenBankersSeatIsQueued) {
+    Enter(SceneNames::BandarSakong, {.Game = GameType::BandarSakong});
+    Until([this] { return IsShown("seat0"); });
+    Tap("Button_PlayNowDropdown");
+    Tap("playNowRow[0]");
+    Tap("quickSeatDialog/optionToggle");
+    Tap("quickSeatDialog/confirmButton");
+    Until([this] { return IsShown("generalDialog"); });
+    EXPECT_EQ(Text("generalDialog/messageText"), "You have been added to the banker waiting list.");
+    Tap("generalDialog/okButton");
+    UntilScene(SceneNames::Lobby);
+}
+
 } // namespace
 } // namespace Nimbra::BandarSakong
