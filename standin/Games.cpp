@@ -1,6 +1,8 @@
 #include "standin/Games.h"
 
 #include "standin/poker/PokerTable.h"
+#include "standin/sakong/BandarSakongTable.h"
+#include "standin/superten/SuperTenTable.h"
 #include "standin/tablecontroller/BigTwoTable.h"
 #include "standin/tablecontroller/CapsaTable.h"
 
@@ -9,6 +11,8 @@ namespace Nimbra::StandIn {
 GameRegistry AllGames() {
     GameRegistry games;
     AddPokerGames(games);
+    AddBandarSakongGame(games);
+    AddSuperTenGame(games);
     AddCapsaGames(games);
     AddBigTwoGame(games);
     return games;

@@ -3,6 +3,8 @@
 #include "games/bigtwo/Scenes.h"
 #include "games/capsa/Scenes.h"
 #include "games/poker/Scenes.h"
+#include "games/sakong/Scenes.h"
+#include "games/superten/Scenes.h"
 #include "lobby/Scenes.h"
 
 namespace Nimbra {
@@ -10,6 +12,8 @@ namespace Nimbra {
 void AddAllScenes(SceneCatalogue& catalogue) {
     Lobby::AddScenes(catalogue);
     Poker::AddScenes(catalogue);
+    BandarSakong::AddScenes(catalogue);
+    SuperTen::AddScenes(catalogue);
     Capsa::AddScenes(catalogue);
     BigTwo::AddScenes(catalogue);
 }

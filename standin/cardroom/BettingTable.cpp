@@ -119,7 +119,7 @@ bool BettingTable::HasDecision(int seat) const {
 
 Routine BettingTable::PlayTurn(int seat) {
     _turn = Turn{seat, GetClock().Now() + TurnTime};
-    Broadcast(_ops.OtherPlayerActionTurn, Room::OtherPlayerActionTurn{seat, static_cast<int>(TurnTime.count())});
+    AnnounceTurn(seat, TurnTime);
     if (SeatAt(seat).Player) {
         OfferTurn(seat, TurnOf(seat));
         while (_turn && !HasReached(GetClock().Now(), _turn->EndsAt))
@@ -134,6 +134,10 @@ Routine BettingTable::PlayTurn(int seat) {
     }
     Broadcast(_ops.OnActionTurnFinish);
     co_await Wait(0.3s);
+}
+
+void BettingTable::AnnounceTurn(int seat, Seconds length) {
+    Broadcast(_ops.OtherPlayerActionTurn, Room::OtherPlayerActionTurn{seat, static_cast<int>(length.count())});
 }
 
 /// It never looks at its cards: it mostly stays, and minds a bet more the larger it is.

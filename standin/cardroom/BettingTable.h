@@ -34,6 +34,8 @@ protected:
     /// The two messages that each game words in its own way.
     virtual void OfferTurn(int seat, const Room::YourActionTurnPacket& turn) = 0;
     virtual void AnnounceCollection(const Room::AddBetsToPotPacket& collection) = 0;
+    /// Tells everyone, the acting player too, whose turn begins.
+    virtual void AnnounceTurn(int seat, Seconds length);
 
     /// Deals in every seat that is ready, and moves the button.
     void StartHand();

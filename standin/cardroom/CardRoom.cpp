@@ -131,9 +131,13 @@ void CardRoom::OnMessage(Guest& guest, const IncommingMessage& message) {
         const auto wish = message.Read<Room::SitDownPacket>();
         SitDown(guest, wish.Seat, wish.Amount);
     } else if (request == _requests.ViewerRequestQuickSeat) {
-        const SeatOffer offer = OfferQuickSeat(guest, message.Read<ClientViewerRequestQuickSeatPacket>());
-        guest.Send(offer.IsGranted ? Op::SuccessRequestQuickSeat : Op::FailedRequestQuickSeat, offer.Text);
+        AnswerQuickSeat(guest, message.Read<ClientViewerRequestQuickSeatPacket>());
     }
+}
+
+void CardRoom::AnswerQuickSeat(Guest& guest, const ClientViewerRequestQuickSeatPacket& request) {
+    const SeatOffer offer = OfferQuickSeat(guest, request);
+    guest.Send(offer.IsGranted ? Op::SuccessRequestQuickSeat : Op::FailedRequestQuickSeat, offer.Text);
 }
 
 void CardRoom::HandleSeatedMessage(int seat, const IncommingMessage& message) {

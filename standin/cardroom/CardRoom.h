@@ -53,6 +53,8 @@ protected:
     [[nodiscard]] virtual std::optional<int> ChooseSeat(const Guest& guest) const;
     /// Before each round: brings the opponents up to the room's number, leaving the front seat free.
     virtual void SeatOpponents();
+    /// A viewer's quick-seat request: as a rule, a ticket to a room of the level, or the reason it was refused.
+    virtual void AnswerQuickSeat(Guest& guest, const ClientViewerRequestQuickSeatPacket& request);
 
     [[nodiscard]] bool IsReady(int seat) const;
     void SeatOpponent(int seat);

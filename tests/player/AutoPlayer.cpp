@@ -23,7 +23,7 @@ constexpr const char* Answers[] = {"okButton",
                                    "checkButton",
                                    "callButton",
                                    "allInButton"};
-constexpr const char* SmallestBets[] = {"coin3", "coin0", "chip0"};
+constexpr const char* SmallestBets[] = {"coin3", "coin0", "chip0", "amountButton0"};
 constexpr const char* WaysOut[] = {"okButton", "BTN_Lobby", "toLobbyButton", "standUpButton", "menuButton"};
 
 } // namespace

@@ -21,4 +21,12 @@ std::int64_t SliderClamping::Decrease(std::int64_t target, std::int64_t min) con
     return std::max<Decimal>(Decimal(target) - _step, min).ToInt64();
 }
 
+SliderClamping::Amount SliderClamping::OfSizeRank(bool isCasual, int rank) {
+    constexpr int Medium = 2;
+    constexpr int Large = 3;
+    if (isCasual)
+        return Amount::_10;
+    return rank == Medium ? Amount::_5000 : rank == Large ? Amount::_10000 : Amount::_1000;
+}
+
 } // namespace Nimbra::Room::Client

@@ -11,6 +11,9 @@ public:
 
     explicit SliderClamping(Amount amount = Amount::_1000) : _step(static_cast<std::int64_t>(amount)) {}
 
+    /// The step of a room of three sizes, 1 to 3, as Bandar Sakong and SuperTen have them.
+    static Amount OfSizeRank(bool isCasual, int rank);
+
     [[nodiscard]] std::int64_t Step() const { return _step; }
     /// Up to a multiple of the step; 0 for a value below 1.
     [[nodiscard]] std::int64_t Clamp(std::int64_t value) const;

@@ -11,13 +11,13 @@ class AmountDialog : public Component {
 public:
     using Component::Component;
 
-protected:
     /// In money. If the lower bound is above the upper one, the upper wins.
     struct Range {
         Decimal Lower;
         Decimal Upper;
     };
 
+protected:
     void Construct(RoomClient& client);
     [[nodiscard]] RoomClient& GetClient() const { return *_client; }
     [[nodiscard]] const Decimal& AccountChips() const { return _client->Seats.AccountChips(); }

@@ -23,6 +23,8 @@ public:
     void ShowAfkTimedOut() { ShowDialogThenLeave("^no_action"); }
     void ShowBuyBackTimedOut() { ShowDialogThenLeave("^buyback_timout"); }
     void ShowBuyBackNoMoney() { ShowDialogThenLeave("^not_enough_chips_buyback"); }
+    /// The server has put the player in the queue for the banker's seat.
+    void ShowAddedToDealerWaitingList() { ShowDialogThenLeave("^added_into_dealer"); }
 
 private:
     void EndSession(const QString& key);

@@ -12,6 +12,10 @@ Item {
     property alias title: gameName.text
     // The print gives way to cards that are laid on it.
     property bool showsPrint: true
+    // Where the cards come from, and where the table's notices stand.
+    property real dealerY: 244
+    property real noticeY: 184
+    property bool showsDealer: true
 
     width: 1280
     height: 720
@@ -40,7 +44,8 @@ Item {
     }
     Place {
         objectName: "dealerAnchor"
-        cy: 244
+        cy: table.dealerY
+        visible: table.showsDealer
         width: 80
         height: 80
 
@@ -53,7 +58,7 @@ Item {
         }
     }
     Place {
-        cy: 184
+        cy: table.noticeY
         z: 20
 
         Badge {

@@ -1,0 +1,73 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Framework
+
+// The look of a BetActionViewController: five chips for amounts, the total, clear, last bet and auto bet.
+Panel {
+    id: bar
+
+    readonly property list<string> colours: ["white", "red", "blue", "green", "black"]
+
+    width: row.width + 24
+    height: 88
+    radius: Theme.radius
+    border.color: Theme.outline
+    visible: false
+
+    TapShield {}
+
+    Row {
+        id: row
+
+        anchors.centerIn: parent
+        spacing: 8
+
+        Repeater {
+            model: 5
+
+            ChipButton {
+                required property int index
+
+                objectName: "amountButton" + index
+                width: 72
+                height: 72
+                colour: bar.colours[index]
+            }
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 130
+
+            Caption { width: parent.width; height: 26; color: Theme.textMuted; text: qsTr("^bet") }
+            Caption {
+                objectName: "betTotalText"
+                width: parent.width
+                height: 36
+                color: Theme.goldLight
+                font { pixelSize: Theme.fontLarge; bold: true }
+                text: "0"
+            }
+        }
+        IconButton { objectName: "clearBetButton"; anchors.verticalCenter: parent.verticalCenter; iconName: "trash" }
+        IconButton { objectName: "lastBetButton"; anchors.verticalCenter: parent.verticalCenter; iconName: "repeat" }
+        ActionButton {
+            objectName: "autoBetButton"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 150
+            height: Theme.controlHeight
+            kind: ActionButton.Quiet
+            text: qsTr("^auto_bet")
+
+            Picture {
+                objectName: "autoBetMark"
+                anchors { right: parent.right; top: parent.top; margins: 4 }
+                width: 24
+                height: 24
+                visible: false
+                name: "icons/check"
+                tint: Theme.gold
+            }
+        }
+    }
+}

@@ -1,0 +1,56 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Framework
+
+// The free jackpot's win: three cards of one rank under a banner, on the trigger "Play".
+Item {
+    id: effect
+
+    anchors.centerIn: parent
+    z: 30
+    width: 420
+    height: 220
+    visible: state === "Play"
+    states: State { name: "Play" }
+
+    Item {
+        id: content
+
+        anchors.fill: parent
+
+    Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.shade; border.color: Theme.gold }
+    Picture { anchors.centerIn: parent; width: 420; height: 420; name: "effects/rays"; opacity: 0.5 }
+    Row {
+        id: hand
+
+        objectName: "hand"
+
+        property string rank: "A"
+
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
+        spacing: -30
+
+        Repeater {
+            model: ["spade_", "heart_", "diamond_"]
+
+            Picture {
+                required property string modelData
+
+                width: 90
+                height: 126
+                name: "cards/" + modelData + hand.rank
+            }
+        }
+    }
+    Banner { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 } width: 300; radiant: true; text: qsTr("^jackpot") }
+    }
+    // It ends faded out; the next trigger starts it again.
+    SequentialAnimation {
+        running: effect.visible
+        PropertyAction { target: content; property: "opacity"; value: 1 }
+        NumberAnimation { target: effect; property: "scale"; from: 0.5; to: 1; duration: 400; easing.type: Easing.OutBack }
+        PauseAnimation { duration: 3000 }
+        NumberAnimation { target: content; property: "opacity"; to: 0; duration: 400 }
+    }
+}

@@ -1,0 +1,40 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Nimbra.Engine
+
+// The look of a FlipCardViewController: the player's three cards, large, at the foot of the table, and the button
+// that shows them to everyone.
+Item {
+    id: panel
+
+    component OwnCard: Picture {
+        required property int place
+
+        objectName: "ownCard" + place
+        x: panel.width / 2 + (place - 2) * 100 - width / 2
+        y: 0
+        width: 96
+        height: 134
+        name: "cards/card_back"
+    }
+
+    x: 640 - width / 2
+    y: 456
+    z: 40
+    width: 320
+    height: 196
+    visible: false
+    opacity: 0
+
+    OwnCard { place: 1 }
+    OwnCard { place: 2 }
+    OwnCard { place: 3 }
+    ActionButton {
+        objectName: "showButton"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        width: 200
+        height: Theme.controlHeight
+        iconName: "eye"
+        text: qsTr("^show_cards")
+    }
+}

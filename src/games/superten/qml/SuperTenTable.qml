@@ -1,0 +1,86 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Framework
+import Nimbra.Room
+
+// The SuperTen table: eight seats round a dealer at the head. Every list of places runs clockwise from the dealer.
+RoomTable {
+    id: table
+
+    readonly property list<point> seatPoints: [
+        Qt.point(262, 204), Qt.point(522, 104), Qt.point(522, -96), Qt.point(282, -190), Qt.point(-282, -190),
+        Qt.point(-522, -96), Qt.point(-522, 104), Qt.point(-262, 204)
+    ]
+
+    cloth: "teal"
+    title: qsTr("^super_ten")
+    showsPrint: false
+
+    Anchors { objectName: "seatAnchors"; points: table.seatPoints }
+    Anchors { objectName: "dealerIconAnchors"; points: table.seatPoints; offset: Qt.point(-64, 10) }
+    Anchors {
+        objectName: "betAnchors"
+        points: [
+            Qt.point(200, 100), Qt.point(380, 84), Qt.point(380, -50), Qt.point(216, -96), Qt.point(-216, -96),
+            Qt.point(-380, -50), Qt.point(-380, 84), Qt.point(-200, 100)
+        ]
+    }
+    Anchors {
+        objectName: "potAnchors"
+        points: [
+            Qt.point(0, 40), Qt.point(124, 40), Qt.point(-124, 40), Qt.point(0, -44), Qt.point(124, -44),
+            Qt.point(-124, -44), Qt.point(248, 40), Qt.point(-248, 40)
+        ]
+    }
+    Anchors {
+        objectName: "yourCardAnchors"
+        points: [
+            Qt.point(262, 62), Qt.point(362, 104), Qt.point(362, -96), Qt.point(282, -48), Qt.point(-282, -48),
+            Qt.point(-362, -96), Qt.point(-362, 104), Qt.point(-262, 62)
+        ]
+    }
+
+    Picture { objectName: "dealerIcon"; x: 622; y: 140; width: 36; height: 36; name: "chips/dealer" }
+    Item {
+        objectName: "seats"
+        anchors.fill: parent
+
+        Template { objectName: "seatTemplate"; SuperTenSeat {} }
+    }
+    Item {
+        objectName: "pots"
+        anchors.fill: parent
+
+        Template { objectName: "potTemplate"; Pot {} }
+    }
+    Item {
+        objectName: "bets"
+        anchors.fill: parent
+
+        Template { objectName: "betTemplate"; Bet {} }
+    }
+    Item {
+        objectName: "yourCards"
+        z: 30
+        width: 200
+        height: 130
+
+        Repeater {
+            model: 3
+
+            Picture {
+                required property int index
+
+                objectName: "ownCard" + (index + 1)
+                x: 100 + (index - 1) * 62 - width / 2
+                y: 0
+                width: 86
+                height: 120
+                visible: false
+                name: "cards/card_back"
+            }
+        }
+    }
+    StartTimer { objectName: "startTimer"; cy: 18 }
+}

@@ -1,0 +1,108 @@
+#include "framework/SceneNames.h"
+#include "framework/ui/Extensions.h"
+#include "games/sakong/Scenes.h"
+#include "games/sakong/protocol/OpCodes.h"
+#include "site/TableDriver.h"
+#include "standin/sakong/BandarSakongTable.h"
+#include "support/Bytes.h"
+
+namespace Nimbra::BandarSakong {
+namespace {
+
+using Op = Shared::ClientToServer;
+using Testing::Hex;
+
+/// Plays against the stand-in's opponents and banker, by taps alone.
+class BandarSakongRound : public testing::Test, public Testing::TableDriver {
+protected:
+    static constexpr int MySeat = 4;
+
+    BandarSakongRound() : TableDriver(AddScenes, StandIn::AddBandarSakongGame) {}
+
+    StandIn::BandarSakongTable& Server() { return ServerTable<StandIn::BandarSakongTable>(); }
+    bool IsRoundRunning() const { return !Text("gameId").isEmpty(); }
+    QString ChipsOnServer(int seat) { return Extensions::ToStringWithCommas(Server().SeatAt(seat).Chips); }
+    void UntilRoundEnds() {
+        Until([this] { return IsRoundRunning(); });
+        Until([this] { return !IsRoundRunning(); });
+    }
+};
+
+TEST_F(BandarSakongRound, APlayerBetsShowsAndIsPaid) {
+    Enter(SceneNames::BandarSakong, {.Game = GameType::BandarSakong, .BuyIn = 10'000});
+    EXPECT_TRUE(IsShown("seat4/playerFrame"));
+    UntilShown("betBar");
+    EXPECT_EQ(Text("amountButton0") + Text("amountButton3") + Text("amountButton4"), "1K5K10K");
+    Tap("amountButton1");
+    Tap("amountButton0");
+    EXPECT_EQ(Text("betTotalText"), "3,000");
+    EXPECT_EQ(LastSent(Op::SubmitBet).AsBytes(), Hex("00000BB8"));
+    Pass(0.6s);
+    Screenshot("sakong/betting");
+    Resize({800, 360});
+    Screenshot("sakong/betting-small");
+    Resize({1280, 720});
+
+    UntilShown("ownCards");
+    Until([this] { return CanTap("showButton"); });
+    Pass(0.4s); // The panel fades in before it answers.
+    Screenshot("sakong/own-cards");
+    Tap("showButton");
+    EXPECT_EQ(CountSent(Op::ShowCard), 1);
+    EXPECT_FALSE(IsShown("ownCards"));
+    Until([this] { return IsShown("seat0/winnerSign") || IsShown("seat4/winnerSign"); });
+    Pass(0.4s);
+    Screenshot("sakong/results");
+    Until([this] { return !IsRoundRunning(); });
+    EXPECT_NE(Server().SeatAt(MySeat).Chips, 10'000);
+    EXPECT_EQ(Text("seat4/moneyText"), ChipsOnServer(MySeat));
+    EXPECT_EQ(Text("seat0/moneyText"), ChipsOnServer(0));
+    EXPECT_FALSE(IsShown("winAmountTemplate") || IsShown("seat0/holdingCard1"));
+}
+
+TEST_F(BandarSakongRound, TheBankerNeverBetsAndMeetsEveryPlayer) {
+    Enter(SceneNames::BandarSakong, {.Game = GameType::BandarSakong, .BuyIn = 100'000, .AsDealer = true});
+    EXPECT_TRUE(IsShown("seat0/bankerFrame"));
+    EXPECT_FALSE(IsShown("noBanker"));
+    Until([this] { return IsShown("ownCards"); });
+    for (const Tarn::Networking::IncommingMessage& sent : Sent()) {
+        if (sent.OpCode == static_cast<int>(Op::SubmitBet)) {
+            EXPECT_EQ(sent.AsInt(), 0) << "only the clear that answers 7230";
+        }
+    }
+    EXPECT_FALSE(IsShown("betBar"));
+    Screenshot("sakong/banker");
+    Until([this] { return !IsRoundRunning(); });
+    EXPECT_EQ(Text("seat0/moneyText"), ChipsOnServer(0));
+}
+
+TEST_F(BandarSakongRound, ACutInMidRoundReconnectsAndTheRoundGoesOn) {
+    Enter(SceneNames::BandarSakong, {.Game = GameType::BandarSakong, .BuyIn = 10'000});
+    UntilShown("betBar");
+    Tap("amountButton0");
+    UntilShown("ownCards");
+    Cut();
+    UntilReconnected();
+    Pass(0.1s);
+    EXPECT_TRUE(IsShown("ownCards")) << "the sync shows the player's cards again";
+    Until([this] { return !IsRoundRunning(); });
+    EXPECT_EQ(Text("seat4/moneyText"), ChipsOnServer(MySeat));
+    UntilShown("betBar");
+    EXPECT_TRUE(CanTap("amountButton0"));
+}
+
+TEST_F(BandarSakongRound, AViewerWhoAsksForTheTakenBankersSeatIsQueued) {
+    Enter(SceneNames::BandarSakong, {.Game = GameType::BandarSakong});
+    Until([this] { return IsShown("seat0"); });
+    Tap("Button_PlayNowDropdown");
+    Tap("playNowRow[0]");
+    Tap("quickSeatDialog/optionToggle");
+    Tap("quickSeatDialog/confirmButton");
+    Until([this] { return IsShown("generalDialog"); });
+    EXPECT_EQ(Text("generalDialog/messageText"), "You have been added to the banker waiting list.");
+    Tap("generalDialog/okButton");
+    UntilScene(SceneNames::Lobby);
+}
+
+} // namespace
+} // namespace Nimbra::BandarSakong

@@ -1,0 +1,263 @@
+// The test plays the server. Op codes are given as numbers and payloads as bytes, so that they are checked too.
+
+#include "framework/SceneNames.h"
+#include "framework/packets/Constance.h"
+#include "framework/packets/RoomPackets.h"
+#include "games/sakong/Scenes.h"
+#include "games/sakong/protocol/Packets.h"
+#include "site/TableDriver.h"
+#include "support/Bytes.h"
+
+#include <gmock/gmock.h>
+
+namespace Nimbra::BandarSakong {
+namespace {
+
+using Testing::Hex;
+
+class BandarSakongTable : public testing::Test, public Testing::ScriptedTableDriver {
+protected:
+    BandarSakongTable() : ScriptedTableDriver(AddScenes) {}
+    ~BandarSakongTable() override { Constance::Reset(); }
+
+    void Join(const QString& agent = "casual", std::map<QString, QString> limits = {}) {
+        JoinedGameServerPacket welcome;
+        welcome.Name = "Tester";
+        welcome.GameType = GameType::BandarSakong;
+        welcome.AgentName = agent;
+        welcome.RoomName = "Monaco 1";
+        welcome.SeatCount = 9;
+        welcome.RoomExtraProperties = {{"a", "100"}, {"b", "1000"}, {"c", "5000"}, {"d", "1"}};
+        for (const auto& [key, value] : limits)
+            welcome.RoomExtraProperties[key] = value;
+        welcome.QuickSeatSettings = {{1, 1000, 0, 5000, {"100", "1,000", "5,000"}}};
+        Enter(SceneNames::BandarSakong, welcome);
+        Push(7203, Decimal(20'000));
+    }
+    void Seat(int seat, const QString& name, const Decimal& chips) {
+        Push(7222, Room::SittingPlayerInfoPacket{seat, name, chips, {}});
+    }
+    void SitAs(int seat, const Decimal& chips) {
+        Seat(seat, "Tester", chips);
+        Push(7224, Hex("0000000" + std::to_string(seat)));
+    }
+    QByteArray LastBet() const { return LastSent(8).AsBytes(); }
+};
+
+TEST_F(BandarSakongTable, ABetIsBuiltWithinTheSeatAndTheRoom) {
+    Join();
+    SitAs(4, 250);
+    Push(7229, Hex("00000008"));
+    EXPECT_EQ(Text("amountButton0") + " " + Text("amountButton3") + " " + Text("amountButton4"), "100 500 1000");
+    Tap("amountButton1");
+    EXPECT_EQ(LastBet(), Hex("000000C8"));
+    Tap("amountButton1");
+    EXPECT_EQ(LastBet(), Hex("000000FA"));
+    Tap("amountButton1");
+    EXPECT_EQ(CountSent(8), 2) << "the seat holds no more";
+    EXPECT_EQ(Text("betTotalText"), "250");
+    Pass(0.6s);
+    EXPECT_EQ(Text("stacks/amountText"), "250");
+
+    Push(0, Hex("04 000000FA"));
+    Pass(0.6s);
+    EXPECT_THAT(FindAllVisible("amountText").size(), 1) << "the server's stack replaces the player's";
+    Tap("clearBetButton");
+    EXPECT_EQ(LastBet(), Hex("00000000"));
+    Push(1, Hex("00000004"));
+    EXPECT_FALSE(IsShown("stacks/amountText"));
+
+    Tap("autoBetButton");
+    EXPECT_TRUE(IsShown("autoBetMark"));
+    Tap("amountButton0");
+    Push(7230);
+    EXPECT_FALSE(IsShown("betBar"));
+    ForgetSent();
+    Push(7229, Hex("00000008"));
+    EXPECT_THAT(SentOpCodes(), testing::ElementsAre(8, 8));
+    EXPECT_EQ(LastBet(), Hex("00000064")) << "auto bet repeats the last total";
+    Screenshot("sakong/auto-bet");
+}
+
+TEST_F(BandarSakongTable, TheBankerHasNoBarAndALabelWhenMissing) {
+    Join();
+    EXPECT_TRUE(IsShown("noBanker"));
+    SitAs(0, 6000);
+    EXPECT_FALSE(IsShown("noBanker"));
+    Push(7229, Hex("00000008"));
+    EXPECT_FALSE(IsShown("betBar"));
+    EXPECT_TRUE(IsShown("seat0/bankerFrame") && !IsShown("seat0/playerFrame"));
+    Push(7223, Hex("00000000"));
+    EXPECT_TRUE(IsShown("noBanker"));
+}
+
+TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {
+    Join("global", {{"a", "1000"}, {"b", "10000"}, {"c", "100000"}});
+    Seat(0, "Hoa", 300'000);
+    SitAs(3, 10'000);
+    Seat(5, "Ann", 20'000);
+    Push(3, Hex("00000009 00 00 01 00 01 00 00 00"));
+    EXPECT_EQ(Text("gameId"), "Game #9");
+    Push(4, Hex("0C 19 26"));
+    Pass(1.1s);
+    EXPECT_TRUE(IsShown("ownCards"));
+    EXPECT_TRUE(IsShown("seat5/holdingCard2") && IsShown("seat0/holdingCard3"));
+    Push(5, Hex("00000005"));
+    Pass(0.5s);
+    Tap("showButton");
+    EXPECT_EQ(CountSent(10), 1);
+    EXPECT_FALSE(IsShown("ownCards"));
+    Push(6, Hex("03 0C 19 26 03"));
+    Push(6, Hex("00 09 0A 0B 08"));
+    Push(6, Hex("05 00 16 33 09"));
+    Push(7);
+    Pass(0.6s);
+    EXPECT_EQ(Text("seat5/valuePoint") + Text("seat3/valuePoint") + Text("seat0/valuePoint"), "938");
+    EXPECT_EQ(Find("seat5/holdingCard3").Get("name").toString(), "cards/diamond_A");
+    Push(8, Hex("00000003"));
+    Push(9, Hex("00000005"));
+    Push(10, Shared::ShowWinAmountPacket{3, -1000});
+    Push(10, Shared::ShowWinAmountPacket{5, 2000});
+    Push(10, Shared::ShowWinAmountPacket{0, 0});
+    Pass(0.3s);
+    EXPECT_TRUE(IsShown("seat5/winnerSign") && !IsShown("seat3/winnerSign"));
+    EXPECT_THAT(FindAllVisible("winAmount").size(), 2) << "a result of 0 shows nothing";
+    Screenshot("sakong/scripted-results");
+    Push(11);
+    Push(12);
+    EXPECT_FALSE(IsShown("winAmount") || IsShown("seat5/winnerSign") || IsShown("seat5/holdingCard1"));
+    EXPECT_EQ(Text("gameId"), "");
+}
+
+TEST_F(BandarSakongTable, TheOwnCardsGoWithTheRoundAndASessionEndTakesThePlaceOfAMessage) {
+    Join();
+    SitAs(4, 1000);
+    Push(4, Hex("0C 19 26"));
+    Pass(0.5s);
+    Push(7);
+    Pass(1s);
+    EXPECT_FALSE(IsShown("ownCards")) << "the time ran out during the wait, so the cards do not come";
+    Push(4, Hex("0C 19 26"));
+    Pass(1.5s);
+    EXPECT_TRUE(CanTap("showButton"));
+    Cut();
+    UntilReconnected();
+    EXPECT_FALSE(IsShown("ownCards")) << "until the sync says that the player still holds them";
+    Push(7234);
+    Push(7208);
+    EXPECT_EQ(Text("generalDialog/messageText"), "Disconnected from the server.");
+    Tap("generalDialog/okButton");
+    UntilScene(SceneNames::Login);
+}
+
+TEST_F(BandarSakongTable, ShowsTheJackpotAndItsWin) {
+    Join("usd");
+    Push(13, Decimal("1234.5"_m));
+    EXPECT_EQ(Text("jackpotAmount"), "1,234.50");
+    Push(14, Hex("03 00001388"));
+    EXPECT_EQ(Find("jackpotWin").Get("state").toString(), "Play");
+    EXPECT_EQ(Find("jackpotWin/hand").Get("rank").toString(), "Q");
+    Screenshot("sakong/jackpot");
+    Push(14, Hex("07 00001388"));
+    EXPECT_EQ(Find("jackpotWin/hand").Get("rank").toString(), "Q") << "no such hand";
+}
+
+TEST_F(BandarSakongTable, ABadMessageChangesNothing) {
+    Join();
+    SitAs(4, 250);
+    Seat(0, "Hoa", 6000);
+    AllowErrors();
+    const QStringList before = VisibleTexts();
+    const std::vector<std::pair<std::int16_t, QByteArray>> messages{
+        {0, Hex("09 000000FA")},
+        {0, Hex("04 FFFFFFFF")},
+        {0, Hex("04 0000")},
+        {1, Hex("0000000C")},
+        {3, Hex("00000009 01")},
+        {4, Hex("0C 19")},
+        {5, Hex("FFFFFFFF")},
+        {6, Hex("C8 00 16 33 09")},
+        {8, Hex("FFFFFFFF")},
+        {9, Hex("00000009")},
+        {10, Hex("09 00000005 00000000 00000000 00000000")},
+        {14, Hex("03")},
+        {1100, Hex("0A 00000001")},
+        {1103, Hex("03 01 02")},
+        {1104, Hex("80000000")},
+        {7222, Hex("00000009 0001 'E'")},
+        {7220, Hex("0000000A")},
+        {7202, Hex("00000004 0001")},
+        {7205, Hex("0C 0002 'hi'")},
+    };
+    for (const auto& [op, payload] : messages)
+        Push(op, payload);
+    Pass(2s);
+    EXPECT_EQ(VisibleTexts(), before);
+    EXPECT_TRUE(Logged("which is dropped"));
+}
+
+TEST_F(BandarSakongTable, EverySidePathIsReachable) {
+    Join();
+    Tap("sitButton0");
+    EXPECT_EQ(Text("sitDownDialog/minimumText") + " " + Text("sitDownDialog/maximumText"), "1,000 / 5,000 1,000");
+    EXPECT_EQ(Text("sitDownDialog/amountField"), "5,000") << "the banker's seat opens at the banker's least";
+    Screenshot("sakong/sit-down-banker");
+    Tap("sitDownDialog/confirmButton");
+    EXPECT_EQ(LastSent(11).AsBytes(), Hex("00000000 00001388 00000000 00000000 00000000"));
+
+    Tap("Button_PlayNowDropdown");
+    Tap("playNowRow[0]");
+    Tap("quickSeatDialog/optionToggle");
+    EXPECT_EQ(Text("quickSeatDialog/amountField"), "5,000");
+    Screenshot("sakong/quick-seat");
+    Tap("quickSeatDialog/confirmButton");
+    EXPECT_EQ(LastSent(7).AsBytes(), Hex("0006 'casual' 00001388 00000000 00000000 00000000 00000001 01 00"));
+    Push(7226, QByteArray("AddedIntoQueueList"));
+    EXPECT_EQ(Text("generalDialog/messageText"), "You have been added to the banker waiting list.");
+    Tap("generalDialog/okButton");
+    UntilScene(SceneNames::Lobby);
+}
+
+TEST_F(BandarSakongTable, MoneyDialogsOfASeatedPlayerAndTheBanker) {
+    Join();
+    SitAs(0, "300.5"_m);
+    Tap("topUpButton");
+    EXPECT_EQ(Text("topUpDialog/amountField"), "1,000") << "the banker tops up from a player's least";
+    EXPECT_EQ(Text("topUpDialog/holdSeatText"), "Your seat is held for 20 s");
+    Tap("topUpDialog/cancelButton");
+    EXPECT_EQ(CountSent(4), 1);
+
+    Push(7202, Room::UpdateSittingChipsPacket{0, 6000});
+    Push(7216);
+    EXPECT_EQ(Text("buyBackDialog/amountField"), "0") << "a seat above the banker's least lacks nothing";
+    Tap("buyBackDialog/cancelButton");
+    Push(7202, Room::UpdateSittingChipsPacket{0, "300.5"_m});
+    Push(7216);
+    EXPECT_EQ(Text("buyBackDialog/amountField"), "4,699") << "what the banker's seat lacks";
+    Screenshot("sakong/buy-back");
+    Pass(21.5s);
+    EXPECT_FALSE(IsShown("buyBackDialog"));
+    EXPECT_EQ(CountSent(3) + CountSent(4), 2) << "an expired dialog sends nothing";
+
+    Push(4, Hex("0C 19 26"));
+    EXPECT_FALSE(IsShown("topUpButton") || CanTap("standUpButton"));
+    Push(12);
+    EXPECT_FALSE(IsShown("topUpButton")) << "the seat holds less than a player's least";
+    EXPECT_TRUE(CanTap("standUpButton"));
+
+    Push(7213);
+    Screenshot("sakong/stay");
+    Tap("stayDialog/stayButton");
+    EXPECT_EQ(CountSent(6), 1);
+    Push(7214);
+    EXPECT_FALSE(IsShown("stayDialog"));
+    Type("chatField", "hello");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(LastSent(1).AsBytes(), QByteArray("hello"));
+    Tap("tutorialButton");
+    Tap("standUpButton");
+    EXPECT_EQ(CountSent(0), 1);
+}
+
+} // namespace
+} // namespace Nimbra::BandarSakong

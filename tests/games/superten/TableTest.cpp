@@ -1,0 +1,213 @@
+// The test plays the server. Op codes are given as numbers and payloads as bytes, so that they are checked too.
+
+#include "framework/SceneNames.h"
+#include "framework/packets/Constance.h"
+#include "framework/packets/RoomPackets.h"
+#include "games/superten/Scenes.h"
+#include "games/superten/protocol/Packets.h"
+#include "site/TableDriver.h"
+#include "support/Layout.h"
+
+#include <gmock/gmock.h>
+
+namespace Nimbra::SuperTen {
+namespace {
+
+using namespace Shared;
+using Testing::Hex;
+
+const std::string Zero = " 00000000 00000000 00000000 00000000 ";
+const std::string Five = " 00000005 00000000 00000000 00000000 ";
+
+void ExpectLayout(const auto& packet, const std::string& hex, qsizetype size) {
+    EXPECT_EQ(Hex(hex).size(), size) << hex;
+    Testing::ExpectLayout(packet, hex);
+}
+
+TEST(SuperTenPackets, HaveTheirLayouts) {
+    AllGameStartPacket start{.gameId = 7, .dealerSeat = 2};
+    start.IsParticipant = {true, false, true, false, false, false, false, true};
+    const std::string startBytes = "00000007 02 01 00 01 00 00 00 00 01";
+    ExpectLayout(start, startBytes, 13);
+    SyncGameSessionPacket session{start};
+    session.thirdCardIsDealt = true;
+    session.PotAmounts[0] = 5;
+    session.BetAmounts[7] = 5;
+    std::string sessionBytes = startBytes + " 01" + Five;
+    for (int slot = 0; slot < 14; ++slot)
+        sessionBytes += Zero;
+    ExpectLayout(session, sessionBytes + Five, 270);
+    ExpectLayout(ParticipantGameStartPacket{{12, 51}}, "0C 33", 2);
+    ExpectLayout(HandCardPacket{3, {0, 22, 52}, 7}, "03 00 16 34 07", 5);
+    ExpectLayout(PlayerWinPotPacket{1, 6, true, Sakong::Shared::HandRank::SuperTen}, "01 06 01 0A", 4);
+    ExpectLayout(AddBetsToPotPacket{2, 0, 5, 5}, "02" + Zero + Five + Five, 49);
+    ExpectLayout(PlayerAddBetPacket{4, 0, 5}, "04" + Zero + Five, 33);
+    ExpectLayout(ReturnBetToPlayerPacket{4, 5}, "04" + Five, 17);
+    ExpectLayout(YourActionTurnPacket{0, 5}, Zero + Five, 32);
+    ExpectLayout(ActionTurnPacket{3, 8, 10}, "00000003 00000008 0000000A", 12);
+}
+
+class SuperTenTable : public testing::Test, public Testing::ScriptedTableDriver {
+protected:
+    SuperTenTable() : ScriptedTableDriver(AddScenes) {}
+    ~SuperTenTable() override { Nimbra::Constance::Reset(); }
+
+    void Join() {
+        JoinedGameServerPacket welcome;
+        welcome.Name = "Tester";
+        welcome.GameType = GameType::SuperTen;
+        welcome.AgentName = "global";
+        welcome.RoomName = "Lisbon 2";
+        welcome.SeatCount = 8;
+        welcome.RoomExtraProperties = {{"a", "20000"}, {"b", "200000"}, {"c", "1000"}, {"d", "1"}};
+        welcome.QuickSeatSettings = {{1, 20'000, 200'000, 0, {"20,000", "200,000", "1,000"}}};
+        Enter(SceneNames::SuperTen, welcome);
+        Push(7203, Decimal(500'000));
+    }
+    void Seat(int seat, const QString& name, const Decimal& chips) {
+        Push(7222, Room::SittingPlayerInfoPacket{seat, name, chips, {}});
+    }
+    /// Seats the player at 3 with two others, and deals them in.
+    void Deal() {
+        Join();
+        Seat(1, "Ann", 50'000);
+        Seat(3, "Tester", 40'000);
+        Push(7224, Hex("00000003"));
+        Seat(6, "Bob", 30'000);
+        Push(0, Hex("00000009 01 00 01 00 01 00 00 01 00"));
+        Push(1, Hex("0C 33"));
+        Pass(1.6s);
+    }
+};
+
+TEST_F(SuperTenTable, ATurnOffersTheSeatsChipsAndSendsWhatIsAdded) {
+    Deal();
+    EXPECT_EQ(Find("yourCards/ownCard2").Get("name").toString(), "cards/diamond_A");
+    Push(10, YourActionTurnPacket{0, 1000});
+    EXPECT_EQ(Text("callButton"), "Call: 1,000");
+    Screenshot("superten/scripted-turn");
+    Tap("callButton");
+    EXPECT_EQ(CountSent(3), 1);
+    Push(10, YourActionTurnPacket{1000, 41'000});
+    EXPECT_TRUE(CanTap("allInButton")) << "the call takes every chip of the seat";
+    Tap("allInButton");
+    EXPECT_EQ(CountSent(3), 2);
+    Push(12);
+    Tap("preFold");
+    Cut();
+    UntilReconnected();
+    Push(10, YourActionTurnPacket{0, 0});
+    EXPECT_TRUE(CanTap("checkButton"));
+    EXPECT_EQ(CountSent(2), 0) << "a choice made ahead does not outlive the round it was made in";
+}
+
+TEST_F(SuperTenTable, AThirdCardAndTheShowdownWaitForTheBetsAndAwardAPot) {
+    Deal();
+    Push(15, PlayerAddBetPacket{1, 0, 1000});
+    Push(14, AddBetsToPotPacket{0, 0, 3000, 1000});
+    Push(2);
+    Push(3, Hex("00000016"));
+    Push(7221, Hex("00000006"));
+    Push(8, Hex("00000006"));
+    Push(7220, Hex("00000006"));
+    Pass(0.5s);
+    EXPECT_FALSE(IsShown("yourCards/ownCard3")) << "the chips are still on their way to the pot";
+    Pass(2.5s);
+    EXPECT_EQ(Find("yourCards/ownCard3").Get("name").toString(), "cards/heart_J");
+    Push(6, HandCardPacket{1, {0, 1, 2}, 9});
+    Push(6, HandCardPacket{3, {12, 51, 22}, 2});
+    Push(6, HandCardPacket{6, {4, 5, 6}, 8});
+    Push(5);
+    Pass(0.6s);
+    EXPECT_TRUE(IsShown("seat1/holdingCard3") && IsShown("seat3/holdingCard3"));
+    EXPECT_FALSE(IsShown("seat6/holdingCard3")) << "a seat that folded before the third card, reserved since, has none";
+    Push(7, PlayerWinPotPacket{0, 1, true, static_cast<Sakong::Shared::HandRank>(40)});
+    Pass(1.5s);
+    EXPECT_TRUE(IsShown("seat1/winnerSign"));
+    EXPECT_EQ(Find("seat1/winnerBadge").Alpha(), 0) << "no badge for a rank that does not exist";
+    Pass(4s);
+    EXPECT_FALSE(IsShown("pot")) << "the pot has flown to its winner";
+    Push(18);
+    EXPECT_FALSE(IsShown("seat1/holdingCard1") || IsShown("seat1/winnerSign") || IsShown("yourCards/ownCard1"));
+}
+
+TEST_F(SuperTenTable, ABadMessageChangesNothing) {
+    Deal();
+    AllowErrors();
+    const QStringList before = VisibleTexts();
+    const std::vector<std::pair<std::int16_t, QByteArray>> messages{
+        {0, Hex("00000009 08 01")},
+        {1, Hex("0C")},
+        {6, Hex("09 00 01 02 03")},
+        {7, Hex("09 01 01 00")},
+        {7, Hex("00 09 01 00")},
+        {8, Hex("00000008")},
+        {11, Hex("00000009 00000005 00000005")},
+        {13, Hex("00000001 0000")},
+        {14, Hex("08" + Zero + Five + Five)},
+        {15, Hex("0A" + Zero + Five)},
+        {16, Hex("04 0000")},
+        {1100, Hex("00000008")},
+        {1101, Hex("00000001 09")},
+        {1105, Hex("FFFFFFFF 00000005 00000005")},
+        {7222, Hex("00000008 0001 'E'")},
+    };
+    for (const auto& [op, payload] : messages)
+        Push(op, payload);
+    Pass(2s);
+    EXPECT_EQ(VisibleTexts(), before);
+    EXPECT_TRUE(Logged("which is dropped"));
+}
+
+TEST_F(SuperTenTable, ASoundIsTheLowByteAndTheSeatsFollowTheSync) {
+    Join();
+    Audio.Played.clear();
+    Push(17, Hex("00000105"));
+    EXPECT_THAT(Audio.Played, testing::ElementsAre("shuffle"));
+    Seat(2, "Ann", 50'000);
+    Seat(5, "Bob", 30'000);
+    EXPECT_TRUE(IsShown("tooFewPlayers"));
+    Seat(6, "Cy", 30'000);
+    EXPECT_FALSE(IsShown("tooFewPlayers"));
+    Push(1100, Hex("00000005"));
+    Push(1101, Hex("00000009 05 00 00 01 00 00 01 00 00 01" + Five + [] {
+             std::string rest;
+             for (int slot = 0; slot < 15; ++slot)
+                 rest += Zero;
+             return rest;
+         }()));
+    EXPECT_EQ(Text("pot/amountText"), "5");
+    Push(1105, Hex("00000005 00000004 0000000A"));
+    Screenshot("superten/synced");
+    EXPECT_EQ(Text("gameId"), "Game #9");
+}
+
+TEST_F(SuperTenTable, EverySidePathIsReachable) {
+    Join();
+    Tap("sitButton2");
+    EXPECT_EQ(Text("sitDownDialog/minimumText") + " " + Text("sitDownDialog/maximumText"), "20,000 200,000");
+    Tap("sitDownDialog/confirmButton");
+    EXPECT_EQ(LastSent(12).AsBytes(), Hex("00000002 00004E20 00000000 00000000 00000000"));
+    Seat(2, "Tester", 20'000);
+    Push(7224, Hex("00000002"));
+    Tap("topUpButton");
+    Screenshot("superten/top-up");
+    Tap("topUpDialog/confirmButton");
+    EXPECT_EQ(LastSent(9).AsDecimal(), 20'000);
+    Push(7216);
+    Tap("buyBackDialog/cancelButton");
+    EXPECT_EQ(CountSent(8), 1);
+    Push(7213);
+    Tap("stayDialog/stayButton");
+    EXPECT_EQ(CountSent(10), 1);
+    Push(7214);
+    Type("chatField", "hi");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(LastSent(5).AsBytes(), QByteArray("hi"));
+    Push(7208);
+    Push(7210);
+    EXPECT_EQ(Text("generalDialog/messageText"), "Disconnected from the server.");
+}
+
+} // namespace
+} // namespace Nimbra::SuperTen
