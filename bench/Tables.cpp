@@ -43,13 +43,14 @@ private:
     std::vector<Milliseconds> _frames;
 };
 
-/// From the request for the scene to its first frame.
+/// From the tap that asks for the table to its first frame. The stand-in answers within the tap's own step, so the
+/// scene may well have changed by the time the tap returns.
 double LoadTime(AppDriver& app, GameType game) {
     app.OpenLobby(game);
+    const QString lobby = app.SceneName();
+    const Stopwatch::time_point started = Stopwatch::now();
     app.Tap("roomRow/Button_ViewTable");
-    Stopwatch::time_point started;
-    for (const QString lobby = app.SceneName(); app.SceneName() == lobby; app.Step())
-        started = Stopwatch::now();
+    app.Until([&] { return app.SceneName() != lobby; }, 30s, "the table");
     app.Step();
     return Milliseconds(Stopwatch::now() - started).count();
 }

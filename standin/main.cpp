@@ -39,10 +39,13 @@ Options ParseOptions() {
 }
 
 void Serve(const Options& options) {
+    // Without it, any form would pass.
+    const QString& secret = Settings::Current().PortalSecret;
+    Require(!secret.isEmpty(), "The setting NIMBRA_PORTAL_SECRET is missing: it must be a text that is not empty.");
     Clock clock;
     Site site(clock, options.Address, options.Seed, AllGames());
     const LobbyDesk desk(clock, site);
-    const WebPortal portal(site, Settings::Current().PortalSecret);
+    const WebPortal portal(site, secret);
 
     QTimer stepper;
     stepper.callOnTimeout([&clock, started = std::chrono::steady_clock::now()] {

@@ -1,3 +1,4 @@
+#include "engine/scene/Application.h"
 #include "support/FakeSettings.h"
 
 #include <gmock/gmock.h>
@@ -39,6 +40,18 @@ TEST(Settings, ABadSettingGivesOneLineThatNamesIt) {
         EXPECT_THAT(problems[0].toStdString(),
                     testing::HasSubstr(name.toStdString() + (value.isEmpty() ? " is missing" : " is malformed")));
     }
+}
+
+TEST(Settings, TheSceneOfThePokerTablesMustBeOneThatExists) {
+    SceneCatalogue catalogue;
+    catalogue.Add("WidePoker", "Poker/WidePokerScene");
+    const FakeSettings known({{"NIMBRA_POKER_SCENE", "WidePoker"}});
+    EXPECT_TRUE(SettingProblems(Settings::Current(), catalogue).isEmpty());
+
+    const FakeSettings unknown({{"NIMBRA_POKER_SCENE", "Widepoker"}});
+    const QStringList problems = SettingProblems(Settings::Current(), catalogue);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_THAT(problems[0].toStdString(), testing::HasSubstr("NIMBRA_POKER_SCENE is malformed"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@ namespace {
 void AddSamples(SceneCatalogue& scenes) {
     scenes.Add("SampleTable", "FrameworkTests/SampleTable");
     scenes.Add("SampleControls", "FrameworkTests/SampleControls");
+    scenes.Add("ArtSheet", "FrameworkTests/ArtSheet");
 }
 
 class Look : public testing::Test {
@@ -26,6 +27,12 @@ TEST_F(Look, EveryPictureCanBeDrawn) {
         const QString file = files.next();
         EXPECT_TRUE(QSvgRenderer(file).isValid()) << qPrintable(file);
     }
+}
+
+TEST_F(Look, TheSharedArtLiesOnOneSheet) {
+    _driver.Open("ArtSheet");
+    _driver.Screenshot("look-art");
+    ExpectRest();
 }
 
 TEST_F(Look, ATableDrawsNothingAtRest) {

@@ -27,7 +27,7 @@ constexpr Form BaseAddress{IsBaseAddress, "an http or https address without a qu
 constexpr Form Host{IsHostName, "a host name or an IP address, without a scheme or a port"};
 constexpr Form Path{[](const QString& text) { return text.startsWith('/'); }, "a path that begins with \"/\""};
 constexpr Form Flag{[](const QString& text) { return text == "0" || text == "1"; }, "0 or 1"};
-constexpr Form Text{[](const QString&) { return true; }, "a text"};
+constexpr Form Text{[](const QString&) { return true; }, "a text that is not empty"};
 
 QString WithoutFinalSlash(QString address) {
     while (address.endsWith('/'))

@@ -23,16 +23,25 @@ void PrepareForWebView() {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-bool AreSettingsSound() {
-    for (const QString& problem : Settings::Current().Problems)
+bool AreSettingsSound(const SceneCatalogue& catalogue) {
+    const QStringList problems = SettingProblems(Settings::Current(), catalogue);
+    for (const QString& problem : problems)
         Log::Error(problem);
-    return Settings::Current().Problems.isEmpty();
+    return problems.isEmpty();
 }
 
 } // namespace
 
+QStringList SettingProblems(const Settings& settings, const SceneCatalogue& catalogue) {
+    QStringList problems = settings.Problems;
+    // An empty one is reported already.
+    if (!settings.PokerScene.isEmpty() && !catalogue.Entries().contains(settings.PokerScene))
+        problems.append("The setting NIMBRA_POKER_SCENE is malformed: it must be the name of a poker table's scene.");
+    return problems;
+}
+
 int RunApplication(int argc, char** argv, SceneCatalogue catalogue, const QString& firstScene) {
-    if (!AreSettingsSound())
+    if (!AreSettingsSound(catalogue))
         return EXIT_FAILURE;
     PrepareForWebView();
     const QGuiApplication application(argc, argv);

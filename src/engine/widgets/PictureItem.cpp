@@ -79,6 +79,13 @@ void PictureItem::Refresh() {
     update();
 }
 
+/// Most pictures have their size by now, so their drawing can go on while the rest of the scene is made.
+void PictureItem::componentComplete() {
+    QQuickItem::componentComplete();
+    if (window())
+        updatePolish();
+}
+
 /// Every picture of a frame comes here before any is needed, so they are drawn side by side.
 void PictureItem::updatePolish() {
     if (const QSize pixels = PixelSize(); !pixels.isEmpty() && _image.isNull())

@@ -28,6 +28,7 @@ Q_SIGNALS:
 
 private:
     void Refresh();
+    void componentComplete() override;
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
