@@ -1,6 +1,7 @@
 #include "standin/Games.h"
 
 #include "standin/poker/PokerTable.h"
+#include "standin/tablecontroller/BaccaratTable.h"
 #include "standin/tablecontroller/BigTwoTable.h"
 #include "standin/tablecontroller/CapsaTable.h"
 
@@ -11,6 +12,7 @@ GameRegistry AllGames() {
     AddPokerGames(games);
     AddCapsaGames(games);
     AddBigTwoGame(games);
+    AddBaccaratGames(games);
     return games;
 }
 

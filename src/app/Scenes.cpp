@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "games/baccarat/Scenes.h"
 #include "games/bigtwo/Scenes.h"
 #include "games/capsa/Scenes.h"
 #include "games/poker/Scenes.h"
@@ -12,6 +13,7 @@ void AddAllScenes(SceneCatalogue& catalogue) {
     Poker::AddScenes(catalogue);
     Capsa::AddScenes(catalogue);
     BigTwo::AddScenes(catalogue);
+    Baccarat::AddScenes(catalogue);
 }
 
 } // namespace Nimbra
