@@ -84,8 +84,8 @@ void BaccaratTable::DescribeRound(Guest& guest) {
     const bool showsHands = _isOnGame && !_player.empty();
     Send(guest, ToClient::TABLE_DETAILS,
          Packets::TableDetailPacket{showsHands ? StringOfCards(_player) : QString(),
-                                    showsHands ? StringOfCards(_banker) : QString(),
-                                    showsHands ? PointsOf(_player) : 0, showsHands ? PointsOf(_banker) : 0});
+                                    showsHands ? StringOfCards(_banker) : QString(), showsHands ? PointsOf(_player) : 0,
+                                    showsHands ? PointsOf(_banker) : 0});
     Send(guest, ToClient::WINNING_HISTORY, _history.join(u' '));
 }
 

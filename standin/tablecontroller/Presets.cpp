@@ -67,7 +67,8 @@ std::vector<RoomPreset> BaccaratRooms(const QString& agent, bool hasBanker) {
         {"usd", {{1, 50}, {5, 250}, {20, 1000}}}};
     std::vector<RoomPreset> rooms;
     for (const auto& [minBet, maxBet] : betsByAgent.at(agent)) {
-        const auto rules = Baccarat::RulesOf({.baccaratDealer = hasBanker, .minBet = minBet, .maxBet = maxBet}, {}, agent);
+        const auto rules =
+            Baccarat::RulesOf({.baccaratDealer = hasBanker, .minBet = minBet, .maxBet = maxBet}, {}, agent);
         const auto level = rooms.size();
         RoomPreset room{.SettingName = RankNames.at(level),
                         .Rank = static_cast<std::int32_t>(level) + 1,

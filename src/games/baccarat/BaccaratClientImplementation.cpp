@@ -35,7 +35,8 @@ BaccaratClientImplementation::BaccaratClientImplementation(ClientManager& client
 }
 
 void BaccaratClientImplementation::SendBetAmount(const Bets& bets, const QString& username) {
-    SendMessage(ToServer::SEND_BET_AMOUNT, Packets::BetAmountPacket{bets[0], bets[1], bets[2], bets[3], bets[4], username});
+    SendMessage(ToServer::SEND_BET_AMOUNT,
+                Packets::BetAmountPacket{bets[0], bets[1], bets[2], bets[3], bets[4], username});
 }
 
 void BaccaratClientImplementation::ClearBet() {
@@ -127,8 +128,9 @@ void BaccaratClientImplementation::HandleResultMessages() {
         _logger.Info(QString("SCORING RESULT %1 %2").arg(result.seatNumber).arg(result.amount.ToString()));
         _clientManager.ScoringResult(result.seatNumber, result.amount);
     });
-    On<Packets::IntDecimalPacket>(FromServer::SIDE_BET_RESULT,
-                                  [this](const auto& result) { _clientManager.SideBetResult(result.value1, result.value2); });
+    On<Packets::IntDecimalPacket>(FromServer::SIDE_BET_RESULT, [this](const auto& result) {
+        _clientManager.SideBetResult(result.value1, result.value2);
+    });
 }
 
 } // namespace Nimbra::Baccarat

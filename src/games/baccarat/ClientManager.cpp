@@ -8,8 +8,8 @@
 namespace Nimbra::Baccarat {
 namespace {
 
-using Tarn::GameClient::GameClientEntry;
 using TableController::SeatView;
+using Tarn::GameClient::GameClientEntry;
 
 constexpr TableController::TableTraits BaccaratTraits{
     .StandUpSeat = 10,
@@ -215,9 +215,8 @@ void ClientManager::OpenCard() {
         Seat& place = seat[seatNumber];
         if (place.cardInString.isEmpty())
             continue;
-        Log::Line(QString("Seat%1 Length RankInNumberCards : %2")
-                      .arg(seatNumber)
-                      .arg(place.cardInString.split(u' ').size()));
+        Log::Line(
+            QString("Seat%1 Length RankInNumberCards : %2").arg(seatNumber).arg(place.cardInString.split(u' ').size()));
         _round.Add(place.InstantiateCardsWithDelay());
     }
 }
@@ -246,9 +245,11 @@ bool ClientManager::CanStandUp() const {
     return TableManager::CanStandUp() && !Betting.submittedBet;
 }
 
+/// The panel opens with the betting time and closes when the round starts; it also closes for a player who stands up,
+/// or who has taken the banker's seat in between.
 void ClientManager::UpdateButtons() {
     TableManager::UpdateButtons();
-    if (!isSitting)
+    if (!isSitting || !preStartGame || HoldsBankerSeat())
         _bettingPanel.Hide();
 }
 

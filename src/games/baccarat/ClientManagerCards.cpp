@@ -139,7 +139,8 @@ void ClientManager::SetMiddleCard(std::size_t playerCards, std::size_t bankerCar
     };
     if (playerCards == 2 && bankerCards == 2)
         place(0, _middleCardLeftTarget);
-    if ((playerCards == 2 && bankerCards == 2) || (playerCards + bankerCards == 5 && playerCards >= 2 && bankerCards >= 2))
+    if ((playerCards == 2 && bankerCards == 2) ||
+        (playerCards + bankerCards == 5 && playerCards >= 2 && bankerCards >= 2))
         place(1, _middleCardRightTarget);
 }
 

@@ -1,6 +1,5 @@
 import QtQuick
 import Nimbra.Engine
-import Nimbra.Framework
 
 // One of the five areas of the felt. A tap adds the chosen chip; the chips lie on it and the table's total below.
 MouseArea {

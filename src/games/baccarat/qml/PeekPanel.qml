@@ -1,6 +1,5 @@
 import QtQuick
 import Nimbra.Engine
-import Nimbra.Framework
 
 // The player's own cards under a back card: drag it aside to peek, or tap it to turn it over.
 Place {

@@ -17,10 +17,9 @@ struct RoomLimits {
 TableController::RoomRules RulesOf(const RoomLimits& limits, const QString& roomName, const QString& agentName);
 
 /// What each of the 21 chip buttons is worth: seven for "global", then seven for "casual", then seven for "usd".
-inline constexpr std::array<std::int32_t, 21> CoinAmounts{
-    1000, 5000, 10'000, 25'000, 50'000, 100'000, 500'000, //
-    10,   50,   100,    250,    500,    1000,    5000,    //
-    1,    5,    10,     25,     50,     100,     500};
+inline constexpr std::array<std::int32_t, 21> CoinAmounts{1000, 5000, 10'000, 25'000, 50'000, 100'000, 500'000, //
+                                                          10,   50,   100,    250,    500,    1000,    5000,    //
+                                                          1,    5,    10,     25,     50,     100,     500};
 
 /// The chip that is chosen when the player enters.
 std::int32_t FirstChosenCoin(const QString& agentName, std::int32_t minBet);

@@ -21,8 +21,7 @@ std::optional<Area> RivalOf(Area area) {
 
 } // namespace
 
-BetAreas::BetAreas(TableController::TableManager& table)
-    : Component(table, "."), _table(table) {
+BetAreas::BetAreas(TableController::TableManager& table) : Component(table, "."), _table(table) {
     for (std::size_t coin = 0; coin < CoinAmounts.size(); ++coin) {
         Button& button = _coins[static_cast<int>(coin)];
         const std::int32_t amount = CoinAmounts.at(coin);
@@ -56,7 +55,8 @@ std::int64_t BetAreas::Total() const {
 
 bool BetAreas::HasHandBet(bool countsPairs) const {
     const auto has = [this](Area area) { return _bets.at(static_cast<std::size_t>(area)) > 0; };
-    return has(Area::Player) || has(Area::Banker) || (countsPairs && (has(Area::PlayersPair) || has(Area::BankersPair)));
+    return has(Area::Player) || has(Area::Banker) ||
+           (countsPairs && (has(Area::PlayersPair) || has(Area::BankersPair)));
 }
 
 /// The seat's chips less what lies on the areas.

@@ -32,7 +32,8 @@ void HistoryBoard::WinningHistory(const QString& history) {
             results.append(code);
     }
     const auto count = [&](Side side) {
-        return QString::number(std::ranges::count_if(results, [side](const QString& code) { return SideOf(code) == side; }));
+        return QString::number(
+            std::ranges::count_if(results, [side](const QString& code) { return SideOf(code) == side; }));
     };
     _totalPlayerWinText.SetText("PLAYER " + count(Side::Player));
     _totalBankerWinText.SetText("BANKER " + count(Side::Banker));

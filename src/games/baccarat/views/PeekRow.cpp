@@ -47,6 +47,7 @@ void PeekRow::Build(const TableController::Cards& cards, bool hidesSecond) {
 }
 
 void PeekRow::Clear() {
+    ++_builds;
     for (const Handle<TableCard>& face : _faces)
         face.Despawn();
     _faces.clear();
@@ -72,16 +73,16 @@ Routine PeekRow::FlipCardWithDelay() {
     PeekBackCard* back = BackCard();
     if (_faces.size() < 2 || !back || !_faces[0] || !_faces[1])
         co_return;
-    const Handle<TableCard> first = _faces[0];
-    const Handle<TableCard> second = _faces[1];
-    const bool wasFirstShown = first->IsShown();
-    first->Hide();
-    second->Hide();
-    const Handle<PeekBackCard> flipping = _back;
-    flipping->Flip();
+    const int row = _builds;
+    const bool wasFirstShown = _faces[0]->IsShown();
+    _faces[0]->Hide();
+    _faces[1]->Hide();
+    back->Flip();
     co_await Wait(FlipSettles);
-    co_await WaitUntil([flipping] { return !flipping || !flipping->IsFlipping(); });
-    if (const Handle<TableCard>& shown = wasFirstShown ? second : first)
+    co_await WaitUntil([this, row] { return _builds != row || !_back || !_back->IsFlipping(); });
+    if (_builds != row)
+        co_return;
+    if (TableCard* shown = _faces[wasFirstShown ? 1 : 0].Get())
         shown->Show();
 }
 

@@ -47,6 +47,8 @@ private:
     Template<PeekBackCard> _backTemplate{*this, "peekBackTemplate"};
     std::vector<Handle<TableCard>> _faces;
     Handle<PeekBackCard> _back;
+    /// Tells a flip that the row it began on is gone.
+    int _builds = 0;
 };
 
 } // namespace Nimbra::Baccarat
