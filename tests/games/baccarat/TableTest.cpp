@@ -350,5 +350,31 @@ TEST_F(BaccaratTable, MessagesOutOfOrderAreHarmless) {
     EXPECT_TRUE(FindAllVisible("tableCard").empty());
 }
 
+TEST_F(BaccaratTable, TheFamilysSidePathsOpenAtThisTable) {
+    Join(GameType::BaccaratDealer);
+    for (int seat = 5; seat < 9; ++seat)
+        Seat(seat, QString("Guest %1").arg(seat));
+    Seat(2, "Ann", 400);
+    Push(10011, Packets::DoubleInt32Packet{8 + 1, 7});
+    EXPECT_TRUE(IsShown("seat8/emoji")) << "by connection id, at any seat";
+    Push(10011, Packets::DoubleInt32Packet{8 + 1, 3});
+    EXPECT_TRUE(Find("seat8/emoji").Get("name").toString().startsWith("emoji/3_"));
+    Push(10010, Packets::DoubleStringPacket{"Guest 6", "<img src=x>"});
+    EXPECT_EQ(Find("seat6/bubbleText").Get("textFormat").toInt(), Qt::PlainText);
+    Tap("tutorialButton");
+    EXPECT_TRUE(WebView.Opened.at(0).Url.toString().endsWith("#baccarat-content"));
+    WebView.Opened.clear();
+
+    Push(10040, Hex("00000002"));
+    EXPECT_TRUE(IsShown("buyInPanel"));
+    Screenshot("baccarat/buy-back");
+    Tap("buyInPanel/confirmButton");
+    EXPECT_EQ(LastSent(20005).Read<CommonSequencedPacket::BuyInPacket>().seatNumber, 2);
+
+    Push(10004);
+    Step();
+    EXPECT_EQ(SceneName(), SceneNames::Login) << "in the dealer room's scene as in the player room's";
+}
+
 } // namespace
 } // namespace Nimbra::Testing
