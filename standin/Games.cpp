@@ -4,6 +4,7 @@
 #include "standin/tablecontroller/BaccaratTable.h"
 #include "standin/tablecontroller/BigTwoTable.h"
 #include "standin/tablecontroller/CapsaTable.h"
+#include "standin/tablecontroller/PokerDealerTable.h"
 
 namespace Nimbra::StandIn {
 
@@ -13,6 +14,7 @@ GameRegistry AllGames() {
     AddCapsaGames(games);
     AddBigTwoGame(games);
     AddBaccaratGames(games);
+    AddPokerDealerGame(games);
     return games;
 }
 

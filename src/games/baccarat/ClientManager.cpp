@@ -175,7 +175,7 @@ void ClientManager::AssignCardPoint(std::int32_t playerPoint, std::int32_t banke
 void ClientManager::ScoringResult(int seatNumber, const Decimal& amount) {
     Seat& place = static_cast<Seat&>(SeatAt(seatNumber));
     ClearSubmittedMarks();
-    place.ShowResult(MoneyText(amount), amount > 0 ? GainColor : LossColor);
+    place.ShowWinLoseAmountFor(MoneyText(amount), amount > 0 ? GainColor : LossColor, Seat::ResultTime);
 }
 
 void ClientManager::SideBetResult(int seatNumber, const Decimal& moneyAmount) {

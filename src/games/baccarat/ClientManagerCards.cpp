@@ -2,6 +2,7 @@
 
 #include "framework/ui/Art.h"
 #include "games/baccarat/ClientManager.h"
+#include "games/baccarat/views/Flight.h"
 
 namespace Nimbra::Baccarat {
 namespace {
@@ -107,18 +108,9 @@ Handle<Component> ClientManager::NewClosedCard() {
 
 Routine ClientManager::Fly(Handle<Component> card, const Node& target, Seconds duration,
                            std::optional<Seconds> removeAfter) {
-    if (!card)
-        co_return;
     if (removeAfter)
         After(*removeAfter, [card] { card.Despawn(); });
-    card->Animate(duration, Ease::OutSine,
-                  [card, from = card->WorldPosition(), fromAngle = card->Rotation(), to = target.WorldPosition(),
-                   toAngle = target.Rotation()](double progress) {
-                      if (!card)
-                          return;
-                      card->SetWorldPosition(from + (to - from) * progress);
-                      card->SetRotation(fromAngle + (toAngle - fromAngle) * progress);
-                  });
+    FlyTo(card, target, duration);
     co_await Wait(duration);
 }
 

@@ -2,6 +2,8 @@
 
 #include "games/baccarat/BaccaratClientImplementation.h"
 #include "games/baccarat/ClientManager.h"
+#include "games/baccarat/pokerdealer/ClientManager.h"
+#include "games/baccarat/pokerdealer/PokerDealerClientImplementation.h"
 #include "games/tablecontroller/TableClientEntry.h"
 
 namespace Nimbra::Baccarat {
@@ -18,6 +20,19 @@ private:
     }
 };
 
+/// The Poker Dealer room is guarded by its own flags.
+class PokerDealerViewerRequestQuickSeatController final : public ViewerRequestQuickSeatController {
+public:
+    using ViewerRequestQuickSeatController::ViewerRequestQuickSeatController;
+
+private:
+    std::optional<GameType> FlagsOf(GameType game) const override { return game; }
+};
+
+using PokerDealerClientEntry =
+    TableController::TableClientEntry<PokerDealer::ClientManager, PokerDealer::PokerDealerClientImplementation,
+                                      PokerDealerViewerRequestQuickSeatController>;
+
 using BaccaratClientEntry = TableController::TableClientEntry<ClientManager, BaccaratClientImplementation,
                                                               BaccaratViewerRequestQuickSeatController>;
 
@@ -27,6 +42,7 @@ using BaccaratClientEntry = TableController::TableClientEntry<ClientManager, Bac
 void AddScenes(SceneCatalogue& catalogue) {
     catalogue.Add<BaccaratClientEntry>(SceneNames::Baccarat, "Baccarat/BaccaratScene");
     catalogue.Add<BaccaratClientEntry>(SceneNames::BaccaratDealer, "Baccarat/BaccaratScene");
+    catalogue.Add<PokerDealerClientEntry>(SceneNames::PokerDealer, "Baccarat/PokerDealerScene");
 }
 
 } // namespace Nimbra::Baccarat

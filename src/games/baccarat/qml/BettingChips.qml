@@ -1,9 +1,18 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
 
 // The chips that choose what a tap on an area adds, seven for each currency server, with clear and auto-bet.
 Item {
+    id: panel
+
+    property int coinCount: 21
+    property var colours: ["white", "red", "blue", "green", "black", "purple", "orange"]
+    // The bet being built, for a table of one bet a seat.
+    property bool showsTotal: false
+
     objectName: "bettingPanel"
     anchors.fill: parent
     visible: false
@@ -15,14 +24,29 @@ Item {
         spacing: Theme.spacingSmall
 
         Repeater {
-            model: 21
+            model: panel.coinCount
 
             Coin {
                 required property int index
 
                 objectName: "coin" + index
-                colour: ["white", "red", "blue", "green", "black", "purple", "orange"][index % 7]
+                colour: panel.colours[index % panel.colours.length]
             }
+        }
+    }
+    Panel {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 92 }
+        width: 220
+        height: 64
+        visible: panel.showsTotal
+        color: Theme.surfaceSunken
+        border.color: Theme.goldDark
+
+        Caption {
+            objectName: panel.showsTotal ? "betTotalText" : "noBetTotal"
+            anchors { fill: parent; margins: 6 }
+            color: Theme.gold
+            font { pixelSize: Theme.fontTitle; bold: true }
         }
     }
     ActionButton {

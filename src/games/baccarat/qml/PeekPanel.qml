@@ -3,6 +3,11 @@ import Nimbra.Engine
 
 // The player's own cards under a back card: drag it aside to peek, or tap it to turn it over.
 Place {
+    id: panel
+
+    // "CardParent" at the Baccarat table.
+    property string rowName: "CardParent"
+
     objectName: "peekingCard"
     cx: 0
     cy: -10
@@ -22,7 +27,7 @@ Place {
         text: qsTr("^bac_peek")
     }
     Item {
-        objectName: "CardParent"
+        objectName: panel.rowName
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 52 }
         width: 300
         height: 180

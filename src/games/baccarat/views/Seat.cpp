@@ -6,18 +6,12 @@
 namespace Nimbra::Baccarat {
 namespace {
 
-constexpr Seconds ResultTime = 5s;
 constexpr Seconds RowDelay = 1.2s;
 constexpr std::size_t HandSize = 13;
 /// Back, middle and front: where each row starts in the hand.
 constexpr std::array<std::size_t, 4> RowStarts{0, 5, 10, 13};
 
 } // namespace
-
-void Seat::ShowResult(const QString& amountText, const QColor& backgroundColor) {
-    ShowWinLoseAmount(amountText, backgroundColor);
-    _round.Add(After(ResultTime, [this] { HideWinLoseAmount(); }));
-}
 
 void Seat::SetHand(const QString& cards, TableController::Cards codes, const QString& handRanks) {
     cardInString = cards;

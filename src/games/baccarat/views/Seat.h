@@ -16,7 +16,7 @@ public:
     QString handRanksInString;
 
     /// Shown for five seconds, with the winner sign when it is a gain.
-    void ShowResult(const QString& amountText, const QColor& backgroundColor);
+    static constexpr Seconds ResultTime = 5s;
     /// Storing the hand: the reveal waits for the ranks.
     void SetHand(const QString& cards, TableController::Cards codes, const QString& handRanks);
     /// The three rows of the hand, from the back, 1.2 s apart. It waits for the hand and its ranks.
