@@ -24,9 +24,9 @@ Item {
     }
     Caption {
         objectName: "bonusDetailText"
-        x: 900
-        y: parent.height - 206
-        width: 250
+        x: (parent.width - width) / 2
+        y: parent.height - 200
+        width: 400
         height: 36
         visible: bonus.isOpen
         color: Theme.goldLight
