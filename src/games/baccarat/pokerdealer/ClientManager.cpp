@@ -275,6 +275,12 @@ Routine ClientManager::DelayAnimateCoins(int seatNumber, Decimal amount) {
     audioSource.Play(Sound::Chips);
 }
 
+void ClientManager::SendSideBet(int seatNumber) {
+    const TableController::SeatView& other = SeatAt(seatNumber);
+    if (const TableController::SeatView* mine = MySeat())
+        Server().SendSideBet(MySeatNumber(), mine->username, seatNumber, other.username);
+}
+
 void ClientManager::LastRound() {
     _blackCard.Show();
     ShowBanner(_lastRoundBanner);

@@ -62,6 +62,8 @@ public:
     void OpenCard();
     void StartNewGame() override;
 
+    /// Against another seat; no control of this scene offers it.
+    void SendSideBet(int seatNumber);
     /// The peek's controls.
     void RequestShowCards();
     void FlipCard();
