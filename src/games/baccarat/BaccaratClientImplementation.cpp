@@ -39,19 +39,6 @@ void BaccaratClientImplementation::SendBetAmount(const Bets& bets, const QString
                 Packets::BetAmountPacket{bets[0], bets[1], bets[2], bets[3], bets[4], username});
 }
 
-void BaccaratClientImplementation::ClearBet() {
-    SendMessage(ToServer::CLEAR_BET);
-}
-
-void BaccaratClientImplementation::SendSideBet(int seatNumber1, const QString& username1, int seatNumber2,
-                                               const QString& username2) {
-    SendMessage(ToServer::SEND_SIDE_BET, Packets::SideBetPacket{seatNumber1, username1, seatNumber2, username2});
-}
-
-void BaccaratClientImplementation::SubmitCards(const QString& username, const QString& stringOfCards) {
-    SendMessage(ToServer::SUBMIT_CARDS, Packets::DoubleStringPacket{username, stringOfCards});
-}
-
 TableController::RoomRules BaccaratClientImplementation::SetUpRoom(const JoinedGameServerPacket& packet) {
     const RoomLimits limits = LimitsOf(packet);
     _clientManager.agentName = packet.AgentName;

@@ -11,18 +11,8 @@ namespace {
 using TableController::SeatView;
 using Tarn::GameClient::GameClientEntry;
 
-constexpr TableController::TableTraits BaccaratTraits{
-    .StandUpSeat = 10,
-    .Emoji = TableController::EmojiSender::ByConnectionId,
-    .PromptsNeedSitting = false,
-};
-
-/// A gain is green; a loss, or nothing, black.
-constexpr QColor GainColor{0, 150, 0};
-constexpr QColor LossColor{0, 0, 0};
 /// A side bet's gain, or nothing, is red with a "+".
 constexpr QColor SideBetGainColor{255, 0, 0};
-constexpr Seconds BannerTime = 5s;
 constexpr Seconds PeekShowsAfter = 1.5s;
 constexpr Seconds PeekTime = 6.5s;
 /// From this width over height on, only the first peek card shows.
@@ -30,7 +20,7 @@ constexpr double WideScreen = 1.7;
 
 } // namespace
 
-ClientManager::ClientManager(Component& scene, Platform& platform) : TableManager(scene, platform, BaccaratTraits) {
+ClientManager::ClientManager(Component& scene, Platform& platform) : ShoeTable(scene, platform) {
     UseSeats(seat);
     Betting.OnBet.Subscribe(*this, [this](const Bets& bets) { Server().SendBetAmount(bets, username); });
     Betting.OnClear.Subscribe(*this, [this] { Server().ClearBet(); });
@@ -184,23 +174,6 @@ void ClientManager::SideBetResult(int seatNumber, const Decimal& moneyAmount) {
         place.ShowWinLoseAmountDelay(u'+' + MoneyText(moneyAmount), SideBetGainColor);
     else
         place.ShowWinLoseAmountDelay(MoneyText(moneyAmount), LossColor);
-}
-
-void ClientManager::SendSideBet(int seatNumber) {
-    const SeatView& other = SeatAt(seatNumber);
-    if (const SeatView* mine = MySeat())
-        Server().SendSideBet(MySeatNumber(), mine->username, seatNumber, other.username);
-}
-
-void ClientManager::LastRound() {
-    _blackCard.Show();
-    ShowBanner(_lastRoundBanner);
-}
-
-Routine ClientManager::ShowBanner(const Node& banner) {
-    banner.Show();
-    co_await Wait(BannerTime);
-    banner.Hide();
 }
 
 void ClientManager::AssignCardDetails(int seatNumber, const QString& cardInString, const QString& handRanksInString) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "games/baccarat/ShoeTable.h"
 #include "games/baccarat/protocol/BaccaratSequencedPacket.h"
 #include "games/baccarat/rules/RoomLimits.h"
 #include "games/baccarat/views/BetAreas.h"
 #include "games/baccarat/views/HistoryBoard.h"
 #include "games/baccarat/views/PeekRow.h"
 #include "games/baccarat/views/Seat.h"
-#include "games/tablecontroller/TableManager.h"
 
 namespace Nimbra::Baccarat {
 
@@ -14,7 +14,7 @@ class BaccaratClientImplementation;
 
 /// The Baccarat table, with or without a player banker at seat 0: the betting time, the peek, the deal of the two
 /// hands, the results and the shoe. The server deals and judges; the client shows.
-class ClientManager final : public TableController::TableManager {
+class ClientManager final : public ShoeTable {
 public:
     ClientManager(Component& scene, Platform& platform);
 
@@ -43,7 +43,6 @@ public:
     /// The first deal, or a third card for either hand.
     Routine DistributeCardAnimation();
     void DistributeCardsAnimation() { _round.Add(DistributeCardAnimation()); }
-    void HideBlackCard() { _blackCard.Hide(); }
     /// Ends the peek and lays both hands face up.
     void ShowCard();
     /// Turns the back card of the peek over.
@@ -51,8 +50,6 @@ public:
 
     void ScoringResult(int seatNumber, const Decimal& amount);
     void SideBetResult(int seatNumber, const Decimal& moneyAmount);
-    void SendSideBet(int seatNumber);
-    void LastRound();
     void AssignCardDetails(int seatNumber, const QString& cardInString, const QString& handRanksInString);
     void OpenCard();
     void StartNewGame() override;
@@ -92,7 +89,6 @@ private:
     Handle<Component> NewClosedCard();
     /// Flies the card to `target` and takes it off the table `removeAfter` from now.
     Routine Fly(Handle<Component> card, const Node& target, Seconds duration, std::optional<Seconds> removeAfter);
-    Routine ShowBanner(const Node& banner);
 
     Hand _playerHand{.parent = Node(*this, "playerCardParent"), .target = Node(*this, "playerTarget")};
     Hand _bankerHand{.parent = Node(*this, "bankerCardParent"), .target = Node(*this, "bankerTarget")};
@@ -110,9 +106,6 @@ private:
     Button _showCardButton{*this, "showCardButton"};
     Button _flipCardButton{*this, "flipCardButton"};
     Node _bettingPanel{*this, "bettingPanel"};
-    Node _blackCard{*this, "blackCard"};
-    Node _lastRoundBanner{*this, "lastRoundBanner"};
-    Node _newRoundBanner{*this, "newRoundBanner"};
 
     /// Empty until this round's peek cards have come.
     QString _cardInString;

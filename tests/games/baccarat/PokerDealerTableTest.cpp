@@ -36,6 +36,16 @@ protected:
         Seat(2, "Ann", money);
         Push(10033, Hex("01"));
     }
+    static Packets::PlayerDetails Details(int seat, const QString& name, const QString& cards = {}) {
+        Packets::PlayerDetails details;
+        details.seatNumber = seat;
+        details.connectionId = seat + 1;
+        details.money = 10;
+        details.username = name;
+        details.isPlaying = true;
+        details.playerCards = cards;
+        return details;
+    }
     int ClosedCardsAt(int seat) const {
         return static_cast<int>(FindAllVisible(QString("seat%1/ClosedCard").arg(seat)).size());
     }
@@ -134,8 +144,7 @@ TEST_F(PokerDealerTable, ANewcomerBeforeItsNameAndAPlayerWithoutCardsGetNoPeek) 
     Push(10027, "0 5 10 15 20");
     Pass(1.2s);
     EXPECT_FALSE(IsShown("peekingCard")) << "no cards came this round";
-    Push(10015,
-         Packets::PlayerDetails{.seatNumber = 4, .connectionId = 5, .money = 10, .username = "Eve", .isPlaying = true});
+    Push(10015, Details(4, "Eve"));
     EXPECT_EQ(ClosedCardsAt(4), 2);
     Push(10014, Hex("0004 '4 17' 0003 '8 9' 00000007 00000007"));
     Push(10014, Hex("0000 0000 00000000 00000000"));
@@ -145,28 +154,21 @@ TEST_F(PokerDealerTable, ANewcomerBeforeItsNameAndAPlayerWithoutCardsGetNoPeek) 
 TEST_F(PokerDealerTable, ABadMessageChangesNothing) {
     SitAndOpenBetting();
     const QStringList before = VisibleTexts();
-    const std::vector<std::pair<std::int16_t, Payload>> messages{
-        {10013, Hex("0000004D 01 00")},
-        {10015, Packets::PlayerDetails{.seatNumber = 7, .username = "Eve"}},
-        {10015, Packets::PlayerDetails{.seatNumber = 3, .username = "Eve", .playerCards = "1 x"}},
-        {10020, Hex("00000007 000003E8")},
-        {10021, Hex("000A '^buy_bonus'")},
-        {10022, "1 2 3 4"},
-        {10025, "0 1 2 3 4 5"},
-        {10026, Hex("00000001")},
-        {10027, "0 x"},
-        {10028, Packets::ShowCardsPacket{9, "1 2", "", ""}},
-        {10028, Packets::ShowCardsPacket{1, "1 -2", "", ""}},
-        {10040, Packets::ScoringResultPacket{-1, 5}},
-        {10043, Hex("00000007")},
-        {10046, Packets::IntDecimalPacket{7, 5}}};
-    AllowErrors();
-    for (const auto& [opCode, payload] : messages) {
-        Push(opCode, payload);
-        EXPECT_THAT(LogLines().filter("which is dropped").back().toStdString(),
-                    testing::HasSubstr(std::to_string(opCode)));
-    }
-    EXPECT_EQ(LogLines().filter("which is dropped").size(), messages.size());
+    const std::vector<std::pair<std::int16_t, Payload>> messages{{10013, Hex("0000004D 01 00")},
+                                                                 {10015, Details(7, "Eve")},
+                                                                 {10015, Details(3, "Eve", "1 x")},
+                                                                 {10020, Hex("00000007 000003E8")},
+                                                                 {10021, Hex("000A '^buy_bonus'")},
+                                                                 {10022, "1 2 3 4"},
+                                                                 {10025, "0 1 2 3 4 5"},
+                                                                 {10026, Hex("00000001")},
+                                                                 {10027, "0 x"},
+                                                                 {10028, Packets::ShowCardsPacket{9, "1 2", "", ""}},
+                                                                 {10028, Packets::ShowCardsPacket{1, "1 -2", "", ""}},
+                                                                 {10040, Packets::ScoringResultPacket{-1, 5}},
+                                                                 {10043, Hex("00000007")},
+                                                                 {10046, Packets::IntDecimalPacket{7, 5}}};
+    ExpectEachDropped(messages);
     EXPECT_EQ(VisibleTexts(), before);
 }
 

@@ -322,13 +322,7 @@ TEST_F(BaccaratTable, ABadMessageChangesNothing) {
         {10038, Packets::IntDecimalPacket{-1, 5}},
         {10040, Hex("00000009")},
         {10043, Packets::IntDecimalPacket{8, 5}}};
-    AllowErrors();
-    for (const auto& [opCode, payload] : messages) {
-        Push(opCode, payload);
-        EXPECT_THAT(LogLines().filter("which is dropped").back().toStdString(),
-                    testing::HasSubstr(std::to_string(opCode)));
-    }
-    EXPECT_EQ(LogLines().filter("which is dropped").size(), messages.size());
+    ExpectEachDropped(messages);
     EXPECT_EQ(VisibleTexts(), before);
     EXPECT_EQ(FindAllVisible("ClosedCard").size(), 2);
 }

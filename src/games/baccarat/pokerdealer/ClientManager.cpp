@@ -9,21 +9,14 @@
 namespace Nimbra::PokerDealer {
 namespace {
 
+using Baccarat::GainColor;
+using Baccarat::LossColor;
 using Baccarat::ReadHand;
 using Tarn::GameClient::GameClientEntry;
-
-constexpr TableController::TableTraits PokerDealerTraits{
-    .StandUpSeat = 10,
-    .Emoji = TableController::EmojiSender::ByConnectionId,
-    .PromptsNeedSitting = false,
-};
 
 /// What each chip button adds: five for "global", five for "casual", five for "usd". Buttons 5 and 11 are never shown.
 constexpr std::array<std::int32_t, 17> CoinAmounts{1000, 5000, 10'000, 50'000, 100'000, 0,  10, 50, 100,
                                                    500,  1000, 0,      1,      5,       10, 50, 100};
-constexpr QColor GainColor{0, 150, 0};
-constexpr QColor LossColor{0, 0, 0};
-constexpr Seconds BannerTime = 5s;
 constexpr Seconds PeekShowsAfter = 1s;
 constexpr Seconds PeekTime = 9s;
 constexpr Seconds PaymentDelay = 1.5s;
@@ -50,7 +43,7 @@ std::int32_t BettingPanel::Ceiling() const {
     return static_cast<std::int32_t>(std::min<std::int64_t>(SingleBetPanel::Ceiling(), money));
 }
 
-ClientManager::ClientManager(Component& scene, Platform& platform) : TableManager(scene, platform, PokerDealerTraits) {
+ClientManager::ClientManager(Component& scene, Platform& platform) : ShoeTable(scene, platform) {
     UseSeats(seat);
     Betting.OnBet.Subscribe(*this, [this](std::int32_t amount) { Server().SendBetAmount(amount, username); });
     Betting.OnClear.Subscribe(*this, [this] { Server().ClearBet(); });
@@ -273,23 +266,6 @@ Routine ClientManager::DelayAnimateCoins(int seatNumber, Decimal amount) {
     place.ShowWinLoseAmountFor(MoneyText(amount), GainColor, Seat::ResultTime);
     place.AnimateCoins(false);
     audioSource.Play(Sound::Chips);
-}
-
-void ClientManager::SendSideBet(int seatNumber) {
-    const TableController::SeatView& other = SeatAt(seatNumber);
-    if (const TableController::SeatView* mine = MySeat())
-        Server().SendSideBet(MySeatNumber(), mine->username, seatNumber, other.username);
-}
-
-void ClientManager::LastRound() {
-    _blackCard.Show();
-    ShowBanner(_lastRoundBanner);
-}
-
-Routine ClientManager::ShowBanner(const Node& banner) {
-    banner.Show();
-    co_await Wait(BannerTime);
-    banner.Hide();
 }
 
 void ClientManager::AssignCardDetails(int seatNumber, const QString& cardInString) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "games/baccarat/ShoeTable.h"
 #include "games/baccarat/pokerdealer/BonusBar.h"
 #include "games/baccarat/pokerdealer/PokerDealerSequencedPacket.h"
 #include "games/baccarat/pokerdealer/Seat.h"
 #include "games/baccarat/views/PeekRow.h"
-#include "games/tablecontroller/TableManager.h"
 #include "games/tablecontroller/views/SingleBetPanel.h"
 
 namespace Nimbra::PokerDealer {
@@ -30,7 +30,7 @@ struct RoomLimits {
 
 /// The Poker Dealer table: the dealer at seat 0 against six seats, each with two cards and five on the table. The
 /// server deals, ranks the hands and pays; the client shows.
-class ClientManager final : public TableController::TableManager {
+class ClientManager final : public Baccarat::ShoeTable {
 public:
     ClientManager(Component& scene, Platform& platform);
 
@@ -56,14 +56,10 @@ public:
     void WinBonus(std::int32_t bonus) { _winBonus.push_back(bonus); }
     void ShowCards(const PokerDealerSequencedPacket::ShowCardsPacket& shown);
     void ScoringResult(int seatNumber, const Decimal& amount);
-    void LastRound();
-    void HideBlackCard() { _blackCard.Hide(); }
     void AssignCardDetails(int seatNumber, const QString& cardInString);
     void OpenCard();
     void StartNewGame() override;
 
-    /// Against another seat; no control of this scene offers it.
-    void SendSideBet(int seatNumber);
     /// The peek's controls.
     void RequestShowCards();
     void FlipCard();
@@ -80,7 +76,6 @@ private:
     Routine InstantiateCommunityCardsDelay();
     void AddCommunityCard(int code, bool turnsUp);
     Routine DelayAnimateCoins(int seatNumber, Decimal amount);
-    Routine ShowBanner(const Node& banner);
 
     Node _bettingPanel{*this, "bettingPanel"};
     Node _communityCardParent{*this, "communityCardParent"};
@@ -92,9 +87,6 @@ private:
     Baccarat::PeekRow _peekingCardParent{*this, "peekingCardParent"};
     Button _showCardsButton{*this, "showCardButton"};
     Button _flipCardButton{*this, "flipCardButton"};
-    Node _blackCard{*this, "blackCard"};
-    Node _lastRoundBanner{*this, "lastRoundBanner"};
-    Node _newRoundBanner{*this, "newRoundBanner"};
     Label _gameIdText{*this, "gameIdText"};
 
     std::int32_t _gameId = 0;

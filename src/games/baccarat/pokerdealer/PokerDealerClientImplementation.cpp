@@ -48,19 +48,6 @@ void PokerDealerClientImplementation::SendBetAmount(std::int32_t betAmount, cons
     SendMessage(ToServer::SEND_BET_AMOUNT, Packets::Int32StringPacket{betAmount, username});
 }
 
-void PokerDealerClientImplementation::ClearBet() {
-    SendMessage(ToServer::CLEAR_BET);
-}
-
-void PokerDealerClientImplementation::SendSideBet(int seatNumber1, const QString& username1, int seatNumber2,
-                                                  const QString& username2) {
-    SendMessage(ToServer::SEND_SIDE_BET, Packets::SideBetPacket{seatNumber1, username1, seatNumber2, username2});
-}
-
-void PokerDealerClientImplementation::SubmitCards(const QString& username, const QString& stringOfCards) {
-    SendMessage(ToServer::SUBMIT_CARDS, Packets::DoubleStringPacket{username, stringOfCards});
-}
-
 void PokerDealerClientImplementation::ShowCards() {
     SendMessage(ToServer::SHOW_CARDS);
 }

@@ -18,24 +18,16 @@ struct RoomDetailPacket {
     void Fields(auto& wire) { wire(connectionId, preStartGame, isOnGame, gameId); }
 };
 
-/// The state of one seat, with its cards if they are open.
-struct PlayerDetails {
-    std::int32_t seatNumber{};
-    std::int32_t connectionId{};
-    std::int32_t betAmount{};
-    Decimal money;
-    bool submittedCards{};
-    QString username;
-    std::int32_t reservedTimer{};
-    bool isPlaying{};
+/// The state of one seat as at the Baccarat table, with its cards if they are open.
+struct PlayerDetails : BaccaratSequencedPacket::PlayerDetails {
     QString playerCards;
     /// A language key.
     QString handRank;
     /// Shown after it.
     QString rank;
     void Fields(auto& wire) {
-        wire(seatNumber, connectionId, betAmount, money, submittedCards, username, reservedTimer, isPlaying,
-             playerCards, handRank, rank);
+        BaccaratSequencedPacket::PlayerDetails::Fields(wire);
+        wire(playerCards, handRank, rank);
     }
 };
 
