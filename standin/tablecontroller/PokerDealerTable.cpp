@@ -17,8 +17,9 @@ using ToClient = PokerDealer::ServerToClientOpCode;
 
 constexpr int BettingSeconds = 10;
 constexpr std::int32_t DealDelayThousandths = 250;
-/// The client shows the peek 1 s after the fifth community card, for 9 s.
-constexpr Seconds PeekTime = 11s;
+/// The client lays the fifth community card 1.45 s after the last closed card, and shows the peek 1 s later, for 9 s.
+constexpr Seconds CommunityTime = 1.45s;
+constexpr Seconds PeekTime = 10s;
 constexpr Seconds ResultTime = 6.5s;
 
 /// By `HandRank`.
@@ -121,6 +122,7 @@ Routine PokerDealerTable::PlayRound() {
     _hands.clear();
     _community.clear();
     _shown.clear();
+    _readyToShow.clear();
     ++_gameId;
     Broadcast(ToClient::ASSIGN_GAME_ID, Int32Packet{_gameId});
     SetBetting(true);
@@ -131,7 +133,16 @@ Routine PokerDealerTable::PlayRound() {
         co_return;
 
     Deal();
-    co_await Wait(PeekTime);
+    // Until every player at the table has shown, or the peek is over.
+    const Seconds dealt = GetClock().Now() +
+                          Seconds(2.0 * static_cast<double>(_hands.size()) * DealDelayThousandths / 1000) +
+                          CommunityTime + PeekTime;
+    co_await WaitUntil([this, dealt] {
+        const bool haveAllShown = std::ranges::all_of(_hands, [this](const auto& hand) {
+            return !Seats[hand.first].Occupant || _readyToShow.contains(hand.first);
+        });
+        return haveAllShown || GetClock().Now() > dealt;
+    });
     ShowHands();
     Settle();
     co_await Wait(ResultTime);
@@ -143,6 +154,7 @@ void PokerDealerTable::OnGameMessage(int seatNumber, const IncommingMessage& mes
     case FromClient::CLEAR_BET: return SetBet(seatNumber, 0);
     case FromClient::REQUEST_BUY_BONUS: return BuyBonus(seatNumber, message.AsInt());
     case FromClient::REQUEST_CANCEL_BONUS: _bonuses.erase(seatNumber); return;
+    case FromClient::SHOW_CARDS: _readyToShow.insert(seatNumber); return;
     default: return;
     }
 }

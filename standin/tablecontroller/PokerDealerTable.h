@@ -31,6 +31,8 @@ private:
     std::map<int, std::int32_t> _bonuses;
     TableController::Cards _community;
     std::set<int> _shown;
+    /// The players who have ended their peek.
+    std::set<int> _readyToShow;
     std::int32_t _gameId = 1000;
 };
 

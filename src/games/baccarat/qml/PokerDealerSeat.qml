@@ -22,10 +22,11 @@ FamilySeat {
         height: 84
         spacing: 4
     }
+    // Beside the dealer's cards, which lie above the middle; below the others'.
     Badge {
         objectName: "handRankObject"
-        x: seat.width / 2 + seat.feltX - width / 2
-        y: seat.height / 2 - seat.feltY + 46
+        x: seat.width / 2 + seat.feltX + (seat.cy > 150 ? 70 : -width / 2)
+        y: seat.height / 2 - seat.feltY + (seat.cy > 150 ? -16 : 46)
         visible: false
         maximumWidth: 220
         kind: Badge.Gold
