@@ -73,6 +73,13 @@ void ClientManager::RoomDetails(const PokerDealerSequencedPacket::RoomDetailPack
     AssignGameId(room.gameId);
 }
 
+void ClientManager::AssignSeatPosition(int seatNumber, const Decimal& sitInMoney, std::int32_t betAmount,
+                                       std::int32_t id, const QString& name) {
+    TableManager::AssignSeatPosition(seatNumber, sitInMoney, betAmount, id, name);
+    if (name.isEmpty())
+        seat[seatNumber].Restart();
+}
+
 void ClientManager::AssignGameId(std::int32_t gameId) {
     _gameId = gameId;
     _gameIdText.SetText(Tr("^game_id") + QString::number(gameId));

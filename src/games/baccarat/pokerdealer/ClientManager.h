@@ -45,6 +45,9 @@ public:
     void PlayerDetails(const PokerDealerSequencedPacket::PlayerDetails& details);
     void TableDetails(const PokerDealerSequencedPacket::TableDetailPacket& table);
     void AssignGameId(std::int32_t gameId);
+    /// A seat that is emptied is cleared of its cards and chips.
+    void AssignSeatPosition(int seatNumber, const Decimal& sitInMoney, std::int32_t betAmount, std::int32_t id,
+                            const QString& name) override;
 
     void PreStartGame(std::uint8_t preStartPacket) override;
     void AssignBetAmount(int seatNumber, std::int32_t betAmount);
