@@ -74,6 +74,24 @@ TEST_F(PokerDealerTable, ChipsBonusAndClearSendTheirBytes) {
     EXPECT_EQ(CountSent(20017), 2) << "standing up always cancels the bonus";
 }
 
+TEST_F(PokerDealerTable, ABonusWithoutAPriceIsNotBoughtAndAnUnknownOneFiresNothing) {
+    Enter(SceneNames::PokerDealer,
+          Welcome(GameType::PokerDealer, {{"a", "1000"}, {"b", "5000"}, {"e", "0"}, {"f", "0"}}));
+    Push(10013, Hex("0000004D 00 00 00000000"));
+    Push(10007, "Ann");
+    Seat(2, "Ann");
+    Push(10033, Hex("01"));
+    Tap("bonusButton");
+    Tap("bonusConfirmButton");
+    EXPECT_EQ(CountSent(20016), 0);
+    EXPECT_FALSE(Find("bonusButton").Get("checked").toBool()) << "nothing was bought";
+
+    Push(10041, Hex("00000008"));
+    Push(10028, Packets::ShowCardsPacket{2, "48 51", "^one_pair", ""});
+    EXPECT_FALSE(IsShown("bonusAnimation"));
+    EXPECT_EQ(Audio.Played.filter("jackpot").size(), 1) << "the sound plays all the same";
+}
+
 TEST_F(PokerDealerTable, TheRoomChoosesItsChips) {
     const std::vector<std::tuple<QString, QString, std::vector<int>>> cases{{"usd", "99", {12, 13, 14, 15}},
                                                                             {"usd", "100", {12, 13, 14, 15, 16}},
