@@ -20,14 +20,14 @@ constexpr double WideScreen = 1.7;
 
 } // namespace
 
-ClientManager::ClientManager(Component& scene, Platform& platform) : ShoeTable(scene, platform) {
+ClientManager::ClientManager(Component& scene, Platform& platform) : ShoeTable(scene, platform, "CardParent") {
     UseSeats(seat);
     Betting.OnBet.Subscribe(*this, [this](const Bets& bets) { Server().SendBetAmount(bets, username); });
     Betting.OnClear.Subscribe(*this, [this] { Server().ClearBet(); });
     History.OnNewShoe.Subscribe(*this, [this] { ShowBanner(_newRoundBanner); });
     _showCardButton.OnClick.Subscribe(*this, &ClientManager::ShowCard);
     _flipCardButton.OnClick.Subscribe(*this, &ClientManager::FlipCard);
-    _cardParent.OnTapped.Subscribe(*this, &ClientManager::FlipCard);
+    _peekRow.OnTapped.Subscribe(*this, &ClientManager::FlipCard);
 }
 
 BaccaratClientImplementation& ClientManager::Server() const {
@@ -102,7 +102,7 @@ void ClientManager::StartGame() {
 void ClientManager::InstantiateCards() {
     if (HoldsBankerSeat() || !isPlaying)
         return;
-    _cardParent.Build(_rankInNumberCards, Services.Input.ScreenAspect() >= WideScreen);
+    _peekRow.Build(_rankInNumberCards, Services.Input.ScreenAspect() >= WideScreen);
     _peek = _round.Add(ShowPeekingCard());
 }
 
@@ -130,7 +130,7 @@ void ClientManager::ShowCard() {
 }
 
 void ClientManager::FlipCard() {
-    _round.Add(_cardParent.FlipCardWithDelay());
+    _round.Add(_peekRow.FlipCardWithDelay());
 }
 
 void ClientManager::ClosePeek() {
@@ -206,7 +206,7 @@ void ClientManager::StartNewGame() {
     _cardInString.clear();
     ClearRow(_playerHand);
     ClearRow(_bankerHand);
-    _cardParent.Clear();
+    _peekRow.Clear();
     // The closed cards in the middle wait for the next deal; those in flight go.
     for (const Handle<Component>& card : _closedCardTemplate.All()) {
         if (std::ranges::find(_middleCards, card) == _middleCards.end())

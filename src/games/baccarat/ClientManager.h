@@ -92,26 +92,16 @@ private:
 
     Hand _playerHand{.parent = Node(*this, "playerCardParent"), .target = Node(*this, "playerTarget")};
     Hand _bankerHand{.parent = Node(*this, "bankerCardParent"), .target = Node(*this, "bankerTarget")};
-    Template<TableCard> _cardTemplate{*this, "cardTemplate"};
-    Template<> _closedCardTemplate{*this, "closedCardTemplate"};
-    Node _tableLayer{*this, "tableLayer"};
-    Node _cardSource{*this, "cardSource"};
     Node _middleCardLeftTarget{*this, "middleCardLeftTarget"};
     Node _middleCardRightTarget{*this, "middleCardRightTarget"};
     std::array<Handle<Component>, 2> _middleCards;
     Label _playerScoreText{*this, "playerScoreText"};
     Label _bankerScoreText{*this, "bankerScoreText"};
-    Node _peekingCard{*this, "peekingCard"};
-    PeekRow _cardParent{*this, "CardParent"};
-    Button _showCardButton{*this, "showCardButton"};
-    Button _flipCardButton{*this, "flipCardButton"};
     Node _bettingPanel{*this, "bettingPanel"};
 
     /// Empty until this round's peek cards have come.
     QString _cardInString;
     TableController::Cards _rankInNumberCards;
-    /// The deal, the peek and the flip: they end with the round.
-    TaskGroup _round;
     TaskSlot _peek;
 };
 

@@ -14,7 +14,8 @@ constexpr Seconds BannerTime = 5s;
 
 } // namespace
 
-ShoeTable::ShoeTable(Component& scene, Platform& platform) : TableManager(scene, platform, ShoeTraits) {}
+ShoeTable::ShoeTable(Component& scene, Platform& platform, const QString& peekRow)
+    : TableManager(scene, platform, ShoeTraits), _peekRow(*this, peekRow) {}
 
 void ShoeTable::LastRound() {
     _blackCard.Show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/baccarat/views/PeekRow.h"
 #include "games/tablecontroller/TableManager.h"
 
 namespace Nimbra::Baccarat {
@@ -17,12 +18,25 @@ public:
     void SendSideBet(int seatNumber);
 
 protected:
-    ShoeTable(Component& scene, Platform& platform);
+    /// `peekRow` names the row of the player's own cards.
+    ShoeTable(Component& scene, Platform& platform, const QString& peekRow);
 
     /// Shows it for five seconds.
     Routine ShowBanner(const Node& banner);
 
     Node _newRoundBanner{*this, "newRoundBanner"};
+    /// Cards are dealt from the shoe, over the table.
+    Template<TableCard> _cardTemplate{*this, "cardTemplate"};
+    Template<> _closedCardTemplate{*this, "closedCardTemplate"};
+    Node _tableLayer{*this, "tableLayer"};
+    Node _cardSource{*this, "cardSource"};
+    /// The peek: its panel, its row, and the buttons that turn the card over and end it.
+    Node _peekingCard{*this, "peekingCard"};
+    PeekRow _peekRow;
+    Button _showCardButton{*this, "showCardButton"};
+    Button _flipCardButton{*this, "flipCardButton"};
+    /// The deal, the peek and the flip: they end with the round.
+    TaskGroup _round;
 
 private:
     Node _blackCard{*this, "blackCard"};

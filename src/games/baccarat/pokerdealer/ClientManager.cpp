@@ -43,15 +43,15 @@ std::int32_t BettingPanel::Ceiling() const {
     return static_cast<std::int32_t>(std::min<std::int64_t>(SingleBetPanel::Ceiling(), money));
 }
 
-ClientManager::ClientManager(Component& scene, Platform& platform) : ShoeTable(scene, platform) {
+ClientManager::ClientManager(Component& scene, Platform& platform) : ShoeTable(scene, platform, "peekingCardParent") {
     UseSeats(seat);
     Betting.OnBet.Subscribe(*this, [this](std::int32_t amount) { Server().SendBetAmount(amount, username); });
     Betting.OnClear.Subscribe(*this, [this] { Server().ClearBet(); });
     Bonus.OnBuy.Subscribe(*this, [this](std::int32_t price) { Server().RequestBuyBonus(price); });
     Bonus.OnCancel.Subscribe(*this, [this] { Server().RequestCancelBonus(); });
-    _showCardsButton.OnClick.Subscribe(*this, &ClientManager::RequestShowCards);
+    _showCardButton.OnClick.Subscribe(*this, &ClientManager::RequestShowCards);
     _flipCardButton.OnClick.Subscribe(*this, &ClientManager::FlipCard);
-    _peekingCardParent.OnTapped.Subscribe(*this, [this] {
+    _peekRow.OnTapped.Subscribe(*this, [this] {
         if (!std::exchange(_hasTapped, true))
             Server().SendAction();
     });
@@ -154,7 +154,7 @@ void ClientManager::InstantiatePeekingCards() {
     if (!isPlaying || _rankInNumberCards.empty())
         return;
     _hasTapped = false;
-    _peekingCardParent.Build(_rankInNumberCards, true);
+    _peekRow.Build(_rankInNumberCards, true);
     _round.Add(ShowPeekingCard());
 }
 
@@ -174,7 +174,7 @@ void ClientManager::RequestShowCards() {
 }
 
 void ClientManager::FlipCard() {
-    _round.Add(_peekingCardParent.FlipCardWithDelay());
+    _round.Add(_peekRow.FlipCardWithDelay());
     Server().SendAction();
 }
 
@@ -293,7 +293,7 @@ void ClientManager::StartNewGame() {
     _round.StopAll();
     Betting.EndRound();
     _peekingCard.Hide();
-    _peekingCardParent.Clear();
+    _peekRow.Clear();
     _rankInNumberCards.clear();
     _winBonus.clear();
     for (const Handle<Baccarat::TableCard>& card : std::exchange(_communityCards, {}))

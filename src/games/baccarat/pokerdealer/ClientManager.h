@@ -82,14 +82,6 @@ private:
 
     Node _bettingPanel{*this, "bettingPanel"};
     Node _communityCardParent{*this, "communityCardParent"};
-    Template<Baccarat::TableCard> _cardTemplate{*this, "cardTemplate"};
-    Template<> _closedCardTemplate{*this, "closedCardTemplate"};
-    Node _tableLayer{*this, "tableLayer"};
-    Node _cardSource{*this, "cardSource"};
-    Node _peekingCard{*this, "peekingCard"};
-    Baccarat::PeekRow _peekingCardParent{*this, "peekingCardParent"};
-    Button _showCardsButton{*this, "showCardButton"};
-    Button _flipCardButton{*this, "flipCardButton"};
     Label _gameIdText{*this, "gameIdText"};
 
     std::int32_t _gameId = 0;
@@ -103,7 +95,6 @@ private:
     std::vector<std::int32_t> _winBonus;
     /// The tap on the back card is told once per peek.
     bool _hasTapped = false;
-    TaskGroup _round;
 };
 
 } // namespace Nimbra::PokerDealer
