@@ -3,8 +3,10 @@
 #include "standin/poker/PokerTable.h"
 #include "standin/sakong/BandarSakongTable.h"
 #include "standin/superten/SuperTenTable.h"
+#include "standin/tablecontroller/BaccaratTable.h"
 #include "standin/tablecontroller/BigTwoTable.h"
 #include "standin/tablecontroller/CapsaTable.h"
+#include "standin/tablecontroller/PokerDealerTable.h"
 
 namespace Nimbra::StandIn {
 
@@ -15,6 +17,8 @@ GameRegistry AllGames() {
     AddSuperTenGame(games);
     AddCapsaGames(games);
     AddBigTwoGame(games);
+    AddBaccaratGames(games);
+    AddPokerDealerGame(games);
     return games;
 }
 

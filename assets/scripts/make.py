@@ -2,6 +2,7 @@
 """Makes the pictures and sounds anew. The results are committed, so a build needs no Python."""
 
 import avatars
+import baccarat
 import cards
 import chips
 import emoji
@@ -12,5 +13,5 @@ import scenery
 import sounds
 import tiles
 
-for module in (avatars, cards, chips, emoji, icons, lettering, posters, scenery, sounds, tiles):
+for module in (avatars, baccarat, cards, chips, emoji, icons, lettering, posters, scenery, sounds, tiles):
     module.make()

@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "games/baccarat/Scenes.h"
 #include "games/bigtwo/Scenes.h"
 #include "games/capsa/Scenes.h"
 #include "games/poker/Scenes.h"
@@ -16,6 +17,7 @@ void AddAllScenes(SceneCatalogue& catalogue) {
     SuperTen::AddScenes(catalogue);
     Capsa::AddScenes(catalogue);
     BigTwo::AddScenes(catalogue);
+    Baccarat::AddScenes(catalogue);
 }
 
 } // namespace Nimbra

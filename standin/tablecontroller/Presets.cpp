@@ -2,6 +2,7 @@
 
 #include "framework/packets/RoomCatalogue.h"
 #include "framework/ui/Extensions.h"
+#include "games/baccarat/rules/RoomLimits.h"
 #include "games/capsa/rules/RoomLimits.h"
 
 namespace Nimbra::StandIn {
@@ -53,6 +54,36 @@ std::vector<RoomPreset> CapsaDealerRooms(const QString& agent) {
                            {Key::RoomRank, QString::number(room.Rank)}};
         room.QuickSeatTexts = {ToStringWithCommas(minBet), ToStringWithCommas(maxBet),
                                ToStringWithCommas(room.DealerMinimumBuyIn)};
+        rooms.push_back(room);
+    }
+    return rooms;
+}
+
+std::vector<RoomPreset> BaccaratRooms(const QString& agent, bool hasBanker) {
+    namespace Key = BaccaratDealerGame::RoomPropertiesKey;
+    const std::map<QString, std::vector<std::pair<std::int32_t, std::int32_t>>> betsByAgent{
+        {"global", {{1000, 50'000}, {5000, 250'000}, {20'000, 1'000'000}}},
+        {"casual", {{10, 500}, {50, 2500}, {200, 10'000}}},
+        {"usd", {{1, 50}, {5, 250}, {20, 1000}}}};
+    std::vector<RoomPreset> rooms;
+    for (const auto& [minBet, maxBet] : betsByAgent.at(agent)) {
+        const auto rules =
+            Baccarat::RulesOf({.baccaratDealer = hasBanker, .minBet = minBet, .maxBet = maxBet}, {}, agent);
+        const auto level = rooms.size();
+        RoomPreset room{.SettingName = RankNames.at(level),
+                        .Rank = static_cast<std::int32_t>(level) + 1,
+                        .SeatCount = static_cast<std::uint8_t>(hasBanker ? 9 : 8),
+                        .OpponentCount = 5,
+                        .MinimumBuyIn = rules.SeatMinimum * 20,
+                        .DealerMinimumBuyIn = hasBanker ? rules.DealerMinimum : 0};
+        room.Properties = {{Key::MinimunBuyIn, QString::number(minBet)},
+                           {Key::MaximunBuyIn, QString::number(maxBet)},
+                           {Key::RoomRank, QString::number(room.Rank)}};
+        if (hasBanker)
+            room.Properties[Key::Dealer_] = QString::number(room.DealerMinimumBuyIn);
+        room.QuickSeatTexts = {ToStringWithCommas(minBet), ToStringWithCommas(maxBet)};
+        if (hasBanker)
+            room.QuickSeatTexts.push_back(ToStringWithCommas(room.DealerMinimumBuyIn));
         rooms.push_back(room);
     }
     return rooms;

@@ -37,19 +37,6 @@ void CapsaClientImplementation::SendBetAmount(std::int32_t betAmount, const QStr
     SendMessage(ToServer::SEND_BET_AMOUNT, Packets::Int32StringPacket{betAmount, username});
 }
 
-void CapsaClientImplementation::ClearBet() {
-    SendMessage(ToServer::CLEAR_BET);
-}
-
-void CapsaClientImplementation::SendSideBet(int seatNumber1, const QString& username1, int seatNumber2,
-                                            const QString& username2) {
-    SendMessage(ToServer::SEND_SIDE_BET, Packets::SideBetPacket{seatNumber1, username1, seatNumber2, username2});
-}
-
-void CapsaClientImplementation::SubmitCards(const QString& username, const QString& stringOfCards) {
-    SendMessage(ToServer::SUBMIT_CARDS, Packets::DoubleStringPacket{username, stringOfCards});
-}
-
 TableController::RoomRules CapsaClientImplementation::SetUpRoom(const JoinedGameServerPacket& packet) {
     const RoomLimits limits = LimitsOf(packet);
     _clientManager.SetUpRoom(limits);

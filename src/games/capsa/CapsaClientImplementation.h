@@ -15,9 +15,6 @@ public:
 
     /// The whole bet, not the last chip.
     void SendBetAmount(std::int32_t betAmount, const QString& username);
-    void ClearBet();
-    void SendSideBet(int seatNumber1, const QString& username1, int seatNumber2, const QString& username2);
-    void SubmitCards(const QString& username, const QString& stringOfCards);
 
 private:
     TableController::RoomRules SetUpRoom(const JoinedGameServerPacket& packet) override;

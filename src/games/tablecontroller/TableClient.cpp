@@ -78,6 +78,18 @@ void TableClient::RequestAsDealer() {
     _table.DealerSeat.OfferDealerDialog(false);
 }
 
+void TableClient::SendSideBet(int seatNumber1, const QString& username1, int seatNumber2, const QString& username2) {
+    SendMessage(_opCodes.SEND_SIDE_BET.value(), Packets::SideBetPacket{seatNumber1, username1, seatNumber2, username2});
+}
+
+void TableClient::ClearBet() {
+    SendMessage(_opCodes.CLEAR_BET.value());
+}
+
+void TableClient::SubmitCards(const QString& username, const QString& stringOfCards) {
+    SendMessage(_opCodes.SUBMIT_CARDS.value(), Packets::DoubleStringPacket{username, stringOfCards});
+}
+
 void TableClient::On(AnyOpCode opCode, std::function<void()> handler) {
     _handlers[opCode.Value] = [handler = std::move(handler)](const Message&) { handler(); };
 }

@@ -27,6 +27,10 @@ public:
     void RequestQuickSeat(const Decimal& sitInAmount, std::int32_t roomSettingId);
     void RequestContinuePlay();
     void RequestAsDealer();
+    /// These three exist in some games only.
+    void SendSideBet(int seatNumber1, const QString& username1, int seatNumber2, const QString& username2);
+    void ClearBet();
+    void SubmitCards(const QString& username, const QString& stringOfCards);
 
 protected:
     using AnyOpCode = Tarn::Networking::AnyOpCode;

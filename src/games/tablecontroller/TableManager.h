@@ -88,6 +88,8 @@ protected:
         for (SeatView& seat : seats)
             AddSeat(seat);
     }
+    /// For a scene that has more seats than the room: the others are hidden, and a message about one is dropped.
+    void UseSeatCount(int count);
     /// Shows the sit buttons and the play-now button only to a player who is not sitting.
     void SetSeatButton();
     /// The player is in the round that starts: a lost connection is mended until it ends.

@@ -10,6 +10,12 @@ void TableManager::AddSeat(SeatView& seat) {
     _seats.push_back(&seat);
 }
 
+void TableManager::UseSeatCount(int count) {
+    for (std::size_t seatNumber = 0; seatNumber < _seats.size(); ++seatNumber)
+        _seats[seatNumber]->SetShown(std::cmp_less(seatNumber, count));
+    _seats.resize(std::min(_seats.size(), static_cast<std::size_t>(count)));
+}
+
 SeatView& TableManager::SeatAt(int seatNumber) const {
     return *_seats[RequireIndex(seatNumber, _seats.size(), "seat")];
 }

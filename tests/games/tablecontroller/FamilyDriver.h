@@ -93,6 +93,18 @@ public:
 
     QByteArray SentBytes(std::int16_t opCode) const { return LastSent(opCode).AsBytes(); }
 
+    /// Pushes each, and expects each to be logged as dropped.
+    void ExpectEachDropped(const std::vector<std::pair<std::int16_t, Payload>>& messages) {
+        AllowErrors();
+        const auto droppedBefore = LogLines().filter("which is dropped").size();
+        for (const auto& [opCode, payload] : messages) {
+            Push(opCode, payload);
+            EXPECT_THAT(LogLines().filter("which is dropped").back().toStdString(),
+                        testing::HasSubstr(std::to_string(opCode)));
+        }
+        EXPECT_EQ(LogLines().filter("which is dropped").size() - droppedBefore, messages.size());
+    }
+
     const TableController::FamilyOpCodes Op;
 };
 

@@ -57,6 +57,10 @@ struct FamilyOpCodes {
     // Only in games with a dealer's seat.
     std::optional<Op> OFFER_AS_DEALER;
     std::optional<Op> REQUEST_AS_DEALER;
+    // Only in games that have them.
+    std::optional<Op> SEND_SIDE_BET;
+    std::optional<Op> CLEAR_BET;
+    std::optional<Op> SUBMIT_CARDS;
 };
 
 /// Picks them out of a game's two tables, where they have the same names.
@@ -105,6 +109,12 @@ FamilyOpCodes FamilyOpCodesOf() {
         codes.OFFER_AS_DEALER = ToClient::OFFER_AS_DEALER;
         codes.REQUEST_AS_DEALER = ToServer::REQUEST_AS_DEALER;
     }
+    if constexpr (requires { ToServer::SEND_SIDE_BET; })
+        codes.SEND_SIDE_BET = ToServer::SEND_SIDE_BET;
+    if constexpr (requires { ToServer::CLEAR_BET; })
+        codes.CLEAR_BET = ToServer::CLEAR_BET;
+    if constexpr (requires { ToServer::SUBMIT_CARDS; })
+        codes.SUBMIT_CARDS = ToServer::SUBMIT_CARDS;
     return codes;
 }
 

@@ -3,6 +3,11 @@ import Nimbra.Engine
 
 // The felts to choose from. The first is the "casual" server's, and the second that of the others.
 ModalDialog {
+    id: picker
+
+    // Felts of the group "felts".
+    property var designs: ["teal", "green", "blue", "red", "purple", "slate"]
+
     objectName: "changeDesignObject"
     title: qsTr("^table_design")
     closeName: "closeButton"
@@ -13,7 +18,7 @@ ModalDialog {
         spacing: 18
 
         Repeater {
-            model: ["teal", "green", "blue", "red", "purple", "slate"]
+            model: picker.designs
 
             MouseArea {
                 id: design

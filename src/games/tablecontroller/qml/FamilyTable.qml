@@ -17,6 +17,8 @@ TableScene {
     property alias chatEnabled: chat.chatEnabled
     // More RoomLines, after the room's name; only one fits beside the commission notice.
     property alias roomNotes: notes.data
+    // The felts of the design picker: the first is the "casual" server's, the second that of the others.
+    property alias designs: picker.designs
     // The play-now button takes the bottom right corner for as long as this holds.
     readonly property bool isViewing: quickSeat.visible
 
@@ -104,7 +106,7 @@ TableScene {
     }
 
     LoadingCover { objectName: "loadingBackground"; text: qsTr("^loading") }
-    DesignPicker {}
+    DesignPicker { id: picker }
     MoneyDialogs {}
     Notices {}
     ReconnectionDialogs {}

@@ -85,6 +85,11 @@ void SeatView::ShowWinLoseAmount(const QString& amountText, const QColor& backgr
     ShowAmount(amountText, backgroundColor);
 }
 
+void SeatView::ShowWinLoseAmountFor(const QString& amountText, const QColor& backgroundColor, Seconds duration) {
+    ShowWinLoseAmount(amountText, backgroundColor);
+    _round.Add(After(duration, [this] { HideWinLoseAmount(); }));
+}
+
 Task SeatView::ShowWinLoseAmountDelay(const QString& amountText, const QColor& backgroundColor) {
     return _round.Add(After(LateResultDelay, [=, this] { ShowAmount(amountText, backgroundColor); }));
 }

@@ -50,6 +50,8 @@ public:
     void ShowAmount(const QString& amountText, const QColor& backgroundColor);
     /// The amount, with the winner sign if it is neither a loss nor a bare zero.
     void ShowWinLoseAmount(const QString& amountText, const QColor& backgroundColor);
+    /// As `ShowWinLoseAmount`, and both go `duration` from now, unless the round ends first.
+    void ShowWinLoseAmountFor(const QString& amountText, const QColor& backgroundColor, Seconds duration);
     /// The amount alone, two seconds from now: a side bet's result, after the main one has been read.
     Task ShowWinLoseAmountDelay(const QString& amountText, const QColor& backgroundColor);
     void HideWinLoseAmount();

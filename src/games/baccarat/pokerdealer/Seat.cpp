@@ -1,0 +1,62 @@
+#include "games/baccarat/pokerdealer/Seat.h"
+
+#include "framework/ui/Art.h"
+#include "games/baccarat/views/Flight.h"
+#include "games/tablecontroller/TableManager.h"
+
+namespace Nimbra::PokerDealer {
+namespace {
+
+constexpr int ClosedCards = 2;
+
+} // namespace
+
+Seat::Seat(Component& parent, const QString& path, TableController::TableManager& table)
+    : SeatView(parent, path, table) {}
+
+void Seat::ShowOpenCards(const TableController::Cards& cards, const QString& translatedHandRank) {
+    ClearCards();
+    for (const TableController::Card card : cards)
+        _cards.Spawn(_cardParent, card.rankInNumber);
+    _handRankText.SetText(translatedHandRank);
+    _handRankObject.Show();
+}
+
+void Seat::ShowClosedCards() {
+    ClearCards();
+    for (int card = 0; card < ClosedCards; ++card)
+        AddClosedCard();
+}
+
+void Seat::AddClosedCard() {
+    _closedCards.Spawn(_cardParent);
+}
+
+void Seat::ClearCards() {
+    _cards.DespawnAll();
+    _closedCards.DespawnAll();
+}
+
+/// Each chip flies at a speed of its own.
+void Seat::AnimateCoins(bool toDealer) {
+    const int chips = toDealer ? coinStack.ChipCount() : std::max(coinStack.ChipCount(), 1);
+    const Point stack = coinStack.WorldPosition();
+    const Point dealer = _dealerPosition.WorldPosition();
+    for (int chip = 0; chip < chips; ++chip) {
+        const Handle<Component> flying = _flyingChips.Spawn(*this);
+        flying->SetWorldPosition(toDealer ? stack : dealer);
+        Baccarat::ApproachAcrossOrUp(*this, flying, toDealer ? dealer : _profile.WorldPosition(),
+                                     _table.Services.Random.Real(5, 10), [flying] { flying.Despawn(); });
+    }
+    coinStack.ClearCoinStack();
+}
+
+void Seat::Restart() {
+    SeatView::Restart();
+    _handRankObject.Hide();
+    coinStack.ClearCoinStack();
+    ClearCards();
+    _flyingChips.DespawnAll();
+}
+
+} // namespace Nimbra::PokerDealer

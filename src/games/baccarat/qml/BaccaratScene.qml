@@ -1,0 +1,225 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Framework
+import Nimbra.TableController
+
+// Both kinds of Baccarat room. The hands lie at the top, the five areas across the middle and the shoe's history
+// below them; the seats stand at the sides, and a player banker at the top.
+FamilyTable {
+    id: table
+
+    // Set by the code: 9 with a player banker at seat 0, else 8.
+    property int seatCount: 9
+
+    cloth: "red"
+    designs: ["purple", "red", "blue", "teal", "green", "slate"]
+    feltWidth: 1240
+    feltHeight: 590
+    feltY: -4
+    logoY: 30
+    showsLogo: false
+    timerX: -400
+    timerY: 250
+    chatEnabled: !betting.visible
+
+    BaccaratSeat { objectName: "seat0"; cx: 0; cy: 222 }
+    BaccaratSeat { objectName: "seat1"; cx: 560; cy: 195 }
+    BaccaratSeat { objectName: "seat2"; cx: 560; cy: 65 }
+    BaccaratSeat { objectName: "seat3"; cx: 560; cy: -65 }
+    BaccaratSeat { objectName: "seat4"; cx: 560; cy: -195 }
+    BaccaratSeat { objectName: "seat5"; cx: -560; cy: -195 }
+    BaccaratSeat { objectName: "seat6"; cx: -560; cy: -65 }
+    BaccaratSeat { objectName: "seat7"; cx: -560; cy: 65 }
+    BaccaratSeat { objectName: "seat8"; cx: -560; cy: 195 }
+
+    component HandTitle: Place {
+        id: handTitle
+
+        property alias title: titleBadge.text
+        property alias kind: titleBadge.kind
+        property alias scoreName: score.objectName
+        // The points show while the hand lies on the table.
+        property Item row
+
+        width: 230
+        height: 40
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+
+            Badge { id: titleBadge; height: 36; fontSize: Theme.fontSmall; maximumWidth: 150 }
+            Rectangle {
+                width: 44
+                height: 36
+                radius: 10
+                visible: score.text !== "" && (handTitle.row?.children.length ?? 0) > 0
+                color: Theme.surfaceSunken
+                border { width: 2; color: Theme.gold }
+
+                Caption {
+                    id: score
+
+                    anchors.fill: parent
+                    color: Theme.goldLight
+                    font { pixelSize: Theme.fontBody; bold: true }
+                }
+            }
+        }
+    }
+    HandTitle {
+        cx: -230
+        cy: 190
+        title: qsTr("^bac_player")
+        kind: Badge.Info
+        scoreName: "playerScoreText"
+        row: playerRow.row
+    }
+    HandTitle {
+        cx: 230
+        cy: 190
+        title: qsTr("^bac_banker")
+        kind: Badge.Danger
+        scoreName: "bankerScoreText"
+        row: bankerRow.row
+    }
+
+    component HandRow: Place {
+        property alias rowName: cards.objectName
+        readonly property alias row: cards
+
+        width: 264
+        height: 118
+
+        Row { id: cards; anchors.centerIn: parent; height: 118; spacing: 6 }
+    }
+    HandRow { id: playerRow; cx: -230; cy: 100; rowName: "playerCardParent" }
+    HandRow { id: bankerRow; cx: 230; cy: 100; rowName: "bankerCardParent" }
+    Place { objectName: "playerTarget"; cx: -230; cy: 100 }
+    Place { objectName: "bankerTarget"; cx: 230; cy: 100 }
+    Place { objectName: "middleCardLeftTarget"; cx: -42; cy: 100; width: 84; height: 118 }
+    Place { objectName: "middleCardRightTarget"; cx: 42; cy: 100; width: 84; height: 118 }
+
+    Place {
+        objectName: "cardSource"
+        cx: 400
+        cy: 200
+        width: 110
+        height: 110
+        rotation: -20
+
+        Picture { anchors.fill: parent; name: "baccarat/shoe" }
+    }
+    Place {
+        objectName: "blackCard"
+        cx: 470
+        cy: 262
+        width: 42
+        height: 58
+        visible: false
+
+        Picture { anchors.fill: parent; name: "cards/card_back_black" }
+    }
+
+    BetArea {
+        x: table.width / 2 - 420 - width / 2
+        y: table.height / 2 + 50 - height / 2
+        width: 130
+        objectName: "playerPairArea"
+        title: qsTr("^bac_player_pair")
+        odds: "11 : 1"
+        tint: Theme.info
+        stackName: "playerPairCoinStack"
+        isOpen: betting.visible
+    }
+    BetArea {
+        x: table.width / 2 - 215 - width / 2
+        y: table.height / 2 + 50 - height / 2
+        width: 230
+        objectName: "playerArea"
+        title: qsTr("^bac_player")
+        odds: "1 : 1"
+        tint: Theme.info
+        stackName: "playerCoinStack"
+        totalName: "totalPlayerBet"
+        isOpen: betting.visible
+    }
+    BetArea {
+        x: table.width / 2 - width / 2
+        y: table.height / 2 + 50 - height / 2
+        width: 170
+        objectName: "tieArea"
+        title: qsTr("^bac_tie")
+        odds: "8 : 1"
+        tint: Theme.positive
+        stackName: "tieCoinStack"
+        totalName: "totalTieBet"
+        isOpen: betting.visible
+    }
+    BetArea {
+        x: table.width / 2 + 215 - width / 2
+        y: table.height / 2 + 50 - height / 2
+        width: 230
+        objectName: "bankerArea"
+        title: qsTr("^bac_banker")
+        odds: "0.95 : 1"
+        tint: Theme.danger
+        stackName: "bankerCoinStack"
+        totalName: "totalBankerBet"
+        isOpen: betting.visible
+    }
+    BetArea {
+        x: table.width / 2 + 420 - width / 2
+        y: table.height / 2 + 50 - height / 2
+        width: 130
+        objectName: "bankerPairArea"
+        title: qsTr("^bac_banker_pair")
+        odds: "11 : 1"
+        tint: Theme.danger
+        stackName: "bankerPairCoinStack"
+        isOpen: betting.visible
+    }
+
+    HistoryPanel { cx: 0; cy: -205; visible: !betting.visible }
+    BettingChips { id: betting; z: 10 }
+
+    Item { objectName: "tableLayer"; anchors.fill: parent; z: 30 }
+    Template {
+        objectName: "cardTemplate"
+
+        TableCard {}
+    }
+    Template {
+        objectName: "closedCardTemplate"
+
+        Picture { objectName: "ClosedCard"; width: 84; height: 118; name: "cards/card_back" }
+    }
+
+    PeekPanel { z: 44 }
+
+    component WinBanner: Banner {
+        x: (table.width - width) / 2
+        y: table.height / 2 - 40 - height / 2
+        z: 46
+        width: 560
+        visible: false
+        radiant: true
+    }
+    WinBanner { objectName: "winObject0"; text: qsTr("^bac_player_wins") }
+    WinBanner { objectName: "winObject1"; text: qsTr("^bac_player_wins_pair") }
+    WinBanner { objectName: "winObject2"; text: qsTr("^bac_banker_wins") }
+    WinBanner { objectName: "winObject3"; text: qsTr("^bac_banker_wins_pair") }
+    WinBanner { objectName: "winObject4"; text: qsTr("^bac_tie_wins") }
+
+    component ShoeBanner: Banner {
+        x: (table.width - width) / 2
+        y: table.height / 2 - 180 - height / 2
+        z: 47
+        width: 460
+        visible: false
+    }
+    ShoeBanner { objectName: "lastRoundBanner"; text: qsTr("^bac_last_round") }
+    ShoeBanner { objectName: "newRoundBanner"; text: qsTr("^bac_new_shoe") }
+}

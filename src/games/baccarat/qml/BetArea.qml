@@ -1,0 +1,66 @@
+import QtQuick
+import Nimbra.Engine
+
+// One of the five areas of the felt. A tap adds the chosen chip; the chips lie on it and the table's total below.
+MouseArea {
+    id: area
+
+    property alias title: titleText.text
+    property alias odds: oddsText.text
+    property color tint: Theme.info
+    property alias stackName: stack.objectName
+    // The table's total on this area, if it has one.
+    property string totalName
+    property bool isOpen: false
+
+    width: 220
+    height: 150
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Qt.rgba(area.tint.r, area.tint.g, area.tint.b, area.pressed ? 0.5 : 0.28)
+        border { width: area.isOpen ? 3 : 2; color: area.isOpen ? Theme.goldLight : Qt.lighter(area.tint, 1.4) }
+    }
+    Caption {
+        id: titleText
+
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
+        width: parent.width - 12
+        height: 28
+        font { pixelSize: Theme.fontSmall; bold: true }
+        fontSizeMode: Text.HorizontalFit
+    }
+    Caption {
+        id: oddsText
+
+        anchors { horizontalCenter: parent.horizontalCenter; top: titleText.bottom }
+        width: parent.width - 12
+        height: 20
+        color: Theme.goldLight
+        font.pixelSize: Theme.fontMinimum
+    }
+    CoinStack {
+        id: stack
+
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+        height: 80
+    }
+    // What the whole table has on it.
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
+        height: 22
+        spacing: 4
+        visible: area.totalName !== ""
+
+        Picture { width: 20; height: 20; anchors.verticalCenter: parent.verticalCenter; name: "icons/users"; opacity: 0.7 }
+        Caption {
+            objectName: area.totalName || "noTotal"
+            width: Math.min(implicitWidth, area.width - 40)
+            height: 22
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontMinimum
+            text: "0"
+        }
+    }
+}

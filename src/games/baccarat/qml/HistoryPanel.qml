@@ -1,0 +1,71 @@
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Framework
+
+// The shoe so far: a bead a round, in columns of six, and the wins of each side.
+Place {
+    id: panel
+
+    width: 700
+    height: 132
+
+    IconButton {
+        objectName: "beadRoadButton"
+        anchors { right: parent.right; bottom: parent.top; bottomMargin: 4 }
+        width: 44
+        height: 44
+        iconName: "history"
+    }
+    Item {
+        objectName: "beadRoad"
+        anchors.fill: parent
+
+        Panel {
+            anchors.fill: parent
+            color: Qt.rgba(0.95, 0.94, 0.9, 0.92)
+            border.color: Theme.goldDark
+        }
+        Column {
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+
+            component Count: Badge {
+                width: 118
+                height: 32
+                fontSize: Theme.fontMinimum
+            }
+            Count { kind: Badge.Info; captionName: "totalPlayerWinText"; text: "PLAYER 0" }
+            Count { kind: Badge.Danger; captionName: "totalBankerWinText"; text: "BANKER 0" }
+            Count { kind: Badge.Positive; captionName: "totalTieWinText"; text: "TIE 0" }
+        }
+        Grid {
+            objectName: "beadRoadParent"
+            x: 138
+            y: 6
+            width: 556
+            height: 120
+            clip: true
+            rows: 6
+            flow: Grid.TopToBottom
+            spacing: 1
+        }
+    }
+
+    component Bead: Picture { width: 19; height: 19 }
+    Template {
+        objectName: "playerBeadTemplate"
+
+        Bead { objectName: "playerBead"; name: "baccarat/bead_player" }
+    }
+    Template {
+        objectName: "bankerBeadTemplate"
+
+        Bead { objectName: "bankerBead"; name: "baccarat/bead_banker" }
+    }
+    Template {
+        objectName: "tieBeadTemplate"
+
+        Bead { objectName: "tieBead"; name: "baccarat/bead_tie" }
+    }
+}

@@ -1,0 +1,105 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Framework
+import Nimbra.TableController
+
+// The Poker Dealer table: the dealer at the top, three seats down each side, five cards in the middle.
+FamilyTable {
+    id: table
+
+    cloth: "blue"
+    designs: ["teal", "blue", "green", "purple", "red", "slate"]
+    feltWidth: 1240
+    feltHeight: 590
+    feltY: -4
+    showsLogo: false
+    timerX: 330
+    timerY: 250
+    chatEnabled: !betting.visible
+    roomNotes: [RoomLine { objectName: "gameIdText"; width: 200; visible: false }]
+
+    PokerDealerSeat { objectName: "seat0"; cx: 0; cy: 222 }
+    PokerDealerSeat { objectName: "seat1"; cx: 560; cy: 150 }
+    PokerDealerSeat { objectName: "seat2"; cx: 560; cy: -10 }
+    PokerDealerSeat { objectName: "seat3"; cx: 560; cy: -170 }
+    PokerDealerSeat { objectName: "seat4"; cx: -560; cy: -170 }
+    PokerDealerSeat { objectName: "seat5"; cx: -560; cy: -10 }
+    PokerDealerSeat { objectName: "seat6"; cx: -560; cy: 150 }
+
+    Place {
+        cx: 0
+        cy: 10
+        width: 480
+        height: 136
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: Qt.rgba(0, 0, 0, 0.18)
+            border { width: 2; color: Qt.rgba(1, 1, 1, 0.25) }
+        }
+        Row {
+            objectName: "communityCardParent"
+            anchors.centerIn: parent
+            height: 118
+            spacing: 8
+        }
+    }
+
+    Place {
+        objectName: "cardSource"
+        cx: -250
+        cy: 238
+        width: 110
+        height: 110
+        rotation: -20
+
+        Picture { anchors.fill: parent; name: "baccarat/shoe" }
+    }
+    Place {
+        objectName: "blackCard"
+        cx: -340
+        cy: 262
+        width: 42
+        height: 58
+        visible: false
+
+        Picture { anchors.fill: parent; name: "cards/card_back_black" }
+    }
+
+    BonusPanel { z: 12; isOpen: betting.visible }
+    BettingChips {
+        id: betting
+
+        z: 10
+        coinCount: 17
+        colours: ["white", "red", "blue", "green", "black", "purple"]
+        showsTotal: true
+    }
+
+    Item { objectName: "tableLayer"; anchors.fill: parent; z: 30 }
+    Template {
+        objectName: "cardTemplate"
+
+        TableCard {}
+    }
+    Template {
+        objectName: "closedCardTemplate"
+
+        Picture { objectName: "flyingCard"; width: 84; height: 118; name: "cards/card_back" }
+    }
+
+    PeekPanel { z: 44; rowName: "peekingCardParent" }
+
+    component ShoeBanner: Banner {
+        x: (table.width - width) / 2
+        y: table.height / 2 - 180 - height / 2
+        z: 47
+        width: 460
+        visible: false
+    }
+    ShoeBanner { objectName: "lastRoundBanner"; text: qsTr("^bac_last_round") }
+    ShoeBanner { objectName: "newRoundBanner"; text: qsTr("^bac_new_shoe") }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "games/baccarat/views/TableCard.h"
+#include "games/tablecontroller/views/SeatView.h"
+
+namespace Nimbra::Baccarat {
+
+/// A place at the Baccarat table. Its cards are the table's two hands and its bets lie on the bet areas, so it shows
+/// the occupant, the result and the submitted mark, and keeps a thirteen-card hand that the server may open.
+class Seat final : public TableController::SeatView {
+public:
+    using SeatView::SeatView;
+
+    /// The hand as received, and the keys of its three rows.
+    QString cardInString;
+    QString handRanksInString;
+
+    /// Shown for five seconds, with the winner sign when it is a gain.
+    static constexpr Seconds ResultTime = 5s;
+    /// Storing the hand: the reveal waits for the ranks.
+    void SetHand(const QString& cards, TableController::Cards codes, const QString& handRanks);
+    /// The three rows of the hand, from the back, 1.2 s apart. It waits for the hand and its ranks.
+    Routine InstantiateCardsWithDelay();
+    void RemoveCards() { _cards.DespawnAll(); }
+    void Restart() override;
+
+private:
+    TableController::Cards _rankInNumberCards;
+    Node _handRow{*this, "handRow"};
+    Template<TableCard> _cards{*this, "cardTemplate"};
+};
+
+} // namespace Nimbra::Baccarat

@@ -1,0 +1,91 @@
+// Whole Poker Dealer rounds against the stand-in, by taps.
+
+#include "framework/SceneNames.h"
+#include "framework/ui/Extensions.h"
+#include "games/baccarat/Scenes.h"
+#include "games/baccarat/pokerdealer/OpCodes.h"
+#include "site/TableDriver.h"
+#include "standin/tablecontroller/PokerDealerTable.h"
+
+namespace Nimbra::PokerDealer {
+namespace {
+
+namespace Packets = CommonSequencedPacket;
+using Extensions::ToStringWithCommas;
+using ToServer = ClientToServerOpCode;
+
+class PokerDealerPlay : public testing::Test {
+protected:
+    void Enter(const Testing::Arrival& arrival) {
+        _table.Enter(SceneNames::PokerDealer, arrival);
+        _table.UntilHidden("loadingBackground");
+    }
+    StandIn::PokerDealerTable& Server() { return _table.ServerTable<StandIn::PokerDealerTable>(); }
+    int MySeat() {
+        const auto& seats = Server().Seats;
+        return static_cast<int>(std::ranges::find(seats, "Tester", &StandIn::FamilyTable::Seat::Name) - seats.begin());
+    }
+    Decimal Result(const QString& seat) {
+        _table.UntilShown(seat + "/winLoseAmount", 60s);
+        return Extensions::ParseWithCommas(_table.Text(seat + "/winLoseAmount").remove(u'+')).value();
+    }
+
+    Testing::TableDriver _table{Baccarat::AddScenes, StandIn::AddPokerDealerGame};
+};
+
+TEST_F(PokerDealerPlay, APlayerBetsBuysTheBonusPeeksAndIsPaidThroughALostConnection) {
+    Enter({.Game = GameType::PokerDealer, .BuyIn = 100'000});
+    const QString mine = QString("seat%1").arg(MySeat());
+    _table.UntilShown("bettingPanel");
+    _table.Tap("coin1");
+    _table.Tap("coin0");
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_BET_AMOUNT).Read<Packets::Int32StringPacket>().value1, 6000);
+    _table.Tap("bonusButton");
+    _table.Tap("bonusConfirmButton");
+    EXPECT_EQ(_table.LastSent(ToServer::REQUEST_BUY_BONUS).AsInt(), 1000);
+    _table.Tap("bonusCancelButton");
+    EXPECT_EQ(_table.CountSent(ToServer::REQUEST_CANCEL_BONUS), 1);
+    _table.Tap("bonusButton");
+    _table.Tap("bonusConfirmButton");
+    _table.Tap("bonusButton");
+    _table.Screenshot("pokerdealer/betting");
+    EXPECT_EQ(_table.CountSent(ToServer::REQUEST_CANCEL_BONUS), 2) << "a second press cancels";
+    _table.Tap("bonusButton");
+    _table.Tap("bonusConfirmButton");
+
+    _table.UntilShown("ClosedCard");
+    _table.Screenshot("pokerdealer/dealing");
+    _table.Cut();
+    _table.UntilReconnected();
+    _table.UntilShown("peekingCard", 30s);
+    _table.Screenshot("pokerdealer/peek");
+    _table.Tap("Back Cards");
+    _table.Tap("Back Cards");
+    EXPECT_EQ(_table.CountSent(ToServer::SEND_ACTION), 1) << "a tap is told once";
+    _table.Drag("Back Cards", {0, -150});
+    _table.Tap("showCardButton");
+    EXPECT_EQ(_table.CountSent(ToServer::SHOW_CARDS), 1);
+    const Decimal result = Result(mine);
+    _table.Pass(1s);
+    _table.Screenshot("pokerdealer/result");
+    EXPECT_EQ(Server().Seats[MySeat()].Money, 100'000 + result);
+    _table.Until([&] { return _table.Text(mine + "/moneyText") == ToStringWithCommas(100'000 + result); });
+}
+
+TEST_F(PokerDealerPlay, TheDealerPlaysEverySeatRoundAfterRound) {
+    Enter({.Game = GameType::PokerDealer, .BuyIn = 100'000, .AsDealer = true});
+    _table.Until([&] { return _table.Text("seat0/userNameText") == "Tester"; });
+    for (int round = 0; round < 2; ++round) {
+        _table.UntilShown("seat0/handRankObject", 60s);
+        EXPECT_FALSE(_table.IsShown("bettingPanel"));
+        Result("seat0");
+        if (round == 0)
+            _table.Screenshot("pokerdealer/dealer");
+        _table.UntilHidden("seat0/handRankObject", 60s);
+        EXPECT_EQ(_table.Text("seat0/moneyText"), ToStringWithCommas(Server().Seats[0].Money));
+    }
+    EXPECT_EQ(_table.CountSent(ToServer::SEND_BET_AMOUNT), 0);
+}
+
+} // namespace
+} // namespace Nimbra::PokerDealer

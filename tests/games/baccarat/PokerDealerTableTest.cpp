@@ -1,0 +1,194 @@
+// The test plays the Poker Dealer server, with op codes as numbers and payloads as bytes.
+
+#include "framework/SceneNames.h"
+#include "games/baccarat/Scenes.h"
+#include "games/baccarat/pokerdealer/OpCodes.h"
+#include "games/baccarat/pokerdealer/PokerDealerSequencedPacket.h"
+#include "games/tablecontroller/FamilyDriver.h"
+#include "support/Bytes.h"
+
+namespace Nimbra::Testing {
+namespace {
+
+namespace Packets = PokerDealerSequencedPacket;
+
+/// Bets from 1,000 to 5,000, a bonus from 1,000 to 10,000; the dealer's seat needs 40,000.
+class PokerDealerTable : public testing::Test, protected FamilyDriver {
+protected:
+    PokerDealerTable()
+        : FamilyDriver(Baccarat::AddScenes, TableController::FamilyOpCodesOf<PokerDealer::ServerToClientOpCode,
+                                                                             PokerDealer::ClientToServerOpCode>()) {}
+
+    /// ROOM_DETAILS here is 10 bytes.
+    void Join(const QString& agent = "global", const QString& maxBet = "5000") {
+        Enter(SceneNames::PokerDealer,
+              Welcome(GameType::PokerDealer,
+                      {{"a", "1000"}, {"b", maxBet}, {"c", "40000"}, {"e", "1000"}, {"f", "10000"}}, agent));
+        Push(10013, Hex("0000004D 00 00 00000000"));
+        Push(10006, Decimal(1'000'000));
+        Push(10007, "Ann");
+        Step();
+    }
+    void SitAndOpenBetting(const Decimal& money = 50'000) {
+        Join();
+        Seat(0, "Dee", 90'000);
+        Seat(1, "Bob");
+        Seat(2, "Ann", money);
+        Push(10033, Hex("01"));
+    }
+    static Packets::PlayerDetails Details(int seat, const QString& name, const QString& cards = {}) {
+        Packets::PlayerDetails details;
+        details.seatNumber = seat;
+        details.connectionId = seat + 1;
+        details.money = 10;
+        details.username = name;
+        details.isPlaying = true;
+        details.playerCards = cards;
+        return details;
+    }
+    int ClosedCardsAt(int seat) const {
+        return static_cast<int>(FindAllVisible(QString("seat%1/ClosedCard").arg(seat)).size());
+    }
+};
+
+TEST_F(PokerDealerTable, ChipsBonusAndClearSendTheirBytes) {
+    SitAndOpenBetting("1500.75"_m);
+    Tap("coin1");
+    EXPECT_EQ(CountSent(20012), 1) << "the bet is cut to the seat's chips";
+    EXPECT_EQ(SentBytes(20012), Hex("000005DC 0003 'Ann'"));
+    Tap("clearBetButton");
+    EXPECT_EQ(SentBytes(20020), QByteArray());
+    Tap("bonusButton");
+    Slide("bonusSlider", 0.3);
+    EXPECT_EQ(Text("bonusAmountText"), "3,000") << "in steps of the slider";
+    Tap("bonusConfirmButton");
+    EXPECT_EQ(SentBytes(20016), Hex("00000BB8"));
+    Push(10021, Hex("000A '^buy_bonus' 00000BB8"));
+    EXPECT_EQ(Text("bonusDetailText"), "Bonus bought: 3,000");
+    Tap("bonusButton");
+    EXPECT_EQ(SentBytes(20017), QByteArray());
+    Push(10048);
+    Push(10033, Hex("01"));
+    Tap("standUpButton");
+    EXPECT_EQ(SentBytes(20008), Hex("0000000A 00000000 00000000 00000000 00000000 00000000 00000007 0000 0003 'Ann'"));
+    EXPECT_EQ(CountSent(20017), 2) << "standing up always cancels the bonus";
+}
+
+TEST_F(PokerDealerTable, ABonusWithoutAPriceIsNotBoughtAndAnUnknownOneFiresNothing) {
+    Enter(SceneNames::PokerDealer,
+          Welcome(GameType::PokerDealer, {{"a", "1000"}, {"b", "5000"}, {"e", "0"}, {"f", "0"}}));
+    Push(10013, Hex("0000004D 00 00 00000000"));
+    Push(10007, "Ann");
+    Seat(2, "Ann");
+    Push(10033, Hex("01"));
+    Tap("bonusButton");
+    Tap("bonusConfirmButton");
+    EXPECT_EQ(CountSent(20016), 0);
+    EXPECT_FALSE(Find("bonusButton").Get("checked").toBool()) << "nothing was bought";
+
+    Push(10041, Hex("00000008"));
+    Push(10028, Packets::ShowCardsPacket{2, "48 51", "^one_pair", ""});
+    EXPECT_FALSE(IsShown("bonusAnimation"));
+    EXPECT_EQ(Audio.Played.filter("jackpot").size(), 1) << "the sound plays all the same";
+}
+
+TEST_F(PokerDealerTable, TheRoomChoosesItsChips) {
+    const std::vector<std::tuple<QString, QString, std::vector<int>>> cases{{"usd", "99", {12, 13, 14, 15}},
+                                                                            {"usd", "100", {12, 13, 14, 15, 16}},
+                                                                            {"casual", "5000", {6, 7, 8, 9, 10}},
+                                                                            {"global", "20000", {0, 1, 2}}};
+    for (const auto& [agent, maxBet, shown] : cases) {
+        Join(agent, maxBet);
+        Seat(2, "Ann", 1'000'000);
+        Push(10033, Hex("01"));
+        std::vector<int> seen;
+        for (int coin = 0; coin < 17; ++coin) {
+            if (Find(QString("coin%1").arg(coin)).IsShown())
+                seen.push_back(coin);
+        }
+        EXPECT_EQ(seen, shown) << agent.toStdString() << maxBet.toStdString();
+        EXPECT_EQ(IsShown("tableCommission"), agent != "casual");
+    }
+}
+
+TEST_F(PokerDealerTable, TheDealGoesTwiceRoundToTheDealerAndTheBettors) {
+    SitAndOpenBetting();
+    Seat(3, "Cy");
+    Push(10020, Hex("00000001 000003E8"));
+    Tap("coin0");
+    Push(10020, Hex("00000002 000003E8"));
+    Push(10022, "48 51");
+    Push(10034);
+    Push(10025, "0 5 10 15 20");
+    Push(10026, Decimal(5) / 10);
+    Pass(1.1s);
+    EXPECT_EQ(ClosedCardsAt(0), 1) << "the dealer's first";
+    Pass(2.5s);
+    EXPECT_EQ(ClosedCardsAt(0) + ClosedCardsAt(1) + ClosedCardsAt(2) + ClosedCardsAt(3), 6)
+        << "Cy, who has not bet, gets none";
+    EXPECT_EQ(ClosedCardsAt(3), 0);
+    Pass(1.2s);
+    EXPECT_EQ(FindAllVisible("communityCardParent/tableCard").size(), 5);
+    Pass(1.1s);
+    EXPECT_TRUE(IsShown("peekingCard"));
+    Screenshot("pokerdealer/dealt-scripted");
+
+    Push(10041, Hex("00000006"));
+    Push(10041, Hex("00000002"));
+    Push(10028, Packets::ShowCardsPacket{2, "48 51", "^one_pair", "Aces"});
+    EXPECT_EQ(Text("seat2/handRankText"), "One pair Aces");
+    EXPECT_EQ(Find("bonusAnimation").Get("trigger").toString(), "PairAbove10");
+    Push(10040, Packets::ScoringResultPacket{2, 1000});
+    Push(10040, Packets::ScoringResultPacket{1, -1000});
+    Push(10040, Packets::ScoringResultPacket{0, 0});
+    EXPECT_EQ(Text("seat1/winLoseAmount") + Text("seat0/winLoseAmount"), "-1,0000");
+    EXPECT_FALSE(IsShown("seat2/winLoseAmount"));
+    Pass(1.6s);
+    EXPECT_EQ(Text("seat2/winLoseAmount"), "1,000");
+    EXPECT_FALSE(Find("seat0/winnerSign").IsShown()) << "no sign for nothing";
+}
+
+TEST_F(PokerDealerTable, ANewcomerBeforeItsNameAndAPlayerWithoutCardsGetNoPeek) {
+    FamilyDriver::Enter(SceneNames::PokerDealer,
+                        Welcome(GameType::PokerDealer, {{"a", "1000"}, {"b", "5000"}, {"e", "1000"}, {"f", "10000"}}));
+    Push(10013, Hex("0000004D 00 01 00000009"));
+    Push(10034);
+    EXPECT_FALSE(IsShown("standUpButton")) << "an empty name holds no seat";
+    Push(10007, "Ann");
+    Seat(2, "Ann");
+    Push(10033, Hex("01"));
+    Push(10034);
+    Push(10025, "0 5 10 15 20");
+    Push(10027, "0 5 10 15 20");
+    Pass(1.2s);
+    EXPECT_FALSE(IsShown("peekingCard")) << "no cards came this round";
+    Push(10015, Details(4, "Eve"));
+    EXPECT_EQ(ClosedCardsAt(4), 2);
+    Push(10014, Hex("0004 '4 17' 0003 '8 9' 00000007 00000007"));
+    Push(10014, Hex("0000 0000 00000000 00000000"));
+    EXPECT_TRUE(FindAllVisible("ClosedCard").size() == 2);
+}
+
+TEST_F(PokerDealerTable, ABadMessageChangesNothing) {
+    SitAndOpenBetting();
+    const QStringList before = VisibleTexts();
+    const std::vector<std::pair<std::int16_t, Payload>> messages{{10013, Hex("0000004D 01 00")},
+                                                                 {10015, Details(7, "Eve")},
+                                                                 {10015, Details(3, "Eve", "1 x")},
+                                                                 {10020, Hex("00000007 000003E8")},
+                                                                 {10021, Hex("000A '^buy_bonus'")},
+                                                                 {10022, "1 2 3 4"},
+                                                                 {10025, "0 1 2 3 4 5"},
+                                                                 {10026, Hex("00000001")},
+                                                                 {10027, "0 x"},
+                                                                 {10028, Packets::ShowCardsPacket{9, "1 2", "", ""}},
+                                                                 {10028, Packets::ShowCardsPacket{1, "1 -2", "", ""}},
+                                                                 {10040, Packets::ScoringResultPacket{-1, 5}},
+                                                                 {10043, Hex("00000007")},
+                                                                 {10046, Packets::IntDecimalPacket{7, 5}}};
+    ExpectEachDropped(messages);
+    EXPECT_EQ(VisibleTexts(), before);
+}
+
+} // namespace
+} // namespace Nimbra::Testing

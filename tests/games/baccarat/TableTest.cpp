@@ -1,0 +1,374 @@
+// The test plays the server. Op codes are given as numbers and payloads as bytes, so that they are checked too.
+
+#include "framework/SceneNames.h"
+#include "games/baccarat/Scenes.h"
+#include "games/baccarat/protocol/BaccaratSequencedPacket.h"
+#include "games/baccarat/protocol/OpCodes.h"
+#include "games/tablecontroller/FamilyDriver.h"
+#include "support/Bytes.h"
+
+namespace Nimbra::Testing {
+namespace {
+
+namespace Packets = BaccaratSequencedPacket;
+
+/// Bets from 1,000 to 50,000; the banker's seat needs 500,000.
+class BaccaratTable : public testing::Test, protected FamilyDriver {
+protected:
+    BaccaratTable()
+        : FamilyDriver(
+              Baccarat::AddScenes,
+              TableController::FamilyOpCodesOf<Baccarat::ServerToClientOpCode, Baccarat::ClientToServerOpCode>()) {}
+
+    void Join(GameType game = GameType::Baccarat, const QString& agent = "global",
+              StringDictionary properties = {{"a", "1000"}, {"b", "50000"}}) {
+        FamilyDriver::Join(game == GameType::Baccarat ? SceneNames::Baccarat : SceneNames::BaccaratDealer,
+                           Welcome(game, std::move(properties), agent));
+    }
+    void SitAndOpenBetting(const Decimal& money = 50'000) {
+        Join();
+        Seat(1, "Bob");
+        Seat(2, "Ann", money);
+        Push(10030, Hex("01"));
+    }
+    /// START_GAME, with or without the cards to peek at, and the first deal.
+    void StartAndDeal(bool peeks = true) {
+        if (peeks)
+            Push(10022, "4 17");
+        Push(10031);
+        Push(10023, "4 17");
+        Push(10024, "8 9");
+        Push(10025);
+    }
+    /// The pictures of a hand's row, "B" for a back.
+    QString Row(const QString& row) const {
+        QStringList cards;
+        for (const Node& card : Find(row).Children())
+            cards.append(card.Get("name").toString() == "cards/card_back" ? "B" : "F");
+        return cards.join(u' ');
+    }
+    QString ColorOf(const QString& path) const { return Find(path).Get("color").value<QColor>().name(); }
+};
+
+TEST_F(BaccaratTable, EachChipSendsTheWholeBetWithinTheLimitsAndTheSeatsMoney) {
+    SitAndOpenBetting(12'000);
+    EXPECT_TRUE(Find("coin1").Get("highlighted").toBool()) << "the 5,000 chip is chosen first";
+    for (int tap = 0; tap < 4; ++tap)
+        Tap("playerArea");
+    EXPECT_EQ(CountSent(20012), 4) << "a tap that adds nothing still sends";
+    EXPECT_EQ(SentBytes(20012), Hex("00002EE0 00000000 00000000 00000000 00000000 0003 'Ann'"));
+    EXPECT_EQ(Text("playerCoinStack/amountText"), "12,000");
+    Tap("bankerArea");
+    EXPECT_EQ(CountSent(20012), 4) << "Banker is refused beside Player";
+    Screenshot("baccarat/stacks");
+
+    Tap("clearBetButton");
+    EXPECT_EQ(SentBytes(20016), QByteArray());
+    EXPECT_EQ(Text("playerCoinStack/amountText"), "");
+    Tap("coin5");
+    Tap("bankerArea");
+    EXPECT_EQ(SentBytes(20012), Hex("00000000 00002EE0 00000000 00000000 00000000 0003 'Ann'"));
+    Push(10020, Hex("00002710 00004E20 00000BB8"));
+    EXPECT_EQ(Text("totalPlayerBet") + Text("totalBankerBet") + Text("totalTieBet"), "10,00020,0003,000");
+}
+
+TEST_F(BaccaratTable, ABetBelowTheLeastIsSentButTakenOffAtTheStartAndNotRepeated) {
+    Join(GameType::Baccarat, "usd", {{"a", "20"}, {"b", "1000"}});
+    Seat(2, "Ann", 500);
+    Push(10030, Hex("01"));
+    Tap("autoBetCheckBox");
+    Tap("coin16");
+    Tap("tieArea");
+    Tap("coin17");
+    Tap("playerArea");
+    EXPECT_EQ(SentBytes(20012), Hex("00000019 00000000 0000000A 00000000 00000000 0003 'Ann'"));
+    Push(10031);
+    EXPECT_EQ(Text("tieCoinStack/amountText") + "|" + Text("playerCoinStack/amountText"), "|25");
+    Push(10044);
+    Push(10030, Hex("01"));
+    EXPECT_EQ(SentBytes(20012), Hex("00000019 00000000 00000000 00000000 00000000 0003 'Ann'"));
+    EXPECT_EQ(Text("playerCoinStack/amountText"), "25");
+}
+
+TEST_F(BaccaratTable, StandingUpWaitsForTheNextBettingTimeAfterABet) {
+    SitAndOpenBetting();
+    Tap("tieArea");
+    EXPECT_FALSE(IsShown("standUpButton"));
+    Push(10030, Hex("00"));
+    EXPECT_FALSE(IsShown("standUpButton"));
+    Push(10030, Hex("01"));
+    EXPECT_TRUE(IsShown("standUpButton"));
+    Tap("standUpButton");
+    EXPECT_EQ(SentBytes(20008), Hex("0000000A 00000000 00000000 00000000 00000000 00000000 00000007 0000 0003 'Ann'"));
+}
+
+TEST_F(BaccaratTable, AHolderOfTheBankersSeatNeitherBetsNorKeepsAnOldBetMark) {
+    Join(GameType::BaccaratDealer);
+    Seat(3, "Ann");
+    Push(10030, Hex("01"));
+    Tap("playerArea");
+    Push(10044);
+    Seat(3, "");
+    Seat(0, "Ann", 600'000);
+    Push(10030, Hex("01"));
+    EXPECT_FALSE(IsShown("bettingPanel"));
+    EXPECT_TRUE(IsShown("standUpButton")) << "the bet mark goes at every betting time";
+    Tap("playerArea");
+    EXPECT_EQ(CountSent(20012), 1);
+    Push(10031);
+    EXPECT_TRUE(IsShown("toLobbyButton") || !IsShown("standUpButton")) << "the banker plays every round";
+}
+
+TEST_F(BaccaratTable, TheRoomChoosesItsChips) {
+    struct Case {
+        QString agent;
+        QString minBet;
+        QString maxBet;
+        int chosen;
+        std::vector<int> shown;
+    };
+    const std::vector<Case> cases{
+        {"global", "5000", "250000", 1, {0, 1, 2, 3, 4, 5}}, {"global", "20000", "1000000", 3, {1, 2, 3, 4, 5, 6}},
+        {"global", "100000", "5000000", 5, {2, 3, 4, 5, 6}}, {"casual", "50", "2500", 8, {7, 8, 9, 10, 11, 12}},
+        {"usd", "5", "250", 15, {14, 15, 16, 17, 18, 19}},   {"usd", "5", "1000", 15, {14, 15, 16, 17, 18, 19, 20}}};
+    for (const auto& [agent, minBet, maxBet, chosen, shown] : cases) {
+        Join(GameType::Baccarat, agent, {{"a", minBet}, {"b", maxBet}});
+        std::vector<int> seen;
+        for (int coin = 0; coin < 21; ++coin) {
+            if (Find(QString("coin%1").arg(coin)).IsShown())
+                seen.push_back(coin);
+            EXPECT_EQ(Find(QString("coin%1").arg(coin)).Get("highlighted").toBool(), coin == chosen)
+                << agent.toStdString();
+        }
+        EXPECT_EQ(seen, shown) << agent.toStdString() << " " << minBet.toStdString();
+        EXPECT_EQ(IsShown("tableCommission"), agent != "casual");
+    }
+}
+
+TEST_F(BaccaratTable, ANewcomerFindsTheTableAsItStands) {
+    Join();
+    Push(10013, Hex("0000004D 01 01"));
+    Push(10015, Hex("00000003 00000009 00000000 00000064 00000000 00000000 00000000 01 0002 'Cy' 00000005 01"));
+    EXPECT_EQ(Text("seat3/moneyText") + Text("seat3/reservedText"), "100Reserved\n5");
+    EXPECT_TRUE(IsShown("seat3/submittedCardsImage"));
+    Push(10014, Hex("0004 '4 17' 0006 '8 9 10' 00000007 00000003"));
+    EXPECT_EQ(Row("playerCardParent") + "|" + Row("bankerCardParent"), "F F|F F F");
+    EXPECT_EQ(Text("playerScoreText") + Text("bankerScoreText"), "73");
+    EXPECT_EQ(FindAllVisible("ClosedCard").size(), 1) << "a card waits for the Player's third";
+    Push(10014, Hex("0004 '4 17' 0003 '8 9' 00000007 00000007"));
+    EXPECT_EQ(FindAllVisible("ClosedCard").size(), 2) << "the first table's cards are gone";
+    Push(10014, Hex("0000 0000 00000000 00000000"));
+    EXPECT_EQ(Row("playerCardParent") + "|" + Row("bankerCardParent"), "|");
+    EXPECT_EQ(FindAllVisible("ClosedCard").size(), 0);
+}
+
+TEST_F(BaccaratTable, ThePeekWorksByADragAndByATap) {
+    SitAndOpenBetting();
+    Tap("playerArea");
+    StartAndDeal();
+    Pass(1.6s);
+    ASSERT_TRUE(IsShown("peekingCard"));
+    EXPECT_EQ(Row("playerCardParent"), "B B") << "a bettor sees the hands face down while peeking";
+    const std::vector<Node> faces = FindAllVisible("Original Cards");
+    ASSERT_EQ(faces.size(), 1) << "the second card is hidden on a wide screen";
+    const Point start = Find("Back Cards").WorldPosition();
+    double farthest = 0;
+    Scope watching;
+    BeforeStep.Subscribe(watching,
+                         [&] { farthest = std::max(farthest, Distance(Find("Back Cards").WorldPosition(), start)); });
+    Drag("Back Cards", {0, -150});
+    EXPECT_GT(farthest, 100);
+    EXPECT_LT(Distance(Find("Back Cards").WorldPosition(), start), 1) << "let go, it covers the card again";
+    EXPECT_EQ(FindAllVisible("Original Cards").size(), 1) << "a drag is no tap";
+
+    Tap("Back Cards");
+    EXPECT_TRUE(FindAllVisible("Original Cards").empty()) << "both are hidden while it turns";
+    Pass(1.2s);
+    ASSERT_EQ(FindAllVisible("Original Cards").size(), 1);
+    EXPECT_FALSE(FindAllVisible("Original Cards")[0].Is(faces[0])) << "the second card shows";
+    Screenshot("baccarat/peek-flipped");
+
+    Pass(6s);
+    EXPECT_FALSE(IsShown("peekingCard"));
+    EXPECT_EQ(Row("playerCardParent") + "|" + Row("bankerCardParent"), "F F|F F");
+}
+
+TEST_F(BaccaratTable, HandsLieFaceUpUnlessAPeekIsRunning) {
+    struct Case {
+        const char* area;
+        bool peeks;
+        QString duringDeal;
+    };
+    const std::vector<Case> cases{{"playerArea", true, "B B|B B"},
+                                  {"playerArea", false, "F F|F F"},
+                                  {"playerPairArea", true, "F F|F F"},
+                                  {"tieArea", true, "F F|F F"}};
+    for (const auto& [area, peeks, duringDeal] : cases) {
+        SitAndOpenBetting();
+        Tap(area);
+        StartAndDeal(peeks);
+        Pass(1.4s);
+        EXPECT_EQ(Row("playerCardParent") + "|" + Row("bankerCardParent"), duringDeal) << area << peeks;
+        if (peeks) {
+            Pass(0.3s);
+            Tap("showCardButton");
+        }
+        EXPECT_EQ(Row("playerCardParent") + "|" + Row("bankerCardParent"), "F F|F F") << area << peeks;
+        EXPECT_FALSE(IsShown("peekingCard"));
+    }
+}
+
+TEST_F(BaccaratTable, AThirdCardComesFromTheMiddleAndANewRoundEndsThePeek) {
+    SitAndOpenBetting();
+    Tap("bankerArea");
+    StartAndDeal();
+    Pass(1.6s);
+    EXPECT_EQ(FindAllVisible("ClosedCard").size(), 2) << "two wait in the middle";
+    Push(10023, "4 17 30");
+    Push(10025);
+    Pass(0.4s);
+    EXPECT_EQ(Row("playerCardParent"), "B B F");
+    EXPECT_EQ(FindAllVisible("ClosedCard").size(), 1);
+    Push(10025);
+    Pass(0.4s);
+    EXPECT_EQ(Row("playerCardParent"), "B B F") << "a hand that shows three gets nothing";
+
+    Push(10044);
+    EXPECT_FALSE(IsShown("peekingCard"));
+    EXPECT_TRUE(Find("playerScoreText").IsShown() && Find("bankerScoreText").IsShown());
+    Pass(7s);
+    EXPECT_EQ(Row("playerCardParent"), "") << "the ended peek lays out nothing";
+    Push(10023, "5 6");
+    Push(10024, "7 8");
+    Push(10025);
+    Pass(1.5s);
+    EXPECT_EQ(Row("playerCardParent") + "|" + Row("bankerCardParent"), "F F|F F");
+}
+
+TEST_F(BaccaratTable, ResultsShowForFiveSeconds) {
+    Join(GameType::Baccarat, "usd", {{"a", "1"}, {"b", "100"}});
+    Seat(1, "Bob");
+    const std::vector<std::pair<Decimal, QString>> cases{
+        {0, "0.00#000000"}, {"-12.5"_m, "-12.50#000000"}, {"1200.755"_m, "1,200.75#009600 sign"}};
+    for (const auto& [amount, expected] : cases) {
+        Push(10037, Packets::ScoringResultPacket{1, amount});
+        EXPECT_EQ(Text("seat1/winLoseAmount") + ColorOf("seat1/winLoseAmount") + (IsShown("winnerSign") ? " sign" : ""),
+                  expected);
+        Pass(5.1s);
+        EXPECT_FALSE(IsShown("seat1/winLoseAmount"));
+    }
+    Push(10038, Hex("00000001 00000000 00000000 00000000 00000000"));
+    Pass(2.1s);
+    EXPECT_EQ(Text("seat1/winLoseAmount") + ColorOf("seat1/winLoseAmount"), "+0.00#ff0000");
+}
+
+TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
+    Join();
+    const QStringList codes{"P", "B", "T", "PP", "BP", "B"};
+    QStringList shoe;
+    for (int round = 0; round < 72; ++round) {
+        shoe.append(codes[round % codes.size()]);
+        if (round == 30)
+            shoe.append("X");
+        Push(10035, shoe.join(u' '));
+    }
+    Push(10035, shoe.join(u' '));
+    EXPECT_EQ(FindAllVisible("playerBead").size(), 24);
+    EXPECT_EQ(FindAllVisible("bankerBead").size(), 36);
+    EXPECT_EQ(FindAllVisible("tieBead").size(), 12);
+    EXPECT_EQ(Text("totalPlayerWinText") + Text("totalBankerWinText") + Text("totalTieWinText"),
+              "PLAYER 24BANKER 36TIE 12");
+    Push(10036, "BP");
+    EXPECT_TRUE(IsShown("winObject3"));
+    Push(10036, "X");
+    Screenshot("baccarat/whole-shoe");
+    Pass(5.1s);
+    EXPECT_FALSE(IsShown("winObject3"));
+
+    Push(10026);
+    EXPECT_TRUE(IsShown("blackCard") && IsShown("lastRoundBanner"));
+    Push(10035, "B");
+    EXPECT_EQ(FindAllVisible("bankerBead").size() + FindAllVisible("playerBead").size(), 1);
+    EXPECT_TRUE(IsShown("newRoundBanner"));
+    Push(10030, Hex("01"));
+    EXPECT_FALSE(IsShown("blackCard"));
+    Push(10035, "");
+    EXPECT_TRUE(FindAllVisible("bankerBead").empty()) << "an empty shoe leaves no bead";
+    Tap("beadRoadButton");
+    EXPECT_FALSE(IsShown("beadRoad"));
+}
+
+TEST_F(BaccaratTable, ABadMessageChangesNothing) {
+    SitAndOpenBetting();
+    Tap("playerArea");
+    Push(10014, Hex("0004 '4 17' 0003 '8 9' 00000007 00000007"));
+    const QStringList before = VisibleTexts();
+    const std::vector<std::pair<std::int16_t, Payload>> messages{
+        {10013, Hex("0000004D 01")},
+        {10014, Hex("0004 '4 17' 0003 '8 9' 00000007")},
+        {10014, Packets::TableDetailPacket{"4 x", "1 2", 1, 1}},
+        {10015, Packets::PlayerDetails{.seatNumber = 8, .username = "Eve"}},
+        {10015, Hex("00000001 00000009")},
+        {10018, Packets::SeatDetailPacket{.seatNumber = -1, .username = "Eve"}},
+        {10020, Hex("00000001 00000002")},
+        {10022, "1 2 3 4"},
+        {10023, "1 -1"},
+        {10024, "57"},
+        {10027, Hex("00000001")},
+        {10028, Hex("09 01")},
+        {10032, Packets::Int32DoubleStringPacket{1, "1 2 x", "a"}},
+        {10037, Packets::ScoringResultPacket{9, 5}},
+        {10037, Hex("00000001 0000")},
+        {10038, Packets::IntDecimalPacket{-1, 5}},
+        {10040, Hex("00000009")},
+        {10043, Packets::IntDecimalPacket{8, 5}}};
+    ExpectEachDropped(messages);
+    EXPECT_EQ(VisibleTexts(), before);
+    EXPECT_EQ(FindAllVisible("ClosedCard").size(), 2);
+}
+
+TEST_F(BaccaratTable, MessagesOutOfOrderAreHarmless) {
+    Join(GameType::BaccaratDealer);
+    Seat(4, "Ann");
+    for (const std::int16_t opCode : {10025, 10031, 10044, 10025, 10033, 10031, 10026, 10044})
+        Push(opCode);
+    Push(10022, "");
+    Push(10031);
+    Push(10036, "T");
+    Push(10032, Packets::Int32DoubleStringPacket{4, "0 1 2 3 4 5 6 7 8 9 10 11 12", "^flush,^straight,^one_pair"});
+    Push(10033);
+    Pass(2.5s);
+    EXPECT_EQ(FindAllVisible("seat4/tableCard").size(), 13);
+    Push(10044);
+    Pass(3s);
+    EXPECT_TRUE(FindAllVisible("tableCard").empty());
+}
+
+TEST_F(BaccaratTable, TheFamilysSidePathsOpenAtThisTable) {
+    Join(GameType::BaccaratDealer);
+    for (int seat = 5; seat < 9; ++seat)
+        Seat(seat, QString("Guest %1").arg(seat));
+    Seat(2, "Ann", 400);
+    Push(10011, Packets::DoubleInt32Packet{8 + 1, 7});
+    EXPECT_TRUE(IsShown("seat8/emoji")) << "by connection id, at any seat";
+    Push(10011, Packets::DoubleInt32Packet{8 + 1, 3});
+    EXPECT_TRUE(Find("seat8/emoji").Get("name").toString().startsWith("emoji/3_"));
+    Push(10010, Packets::DoubleStringPacket{"Guest 6", "<img src=x>"});
+    EXPECT_EQ(Find("seat6/bubbleText").Get("textFormat").toInt(), Qt::PlainText);
+    Tap("tutorialButton");
+    EXPECT_TRUE(WebView.Opened.at(0).Url.toString().endsWith("#baccarat-content"));
+    WebView.Opened.clear();
+
+    Push(10040, Hex("00000002"));
+    EXPECT_TRUE(IsShown("buyInPanel"));
+    Screenshot("baccarat/buy-back");
+    Tap("buyInPanel/confirmButton");
+    EXPECT_EQ(LastSent(20005).Read<CommonSequencedPacket::BuyInPacket>().seatNumber, 2);
+
+    Push(10004);
+    Step();
+    EXPECT_EQ(SceneName(), SceneNames::Login) << "in the dealer room's scene as in the player room's";
+}
+
+} // namespace
+} // namespace Nimbra::Testing
