@@ -1,5 +1,6 @@
 #include "standin/Games.h"
 
+#include "standin/domino/QiuQiuTable.h"
 #include "standin/poker/PokerTable.h"
 #include "standin/tablecontroller/BigTwoTable.h"
 #include "standin/tablecontroller/CapsaTable.h"
@@ -11,6 +12,7 @@ GameRegistry AllGames() {
     AddPokerGames(games);
     AddCapsaGames(games);
     AddBigTwoGame(games);
+    AddDominoGames(games);
     return games;
 }
 

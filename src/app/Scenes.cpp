@@ -2,6 +2,7 @@
 
 #include "games/bigtwo/Scenes.h"
 #include "games/capsa/Scenes.h"
+#include "games/domino/Scenes.h"
 #include "games/poker/Scenes.h"
 #include "lobby/Scenes.h"
 
@@ -12,6 +13,7 @@ void AddAllScenes(SceneCatalogue& catalogue) {
     Poker::AddScenes(catalogue);
     Capsa::AddScenes(catalogue);
     BigTwo::AddScenes(catalogue);
+    DominoPlayer::AddScenes(catalogue);
 }
 
 } // namespace Nimbra

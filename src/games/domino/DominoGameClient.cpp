@@ -1,0 +1,559 @@
+#include "games/domino/DominoGameClient.h"
+
+#include "framework/gameclient/GameClientEntry.h"
+#include "framework/net/Require.h"
+#include "framework/net/WireError.h"
+#include "framework/packets/RoomCatalogue.h"
+#include "framework/ui/Extensions.h"
+#include "games/dominotable/rules/Chips.h"
+#include "games/dominotable/rules/Tiles.h"
+
+#include <cmath>
+
+namespace Nimbra::DominoPlayer {
+namespace {
+
+using Tarn::GameClient::GameClientEntry;
+namespace Key = DominoGame::Player::RoomPropertiesKey;
+
+constexpr RequestOps Requests{
+    .SeatNumber = ClientToServerOpCode::SEND_SEAT_NUMBER,
+    .RemoveSeat = ClientToServerOpCode::REMOVE_SEAT_NUMBER,
+    .Chat = ClientToServerOpCode::SEND_CHAT,
+    .Emoticon = ClientToServerOpCode::SEND_EMOTICON,
+    .CheckAfk = ClientToServerOpCode::SEND_CHECK_AFK,
+    .UserId = ClientToServerOpCode::SEND_USERID,
+    .BuyBack = ClientToServerOpCode::SEND_BUYBACK,
+    .PlayNow = ClientToServerOpCode::SEND_PLAYNOW,
+    .AfkBack = ClientToServerOpCode::SEND_AFKBACK,
+    .TopUp = ClientToServerOpCode::TOP_UP,
+};
+
+/// The clips of the table, by the server's numbering of them.
+constexpr std::array<const char*, 9> Clips{"raise", "fold", "", "tile", "check", "chip", "win", "flip", "jackpot"};
+
+const QColor White{255, 255, 255};
+const QColor Yellow{250, 215, 80};
+const QColor Orange{239, 165, 50};
+const QColor Grey{211, 211, 211};
+
+constexpr std::array<Seconds, 4> PrizeEffectTimes{5s, 5s, 2.8s, 2.8s};
+
+constexpr Seconds PreTurnDelay = 0.2s;
+constexpr Seconds PotRedrawDelay = 0.3s;
+
+int IntProperty(const JoinedGameServerPacket& packet, const char* key) {
+    const auto text = packet.RoomExtraProperties.find(key);
+    if (text == packet.RoomExtraProperties.end())
+        throw WireError(std::string("The room has no \"") + key + "\"");
+    bool isNumber = false;
+    const int value = text->second.toInt(&isNumber);
+    if (!isNumber)
+        throw WireError(std::string("The room's \"") + key + "\" is not a whole number");
+    return value;
+}
+
+} // namespace
+
+void PotView::UpdateChip(const QString& amountText) {
+    Build(totalChipAmount, true);
+    AmountText.SetText(amountText);
+    AmountText.SetShown(totalChipAmount > 0);
+}
+
+DominoGameClient::DominoGameClient(Component& scene, Platform& platform, DominoClient& client)
+    : DominoTableBase(scene, platform, client, Requests) {
+    for (DominoSeat& seat : Seats())
+        seat.Chips.SetDenominations(ChipDenominations(false));
+
+    _checkButton.OnClick.Subscribe(*this, &DominoGameClient::CheckCard);
+    _callButton.OnClick.Subscribe(*this, &DominoGameClient::CallCard);
+    _foldButton.OnClick.Subscribe(*this, &DominoGameClient::FoldCard);
+    _raiseButton.OnClick.Subscribe(*this, &DominoGameClient::RaiseCard);
+    _allInButton.OnClick.Subscribe(*this, &DominoGameClient::AllInCard);
+    _minButton.OnClick.Subscribe(*this, [this] { RaiseCardDirect(_raiseSlider.Model.ToAmount(_raiseSlider.MinValue())); });
+    _halfButton.OnClick.Subscribe(*this, [this] {
+        const Decimal upper = _raiseSlider.Model.ToAmount(_raiseSlider.MaxValue());
+        RaiseCardDirect((upper * Decimal::Parse(u"0.5").value()).Truncate());
+    });
+    _threeQuarterButton.OnClick.Subscribe(*this, [this] {
+        const Decimal upper = _raiseSlider.Model.ToAmount(_raiseSlider.MaxValue());
+        RaiseCardDirect((upper * Decimal::Parse(u"0.25").value()).Truncate() * 3);
+    });
+    _maxButton.OnClick.Subscribe(*this, [this] { RaiseCardDirect(_raiseSlider.Model.ToAmount(_raiseSlider.MaxValue())); });
+
+    _checkToggle.OnClick.Subscribe(*this, [this] { ChoosePreTurn(PreTurn::Check, _checkToggle.IsOn.Get()); });
+    _callToggle.OnClick.Subscribe(*this, [this] { ChoosePreTurn(PreTurn::Call, _callToggle.IsOn.Get()); });
+    _foldToggle.OnClick.Subscribe(*this, [this] { ChoosePreTurn(PreTurn::Fold, _foldToggle.IsOn.Get()); });
+    _checkFoldToggle.OnClick.Subscribe(*this,
+                                       [this] { ChoosePreTurn(PreTurn::CheckFold, _checkFoldToggle.IsOn.Get()); });
+
+    _bonusButton.OnClick.Subscribe(*this, &DominoGameClient::ToggleBonus);
+    _bonusConfirm.OnClick.Subscribe(*this, &DominoGameClient::ConfirmBonus);
+    _bonusCancel.OnClick.Subscribe(*this, [this] { _bonusDialog.Hide(); });
+    _bonusSlider.Value().SubscribeToChanges(*this, &DominoGameClient::UpdateBonusSlider);
+
+    _raiseBar.Hide();
+    _bonusDialog.Hide();
+    _bonusButton.Hide();
+    _inRound.Hide();
+    _waitNextRound.Hide();
+    _minimumPlayer.Hide();
+    _startCountdown.Hide();
+    _feedback.Hide();
+    for (const Node& effect : _prizeEffects)
+        effect.Hide();
+    RemoveAllChip();
+}
+
+// The room set-up.
+
+void DominoGameClient::SetUpRoom(const JoinedGameServerPacket& packet) {
+    _blind = IntProperty(packet, Key::Blind);
+    _minBuy = IntProperty(packet, Key::MinimunBuyIn);
+    _maxBuy = IntProperty(packet, Key::MaximunBuyIn);
+    mMinBonus = IntProperty(packet, Key::MinimumBonusPrice);
+    mMaxBonus = IntProperty(packet, Key::MaximumBonusPrice);
+    using Extensions::ToStringWithCommas;
+    _roomTitle.SetText(_roomName + " - " + ToStringWithCommas(_minBuy) + ":" + ToStringWithCommas(_maxBuy) + "/" +
+                       ToStringWithCommas(_blind));
+    SetSteps(_blind);
+    for (DominoSeat& seat : Seats())
+        seat.Chips.SetDenominations(ChipDenominations(IsUsd()));
+    for (PotView& pot : _pots)
+        pot.SetDenominations(ChipDenominations(IsUsd()));
+    _raiseSlider.Model.SetDecimalMode(IsUsd());
+    _raiseSlider.Model.SetStep(_raiseSlider.Model.ToUnits(_step));
+
+    // The bonus is held as a number from the start, at the room's minimum.
+    _bonusSlider.SetRange(mMinBonus, mMaxBonus);
+    _bonusSlider.SetValue(mMinBonus);
+    _bonusBuy = mMinBonus;
+    _bonusText.SetText(ToStringWithCommas(mMinBonus));
+
+    BindSeatMessages();
+    BindRoundMessages();
+    BindBettingMessages();
+    BindEndMessages();
+    BindSessionMessages();
+}
+
+void DominoGameClient::SetSteps(int blind) {
+    struct Steps {
+        int Bonus;
+        int Money;
+    };
+    const auto steps = [&]() -> std::optional<Steps> {
+        if (agentName == "casual")
+            return Steps{10, 10};
+        if (IsUsd()) {
+            if (blind <= 9)
+                return Steps{1, 1};
+            if (blind <= 99)
+                return Steps{1, 5};
+            return Steps{5, 10};
+        }
+        if (blind >= 1'000 && blind <= 5'000)
+            return Steps{1'000, 1'000};
+        if (blind >= 10'000 && blind <= 20'000)
+            return Steps{1'000, 5'000};
+        if (blind >= 50'000 && blind <= 150'000)
+            return Steps{1'000, 10'000};
+        if (blind >= 200'000 && blind <= 300'000)
+            return Steps{5'000, 50'000};
+        return std::nullopt;
+    }();
+    // A blind outside the table keeps the steps of the scene, which are never 0.
+    if (steps) {
+        bonusSliderIncrementValue = steps->Bonus;
+        _step = steps->Money;
+    }
+}
+
+AmountRange DominoGameClient::BuyInRange() const {
+    return {.Minimum = std::min(Decimal(_minBuy), userChips),
+            .Maximum = std::min(Decimal(_maxBuy), userChips),
+            .Step = _step,
+            .IsUsd = IsUsd(),
+            .Least = Decimal(_minBuy)};
+}
+
+Decimal DominoGameClient::InRoomUnits(const Decimal& value) const {
+    return IsUsd() ? value : value.Truncate();
+}
+
+std::optional<AmountRange> DominoGameClient::BuyBackRange() const {
+    const Decimal minimum = Decimal(_minBuy) - InRoomUnits(tableMoney);
+    const Decimal maximum = Decimal(_maxBuy) - InRoomUnits(tableMoney);
+    if (userChips <= minimum)
+        return std::nullopt;
+    return AmountRange{.Minimum = std::min(userChips, minimum),
+                       .Maximum = std::min(userChips, maximum),
+                       .Step = _step,
+                       .IsUsd = IsUsd()};
+}
+
+std::optional<AmountRange> DominoGameClient::TopUpRange() const {
+    if (userChips < _blind || tableMoney > Decimal(_maxBuy - _blind))
+        return std::nullopt;
+    const Decimal maximum = Decimal(_maxBuy) - InRoomUnits(tableMoney);
+    return AmountRange{.Minimum = std::min(userChips, Decimal(_blind)),
+                       .Maximum = std::min(userChips, maximum),
+                       .Step = _step,
+                       .IsUsd = IsUsd()};
+}
+
+void DominoGameClient::OnLeaveSeat() {
+    RemoveMyCard();
+    _inRound.Hide();
+    _waitNextRound.Hide();
+    toggle_jackpot = false;
+    ShowBonusIdle();
+    _bonusButton.Hide();
+    _bonusDialog.Hide();
+}
+
+void DominoGameClient::OnSeatGranted(bool roundStart) {
+    toggle_jackpot = false;
+    ShowBonusIdle();
+    _bonusButton.Show();
+    if (roundStart)
+        _waitNextRound.Show();
+}
+
+void DominoGameClient::OnUpdate() {
+    _cardTotal01.SetText(QString::number(PairRule(total01)));
+    _cardTotal02.SetText(QString::number(PairRule(total02)));
+    if (_countdownLeft > 0) {
+        _startCountdownRing.SetFill(_countdownLength > 0 ? _countdownLeft / _countdownLength : 0);
+        _startCountdownText.SetText(QString::number(std::lround(_countdownLeft)));
+        _countdownLeft -= GetClock().DeltaTime().count();
+    } else {
+        _countdownLeft = 0;
+    }
+}
+
+PotView& DominoGameClient::PotAt(std::int64_t pot) {
+    return _pots[static_cast<int>(RequireIndex(pot, _pots.Count(), "pot"))];
+}
+
+void DominoGameClient::PlaySound(int clip) {
+    Play(Clips[static_cast<std::size_t>(clip)]);
+}
+
+// Clearing the table.
+
+void DominoGameClient::RemoveOthersCard() {
+    for (DominoSeat& seat : Seats()) {
+        seat.ShowSpecialHand({});
+        seat.ShowWinner(false);
+        seat.HideHidden();
+        seat.HideShown();
+        // The pair totals of the last round go too.
+        seat.HideTotals();
+    }
+}
+
+void DominoGameClient::RemoveMyCard() {
+    for (const TileView& tile : _ownTiles)
+        tile.Hide();
+}
+
+void DominoGameClient::RemoveAllChip() {
+    _payouts.StopAll();
+    for (DominoSeat& seat : Seats())
+        seat.Chips.Clear();
+    for (PotView& pot : _pots) {
+        pot.PendingRedraw.Stop();
+        pot.totalChipAmount = 0;
+        pot.Clear();
+    }
+    _chipTemplate.DespawnAll();
+}
+
+void DominoGameClient::ResetToggle() {
+    _preTurnChoice = PreTurn::None;
+    for (Toggle* toggle : {&_checkToggle, &_callToggle, &_foldToggle, &_checkFoldToggle})
+        toggle->IsOn.Set(false);
+}
+
+void DominoGameClient::ResetCardList() {
+    for (DominoSeat& seat : Seats())
+        seat.PlayerCard.clear();
+}
+
+void DominoGameClient::ResetTurnBar() {
+    ResetToggle();
+    _raiseBar.Hide();
+    _preTurn.Show();
+}
+
+void DominoGameClient::EndCurrent() {
+    ResetTurnBar();
+    _turn.Stop();
+    turnToBet = false;
+    turnAction = false;
+}
+
+void DominoGameClient::StopTimers() {
+    for (DominoSeat& seat : Seats())
+        seat.StopTimer();
+}
+
+void DominoGameClient::HideAllMarks() {
+    for (DominoSeat& seat : Seats())
+        seat.HideAllMarks();
+}
+
+void DominoGameClient::HideActionMarks(DominoSeat& seat) {
+    using enum DominoSeat::Mark;
+    seat.HideMarks({Check, Call, Raise});
+}
+
+void DominoGameClient::CheckMinimumPlayer() {
+    const auto taken = std::ranges::count_if(Seats(), [](const DominoSeat& seat) { return seat.IsTaken(); });
+    _minimumPlayer.SetShown(taken < 3);
+}
+
+void DominoGameClient::ShowBubble(DominoSeat& seat, const QString& key) {
+    seat.BetResult.ShowText(Tr(key), White);
+}
+
+// Tiles.
+
+void DominoGameClient::ShowTileAt(const PentInt32Packet& packet, bool showsTotals) {
+    DominoSeat& seat = SeatAt(packet.value4);
+    RequireIndex(packet.value3, seat.ShownSlotCount(), "tile slot");
+    Require(TileOf(packet.value5).has_value(), "No such tile");
+    seat.ShowTileAt(packet.value3, packet.value5);
+    if (showsTotals)
+        seat.ShowTotals(packet.value1, packet.value3 > 1 ? std::optional(packet.value2) : std::nullopt);
+    else
+        seat.ShowTotals(packet.value1, packet.value2);
+}
+
+// Chips and pots.
+
+void DominoGameClient::SetChipStack(int seat, const Decimal& amount, bool atOnce) {
+    DominoSeat& view = SeatAt(seat);
+    view.Chips.Build(amount, atOnce);
+    view.Chips.AmountText.SetText(MoneyText(amount));
+    view.Chips.AmountText.SetShown(amount > 0);
+}
+
+void DominoGameClient::CombineChip(int pot, const Decimal& potMoney, int potCount) {
+    PotView& target = PotAt(pot);
+    RequireIndex(potCount - 1, _pots.Count(), "pot count");
+    for (DominoSeat& seat : Seats())
+        seat.Chips.SendTo(target.Stack(), Rate::IntoPot);
+    target.totalChipAmount = potMoney;
+    _payouts.Add(DelaySpawn(potCount));
+}
+
+Routine DominoGameClient::DelaySpawn(int potCount) {
+    for (int pot = 0; pot < potCount; ++pot) {
+        co_await Wait(PotRedrawDelay);
+        PotView& view = _pots[pot];
+        view.UpdateChip(MoneyText(view.totalChipAmount));
+    }
+}
+
+void DominoGameClient::JoinSpawn(int potCount) {
+    for (int pot = 0; pot < potCount; ++pot)
+        _pots[pot].UpdateChip(MoneyText(_pots[pot].totalChipAmount));
+}
+
+void DominoGameClient::ReturnExtraMoney(int seat, const Decimal& remaining) {
+    DominoSeat& view = SeatAt(seat);
+    view.Chips.SendTo(view.Panel, Rate::ToPlayer);
+    if (remaining > 0)
+        SetChipStack(seat, remaining, false);
+    else
+        view.Chips.AmountText.Hide();
+}
+
+void DominoGameClient::BindChip(int seat) {
+    DominoSeat& view = SeatAt(seat);
+    PotView& pot = _pots[0];
+    const Handle<ChipView> chip = _chipTemplate.Spawn(view.Panel, 0);
+    chip->SetParent(pot.Stack(), Keep::WorldPosition);
+    chip->FlyTo({}, Rate::IntoPot, true);
+}
+
+Routine DominoGameClient::ChipDistibute(int pot, int winner) {
+    PotView& source = _pots[pot];
+    const Node target = SeatAt(winner).Panel;
+    // The pot's own chips stop redrawing: it is paid.
+    source.PendingRedraw.Stop();
+    for (const Handle<ChipView>& chip : _chipTemplate.All()) {
+        if (!chip || !chip->Parent().Is(source.Stack()))
+            continue;
+        chip->SetParent(target, Keep::WorldPosition);
+        chip->FlyTo({}, Rate::ToPlayer, true);
+        co_await NextFrame();
+    }
+    source.totalChipAmount = 0;
+    source.AmountText.Hide();
+}
+
+// Bets.
+
+void DominoGameClient::SeatBet(const QuadInt32Packet& bet, bool isRaised) {
+    DominoSeat& seat = SeatAt(bet.value1);
+    seat.betMoney = bet.value2;
+    SetChipStack(bet.value1, bet.value2, false);
+    PlaySound(isRaised ? RaiseClip : CallClip);
+    seat.tableMoney = bet.value3;
+    seat.ShowMoney(MoneyText(seat.tableMoney));
+    const bool isAllIn = seat.tableMoney <= 0;
+    using enum DominoSeat::Mark;
+    ShowBubble(seat, isAllIn ? "^all_in" : isRaised ? "^raise" : "^call");
+    seat.ShowMark(isAllIn ? AllIn : isRaised ? Raise : Call);
+    StopTimers();
+    if (isRaised)
+        isRaise = true;
+}
+
+// The bonus.
+
+void DominoGameClient::ShowBonusIdle() {
+    _bonusButton.Set("armed", false);
+    _bonusLabel.SetColor(Grey);
+}
+
+void DominoGameClient::ToggleBonus() {
+    if (!isSitting)
+        return;
+    if (!toggle_jackpot) {
+        _bonusDialog.SetShown(!_bonusDialog.IsShown());
+        return;
+    }
+    toggle_jackpot = false;
+    ShowBonusIdle();
+}
+
+void DominoGameClient::ConfirmBonus() {
+    _bonusDialog.Hide();
+    if (toggle_jackpot)
+        return;
+    toggle_jackpot = true;
+    _bonusButton.Set("armed", true);
+    _bonusLabel.SetColor(Orange);
+}
+
+void DominoGameClient::UpdateBonusSlider(const Decimal& value) {
+    Decimal chosen = value;
+    if (value < Decimal(mMaxBonus) && bonusSliderIncrementValue > 0) {
+        const Decimal step(bonusSliderIncrementValue);
+        chosen = std::max(Decimal(mMinBonus), (value / step).Floor() * step);
+    }
+    _bonusBuy = chosen.Truncate();
+    _bonusText.SetText(Extensions::ToStringWithCommas(_bonusBuy));
+}
+
+void DominoGameClient::BuyBonusIfChosen(int seat) {
+    if (!toggle_jackpot)
+        return;
+    if (tableMoney >= _bonusBuy) {
+        _client.SendMessage(Request::SEND_JACKPOT, DoubleInt32Packet{seat, _bonusBuy});
+        return;
+    }
+    toggle_jackpot = false;
+    ShowBonusIdle();
+    Feedback(Tr("^not_enough_chips_bonus"), Yellow);
+}
+
+void DominoGameClient::Feedback(const QString& text, const QColor& colour) {
+    _feedback.SetText(text);
+    _feedback.SetColor(colour);
+    _feedback.Show();
+}
+
+Routine DominoGameClient::ParticleFX(int hand) {
+    const Node& effect = _prizeEffects[hand - 1];
+    effect.Show();
+    _jackpotFx.SetTrigger(QStringLiteral("Jackpot0%1").arg(hand));
+    co_await Wait(PrizeEffectTimes[static_cast<std::size_t>(hand - 1)]);
+    effect.Hide();
+}
+
+// The player's turn.
+
+void DominoGameClient::ChoosePreTurn(PreTurn choice, bool isOn) {
+    _preTurnChoice = isOn ? choice : PreTurn::None;
+    // One group: at most one choice stands.
+    const std::array<std::pair<Toggle*, PreTurn>, 4> toggles{{{&_checkToggle, PreTurn::Check},
+                                                              {&_callToggle, PreTurn::Call},
+                                                              {&_foldToggle, PreTurn::Fold},
+                                                              {&_checkFoldToggle, PreTurn::CheckFold}}};
+    for (const auto& [toggle, its] : toggles) {
+        if (its != _preTurnChoice)
+            toggle->IsOn.Set(false);
+    }
+}
+
+Routine DominoGameClient::BetTurn() {
+    turnToBet = true;
+    _checkButton.SetShown(!isRaise);
+    _callButton.SetShown(isRaise);
+    const PreTurn choice = _preTurnChoice;
+    const bool acts = choice == PreTurn::Call || choice == PreTurn::Fold || choice == PreTurn::CheckFold ||
+                      (choice == PreTurn::Check && !isRaise);
+    if (acts) {
+        co_await Wait(PreTurnDelay);
+        turnToBet = false;
+        switch (choice) {
+        case PreTurn::Check: CheckCard(); break;
+        case PreTurn::Call: isRaise ? CallCard() : CheckCard(); break;
+        case PreTurn::Fold: FoldCard(); break;
+        case PreTurn::CheckFold: isRaise ? FoldCard() : CheckCard(); break;
+        case PreTurn::None: break;
+        }
+        co_return;
+    }
+    AmountModel& model = _raiseSlider.Model;
+    model.SetAmountRange(std::min(minRaise, tableMoney), tableMoney);
+    model.SetAmount(std::min(minRaise, tableMoney));
+    _preTurn.Hide();
+    _raiseBar.Show();
+}
+
+bool DominoGameClient::TakeAction() {
+    if (turnAction || mySeatNumber < 0)
+        return false;
+    turnAction = true;
+    return true;
+}
+
+void DominoGameClient::CheckCard() {
+    if (TakeAction())
+        _client.SendMessage(Request::SEND_CHECK, Int32Packet{mySeatNumber});
+}
+
+void DominoGameClient::CallCard() {
+    if (TakeAction())
+        _client.SendMessage(Request::SEND_CALL, Int32Packet{mySeatNumber});
+}
+
+void DominoGameClient::FoldCard() {
+    if (TakeAction())
+        _client.SendMessage(Request::SEND_FOLD, Int32Packet{mySeatNumber});
+}
+
+void DominoGameClient::RaiseCard() {
+    // The model holds exactly what the field shows; text that is not a number never reached it.
+    RaiseCardDirect(_raiseSlider.Model.Amount());
+}
+
+void DominoGameClient::RaiseCardDirect(const Decimal& value) {
+    const Decimal amount = IsUsd() ? value.Truncate(2) : value.Truncate();
+    if (amount <= 0 || !TakeAction())
+        return;
+    _client.SendMessage(Request::SEND_RAISE, DoubleInt32Packet{mySeatNumber, amount});
+}
+
+void DominoGameClient::AllInCard() {
+    _raiseSlider.Model.SetAmount(tableMoney);
+}
+
+} // namespace Nimbra::DominoPlayer

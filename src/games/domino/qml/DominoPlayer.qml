@@ -1,0 +1,217 @@
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Framework
+import Nimbra.DominoTable
+
+// The Domino QiuQiu table: six seats round a red felt, the player's four tiles at the bottom, the pots in the middle.
+DominoFrame {
+    id: table
+
+    DominoSeat { objectName: "seat0"; cx: -470; cy: -150; tilesX: 150; tilesY: -10; chipsX: 130; chipsY: -90 }
+    DominoSeat { objectName: "seat1"; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 95 }
+    DominoSeat { objectName: "seat2"; cx: -220; cy: 190; tilesX: 0; tilesY: 120; chipsX: 130; chipsY: 60 }
+    DominoSeat { objectName: "seat3"; cx: 220; cy: 190; tilesX: 0; tilesY: 120; chipsX: -130; chipsY: 60 }
+    DominoSeat { objectName: "seat4"; cx: 540; cy: 90; tilesX: -160; tilesY: 0; chipsX: -150; chipsY: 95 }
+    DominoSeat { objectName: "seat5"; cx: 470; cy: -150; tilesX: -150; tilesY: -10; chipsX: -130; chipsY: -90 }
+
+    Place { objectName: "dealerPos"; cx: 0; cy: 150; width: 1; height: 1 }
+
+    component PotPlace: Place {
+        width: 120
+        height: 70
+
+        Item { objectName: "stack"; anchors.centerIn: parent; width: 0; height: 0 }
+        Caption {
+            objectName: "amountText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - 8
+            width: 160
+            visible: false
+            color: Theme.goldLight
+            font.pixelSize: Theme.fontSmall
+            font.bold: true
+            style: Text.Outline
+        }
+    }
+    PotPlace { objectName: "pot0"; cx: 0; cy: 50 }
+    PotPlace { objectName: "pot1"; cx: -300; cy: -20 }
+    PotPlace { objectName: "pot2"; cx: -150; cy: -20 }
+    PotPlace { objectName: "pot3"; cx: 150; cy: -20 }
+    PotPlace { objectName: "pot4"; cx: 300; cy: -20 }
+    PotPlace { objectName: "pot5"; cx: 0; cy: -20 }
+
+    Place {
+        objectName: "startCountdown"
+        cx: 0
+        cy: 60
+        width: 110
+        height: 110
+        z: 20
+
+        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.shade }
+        Ring { objectName: "ring"; anchors.fill: parent; thickness: 8 }
+        Caption { objectName: "text"; anchors.centerIn: parent; color: Theme.goldLight; font.pixelSize: Theme.fontDisplay; font.bold: true }
+    }
+
+    component Notice: Place {
+        property alias text: caption.text
+        width: caption.implicitWidth + 40
+        height: 44
+        Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.shade; border.color: Theme.goldDark }
+        Caption { id: caption; anchors.centerIn: parent; color: Theme.goldLight; font.pixelSize: Theme.fontBody }
+    }
+    Notice { objectName: "minimumPlayer"; cx: 0; cy: -90; text: qsTr("^waiting_for_players") }
+    Notice { objectName: "waitNextRound"; cx: 0; cy: -90; text: qsTr("^waiting_next_round") }
+    Place {
+        objectName: "inRound"
+        cx: -250
+        cy: -200
+        width: 40
+        height: 40
+        Picture { anchors.fill: parent; name: "icons/cards"; tint: Theme.gold }
+    }
+    Caption {
+        objectName: "jackpotFeedBack"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 470
+        z: 30
+        font.pixelSize: Theme.fontBody
+        font.bold: true
+        style: Text.Outline
+    }
+
+    // The player's own four tiles.
+    Place {
+        cx: 0
+        cy: -200
+        width: 340
+        height: 124
+
+        Repeater {
+            model: [-130, -47, 49, 132]
+            Place {
+                required property var modelData
+                required property int index
+                cx: modelData
+                cy: 0
+                width: 62
+                height: 124
+                TileSlot { objectName: "ownTile" + parent.index; anchors.fill: parent; visible: false }
+            }
+        }
+        Caption { objectName: "cardTotal01"; x: 60; y: -30; width: 90; color: Theme.goldLight; font.bold: true; style: Text.Outline }
+        Caption { objectName: "cardTotal02"; x: 190; y: -30; width: 90; color: Theme.goldLight; font.bold: true; style: Text.Outline }
+    }
+
+    ActionButton {
+        objectName: "bonusButton"
+        property bool armed: false
+        x: 20
+        y: 84
+        z: 40
+        width: 170
+        height: Theme.controlHeight
+        kind: armed ? ActionButton.Primary : ActionButton.Quiet
+        iconName: "gift"
+        captionName: "label"
+        text: qsTr("^bonus")
+    }
+
+    // Before the player's turn: one choice that acts when the turn comes.
+    Row {
+        objectName: "preTurn"
+        anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
+        z: 40
+        spacing: Theme.spacingSmall
+
+        CheckToggle { objectName: "Check"; width: 170; framed: true; text: qsTr("^check") }
+        CheckToggle { objectName: "Call"; width: 170; framed: true; text: qsTr("^call_any") }
+        CheckToggle { objectName: "Fold"; width: 170; framed: true; text: qsTr("^fold") }
+        CheckToggle { objectName: "Check_Fold"; width: 210; framed: true; text: qsTr("^check_fold") }
+    }
+
+    // The player's turn.
+    Item {
+        objectName: "raiseBar"
+        anchors.fill: parent
+        z: 40
+
+        Row {
+            anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
+            spacing: Theme.spacingSmall
+
+            ActionButton { objectName: "foldButton"; width: 150; height: Theme.actionHeight; kind: ActionButton.Quiet; text: qsTr("^fold") }
+            ActionButton { objectName: "checkButton"; width: 150; height: Theme.actionHeight; text: qsTr("^check") }
+            ActionButton { objectName: "callButton"; width: 150; height: Theme.actionHeight; text: qsTr("^call") }
+            ActionButton { objectName: "allInButton"; width: 150; height: Theme.actionHeight; kind: ActionButton.Quiet; text: qsTr("^all_in") }
+        }
+        Row {
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: 10; bottomMargin: 168 }
+            spacing: Theme.spacingSmall
+
+            component Quick: ActionButton { width: 86; height: 48; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall }
+            Quick { objectName: "minButton"; text: qsTr("^min") }
+            Quick { objectName: "halfButton"; text: "1/2" }
+            Quick { objectName: "threeQuarterButton"; text: "3/4" }
+            Quick { objectName: "maxButton"; text: qsTr("^max") }
+        }
+        Rectangle {
+            anchors { right: parent.right; bottom: parent.bottom; margins: 10 }
+            width: 560
+            height: 150
+            radius: Theme.radius
+            color: Theme.shade
+            border.color: Theme.outline
+
+            AmountPicker {
+                objectName: "raisePicker"
+                anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 6 }
+                width: 390
+            }
+            ActionButton {
+                objectName: "raiseButton"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter; margins: 10 }
+                width: 140
+                height: Theme.actionHeight
+                text: qsTr("^raise")
+            }
+        }
+    }
+
+    ModalDialog {
+        objectName: "bonusDialog"
+        z: 99
+        title: qsTr("^buy_bonus")
+        buttons: [
+            ActionButton { objectName: "bonusCancel"; width: 220; kind: ActionButton.Quiet; text: qsTr("^cancel") },
+            ActionButton { objectName: "bonusConfirm"; width: 220; text: qsTr("^confirm") }
+        ]
+
+        Caption { objectName: "bonusText"; width: parent.width; color: Theme.goldLight; font.pixelSize: Theme.fontTitle; font.bold: true }
+        AmountSlider { objectName: "bonusSlider"; width: parent.width }
+    }
+
+    Item {
+        objectName: "jackpotFx"
+        anchors.fill: parent
+        z: 80
+        states: [
+            State { name: "Jackpot01" },
+            State { name: "Jackpot02" },
+            State { name: "Jackpot03" },
+            State { name: "Jackpot04" }
+        ]
+
+        component Prize: Item {
+            property alias text: caption.text
+            anchors.fill: parent
+            visible: false
+            Picture { anchors.centerIn: parent; width: 520; height: 520; name: "effects/rays"; opacity: 0.8 }
+            Caption { id: caption; anchors.centerIn: parent; width: 900; color: Theme.goldLight; font.pixelSize: 64; font.bold: true; style: Text.Outline }
+        }
+        Prize { objectName: "prizeEffect0"; text: qsTr("^domino_six_gods") }
+        Prize { objectName: "prizeEffect1"; text: qsTr("^domino_four_balak") }
+        Prize { objectName: "prizeEffect2"; text: qsTr("^domino_pure_big") }
+        Prize { objectName: "prizeEffect3"; text: qsTr("^domino_pure_small") }
+    }
+}

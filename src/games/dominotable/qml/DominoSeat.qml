@@ -1,0 +1,123 @@
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Framework
+import Nimbra.Room
+
+// One seat of a domino or banker table, centred on (cx, cy). The tiles lie at (tilesX, tilesY) from the seat's
+// centre and the bet at (chipsX, chipsY), both in the canvas's own downward units.
+Place {
+    id: seat
+
+    property real tilesX: 0
+    property real tilesY: 110
+    property real chipsX: 0
+    property real chipsY: -110
+    property int tileCount: 4
+    property real tileWidth: 34
+    property bool highlighted: false
+
+    width: 148
+    height: 142
+
+    SitButton { objectName: "seatButton"; anchors.centerIn: parent; text: qsTr("^sit") }
+
+    SeatPlate {
+        objectName: "profile"
+        anchors.fill: parent
+        highlighted: seat.highlighted
+        halo: TurnRing { objectName: "timer"; anchors.fill: parent; visible: false }
+    }
+
+    Row {
+        id: hiddenRow
+
+        x: seat.width / 2 + seat.tilesX - width / 2
+        y: seat.height / 2 + seat.tilesY - height / 2
+        spacing: 3
+        Repeater {
+            model: seat.tileCount
+            TileSlot { objectName: "hidden" + index; width: seat.tileWidth; height: seat.tileWidth * 2 }
+        }
+    }
+    Row {
+        x: hiddenRow.x
+        y: hiddenRow.y
+        spacing: 3
+        Repeater {
+            model: seat.tileCount
+            TileSlot { objectName: "shown" + index; width: seat.tileWidth; height: seat.tileWidth * 2 }
+        }
+    }
+    Row {
+        x: seat.width / 2 + seat.tilesX - width / 2
+        y: hiddenRow.y + hiddenRow.height + 2
+        spacing: 40
+
+        Caption { objectName: "point01"; width: 34; height: 28; color: Theme.goldLight; font.bold: true; style: Text.Outline }
+        Caption { objectName: "point02"; width: 34; height: 28; color: Theme.goldLight; font.bold: true; style: Text.Outline }
+    }
+
+    Item {
+        objectName: "chips"
+        x: seat.width / 2 + seat.chipsX
+        y: seat.height / 2 + seat.chipsY
+        width: 0
+        height: 0
+
+        Item { objectName: "stack"; anchors.centerIn: parent; width: 0; height: 0 }
+        Caption {
+            objectName: "amountText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14
+            width: 150
+            visible: false
+            color: Theme.goldLight
+            font.pixelSize: Theme.fontSmall
+            font.bold: true
+            style: Text.Outline
+        }
+    }
+
+    Caption {
+        objectName: "jackpotTypeText"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -34
+        visible: false
+        color: Theme.goldLight
+        font.pixelSize: Theme.fontBody
+        font.bold: true
+        style: Text.Outline
+    }
+    Picture {
+        objectName: "winnerSign"
+        anchors { right: parent.right; top: parent.top; margins: -10 }
+        width: 44
+        height: 44
+        name: "icons/crown"
+        tint: Theme.gold
+        visible: false
+    }
+    Caption {
+        objectName: "winAmount"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -30
+        visible: false
+        color: Theme.textGain
+        font.pixelSize: Theme.fontLarge
+        font.bold: true
+        style: Text.Outline
+    }
+
+    Column {
+        anchors { left: parent.left; top: parent.top; leftMargin: -10; topMargin: -6 }
+        z: 3
+        Mark { objectName: "mark0"; text: qsTr("^fold"); color: "#5c6675" }
+        Mark { objectName: "mark1"; text: qsTr("^check"); color: Theme.info }
+        Mark { objectName: "mark2"; text: qsTr("^call"); color: Theme.positive }
+        Mark { objectName: "mark3"; text: qsTr("^raise"); color: Theme.goldDeep }
+        Mark { objectName: "mark4"; text: qsTr("^all_in"); color: Theme.danger }
+    }
+
+    Bubble { objectName: "betResult"; anchors.horizontalCenter: parent.horizontalCenter; y: -44; z: 4 }
+    Bubble { objectName: "chatBox"; anchors.horizontalCenter: parent.horizontalCenter; y: -84; z: 5 }
+}

@@ -1,0 +1,91 @@
+// Whole rounds of Domino QiuQiu against the stand-in, by taps.
+
+#include "framework/SceneNames.h"
+#include "framework/packets/ValuePackets.h"
+#include "framework/ui/Extensions.h"
+#include "games/domino/Scenes.h"
+#include "games/domino/protocol/OpCodes.h"
+#include "site/TableDriver.h"
+#include "standin/domino/QiuQiuTable.h"
+#include "support/Bytes.h"
+
+namespace Nimbra::DominoPlayer {
+namespace {
+
+using Extensions::ToStringWithCommas;
+using Testing::Hex;
+using ToServer = ClientToServerOpCode;
+
+class QiuQiuPlay : public testing::Test {
+protected:
+    StandIn::QiuQiuTable& Server() { return _table.ServerTable<StandIn::QiuQiuTable>(); }
+
+    void Enter(const Testing::Arrival& arrival) {
+        _table.Enter(SceneNames::DominoPlayer, arrival);
+        _table.UntilHidden("loadingScreen");
+    }
+
+    bool IsMyTurn() const { return _table.IsShown("raiseBar"); }
+
+    /// Checks or calls at each turn until `isDone`.
+    void StayUntil(const std::function<bool()>& isDone) {
+        while (true) {
+            _table.Until([&] { return isDone() || IsMyTurn(); });
+            if (isDone())
+                return;
+            _table.Tap(_table.IsShown("raiseBar/checkButton") ? "raiseBar/checkButton" : "raiseBar/callButton");
+        }
+    }
+
+    Testing::TableDriver _table{AddScenes, StandIn::AddDominoGames};
+};
+
+TEST_F(QiuQiuPlay, AViewerSitsDownAndPlaysRoundsThroughALostConnection) {
+    const Decimal wallet = _table.Player.Wallets["global"];
+    Enter({.Game = GameType::DominoPlayer});
+    _table.Screenshot("domino/viewer");
+    _table.Tap("seat0/seatButton");
+    _table.UntilShown("buyInDialog");
+    _table.Screenshot("domino/buy-in");
+    _table.Tap("buyInDialog/confirmButton");
+    const SeatPacket request = _table.LastSent(ToServer::SEND_SEAT_NUMBER).Read<SeatPacket>();
+    EXPECT_EQ(request.seat_value, 0);
+    EXPECT_EQ(request.money_value, 20'000);
+    EXPECT_EQ(request.playerName, "Tester");
+    _table.UntilShown("seat0/profile");
+    EXPECT_EQ(_table.Text("seat0/nameText"), "Tester");
+
+    _table.UntilShown("ownTile2");
+    _table.Screenshot("domino/dealt");
+    _table.Until([this] { return IsMyTurn(); });
+    _table.Screenshot("domino/turn");
+    // A raise goes out as the seat and the exact amount, both as decimals.
+    _table.ForgetSent();
+    _table.Tap("raiseBar/minButton");
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_RAISE).AsBytes(),
+              Hex("00000000 00000000 00000000 00000000  000003E8 00000000 00000000 00000000"));
+    _table.Tap("raiseBar/minButton");
+    EXPECT_EQ(_table.CountSent(ToServer::SEND_RAISE), 1);
+
+    _table.UntilShown("ownTile3");
+    _table.Cut();
+    _table.UntilReconnected();
+    _table.Screenshot("domino/reconnected");
+    StayUntil([this] { return _table.IsShown("seat0/shown3") && !_table.IsShown("raiseBar"); });
+    _table.UntilShown("winnerSign");
+    _table.Screenshot("domino/showdown");
+    _table.UntilHidden("ownTile0");
+    const Decimal chips = *Server().ChipsOf(*Server().Guests().front());
+    EXPECT_EQ(_table.Text("seat0/moneyText"), ToStringWithCommas(chips));
+
+    _table.Until([this] { return Server().RoundsPlayed() >= 1 && !IsMyTurn() && _table.CanTap("standUpButton"); });
+    _table.Tap("standUpButton");
+    _table.UntilShown("lobbyButton");
+    _table.Pass(0.5s);
+    EXPECT_EQ(_table.Text("accountMoney"), ToStringWithCommas(wallet - 20'000 + chips));
+    _table.Tap("lobbyButton");
+    EXPECT_EQ(_table.SceneName(), SceneNames::Lobby);
+}
+
+} // namespace
+} // namespace Nimbra::DominoPlayer
