@@ -180,7 +180,8 @@ void QiuQiuTable::OnRejoin(Guest& guest) {
     guest.Send(ToClient::JOINED_GAMEID, _gameId);
     for (int each = 0; each < std::ssize(Seats); ++each) {
         const Seat& place = Seats[static_cast<std::size_t>(each)];
-        DescribeSeat(guest, each);
+        if (place.IsTaken())
+            DescribeSeat(guest, each);
         if (!place.IsIn())
             continue;
         if (each != *seat)
@@ -352,6 +353,8 @@ Routine QiuQiuTable::PlayRound() {
     co_await Wait(AfterShowdown);
     Broadcast(ToClient::END_CHECK);
     _isRunning = false;
+    for (Seat& seat : Seats)
+        seat.IsPlaying = false;
 }
 
 void QiuQiuTable::Deal(int tilesEach) {
@@ -466,8 +469,9 @@ Routine QiuQiuTable::Turn(int seat) {
 void QiuQiuTable::Act(int seat, FromClient action, const Decimal& raise) {
     Seat& place = Seats[static_cast<std::size_t>(seat)];
     const Decimal toCall = HighestBet() - place.Bet;
+    // A check that a raise has overtaken, say after a reconnection, counts as a call.
     if (action == FromClient::SEND_CHECK && toCall > 0)
-        action = FromClient::SEND_FOLD;
+        action = FromClient::SEND_CALL;
     if (action == FromClient::SEND_CALL && toCall <= 0)
         action = FromClient::SEND_CHECK;
     switch (action) {

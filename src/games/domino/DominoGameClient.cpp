@@ -222,6 +222,10 @@ void DominoGameClient::OnSeatGranted(bool roundStart) {
 }
 
 void DominoGameClient::OnUpdate() {
+    // The totals stand over the player's own pairs, once the player holds all four tiles.
+    const bool holdsHand = _ownTiles[_ownTiles.Count() - 1].IsShown();
+    _cardTotal01.SetShown(holdsHand);
+    _cardTotal02.SetShown(holdsHand);
     _cardTotal01.SetText(QString::number(PairRule(total01)));
     _cardTotal02.SetText(QString::number(PairRule(total02)));
     if (_countdownLeft > 0) {

@@ -71,8 +71,12 @@ TEST_F(QiuQiuPlay, AViewerSitsDownAndPlaysRoundsThroughALostConnection) {
     _table.Cut();
     _table.UntilReconnected();
     _table.Screenshot("domino/reconnected");
-    StayUntil([this] { return _table.IsShown("seat0/shown3") && !_table.IsShown("raiseBar"); });
-    _table.UntilShown("winnerSign");
+    StayUntil([this] { return _table.IsShown("winnerSign"); });
+    EXPECT_FALSE(_table.IsShown("waitNextRound"));
+    _table.Step();
+    EXPECT_TRUE(_table.IsShown("cardTotal01"));
+    EXPECT_EQ(_table.Text("cardTotal01"), _table.Text("seat0/point01"));
+    EXPECT_EQ(_table.Text("cardTotal02"), _table.Text("seat0/point02"));
     _table.Screenshot("domino/showdown");
     _table.UntilHidden("ownTile0");
     const Decimal chips = *Server().ChipsOf(*Server().Guests().front());

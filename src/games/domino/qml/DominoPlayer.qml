@@ -7,12 +7,12 @@ import Nimbra.DominoTable
 DominoFrame {
     id: table
 
-    DominoSeat { objectName: "seat0"; cx: -470; cy: -150; tilesX: 150; tilesY: -10; chipsX: 130; chipsY: -90 }
+    DominoSeat { objectName: "seat0"; cx: -470; cy: -150; tilesX: 0; tilesY: -118; chipsX: 150; chipsY: -70 }
     DominoSeat { objectName: "seat1"; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 95 }
     DominoSeat { objectName: "seat2"; cx: -220; cy: 190; tilesX: 0; tilesY: 120; chipsX: 130; chipsY: 60 }
     DominoSeat { objectName: "seat3"; cx: 220; cy: 190; tilesX: 0; tilesY: 120; chipsX: -130; chipsY: 60 }
     DominoSeat { objectName: "seat4"; cx: 540; cy: 90; tilesX: -160; tilesY: 0; chipsX: -150; chipsY: 95 }
-    DominoSeat { objectName: "seat5"; cx: 470; cy: -150; tilesX: -150; tilesY: -10; chipsX: -130; chipsY: -90 }
+    DominoSeat { objectName: "seat5"; cx: 470; cy: -150; tilesX: 0; tilesY: -118; chipsX: -150; chipsY: -70 }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 150; width: 1; height: 1 }
 
@@ -62,14 +62,6 @@ DominoFrame {
     }
     Notice { objectName: "minimumPlayer"; cx: 0; cy: -90; text: qsTr("^waiting_for_players") }
     Notice { objectName: "waitNextRound"; cx: 0; cy: -90; text: qsTr("^waiting_next_round") }
-    Place {
-        objectName: "inRound"
-        cx: -250
-        cy: -200
-        width: 40
-        height: 40
-        Picture { anchors.fill: parent; name: "icons/cards"; tint: Theme.gold }
-    }
     Caption {
         objectName: "jackpotFeedBack"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -80,12 +72,22 @@ DominoFrame {
         style: Text.Outline
     }
 
-    // The player's own four tiles.
+    // The player's own four tiles, on a tray that lights up while the player is in the round.
     Place {
         cx: 0
         cy: -200
         width: 340
         height: 124
+
+        Rectangle {
+            objectName: "inRound"
+            anchors.fill: parent
+            anchors.margins: -8
+            radius: Theme.radius
+            color: "#33000000"
+            border.color: Theme.goldDark
+            border.width: 2
+        }
 
         Repeater {
             model: [-130, -47, 49, 132]
@@ -99,8 +101,8 @@ DominoFrame {
                 TileSlot { objectName: "ownTile" + parent.index; anchors.fill: parent; visible: false }
             }
         }
-        Caption { objectName: "cardTotal01"; x: 60; y: -30; width: 90; color: Theme.goldLight; font.bold: true; style: Text.Outline }
-        Caption { objectName: "cardTotal02"; x: 190; y: -30; width: 90; color: Theme.goldLight; font.bold: true; style: Text.Outline }
+        Caption { objectName: "cardTotal01"; x: 37; y: -34; width: 90; font.pixelSize: Theme.fontLarge; color: Theme.goldLight; font.bold: true; style: Text.Outline }
+        Caption { objectName: "cardTotal02"; x: 215; y: -34; width: 90; font.pixelSize: Theme.fontLarge; color: Theme.goldLight; font.bold: true; style: Text.Outline }
     }
 
     ActionButton {

@@ -92,14 +92,14 @@ TableScene {
         IconButton { objectName: "muteButton"; iconName: "sound_on" }
     ]
 
-    Ticker { objectName: "jackpotWinner"; anchors.horizontalCenter: parent.horizontalCenter; y: 84; z: 45 }
+    Ticker { objectName: "jackpotWinner"; anchors.horizontalCenter: parent.horizontalCenter; y: 84; z: 45; width: 280 }
 
     Row {
-        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 12; bottomMargin: 92 }
+        anchors { right: parent.right; top: parent.top; rightMargin: 12; topMargin: 84 }
         z: 45
         spacing: Theme.spacingSmall
 
-        ChatEntry { objectName: "chatField"; width: 300 }
+        ChatEntry { objectName: "chatField"; width: 240 }
         IconButton { objectName: "chatSend"; iconName: "send" }
     }
 

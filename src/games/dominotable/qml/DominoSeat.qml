@@ -48,14 +48,18 @@ Place {
             TileSlot { objectName: "shown" + index; width: seat.tileWidth; height: seat.tileWidth * 2 }
         }
     }
-    Row {
-        x: seat.width / 2 + seat.tilesX - width / 2
-        y: hiddenRow.y + hiddenRow.height + 2
-        spacing: 40
-
-        Caption { objectName: "point01"; width: 34; height: 28; color: Theme.goldLight; font.bold: true; style: Text.Outline }
-        Caption { objectName: "point02"; width: 34; height: 28; color: Theme.goldLight; font.bold: true; style: Text.Outline }
+    component Point: Caption {
+        y: hiddenRow.y - 30
+        width: 40
+        height: 28
+        color: Theme.goldLight
+        font.bold: true
+        font.pixelSize: Theme.fontBody
+        style: Text.Outline
     }
+    // Each total stands over its pair: the first two tiles, and the last two.
+    Point { objectName: "point01"; x: hiddenRow.x + seat.tileWidth + 1.5 - width / 2 }
+    Point { objectName: "point02"; x: hiddenRow.x + 3 * seat.tileWidth + 7.5 - width / 2 }
 
     Item {
         objectName: "chips"
