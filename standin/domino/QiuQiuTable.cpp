@@ -36,7 +36,9 @@ Split BestSplit(const std::vector<int>& tiles) {
     Split best;
     constexpr std::array<std::array<int, 4>, 3> Pairings{{{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}}};
     for (const auto& pairing : Pairings) {
-        const auto at = [&](int index) { return tiles[static_cast<std::size_t>(pairing[static_cast<std::size_t>(index)])]; };
+        const auto at = [&](int index) {
+            return tiles[static_cast<std::size_t>(pairing[static_cast<std::size_t>(index)])];
+        };
         int first = (Pips(at(0)) + Pips(at(1))) % 10;
         int second = (Pips(at(2)) + Pips(at(3))) % 10;
         std::array<int, 4> order{at(0), at(1), at(2), at(3)};
@@ -73,12 +75,12 @@ RoomPreset PresetOf(int rank, int blind) {
 } // namespace
 
 void AddDominoGames(GameRegistry& games) {
-    games[GameType::DominoPlayer] = {[](const QString& agent) {
-                                         const int lowest = agent == "usd" ? 1 : agent == "casual" ? 10 : 1000;
-                                         return std::vector{PresetOf(1, lowest), PresetOf(2, 5 * lowest),
-                                                            PresetOf(3, 10 * lowest)};
-                                     },
-                                     MakeTable<QiuQiuTable>};
+    games[GameType::DominoPlayer] = {
+        [](const QString& agent) {
+            const int lowest = agent == "usd" ? 1 : agent == "casual" ? 10 : 1000;
+            return std::vector{PresetOf(1, lowest), PresetOf(2, 5 * lowest), PresetOf(3, 10 * lowest)};
+        },
+        MakeTable<QiuQiuTable>};
 }
 
 QiuQiuTable::QiuQiuTable(const TableSetup& setup)
@@ -268,10 +270,9 @@ void QiuQiuTable::OnMessage(Guest& guest, const IncommingMessage& message) {
             Broadcast(ToClient::CONFIRM_TOPUP_ALL, Domino_ToClientPacket{.value = *seat, .tableMoney = place.Money});
         } else {
             guest.Send(ToClient::COMFIRM_BUYBACK, Domino_ToClientPacket{.value = *seat, .tableMoney = place.Money});
-            Broadcast(ToClient::COMFIRM_BUYBACK_ALL, Domino_ToClientPacket{.value = *seat,
-                                                                             .tableMoney = place.Money,
-                                                                             .userName = place.Name,
-                                                                             .isOccupied = true});
+            Broadcast(ToClient::COMFIRM_BUYBACK_ALL,
+                      Domino_ToClientPacket{
+                          .value = *seat, .tableMoney = place.Money, .userName = place.Name, .isOccupied = true});
         }
         guest.Send(ToClient::PROFILE_USERMONEY, guest.Wallet);
         break;
@@ -513,8 +514,8 @@ void QiuQiuTable::Showdown() {
     for (const auto& [seat, split] : hands) {
         if (Guest* guest = Seats[static_cast<std::size_t>(seat)].Occupant) {
             for (int slot = 0; slot < 4; ++slot) {
-                guest->Send(ToClient::ARRANGE_CARD,
-                            PentInt32Packet{split.High, split.Low, slot, seat, split.Order[static_cast<std::size_t>(slot)]});
+                guest->Send(ToClient::ARRANGE_CARD, PentInt32Packet{split.High, split.Low, slot, seat,
+                                                                    split.Order[static_cast<std::size_t>(slot)]});
             }
         }
     }

@@ -71,7 +71,8 @@ DominoGameClient::DominoGameClient(Component& scene, Platform& platform, DominoC
     _foldButton.OnClick.Subscribe(*this, &DominoGameClient::FoldCard);
     _raiseButton.OnClick.Subscribe(*this, &DominoGameClient::RaiseCard);
     _allInButton.OnClick.Subscribe(*this, &DominoGameClient::AllInCard);
-    _minButton.OnClick.Subscribe(*this, [this] { RaiseCardDirect(_raiseSlider.Model.ToAmount(_raiseSlider.MinValue())); });
+    _minButton.OnClick.Subscribe(*this,
+                                 [this] { RaiseCardDirect(_raiseSlider.Model.ToAmount(_raiseSlider.MinValue())); });
     _halfButton.OnClick.Subscribe(*this, [this] {
         const Decimal upper = _raiseSlider.Model.ToAmount(_raiseSlider.MaxValue());
         RaiseCardDirect((upper * Decimal::Parse(u"0.5").value()).Truncate());
@@ -80,7 +81,8 @@ DominoGameClient::DominoGameClient(Component& scene, Platform& platform, DominoC
         const Decimal upper = _raiseSlider.Model.ToAmount(_raiseSlider.MaxValue());
         RaiseCardDirect((upper * Decimal::Parse(u"0.25").value()).Truncate() * 3);
     });
-    _maxButton.OnClick.Subscribe(*this, [this] { RaiseCardDirect(_raiseSlider.Model.ToAmount(_raiseSlider.MaxValue())); });
+    _maxButton.OnClick.Subscribe(*this,
+                                 [this] { RaiseCardDirect(_raiseSlider.Model.ToAmount(_raiseSlider.MaxValue())); });
 
     _checkToggle.OnClick.Subscribe(*this, [this] { ChoosePreTurn(PreTurn::Check, _checkToggle.IsOn.Get()); });
     _callToggle.OnClick.Subscribe(*this, [this] { ChoosePreTurn(PreTurn::Call, _callToggle.IsOn.Get()); });

@@ -40,8 +40,16 @@ private:
     using Request = ClientToServerOpCode;
     enum class PreTurn { None, Check, Call, Fold, CheckFold };
     /// The table's sounds, by the server's numbering of them.
-    enum Clip { RaiseClip = 0, FoldClip = 1, DealClip = 3, CheckClip = 4, CallClip = 5, WinClip = 6, ShowClip = 7,
-                PrizeClip = 8 };
+    enum Clip {
+        RaiseClip = 0,
+        FoldClip = 1,
+        DealClip = 3,
+        CheckClip = 4,
+        CallClip = 5,
+        WinClip = 6,
+        ShowClip = 7,
+        PrizeClip = 8
+    };
 
     void SetUpRoom(const JoinedGameServerPacket& packet) override;
     AmountRange BuyInRange() const override;

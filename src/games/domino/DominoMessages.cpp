@@ -45,9 +45,8 @@ void DominoGameClient::BindSeatMessages() {
     _client.On<Decimal>(Op::PROFILE_USERMONEY, [this](const Decimal& wallet) { ProfileMoney(wallet); });
     _client.On<EmoticonPacket>(Op::RETURN_CHAT, [this](const EmoticonPacket& chat) { Chat(chat); });
     // Emoticons are not shown on the phone.
-    _client.On<EmoticonPacket>(Op::RETURN_EMOTICON, [this](const EmoticonPacket& emoticon) {
-        CheckSeat(emoticon.int_value);
-    });
+    _client.On<EmoticonPacket>(Op::RETURN_EMOTICON,
+                               [this](const EmoticonPacket& emoticon) { CheckSeat(emoticon.int_value); });
 }
 
 void DominoGameClient::BindRoundMessages() {
@@ -288,25 +287,21 @@ void DominoGameClient::BindEndMessages() {
     });
     _client.On<std::int32_t>(Op::END_CHECK_AFK, [this](std::int32_t seconds) { AskIfStillThere(seconds); });
     for (const Op op : {Op::END_CHECK_AFK_ALL, Op::JOINED_RESERVED}) {
-        _client.On<EndCheckInsufficientAFK>(op, [this](const EndCheckInsufficientAFK& held) {
-            SeatHeld(held.value1, held.value2, false);
-        });
+        _client.On<EndCheckInsufficientAFK>(
+            op, [this](const EndCheckInsufficientAFK& held) { SeatHeld(held.value1, held.value2, false); });
     }
     _client.On<EndCheckInsufficientAFK>(Op::END_CHECK_INSUFFICIENT_ALL, [this](const EndCheckInsufficientAFK& held) {
         SeatHeld(held.value1, held.value2, true);
     });
     _client.On<std::int32_t>(Op::CONFIRM_AFKBACK, [this](std::int32_t seat) { BackFromAway(seat); });
     _client.On<std::int32_t>(Op::END_CHECK_INSUFFICIENT, [this](std::int32_t seconds) { OfferBuyBack(seconds); });
-    _client.On<Domino_ToClientPacket>(Op::COMFIRM_BUYBACK_ALL, [this](const Domino_ToClientPacket& seat) {
-        BoughtBackAll(seat);
-    });
-    _client.On<Domino_ToClientPacket>(Op::COMFIRM_BUYBACK, [this](const Domino_ToClientPacket& seat) {
-        BoughtBack(seat);
-    });
+    _client.On<Domino_ToClientPacket>(Op::COMFIRM_BUYBACK_ALL,
+                                      [this](const Domino_ToClientPacket& seat) { BoughtBackAll(seat); });
+    _client.On<Domino_ToClientPacket>(Op::COMFIRM_BUYBACK,
+                                      [this](const Domino_ToClientPacket& seat) { BoughtBack(seat); });
     _client.On(Op::FAILED_BUYBACK, [this] { BuyBackRefused(); });
-    _client.On<Domino_ToClientPacket>(Op::CONFIRM_TOPUP_ALL, [this](const Domino_ToClientPacket& seat) {
-        ToppedUpAll(seat.value, seat.tableMoney);
-    });
+    _client.On<Domino_ToClientPacket>(
+        Op::CONFIRM_TOPUP_ALL, [this](const Domino_ToClientPacket& seat) { ToppedUpAll(seat.value, seat.tableMoney); });
     _client.On<Decimal>(Op::CONFIRM_TOPUP, [this](const Decimal& money) { ToppedUp(money); });
 }
 

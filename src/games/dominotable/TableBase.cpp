@@ -21,8 +21,7 @@ const QColor ChatColour{20, 20, 20};
 
 } // namespace
 
-DominoTableBase::DominoTableBase(Component& scene, Platform& platform, DominoClient& client,
-                                 const RequestOps& requests)
+DominoTableBase::DominoTableBase(Component& scene, Platform& platform, DominoClient& client, const RequestOps& requests)
     : Component(scene, "."), _client(client), _platform(platform), _logger("DominoGameClient"), _requests(requests) {
     client.OnDisconnected.Subscribe(*this, &DominoTableBase::Disconnected);
     client.OnReconnectedByServer.Subscribe(*this, &DominoTableBase::Reconnected);

@@ -109,15 +109,15 @@ TEST_F(QiuQiuWire, BadMessagesAreDroppedWholeAndChangeNothing) {
     Step();
     AllowErrors();
     const std::vector<std::pair<std::int16_t, QByteArray>> bad{
-        {1, SeatBytes(6, 1, "Eve")},                         // a seventh seat
-        {1, Hex("00000002 00000000")},                       // short
-        {17, Hex("00000002") + Dec(5) + Dec(1) + Dec(5)},    // a call whose seat is fine: the control case below
-        {17, Hex("FFFFFFFF") + Dec(5) + Dec(1) + Dec(5)},    // seat -1
-        {14, Hex("00000001 00000002 00000004 00000002 00000003")},  // a fifth tile slot
-        {14, Hex("00000001 00000002 00000000 00000002 0000001C")},  // tile 28 is the back
-        {38, Hex("00000002") + Dec(9) + Dec(1) + Dec(1)},    // pot 9
-        {46, Hex("0002 'hi' 00000063")},                     // chat from seat 99
-        {13, Hex("0000")},                                   // half a tile id
+        {1, SeatBytes(6, 1, "Eve")},                               // a seventh seat
+        {1, Hex("00000002 00000000")},                             // short
+        {17, Hex("00000002") + Dec(5) + Dec(1) + Dec(5)},          // a call whose seat is fine: the control case below
+        {17, Hex("FFFFFFFF") + Dec(5) + Dec(1) + Dec(5)},          // seat -1
+        {14, Hex("00000001 00000002 00000004 00000002 00000003")}, // a fifth tile slot
+        {14, Hex("00000001 00000002 00000000 00000002 0000001C")}, // tile 28 is the back
+        {38, Hex("00000002") + Dec(9) + Dec(1) + Dec(1)},          // pot 9
+        {46, Hex("0002 'hi' 00000063")},                           // chat from seat 99
+        {13, Hex("0000")},                                         // half a tile id
     };
     for (const auto& [op, bytes] : bad) {
         Push(op, bytes);

@@ -89,18 +89,10 @@ DominoFrame {
             border.width: 2
         }
 
-        Repeater {
-            model: [-130, -47, 49, 132]
-            Place {
-                required property var modelData
-                required property int index
-                cx: modelData
-                cy: 0
-                width: 62
-                height: 124
-                TileSlot { objectName: "ownTile" + parent.index; anchors.fill: parent; visible: false }
-            }
-        }
+        Place { cx: -130; cy: 0; width: 62; height: 124; TileSlot { objectName: "ownTile0"; anchors.fill: parent; visible: false } }
+        Place { cx: -47; cy: 0; width: 62; height: 124; TileSlot { objectName: "ownTile1"; anchors.fill: parent; visible: false } }
+        Place { cx: 49; cy: 0; width: 62; height: 124; TileSlot { objectName: "ownTile2"; anchors.fill: parent; visible: false } }
+        Place { cx: 132; cy: 0; width: 62; height: 124; TileSlot { objectName: "ownTile3"; anchors.fill: parent; visible: false } }
         Caption { objectName: "cardTotal01"; x: 37; y: -34; width: 90; font.pixelSize: Theme.fontLarge; color: Theme.goldLight; font.bold: true; style: Text.Outline }
         Caption { objectName: "cardTotal02"; x: 215; y: -34; width: 90; font.pixelSize: Theme.fontLarge; color: Theme.goldLight; font.bold: true; style: Text.Outline }
     }

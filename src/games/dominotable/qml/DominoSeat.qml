@@ -12,7 +12,6 @@ Place {
     property real tilesY: 110
     property real chipsX: 0
     property real chipsY: -110
-    property int tileCount: 4
     property real tileWidth: 34
     property bool highlighted: false
 
@@ -34,21 +33,27 @@ Place {
         x: seat.width / 2 + seat.tilesX - width / 2
         y: seat.height / 2 + seat.tilesY - height / 2
         spacing: 3
-        Repeater {
-            model: seat.tileCount
-            TileSlot { objectName: "hidden" + index; width: seat.tileWidth; height: seat.tileWidth * 2 }
-        }
+
+        TileSlot { objectName: "hidden0"; width: seat.tileWidth; height: seat.tileWidth * 2 }
+        TileSlot { objectName: "hidden1"; width: seat.tileWidth; height: seat.tileWidth * 2 }
+        TileSlot { objectName: "hidden2"; width: seat.tileWidth; height: seat.tileWidth * 2 }
+        TileSlot { objectName: "hidden3"; width: seat.tileWidth; height: seat.tileWidth * 2 }
     }
     Row {
         x: hiddenRow.x
         y: hiddenRow.y
         spacing: 3
-        Repeater {
-            model: seat.tileCount
-            TileSlot { objectName: "shown" + index; width: seat.tileWidth; height: seat.tileWidth * 2 }
-        }
+
+        TileSlot { objectName: "shown0"; width: seat.tileWidth; height: seat.tileWidth * 2 }
+        TileSlot { objectName: "shown1"; width: seat.tileWidth; height: seat.tileWidth * 2 }
+        TileSlot { objectName: "shown2"; width: seat.tileWidth; height: seat.tileWidth * 2 }
+        TileSlot { objectName: "shown3"; width: seat.tileWidth; height: seat.tileWidth * 2 }
     }
-    component Point: Caption {
+
+    // Each total stands over its pair: the first two tiles, and the last two.
+    Caption {
+        objectName: "point01"
+        x: hiddenRow.x + seat.tileWidth + 1.5 - width / 2
         y: hiddenRow.y - 30
         width: 40
         height: 28
@@ -57,9 +62,17 @@ Place {
         font.pixelSize: Theme.fontBody
         style: Text.Outline
     }
-    // Each total stands over its pair: the first two tiles, and the last two.
-    Point { objectName: "point01"; x: hiddenRow.x + seat.tileWidth + 1.5 - width / 2 }
-    Point { objectName: "point02"; x: hiddenRow.x + 3 * seat.tileWidth + 7.5 - width / 2 }
+    Caption {
+        objectName: "point02"
+        x: hiddenRow.x + 3 * seat.tileWidth + 7.5 - width / 2
+        y: hiddenRow.y - 30
+        width: 40
+        height: 28
+        color: Theme.goldLight
+        font.bold: true
+        font.pixelSize: Theme.fontBody
+        style: Text.Outline
+    }
 
     Item {
         objectName: "chips"

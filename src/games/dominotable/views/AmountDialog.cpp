@@ -56,9 +56,8 @@ void AmountDialog::ShowOption(bool isShown) const {
 }
 
 void AmountDialog::StartCountdown(int seconds) {
-    _countdown = CountDown(*this, seconds, [this](int left) {
-        _holdSeatText.SetText(Tr("^hold_seat", {QString::number(left)}));
-    });
+    _countdown = CountDown(*this, seconds,
+                           [this](int left) { _holdSeatText.SetText(Tr("^hold_seat", {QString::number(left)})); });
     _countdown.Current().Then(*this, [this] {
         Close();
         OnTimeUp.Raise();

@@ -19,9 +19,8 @@ ChipPile::ChipPile(Component& parent, const QString& path, Template<ChipView>& c
     : Component(parent, path), _chips(chips) {}
 
 int ChipPile::ChipCount() const {
-    return static_cast<int>(std::ranges::count_if(_chips.All(), [this](const Handle<ChipView>& chip) {
-        return chip->Parent().Is(_stack);
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        _chips.All(), [this](const Handle<ChipView>& chip) { return chip->Parent().Is(_stack); }));
 }
 
 void ChipPile::Clear() {
