@@ -34,8 +34,6 @@ constexpr std::array<const char*, 9> Clips{"raise", "fold", "", "tile", "check",
 
 const QColor White{255, 255, 255};
 const QColor Yellow{250, 215, 80};
-const QColor Orange{239, 165, 50};
-const QColor Grey{211, 211, 211};
 
 constexpr std::array<Seconds, 4> PrizeEffectTimes{5s, 5s, 2.8s, 2.8s};
 
@@ -90,14 +88,9 @@ DominoGameClient::DominoGameClient(Component& scene, Platform& platform, DominoC
     _checkFoldToggle.OnClick.Subscribe(*this,
                                        [this] { ChoosePreTurn(PreTurn::CheckFold, _checkFoldToggle.IsOn.Get()); });
 
-    _bonusButton.OnClick.Subscribe(*this, &DominoGameClient::ToggleBonus);
-    _bonusConfirm.OnClick.Subscribe(*this, &DominoGameClient::ConfirmBonus);
-    _bonusCancel.OnClick.Subscribe(*this, [this] { _bonusDialog.Hide(); });
-    _bonusSlider.Value().SubscribeToChanges(*this, &DominoGameClient::UpdateBonusSlider);
+    _bonus.CanChoose = [this] { return isSitting; };
 
     _raiseBar.Hide();
-    _bonusDialog.Hide();
-    _bonusButton.Hide();
     _inRound.Hide();
     _waitNextRound.Hide();
     _minimumPlayer.Hide();
@@ -127,11 +120,7 @@ void DominoGameClient::SetUpRoom(const JoinedGameServerPacket& packet) {
     _raiseSlider.Model.SetDecimalMode(IsUsd());
     _raiseSlider.Model.SetStep(_raiseSlider.Model.ToUnits(_step));
 
-    // The bonus is held as a number from the start, at the room's minimum.
-    _bonusSlider.SetRange(mMinBonus, mMaxBonus);
-    _bonusSlider.SetValue(mMinBonus);
-    _bonusBuy = mMinBonus;
-    _bonusText.SetText(ToStringWithCommas(mMinBonus));
+    _bonus.SetRange(mMinBonus, mMaxBonus, bonusSliderIncrementValue);
 
     BindSeatMessages();
     BindRoundMessages();
@@ -209,16 +198,13 @@ void DominoGameClient::OnLeaveSeat() {
     RemoveMyCard();
     _inRound.Hide();
     _waitNextRound.Hide();
-    toggle_jackpot = false;
-    ShowBonusIdle();
-    _bonusButton.Hide();
-    _bonusDialog.Hide();
+    _bonus.Disarm();
+    _bonus.ShowButton(false);
 }
 
 void DominoGameClient::OnSeatGranted(bool roundStart) {
-    toggle_jackpot = false;
-    ShowBonusIdle();
-    _bonusButton.Show();
+    _bonus.Disarm();
+    _bonus.ShowButton(true);
     if (roundStart)
         _waitNextRound.Show();
 }
@@ -422,50 +408,14 @@ void DominoGameClient::SeatBet(const QuadInt32Packet& bet, bool isRaised) {
 
 // The bonus.
 
-void DominoGameClient::ShowBonusIdle() {
-    _bonusButton.Set("armed", false);
-    _bonusLabel.SetColor(Grey);
-}
-
-void DominoGameClient::ToggleBonus() {
-    if (!isSitting)
-        return;
-    if (!toggle_jackpot) {
-        _bonusDialog.SetShown(!_bonusDialog.IsShown());
-        return;
-    }
-    toggle_jackpot = false;
-    ShowBonusIdle();
-}
-
-void DominoGameClient::ConfirmBonus() {
-    _bonusDialog.Hide();
-    if (toggle_jackpot)
-        return;
-    toggle_jackpot = true;
-    _bonusButton.Set("armed", true);
-    _bonusLabel.SetColor(Orange);
-}
-
-void DominoGameClient::UpdateBonusSlider(const Decimal& value) {
-    Decimal chosen = value;
-    if (value < Decimal(mMaxBonus) && bonusSliderIncrementValue > 0) {
-        const Decimal step(bonusSliderIncrementValue);
-        chosen = std::max(Decimal(mMinBonus), (value / step).Floor() * step);
-    }
-    _bonusBuy = chosen.Truncate();
-    _bonusText.SetText(Extensions::ToStringWithCommas(_bonusBuy));
-}
-
 void DominoGameClient::BuyBonusIfChosen(int seat) {
-    if (!toggle_jackpot)
+    if (!_bonus.IsArmed())
         return;
-    if (tableMoney >= _bonusBuy) {
-        _client.SendMessage(Request::SEND_JACKPOT, DoubleInt32Packet{seat, _bonusBuy});
+    if (tableMoney >= _bonus.Amount()) {
+        _client.SendMessage(Request::SEND_JACKPOT, DoubleInt32Packet{seat, _bonus.Amount()});
         return;
     }
-    toggle_jackpot = false;
-    ShowBonusIdle();
+    _bonus.Disarm();
     Feedback(Tr("^not_enough_chips_bonus"), Yellow);
 }
 

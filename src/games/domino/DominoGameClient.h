@@ -3,6 +3,7 @@
 #include "framework/ui/SliderTextCompoundView.h"
 #include "games/domino/protocol/OpCodes.h"
 #include "games/dominotable/TableBase.h"
+#include "games/dominotable/views/BonusChoice.h"
 
 namespace Nimbra::DominoPlayer {
 
@@ -90,10 +91,6 @@ private:
     void SeatBet(const QuadInt32Packet& bet, bool isRaise);
     void ShowBubble(DominoSeat& seat, const QString& key);
     void BuyBonusIfChosen(int seat);
-    void ShowBonusIdle();
-    void ToggleBonus();
-    void ConfirmBonus();
-    void UpdateBonusSlider(const Decimal& value);
     void ChoosePreTurn(PreTurn choice, bool isOn);
     Routine BetTurn();
     void Feedback(const QString& text, const QColor& colour);
@@ -135,13 +132,7 @@ private:
     Button _maxButton{*this, "raiseBar/maxButton"};
     SliderTextCompoundView _raiseSlider{*this, "raiseBar/raisePicker"};
 
-    Button _bonusButton{*this, "bonusButton"};
-    Label _bonusLabel{*this, "bonusButton/label"};
-    Node _bonusDialog{*this, "bonusDialog"};
-    Slider _bonusSlider{*this, "bonusDialog/bonusSlider"};
-    Label _bonusText{*this, "bonusDialog/bonusText"};
-    Button _bonusConfirm{*this, "bonusDialog/bonusConfirm"};
-    Button _bonusCancel{*this, "bonusDialog/bonusCancel"};
+    BonusChoice _bonus{*this};
 
     Decimal minRaise;
     int total01 = 0;
@@ -150,14 +141,12 @@ private:
     int _blind = 0;
     int _minBuy = 0;
     int _maxBuy = 0;
-    Decimal _bonusBuy;
     int bonusSliderIncrementValue = 1;
     int mMinBonus = 0;
     int mMaxBonus = 0;
     Decimal _step = 1;
     bool isRaise = false;
     bool turnToBet = false;
-    bool toggle_jackpot = false;
     PreTurn _preTurnChoice = PreTurn::None;
     bool turnAction = false;
     double _countdownLength = 0;
