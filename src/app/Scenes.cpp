@@ -3,6 +3,7 @@
 #include "games/bigtwo/Scenes.h"
 #include "games/capsa/Scenes.h"
 #include "games/domino/Scenes.h"
+#include "games/dominodealer/Scenes.h"
 #include "games/poker/Scenes.h"
 #include "lobby/Scenes.h"
 
@@ -14,6 +15,7 @@ void AddAllScenes(SceneCatalogue& catalogue) {
     Capsa::AddScenes(catalogue);
     BigTwo::AddScenes(catalogue);
     DominoPlayer::AddScenes(catalogue);
+    DominoDealer::AddScenes(catalogue);
 }
 
 } // namespace Nimbra

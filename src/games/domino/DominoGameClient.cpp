@@ -161,7 +161,7 @@ void DominoGameClient::SetSteps(int blind) {
     }
 }
 
-AmountRange DominoGameClient::BuyInRange() const {
+AmountRange DominoGameClient::BuyInRange(int) const {
     return {.Minimum = std::min(Decimal(_minBuy), userChips),
             .Maximum = std::min(Decimal(_maxBuy), userChips),
             .Step = _step,

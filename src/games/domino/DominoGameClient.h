@@ -53,7 +53,7 @@ private:
     };
 
     void SetUpRoom(const JoinedGameServerPacket& packet) override;
-    AmountRange BuyInRange() const override;
+    AmountRange BuyInRange(int seat) const override;
     std::optional<AmountRange> BuyBackRange() const override;
     std::optional<AmountRange> TopUpRange() const override;
     void OnLeaveSeat() override;

@@ -134,7 +134,11 @@ void DominoTableBase::ChooseSeat(int seat) {
     }
     _isQuickSeat = false;
     _chosenSeat = seat;
-    const AmountRange range = BuyInRange();
+    const AmountRange range = BuyInRange(seat);
+    if (range.ShortWalletStops && range.Least && userChips < *range.Least) {
+        _insufficientNotice.Show();
+        return;
+    }
     _buyInDialog.ShowOption(false);
     _buyInDialog.ShowFigures(MoneyText(range.Least.value_or(range.Minimum)), MoneyText(range.Maximum),
                              MoneyText(userChips));
@@ -151,7 +155,7 @@ void DominoTableBase::Show(const SitInSetting& setting) {
     }
     _isQuickSeat = true;
     _quickSeatSetting = setting.RoomSettingId;
-    AmountRange range = BuyInRange();
+    AmountRange range = BuyInRange(0);
     range.Minimum = minimum;
     range.Maximum = std::min(maximum, userChips);
     range.Least = std::nullopt;

@@ -60,7 +60,7 @@ protected:
     /// The room set-up of the game: reads its limits (throwing WireError when one is missing) and binds its ops.
     virtual void SetUpRoom(const JoinedGameServerPacket& packet) = 0;
     /// The buy-in limits of a seat chosen on the table.
-    virtual AmountRange BuyInRange() const = 0;
+    virtual AmountRange BuyInRange(int seat) const = 0;
     /// The buy-back limits, or nothing when the wallet cannot cover the minimum.
     virtual std::optional<AmountRange> BuyBackRange() const = 0;
     /// The top-up limits, or nothing when no top-up is possible now.

@@ -40,28 +40,10 @@ DominoFrame {
     PotPlace { objectName: "pot4"; cx: 300; cy: -20 }
     PotPlace { objectName: "pot5"; cx: 0; cy: -20 }
 
-    Place {
-        objectName: "startCountdown"
-        cx: 0
-        cy: 60
-        width: 110
-        height: 110
-        z: 20
+    CountdownRing { objectName: "startCountdown"; cx: 0; cy: 60 }
 
-        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.shade }
-        Ring { objectName: "ring"; anchors.fill: parent; thickness: 8 }
-        Caption { objectName: "text"; anchors.centerIn: parent; color: Theme.goldLight; font.pixelSize: Theme.fontDisplay; font.bold: true }
-    }
-
-    component Notice: Place {
-        property alias text: caption.text
-        width: caption.implicitWidth + 40
-        height: 44
-        Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.shade; border.color: Theme.goldDark }
-        Caption { id: caption; anchors.centerIn: parent; color: Theme.goldLight; font.pixelSize: Theme.fontBody }
-    }
-    Notice { objectName: "minimumPlayer"; cx: 0; cy: -90; text: qsTr("^waiting_for_players") }
-    Notice { objectName: "waitNextRound"; cx: 0; cy: -90; text: qsTr("^waiting_next_round") }
+    TableNotice { objectName: "minimumPlayer"; cx: 0; cy: -90; text: qsTr("^waiting_for_players") }
+    TableNotice { objectName: "waitNextRound"; cx: 0; cy: -90; text: qsTr("^waiting_next_round") }
     Caption {
         objectName: "jackpotFeedBack"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -97,19 +79,7 @@ DominoFrame {
         Caption { objectName: "cardTotal02"; x: 215; y: -34; width: 90; font.pixelSize: Theme.fontLarge; color: Theme.goldLight; font.bold: true; style: Text.Outline }
     }
 
-    ActionButton {
-        objectName: "bonusButton"
-        property bool armed: false
-        x: 20
-        y: 84
-        z: 40
-        width: 170
-        height: Theme.controlHeight
-        kind: armed ? ActionButton.Primary : ActionButton.Quiet
-        iconName: "gift"
-        captionName: "label"
-        text: qsTr("^bonus")
-    }
+    BonusControls {}
 
     // Before the player's turn: one choice that acts when the turn comes.
     Row {
@@ -172,40 +142,5 @@ DominoFrame {
         }
     }
 
-    ModalDialog {
-        objectName: "bonusDialog"
-        z: 99
-        title: qsTr("^buy_bonus")
-        buttons: [
-            ActionButton { objectName: "bonusCancel"; width: 220; kind: ActionButton.Quiet; text: qsTr("^cancel") },
-            ActionButton { objectName: "bonusConfirm"; width: 220; text: qsTr("^confirm") }
-        ]
-
-        Caption { objectName: "bonusText"; width: parent.width; color: Theme.goldLight; font.pixelSize: Theme.fontTitle; font.bold: true }
-        AmountSlider { objectName: "bonusSlider"; width: parent.width }
-    }
-
-    Item {
-        objectName: "jackpotFx"
-        anchors.fill: parent
-        z: 80
-        states: [
-            State { name: "Jackpot01" },
-            State { name: "Jackpot02" },
-            State { name: "Jackpot03" },
-            State { name: "Jackpot04" }
-        ]
-
-        component Prize: Item {
-            property alias text: caption.text
-            anchors.fill: parent
-            visible: false
-            Picture { anchors.centerIn: parent; width: 520; height: 520; name: "effects/rays"; opacity: 0.8 }
-            Caption { id: caption; anchors.centerIn: parent; width: 900; color: Theme.goldLight; font.pixelSize: 64; font.bold: true; style: Text.Outline }
-        }
-        Prize { objectName: "prizeEffect0"; text: qsTr("^domino_six_gods") }
-        Prize { objectName: "prizeEffect1"; text: qsTr("^domino_four_balak") }
-        Prize { objectName: "prizeEffect2"; text: qsTr("^domino_pure_big") }
-        Prize { objectName: "prizeEffect3"; text: qsTr("^domino_pure_small") }
-    }
+    PrizeEffects { objectName: "jackpotFx" }
 }

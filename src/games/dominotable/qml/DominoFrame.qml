@@ -89,18 +89,30 @@ TableScene {
                 font.bold: true
             }
         },
+        IconButton { id: chatButton; objectName: "chatButton"; checkable: true; iconName: "chat" },
         IconButton { objectName: "muteButton"; iconName: "sound_on" }
     ]
 
     Ticker { objectName: "jackpotWinner"; anchors.horizontalCenter: parent.horizontalCenter; y: 84; z: 45; width: 280 }
 
-    Row {
-        anchors { right: parent.right; top: parent.top; rightMargin: 12; topMargin: 84 }
-        z: 45
-        spacing: Theme.spacingSmall
+    // Chat opens from its button in the top bar, over the table.
+    Rectangle {
+        anchors { right: parent.right; top: parent.top; rightMargin: 12; topMargin: 80 }
+        z: 60
+        width: 420
+        height: Theme.controlHeight + 16
+        radius: Theme.radius
+        visible: chatButton.checked
+        color: Theme.shade
+        border.color: Theme.outline
 
-        ChatEntry { objectName: "chatField"; width: 240 }
-        IconButton { objectName: "chatSend"; iconName: "send" }
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.spacingSmall
+
+            ChatEntry { objectName: "chatField"; width: 320 }
+            IconButton { objectName: "chatSend"; iconName: "send" }
+        }
     }
 
     Template { objectName: "chipTemplate"; DominoChip {} }

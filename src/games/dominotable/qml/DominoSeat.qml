@@ -114,6 +114,19 @@ Place {
         tint: Theme.gold
         visible: false
     }
+    Rectangle {
+        objectName: "dealerMark"
+        anchors { left: parent.left; bottom: parent.bottom; margins: -8 }
+        z: 3
+        width: 40
+        height: 40
+        radius: 20
+        visible: false
+        color: Theme.gold
+        border.color: Theme.goldLight
+
+        Picture { anchors.centerIn: parent; width: 28; height: 28; name: "chips/dealer" }
+    }
     Caption {
         objectName: "winAmount"
         anchors.horizontalCenter: parent.horizontalCenter

@@ -14,6 +14,8 @@ struct AmountRange {
     /// The least that confirm accepts, where that is above the slider's lower end: a wallet below the room's minimum
     /// still opens the dialog, but confirm shows the invalid-amount notice for a moment and sends nothing.
     std::optional<Decimal> Least;
+    /// A wallet below `Least` shows the notice of too little money in place of the dialog.
+    bool ShortWalletStops = false;
 };
 
 /// The buy-in, buy-back, top-up and bonus dialogs: AmountDialog.qml of the card room. One exact model holds the

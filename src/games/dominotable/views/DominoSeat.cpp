@@ -25,6 +25,7 @@ DominoSeat::DominoSeat(Component& parent, const QString& path, Template<ChipView
     HideAllMarks();
     _jackpotTypeText.Hide();
     _winnerSign.Hide();
+    _dealerMark.Hide();
     _timer.Hide();
     Panel.Hide();
 }

@@ -69,6 +69,8 @@ public:
     void HideTotals();
     void ShowSpecialHand(const QString& label);
     void ShowWinner(bool isShown) const { _winnerSign.SetShown(isShown); }
+    /// The banker's mark, at a table that has a banker.
+    void ShowDealerMark(bool isShown) const { _dealerMark.SetShown(isShown); }
 
     ChatBox BetResult{*this, "betResult"};
     ChatBox ChatBubble{*this, "chatBox"};
@@ -92,6 +94,7 @@ private:
     Label _point02{*this, "point02"};
     Label _jackpotTypeText{*this, "jackpotTypeText"};
     Node _winnerSign{*this, "winnerSign"};
+    Node _dealerMark{*this, "dealerMark"};
     Numbered<Node> _marks{*this, "mark"};
     std::vector<Point> _hiddenHomes;
     double _betTime = 0;

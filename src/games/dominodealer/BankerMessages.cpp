@@ -1,0 +1,333 @@
+#include "framework/gameclient/GameClientEntry.h"
+#include "framework/net/Require.h"
+#include "framework/packets/Constance.h"
+#include "framework/ui/Extensions.h"
+#include "games/dominodealer/BankerTable.h"
+#include "games/dominotable/rules/Tiles.h"
+
+// What each message of the game server does to a banker table, in the order of a round.
+
+namespace Nimbra::DominoDealer {
+namespace {
+
+using Tarn::GameClient::GameClientEntry;
+using FourInts = Tarn::GameShared::QuadInt32Packet;
+using Tarn::GameShared::EndCheckInsufficientAFK;
+
+const QColor Green{90, 210, 110};
+const QColor Yellow{250, 215, 80};
+constexpr std::array<const char*, 4> PrizeNames{" Win Enam Dewa ", " Win Empat Balak ", " Win Murni Besar ",
+                                                " Win Murni Kecil "};
+
+} // namespace
+
+void DominoGameClientDominoDealer::BindSeatMessages() {
+    _client.On<Domino_ToClientPacket>(Op::COMFIRM_SEAT_ALL, [this](const Domino_ToClientPacket& seat) {
+        SeatTaken(seat.value, seat.userName, seat.tableMoney);
+    });
+    _client.On<Domino_ToClientPacket>(Op::REMOVE_SEAT_ALL, [this](const Domino_ToClientPacket& seat) {
+        ClearBet_StandUp(seat.value);
+        DominoSeat& view = SeatAt(seat.value);
+        view.HideTotals();
+        if (seat.value != 0 && seat.value == dealerSeat)
+            view.ShowDealerMark(false);
+        SeatLeft(seat.value);
+    });
+    _client.On<Domino_ToClientPacket>(Op::COMFIRM_SEAT, [this](const Domino_ToClientPacket& seat) {
+        OwnSeatGranted(seat.value, seat.tableMoney, seat.roundStart);
+    });
+    _client.On(Op::REMOVE_SEAT, [this] { OwnSeatRemoved(); });
+    _client.On<QString>(Op::FAILED_SEAT, [this](const QString& reason) { SeatRefused(reason); });
+    _client.On(Op::FAILED_TO_SIT, [this] { SeatAlreadyTaken(); });
+    _client.On(Op::SAME_IP, [this] { SameAddress(); });
+    _client.On(Op::AGENT_NO_MONEY, [this] { AgentHasNoMoney(); });
+    _client.On<QString>(Op::PROFILE_USERNAME, [this](const QString& name) { ProfileName(name); });
+    _client.On<Decimal>(Op::PROFILE_USERMONEY, [this](const Decimal& wallet) { ProfileMoney(wallet); });
+    _client.On<DoubleInt32Packet>(Op::UPDATE_MONEY, [this](const DoubleInt32Packet& money) {
+        DominoSeat& seat = SeatAt(SeatFromDecimal(money.value1));
+        seat.tableMoney = money.value2;
+        seat.ShowMoney(MoneyText(seat.tableMoney));
+        if (mySeatNumber >= 0)
+            tableMoney = SeatAt(mySeatNumber).tableMoney;
+    });
+    _client.On<EmoticonPacket>(Op::RETURN_CHAT, [this](const EmoticonPacket& chat) { Chat(chat); });
+    _client.On<EmoticonPacket>(Op::RETURN_EMOTICON, [this](const EmoticonPacket& emoticon) {
+        CheckSeat(emoticon.int_value);
+    });
+}
+
+void DominoGameClientDominoDealer::BindRoundMessages() {
+    for (const Op op : {Op::JOINED_GAMEID, Op::RETURN_GAMEID})
+        _client.On<std::int32_t>(op, [this](std::int32_t id) { _gameIdText.SetText(QString::number(id)); });
+    _client.On<DoublePacket>(Op::JOINED_GAMETIME, [this](const DoublePacket& left) { _betTimeLeft = left.value; });
+    _client.On<DoubleInt32Packet>(Op::JOINED_DISTRIBUTE, [this](const DoubleInt32Packet& dealt) {
+        // A seat holds two tiles at most.
+        SeatAt(SeatFromDecimal(dealt.value1)).PlaceHidden(std::min(2, dealt.value2.Truncate().ToInt32()));
+    });
+    _client.On<std::int32_t>(Op::JOINED_DEALER, [this](std::int32_t seat) {
+        CheckSeat(seat);
+        dealerSeat = seat;
+        ShowDealerMark(seat);
+    });
+    _client.On<DoubleInt32Packet>(Op::JOINED_CHIP_PLAYER, [this](const DoubleInt32Packet& bet) {
+        SetChipStack(SeatFromDecimal(bet.value1), bet.value2);
+    });
+    _client.On(Op::JOINED_RESET_CARDLIST, [this] {
+        for (DominoSeat& seat : Seats())
+            seat.PlayerCard.clear();
+    });
+
+    _client.On(Op::COUNTDOWN_START_SUCCESS, [this] { _standUpButton.SetInteractable(false); });
+    _client.On(Op::COUNTDOWN_START_FAILED, [this] {
+        isBet = false;
+        _standUpButton.SetInteractable(true);
+        _chipHolder.Hide();
+        _betTimeLength = _betTimeLeft = 0;
+    });
+    _client.On(Op::RESET_HAND_ALL, [this] {
+        _winnerList.clear();
+        _loserList.clear();
+        RemoveOthersCard();
+        RemoveDealerSeatBG();
+        for (DominoSeat& seat : Seats())
+            seat.PlayerCard.clear();
+        _waitNextRound.Hide();
+        HidePeekBlocks();
+    });
+    _client.On(Op::RESET_HAND, [this] {
+        _waitNextRound.Hide();
+        HidePeekBlocks();
+        RemoveMyCard();
+    });
+    _client.On<std::int32_t>(Op::DISTRIBUTE_CARD_OTHER, [this](std::int32_t seat) {
+        SeatAt(seat).DealHidden(_dealerPos.WorldPosition());
+        PlaySound(DealClip);
+    });
+    _client.On<std::int32_t>(Op::DISTRIBUTE_CARD, [this](std::int32_t tile) {
+        Require(TileOf(tile).has_value(), "No such tile");
+        const auto free = std::ranges::find_if(_ownTiles, [](const TileView& own) { return !own.IsShown(); });
+        if (free == _ownTiles.end())
+            return;
+        free->ShowTile(tile);
+        // The first tile lies under its block until the player peeks.
+        if (free == _ownTiles.begin())
+            _cardBlockLeft.Show();
+    });
+
+    _client.On(Op::SHOW_CHIPBET, [this] {
+        _chipHolder.Show();
+        isBet = true;
+        _betTotal.SetText(MoneyText(currentBet));
+        _autoBetToggle.SetShown(lastBetAmount > 0);
+    });
+    _client.On<std::int32_t>(Op::FIRST_BET_START, [this](std::int32_t seconds) {
+        _betTimeLength = _betTimeLeft = seconds;
+        _payouts.Add(AutoLastBet());
+    });
+    _client.On<std::int32_t>(Op::CARDHOLD_COUNTDOWN_START, [this](std::int32_t seconds) {
+        _betTimeLength = _betTimeLeft = seconds;
+    });
+    _client.On(Op::CARDHOLD_COUNTDOWN_END, [this] { _betTimeLeft = 0; });
+    _client.On<DoubleInt32Packet>(Op::RETURN_BET_ALL, [this](const DoubleInt32Packet& bet) {
+        const int seat = SeatFromDecimal(bet.value1);
+        if (bet.value2 <= 0)
+            return;
+        SetChipStack(seat, bet.value2);
+        PlaySound(ChipClip);
+    });
+    _client.On<std::int32_t>(Op::RETURN_CLEARBET, [this](std::int32_t seat) { ClearBet_StandUp(seat); });
+    _client.On<std::int32_t>(Op::FIRST_BET_END, [this](std::int32_t standing) {
+        if (!IsBanker()) {
+            if (currentBet < _minBet)
+                currentBet = standing;
+            lastBetAmount = currentBet;
+        }
+        playerPlaying = true;
+        GameClientEntry::reconnectable = true;
+        _standUpButton.SetInteractable(false);
+        _topUpButton.Hide();
+        _topUpDialog.Hide();
+        PlaySound(ChipClip);
+        _chipHolder.Hide();
+        _cardControls.Show();
+        isBet = false;
+    });
+    _client.On(Op::RETURN_BET, [this] {
+        playerPlaying = true;
+        GameClientEntry::reconnectable = true;
+        _standUpButton.SetInteractable(false);
+        _topUpButton.Hide();
+        _topUpDialog.Hide();
+    });
+
+    _client.On(Op::CHECK_BONUS, [this] {
+        if (_room.adu || !_bonus.IsArmed())
+            return;
+        if (tableMoney >= _bonus.Amount()) {
+            _client.SendMessage(Request::SEND_BONUS, DoubleInt32Packet{mySeatNumber, _bonus.Amount()});
+            return;
+        }
+        _bonus.Disarm();
+        Feedback(Tr("^not_enough_chips_bonus"), Yellow);
+    });
+    _client.On<DoubleInt32Packet>(Op::RETURN_BONUS_SUCCESS_ALL, [this](const DoubleInt32Packet& bought) {
+        DominoSeat& seat = SeatAt(SeatFromDecimal(bought.value1));
+        // The seat's record keeps the money too, so that a later update of another seat cannot give it back.
+        seat.tableMoney = bought.value2;
+        seat.ShowMoney(MoneyText(bought.value2));
+    });
+    _client.On<DoubleInt32Packet>(Op::RETURN_BONUS_SUCCESS, [this](const DoubleInt32Packet& bought) {
+        tableMoney = bought.value1;
+        Feedback(Tr("^bonus_purchased", {Extensions::ToStringWithCommas(bought.value2, true)}), Green);
+    });
+
+    _client.On(Op::GET_CARDTOTAL, [this] { _cardBlockRight.Show(); });
+    _client.On(Op::SHOW_CARD, [this] { _cardControls.Hide(); });
+    _client.On<FourInts>(Op::SHOW_CARD_ALL, [this](const FourInts& shown) {
+        DominoSeat& seat = SeatAt(shown.value1);
+        Require(TileOf(shown.value3) && TileOf(shown.value4), "No such tile");
+        PlaySound(RevealClip);
+        seat.ShowTileAt(0, shown.value3);
+        seat.ShowTileAt(1, shown.value4);
+        seat.ShowTotals(shown.value2, std::nullopt);
+        seat.PlayerCard.push_back(shown.value3);
+        seat.PlayerCard.push_back(shown.value4);
+    });
+}
+
+void DominoGameClientDominoDealer::BindResultMessages() {
+    for (const bool isWin : {true, false}) {
+        _client.On<TripleInt32Packet>(isWin ? Op::SHOW_WINNER_ALL : Op::SHOW_LOSER_ALL,
+                                      [this, isWin](const TripleInt32Packet& result) {
+                                          CheckSeat(result.value1);
+                                          const WinnerPlayer record{result.value1, result.value2, result.value3};
+                                          if (_room.adu) {
+                                              if (isWin)
+                                                  PlaySound(PayoutClip);
+                                              ShowResult(record, isWin);
+                                          } else {
+                                              (isWin ? _winnerList : _loserList).push_back(record);
+                                          }
+                                      });
+    }
+    _client.On<std::int32_t>(Op::SHOW_WINBONUS, [this](std::int32_t prize) {
+        if (prize >= 1 && prize <= 4)
+            ParticleFX(prize);
+        PlaySound(BonusClip);
+    });
+    _client.On<TripleInt32Packet>(Op::SHOW_DEALER_MONEY, [this](const TripleInt32Packet& banker) {
+        CheckSeat(banker.value1);
+        _payouts.Add(CollectAndPay());
+        ShowBankerResult(banker.value1, banker.value2, banker.value3);
+    });
+    _client.On(Op::END_CHECK, [this] {
+        playerPlaying = false;
+        GameClientEntry::reconnectable = false;
+        _standUpButton.SetInteractable(true);
+        _topUpButton.SetShown(isSitting);
+        currentBet = 0;
+        _cardControls.Hide();
+        _bonus.ShowButton(isSitting && !_room.adu && !IsBanker());
+        HidePeekBlocks();
+        RemoveOthersCard();
+        RemoveDealerSeatBG();
+        RemoveMyCard();
+        _feedback.Hide();
+        if (dealerSeat >= 0)
+            ShowDealerMark(dealerSeat);
+    });
+    _client.On<std::int32_t>(Op::END_CHECK_AFK, [this](std::int32_t seconds) { AskIfStillThere(seconds); });
+    for (const Op op : {Op::END_CHECK_AFK_ALL, Op::END_CHECK_INSUFFICIENT_ALL, Op::JOINED_RESERVED}) {
+        _client.On<EndCheckInsufficientAFK>(op, [this](const EndCheckInsufficientAFK& held) {
+            SeatHeld(held.value1, held.value2, true);
+        });
+    }
+    _client.On<std::int32_t>(Op::CONFIRM_AFKBACK, [this](std::int32_t seat) { BackFromAway(seat); });
+    _client.On<DoubleInt32Packet>(Op::END_CHECK_INSUFFICIENT, [this](const DoubleInt32Packet& offer) {
+        _required = offer.value1;
+        OfferBuyBack(offer.value2.Truncate().ToInt32());
+    });
+    _client.On<Domino_ToClientPacket>(Op::COMFIRM_BUYBACK_ALL, [this](const Domino_ToClientPacket& seat) {
+        BoughtBackAll(seat);
+    });
+    _client.On<Domino_ToClientPacket>(Op::COMFIRM_BUYBACK, [this](const Domino_ToClientPacket& seat) {
+        BoughtBack(seat);
+    });
+    _client.On(Op::FAILED_BUYBACK, [this] { BuyBackRefused(); });
+    _client.On<Domino_ToClientPacket>(Op::CONFIRM_TOPUP_ALL, [this](const Domino_ToClientPacket& seat) {
+        ToppedUpAll(seat.value, seat.tableMoney);
+    });
+    _client.On<Decimal>(Op::CONFIRM_TOPUP, [this](const Decimal& money) { ToppedUp(money); });
+
+    _client.On<std::int32_t>(Op::DEALER_POS, [this](std::int32_t seat) {
+        CheckSeat(seat);
+        dealerSeat = seat;
+        if (seat == mySeatNumber) {
+            _bonus.Disarm();
+            _bonus.ShowButton(false);
+        } else {
+            _bonus.ShowButton(isSitting && !_room.adu);
+        }
+        RemoveDealerSeatBG();
+        ShowDealerMark(seat);
+    });
+    _client.On<std::int32_t>(Op::GET_WINNER, [this](std::int32_t seat) {
+        CheckSeat(seat);
+        dealerSeat = seat;
+    });
+    _client.On(Op::SEND_NODEALER, [this] {
+        _noDealerText.SetText(Tr(_room.ceme ? "^no_dealer" : "^no_fund_dealer"));
+        _noDealer.Show();
+    });
+    _client.On(Op::SEND_NODEALER_END, [this] {
+        _noDealer.Hide();
+        _dealerOffer.Hide();
+        _dealerDialog.Stop();
+    });
+    _client.On(Op::SEND_NEWDEALER_START, [this] {
+        // Shown first: hiding the offer stops its countdown.
+        _dealerOffer.Show();
+        _dealerDialog = DealerDialogCountdown();
+    });
+    _client.On<JackpotBonusPacket>(Op::SEND_JACKPOT_WINNER_ALLROOM, [this](const JackpotBonusPacket& winner) {
+        bool isNumber = false;
+        const int prize = winner.prize.toInt(&isNumber);
+        if (!isNumber || prize < 1 || prize > 4)
+            return;
+        _ticker.Add(winner.playerName + PrizeNames[static_cast<std::size_t>(prize - 1)] + winner.amount.ToString());
+    });
+    _client.On<Decimal>(Op::FREE_JACKPOT_AMOUNT, [this](const Decimal& amount) {
+        _freeJackpot.SetText(IsUsd() ? Extensions::ToStringWithCommas(amount, true)
+                                     : Extensions::ToStringWithCommas(amount.Truncate()));
+    });
+}
+
+void DominoGameClientDominoDealer::BindSessionMessages() {
+    _client.On(Op::RECONNECTED_RESET_HAND, [this] {
+        RemoveOthersCard();
+        for (DominoSeat& seat : Seats())
+            seat.PlayerCard.clear();
+        _waitNextRound.Hide();
+        RemoveMyCard();
+        RemoveAllChip();
+        HidePeekBlocks();
+    });
+    _client.On<QString>(Op::RETURN_PLAYNOW, [this](const QString& answer) {
+        _buyInDialog.Hide();
+        if (answer == AddedIntoQueueList) {
+            Constance::isViewer = false;
+            _waitingList.Show();
+            return;
+        }
+        TakeQuickSeat(answer);
+    });
+    _client.On(Op::MultipleLogin, [this] { SessionMessage("^multiple_login"); });
+    _client.On(Op::AFK, [this] { SessionMessage("^inactive_too_long"); });
+    _client.On(Op::LogOut, [this] { SessionMessage("^successfully_log_out"); });
+    _client.On(Op::Maintenance, [this] { SessionMessage("^server_maintenance"); });
+    _client.On(Op::SESSION_END, [this] { SessionEnd(); });
+    _client.On(Op::END_CHECK_OVERAMOUNT, [this] { RoomClosed(); });
+    _client.On(Op::DISCONNECT_CLOSEROOM, [this] { RoomClosed(); });
+}
+
+} // namespace Nimbra::DominoDealer
