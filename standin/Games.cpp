@@ -1,5 +1,6 @@
 #include "standin/Games.h"
 
+#include "standin/domino/BankerTable.h"
 #include "standin/domino/QiuQiuTable.h"
 #include "standin/poker/PokerTable.h"
 #include "standin/tablecontroller/BigTwoTable.h"
@@ -13,6 +14,7 @@ GameRegistry AllGames() {
     AddCapsaGames(games);
     AddBigTwoGame(games);
     AddDominoGames(games);
+    AddBankerDominoGames(games);
     return games;
 }
 

@@ -106,7 +106,7 @@ DominoFrame {
             }
             ActionButton { objectName: "clearBetButton"; width: 130; height: 72; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall; text: qsTr("^clear") }
             ActionButton { objectName: "lastBetButton"; width: 72; height: 72; kind: ActionButton.Quiet; iconName: "repeat" }
-            CheckToggle { objectName: "autoBetToggle"; width: 150; height: 72; framed: true; text: qsTr("^auto_bet") }
+            CheckToggle { objectName: "autoBetToggle"; width: 190; height: 72; framed: true; text: qsTr("^auto_bet") }
         }
     }
 

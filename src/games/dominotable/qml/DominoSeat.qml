@@ -116,7 +116,7 @@ Place {
     }
     Rectangle {
         objectName: "dealerMark"
-        anchors { left: parent.left; bottom: parent.bottom; margins: -8 }
+        anchors { right: parent.right; top: parent.top; rightMargin: 6; topMargin: 2 }
         z: 3
         width: 40
         height: 40

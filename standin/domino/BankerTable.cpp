@@ -1,0 +1,487 @@
+#include "standin/domino/BankerTable.h"
+
+#include "framework/packets/RoomCatalogue.h"
+#include "framework/packets/ValuePackets.h"
+#include "framework/ui/Extensions.h"
+#include "games/dominotable/rules/Tiles.h"
+
+namespace Nimbra::StandIn {
+namespace {
+
+namespace Key = DominoGame::Dealer::RoomPropertiesKey;
+namespace AduKey = DominoGame::Adu::RoomPropertiesKey;
+using FourInts = Tarn::GameShared::QuadInt32Packet;
+
+constexpr Seconds BetweenRounds = 3s;
+constexpr int BettingSeconds = 6;
+constexpr int PeekSeconds = 3;
+constexpr Seconds AfterResults = 2.5s;
+constexpr Seconds BankerWaitsFor = 6s;
+constexpr int RoundsPerBankerOffer = 3;
+constexpr std::array OpponentSeats{2, 5};
+
+RoomPreset PresetOf(GameType game, int rank, int minBet) {
+    const bool adu = game == GameType::CemeAdu;
+    RoomPreset preset{.SettingName = std::array{"Regular", "Silver", "Gold"}[static_cast<std::size_t>(rank - 1)],
+                      .Rank = rank,
+                      .SeatCount = 8,
+                      .OpponentCount = 3,
+                      .MinimumBuyIn = 20 * minBet,
+                      .DealerMinimumBuyIn = adu ? 0 : 200 * minBet};
+    using Extensions::ToStringWithCommas;
+    if (adu) {
+        preset.Properties = {{AduKey::MinimumBet, QString::number(minBet)},
+                             {AduKey::MinimumBuy, QString::number(preset.MinimumBuyIn)},
+                             {AduKey::RoomRank, QString::number(rank)},
+                             {AduKey::MaximumBet, QString::number(minBet)}};
+        preset.QuickSeatTexts = {ToStringWithCommas(preset.MinimumBuyIn), ToStringWithCommas(minBet)};
+    } else {
+        preset.Properties = {{Key::MinimumBet, QString::number(minBet)},
+                             {Key::MaximunBet, QString::number(10 * minBet)},
+                             {Key::Bandar, QString::number(preset.DealerMinimumBuyIn)},
+                             {Key::RoomRank, QString::number(rank)},
+                             {Key::MinimumBonusPrice, QString::number(minBet)},
+                             {Key::MaximumBonusPrice, QString::number(5 * minBet)},
+                             {Key::MinimumBuy, QString::number(preset.MinimumBuyIn)}};
+        preset.QuickSeatTexts = {ToStringWithCommas(minBet), ToStringWithCommas(10 * minBet),
+                                 ToStringWithCommas(preset.DealerMinimumBuyIn)};
+    }
+    return preset;
+}
+
+int Pips(int tile) {
+    const auto face = DominoTable::TileOf(tile).value();
+    return face.Low + face.High;
+}
+
+} // namespace
+
+void AddBankerDominoGames(GameRegistry& games) {
+    for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu}) {
+        games[game] = {[game](const QString& agent) {
+                           const int lowest = agent == "usd" ? 1 : agent == "casual" ? 10 : 1000;
+                           return std::vector{PresetOf(game, 1, lowest), PresetOf(game, 2, 2 * lowest),
+                                              PresetOf(game, 3, 10 * lowest)};
+                       },
+                       MakeTable<BankerDominoTable>};
+    }
+}
+
+BankerDominoTable::BankerDominoTable(const TableSetup& setup)
+    : Table(setup), Seats(setup.Room.SeatCount), _minBet(Property(Key::MinimumBet)) {
+    if (!IsAdu())
+        _maxBet = Property(Key::MaximunBet);
+    for (const int seat : OpponentSeats) {
+        Seats[static_cast<std::size_t>(seat)].Name = NextOpponentName();
+        Seats[static_cast<std::size_t>(seat)].Money = 200 * _minBet;
+    }
+    // Ceme's banker comes a little later, so that a viewer may take the seat first.
+    if (!IsAdu() && !IsCeme()) {
+        Seats[0] = {.Name = NextOpponentName(), .Money = 1000 * _minBet};
+        _banker = 0;
+    }
+}
+
+int BankerDominoTable::Property(const char* key) const {
+    return Info().Properties.at(key).toInt();
+}
+
+std::optional<Decimal> BankerDominoTable::ChipsOf(const Guest& guest) {
+    const auto seat = SeatOf(guest);
+    return seat ? std::optional(Seats[static_cast<std::size_t>(*seat)].Money) : std::nullopt;
+}
+
+std::optional<int> BankerDominoTable::SeatOf(const Guest& guest) const {
+    for (int seat = 0; seat < std::ssize(Seats); ++seat) {
+        if (Seats[static_cast<std::size_t>(seat)].Occupant == &guest)
+            return seat;
+    }
+    return std::nullopt;
+}
+
+void BankerDominoTable::SendTo(int seat, AnyOpCode opCode, const Payload& payload) const {
+    if (Guest* guest = Seats[static_cast<std::size_t>(seat)].Occupant)
+        guest->Send(opCode, payload);
+}
+
+int BankerDominoTable::Total(const Seat& seat) const {
+    int total = 0;
+    for (const int tile : seat.Tiles)
+        total += Pips(tile);
+    return total % 10;
+}
+
+void BankerDominoTable::DescribeSeat(Guest& guest, int seat) const {
+    const Seat& place = Seats[static_cast<std::size_t>(seat)];
+    guest.Send(ToClient::COMFIRM_SEAT_ALL, Domino_ToClientPacket{.value = seat,
+                                                                 .tableMoney = place.Money,
+                                                                 .userName = place.Name,
+                                                                 .isOccupied = true,
+                                                                 .roundStart = _isRunning});
+}
+
+void BankerDominoTable::OnJoin(Guest& guest) {
+    guest.Send(ToClient::PROFILE_USERNAME, guest.Player.Name);
+    guest.Send(ToClient::PROFILE_USERMONEY, guest.Wallet);
+    for (int seat = 0; seat < std::ssize(Seats); ++seat) {
+        if (Seats[static_cast<std::size_t>(seat)].IsTaken())
+            DescribeSeat(guest, seat);
+    }
+    guest.Send(ToClient::JOINED_GAMEID, _gameId);
+    if (_banker >= 0)
+        guest.Send(ToClient::JOINED_DEALER, _banker);
+    if (guest.BuyIn) {
+        const auto free = std::find_if(Seats.begin() + 1, Seats.end(), [](const Seat& seat) { return !seat.IsTaken(); });
+        if (free != Seats.end() && guest.Withdraw(*guest.BuyIn))
+            SeatGuest(guest, static_cast<int>(free - Seats.begin()), *guest.BuyIn);
+    }
+    if (!_rounds.IsRunning())
+        _rounds = Run();
+}
+
+void BankerDominoTable::SeatGuest(Guest& guest, int seat, const Decimal& amount) {
+    Seat& place = Seats[static_cast<std::size_t>(seat)];
+    place = Seat{.Name = guest.Player.Name, .Occupant = &guest, .Money = amount};
+    guest.Send(ToClient::COMFIRM_SEAT,
+               Domino_ToClientPacket{.value = seat, .tableMoney = amount, .roundStart = _isRunning});
+    for (Guest* each : Guests())
+        DescribeSeat(*each, seat);
+    guest.Send(ToClient::PROFILE_USERMONEY, guest.Wallet);
+    if (IsCeme() && seat == 0) {
+        _banker = 0;
+        Broadcast(ToClient::DEALER_POS, 0);
+    }
+}
+
+void BankerDominoTable::Vacate(int seat) {
+    Seat& place = Seats[static_cast<std::size_t>(seat)];
+    if (Guest* guest = place.Occupant) {
+        guest->Wallet += place.Money;
+        guest->Send(ToClient::REMOVE_SEAT);
+        guest->Send(ToClient::PROFILE_USERMONEY, guest->Wallet);
+    }
+    const QString name = place.Name;
+    place = Seat{};
+    Broadcast(ToClient::REMOVE_SEAT_ALL, Domino_ToClientPacket{.value = seat, .userName = name});
+    if (seat == _banker) {
+        // An opponent takes the banker's seat back.
+        Seats[0] = {.Name = NextOpponentName(), .Money = 1000 * _minBet};
+        _banker = 0;
+        for (Guest* guest : Guests())
+            DescribeSeat(*guest, 0);
+        Broadcast(ToClient::DEALER_POS, 0);
+    }
+}
+
+void BankerDominoTable::OnLeave(Guest& guest) {
+    if (const auto seat = SeatOf(guest))
+        Vacate(*seat);
+}
+
+void BankerDominoTable::OnRejoin(Guest& guest) {
+    const auto seat = SeatOf(guest);
+    if (!seat || !Seats[static_cast<std::size_t>(*seat)].IsPlaying)
+        return;
+    guest.Send(ToClient::RECONNECTED_RESET_HAND);
+    guest.Send(ToClient::JOINED_GAMEID, _gameId);
+    if (_banker >= 0)
+        guest.Send(ToClient::JOINED_DEALER, _banker);
+    for (int each = 0; each < std::ssize(Seats); ++each) {
+        const Seat& place = Seats[static_cast<std::size_t>(each)];
+        if (!place.IsTaken())
+            continue;
+        DescribeSeat(guest, each);
+        if (place.IsPlaying && each != *seat)
+            guest.Send(ToClient::JOINED_DISTRIBUTE, DoubleInt32Packet{each, static_cast<int>(place.Tiles.size())});
+        if (place.Bet > 0)
+            guest.Send(ToClient::JOINED_CHIP_PLAYER, DoubleInt32Packet{each, place.Bet});
+    }
+    for (const int tile : Seats[static_cast<std::size_t>(*seat)].Tiles)
+        guest.Send(ToClient::DISTRIBUTE_CARD, tile);
+}
+
+void BankerDominoTable::OnMessage(Guest& guest, const IncommingMessage& message) {
+    const auto op = message.Op<FromClient>();
+    if (op == FromClient::SEND_USERID)
+        return;
+    if (op == FromClient::SEND_PLAYNOW || op == FromClient::SEND_PLAYNOW_CEME) {
+        const SeatOffer offer = OfferQuickSeat(guest, message.Read<ClientViewerRequestQuickSeatPacket>());
+        guest.Send(offer.IsGranted ? ToClient::RETURN_PLAYNOW : ToClient::FAILED_SEAT, offer.Text);
+        return;
+    }
+    if (op == FromClient::SEND_SEAT_NUMBER) {
+        const auto request = message.Read<SeatPacket>();
+        Require(request.seat_value >= 0 && request.seat_value < std::ssize(Seats), "No such seat");
+        const bool asBanker = IsCeme() && request.seat_value == 0;
+        const Decimal least = asBanker ? Decimal(Info().DealerMinimumBuyIn) : Decimal(Info().MinimumBuyIn);
+        if (SeatOf(guest) || Seats[static_cast<std::size_t>(request.seat_value)].IsTaken()) {
+            guest.Send(ToClient::FAILED_TO_SIT);
+        } else if (request.money_value < least || !guest.Withdraw(request.money_value)) {
+            guest.Send(ToClient::FAILED_SEAT, QString("^not_enough_chips"));
+        } else {
+            SeatGuest(guest, request.seat_value, request.money_value);
+        }
+        return;
+    }
+    const auto seat = SeatOf(guest);
+    if (!seat)
+        return;
+    Seat& place = Seats[static_cast<std::size_t>(*seat)];
+    switch (op) {
+    case FromClient::REMOVE_SEAT_NUMBER:
+        if (!place.IsPlaying)
+            Vacate(*seat);
+        break;
+    case FromClient::SEND_CHAT:
+        Broadcast(ToClient::RETURN_CHAT, EmoticonPacket{message.Read<EmoticonPacket>().string_value, *seat});
+        break;
+    case FromClient::SEND_BET: {
+        const Decimal bet = message.Read<DoubleInt32Packet>().value2;
+        if (!_isBetting || *seat == _banker || IsAdu() || bet < 0 || bet > place.Money || bet > _maxBet)
+            break;
+        place.Bet = bet;
+        if (bet > 0)
+            Broadcast(ToClient::RETURN_BET_ALL, DoubleInt32Packet{*seat, bet});
+        else
+            Broadcast(ToClient::RETURN_CLEARBET, *seat);
+        break;
+    }
+    case FromClient::SEND_BONUS: {
+        const Decimal price = message.Read<DoubleInt32Packet>().value2;
+        if (place.Money >= price) {
+            place.Money -= price;
+            guest.Send(ToClient::RETURN_BONUS_SUCCESS, DoubleInt32Packet{place.Money, price});
+            Broadcast(ToClient::RETURN_BONUS_SUCCESS_ALL, DoubleInt32Packet{*seat, place.Money});
+        }
+        break;
+    }
+    case FromClient::SEND_NEWDEALER: _wantsBankerSeat = true; break;
+    case FromClient::TOP_UP:
+    case FromClient::SEND_BUYBACK: {
+        const Decimal amount = message.Read<SeatPacket>().money_value;
+        if (place.IsPlaying || !guest.Withdraw(amount)) {
+            guest.Send(op == FromClient::TOP_UP ? ToClient::FAILED_TOPUP : ToClient::FAILED_BUYBACK);
+            break;
+        }
+        place.Money += amount;
+        if (op == FromClient::TOP_UP) {
+            guest.Send(ToClient::CONFIRM_TOPUP, place.Money);
+            Broadcast(ToClient::CONFIRM_TOPUP_ALL, Domino_ToClientPacket{.value = *seat, .tableMoney = place.Money});
+        } else {
+            guest.Send(ToClient::COMFIRM_BUYBACK, Domino_ToClientPacket{.value = *seat, .tableMoney = place.Money});
+            Broadcast(ToClient::COMFIRM_BUYBACK_ALL, Domino_ToClientPacket{.value = *seat,
+                                                                             .tableMoney = place.Money,
+                                                                             .userName = place.Name,
+                                                                             .isOccupied = true});
+        }
+        guest.Send(ToClient::PROFILE_USERMONEY, guest.Wallet);
+        break;
+    }
+    case FromClient::SEND_AFKBACK: Broadcast(ToClient::CONFIRM_AFKBACK, *seat); break;
+    default: break;
+    }
+}
+
+Routine BankerDominoTable::Run() {
+    co_await Wait(BetweenRounds);
+    if (IsCeme() && _banker < 0) {
+        co_await Wait(BankerWaitsFor);
+        if (!Seats[0].IsTaken()) {
+            Seats[0] = {.Name = NextOpponentName(), .Money = 1000 * _minBet};
+            for (Guest* guest : Guests())
+                DescribeSeat(*guest, 0);
+        }
+        _banker = 0;
+        Broadcast(ToClient::DEALER_POS, 0);
+    }
+    for (int round = 1;; ++round) {
+        co_await WaitUntil([this] { return std::ranges::count_if(Seats, &Seat::IsTaken) >= 2; });
+        co_await PlayRound();
+        CountRound();
+        co_await Wait(BetweenRounds);
+        for (int seat = 0; seat < std::ssize(Seats); ++seat) {
+            Seat& place = Seats[static_cast<std::size_t>(seat)];
+            if (place.IsTaken() && !place.Occupant && place.Money < 10 * _minBet)
+                place.Money = 200 * _minBet;
+            if (place.Occupant && place.Money < _minBet)
+                place.Occupant->Send(ToClient::END_CHECK_INSUFFICIENT, DoubleInt32Packet{Info().MinimumBuyIn, 10});
+        }
+        if (!IsAdu() && !IsCeme() && round % RoundsPerBankerOffer == 0)
+            co_await OfferBankerSeat();
+    }
+}
+
+Routine BankerDominoTable::OfferBankerSeat() {
+    const auto guestSeat = std::ranges::find_if(Seats, [this](const Seat& seat) {
+        return seat.Occupant && &seat != &Seats[static_cast<std::size_t>(_banker)] &&
+               seat.Money >= Info().DealerMinimumBuyIn;
+    });
+    if (guestSeat == Seats.end())
+        co_return;
+    const int seat = static_cast<int>(guestSeat - Seats.begin());
+    _wantsBankerSeat = false;
+    Broadcast(ToClient::SEND_NODEALER);
+    SendTo(seat, ToClient::SEND_NEWDEALER_START);
+    const Seconds until = GetClock().Now() + 5s;
+    co_await WaitUntil([this, until] { return _wantsBankerSeat || GetClock().Now() >= until; });
+    Broadcast(ToClient::SEND_NODEALER_END);
+    if (_wantsBankerSeat) {
+        _banker = seat;
+        Broadcast(ToClient::DEALER_POS, seat);
+    }
+}
+
+Routine BankerDominoTable::PlayRound() {
+    _isRunning = true;
+    Broadcast(ToClient::RETURN_GAMEID, ++_gameId);
+    Broadcast(ToClient::RESET_HAND_ALL);
+    _deck = NextTiles;
+    NextTiles.clear();
+    std::vector<int> rest;
+    for (int tile = 0; tile < DominoTable::TileCount; ++tile) {
+        if (std::ranges::find(_deck, tile) == _deck.end())
+            rest.push_back(tile);
+    }
+    Shuffle(rest);
+    _deck.insert(_deck.end(), rest.begin(), rest.end());
+    std::ranges::reverse(_deck);
+    for (int seat = 0; seat < std::ssize(Seats); ++seat) {
+        Seat& place = Seats[static_cast<std::size_t>(seat)];
+        place.IsPlaying = place.IsTaken() && place.Money >= _minBet;
+        place.Bet = 0;
+        place.Tiles.clear();
+        if (place.IsPlaying)
+            SendTo(seat, ToClient::RESET_HAND);
+    }
+    if (_banker >= 0)
+        Broadcast(ToClient::DEALER_POS, _banker);
+    Broadcast(ToClient::COUNTDOWN_START_SUCCESS);
+
+    // The betting window.
+    _isBetting = true;
+    if (!IsAdu())
+        Broadcast(ToClient::SHOW_CHIPBET);
+    Broadcast(ToClient::FIRST_BET_START, BettingSeconds);
+    co_await Wait(1s);
+    for (const int seat : OpponentSeats) {
+        Seat& place = Seats[static_cast<std::size_t>(seat)];
+        if (place.IsPlaying && !IsAdu() && seat != _banker) {
+            place.Bet = _minBet * RandomInt(1, 3);
+            Broadcast(ToClient::RETURN_BET_ALL, DoubleInt32Packet{seat, place.Bet});
+        }
+    }
+    co_await Wait(Seconds(BettingSeconds - 1));
+    _isBetting = false;
+    for (int seat = 0; seat < std::ssize(Seats); ++seat) {
+        Seat& place = Seats[static_cast<std::size_t>(seat)];
+        if (!place.IsPlaying || seat == _banker)
+            continue;
+        // A bet below the minimum stands at the minimum; Ceme Adu's stake is always the minimum.
+        if (place.Bet < _minBet || IsAdu())
+            place.Bet = std::min(place.Money, Decimal(_minBet));
+        SendTo(seat, ToClient::FIRST_BET_END, _minBet);
+        SendTo(seat, ToClient::RETURN_BET);
+        if (IsAdu())
+            Broadcast(ToClient::RETURN_BET_ALL, DoubleInt32Packet{seat, place.Bet});
+    }
+    if (_banker >= 0)
+        SendTo(_banker, ToClient::FIRST_BET_END, _minBet);
+    if (!IsAdu())
+        Broadcast(ToClient::CHECK_BONUS);
+    Deal();
+    co_await Wait(1s);
+    Broadcast(ToClient::GET_CARDTOTAL);
+    Broadcast(ToClient::CARDHOLD_COUNTDOWN_START, PeekSeconds);
+    co_await Wait(Seconds(PeekSeconds));
+    Broadcast(ToClient::CARDHOLD_COUNTDOWN_END);
+    Broadcast(ToClient::SHOW_CARD);
+    for (int seat = 0; seat < std::ssize(Seats); ++seat) {
+        const Seat& place = Seats[static_cast<std::size_t>(seat)];
+        if (place.IsPlaying && place.Tiles.size() == 2)
+            Broadcast(ToClient::SHOW_CARD_ALL, FourInts{seat, Total(place), place.Tiles[0], place.Tiles[1]});
+    }
+    co_await Wait(1s);
+    if (IsAdu())
+        SettleHeadToHead();
+    else
+        Settle();
+    co_await Wait(AfterResults);
+    for (int seat = 0; seat < std::ssize(Seats); ++seat) {
+        Seat& place = Seats[static_cast<std::size_t>(seat)];
+        if (place.Occupant)
+            SendTo(seat, ToClient::UPDATE_MONEY, DoubleInt32Packet{seat, place.Money});
+        place.IsPlaying = false;
+        place.Bet = 0;
+    }
+    Broadcast(ToClient::END_CHECK);
+    _isRunning = false;
+}
+
+void BankerDominoTable::Deal() {
+    for (int round = 0; round < 2; ++round) {
+        for (int seat = 0; seat < std::ssize(Seats); ++seat) {
+            Seat& place = Seats[static_cast<std::size_t>(seat)];
+            if (!place.IsPlaying)
+                continue;
+            const int tile = _deck.back();
+            _deck.pop_back();
+            place.Tiles.push_back(tile);
+            // Every seat's deal is shown to everyone, the own seat included.
+            Broadcast(ToClient::DISTRIBUTE_CARD_OTHER, seat);
+            SendTo(seat, ToClient::DISTRIBUTE_CARD, tile);
+        }
+    }
+}
+
+void BankerDominoTable::Settle() {
+    Seat& banker = Seats[static_cast<std::size_t>(_banker)];
+    Decimal bankerResult;
+    for (int seat = 0; seat < std::ssize(Seats); ++seat) {
+        Seat& place = Seats[static_cast<std::size_t>(seat)];
+        if (!place.IsPlaying || seat == _banker || place.Bet <= 0)
+            continue;
+        const Decimal amount = std::min(place.Bet, banker.Money + bankerResult);
+        if (Total(place) > Total(banker)) {
+            place.Money += amount;
+            bankerResult -= amount;
+            Broadcast(ToClient::SHOW_WINNER_ALL, TripleInt32Packet{seat, amount, place.Money});
+        } else {
+            place.Money -= place.Bet;
+            bankerResult += place.Bet;
+            Broadcast(ToClient::SHOW_LOSER_ALL, TripleInt32Packet{seat, place.Bet, place.Money});
+        }
+    }
+    banker.Money += bankerResult;
+    Broadcast(ToClient::SHOW_DEALER_MONEY, TripleInt32Packet{_banker, bankerResult, banker.Money});
+}
+
+void BankerDominoTable::SettleHeadToHead() {
+    int winner = -1;
+    Decimal pot;
+    for (int seat = 0; seat < std::ssize(Seats); ++seat) {
+        const Seat& place = Seats[static_cast<std::size_t>(seat)];
+        if (!place.IsPlaying)
+            continue;
+        pot += place.Bet;
+        if (winner < 0 || Total(place) > Total(Seats[static_cast<std::size_t>(winner)]))
+            winner = seat;
+    }
+    if (winner < 0)
+        return;
+    Broadcast(ToClient::GET_WINNER, winner);
+    for (int seat = 0; seat < std::ssize(Seats); ++seat) {
+        Seat& place = Seats[static_cast<std::size_t>(seat)];
+        if (!place.IsPlaying)
+            continue;
+        if (seat == winner) {
+            const Decimal won = pot - place.Bet;
+            place.Money += won;
+            Broadcast(ToClient::SHOW_WINNER_ALL, TripleInt32Packet{seat, won, place.Money});
+        } else {
+            place.Money -= place.Bet;
+            Broadcast(ToClient::SHOW_LOSER_ALL, TripleInt32Packet{seat, place.Bet, place.Money});
+        }
+    }
+}
+
+} // namespace Nimbra::StandIn

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "games/dominodealer/protocol/OpCodes.h"
+#include "standin/core/Table.h"
+
+namespace Nimbra::StandIn {
+
+/// Domino Dealer, Ceme and Ceme Adu, on every currency server.
+void AddBankerDominoGames(GameRegistry& games);
+
+/// The banker domino tables by the plainest rules. Each player bets against the banker; everyone gets two tiles, whose
+/// pips count modulo ten; a player above the banker wins the bet, and a tie goes to the banker. In Ceme Adu there is
+/// no banker: everyone stakes the minimum bet and the highest total takes all the stakes (a tie goes to the lower
+/// seat). The banker's seat is an opponent's at first; Domino Dealer offers it to the player now and then, and a
+/// viewer may take Ceme's seat 0 while it is free.
+class BankerDominoTable final : public Table {
+public:
+    explicit BankerDominoTable(const TableSetup& setup);
+
+    struct Seat {
+        QString Name;
+        /// Null for an opponent.
+        Guest* Occupant = nullptr;
+        Decimal Money;
+        Decimal Bet;
+        std::vector<int> Tiles;
+        bool IsPlaying = false;
+        bool IsTaken() const { return !Name.isEmpty(); }
+    };
+
+    /// A test may read them.
+    std::vector<Seat> Seats;
+    /// For a test: the first tiles of the next deal, dealt in order.
+    std::vector<int> NextTiles;
+    int BankerSeat() const { return _banker; }
+
+    std::optional<Decimal> ChipsOf(const Guest& guest) override;
+
+private:
+    using ToClient = DominoDealer::ServerToClientOpCode;
+    using FromClient = DominoDealer::ClientToServerOpCode;
+
+    void OnJoin(Guest& guest) override;
+    void OnMessage(Guest& guest, const IncommingMessage& message) override;
+    void OnRejoin(Guest& guest) override;
+    void OnLeave(Guest& guest) override;
+
+    Routine Run();
+    Routine PlayRound();
+    Routine OfferBankerSeat();
+    void Deal();
+    void Settle();
+    void SettleHeadToHead();
+
+    void DescribeSeat(Guest& guest, int seat) const;
+    void SeatGuest(Guest& guest, int seat, const Decimal& amount);
+    void Vacate(int seat);
+    [[nodiscard]] std::optional<int> SeatOf(const Guest& guest) const;
+    [[nodiscard]] int Total(const Seat& seat) const;
+    [[nodiscard]] int Property(const char* key) const;
+    [[nodiscard]] bool IsAdu() const { return Info().Type == GameType::CemeAdu; }
+    [[nodiscard]] bool IsCeme() const { return Info().Type == GameType::Ceme; }
+    void SendTo(int seat, AnyOpCode opCode, const Payload& payload = {}) const;
+
+    std::vector<int> _deck;
+    std::int32_t _gameId = 8'200'000;
+    int _banker = -1;
+    int _minBet;
+    int _maxBet = 0;
+    bool _isBetting = false;
+    bool _isRunning = false;
+    bool _wantsBankerSeat = false;
+    TaskSlot _rounds;
+};
+
+} // namespace Nimbra::StandIn
