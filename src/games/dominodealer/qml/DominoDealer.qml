@@ -10,14 +10,14 @@ DominoFrame {
     room: "forest"
     cloth: "teal"
 
-    DominoSeat { objectName: "seat0"; cx: -480; cy: 185; tilesY: 112; chipsX: 110; chipsY: 80 }
-    DominoSeat { objectName: "seat1"; cx: -160; cy: 185; tilesY: 112; chipsX: 110; chipsY: 80 }
-    DominoSeat { objectName: "seat2"; cx: 160; cy: 185; tilesY: 112; chipsX: -110; chipsY: 80 }
-    DominoSeat { objectName: "seat3"; cx: 480; cy: 185; tilesY: 112; chipsX: -110; chipsY: 80 }
-    DominoSeat { objectName: "seat4"; cx: 555; cy: 0; tilesX: -135; tilesY: 0; chipsX: -130; chipsY: -75 }
-    DominoSeat { objectName: "seat5"; cx: 420; cy: -165; tilesX: 0; tilesY: -115; chipsX: -130; chipsY: -40 }
-    DominoSeat { objectName: "seat6"; cx: -420; cy: -165; tilesX: 0; tilesY: -115; chipsX: 130; chipsY: -40 }
-    DominoSeat { objectName: "seat7"; cx: -555; cy: 0; tilesX: 135; tilesY: 0; chipsX: 130; chipsY: -75 }
+    DominoSeat { tileSlots: 2; objectName: "seat0"; cx: -480; cy: 185; tilesY: 135; chipsX: 110; chipsY: 80 }
+    DominoSeat { tileSlots: 2; objectName: "seat1"; cx: -160; cy: 185; tilesY: 135; chipsX: 110; chipsY: 80 }
+    DominoSeat { tileSlots: 2; objectName: "seat2"; cx: 160; cy: 185; tilesY: 135; chipsX: -110; chipsY: 80 }
+    DominoSeat { tileSlots: 2; objectName: "seat3"; cx: 480; cy: 185; tilesY: 135; chipsX: -110; chipsY: 80 }
+    DominoSeat { tileSlots: 2; objectName: "seat4"; cx: 555; cy: 0; tilesX: -135; tilesY: 0; chipsX: -130; chipsY: -75 }
+    DominoSeat { tileSlots: 2; objectName: "seat5"; cx: 420; cy: -165; tilesX: 0; tilesY: -115; chipsX: -130; chipsY: -40 }
+    DominoSeat { tileSlots: 2; objectName: "seat6"; cx: -420; cy: -165; tilesX: 0; tilesY: -115; chipsX: 130; chipsY: -40 }
+    DominoSeat { tileSlots: 2; objectName: "seat7"; cx: -555; cy: 0; tilesX: 135; tilesY: 0; chipsX: 130; chipsY: -75 }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 60; width: 1; height: 1 }
 

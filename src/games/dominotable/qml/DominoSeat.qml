@@ -13,6 +13,8 @@ Place {
     property real chipsX: 0
     property real chipsY: -110
     property real tileWidth: 34
+    // How many tiles a seat holds: the row is centred on that many.
+    property int tileSlots: 4
     property bool highlighted: false
 
     width: 148
@@ -27,27 +29,30 @@ Place {
         halo: TurnRing { objectName: "timer"; anchors.fill: parent; visible: false }
     }
 
-    Row {
+    // The slots keep their places: code moves the face-down tiles, and a hidden slot leaves its gap.
+    Item {
         id: hiddenRow
 
         x: seat.width / 2 + seat.tilesX - width / 2
         y: seat.height / 2 + seat.tilesY - height / 2
-        spacing: 3
+        width: seat.tileSlots * (seat.tileWidth + 3) - 3
+        height: seat.tileWidth * 2
 
-        TileSlot { objectName: "hidden0"; width: seat.tileWidth; height: seat.tileWidth * 2 }
-        TileSlot { objectName: "hidden1"; width: seat.tileWidth; height: seat.tileWidth * 2 }
-        TileSlot { objectName: "hidden2"; width: seat.tileWidth; height: seat.tileWidth * 2 }
-        TileSlot { objectName: "hidden3"; width: seat.tileWidth; height: seat.tileWidth * 2 }
+        TileSlot { objectName: "hidden0"; x: 0 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileWidth * 2 }
+        TileSlot { objectName: "hidden1"; x: 1 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileWidth * 2 }
+        TileSlot { objectName: "hidden2"; x: 2 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileWidth * 2 }
+        TileSlot { objectName: "hidden3"; x: 3 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileWidth * 2 }
     }
-    Row {
+    Item {
         x: hiddenRow.x
         y: hiddenRow.y
-        spacing: 3
+        width: hiddenRow.width
+        height: hiddenRow.height
 
-        TileSlot { objectName: "shown0"; width: seat.tileWidth; height: seat.tileWidth * 2 }
-        TileSlot { objectName: "shown1"; width: seat.tileWidth; height: seat.tileWidth * 2 }
-        TileSlot { objectName: "shown2"; width: seat.tileWidth; height: seat.tileWidth * 2 }
-        TileSlot { objectName: "shown3"; width: seat.tileWidth; height: seat.tileWidth * 2 }
+        TileSlot { objectName: "shown0"; x: 0 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileWidth * 2 }
+        TileSlot { objectName: "shown1"; x: 1 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileWidth * 2 }
+        TileSlot { objectName: "shown2"; x: 2 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileWidth * 2 }
+        TileSlot { objectName: "shown3"; x: 3 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileWidth * 2 }
     }
 
     // Each total stands over its pair: the first two tiles, and the last two.
@@ -148,6 +153,6 @@ Place {
         Mark { objectName: "mark4"; text: qsTr("^all_in"); color: Theme.danger }
     }
 
-    Bubble { objectName: "betResult"; anchors.horizontalCenter: parent.horizontalCenter; y: -44; z: 4 }
+    Bubble { objectName: "betResult"; anchors.horizontalCenter: parent.horizontalCenter; y: 52; z: 4 }
     Bubble { objectName: "chatBox"; anchors.horizontalCenter: parent.horizontalCenter; y: -84; z: 5 }
 }
