@@ -124,7 +124,7 @@ protected:
     Label _gameIdText{*this, "gameId"};
     Node _tableCommission{*this, "tableCommission"};
     Button _standUpButton{*this, "standUpButton"};
-    Button _lobbyButton{*this, "lobbyButton"};
+    Button _lobbyButton{*this, "toLobbyButton"};
     Button _topUpButton{*this, "topUpButton"};
     Node _playNowButton{*this, "playNow/Button_PlayNowDropdown"};
 

@@ -84,10 +84,10 @@ TEST_F(QiuQiuPlay, AViewerSitsDownAndPlaysRoundsThroughALostConnection) {
 
     _table.Until([this] { return Server().RoundsPlayed() >= 1 && !IsMyTurn() && _table.CanTap("standUpButton"); });
     _table.Tap("standUpButton");
-    _table.UntilShown("lobbyButton");
+    _table.UntilShown("toLobbyButton");
     _table.Pass(0.5s);
     EXPECT_EQ(_table.Text("accountMoney"), ToStringWithCommas(wallet - 20'000 + chips));
-    _table.Tap("lobbyButton");
+    _table.Tap("toLobbyButton");
     EXPECT_EQ(_table.SceneName(), SceneNames::Lobby);
 }
 

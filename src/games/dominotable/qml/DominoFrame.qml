@@ -20,7 +20,7 @@ TableScene {
             height: Theme.controlHeight
 
             ActionButton {
-                objectName: "lobbyButton"
+                objectName: "toLobbyButton"
                 anchors.fill: parent
                 kind: ActionButton.Quiet
                 radius: height / 2
