@@ -123,7 +123,7 @@ void DominoGameClient::BindRoundMessages() {
         Require(TileOf(tile).has_value(), "No such tile");
         const auto free = std::ranges::find_if(_ownTiles, [](const TileView& own) { return !own.IsShown(); });
         if (free != _ownTiles.end()) {
-            free->ShowTile(tile);
+            free->ShowFace(DominoFaces(), tile);
             PlaySound(DealClip);
         }
         if (mySeatNumber >= 0) {

@@ -61,8 +61,9 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
         _client.On<std::int32_t>(op, [this](std::int32_t id) { _gameIdText.SetText(QString::number(id)); });
     _client.On<DoublePacket>(Op::JOINED_GAMETIME, [this](const DoublePacket& left) { _betTimeLeft = left.value; });
     _client.On<DoubleInt32Packet>(Op::JOINED_DISTRIBUTE, [this](const DoubleInt32Packet& dealt) {
-        // A seat holds two tiles at most.
-        SeatAt(SeatFromDecimal(dealt.value1)).PlaceHidden(std::min(2, dealt.value2.Truncate().ToInt32()));
+        // A seat holds two tiles, or three cards, at most.
+        const int most = _room.threeCard ? 3 : 2;
+        SeatAt(SeatFromDecimal(dealt.value1)).PlaceHidden(std::min(most, dealt.value2.Truncate().ToInt32()));
     });
     _client.On<std::int32_t>(Op::JOINED_DEALER, [this](std::int32_t seat) {
         CheckSeat(seat);
@@ -72,10 +73,12 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
     _client.On<DoubleInt32Packet>(Op::JOINED_CHIP_PLAYER, [this](const DoubleInt32Packet& bet) {
         SetChipStack(SeatFromDecimal(bet.value1), bet.value2);
     });
-    _client.On(Op::JOINED_RESET_CARDLIST, [this] {
-        for (DominoSeat& seat : Seats())
-            seat.PlayerCard.clear();
-    });
+    if (!_room.threeCard) {
+        _client.On(Op::JOINED_RESET_CARDLIST, [this] {
+            for (DominoSeat& seat : Seats())
+                seat.PlayerCard.clear();
+        });
+    }
 
     _client.On(Op::COUNTDOWN_START_SUCCESS, [this] { _standUpButton.SetInteractable(false); });
     _client.On(Op::COUNTDOWN_START_FAILED, [this] {
@@ -88,9 +91,11 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
         _winnerList.clear();
         _loserList.clear();
         RemoveOthersCard();
-        RemoveDealerSeatBG();
-        for (DominoSeat& seat : Seats())
-            seat.PlayerCard.clear();
+        if (!_room.threeCard) {
+            RemoveDealerSeatBG();
+            for (DominoSeat& seat : Seats())
+                seat.PlayerCard.clear();
+        }
         _waitNextRound.Hide();
         HidePeekBlocks();
     });
@@ -103,16 +108,7 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
         SeatAt(seat).DealHidden(_dealerPos.WorldPosition());
         PlaySound(DealClip);
     });
-    _client.On<std::int32_t>(Op::DISTRIBUTE_CARD, [this](std::int32_t tile) {
-        Require(TileOf(tile).has_value(), "No such tile");
-        const auto free = std::ranges::find_if(_ownTiles, [](const TileView& own) { return !own.IsShown(); });
-        if (free == _ownTiles.end())
-            return;
-        free->ShowTile(tile);
-        // The first tile lies under its block until the player peeks.
-        if (free == _ownTiles.begin())
-            _cardBlockLeft.Show();
-    });
+    _client.On<std::int32_t>(Op::DISTRIBUTE_CARD, [this](std::int32_t card) { ShowOwnCard(card); });
 
     _client.On(Op::SHOW_CHIPBET, [this] {
         _chipHolder.Show();
@@ -155,7 +151,7 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
     _client.On(Op::RETURN_BET, [this] {
         playerPlaying = true;
         GameClientEntry::reconnectable = true;
-        _standUpButton.SetInteractable(false);
+        _standUpButton.SetInteractable(_room.threeCard);
         _topUpButton.Hide();
         _topUpDialog.Hide();
     });
@@ -185,6 +181,15 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
     _client.On(Op::SHOW_CARD, [this] { _cardControls.Hide(); });
     _client.On<FourInts>(Op::SHOW_CARD_ALL, [this](const FourInts& shown) {
         DominoSeat& seat = SeatAt(shown.value1);
+        if (_room.threeCard) {
+            // The seat and its three cards, and no total.
+            Require(IsFace(shown.value2) && IsFace(shown.value3) && IsFace(shown.value4), "No such card");
+            PlaySound(RevealClip);
+            seat.ShowTileAt(0, shown.value2);
+            seat.ShowTileAt(1, shown.value3);
+            seat.ShowTileAt(2, shown.value4);
+            return;
+        }
         Require(TileOf(shown.value3) && TileOf(shown.value4), "No such tile");
         PlaySound(RevealClip);
         seat.ShowTileAt(0, shown.value3);
@@ -201,7 +206,7 @@ void DominoGameClientDominoDealer::BindResultMessages() {
                                       [this, isWin](const TripleInt32Packet& result) {
                                           CheckSeat(result.value1);
                                           const WinnerPlayer record{result.value1, result.value2, result.value3};
-                                          if (_room.adu) {
+                                          if (_room.adu && !_room.threeCard) {
                                               if (isWin)
                                                   PlaySound(PayoutClip);
                                               ShowResult(record, isWin);
@@ -211,6 +216,11 @@ void DominoGameClientDominoDealer::BindResultMessages() {
                                       });
     }
     _client.On<std::int32_t>(Op::SHOW_WINBONUS, [this](std::int32_t prize) {
+        if (_room.threeCard) {
+            ShowBonusHand(prize);
+            PlaySound(BonusClip);
+            return;
+        }
         if (prize >= 1 && prize <= 4)
             ParticleFX(prize);
         PlaySound(BonusClip);
@@ -227,10 +237,12 @@ void DominoGameClientDominoDealer::BindResultMessages() {
         _topUpButton.SetShown(isSitting);
         currentBet = 0;
         _cardControls.Hide();
-        _bonus.ShowButton(isSitting && !_room.adu && !IsBanker());
+        if (!_room.threeCard)
+            _bonus.ShowButton(isSitting && !_room.adu && !IsBanker());
         HidePeekBlocks();
         RemoveOthersCard();
-        RemoveDealerSeatBG();
+        if (!_room.threeCard)
+            RemoveDealerSeatBG();
         RemoveMyCard();
         _feedback.Hide();
         if (dealerSeat >= 0)
@@ -262,12 +274,10 @@ void DominoGameClientDominoDealer::BindResultMessages() {
     _client.On<std::int32_t>(Op::DEALER_POS, [this](std::int32_t seat) {
         CheckSeat(seat);
         dealerSeat = seat;
-        if (seat == mySeatNumber) {
+        if (seat == mySeatNumber)
             _bonus.Disarm();
-            _bonus.ShowButton(false);
-        } else {
-            _bonus.ShowButton(isSitting && !_room.adu);
-        }
+        if (!_room.threeCard)
+            _bonus.ShowButton(seat != mySeatNumber && isSitting && !_room.adu);
         RemoveDealerSeatBG();
         ShowDealerMark(seat);
     });
@@ -303,10 +313,21 @@ void DominoGameClientDominoDealer::BindResultMessages() {
 }
 
 void DominoGameClientDominoDealer::BindSessionMessages() {
+    if (_room.threeCard) {
+        using ThreeCard = ThreeCardPoker::ServerToClientOpCode;
+        _client.On<ThreeCardPoker::CardDetailPacket>(ThreeCard::HAND_CARD_HINT,
+                                                     [this](const ThreeCardPoker::CardDetailPacket& hint) {
+                                                         SeatAt(hint.Seat).ShowHandHint(TrIfKey(hint.handRank) + u' ' +
+                                                                                        hint.handDetail);
+                                                     });
+        _client.On(ThreeCard::SHOW_TOP_WINNER, [this] { _payouts.Add(PayTopWinner()); });
+    }
     _client.On(Op::RECONNECTED_RESET_HAND, [this] {
         RemoveOthersCard();
-        for (DominoSeat& seat : Seats())
-            seat.PlayerCard.clear();
+        if (!_room.threeCard) {
+            for (DominoSeat& seat : Seats())
+                seat.PlayerCard.clear();
+        }
         _waitNextRound.Hide();
         RemoveMyCard();
         RemoveAllChip();

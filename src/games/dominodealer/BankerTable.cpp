@@ -4,7 +4,10 @@
 #include "framework/net/Require.h"
 #include "framework/net/WireError.h"
 #include "framework/packets/RoomCatalogue.h"
+#include "framework/ui/Art.h"
 #include "framework/ui/Extensions.h"
+#include "games/dominodealer/rules/ThreeCardHand.h"
+#include "games/dominotable/rules/Tiles.h"
 
 #include <cmath>
 
@@ -44,6 +47,13 @@ constexpr Seconds DealerOfferTime = 5s;
 constexpr Seconds LosersFirst = 1.2s;
 constexpr std::array<Seconds, 4> PrizeEffectTimes{5s, 5s, 2.8s, 2.8s};
 constexpr double ResultBubbleTime = 2.5;
+constexpr Seconds BonusHandTime = 3s;
+
+Faces FacesOf(BankerRoom room) {
+    if (room.threeCard)
+        return {ThreeCardPoker::CardData::Sprite, Art::CardBack};
+    return DominoFaces();
+}
 
 const QColor White{255, 255, 255};
 const QColor Green{90, 210, 110};
@@ -95,7 +105,9 @@ std::vector<int> ShownChips(const QString& agent, int minBet) {
 
 DominoGameClientDominoDealer::DominoGameClientDominoDealer(Component& scene, Platform& platform,
                                                            DominoClient& client, BankerRoom room)
-    : DominoTableBase(scene, platform, client, RequestsOf(room)), _room(room) {
+    : DominoTableBase(scene, platform, client, RequestsOf(room)), _room(room), _faces(FacesOf(room)) {
+    for (DominoSeat& seat : Seats())
+        seat.UseFaces(_faces);
     _bonus.CanChoose = [this] { return isSitting && !_room.adu && !IsBanker(); };
     _clearBetButton.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::ClearBet);
     _lastBetButton.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::LastBet);
@@ -122,6 +134,7 @@ DominoGameClientDominoDealer::DominoGameClientDominoDealer(Component& scene, Pla
     for (const Node& effect : _prizeEffects)
         effect.Hide();
     _autoBetToggle.Hide();
+    _bonusHand.Hide();
 }
 
 // The room set-up.
@@ -278,6 +291,7 @@ void DominoGameClientDominoDealer::Feedback(const QString& text, const QColor& c
 
 void DominoGameClientDominoDealer::RemoveOthersCard() {
     for (DominoSeat& seat : Seats()) {
+        seat.HideHandHint();
         seat.HideHidden();
         seat.HideShown();
         seat.HideTotals();
@@ -327,6 +341,44 @@ void DominoGameClientDominoDealer::SetChipStack(int seat, const Decimal& amount)
     view.Chips.Build(amount);
     view.Chips.AmountText.SetText(MoneyText(amount));
     view.Chips.AmountText.SetShown(amount > 0);
+}
+
+bool DominoGameClientDominoDealer::IsFace(int id) const {
+    if (_room.threeCard)
+        return id >= 0 && id < ThreeCardPoker::CardData::DeckSize;
+    return TileOf(id).has_value();
+}
+
+void DominoGameClientDominoDealer::ShowOwnCard(int id) {
+    Require(IsFace(id), "No such tile or card");
+    const auto free = std::ranges::find_if(_ownTiles, [](const TileView& own) { return !own.IsShown(); });
+    if (free == _ownTiles.end())
+        return;
+    free->ShowFace(_faces, id);
+    if (!_room.threeCard) {
+        // The first tile lies under its block until the player peeks.
+        if (free == _ownTiles.begin())
+            _cardBlockLeft.Show();
+        return;
+    }
+    // The three cards are covered together once the third has come.
+    if (free - _ownTiles.begin() == 2) {
+        _cardBlockLeft.Show();
+        _cardBlockRight.Show();
+    }
+}
+
+void DominoGameClientDominoDealer::ShowBonusHand(int rank) {
+    using ThreeCardPoker::HandRank;
+    // Another rank leaves the hand that was shown last.
+    const std::map<int, QString> names{{static_cast<int>(HandRank::ThreeOfAKind), "^three_of_a_kind"},
+                                       {static_cast<int>(HandRank::StraightFlush), "^straight_flush"},
+                                       {static_cast<int>(HandRank::RoyalFlush), "^royal_flush"}};
+    if (const auto name = names.find(rank); name != names.end())
+        _bonusHandName.SetText(Tr(name->second));
+    _bonusHand.Show();
+    _bonusHand.SetTrigger("Play");
+    _payouts.Add(After(BonusHandTime, [this] { _bonusHand.Hide(); }));
 }
 
 // Bets.
@@ -444,6 +496,36 @@ Routine DominoGameClientDominoDealer::CollectAndPay() {
     PlaySound(PayoutClip);
     for (const WinnerPlayer& winner : winners)
         ShowResult(winner, true);
+}
+
+Routine DominoGameClientDominoDealer::PayTopWinner() {
+    if (_winnerList.empty())
+        co_return;
+    const std::vector<WinnerPlayer> losers = _loserList;
+    const std::vector<WinnerPlayer> winners = _winnerList;
+    const bool isShared = winners.size() >= 2;
+    // The losers' chips go to the one winner, or gather in the middle when several share the win.
+    Node target = SeatAt(winners.front().seatNumb).Panel;
+    Seconds wait{};
+    if (!losers.empty()) {
+        PlaySound(PayoutClip);
+        if (isShared) {
+            target = _tableCenter;
+            wait = LosersFirst;
+        }
+        for (const WinnerPlayer& loser : losers) {
+            DominoSeat& seat = SeatAt(loser.seatNumb);
+            seat.Chips.SendTo(target, Rate::ToBankerSeat);
+            WinnerPlayer shown = loser;
+            ShowResult(shown, false);
+        }
+    }
+    co_await Wait(wait);
+    for (const WinnerPlayer& winner : winners) {
+        if (isShared)
+            PlaySound(PayoutClip);
+        ShowResult(winner, true);
+    }
 }
 
 } // namespace Nimbra::DominoDealer

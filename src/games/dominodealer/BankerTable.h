@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/dominodealer/protocol/OpCodes.h"
+#include "games/dominodealer/protocol/ThreeCardPackets.h"
 #include "games/dominotable/TableBase.h"
 #include "games/dominotable/views/BonusChoice.h"
 
@@ -14,6 +15,9 @@ struct BankerRoom {
     bool ceme = false;
     /// Ceme Adu: head to head, with no banker, no bonus and results shown as they come.
     bool adu = false;
+    /// Three Card Poker: three playing cards a seat, hand hints, and results that always wait for their payout. Its
+    /// dealer rooms are `ceme`, its player rooms `adu`.
+    bool threeCard = false;
 };
 
 /// One seat's result against the banker.
@@ -70,6 +74,10 @@ private:
     void ShowResult(const WinnerPlayer& result, bool isWin);
     void ShowBankerResult(int seat, const Decimal& result, const Decimal& money);
     Routine CollectAndPay();
+    Routine PayTopWinner();
+    void ShowOwnCard(int id);
+    void ShowBonusHand(int rank);
+    [[nodiscard]] bool IsFace(int id) const;
     Routine AutoLastBet();
     Routine DealerDialogCountdown();
     Routine ParticleFX(int prize);
@@ -79,6 +87,7 @@ private:
     [[nodiscard]] int SeatFromDecimal(const Decimal& value) const;
 
     const BankerRoom _room;
+    const Faces _faces;
     BonusChoice _bonus{*this};
     Node _dealerPos{*this, "dealerPos"};
     Numbered<TileView> _ownTiles{*this, "ownTile"};
@@ -104,6 +113,9 @@ private:
     Button _waitingListOk{*this, "waitingList/okButton"};
     Label _freeJackpot{*this, "freeJackpot/text"};
     Node _waitNextRound{*this, "waitNextRound"};
+    Node _tableCenter{*this, "tableCenter"};
+    Animator _bonusHand{*this, "bonusHand"};
+    Label _bonusHandName{*this, "bonusHand/handName"};
     Label _feedback{*this, "jackpotFeedBack"};
     Animator _jackpotFx{*this, "jackpotFx"};
     Numbered<Node> _prizeEffects{*this, "prizeEffect"};

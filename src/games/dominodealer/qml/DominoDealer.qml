@@ -7,45 +7,81 @@ import Nimbra.DominoTable
 DominoFrame {
     id: table
 
+    // What a seat is dealt, and how the player's own are drawn: two tiles here, three cards at Three Card Poker.
+    property int slots: 2
+    property real slotWidth: 34
+    property real slotHeight: 68
+    property real ownWidth: 62
+    property real ownHeight: 124
+    readonly property real ownGap: 14
+    readonly property real handWidth: slots * (ownWidth + ownGap) - ownGap
+
     room: "forest"
     cloth: "teal"
 
-    DominoSeat { tileSlots: 2; objectName: "seat0"; cx: -480; cy: 185; tilesY: 135; chipsX: 110; chipsY: 80 }
-    DominoSeat { tileSlots: 2; objectName: "seat1"; cx: -160; cy: 185; tilesY: 135; chipsX: 110; chipsY: 80 }
-    DominoSeat { tileSlots: 2; objectName: "seat2"; cx: 160; cy: 185; tilesY: 135; chipsX: -110; chipsY: 80 }
-    DominoSeat { tileSlots: 2; objectName: "seat3"; cx: 480; cy: 185; tilesY: 135; chipsX: -110; chipsY: 80 }
-    DominoSeat { tileSlots: 2; objectName: "seat4"; cx: 555; cy: 0; tilesX: -135; tilesY: 0; chipsX: -130; chipsY: -75 }
-    DominoSeat { tileSlots: 2; objectName: "seat5"; cx: 420; cy: -165; tilesX: 0; tilesY: -115; chipsX: -130; chipsY: -40 }
-    DominoSeat { tileSlots: 2; objectName: "seat6"; cx: -420; cy: -165; tilesX: 0; tilesY: -115; chipsX: 130; chipsY: -40 }
-    DominoSeat { tileSlots: 2; objectName: "seat7"; cx: -555; cy: 0; tilesX: 135; tilesY: 0; chipsX: 130; chipsY: -75 }
+    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat0"; cx: -480; cy: 185; tilesY: 135; chipsX: 110; chipsY: 80 }
+    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat1"; cx: -160; cy: 185; tilesY: 135; chipsX: 110; chipsY: 80 }
+    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat2"; cx: 160; cy: 185; tilesY: 135; chipsX: -110; chipsY: 80 }
+    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat3"; cx: 480; cy: 185; tilesY: 135; chipsX: -110; chipsY: 80 }
+    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat4"; cx: 555; cy: 0; tilesX: -135; tilesY: 0; chipsX: -130; chipsY: -75 }
+    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat5"; cx: 420; cy: -165; tilesX: 0; tilesY: -115; chipsX: -130; chipsY: -40 }
+    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat6"; cx: -420; cy: -165; tilesX: 0; tilesY: -115; chipsX: 130; chipsY: -40 }
+    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat7"; cx: -555; cy: 0; tilesX: 135; tilesY: 0; chipsX: 130; chipsY: -75 }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 60; width: 1; height: 1 }
 
-    // The player's own two tiles, each under a block until the player peeks.
+    // The player's own tiles or cards, under two blocks until the player peeks.
     Place {
         cx: 0
         cy: -185
-        width: 150
-        height: 124
+        width: table.handWidth
+        height: table.ownHeight
 
-        Place { cx: -38; cy: 0; width: 62; height: 124; TileSlot { objectName: "ownTile0"; anchors.fill: parent; visible: false } }
-        Place { cx: 38; cy: 0; width: 62; height: 124; TileSlot { objectName: "ownTile1"; anchors.fill: parent; visible: false } }
-        Place {
-            cx: -38
-            cy: 0
-            width: 66
-            height: 128
-
-            ActionButton { objectName: "cardBlockLeft"; anchors.fill: parent; kind: ActionButton.Quiet; iconName: "eye" }
+        component Own: TileSlot {
+            required property int slot
+            x: slot * (table.ownWidth + table.ownGap)
+            width: table.ownWidth
+            height: table.ownHeight
+            visible: false
         }
-        Place {
-            cx: 38
-            cy: 0
-            width: 66
-            height: 128
+        Own { objectName: "ownTile0"; slot: 0 }
+        Own { objectName: "ownTile1"; slot: 1 }
+        Own { objectName: "ownTile2"; slot: 2 }
 
-            ActionButton { objectName: "cardBlockRight"; anchors.fill: parent; kind: ActionButton.Quiet; iconName: "eye" }
+        ActionButton {
+            objectName: "cardBlockLeft"
+            x: -2
+            y: -2
+            width: table.handWidth / 2 + 1
+            height: table.ownHeight + 4
+            kind: ActionButton.Quiet
+            iconName: "eye"
         }
+        ActionButton {
+            objectName: "cardBlockRight"
+            x: table.handWidth / 2 + 1
+            y: -2
+            width: table.handWidth / 2 + 1
+            height: table.ownHeight + 4
+            kind: ActionButton.Quiet
+            iconName: "eye"
+        }
+    }
+    Place {
+        objectName: "tableCenter"
+        cx: 0
+        cy: 40
+        width: 1
+        height: 1
+    }
+    Item {
+        objectName: "bonusHand"
+        anchors.fill: parent
+        z: 80
+        states: State { name: "Play" }
+
+        Picture { anchors.centerIn: parent; width: 480; height: 480; name: "effects/rays"; opacity: 0.8 }
+        Caption { objectName: "handName"; anchors.centerIn: parent; width: 900; color: Theme.goldLight; font.pixelSize: 60; font.bold: true; style: Text.Outline }
     }
     Row {
         objectName: "cardControls"

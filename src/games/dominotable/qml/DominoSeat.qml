@@ -13,6 +13,7 @@ Place {
     property real chipsX: 0
     property real chipsY: -110
     property real tileWidth: 34
+    property real tileHeight: tileWidth * 2
     // How many tiles a seat holds: the row is centred on that many.
     property int tileSlots: 4
     property bool highlighted: false
@@ -36,12 +37,12 @@ Place {
         x: seat.width / 2 + seat.tilesX - width / 2
         y: seat.height / 2 + seat.tilesY - height / 2
         width: seat.tileSlots * (seat.tileWidth + 3) - 3
-        height: seat.tileWidth * 2
+        height: seat.tileHeight
 
-        TileSlot { objectName: "hidden0"; x: 0 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileWidth * 2 }
-        TileSlot { objectName: "hidden1"; x: 1 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileWidth * 2 }
-        TileSlot { objectName: "hidden2"; x: 2 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileWidth * 2 }
-        TileSlot { objectName: "hidden3"; x: 3 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileWidth * 2 }
+        TileSlot { objectName: "hidden0"; x: 0 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
+        TileSlot { objectName: "hidden1"; x: 1 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
+        TileSlot { objectName: "hidden2"; x: 2 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
+        TileSlot { objectName: "hidden3"; x: 3 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
     }
     Item {
         x: hiddenRow.x
@@ -49,10 +50,10 @@ Place {
         width: hiddenRow.width
         height: hiddenRow.height
 
-        TileSlot { objectName: "shown0"; x: 0 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileWidth * 2 }
-        TileSlot { objectName: "shown1"; x: 1 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileWidth * 2 }
-        TileSlot { objectName: "shown2"; x: 2 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileWidth * 2 }
-        TileSlot { objectName: "shown3"; x: 3 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileWidth * 2 }
+        TileSlot { objectName: "shown0"; x: 0 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
+        TileSlot { objectName: "shown1"; x: 1 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
+        TileSlot { objectName: "shown2"; x: 2 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
+        TileSlot { objectName: "shown3"; x: 3 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
     }
 
     // Each total stands over its pair: the first two tiles, and the last two.
@@ -131,6 +132,18 @@ Place {
         border.color: Theme.goldLight
 
         Picture { anchors.centerIn: parent; width: 28; height: 28; name: "chips/dealer" }
+    }
+    Caption {
+        objectName: "handRank"
+        x: hiddenRow.x + hiddenRow.width / 2 - width / 2
+        y: hiddenRow.y + hiddenRow.height + 2
+        width: 200
+        height: 26
+        visible: false
+        color: Theme.goldLight
+        font.pixelSize: Theme.fontSmall
+        font.bold: true
+        style: Text.Outline
     }
     Caption {
         objectName: "winAmount"

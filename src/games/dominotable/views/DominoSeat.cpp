@@ -5,13 +5,22 @@
 
 namespace Nimbra::DominoTable {
 
-void TileView::ShowTile(int id) const {
-    SetSprite(TileSprite(id));
+Faces DominoFaces() {
+    return {TileSprite, TileSprite(BackTile)};
+}
+
+void TileView::ShowFace(const Faces& faces, int id) const {
+    SetSprite(faces.Of(id));
     Show();
 }
 
-void TileView::ShowBack() const {
-    SetSprite(TileSprite(BackTile));
+void TileView::ShowBack(const Faces& faces) const {
+    SetSprite(faces.Back);
+}
+
+void DominoSeat::ShowHandHint(const QString& text) const {
+    _handRank.SetText(text);
+    _handRank.Show();
 }
 
 DominoSeat::DominoSeat(Component& parent, const QString& path, Template<ChipView>& chips)
@@ -26,6 +35,7 @@ DominoSeat::DominoSeat(Component& parent, const QString& path, Template<ChipView
     _jackpotTypeText.Hide();
     _winnerSign.Hide();
     _dealerMark.Hide();
+    _handRank.Hide();
     _timer.Hide();
     Panel.Hide();
 }
@@ -100,7 +110,7 @@ bool DominoSeat::DealHidden(Point from) {
     if (slot >= _hiddenTiles.Count())
         return false;
     const TileView& tile = _hiddenTiles[slot];
-    tile.ShowBack();
+    tile.ShowBack(_faces);
     tile.SetWorldPosition(from);
     tile.Show();
     ApproachNode(*this, tile, _hiddenHomes[static_cast<std::size_t>(slot)], Rate::Deal);
@@ -110,7 +120,7 @@ bool DominoSeat::DealHidden(Point from) {
 void DominoSeat::PlaceHidden(int count) {
     for (int slot = HiddenCount(); slot < std::min(count, _hiddenTiles.Count()); ++slot) {
         const TileView& tile = _hiddenTiles[slot];
-        tile.ShowBack();
+        tile.ShowBack(_faces);
         tile.SetPosition(_hiddenHomes[static_cast<std::size_t>(slot)]);
         tile.Show();
     }
@@ -119,7 +129,7 @@ void DominoSeat::PlaceHidden(int count) {
 void DominoSeat::HideHidden() {
     for (int slot = 0; slot < _hiddenTiles.Count(); ++slot) {
         _hiddenTiles[slot].Hide();
-        _hiddenTiles[slot].ShowBack();
+        _hiddenTiles[slot].ShowBack(_faces);
         _hiddenTiles[slot].SetPosition(_hiddenHomes[static_cast<std::size_t>(slot)]);
     }
 }
@@ -129,13 +139,13 @@ int DominoSeat::HiddenCount() const {
 }
 
 void DominoSeat::ShowTileAt(int slot, int id) {
-    _shownTiles[slot].ShowTile(id);
+    _shownTiles[slot].ShowFace(_faces, id);
 }
 
 void DominoSeat::ShowInFirstFreeSlot(int id) {
     for (const TileView& tile : _shownTiles) {
         if (!tile.IsShown()) {
-            tile.ShowTile(id);
+            tile.ShowFace(_faces, id);
             return;
         }
     }

@@ -8,13 +8,20 @@
 
 namespace Nimbra::DominoTable {
 
+/// The pictures of what a table deals: its domino tiles, or the cards of the three-card table.
+struct Faces {
+    QString (*Of)(int id);
+    QString Back;
+};
+/// The 28 tiles of Tiles.h, and the back.
+Faces DominoFaces();
+
 /// A face-down or face-up tile, or a card of the three-card table: a picture whose id the table writes.
 class TileView : public Picture {
 public:
     using Picture::Picture;
-    /// Shows the tile's face: its id, per the table of Tiles.h.
-    void ShowTile(int id) const;
-    void ShowBack() const;
+    void ShowFace(const Faces& faces, int id) const;
+    void ShowBack(const Faces& faces) const;
 };
 
 /// One seat of a domino or banker table: DominoSeat.qml. The table writes its record and its views directly.
@@ -34,6 +41,8 @@ public:
     Event<> OnChosen;
 
     [[nodiscard]] bool IsTaken() const { return !userName.isEmpty(); }
+    /// What the seat's tiles show; domino tiles unless a table says otherwise.
+    void UseFaces(const Faces& faces) { _faces = faces; }
 
     /// The occupant, the money text and the picture.
     void Assign(const QString& name, const Decimal& money, const QString& moneyText, IHttp& http);
@@ -68,6 +77,9 @@ public:
     void ShowTotals(std::optional<int> first, std::optional<int> second);
     void HideTotals();
     void ShowSpecialHand(const QString& label);
+    /// The name of the seat's hand, at a table that has one.
+    void ShowHandHint(const QString& text) const;
+    void HideHandHint() const { _handRank.Hide(); }
     void ShowWinner(bool isShown) const { _winnerSign.SetShown(isShown); }
     /// The banker's mark, at a table that has a banker.
     void ShowDealerMark(bool isShown) const { _dealerMark.SetShown(isShown); }
@@ -95,6 +107,8 @@ private:
     Label _jackpotTypeText{*this, "jackpotTypeText"};
     Node _winnerSign{*this, "winnerSign"};
     Node _dealerMark{*this, "dealerMark"};
+    Label _handRank{*this, "handRank"};
+    Faces _faces = DominoFaces();
     Numbered<Node> _marks{*this, "mark"};
     std::vector<Point> _hiddenHomes;
     double _betTime = 0;
