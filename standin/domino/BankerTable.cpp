@@ -3,6 +3,7 @@
 #include "framework/packets/RoomCatalogue.h"
 #include "framework/packets/ValuePackets.h"
 #include "framework/ui/Extensions.h"
+#include "games/dominodealer/rules/ThreeCardHand.h"
 #include "games/dominotable/rules/Tiles.h"
 
 namespace Nimbra::StandIn {
@@ -21,7 +22,7 @@ constexpr int RoundsPerBankerOffer = 3;
 constexpr std::array OpponentSeats{2, 5};
 
 RoomPreset PresetOf(GameType game, int rank, int minBet) {
-    const bool adu = game == GameType::CemeAdu;
+    const bool adu = game == GameType::CemeAdu || game == GameType::ThreeCardPokerPlayer;
     RoomPreset preset{.SettingName = std::array{"Regular", "Silver", "Gold"}[static_cast<std::size_t>(rank - 1)],
                       .Rank = rank,
                       .SeatCount = 8,
@@ -34,6 +35,13 @@ RoomPreset PresetOf(GameType game, int rank, int minBet) {
                              {AduKey::MinimumBuy, QString::number(preset.MinimumBuyIn)},
                              {AduKey::RoomRank, QString::number(rank)},
                              {AduKey::MaximumBet, QString::number(minBet)}};
+        if (game == GameType::ThreeCardPokerPlayer) {
+            namespace PlayerKey = ThreeCardPokerGame::Player::RoomPropertiesKey;
+            preset.Properties = {{PlayerKey::MinimumBet, QString::number(minBet)},
+                                 {PlayerKey::MinimumBuy, QString::number(preset.MinimumBuyIn)},
+                                 {PlayerKey::RoomRank, QString::number(rank)},
+                                 {PlayerKey::MaximunBet, QString::number(minBet)}};
+        }
         preset.QuickSeatTexts = {ToStringWithCommas(preset.MinimumBuyIn), ToStringWithCommas(minBet)};
     } else {
         preset.Properties = {{Key::MinimumBet, QString::number(minBet)},
@@ -57,7 +65,8 @@ int Pips(int tile) {
 } // namespace
 
 void AddBankerDominoGames(GameRegistry& games) {
-    for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu}) {
+    for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu,
+                                GameType::ThreeCardPokerDealer, GameType::ThreeCardPokerPlayer}) {
         games[game] = {[game](const QString& agent) {
                            const int lowest = agent == "usd" ? 1 : agent == "casual" ? 10 : 1000;
                            return std::vector{PresetOf(game, 1, lowest), PresetOf(game, 2, 2 * lowest),
@@ -102,6 +111,28 @@ std::optional<int> BankerDominoTable::SeatOf(const Guest& guest) const {
 void BankerDominoTable::SendTo(int seat, AnyOpCode opCode, const Payload& payload) const {
     if (Guest* guest = Seats[static_cast<std::size_t>(seat)].Occupant)
         guest->Send(opCode, payload);
+}
+
+int BankerDominoTable::Compare(const Seat& first, const Seat& second) const {
+    if (IsThreeCard()) {
+        const auto hand = [](const Seat& seat) {
+            return ThreeCardPoker::Evaluate({seat.Tiles.at(0), seat.Tiles.at(1), seat.Tiles.at(2)});
+        };
+        // Hands that the ranks cannot tell apart count as a tie.
+        return std::max(0, ThreeCardPoker::CompareHandValue(hand(first), hand(second)));
+    }
+    const int left = Total(first);
+    const int right = Total(second);
+    return left == right ? 0 : left > right ? 1 : 2;
+}
+
+void BankerDominoTable::SendHint(int seat) {
+    const Seat& place = Seats[static_cast<std::size_t>(seat)];
+    constexpr std::array Keys{"^high_card", "^high_card",     "^one_pair",      "^flush",
+                              "^straight",  "^three_of_a_kind", "^straight_flush", "^royal_flush"};
+    const auto rank = ThreeCardPoker::Evaluate({place.Tiles.at(0), place.Tiles.at(1), place.Tiles.at(2)}).handRank;
+    Broadcast(ThreeCardPoker::ServerToClientOpCode::HAND_CARD_HINT,
+              ThreeCardPoker::CardDetailPacket{seat, Keys.at(static_cast<std::size_t>(rank)), {}});
 }
 
 int BankerDominoTable::Total(const Seat& seat) const {
@@ -338,7 +369,8 @@ Routine BankerDominoTable::PlayRound() {
     _deck = NextTiles;
     NextTiles.clear();
     std::vector<int> rest;
-    for (int tile = 0; tile < DominoTable::TileCount; ++tile) {
+    const int deckSize = IsThreeCard() ? ThreeCardPoker::CardData::DeckSize : DominoTable::TileCount;
+    for (int tile = 0; tile < deckSize; ++tile) {
         if (std::ranges::find(_deck, tile) == _deck.end())
             rest.push_back(tile);
     }
@@ -397,11 +429,19 @@ Routine BankerDominoTable::PlayRound() {
     Broadcast(ToClient::SHOW_CARD);
     for (int seat = 0; seat < std::ssize(Seats); ++seat) {
         const Seat& place = Seats[static_cast<std::size_t>(seat)];
-        if (place.IsPlaying && place.Tiles.size() == 2)
+        if (!place.IsPlaying)
+            continue;
+        if (IsThreeCard()) {
+            Broadcast(ToClient::SHOW_CARD_ALL, FourInts{seat, place.Tiles[0], place.Tiles[1], place.Tiles[2]});
+            SendHint(seat);
+        } else {
             Broadcast(ToClient::SHOW_CARD_ALL, FourInts{seat, Total(place), place.Tiles[0], place.Tiles[1]});
+        }
     }
     co_await Wait(1s);
-    if (IsAdu())
+    if (IsAdu() && IsThreeCard())
+        SettleTopWinners();
+    else if (IsAdu())
         SettleHeadToHead();
     else
         Settle();
@@ -418,7 +458,7 @@ Routine BankerDominoTable::PlayRound() {
 }
 
 void BankerDominoTable::Deal() {
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < (IsThreeCard() ? 3 : 2); ++round) {
         for (int seat = 0; seat < std::ssize(Seats); ++seat) {
             Seat& place = Seats[static_cast<std::size_t>(seat)];
             if (!place.IsPlaying)
@@ -441,7 +481,7 @@ void BankerDominoTable::Settle() {
         if (!place.IsPlaying || seat == _banker || place.Bet <= 0)
             continue;
         const Decimal amount = std::min(place.Bet, banker.Money + bankerResult);
-        if (Total(place) > Total(banker)) {
+        if (Compare(place, banker) == 1) {
             place.Money += amount;
             bankerResult -= amount;
             Broadcast(ToClient::SHOW_WINNER_ALL, TripleInt32Packet{seat, amount, place.Money});
@@ -463,7 +503,7 @@ void BankerDominoTable::SettleHeadToHead() {
         if (!place.IsPlaying)
             continue;
         pot += place.Bet;
-        if (winner < 0 || Total(place) > Total(Seats[static_cast<std::size_t>(winner)]))
+        if (winner < 0 || Compare(place, Seats[static_cast<std::size_t>(winner)]) == 1)
             winner = seat;
     }
     if (winner < 0)
@@ -482,6 +522,38 @@ void BankerDominoTable::SettleHeadToHead() {
             Broadcast(ToClient::SHOW_LOSER_ALL, TripleInt32Packet{seat, place.Bet, place.Money});
         }
     }
+}
+
+void BankerDominoTable::SettleTopWinners() {
+    std::vector<int> winners;
+    for (int seat = 0; seat < std::ssize(Seats); ++seat) {
+        const Seat& place = Seats[static_cast<std::size_t>(seat)];
+        if (!place.IsPlaying)
+            continue;
+        const int against = winners.empty() ? 1 : Compare(place, Seats[static_cast<std::size_t>(winners.front())]);
+        if (against == 1)
+            winners = {seat};
+        else if (against == 0)
+            winners.push_back(seat);
+    }
+    if (winners.empty())
+        return;
+    Decimal stakes;
+    for (int seat = 0; seat < std::ssize(Seats); ++seat) {
+        Seat& place = Seats[static_cast<std::size_t>(seat)];
+        if (!place.IsPlaying || std::ranges::find(winners, seat) != winners.end())
+            continue;
+        place.Money -= place.Bet;
+        stakes += place.Bet;
+        Broadcast(ToClient::SHOW_LOSER_ALL, TripleInt32Packet{seat, place.Bet, place.Money});
+    }
+    const Decimal share = (stakes / Decimal(static_cast<int>(winners.size()))).Truncate(Info().Agent == "usd" ? 2 : 0);
+    for (const int seat : winners) {
+        Seat& place = Seats[static_cast<std::size_t>(seat)];
+        place.Money += share;
+        Broadcast(ToClient::SHOW_WINNER_ALL, TripleInt32Packet{seat, share, place.Money});
+    }
+    Broadcast(ThreeCardPoker::ServerToClientOpCode::SHOW_TOP_WINNER);
 }
 
 } // namespace Nimbra::StandIn

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "games/dominodealer/protocol/OpCodes.h"
+#include "games/dominodealer/protocol/ThreeCardPackets.h"
 #include "standin/core/Table.h"
 
 namespace Nimbra::StandIn {
 
-/// Domino Dealer, Ceme and Ceme Adu, on every currency server.
+/// Domino Dealer, Ceme, Ceme Adu and both Three Card Poker rooms, on every currency server.
 void AddBankerDominoGames(GameRegistry& games);
 
 /// The banker domino tables by the plainest rules. Each player bets against the banker; everyone gets two tiles, whose
@@ -13,6 +14,9 @@ void AddBankerDominoGames(GameRegistry& games);
 /// no banker: everyone stakes the minimum bet and the highest total takes all the stakes (a tie goes to the lower
 /// seat). The banker's seat is an opponent's at first; Domino Dealer offers it to the player now and then, and a
 /// viewer may take Ceme's seat 0 while it is free.
+///
+/// Three Card Poker is the same table with three cards a seat, judged by the three-card hands: its dealer rooms are
+/// played as Ceme, its player rooms as Ceme Adu, where the best hands share the stakes of the others.
 class BankerDominoTable final : public Table {
 public:
     explicit BankerDominoTable(const TableSetup& setup);
@@ -57,9 +61,22 @@ private:
     void Vacate(int seat);
     [[nodiscard]] std::optional<int> SeatOf(const Guest& guest) const;
     [[nodiscard]] int Total(const Seat& seat) const;
+    /// 1 when the first seat's hand is the better, 2 when the second's is, 0 for a tie.
+    [[nodiscard]] int Compare(const Seat& first, const Seat& second) const;
+    void SendHint(int seat);
+    void SettleTopWinners();
     [[nodiscard]] int Property(const char* key) const;
-    [[nodiscard]] bool IsAdu() const { return Info().Type == GameType::CemeAdu; }
-    [[nodiscard]] bool IsCeme() const { return Info().Type == GameType::Ceme; }
+    [[nodiscard]] bool IsThreeCard() const {
+        return Info().Type == GameType::ThreeCardPokerDealer || Info().Type == GameType::ThreeCardPokerPlayer;
+    }
+    /// No banker: Ceme Adu and the three-card player rooms.
+    [[nodiscard]] bool IsAdu() const {
+        return Info().Type == GameType::CemeAdu || Info().Type == GameType::ThreeCardPokerPlayer;
+    }
+    /// The banker sits at seat 0: Ceme and the three-card dealer rooms.
+    [[nodiscard]] bool IsCeme() const {
+        return Info().Type == GameType::Ceme || Info().Type == GameType::ThreeCardPokerDealer;
+    }
     void SendTo(int seat, AnyOpCode opCode, const Payload& payload = {}) const;
 
     std::vector<int> _deck;

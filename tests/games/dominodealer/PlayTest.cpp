@@ -120,5 +120,38 @@ TEST_F(BankerPlay, CemeAduPlaysHeadToHead) {
     EXPECT_EQ(_table.Text("seat1/moneyText"), ToStringWithCommas(ServerMoney()));
 }
 
+TEST_F(BankerPlay, ThreeCardPokerIsPlayedAgainstTheDealer) {
+    Enter(SceneNames::ThreeCardPokerDealer, GameType::ThreeCardPokerDealer);
+    SitAt("seat1");
+    _table.UntilShown("chipHolder");
+    _table.Tap("chipHolder/chip0");
+    _table.UntilShown("ownTile2");
+    // The three cards are covered together.
+    EXPECT_TRUE(_table.IsShown("cardBlockLeft"));
+    EXPECT_TRUE(_table.IsShown("cardBlockRight"));
+    _table.Tap("cardBlockLeft");
+    _table.Tap("cardBlockRight");
+    _table.Screenshot("threecard/dealer-peek");
+    _table.UntilShown("seat1/handRank");
+    _table.UntilShown("seat1/winAmount");
+    _table.Screenshot("threecard/dealer-result");
+    _table.UntilHidden("ownTile0");
+    _table.Pass(0.2s);
+    EXPECT_EQ(_table.Text("seat1/moneyText"), ToStringWithCommas(ServerMoney()));
+}
+
+TEST_F(BankerPlay, ThreeCardPokerPlayerRoomsPayTheBestHands) {
+    Enter(SceneNames::ThreeCardPokerPlayer, GameType::ThreeCardPokerPlayer);
+    SitAt("seat1");
+    _table.UntilShown("ownTile2");
+    _table.Tap("cardBlockLeft");
+    _table.Tap("cardBlockRight");
+    _table.UntilShown("seat1/winAmount");
+    _table.Screenshot("threecard/player-result");
+    _table.UntilHidden("ownTile0");
+    _table.Pass(0.2s);
+    EXPECT_EQ(_table.Text("seat1/moneyText"), ToStringWithCommas(ServerMoney()));
+}
+
 } // namespace
 } // namespace Nimbra::DominoDealer

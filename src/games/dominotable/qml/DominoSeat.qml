@@ -122,7 +122,7 @@ Place {
     }
     Rectangle {
         objectName: "dealerMark"
-        anchors { right: parent.right; top: parent.top; rightMargin: 6; topMargin: 2 }
+        anchors { left: parent.left; top: parent.top; leftMargin: 6; topMargin: 2 }
         z: 3
         width: 40
         height: 40
@@ -145,10 +145,13 @@ Place {
         font.bold: true
         style: Text.Outline
     }
+    // Above the seat, unless its tiles lie there.
+    readonly property bool tilesAbove: tilesY < -60
+
     Caption {
         objectName: "winAmount"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -30
+        y: seat.tilesAbove ? 40 : -30
         visible: false
         color: Theme.textGain
         font.pixelSize: Theme.fontLarge
@@ -166,6 +169,6 @@ Place {
         Mark { objectName: "mark4"; text: qsTr("^all_in"); color: Theme.danger }
     }
 
-    Bubble { objectName: "betResult"; anchors.horizontalCenter: parent.horizontalCenter; y: 52; z: 4 }
+    Bubble { objectName: "betResult"; anchors.horizontalCenter: parent.horizontalCenter; y: seat.tilesAbove ? 4 : 52; z: 4 }
     Bubble { objectName: "chatBox"; anchors.horizontalCenter: parent.horizontalCenter; y: -84; z: 5 }
 }
