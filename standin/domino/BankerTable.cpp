@@ -128,7 +128,7 @@ int BankerDominoTable::Compare(const Seat& first, const Seat& second) const {
 
 void BankerDominoTable::SendHint(int seat) {
     const Seat& place = Seats[static_cast<std::size_t>(seat)];
-    constexpr std::array Keys{"^high_card", "^high_card",     "^one_pair",      "^flush",
+    constexpr std::array Keys{"^high_card", "^high_card",       "^one_pair",       "^flush",
                               "^straight",  "^three_of_a_kind", "^straight_flush", "^royal_flush"};
     const auto rank = ThreeCardPoker::Evaluate({place.Tiles.at(0), place.Tiles.at(1), place.Tiles.at(2)}).handRank;
     Broadcast(ThreeCardPoker::ServerToClientOpCode::HAND_CARD_HINT,
@@ -162,7 +162,8 @@ void BankerDominoTable::OnJoin(Guest& guest) {
     if (_banker >= 0)
         guest.Send(ToClient::JOINED_DEALER, _banker);
     if (guest.BuyIn) {
-        const auto free = std::find_if(Seats.begin() + 1, Seats.end(), [](const Seat& seat) { return !seat.IsTaken(); });
+        const auto free =
+            std::find_if(Seats.begin() + 1, Seats.end(), [](const Seat& seat) { return !seat.IsTaken(); });
         if (free != Seats.end() && guest.Withdraw(*guest.BuyIn))
             SeatGuest(guest, static_cast<int>(free - Seats.begin()), *guest.BuyIn);
     }
@@ -300,10 +301,9 @@ void BankerDominoTable::OnMessage(Guest& guest, const IncommingMessage& message)
             Broadcast(ToClient::CONFIRM_TOPUP_ALL, Domino_ToClientPacket{.value = *seat, .tableMoney = place.Money});
         } else {
             guest.Send(ToClient::COMFIRM_BUYBACK, Domino_ToClientPacket{.value = *seat, .tableMoney = place.Money});
-            Broadcast(ToClient::COMFIRM_BUYBACK_ALL, Domino_ToClientPacket{.value = *seat,
-                                                                             .tableMoney = place.Money,
-                                                                             .userName = place.Name,
-                                                                             .isOccupied = true});
+            Broadcast(ToClient::COMFIRM_BUYBACK_ALL,
+                      Domino_ToClientPacket{
+                          .value = *seat, .tableMoney = place.Money, .userName = place.Name, .isOccupied = true});
         }
         guest.Send(ToClient::PROFILE_USERMONEY, guest.Wallet);
         break;

@@ -51,9 +51,8 @@ void DominoGameClientDominoDealer::BindSeatMessages() {
             tableMoney = SeatAt(mySeatNumber).tableMoney;
     });
     _client.On<EmoticonPacket>(Op::RETURN_CHAT, [this](const EmoticonPacket& chat) { Chat(chat); });
-    _client.On<EmoticonPacket>(Op::RETURN_EMOTICON, [this](const EmoticonPacket& emoticon) {
-        CheckSeat(emoticon.int_value);
-    });
+    _client.On<EmoticonPacket>(Op::RETURN_EMOTICON,
+                               [this](const EmoticonPacket& emoticon) { CheckSeat(emoticon.int_value); });
 }
 
 void DominoGameClientDominoDealer::BindRoundMessages() {
@@ -120,9 +119,8 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
         _betTimeLength = _betTimeLeft = seconds;
         _payouts.Add(AutoLastBet());
     });
-    _client.On<std::int32_t>(Op::CARDHOLD_COUNTDOWN_START, [this](std::int32_t seconds) {
-        _betTimeLength = _betTimeLeft = seconds;
-    });
+    _client.On<std::int32_t>(Op::CARDHOLD_COUNTDOWN_START,
+                             [this](std::int32_t seconds) { _betTimeLength = _betTimeLeft = seconds; });
     _client.On(Op::CARDHOLD_COUNTDOWN_END, [this] { _betTimeLeft = 0; });
     _client.On<DoubleInt32Packet>(Op::RETURN_BET_ALL, [this](const DoubleInt32Packet& bet) {
         const int seat = SeatFromDecimal(bet.value1);
@@ -250,25 +248,21 @@ void DominoGameClientDominoDealer::BindResultMessages() {
     });
     _client.On<std::int32_t>(Op::END_CHECK_AFK, [this](std::int32_t seconds) { AskIfStillThere(seconds); });
     for (const Op op : {Op::END_CHECK_AFK_ALL, Op::END_CHECK_INSUFFICIENT_ALL, Op::JOINED_RESERVED}) {
-        _client.On<EndCheckInsufficientAFK>(op, [this](const EndCheckInsufficientAFK& held) {
-            SeatHeld(held.value1, held.value2, true);
-        });
+        _client.On<EndCheckInsufficientAFK>(
+            op, [this](const EndCheckInsufficientAFK& held) { SeatHeld(held.value1, held.value2, true); });
     }
     _client.On<std::int32_t>(Op::CONFIRM_AFKBACK, [this](std::int32_t seat) { BackFromAway(seat); });
     _client.On<DoubleInt32Packet>(Op::END_CHECK_INSUFFICIENT, [this](const DoubleInt32Packet& offer) {
         _required = offer.value1;
         OfferBuyBack(offer.value2.Truncate().ToInt32());
     });
-    _client.On<Domino_ToClientPacket>(Op::COMFIRM_BUYBACK_ALL, [this](const Domino_ToClientPacket& seat) {
-        BoughtBackAll(seat);
-    });
-    _client.On<Domino_ToClientPacket>(Op::COMFIRM_BUYBACK, [this](const Domino_ToClientPacket& seat) {
-        BoughtBack(seat);
-    });
+    _client.On<Domino_ToClientPacket>(Op::COMFIRM_BUYBACK_ALL,
+                                      [this](const Domino_ToClientPacket& seat) { BoughtBackAll(seat); });
+    _client.On<Domino_ToClientPacket>(Op::COMFIRM_BUYBACK,
+                                      [this](const Domino_ToClientPacket& seat) { BoughtBack(seat); });
     _client.On(Op::FAILED_BUYBACK, [this] { BuyBackRefused(); });
-    _client.On<Domino_ToClientPacket>(Op::CONFIRM_TOPUP_ALL, [this](const Domino_ToClientPacket& seat) {
-        ToppedUpAll(seat.value, seat.tableMoney);
-    });
+    _client.On<Domino_ToClientPacket>(
+        Op::CONFIRM_TOPUP_ALL, [this](const Domino_ToClientPacket& seat) { ToppedUpAll(seat.value, seat.tableMoney); });
     _client.On<Decimal>(Op::CONFIRM_TOPUP, [this](const Decimal& money) { ToppedUp(money); });
 
     _client.On<std::int32_t>(Op::DEALER_POS, [this](std::int32_t seat) {
@@ -315,11 +309,10 @@ void DominoGameClientDominoDealer::BindResultMessages() {
 void DominoGameClientDominoDealer::BindSessionMessages() {
     if (_room.threeCard) {
         using ThreeCard = ThreeCardPoker::ServerToClientOpCode;
-        _client.On<ThreeCardPoker::CardDetailPacket>(ThreeCard::HAND_CARD_HINT,
-                                                     [this](const ThreeCardPoker::CardDetailPacket& hint) {
-                                                         SeatAt(hint.Seat).ShowHandHint(TrIfKey(hint.handRank) + u' ' +
-                                                                                        hint.handDetail);
-                                                     });
+        _client.On<ThreeCardPoker::CardDetailPacket>(
+            ThreeCard::HAND_CARD_HINT, [this](const ThreeCardPoker::CardDetailPacket& hint) {
+                SeatAt(hint.Seat).ShowHandHint(TrIfKey(hint.handRank) + u' ' + hint.handDetail);
+            });
         _client.On(ThreeCard::SHOW_TOP_WINNER, [this] { _payouts.Add(PayTopWinner()); });
     }
     _client.On(Op::RECONNECTED_RESET_HAND, [this] {

@@ -38,8 +38,8 @@ constexpr RequestOps RequestsOf(BankerRoom room) {
 constexpr std::array<const char*, 5> Clips{"chip", "tile", "chips", "flip", "jackpot"};
 
 /// The values of the seventeen chip buttons: seven of a whole-number room, three casual ones and seven "usd" ones.
-constexpr std::array<int, 17> ChipValues{1'000, 2'000, 3'000, 5'000, 10'000, 25'000, 50'000, 10, 50, 100,
-                                         1,     2,     5,     10,    50,     100,    500};
+constexpr std::array<int, 17> ChipValues{1'000, 2'000, 3'000, 5'000, 10'000, 25'000, 50'000, 10, 50,
+                                         100,   1,     2,     5,     10,     50,     100,    500};
 constexpr std::array<int, 5> GeneratedChips{50, 100, 150, 200, 250};
 
 constexpr Seconds AutoLastBetDelay = 0.3s;
@@ -103,8 +103,8 @@ std::vector<int> ShownChips(const QString& agent, int minBet) {
 
 } // namespace
 
-DominoGameClientDominoDealer::DominoGameClientDominoDealer(Component& scene, Platform& platform,
-                                                           DominoClient& client, BankerRoom room)
+DominoGameClientDominoDealer::DominoGameClientDominoDealer(Component& scene, Platform& platform, DominoClient& client,
+                                                           BankerRoom room)
     : DominoTableBase(scene, platform, client, RequestsOf(room)), _room(room), _faces(FacesOf(room)) {
     for (DominoSeat& seat : Seats())
         seat.UseFaces(_faces);

@@ -31,12 +31,9 @@ TEST(ThreeCardHand, TheAceIsHighOrLowButNeverInTheMiddle) {
     };
     using enum CardData::Rank;
     const std::vector<Case> cases{
-        {{51, 43, 47}, HandRank::RoyalFlush, Ace},
-        {{48, 0, 4}, HandRank::StraightFlush, Three},
-        {{49, 2, 7}, HandRank::Straight, Three},
-        {{44, 49, 2}, HandRank::HighCard, Ace},
-        {{8, 30, 31}, HandRank::Pairs, Nine},
-        {{12, 13, 30}, HandRank::Pairs, Five},
+        {{51, 43, 47}, HandRank::RoyalFlush, Ace}, {{48, 0, 4}, HandRank::StraightFlush, Three},
+        {{49, 2, 7}, HandRank::Straight, Three},   {{44, 49, 2}, HandRank::HighCard, Ace},
+        {{8, 30, 31}, HandRank::Pairs, Nine},      {{12, 13, 30}, HandRank::Pairs, Five},
     };
     for (const Case& each : cases) {
         const HandValue value = Evaluate(each.Cards);

@@ -37,16 +37,9 @@ DominoFrame {
         width: table.handWidth
         height: table.ownHeight
 
-        component Own: TileSlot {
-            required property int slot
-            x: slot * (table.ownWidth + table.ownGap)
-            width: table.ownWidth
-            height: table.ownHeight
-            visible: false
-        }
-        Own { objectName: "ownTile0"; slot: 0 }
-        Own { objectName: "ownTile1"; slot: 1 }
-        Own { objectName: "ownTile2"; slot: 2 }
+        TileSlot { objectName: "ownTile0"; x: 0; width: table.ownWidth; height: table.ownHeight; visible: false }
+        TileSlot { objectName: "ownTile1"; x: table.ownWidth + table.ownGap; width: table.ownWidth; height: table.ownHeight; visible: false }
+        TileSlot { objectName: "ownTile2"; x: 2 * (table.ownWidth + table.ownGap); width: table.ownWidth; height: table.ownHeight; visible: false }
 
         ActionButton {
             objectName: "cardBlockLeft"

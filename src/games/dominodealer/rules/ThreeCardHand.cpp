@@ -25,7 +25,7 @@ void SortByNumber(Cards& cards) {
 }
 
 const char* NameOf(HandRank rank) {
-    constexpr std::array Names{"none",     "HighCard",     "Pairs",        "Flush",
+    constexpr std::array Names{"none",     "HighCard",     "Pairs",         "Flush",
                                "Straight", "ThreeOfAKind", "StraightFlush", "RoyalFlush"};
     return Names.at(static_cast<std::size_t>(rank));
 }
@@ -97,15 +97,15 @@ HandValue Evaluate(const std::array<int, 3>& numbers) {
 int CompareHandValue(const HandValue& current, const HandValue& previous) {
     if (current.handRank != previous.handRank)
         return current.handRank > previous.handRank ? 1 : 2;
-    const auto byCards = [](std::initializer_list<std::pair<const std::optional<CardData>*,
-                                                            const std::optional<CardData>*>> pairs) {
-        for (const auto& [mine, theirs] : pairs) {
-            if (!*mine || !*theirs || (*mine)->rank == (*theirs)->rank)
-                continue;
-            return (*mine)->rank > (*theirs)->rank ? 1 : 2;
-        }
-        return 0;
-    };
+    const auto byCards =
+        [](std::initializer_list<std::pair<const std::optional<CardData>*, const std::optional<CardData>*>> pairs) {
+            for (const auto& [mine, theirs] : pairs) {
+                if (!*mine || !*theirs || (*mine)->rank == (*theirs)->rank)
+                    continue;
+                return (*mine)->rank > (*theirs)->rank ? 1 : 2;
+            }
+            return 0;
+        };
     switch (current.handRank) {
     case HandRank::HighCard:
     case HandRank::Flush:

@@ -17,6 +17,8 @@ Place {
     // How many tiles a seat holds: the row is centred on that many.
     property int tileSlots: 4
     property bool highlighted: false
+    // The won amount stands above the seat, unless its tiles lie there.
+    readonly property bool tilesAbove: tilesY < -60
 
     width: 148
     height: 142
@@ -145,9 +147,6 @@ Place {
         font.bold: true
         style: Text.Outline
     }
-    // Above the seat, unless its tiles lie there.
-    readonly property bool tilesAbove: tilesY < -60
-
     Caption {
         objectName: "winAmount"
         anchors.horizontalCenter: parent.horizontalCenter
