@@ -86,30 +86,29 @@ TEST_F(BankerWire, ARefusedRepeatKeepsTheBet) {
     Join();
     OpenBetting();
     Tap("chipHolder/chip1");
+    // Nothing to repeat yet: the bet stays as the server and the label hold it.
+    Tap("chipHolder/lastBetButton");
+    Tap("chipHolder/chip0");
+    EXPECT_EQ(SentBytes(6), Dec(3) + Dec(3'000));
     Push(14, Int(1000));
-    Step();
-    // The next round: the repeat needs the window open.
+    Push(24);
     Push(10);
     Step();
-    ForgetSent();
-    Tap("chipHolder/lastBetButton");
-    EXPECT_EQ(CountSent(6), 0);
     OpenBetting();
     Tap("chipHolder/lastBetButton");
-    EXPECT_EQ(SentBytes(6), Dec(3) + Dec(2'000));
+    EXPECT_EQ(SentBytes(6), Dec(3) + Dec(3'000));
 }
 
 TEST_F(BankerWire, AReturnedBonusStaysSpentWhenAnotherSeatsMoneyChanges) {
     Join();
     // RETURN_BONUS_SUCCESS_ALL for the player's seat, then UPDATE_MONEY for another.
-    Push(53, Dec(3) + Dec(45'000));
+    Push(53, Dec(3) + Dec(2'000));
     Push(39, Dec(5) + Dec(41'000));
     Step();
-    EXPECT_EQ(Text("seat3/moneyText"), "45,000");
+    EXPECT_EQ(Text("seat3/moneyText"), "2,000");
     OpenBetting();
-    for (int chip = 0; chip < 3; ++chip)
-        Tap("chipHolder/chip4");
-    EXPECT_EQ(SentBytes(6), Dec(3) + Dec(10'000));
+    Tap("chipHolder/chip2");
+    EXPECT_EQ(SentBytes(6), Dec(3) + Dec(2'000));
 }
 
 TEST_F(BankerWire, RevealsAndResultsFollowTheirBytes) {
