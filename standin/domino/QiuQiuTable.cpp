@@ -297,8 +297,14 @@ Routine QiuQiuTable::Run() {
             Seat& place = Seats[static_cast<std::size_t>(seat)];
             if (place.IsTaken() && !place.Occupant && place.Money < _blind)
                 place.Money = 100 * _blind;
-            if (place.Occupant && place.Money < Info().MinimumBuyIn)
+            if (place.Occupant && place.Money < Info().MinimumBuyIn) {
                 place.Occupant->Send(ToClient::END_CHECK_INSUFFICIENT, 10);
+                Broadcast(ToClient::END_CHECK_INSUFFICIENT_ALL, EndCheckInsufficientAFK{seat, 10});
+            }
+            if (place.Occupant && std::exchange(place.HasIdled, false)) {
+                place.Occupant->Send(ToClient::END_CHECK_AFK, 10);
+                Broadcast(ToClient::END_CHECK_AFK_ALL, EndCheckInsufficientAFK{seat, 10});
+            }
         }
         FillWithOpponents();
     }
@@ -447,6 +453,7 @@ Routine QiuQiuTable::Turn(int seat) {
         const Seconds deadline = GetClock().Now() + Seconds(TurnSeconds);
         co_await WaitUntil([this, deadline] { return _answer.has_value() || GetClock().Now() >= deadline; });
         if (!_answer) {
+            place.HasIdled = true;
             place.Occupant->Send(ToClient::END_CURRENT);
             co_await WaitUntil([this, deadline] { return _answer.has_value() || GetClock().Now() >= deadline + 2s; });
         }

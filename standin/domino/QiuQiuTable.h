@@ -25,6 +25,8 @@ public:
         std::vector<int> Tiles;
         bool IsPlaying = false;
         bool HasFolded = false;
+        /// The player let a turn run out, and is asked after the round whether still there.
+        bool HasIdled = false;
         bool IsTaken() const { return !Name.isEmpty(); }
         bool IsIn() const { return IsPlaying && !HasFolded; }
     };

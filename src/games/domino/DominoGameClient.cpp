@@ -2,7 +2,6 @@
 
 #include "framework/gameclient/GameClientEntry.h"
 #include "framework/net/Require.h"
-#include "framework/net/WireError.h"
 #include "framework/packets/RoomCatalogue.h"
 #include "framework/ui/Extensions.h"
 #include "games/dominotable/rules/Chips.h"
@@ -32,24 +31,10 @@ constexpr RequestOps Requests{
 /// The clips of the table, by the server's numbering of them.
 constexpr std::array<const char*, 9> Clips{"raise", "fold", "", "tile", "check", "chip", "win", "flip", "jackpot"};
 
-const QColor White{255, 255, 255};
-const QColor Yellow{250, 215, 80};
 
-constexpr std::array<Seconds, 4> PrizeEffectTimes{5s, 5s, 2.8s, 2.8s};
 
 constexpr Seconds PreTurnDelay = 0.2s;
 constexpr Seconds PotRedrawDelay = 0.3s;
-
-int IntProperty(const JoinedGameServerPacket& packet, const char* key) {
-    const auto text = packet.RoomExtraProperties.find(key);
-    if (text == packet.RoomExtraProperties.end())
-        throw WireError(std::string("The room has no \"") + key + "\"");
-    bool isNumber = false;
-    const int value = text->second.toInt(&isNumber);
-    if (!isNumber)
-        throw WireError(std::string("The room's \"") + key + "\" is not a whole number");
-    return value;
-}
 
 } // namespace
 
@@ -95,20 +80,17 @@ DominoGameClient::DominoGameClient(Component& scene, Platform& platform, DominoC
     _waitNextRound.Hide();
     _minimumPlayer.Hide();
     _startCountdown.Hide();
-    _feedback.Hide();
-    for (const Node& effect : _prizeEffects)
-        effect.Hide();
     RemoveAllChip();
 }
 
 // The room set-up.
 
 void DominoGameClient::SetUpRoom(const JoinedGameServerPacket& packet) {
-    _blind = IntProperty(packet, Key::Blind);
-    _minBuy = IntProperty(packet, Key::MinimunBuyIn);
-    _maxBuy = IntProperty(packet, Key::MaximunBuyIn);
-    mMinBonus = IntProperty(packet, Key::MinimumBonusPrice);
-    mMaxBonus = IntProperty(packet, Key::MaximumBonusPrice);
+    _blind = RoomNumber(packet, Key::Blind);
+    _minBuy = RoomNumber(packet, Key::MinimunBuyIn);
+    _maxBuy = RoomNumber(packet, Key::MaximunBuyIn);
+    mMinBonus = RoomNumber(packet, Key::MinimumBonusPrice);
+    mMaxBonus = RoomNumber(packet, Key::MaximumBonusPrice);
     using Extensions::ToStringWithCommas;
     _roomTitle.SetText(_roomName + " - " + ToStringWithCommas(_minBuy) + ":" + ToStringWithCommas(_maxBuy) + "/" +
                        ToStringWithCommas(_blind));
@@ -126,7 +108,8 @@ void DominoGameClient::SetUpRoom(const JoinedGameServerPacket& packet) {
     BindRoundMessages();
     BindBettingMessages();
     BindEndMessages();
-    BindSessionMessages();
+    BindReconnectionMessages();
+    BindSharedMessages<Op>();
 }
 
 void DominoGameClient::SetSteps(int blind) {
@@ -308,7 +291,7 @@ void DominoGameClient::CheckMinimumPlayer() {
 }
 
 void DominoGameClient::ShowBubble(DominoSeat& seat, const QString& key) {
-    seat.BetResult.ShowText(Tr(key), White);
+    seat.BetResult.ShowText(Tr(key), Colour::White);
 }
 
 // Tiles.
@@ -375,8 +358,9 @@ void DominoGameClient::BindChip(int seat) {
 Routine DominoGameClient::ChipDistibute(int pot, int winner) {
     PotView& source = _pots[pot];
     const Node target = SeatAt(winner).Panel;
-    // The pot's own chips stop redrawing: it is paid.
+    // The pot is paid: a redraw that is still to come draws nothing.
     source.PendingRedraw.Stop();
+    source.totalChipAmount = 0;
     for (const Handle<ChipView>& chip : _chipTemplate.All()) {
         if (!chip || !chip->Parent().Is(source.Stack()))
             continue;
@@ -384,7 +368,6 @@ Routine DominoGameClient::ChipDistibute(int pot, int winner) {
         chip->FlyTo({}, Rate::ToPlayer, true);
         co_await NextFrame();
     }
-    source.totalChipAmount = 0;
     source.AmountText.Hide();
 }
 
@@ -416,21 +399,7 @@ void DominoGameClient::BuyBonusIfChosen(int seat) {
         return;
     }
     _bonus.Disarm();
-    Feedback(Tr("^not_enough_chips_bonus"), Yellow);
-}
-
-void DominoGameClient::Feedback(const QString& text, const QColor& colour) {
-    _feedback.SetText(text);
-    _feedback.SetColor(colour);
-    _feedback.Show();
-}
-
-Routine DominoGameClient::ParticleFX(int hand) {
-    const Node& effect = _prizeEffects[hand - 1];
-    effect.Show();
-    _jackpotFx.SetTrigger(QStringLiteral("Jackpot0%1").arg(hand));
-    co_await Wait(PrizeEffectTimes[static_cast<std::size_t>(hand - 1)]);
-    effect.Hide();
+    Feedback(Tr("^not_enough_chips_bonus"), Colour::Yellow);
 }
 
 // The player's turn.

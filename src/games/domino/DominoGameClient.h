@@ -64,7 +64,7 @@ private:
     void BindRoundMessages();
     void BindBettingMessages();
     void BindEndMessages();
-    void BindSessionMessages();
+    void BindReconnectionMessages();
     void SetSteps(int blind);
 
     // The table routines.
@@ -87,13 +87,11 @@ private:
     void ReturnExtraMoney(int seat, const Decimal& remaining);
     void BindChip(int seat);
     Routine ChipDistibute(int pot, int winner);
-    Routine ParticleFX(int hand);
     void SeatBet(const QuadInt32Packet& bet, bool isRaise);
     void ShowBubble(DominoSeat& seat, const QString& key);
     void BuyBonusIfChosen(int seat);
     void ChoosePreTurn(PreTurn choice, bool isOn);
     Routine BetTurn();
-    void Feedback(const QString& text, const QColor& colour);
     void PlaySound(int clip);
     PotView& PotAt(std::int64_t pot);
     [[nodiscard]] bool TakeAction();
@@ -110,10 +108,6 @@ private:
     Picture _startCountdownRing{*this, "startCountdown/ring"};
     Label _cardTotal01{*this, "cardTotal01"};
     Label _cardTotal02{*this, "cardTotal02"};
-    Label _feedback{*this, "jackpotFeedBack"};
-    Animator _jackpotFx{*this, "jackpotFx"};
-    Numbered<Node> _prizeEffects{*this, "prizeEffect"};
-    m_JackpotWinner _ticker{*this, "jackpotWinner"};
 
     Node _preTurn{*this, "preTurn"};
     Toggle _checkToggle{*this, "preTurn/Check"};

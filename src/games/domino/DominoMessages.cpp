@@ -10,9 +10,6 @@ namespace {
 
 using Tarn::GameClient::GameClientEntry;
 
-const QColor Green{90, 210, 110};
-constexpr std::array<const char*, 4> PrizeNames{" Win Enam Dewa ", " Win Empat Balak ", " Win Murni Besar ",
-                                                " Win Murni Kecil "};
 
 int SeatOf(const Decimal& value) {
     return value.Truncate().ToInt32();
@@ -33,20 +30,6 @@ void DominoGameClient::BindSeatMessages() {
         SeatLeft(seat.value);
         CheckMinimumPlayer();
     });
-    _client.On<Domino_ToClientPacket>(Op::COMFIRM_SEAT, [this](const Domino_ToClientPacket& seat) {
-        OwnSeatGranted(seat.value, seat.tableMoney, seat.roundStart);
-    });
-    _client.On(Op::REMOVE_SEAT, [this] { OwnSeatRemoved(); });
-    _client.On<QString>(Op::FAILED_SEAT, [this](const QString& reason) { SeatRefused(reason); });
-    _client.On(Op::FAILED_TO_SIT, [this] { SeatAlreadyTaken(); });
-    _client.On(Op::SAME_IP, [this] { SameAddress(); });
-    _client.On(Op::AGENT_NO_MONEY, [this] { AgentHasNoMoney(); });
-    _client.On<QString>(Op::PROFILE_USERNAME, [this](const QString& name) { ProfileName(name); });
-    _client.On<Decimal>(Op::PROFILE_USERMONEY, [this](const Decimal& wallet) { ProfileMoney(wallet); });
-    _client.On<EmoticonPacket>(Op::RETURN_CHAT, [this](const EmoticonPacket& chat) { Chat(chat); });
-    // Emoticons are not shown on the phone.
-    _client.On<EmoticonPacket>(Op::RETURN_EMOTICON,
-                               [this](const EmoticonPacket& emoticon) { CheckSeat(emoticon.int_value); });
 }
 
 void DominoGameClient::BindRoundMessages() {
@@ -163,7 +146,7 @@ void DominoGameClient::BindRoundMessages() {
     }
     _client.On<TripleInt32Packet>(Op::CONFIRM_JACKPOT, [this](const TripleInt32Packet& bought) {
         tableMoney = bought.value2;
-        Feedback(Tr("^bonus_purchased", {MoneyText(bought.value3)}), Green);
+        Feedback(Tr("^bonus_purchased", {MoneyText(bought.value3)}), Colour::Green);
     });
 }
 
@@ -260,16 +243,8 @@ void DominoGameClient::BindEndMessages() {
         HideAllMarks();
     });
     _client.On<std::int32_t>(Op::JACKPOT_WIN, [this](std::int32_t hand) {
-        if (hand >= 1 && hand <= 4)
-            ParticleFX(hand);
+        ShowPrize(hand);
         PlaySound(PrizeClip);
-    });
-    _client.On<JackpotBonusPacket>(Op::SEND_JACKPOT_WINNER_ALLROOM, [this](const JackpotBonusPacket& winner) {
-        bool isNumber = false;
-        const int prize = winner.prize.toInt(&isNumber);
-        if (!isNumber || prize < 1 || prize > 4)
-            return;
-        _ticker.Add(winner.playerName + PrizeNames[static_cast<std::size_t>(prize - 1)] + winner.amount.ToString());
     });
     _client.On(Op::END_CHECK, [this] {
         playerPlaying = false;
@@ -282,10 +257,9 @@ void DominoGameClient::BindEndMessages() {
         ResetToggle();
         _waitNextRound.Hide();
         _inRound.Hide();
-        _feedback.Hide();
+        HideFeedback();
         HideAllMarks();
     });
-    _client.On<std::int32_t>(Op::END_CHECK_AFK, [this](std::int32_t seconds) { AskIfStillThere(seconds); });
     for (const Op op : {Op::END_CHECK_AFK_ALL, Op::JOINED_RESERVED}) {
         _client.On<EndCheckInsufficientAFK>(
             op, [this](const EndCheckInsufficientAFK& held) { SeatHeld(held.value1, held.value2, false); });
@@ -293,19 +267,12 @@ void DominoGameClient::BindEndMessages() {
     _client.On<EndCheckInsufficientAFK>(Op::END_CHECK_INSUFFICIENT_ALL, [this](const EndCheckInsufficientAFK& held) {
         SeatHeld(held.value1, held.value2, true);
     });
-    _client.On<std::int32_t>(Op::CONFIRM_AFKBACK, [this](std::int32_t seat) { BackFromAway(seat); });
     _client.On<std::int32_t>(Op::END_CHECK_INSUFFICIENT, [this](std::int32_t seconds) { OfferBuyBack(seconds); });
-    _client.On<Domino_ToClientPacket>(Op::COMFIRM_BUYBACK_ALL,
-                                      [this](const Domino_ToClientPacket& seat) { BoughtBackAll(seat); });
-    _client.On<Domino_ToClientPacket>(Op::COMFIRM_BUYBACK,
-                                      [this](const Domino_ToClientPacket& seat) { BoughtBack(seat); });
-    _client.On(Op::FAILED_BUYBACK, [this] { BuyBackRefused(); });
     _client.On<Domino_ToClientPacket>(
         Op::CONFIRM_TOPUP_ALL, [this](const Domino_ToClientPacket& seat) { ToppedUpAll(seat.value, seat.tableMoney); });
-    _client.On<Decimal>(Op::CONFIRM_TOPUP, [this](const Decimal& money) { ToppedUp(money); });
 }
 
-void DominoGameClient::BindSessionMessages() {
+void DominoGameClient::BindReconnectionMessages() {
     _client.On(Op::RECONNECTED_RESET_HAND, [this] {
         _inRound.Show();
         _waitNextRound.Hide();
@@ -317,13 +284,6 @@ void DominoGameClient::BindSessionMessages() {
         ResetToggle();
     });
     _client.On<QString>(Op::RETURN_PLAYNOW, [this](const QString& ticket) { TakeQuickSeat(ticket); });
-    _client.On(Op::MultipleLogin, [this] { SessionMessage("^multiple_login"); });
-    _client.On(Op::AFK, [this] { SessionMessage("^inactive_too_long"); });
-    _client.On(Op::LogOut, [this] { SessionMessage("^successfully_log_out"); });
-    _client.On(Op::Maintenance, [this] { SessionMessage("^server_maintenance"); });
-    _client.On(Op::SESSION_END, [this] { SessionEnd(); });
-    _client.On(Op::END_CHECK_OVERAMOUNT, [this] { RoomClosed(); });
-    _client.On(Op::DISCONNECT_CLOSEROOM, [this] { RoomClosed(); });
 }
 
 } // namespace Nimbra::DominoPlayer

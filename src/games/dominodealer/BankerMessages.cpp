@@ -14,10 +14,6 @@ using Tarn::GameClient::GameClientEntry;
 using FourInts = Tarn::GameShared::QuadInt32Packet;
 using Tarn::GameShared::EndCheckInsufficientAFK;
 
-const QColor Green{90, 210, 110};
-const QColor Yellow{250, 215, 80};
-constexpr std::array<const char*, 4> PrizeNames{" Win Enam Dewa ", " Win Empat Balak ", " Win Murni Besar ",
-                                                " Win Murni Kecil "};
 
 } // namespace
 
@@ -33,16 +29,6 @@ void DominoGameClientDominoDealer::BindSeatMessages() {
             view.ShowDealerMark(false);
         SeatLeft(seat.value);
     });
-    _client.On<Domino_ToClientPacket>(Op::COMFIRM_SEAT, [this](const Domino_ToClientPacket& seat) {
-        OwnSeatGranted(seat.value, seat.tableMoney, seat.roundStart);
-    });
-    _client.On(Op::REMOVE_SEAT, [this] { OwnSeatRemoved(); });
-    _client.On<QString>(Op::FAILED_SEAT, [this](const QString& reason) { SeatRefused(reason); });
-    _client.On(Op::FAILED_TO_SIT, [this] { SeatAlreadyTaken(); });
-    _client.On(Op::SAME_IP, [this] { SameAddress(); });
-    _client.On(Op::AGENT_NO_MONEY, [this] { AgentHasNoMoney(); });
-    _client.On<QString>(Op::PROFILE_USERNAME, [this](const QString& name) { ProfileName(name); });
-    _client.On<Decimal>(Op::PROFILE_USERMONEY, [this](const Decimal& wallet) { ProfileMoney(wallet); });
     _client.On<DoubleInt32Packet>(Op::UPDATE_MONEY, [this](const DoubleInt32Packet& money) {
         DominoSeat& seat = SeatAt(SeatFromDecimal(money.value1));
         seat.tableMoney = money.value2;
@@ -50,9 +36,6 @@ void DominoGameClientDominoDealer::BindSeatMessages() {
         if (mySeatNumber >= 0)
             tableMoney = SeatAt(mySeatNumber).tableMoney;
     });
-    _client.On<EmoticonPacket>(Op::RETURN_CHAT, [this](const EmoticonPacket& chat) { Chat(chat); });
-    _client.On<EmoticonPacket>(Op::RETURN_EMOTICON,
-                               [this](const EmoticonPacket& emoticon) { CheckSeat(emoticon.int_value); });
 }
 
 void DominoGameClientDominoDealer::BindRoundMessages() {
@@ -162,7 +145,7 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
             return;
         }
         _bonus.Disarm();
-        Feedback(Tr("^not_enough_chips_bonus"), Yellow);
+        Feedback(Tr("^not_enough_chips_bonus"), Colour::Yellow);
     });
     _client.On<DoubleInt32Packet>(Op::RETURN_BONUS_SUCCESS_ALL, [this](const DoubleInt32Packet& bought) {
         DominoSeat& seat = SeatAt(SeatFromDecimal(bought.value1));
@@ -172,7 +155,7 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
     });
     _client.On<DoubleInt32Packet>(Op::RETURN_BONUS_SUCCESS, [this](const DoubleInt32Packet& bought) {
         tableMoney = bought.value1;
-        Feedback(Tr("^bonus_purchased", {Extensions::ToStringWithCommas(bought.value2, true)}), Green);
+        Feedback(Tr("^bonus_purchased", {Extensions::ToStringWithCommas(bought.value2, true)}), Colour::Green);
     });
 
     _client.On(Op::GET_CARDTOTAL, [this] { _cardBlockRight.Show(); });
@@ -219,8 +202,7 @@ void DominoGameClientDominoDealer::BindResultMessages() {
             PlaySound(BonusClip);
             return;
         }
-        if (prize >= 1 && prize <= 4)
-            ParticleFX(prize);
+        ShowPrize(prize);
         PlaySound(BonusClip);
     });
     _client.On<TripleInt32Packet>(Op::SHOW_DEALER_MONEY, [this](const TripleInt32Packet& banker) {
@@ -242,28 +224,20 @@ void DominoGameClientDominoDealer::BindResultMessages() {
         if (!_room.threeCard)
             RemoveDealerSeatBG();
         RemoveMyCard();
-        _feedback.Hide();
+        HideFeedback();
         if (dealerSeat >= 0)
             ShowDealerMark(dealerSeat);
     });
-    _client.On<std::int32_t>(Op::END_CHECK_AFK, [this](std::int32_t seconds) { AskIfStillThere(seconds); });
     for (const Op op : {Op::END_CHECK_AFK_ALL, Op::END_CHECK_INSUFFICIENT_ALL, Op::JOINED_RESERVED}) {
         _client.On<EndCheckInsufficientAFK>(
             op, [this](const EndCheckInsufficientAFK& held) { SeatHeld(held.value1, held.value2, true); });
     }
-    _client.On<std::int32_t>(Op::CONFIRM_AFKBACK, [this](std::int32_t seat) { BackFromAway(seat); });
     _client.On<DoubleInt32Packet>(Op::END_CHECK_INSUFFICIENT, [this](const DoubleInt32Packet& offer) {
         _required = offer.value1;
         OfferBuyBack(offer.value2.Truncate().ToInt32());
     });
-    _client.On<Domino_ToClientPacket>(Op::COMFIRM_BUYBACK_ALL,
-                                      [this](const Domino_ToClientPacket& seat) { BoughtBackAll(seat); });
-    _client.On<Domino_ToClientPacket>(Op::COMFIRM_BUYBACK,
-                                      [this](const Domino_ToClientPacket& seat) { BoughtBack(seat); });
-    _client.On(Op::FAILED_BUYBACK, [this] { BuyBackRefused(); });
     _client.On<Domino_ToClientPacket>(
         Op::CONFIRM_TOPUP_ALL, [this](const Domino_ToClientPacket& seat) { ToppedUpAll(seat.value, seat.tableMoney); });
-    _client.On<Decimal>(Op::CONFIRM_TOPUP, [this](const Decimal& money) { ToppedUp(money); });
 
     _client.On<std::int32_t>(Op::DEALER_POS, [this](std::int32_t seat) {
         CheckSeat(seat);
@@ -292,13 +266,6 @@ void DominoGameClientDominoDealer::BindResultMessages() {
         // Shown first: hiding the offer stops its countdown.
         _dealerOffer.Show();
         _dealerDialog = DealerDialogCountdown();
-    });
-    _client.On<JackpotBonusPacket>(Op::SEND_JACKPOT_WINNER_ALLROOM, [this](const JackpotBonusPacket& winner) {
-        bool isNumber = false;
-        const int prize = winner.prize.toInt(&isNumber);
-        if (!isNumber || prize < 1 || prize > 4)
-            return;
-        _ticker.Add(winner.playerName + PrizeNames[static_cast<std::size_t>(prize - 1)] + winner.amount.ToString());
     });
     _client.On<Decimal>(Op::FREE_JACKPOT_AMOUNT, [this](const Decimal& amount) {
         _freeJackpot.SetText(IsUsd() ? Extensions::ToStringWithCommas(amount, true)
@@ -335,13 +302,6 @@ void DominoGameClientDominoDealer::BindSessionMessages() {
         }
         TakeQuickSeat(answer);
     });
-    _client.On(Op::MultipleLogin, [this] { SessionMessage("^multiple_login"); });
-    _client.On(Op::AFK, [this] { SessionMessage("^inactive_too_long"); });
-    _client.On(Op::LogOut, [this] { SessionMessage("^successfully_log_out"); });
-    _client.On(Op::Maintenance, [this] { SessionMessage("^server_maintenance"); });
-    _client.On(Op::SESSION_END, [this] { SessionEnd(); });
-    _client.On(Op::END_CHECK_OVERAMOUNT, [this] { RoomClosed(); });
-    _client.On(Op::DISCONNECT_CLOSEROOM, [this] { RoomClosed(); });
 }
 
 } // namespace Nimbra::DominoDealer

@@ -2,7 +2,6 @@
 
 #include "framework/gameclient/GameClientEntry.h"
 #include "framework/net/Require.h"
-#include "framework/net/WireError.h"
 #include "framework/packets/RoomCatalogue.h"
 #include "framework/ui/Art.h"
 #include "framework/ui/Extensions.h"
@@ -45,7 +44,6 @@ constexpr std::array<int, 5> GeneratedChips{50, 100, 150, 200, 250};
 constexpr Seconds AutoLastBetDelay = 0.3s;
 constexpr Seconds DealerOfferTime = 5s;
 constexpr Seconds LosersFirst = 1.2s;
-constexpr std::array<Seconds, 4> PrizeEffectTimes{5s, 5s, 2.8s, 2.8s};
 constexpr double ResultBubbleTime = 2.5;
 constexpr Seconds BonusHandTime = 3s;
 
@@ -55,20 +53,6 @@ Faces FacesOf(BankerRoom room) {
     return DominoFaces();
 }
 
-const QColor White{255, 255, 255};
-const QColor Green{90, 210, 110};
-const QColor Yellow{250, 215, 80};
-
-int IntProperty(const JoinedGameServerPacket& packet, const char* key) {
-    const auto text = packet.RoomExtraProperties.find(key);
-    if (text == packet.RoomExtraProperties.end())
-        throw WireError(std::string("The room has no \"") + key + "\"");
-    bool isNumber = false;
-    const int value = text->second.toInt(&isNumber);
-    if (!isNumber)
-        throw WireError(std::string("The room's \"") + key + "\" is not a whole number");
-    return value;
-}
 
 /// The chip buttons that a room shows, by its currency server and its minimum bet.
 std::vector<int> ShownChips(const QString& agent, int minBet) {
@@ -129,10 +113,8 @@ DominoGameClientDominoDealer::DominoGameClientDominoDealer(Component& scene, Pla
         _chips[index].Hide();
     }
     for (const Node& node : {_chipHolder, _cardControls, _betTime, _noDealer, _dealerOffer, _waitingList,
-                             _waitNextRound, Node(_feedback), Node(_cardBlockLeft), Node(_cardBlockRight)})
+                             _waitNextRound, Node(_cardBlockLeft), Node(_cardBlockRight)})
         node.Hide();
-    for (const Node& effect : _prizeEffects)
-        effect.Hide();
     _autoBetToggle.Hide();
     _bonusHand.Hide();
 }
@@ -142,16 +124,16 @@ DominoGameClientDominoDealer::DominoGameClientDominoDealer(Component& scene, Pla
 void DominoGameClientDominoDealer::SetUpRoom(const JoinedGameServerPacket& packet) {
     if (_room.adu) {
         namespace Key = DominoGame::Adu::RoomPropertiesKey;
-        _minBuy = IntProperty(packet, Key::MinimumBuy);
-        _minBet = IntProperty(packet, Key::MinimumBet);
+        _minBuy = RoomNumber(packet, Key::MinimumBuy);
+        _minBet = RoomNumber(packet, Key::MinimumBet);
     } else {
         namespace Key = DominoGame::Dealer::RoomPropertiesKey;
-        _dealer = IntProperty(packet, Key::Bandar);
-        _minBuy = IntProperty(packet, Key::MinimumBuy);
-        _minBet = IntProperty(packet, Key::MinimumBet);
-        _maxBet = IntProperty(packet, Key::MaximunBet);
-        const int minBonus = IntProperty(packet, Key::MinimumBonusPrice);
-        const int maxBonus = IntProperty(packet, Key::MaximumBonusPrice);
+        _dealer = RoomNumber(packet, Key::Bandar);
+        _minBuy = RoomNumber(packet, Key::MinimumBuy);
+        _minBet = RoomNumber(packet, Key::MinimumBet);
+        _maxBet = RoomNumber(packet, Key::MaximunBet);
+        const int minBonus = RoomNumber(packet, Key::MinimumBonusPrice);
+        const int maxBonus = RoomNumber(packet, Key::MaximumBonusPrice);
         const int bonusStep = agentName == "casual" ? 10
                               : IsUsd()             ? (_minBet >= 100 ? 5 : 1)
                               : _minBet >= 100'000  ? 5'000
@@ -166,6 +148,7 @@ void DominoGameClientDominoDealer::SetUpRoom(const JoinedGameServerPacket& packe
     BindRoundMessages();
     BindResultMessages();
     BindSessionMessages();
+    BindSharedMessages<Op>();
 }
 
 void DominoGameClientDominoDealer::SetUpChips() {
@@ -279,12 +262,6 @@ int DominoGameClientDominoDealer::SeatFromDecimal(const Decimal& value) const {
     const std::int64_t seat = value.Truncate().ToInt64();
     CheckSeat(seat);
     return static_cast<int>(seat);
-}
-
-void DominoGameClientDominoDealer::Feedback(const QString& text, const QColor& colour) {
-    _feedback.SetText(text);
-    _feedback.SetColor(colour);
-    _feedback.Show();
 }
 
 // Clearing the table.
@@ -438,17 +415,14 @@ void DominoGameClientDominoDealer::SendNewDealer() {
     _dealerDialog.Stop();
 }
 
+void DominoGameClientDominoDealer::TestFreeJackpot(std::int32_t number) {
+    if (_room.threeCard)
+        _client.SendMessage(ThreeCardPoker::ClientToServerOpCode::TEST_FREE_JACKPOT, number);
+}
+
 Routine DominoGameClientDominoDealer::DealerDialogCountdown() {
     co_await Wait(DealerOfferTime);
     _dealerOffer.Hide();
-}
-
-Routine DominoGameClientDominoDealer::ParticleFX(int prize) {
-    const Node& effect = _prizeEffects[prize - 1];
-    effect.Show();
-    _jackpotFx.SetTrigger(QStringLiteral("Jackpot0%1").arg(prize));
-    co_await Wait(PrizeEffectTimes[static_cast<std::size_t>(prize - 1)]);
-    effect.Hide();
 }
 
 // Results.
@@ -465,7 +439,7 @@ void DominoGameClientDominoDealer::ShowResult(const WinnerPlayer& result, bool i
         seat.Chips.Clear();
     }
     seat.ShowMoney(MoneyText(seat.tableMoney));
-    seat.BetResult.ShowText(Tr(isWin ? "^winner" : "^lose"), White, ResultBubbleTime);
+    seat.BetResult.ShowText(Tr(isWin ? "^winner" : "^lose"), Colour::White, ResultBubbleTime);
     seat.WinAmount.ShowAmount(result.winAmount, !isWin, IsUsd());
     seat.ShowWinner(isWin);
     if (result.seatNumb == mySeatNumber)

@@ -39,6 +39,8 @@ public:
     void LastBet();
     void ShowCard();
     void SendNewDealer();
+    /// A test of the three-card server's free jackpot. No control of the table sends it.
+    void TestFreeJackpot(std::int32_t number);
 
     [[nodiscard]] const Decimal& CurrentBet() const { return currentBet; }
     [[nodiscard]] int DealerSeat() const { return dealerSeat; }
@@ -80,8 +82,6 @@ private:
     [[nodiscard]] bool IsFace(int id) const;
     Routine AutoLastBet();
     Routine DealerDialogCountdown();
-    Routine ParticleFX(int prize);
-    void Feedback(const QString& text, const QColor& colour);
     void PlaySound(Clip clip);
     [[nodiscard]] bool IsBanker() const { return mySeatNumber >= 0 && mySeatNumber == dealerSeat; }
     [[nodiscard]] int SeatFromDecimal(const Decimal& value) const;
@@ -116,10 +116,6 @@ private:
     Node _tableCenter{*this, "tableCenter"};
     Animator _bonusHand{*this, "bonusHand"};
     Label _bonusHandName{*this, "bonusHand/handName"};
-    Label _feedback{*this, "jackpotFeedBack"};
-    Animator _jackpotFx{*this, "jackpotFx"};
-    Numbered<Node> _prizeEffects{*this, "prizeEffect"};
-    m_JackpotWinner _ticker{*this, "jackpotWinner"};
 
     std::vector<Decimal> _chipValues;
     std::vector<int> _denominations;

@@ -18,6 +18,10 @@ using Tarn::GameClient::UidFromLobby;
 /// The token and the user id go out this often, for the whole scene.
 constexpr Seconds UserIdInterval = 1s;
 const QColor ChatColour{20, 20, 20};
+/// The special hands, from 1, as the prize ticker names them.
+constexpr std::array<const char*, 4> PrizeNames{" Win Enam Dewa ", " Win Empat Balak ", " Win Murni Besar ",
+                                                " Win Murni Kecil "};
+constexpr std::array<Seconds, 4> PrizeEffectTimes{5s, 5s, 2.8s, 2.8s};
 
 } // namespace
 
@@ -52,6 +56,9 @@ DominoTableBase::DominoTableBase(Component& scene, Platform& platform, DominoCli
 
     _insufficientOk.OnClick.Subscribe(*this, [this] { _insufficientNotice.Hide(); });
     _afkDialog.Hide();
+    _feedback.Hide();
+    for (const Node& effect : _prizeEffects)
+        effect.Hide();
     _insufficientNotice.Hide();
     _tableCommission.Hide();
     _standUpButton.Hide();
@@ -402,6 +409,44 @@ void DominoTableBase::TakeQuickSeat(const QString& ticket) {
     _isReloading = true;
     _client.Disconnect("Reload scene");
     _platform.Scenes.Load(_platform.Scenes.ActiveSceneName());
+}
+
+int DominoTableBase::RoomNumber(const JoinedGameServerPacket& packet, const char* key) {
+    const auto text = packet.RoomExtraProperties.find(key);
+    if (text == packet.RoomExtraProperties.end())
+        throw WireError(std::string("The room has no \"") + key + "\"");
+    bool isNumber = false;
+    const int value = text->second.toInt(&isNumber);
+    if (!isNumber)
+        throw WireError(std::string("The room's \"") + key + "\" is not a whole number");
+    return value;
+}
+
+void DominoTableBase::AnnounceWinner(const JackpotBonusPacket& winner) {
+    bool isNumber = false;
+    const int prize = winner.prize.toInt(&isNumber);
+    if (!isNumber || prize < 1 || prize > 4)
+        return;
+    _ticker.Add(winner.playerName + PrizeNames[static_cast<std::size_t>(prize - 1)] + winner.amount.ToString());
+}
+
+void DominoTableBase::ShowPrize(int prize) {
+    if (prize >= 1 && prize <= 4)
+        ParticleFX(prize);
+}
+
+Routine DominoTableBase::ParticleFX(int prize) {
+    const Node& effect = _prizeEffects[prize - 1];
+    effect.Show();
+    _jackpotFx.SetTrigger(QStringLiteral("Jackpot0%1").arg(prize));
+    co_await Wait(PrizeEffectTimes[static_cast<std::size_t>(prize - 1)]);
+    effect.Hide();
+}
+
+void DominoTableBase::Feedback(const QString& text, const QColor& colour) {
+    _feedback.SetText(text);
+    _feedback.SetColor(colour);
+    _feedback.Show();
 }
 
 void DominoTableBase::ShowGeneralLog(const QString& text) {

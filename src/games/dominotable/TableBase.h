@@ -8,8 +8,16 @@
 #include "games/dominotable/client/DominoClient.h"
 #include "games/dominotable/views/AmountDialog.h"
 #include "games/dominotable/views/DominoSeat.h"
+#include "room/views/Announcers.h"
 
 namespace Nimbra::DominoTable {
+
+/// The colours of the table's notices and bubbles.
+namespace Colour {
+inline constexpr QColor White{255, 255, 255};
+inline constexpr QColor Green{90, 210, 110};
+inline constexpr QColor Yellow{250, 215, 80};
+} // namespace Colour
 
 /// The requests that every table of the family makes, each under its game's own number.
 struct RequestOps {
@@ -71,6 +79,49 @@ protected:
     /// Whether the player's round is under way, for a reconnection.
     [[nodiscard]] virtual bool IsInRound() const { return playerPlaying; }
 
+    /// A whole number of the room's properties. Throws WireError when it is missing or malformed.
+    static int RoomNumber(const JoinedGameServerPacket& packet, const char* key);
+
+    /// Binds the messages that mean the same at every table of the family. The games' op tables give them the same
+    /// names under other numbers.
+    template <class Op>
+    void BindSharedMessages() {
+        _client.On<Domino_ToClientPacket>(Op::COMFIRM_SEAT, [this](const Domino_ToClientPacket& seat) {
+            OwnSeatGranted(seat.value, seat.tableMoney, seat.roundStart);
+        });
+        _client.On(Op::REMOVE_SEAT, [this] { OwnSeatRemoved(); });
+        _client.On<QString>(Op::FAILED_SEAT, [this](const QString& reason) { SeatRefused(reason); });
+        _client.On(Op::FAILED_TO_SIT, [this] { SeatAlreadyTaken(); });
+        _client.On(Op::SAME_IP, [this] { SameAddress(); });
+        _client.On(Op::AGENT_NO_MONEY, [this] { AgentHasNoMoney(); });
+        _client.On<QString>(Op::PROFILE_USERNAME, [this](const QString& name) { ProfileName(name); });
+        _client.On<Decimal>(Op::PROFILE_USERMONEY, [this](const Decimal& wallet) { ProfileMoney(wallet); });
+        _client.On<EmoticonPacket>(Op::RETURN_CHAT, [this](const EmoticonPacket& chat) { Chat(chat); });
+        // Emoticons are not shown on the phone.
+        _client.On<EmoticonPacket>(Op::RETURN_EMOTICON,
+                                   [this](const EmoticonPacket& emoticon) { CheckSeat(emoticon.int_value); });
+        _client.On<std::int32_t>(Op::END_CHECK_AFK, [this](std::int32_t seconds) { AskIfStillThere(seconds); });
+        _client.On<std::int32_t>(Op::CONFIRM_AFKBACK, [this](std::int32_t seat) { BackFromAway(seat); });
+        _client.On<Domino_ToClientPacket>(Op::COMFIRM_BUYBACK_ALL,
+                                          [this](const Domino_ToClientPacket& seat) { BoughtBackAll(seat); });
+        _client.On<Domino_ToClientPacket>(Op::COMFIRM_BUYBACK,
+                                          [this](const Domino_ToClientPacket& seat) { BoughtBack(seat); });
+        _client.On(Op::FAILED_BUYBACK, [this] { BuyBackRefused(); });
+        _client.On<Domino_ToClientPacket>(Op::CONFIRM_TOPUP_ALL, [this](const Domino_ToClientPacket& seat) {
+            ToppedUpAll(seat.value, seat.tableMoney);
+        });
+        _client.On<Decimal>(Op::CONFIRM_TOPUP, [this](const Decimal& money) { ToppedUp(money); });
+        _client.On<JackpotBonusPacket>(Op::SEND_JACKPOT_WINNER_ALLROOM,
+                                       [this](const JackpotBonusPacket& winner) { AnnounceWinner(winner); });
+        _client.On(Op::MultipleLogin, [this] { SessionMessage("^multiple_login"); });
+        _client.On(Op::AFK, [this] { SessionMessage("^inactive_too_long"); });
+        _client.On(Op::LogOut, [this] { SessionMessage("^successfully_log_out"); });
+        _client.On(Op::Maintenance, [this] { SessionMessage("^server_maintenance"); });
+        _client.On(Op::SESSION_END, [this] { SessionEnd(); });
+        _client.On(Op::END_CHECK_OVERAMOUNT, [this] { RoomClosed(); });
+        _client.On(Op::DISCONNECT_CLOSEROOM, [this] { RoomClosed(); });
+    }
+
     // The shared handlers, each named for what the message means.
     void ProfileName(const QString& name);
     void ProfileMoney(const Decimal& wallet);
@@ -96,6 +147,14 @@ protected:
     void SessionEnd();
     void RoomClosed();
     void TakeQuickSeat(const QString& ticket);
+
+    /// A line of the prize ticker, for a prize from "1" to "4"; another prize adds none.
+    void AnnounceWinner(const JackpotBonusPacket& winner);
+    /// The effect of a special hand, from 1 to 4; another number shows none.
+    void ShowPrize(int prize);
+    /// The one-line notice over the table, until the round ends.
+    void Feedback(const QString& text, const QColor& colour);
+    void HideFeedback() const { _feedback.Hide(); }
 
     void ShowGeneralLog(const QString& text);
     void ShowEmptyGeneralDialog(const QString& text);
@@ -133,6 +192,7 @@ protected:
     AmountDialog _topUpDialog{*this, "topUpDialog"};
 
 private:
+    Routine ParticleFX(int prize);
     void OnStart() override;
     void Validated(const JoinedGameServerPacket& packet);
     void Reconnected();
@@ -164,6 +224,10 @@ private:
     MessageDialog _emptyGeneralDialog{*this, "emptyGeneralDialog"};
     Node _insufficientNotice{*this, "insufficientNotice"};
     Button _insufficientOk{*this, "insufficientNotice/insufficientOk"};
+    Label _feedback{*this, "jackpotFeedBack"};
+    Animator _jackpotFx{*this, "jackpotFx"};
+    Numbered<Node> _prizeEffects{*this, "prizeEffect"};
+    m_JackpotWinner _ticker{*this, "jackpotWinner"};
     TaskSlot _awayCountdown;
     std::int32_t _quickSeatSetting = 0;
     bool _isQuickSeat = false;
