@@ -77,7 +77,8 @@ void AddBankerDominoGames(GameRegistry& games) {
 }
 
 BankerDominoTable::BankerDominoTable(const TableSetup& setup)
-    : Table(setup), Seats(setup.Room.SeatCount), _minBet(Property(Key::MinimumBet)) {
+    : DominoFamilyTable(setup), _minBet(Property(Key::MinimumBet)) {
+    _gameId = 8'200'000;
     if (!IsAdu())
         _maxBet = Property(Key::MaximunBet);
     for (const int seat : OpponentSeats) {
@@ -93,24 +94,6 @@ BankerDominoTable::BankerDominoTable(const TableSetup& setup)
 
 int BankerDominoTable::Property(const char* key) const {
     return Info().Properties.at(key).toInt();
-}
-
-std::optional<Decimal> BankerDominoTable::ChipsOf(const Guest& guest) {
-    const auto seat = SeatOf(guest);
-    return seat ? std::optional(Seats[static_cast<std::size_t>(*seat)].Money) : std::nullopt;
-}
-
-std::optional<int> BankerDominoTable::SeatOf(const Guest& guest) const {
-    for (int seat = 0; seat < std::ssize(Seats); ++seat) {
-        if (Seats[static_cast<std::size_t>(seat)].Occupant == &guest)
-            return seat;
-    }
-    return std::nullopt;
-}
-
-void BankerDominoTable::SendTo(int seat, AnyOpCode opCode, const Payload& payload) const {
-    if (Guest* guest = Seats[static_cast<std::size_t>(seat)].Occupant)
-        guest->Send(opCode, payload);
 }
 
 int BankerDominoTable::Compare(const Seat& first, const Seat& second) const {
@@ -142,72 +125,37 @@ int BankerDominoTable::Total(const Seat& seat) const {
     return total % 10;
 }
 
-void BankerDominoTable::DescribeSeat(Guest& guest, int seat) const {
-    const Seat& place = Seats[static_cast<std::size_t>(seat)];
-    guest.Send(ToClient::COMFIRM_SEAT_ALL, Domino_ToClientPacket{.value = seat,
-                                                                 .tableMoney = place.Money,
-                                                                 .userName = place.Name,
-                                                                 .isOccupied = true,
-                                                                 .roundStart = _isRunning});
-}
-
 void BankerDominoTable::OnJoin(Guest& guest) {
-    guest.Send(ToClient::PROFILE_USERNAME, guest.Player.Name);
-    guest.Send(ToClient::PROFILE_USERMONEY, guest.Wallet);
-    for (int seat = 0; seat < std::ssize(Seats); ++seat) {
-        if (Seats[static_cast<std::size_t>(seat)].IsTaken())
-            DescribeSeat(guest, seat);
-    }
-    guest.Send(ToClient::JOINED_GAMEID, _gameId);
+    DescribeTable(guest);
     if (_banker >= 0)
         guest.Send(ToClient::JOINED_DEALER, _banker);
-    if (guest.BuyIn) {
-        const auto free =
-            std::find_if(Seats.begin() + 1, Seats.end(), [](const Seat& seat) { return !seat.IsTaken(); });
-        if (free != Seats.end() && guest.Withdraw(*guest.BuyIn))
-            SeatGuest(guest, static_cast<int>(free - Seats.begin()), *guest.BuyIn);
-    }
+    // The banker's seat is not for a newcomer's buy-in.
+    SeatNewcomer(guest, 1);
     if (!_rounds.IsRunning())
         _rounds = Run();
 }
 
-void BankerDominoTable::SeatGuest(Guest& guest, int seat, const Decimal& amount) {
-    Seat& place = Seats[static_cast<std::size_t>(seat)];
-    place = Seat{.Name = guest.Player.Name, .Occupant = &guest, .Money = amount};
-    guest.Send(ToClient::COMFIRM_SEAT,
-               Domino_ToClientPacket{.value = seat, .tableMoney = amount, .roundStart = _isRunning});
-    for (Guest* each : Guests())
-        DescribeSeat(*each, seat);
-    guest.Send(ToClient::PROFILE_USERMONEY, guest.Wallet);
+Decimal BankerDominoTable::LeastBuyIn(int seat) const {
+    // The banker's seat of Ceme asks for the banker's minimum.
+    return IsCeme() && seat == 0 ? Decimal(Info().DealerMinimumBuyIn) : Decimal(Info().MinimumBuyIn);
+}
+
+void BankerDominoTable::OnSeated(int seat) {
     if (IsCeme() && seat == 0) {
         _banker = 0;
         Broadcast(ToClient::DEALER_POS, 0);
     }
 }
 
-void BankerDominoTable::Vacate(int seat) {
-    Seat& place = Seats[static_cast<std::size_t>(seat)];
-    if (Guest* guest = place.Occupant) {
-        guest->Wallet += place.Money;
-        guest->Send(ToClient::REMOVE_SEAT);
-        guest->Send(ToClient::PROFILE_USERMONEY, guest->Wallet);
-    }
-    const QString name = place.Name;
-    place = Seat{};
-    Broadcast(ToClient::REMOVE_SEAT_ALL, Domino_ToClientPacket{.value = seat, .userName = name});
-    if (seat == _banker) {
-        // An opponent takes the banker's seat back.
-        Seats[0] = {.Name = NextOpponentName(), .Money = 1000 * _minBet};
-        _banker = 0;
-        for (Guest* guest : Guests())
-            DescribeSeat(*guest, 0);
-        Broadcast(ToClient::DEALER_POS, 0);
-    }
-}
-
-void BankerDominoTable::OnLeave(Guest& guest) {
-    if (const auto seat = SeatOf(guest))
-        Vacate(*seat);
+void BankerDominoTable::OnVacated(int seat) {
+    if (seat != _banker)
+        return;
+    // An opponent takes the banker's seat back.
+    Seats[0] = {.Name = NextOpponentName(), .Money = 1000 * _minBet};
+    _banker = 0;
+    for (Guest* guest : Guests())
+        DescribeSeat(*guest, 0);
+    Broadcast(ToClient::DEALER_POS, 0);
 }
 
 void BankerDominoTable::OnRejoin(Guest& guest) {
@@ -234,48 +182,25 @@ void BankerDominoTable::OnRejoin(Guest& guest) {
 
 void BankerDominoTable::OnMessage(Guest& guest, const IncommingMessage& message) {
     const auto op = message.Op<FromClient>();
-    if (op == FromClient::SEND_USERID)
-        return;
     if (op == FromClient::SEND_PLAYNOW || op == FromClient::SEND_PLAYNOW_CEME) {
         const SeatOffer offer = OfferQuickSeat(guest, message.Read<ClientViewerRequestQuickSeatPacket>());
         guest.Send(offer.IsGranted ? ToClient::RETURN_PLAYNOW : ToClient::FAILED_SEAT, offer.Text);
         return;
     }
-    if (op == FromClient::SEND_SEAT_NUMBER) {
-        const auto request = message.Read<SeatPacket>();
-        Require(request.seat_value >= 0 && request.seat_value < std::ssize(Seats), "No such seat");
-        const bool asBanker = IsCeme() && request.seat_value == 0;
-        const Decimal least = asBanker ? Decimal(Info().DealerMinimumBuyIn) : Decimal(Info().MinimumBuyIn);
-        if (SeatOf(guest) || Seats[static_cast<std::size_t>(request.seat_value)].IsTaken()) {
-            guest.Send(ToClient::FAILED_TO_SIT);
-        } else if (request.money_value < least || !guest.Withdraw(request.money_value)) {
-            guest.Send(ToClient::FAILED_SEAT, QString("^not_enough_chips"));
-        } else {
-            SeatGuest(guest, request.seat_value, request.money_value);
-        }
+    if (HandleShared(guest, message))
         return;
-    }
-    const auto seat = SeatOf(guest);
-    if (!seat)
-        return;
-    Seat& place = Seats[static_cast<std::size_t>(*seat)];
+    const int seat = *SeatOf(guest);
+    Seat& place = At(seat);
     switch (op) {
-    case FromClient::REMOVE_SEAT_NUMBER:
-        if (!place.IsPlaying)
-            Vacate(*seat);
-        break;
-    case FromClient::SEND_CHAT:
-        Broadcast(ToClient::RETURN_CHAT, EmoticonPacket{message.Read<EmoticonPacket>().string_value, *seat});
-        break;
     case FromClient::SEND_BET: {
         const Decimal bet = message.Read<DoubleInt32Packet>().value2;
-        if (!_isBetting || *seat == _banker || IsAdu() || bet < 0 || bet > place.Money || bet > _maxBet)
+        if (!_isBetting || seat == _banker || IsAdu() || bet < 0 || bet > place.Money || bet > _maxBet)
             break;
         place.Bet = bet;
         if (bet > 0)
-            Broadcast(ToClient::RETURN_BET_ALL, DoubleInt32Packet{*seat, bet});
+            Broadcast(ToClient::RETURN_BET_ALL, DoubleInt32Packet{seat, bet});
         else
-            Broadcast(ToClient::RETURN_CLEARBET, *seat);
+            Broadcast(ToClient::RETURN_CLEARBET, seat);
         break;
     }
     case FromClient::SEND_BONUS: {
@@ -283,32 +208,11 @@ void BankerDominoTable::OnMessage(Guest& guest, const IncommingMessage& message)
         if (place.Money >= price) {
             place.Money -= price;
             guest.Send(ToClient::RETURN_BONUS_SUCCESS, DoubleInt32Packet{place.Money, price});
-            Broadcast(ToClient::RETURN_BONUS_SUCCESS_ALL, DoubleInt32Packet{*seat, place.Money});
+            Broadcast(ToClient::RETURN_BONUS_SUCCESS_ALL, DoubleInt32Packet{seat, place.Money});
         }
         break;
     }
     case FromClient::SEND_NEWDEALER: _wantsBankerSeat = true; break;
-    case FromClient::TOP_UP:
-    case FromClient::SEND_BUYBACK: {
-        const Decimal amount = message.Read<SeatPacket>().money_value;
-        if (place.IsPlaying || !guest.Withdraw(amount)) {
-            guest.Send(op == FromClient::TOP_UP ? ToClient::FAILED_TOPUP : ToClient::FAILED_BUYBACK);
-            break;
-        }
-        place.Money += amount;
-        if (op == FromClient::TOP_UP) {
-            guest.Send(ToClient::CONFIRM_TOPUP, place.Money);
-            Broadcast(ToClient::CONFIRM_TOPUP_ALL, Domino_ToClientPacket{.value = *seat, .tableMoney = place.Money});
-        } else {
-            guest.Send(ToClient::COMFIRM_BUYBACK, Domino_ToClientPacket{.value = *seat, .tableMoney = place.Money});
-            Broadcast(ToClient::COMFIRM_BUYBACK_ALL,
-                      Domino_ToClientPacket{
-                          .value = *seat, .tableMoney = place.Money, .userName = place.Name, .isOccupied = true});
-        }
-        guest.Send(ToClient::PROFILE_USERMONEY, guest.Wallet);
-        break;
-    }
-    case FromClient::SEND_AFKBACK: Broadcast(ToClient::CONFIRM_AFKBACK, *seat); break;
     default: break;
     }
 }
@@ -366,17 +270,7 @@ Routine BankerDominoTable::PlayRound() {
     _isRunning = true;
     Broadcast(ToClient::RETURN_GAMEID, ++_gameId);
     Broadcast(ToClient::RESET_HAND_ALL);
-    _deck = NextTiles;
-    NextTiles.clear();
-    std::vector<int> rest;
-    const int deckSize = IsThreeCard() ? ThreeCardPoker::CardData::DeckSize : DominoTable::TileCount;
-    for (int tile = 0; tile < deckSize; ++tile) {
-        if (std::ranges::find(_deck, tile) == _deck.end())
-            rest.push_back(tile);
-    }
-    Shuffle(rest);
-    _deck.insert(_deck.end(), rest.begin(), rest.end());
-    std::ranges::reverse(_deck);
+    _deck = Shuffled(IsThreeCard() ? ThreeCardPoker::CardData::DeckSize : DominoTable::TileCount);
     for (int seat = 0; seat < std::ssize(Seats); ++seat) {
         Seat& place = Seats[static_cast<std::size_t>(seat)];
         place.IsPlaying = place.IsTaken() && place.Money >= _minBet;

@@ -2,7 +2,7 @@
 
 #include "games/dominodealer/protocol/OpCodes.h"
 #include "games/dominodealer/protocol/ThreeCardPackets.h"
-#include "standin/core/Table.h"
+#include "standin/domino/FamilyTable.h"
 
 namespace Nimbra::StandIn {
 
@@ -17,37 +17,21 @@ void AddBankerDominoGames(GameRegistry& games);
 ///
 /// Three Card Poker is the same table with three cards a seat, judged by the three-card hands: its dealer rooms are
 /// played as Ceme, its player rooms as Ceme Adu, where the best hands share the stakes of the others.
-class BankerDominoTable final : public Table {
+class BankerDominoTable final
+    : public DominoFamilyTable<DominoDealer::ServerToClientOpCode, DominoDealer::ClientToServerOpCode> {
 public:
     explicit BankerDominoTable(const TableSetup& setup);
 
-    struct Seat {
-        QString Name;
-        /// Null for an opponent.
-        Guest* Occupant = nullptr;
-        Decimal Money;
-        Decimal Bet;
-        std::vector<int> Tiles;
-        bool IsPlaying = false;
-        bool IsTaken() const { return !Name.isEmpty(); }
-    };
-
-    /// A test may read them.
-    std::vector<Seat> Seats;
-    /// For a test: the first tiles of the next deal, dealt in order.
-    std::vector<int> NextTiles;
     int BankerSeat() const { return _banker; }
 
-    std::optional<Decimal> ChipsOf(const Guest& guest) override;
-
 private:
+    using Seat = DominoSeat;
     using ToClient = DominoDealer::ServerToClientOpCode;
     using FromClient = DominoDealer::ClientToServerOpCode;
 
     void OnJoin(Guest& guest) override;
     void OnMessage(Guest& guest, const IncommingMessage& message) override;
     void OnRejoin(Guest& guest) override;
-    void OnLeave(Guest& guest) override;
 
     Routine Run();
     Routine PlayRound();
@@ -56,10 +40,6 @@ private:
     void Settle();
     void SettleHeadToHead();
 
-    void DescribeSeat(Guest& guest, int seat) const;
-    void SeatGuest(Guest& guest, int seat, const Decimal& amount);
-    void Vacate(int seat);
-    [[nodiscard]] std::optional<int> SeatOf(const Guest& guest) const;
     [[nodiscard]] int Total(const Seat& seat) const;
     /// 1 when the first seat's hand is the better, 2 when the second's is, 0 for a tie.
     [[nodiscard]] int Compare(const Seat& first, const Seat& second) const;
@@ -77,15 +57,16 @@ private:
     [[nodiscard]] bool IsCeme() const {
         return Info().Type == GameType::Ceme || Info().Type == GameType::ThreeCardPokerDealer;
     }
-    void SendTo(int seat, AnyOpCode opCode, const Payload& payload = {}) const;
+
+    Decimal LeastBuyIn(int seat) const override;
+    void OnSeated(int seat) override;
+    void OnVacated(int seat) override;
 
     std::vector<int> _deck;
-    std::int32_t _gameId = 8'200'000;
     int _banker = -1;
     int _minBet;
     int _maxBet = 0;
     bool _isBetting = false;
-    bool _isRunning = false;
     bool _wantsBankerSeat = false;
     TaskSlot _rounds;
 };

@@ -83,31 +83,13 @@ void AddDominoGames(GameRegistry& games) {
         MakeTable<QiuQiuTable>};
 }
 
-QiuQiuTable::QiuQiuTable(const TableSetup& setup)
-    : Table(setup), Seats(setup.Room.SeatCount), _blind(Property(Key::Blind)) {
+QiuQiuTable::QiuQiuTable(const TableSetup& setup) : DominoFamilyTable(setup), _blind(Property(Key::Blind)) {
+    _gameId = 7'100'000;
     FillWithOpponents();
 }
 
 int QiuQiuTable::Property(const QString& key) const {
     return Info().Properties.at(key).toInt();
-}
-
-std::optional<Decimal> QiuQiuTable::ChipsOf(const Guest& guest) {
-    const auto seat = SeatOf(guest);
-    return seat ? std::optional(Seats[static_cast<std::size_t>(*seat)].Money) : std::nullopt;
-}
-
-std::optional<int> QiuQiuTable::SeatOf(const Guest& guest) const {
-    for (int seat = 0; seat < std::ssize(Seats); ++seat) {
-        if (Seats[static_cast<std::size_t>(seat)].Occupant == &guest)
-            return seat;
-    }
-    return std::nullopt;
-}
-
-void QiuQiuTable::SendTo(int seat, AnyOpCode opCode, const Payload& payload) const {
-    if (Guest* guest = Seats[static_cast<std::size_t>(seat)].Occupant)
-        guest->Send(opCode, payload);
 }
 
 void QiuQiuTable::FillWithOpponents() {
@@ -120,58 +102,11 @@ void QiuQiuTable::FillWithOpponents() {
     }
 }
 
-void QiuQiuTable::DescribeSeat(Guest& guest, int seat) {
-    const Seat& place = Seats[static_cast<std::size_t>(seat)];
-    guest.Send(ToClient::COMFIRM_SEAT_ALL, Domino_ToClientPacket{.value = seat,
-                                                                 .tableMoney = place.Money,
-                                                                 .userName = place.Name,
-                                                                 .isOccupied = true,
-                                                                 .roundStart = _isRunning,
-                                                                 .isFold = place.HasFolded});
-}
-
 void QiuQiuTable::OnJoin(Guest& guest) {
-    guest.Send(ToClient::PROFILE_USERNAME, guest.Player.Name);
-    guest.Send(ToClient::PROFILE_USERMONEY, guest.Wallet);
-    for (int seat = 0; seat < std::ssize(Seats); ++seat) {
-        if (Seats[static_cast<std::size_t>(seat)].IsTaken())
-            DescribeSeat(guest, seat);
-    }
-    guest.Send(ToClient::JOINED_GAMEID, _gameId);
-    if (guest.BuyIn) {
-        const auto free = std::ranges::find_if(Seats, [](const Seat& seat) { return !seat.IsTaken(); });
-        if (free != Seats.end() && guest.Withdraw(*guest.BuyIn))
-            SeatGuest(guest, static_cast<int>(free - Seats.begin()), *guest.BuyIn);
-    }
+    DescribeTable(guest);
+    SeatNewcomer(guest, 0);
     if (!_rounds.IsRunning())
         _rounds = Run();
-}
-
-void QiuQiuTable::SeatGuest(Guest& guest, int seat, const Decimal& amount) {
-    Seat& place = Seats[static_cast<std::size_t>(seat)];
-    place = Seat{.Name = guest.Player.Name, .Occupant = &guest, .Money = amount};
-    guest.Send(ToClient::COMFIRM_SEAT,
-               Domino_ToClientPacket{.value = seat, .tableMoney = amount, .roundStart = _isRunning});
-    for (Guest* each : Guests())
-        DescribeSeat(*each, seat);
-    guest.Send(ToClient::PROFILE_USERMONEY, guest.Wallet);
-}
-
-void QiuQiuTable::Vacate(int seat) {
-    Seat& place = Seats[static_cast<std::size_t>(seat)];
-    if (Guest* guest = place.Occupant) {
-        guest->Wallet += place.Money;
-        guest->Send(ToClient::REMOVE_SEAT);
-        guest->Send(ToClient::PROFILE_USERMONEY, guest->Wallet);
-    }
-    const QString name = place.Name;
-    place = Seat{};
-    Broadcast(ToClient::REMOVE_SEAT_ALL, Domino_ToClientPacket{.value = seat, .userName = name});
-}
-
-void QiuQiuTable::OnLeave(Guest& guest) {
-    if (const auto seat = SeatOf(guest))
-        Vacate(*seat);
 }
 
 void QiuQiuTable::OnRejoin(Guest& guest) {
@@ -201,43 +136,17 @@ void QiuQiuTable::OnRejoin(Guest& guest) {
 
 void QiuQiuTable::OnMessage(Guest& guest, const IncommingMessage& message) {
     const auto op = message.Op<FromClient>();
-    if (op == FromClient::SEND_USERID)
-        return;
     if (op == FromClient::SEND_PLAYNOW) {
         const SeatOffer offer = OfferQuickSeat(guest, message.Read<ClientViewerRequestQuickSeatPacket>());
         message.Respond(offer.IsGranted ? ResponseStatus::Success : ResponseStatus::Failed);
-        if (offer.IsGranted)
-            guest.Send(ToClient::RETURN_PLAYNOW, offer.Text);
-        else
-            guest.Send(ToClient::FAILED_SEAT, offer.Text);
+        guest.Send(offer.IsGranted ? ToClient::RETURN_PLAYNOW : ToClient::FAILED_SEAT, offer.Text);
         return;
     }
-    if (op == FromClient::SEND_SEAT_NUMBER) {
-        const auto request = message.Read<SeatPacket>();
-        Require(request.seat_value >= 0 && request.seat_value < std::ssize(Seats), "No such seat");
-        if (SeatOf(guest) || Seats[static_cast<std::size_t>(request.seat_value)].IsTaken()) {
-            guest.Send(ToClient::FAILED_TO_SIT);
-        } else if (request.money_value < Info().MinimumBuyIn || !guest.Withdraw(request.money_value)) {
-            guest.Send(ToClient::FAILED_SEAT, QString("^not_enough_chips"));
-        } else {
-            SeatGuest(guest, request.seat_value, request.money_value);
-        }
+    if (HandleShared(guest, message))
         return;
-    }
-    const auto seat = SeatOf(guest);
-    if (!seat)
-        return;
-    Seat& place = Seats[static_cast<std::size_t>(*seat)];
+    const int seat = *SeatOf(guest);
+    Seat& place = At(seat);
     switch (op) {
-    case FromClient::REMOVE_SEAT_NUMBER:
-        if (!place.IsIn())
-            Vacate(*seat);
-        break;
-    case FromClient::SEND_CHAT: {
-        const auto chat = message.Read<EmoticonPacket>();
-        Broadcast(ToClient::RETURN_CHAT, EmoticonPacket{chat.string_value, *seat});
-        break;
-    }
     case FromClient::SEND_CHECK:
     case FromClient::SEND_CALL:
     case FromClient::SEND_FOLD:
@@ -252,32 +161,11 @@ void QiuQiuTable::OnMessage(Guest& guest, const IncommingMessage& message) {
         const Decimal price = message.Read<DoubleInt32Packet>().value2;
         if (place.Money >= price) {
             place.Money -= price;
-            guest.Send(ToClient::CONFIRM_JACKPOT, TripleInt32Packet{*seat, place.Money, price});
-            Broadcast(ToClient::CONFIRM_JACKPOT_ALL, TripleInt32Packet{*seat, place.Money, price});
+            guest.Send(ToClient::CONFIRM_JACKPOT, TripleInt32Packet{seat, place.Money, price});
+            Broadcast(ToClient::CONFIRM_JACKPOT_ALL, TripleInt32Packet{seat, place.Money, price});
         }
         break;
     }
-    case FromClient::TOP_UP:
-    case FromClient::SEND_BUYBACK: {
-        const Decimal amount = message.Read<SeatPacket>().money_value;
-        if (place.IsIn() || !guest.Withdraw(amount)) {
-            guest.Send(op == FromClient::TOP_UP ? ToClient::FAILED_TOPUP : ToClient::FAILED_BUYBACK);
-            break;
-        }
-        place.Money += amount;
-        if (op == FromClient::TOP_UP) {
-            guest.Send(ToClient::CONFIRM_TOPUP, place.Money);
-            Broadcast(ToClient::CONFIRM_TOPUP_ALL, Domino_ToClientPacket{.value = *seat, .tableMoney = place.Money});
-        } else {
-            guest.Send(ToClient::COMFIRM_BUYBACK, Domino_ToClientPacket{.value = *seat, .tableMoney = place.Money});
-            Broadcast(ToClient::COMFIRM_BUYBACK_ALL,
-                      Domino_ToClientPacket{
-                          .value = *seat, .tableMoney = place.Money, .userName = place.Name, .isOccupied = true});
-        }
-        guest.Send(ToClient::PROFILE_USERMONEY, guest.Wallet);
-        break;
-    }
-    case FromClient::SEND_AFKBACK: Broadcast(ToClient::CONFIRM_AFKBACK, *seat); break;
     default: break;
     }
 }
@@ -314,17 +202,7 @@ Routine QiuQiuTable::PlayRound() {
     _isRunning = true;
     Broadcast(ToClient::RETURN_GAMEID, ++_gameId);
     Broadcast(ToClient::RESET_HAND_ALL);
-    _deck.clear();
-    for (int tile : NextTiles)
-        _deck.push_back(tile);
-    std::vector<int> rest;
-    for (int tile = 0; tile < DominoTable::TileCount; ++tile) {
-        if (std::ranges::find(_deck, tile) == _deck.end())
-            rest.push_back(tile);
-    }
-    Shuffle(rest);
-    _deck.insert(_deck.end(), rest.begin(), rest.end());
-    NextTiles.clear();
+    _deck = Shuffled(DominoTable::TileCount);
     _pot = 0;
     for (Seat& seat : Seats) {
         seat.IsPlaying = seat.IsTaken() && seat.Money >= _blind;

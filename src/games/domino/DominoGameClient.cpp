@@ -31,8 +31,6 @@ constexpr RequestOps Requests{
 /// The clips of the table, by the server's numbering of them.
 constexpr std::array<const char*, 9> Clips{"raise", "fold", "", "tile", "check", "chip", "win", "flip", "jackpot"};
 
-
-
 constexpr Seconds PreTurnDelay = 0.2s;
 constexpr Seconds PotRedrawDelay = 0.3s;
 

@@ -10,7 +10,6 @@ namespace {
 
 using Tarn::GameClient::GameClientEntry;
 
-
 int SeatOf(const Decimal& value) {
     return value.Truncate().ToInt32();
 }

@@ -14,7 +14,6 @@ using Tarn::GameClient::GameClientEntry;
 using FourInts = Tarn::GameShared::QuadInt32Packet;
 using Tarn::GameShared::EndCheckInsufficientAFK;
 
-
 } // namespace
 
 void DominoGameClientDominoDealer::BindSeatMessages() {

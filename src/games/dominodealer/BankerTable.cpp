@@ -53,7 +53,6 @@ Faces FacesOf(BankerRoom room) {
     return DominoFaces();
 }
 
-
 /// The chip buttons that a room shows, by its currency server and its minimum bet.
 std::vector<int> ShownChips(const QString& agent, int minBet) {
     if (agent == "casual")

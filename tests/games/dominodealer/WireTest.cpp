@@ -134,7 +134,7 @@ TEST_F(BankerWire, BadMessagesAreDroppedWhole) {
         {16, Dec(8) + Dec(5'000)},                // seat 8 of eight
         {20, Int(-1) + Dec(1) + Dec(1)},
         {44, Int(12)},
-        {39, Dec(3)},                             // short
+        {39, Dec(3)}, // short
     };
     for (const auto& [op, bytes] : bad) {
         Push(op, bytes);
