@@ -15,18 +15,7 @@ namespace {
 using Tarn::GameClient::GameClientEntry;
 namespace Key = DominoGame::Player::RoomPropertiesKey;
 
-constexpr RequestOps Requests{
-    .SeatNumber = ClientToServerOpCode::SEND_SEAT_NUMBER,
-    .RemoveSeat = ClientToServerOpCode::REMOVE_SEAT_NUMBER,
-    .Chat = ClientToServerOpCode::SEND_CHAT,
-    .Emoticon = ClientToServerOpCode::SEND_EMOTICON,
-    .CheckAfk = ClientToServerOpCode::SEND_CHECK_AFK,
-    .UserId = ClientToServerOpCode::SEND_USERID,
-    .BuyBack = ClientToServerOpCode::SEND_BUYBACK,
-    .PlayNow = ClientToServerOpCode::SEND_PLAYNOW,
-    .AfkBack = ClientToServerOpCode::SEND_AFKBACK,
-    .TopUp = ClientToServerOpCode::TOP_UP,
-};
+constexpr RequestOps Requests = RequestOps::Of<ClientToServerOpCode>();
 
 /// The clips of the table, by the server's numbering of them.
 constexpr std::array<const char*, 9> Clips{"raise", "fold", "", "tile", "check", "chip", "win", "flip", "jackpot"};

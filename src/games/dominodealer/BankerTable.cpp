@@ -13,18 +13,7 @@
 namespace Nimbra::DominoDealer {
 namespace {
 
-constexpr RequestOps PlayerRequests{
-    .SeatNumber = ClientToServerOpCode::SEND_SEAT_NUMBER,
-    .RemoveSeat = ClientToServerOpCode::REMOVE_SEAT_NUMBER,
-    .Chat = ClientToServerOpCode::SEND_CHAT,
-    .Emoticon = ClientToServerOpCode::SEND_EMOTICON,
-    .CheckAfk = ClientToServerOpCode::SEND_CHECK_AFK,
-    .UserId = ClientToServerOpCode::SEND_USERID,
-    .BuyBack = ClientToServerOpCode::SEND_BUYBACK,
-    .PlayNow = ClientToServerOpCode::SEND_PLAYNOW,
-    .AfkBack = ClientToServerOpCode::SEND_AFKBACK,
-    .TopUp = ClientToServerOpCode::TOP_UP,
-};
+constexpr RequestOps PlayerRequests = RequestOps::Of<ClientToServerOpCode>();
 
 /// Ceme asks for a quick seat under a number of its own.
 constexpr RequestOps RequestsOf(BankerRoom room) {

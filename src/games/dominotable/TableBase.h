@@ -31,6 +31,21 @@ struct RequestOps {
     AnyOpCode PlayNow;
     AnyOpCode AfkBack;
     AnyOpCode TopUp;
+
+    /// The requests of an op table that names them as every table of the family does.
+    template <class Request>
+    static constexpr RequestOps Of() {
+        return {.SeatNumber = Request::SEND_SEAT_NUMBER,
+                .RemoveSeat = Request::REMOVE_SEAT_NUMBER,
+                .Chat = Request::SEND_CHAT,
+                .Emoticon = Request::SEND_EMOTICON,
+                .CheckAfk = Request::SEND_CHECK_AFK,
+                .UserId = Request::SEND_USERID,
+                .BuyBack = Request::SEND_BUYBACK,
+                .PlayNow = Request::SEND_PLAYNOW,
+                .AfkBack = Request::SEND_AFKBACK,
+                .TopUp = Request::TOP_UP};
+    }
 };
 
 /// What the domino and banker tables share: the player's account and seat, the seats' occupants, buy-back and top-up,

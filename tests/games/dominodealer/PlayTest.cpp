@@ -37,6 +37,15 @@ protected:
         _table.UntilShown(seat + "/profile");
     }
 
+    /// Waits for the seat's result and the end of the round, and compares the money shown with the server's.
+    void UntilSettled(const QString& seat, const QString& shot) {
+        _table.UntilShown(seat + "/winAmount");
+        _table.Screenshot(shot);
+        _table.UntilHidden("ownTile0");
+        _table.Pass(0.2s);
+        EXPECT_EQ(_table.Text(seat + "/moneyText"), ToStringWithCommas(ServerMoney()));
+    }
+
     /// Plays one round as a player: bets the first chip twice, peeks at both tiles, and waits for the end.
     void BetAndPlayRound(const QString& shots) {
         _table.UntilShown("chipHolder");
@@ -52,11 +61,7 @@ protected:
         _table.UntilShown("cardBlockRight");
         _table.Tap("cardBlockRight");
         _table.Screenshot(shots + "-peek");
-        _table.UntilShown("seat1/winAmount");
-        _table.Screenshot(shots + "-result");
-        _table.UntilHidden("ownTile0");
-        _table.Pass(0.2s);
-        EXPECT_EQ(_table.Text("seat1/moneyText"), ToStringWithCommas(ServerMoney()));
+        UntilSettled("seat1", shots + "-result");
     }
 
     Testing::TableDriver _table{AddScenes, StandIn::AddBankerDominoGames};
@@ -85,11 +90,7 @@ TEST_F(BankerPlay, APlayerBetsAgainstTheBankerThenTakesTheBankersSeat) {
     EXPECT_EQ(_table.LastSent(ToServer::SEND_NEWDEALER).AsBytes(), Hex("00000001"));
     _table.UntilShown("seat1/dealerMark");
     EXPECT_FALSE(_table.IsShown("seat0/dealerMark"));
-    _table.UntilShown("seat1/winAmount");
-    _table.Screenshot("dominodealer/banker");
-    _table.UntilHidden("ownTile0");
-    _table.Pass(0.2s);
-    EXPECT_EQ(_table.Text("seat1/moneyText"), ToStringWithCommas(ServerMoney()));
+    UntilSettled("seat1", "dominodealer/banker");
 }
 
 TEST_F(BankerPlay, AViewerTakesCemesBankerSeat) {
@@ -99,11 +100,7 @@ TEST_F(BankerPlay, AViewerTakesCemesBankerSeat) {
     _table.UntilShown("cardBlockLeft");
     EXPECT_FALSE(_table.IsShown("chipHolder"));
     _table.Tap("cardBlockLeft");
-    _table.UntilShown("seat0/winAmount");
-    _table.Screenshot("ceme/banker");
-    _table.UntilHidden("ownTile0");
-    _table.Pass(0.2s);
-    EXPECT_EQ(_table.Text("seat0/moneyText"), ToStringWithCommas(ServerMoney()));
+    UntilSettled("seat0", "ceme/banker");
     EXPECT_EQ(_table.CountSent(ToServer::SEND_BET), 0);
 }
 
@@ -113,11 +110,7 @@ TEST_F(BankerPlay, CemeAduPlaysHeadToHead) {
     _table.UntilShown("cardBlockLeft");
     EXPECT_FALSE(_table.IsShown("bonusButton"));
     _table.Tap("cardBlockLeft");
-    _table.UntilShown("seat1/winAmount");
-    _table.Screenshot("ceme-adu/result");
-    _table.UntilHidden("ownTile0");
-    _table.Pass(0.2s);
-    EXPECT_EQ(_table.Text("seat1/moneyText"), ToStringWithCommas(ServerMoney()));
+    UntilSettled("seat1", "ceme-adu/result");
 }
 
 TEST_F(BankerPlay, ThreeCardPokerIsPlayedAgainstTheDealer) {
@@ -133,11 +126,7 @@ TEST_F(BankerPlay, ThreeCardPokerIsPlayedAgainstTheDealer) {
     _table.Tap("cardBlockRight");
     _table.Screenshot("threecard/dealer-peek");
     _table.UntilShown("seat1/handRank");
-    _table.UntilShown("seat1/winAmount");
-    _table.Screenshot("threecard/dealer-result");
-    _table.UntilHidden("ownTile0");
-    _table.Pass(0.2s);
-    EXPECT_EQ(_table.Text("seat1/moneyText"), ToStringWithCommas(ServerMoney()));
+    UntilSettled("seat1", "threecard/dealer-result");
 }
 
 TEST_F(BankerPlay, ThreeCardPokerPlayerRoomsPayTheBestHands) {
@@ -146,11 +135,7 @@ TEST_F(BankerPlay, ThreeCardPokerPlayerRoomsPayTheBestHands) {
     _table.UntilShown("ownTile2");
     _table.Tap("cardBlockLeft");
     _table.Tap("cardBlockRight");
-    _table.UntilShown("seat1/winAmount");
-    _table.Screenshot("threecard/player-result");
-    _table.UntilHidden("ownTile0");
-    _table.Pass(0.2s);
-    EXPECT_EQ(_table.Text("seat1/moneyText"), ToStringWithCommas(ServerMoney()));
+    UntilSettled("seat1", "threecard/player-result");
 }
 
 } // namespace
