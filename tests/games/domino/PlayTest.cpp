@@ -1,6 +1,7 @@
 // Whole rounds of Domino QiuQiu against the stand-in, by taps.
 
 #include "framework/SceneNames.h"
+#include "framework/packets/GameServerPackets.h"
 #include "framework/packets/ValuePackets.h"
 #include "framework/ui/Extensions.h"
 #include "games/domino/Scenes.h"
@@ -89,6 +90,60 @@ TEST_F(QiuQiuPlay, AViewerSitsDownAndPlaysRoundsThroughALostConnection) {
     EXPECT_EQ(_table.Text("accountMoney"), ToStringWithCommas(wallet - 20'000 + chips));
     _table.Tap("toLobbyButton");
     EXPECT_EQ(_table.SceneName(), SceneNames::Lobby);
+}
+
+TEST_F(QiuQiuPlay, EverySidePathOfTheTableIsReachedByTaps) {
+    // A viewer asks for a quick seat, and the table that the server finds opens in the same scene.
+    Enter({.Game = GameType::DominoPlayer});
+    _table.Tap("tutorialButton");
+    ASSERT_EQ(_table.WebView.Opened.size(), 1U);
+    EXPECT_TRUE(_table.WebView.Opened.front().Url.toString().endsWith("/en/tutorial_c_m#domino-content"));
+    _table.Tap("Button_PlayNowDropdown");
+    _table.Tap("playNowRow[0]");
+    _table.UntilShown("buyInDialog/optionToggle");
+    _table.Screenshot("domino/quick-seat");
+    _table.Tap("buyInDialog/confirmButton");
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_PLAYNOW).Read<ClientViewerRequestQuickSeatPacket>().SitInAmount, 20'000);
+    _table.UntilWelcomed();
+    _table.UntilHidden("loadingScreen");
+
+    // Chat goes to the table and comes back over the seat.
+    _table.UntilShown("standUpButton");
+    _table.Tap("chatButton");
+    _table.Type("chatField", "Salam");
+    _table.Tap("chatSend");
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_CHAT).Read<EmoticonPacket>().string_value, "Salam");
+    _table.UntilShown("chatBox");
+    EXPECT_TRUE(_table.Sees("Salam"));
+    _table.Tap("chatButton");
+
+    // The bonus is armed once and bought at the blind.
+    _table.Tap("bonusButton");
+    _table.UntilShown("bonusDialog");
+    _table.Screenshot("domino/bonus");
+    _table.Tap("bonusDialog/bonusConfirm");
+    _table.Until([this] { return _table.CountSent(ToServer::SEND_JACKPOT) > 0; });
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_JACKPOT).Read<DoubleInt32Packet>().value2, 1'000);
+    _table.UntilShown("jackpotFeedBack");
+
+    // A turn that runs out draws the away question after the round.
+    _table.UntilShown("afkDialog", 300s);
+    _table.Screenshot("domino/away");
+    _table.Tap("afkDialog/afkBackButton");
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_AFKBACK).AsBytes().size(), 4);
+
+    // Short of the minimum, the player buys back; between rounds, the player tops up.
+    _table.Until([this] { return _table.IsShown("buyBackDialog") || (_table.CanTap("topUpButton") && !IsMyTurn()); });
+    if (_table.IsShown("buyBackDialog")) {
+        _table.Screenshot("domino/buy-back");
+        _table.Tap("buyBackDialog/confirmButton");
+        EXPECT_EQ(_table.CountSent(ToServer::SEND_BUYBACK), 1);
+        _table.Until([this] { return _table.CanTap("topUpButton") && !IsMyTurn(); });
+    }
+    _table.Tap("topUpButton");
+    _table.UntilShown("topUpDialog");
+    _table.Tap("topUpDialog/confirmButton");
+    EXPECT_EQ(_table.LastSent(ToServer::TOP_UP).Read<SeatPacket>().money_value, 1'000);
 }
 
 } // namespace
