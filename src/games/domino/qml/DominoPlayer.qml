@@ -7,12 +7,12 @@ import Nimbra.DominoTable
 DominoFrame {
     id: table
 
-    DominoSeat { objectName: "seat0"; cx: -470; cy: -150; tilesX: 0; tilesY: -118; chipsX: 150; chipsY: -70 }
+    DominoSeat { objectName: "seat0"; cx: -470; cy: -100; tilesX: 165; tilesY: 10; chipsX: 150; chipsY: -95 }
     DominoSeat { objectName: "seat1"; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 95 }
     DominoSeat { objectName: "seat2"; cx: -220; cy: 190; tilesX: 0; tilesY: 120; chipsX: 130; chipsY: 60 }
     DominoSeat { objectName: "seat3"; cx: 220; cy: 190; tilesX: 0; tilesY: 120; chipsX: -130; chipsY: 60 }
     DominoSeat { objectName: "seat4"; cx: 540; cy: 90; tilesX: -160; tilesY: 0; chipsX: -150; chipsY: 95 }
-    DominoSeat { objectName: "seat5"; cx: 470; cy: -150; tilesX: 0; tilesY: -118; chipsX: -150; chipsY: -70 }
+    DominoSeat { objectName: "seat5"; cx: 470; cy: -100; tilesX: -165; tilesY: 10; chipsX: -150; chipsY: -95 }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 150; width: 1; height: 1 }
 
@@ -110,34 +110,47 @@ DominoFrame {
             ActionButton { objectName: "allInButton"; width: 150; height: Theme.actionHeight; kind: ActionButton.Quiet; text: qsTr("^all_in") }
         }
         Row {
-            anchors { right: parent.right; bottom: parent.bottom; rightMargin: 10; bottomMargin: 168 }
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: 10; bottomMargin: 92 }
             spacing: Theme.spacingSmall
 
-            component Quick: ActionButton { width: 86; height: 48; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall }
+            component Quick: ActionButton { width: 100; height: 48; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall }
             Quick { objectName: "minButton"; text: qsTr("^min") }
             Quick { objectName: "halfButton"; text: "1/2" }
             Quick { objectName: "threeQuarterButton"; text: "3/4" }
             Quick { objectName: "maxButton"; text: qsTr("^max") }
         }
+        // The raise in one row: minus, the slider, plus, the amount and the raise itself.
         Rectangle {
-            anchors { right: parent.right; bottom: parent.bottom; margins: 10 }
-            width: 560
-            height: 150
+            anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
+            width: raiseRow.width + 16
+            height: 84
             radius: Theme.radius
             color: Theme.shade
             border.color: Theme.outline
 
-            AmountPicker {
+            Row {
+                id: raiseRow
+
                 objectName: "raisePicker"
-                anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 6 }
-                width: 390
-            }
-            ActionButton {
-                objectName: "raiseButton"
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter; margins: 10 }
-                width: 140
-                height: Theme.actionHeight
-                text: qsTr("^raise")
+                anchors.centerIn: parent
+                spacing: Theme.spacingSmall
+
+                IconButton { objectName: "buttonDecrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "minus" }
+                AmountSlider { objectName: "slider"; width: 170; anchors.verticalCenter: parent.verticalCenter }
+                IconButton { objectName: "buttonIncrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "plus" }
+                TextEntry {
+                    objectName: "amountField"
+                    width: 170
+                    height: 60
+                    anchors.verticalCenter: parent.verticalCenter
+                    maximumLength: 32
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    horizontalAlignment: TextInput.AlignHCenter
+                    color: Theme.goldLight
+                    font.pixelSize: Theme.fontBody
+                    font.bold: true
+                }
+                ActionButton { objectName: "raiseButton"; width: 140; height: 72; anchors.verticalCenter: parent.verticalCenter; text: qsTr("^raise") }
             }
         }
     }
