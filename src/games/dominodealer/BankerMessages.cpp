@@ -131,7 +131,9 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
     _client.On(Op::RETURN_BET, [this] {
         playerPlaying = true;
         GameClientEntry::reconnectable = true;
-        _standUpButton.SetInteractable(_room.threeCard);
+        // Three Card Poker leaves the button as it is.
+        if (!_room.threeCard)
+            _standUpButton.SetInteractable(false);
         _topUpButton.Hide();
         _topUpDialog.Hide();
     });
