@@ -138,5 +138,24 @@ TEST_F(BankerPlay, ThreeCardPokerPlayerRoomsPayTheBestHands) {
     UntilSettled("seat1", "threecard/player-result");
 }
 
+TEST_F(BankerPlay, TheBonusIsBoughtEachRoundAndTheTableIsToppedUp) {
+    Enter(SceneNames::Ceme, GameType::Ceme);
+    SitAt("seat1");
+    _table.Tap("bonusButton");
+    _table.UntilShown("bonusDialog");
+    _table.Screenshot("ceme/bonus");
+    _table.Tap("bonusDialog/bonusConfirm");
+    _table.Until([this] { return _table.CountSent(ToServer::SEND_BONUS) > 0; });
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_BONUS).Read<DoubleInt32Packet>().value2, 1'000);
+    _table.UntilShown("jackpotFeedBack");
+    _table.UntilHidden("ownTile0");
+    _table.Until([this] { return _table.CountSent(ToServer::SEND_BONUS) > 1; });
+
+    _table.Until([this] { return _table.CanTap("topUpButton"); });
+    _table.Tap("topUpButton");
+    _table.Tap("topUpDialog/confirmButton");
+    EXPECT_EQ(_table.LastSent(ToServer::TOP_UP).Read<SeatPacket>().money_value, 1'000);
+}
+
 } // namespace
 } // namespace Nimbra::DominoDealer
