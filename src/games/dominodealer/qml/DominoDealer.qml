@@ -139,7 +139,7 @@ DominoFrame {
         }
     }
 
-    CountdownRing { objectName: "betTime"; cx: 0; cy: 60 }
+    CountdownRing { objectName: "betTime"; cx: 0; cy: -10 }
 
     TableNotice { objectName: "waitNextRound"; cx: 0; cy: -60; text: qsTr("^waiting_next_round") }
     TableNotice { objectName: "noDealer"; cx: 0; cy: -60; captionName: "text"; text: " " }
