@@ -145,7 +145,7 @@ void DominoGameClient::BindRoundMessages() {
     }
     _client.On<TripleInt32Packet>(Op::CONFIRM_JACKPOT, [this](const TripleInt32Packet& bought) {
         tableMoney = bought.value2;
-        Feedback(Tr("^bonus_purchased", {MoneyText(bought.value3)}), Colour::Green);
+        Feedback(Tr("^buy_bonus", {MoneyText(bought.value3)}), Colour::Green);
     });
 }
 

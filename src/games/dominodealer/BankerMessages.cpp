@@ -156,7 +156,7 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
     });
     _client.On<DoubleInt32Packet>(Op::RETURN_BONUS_SUCCESS, [this](const DoubleInt32Packet& bought) {
         tableMoney = bought.value1;
-        Feedback(Tr("^bonus_purchased", {Extensions::ToStringWithCommas(bought.value2, true)}), Colour::Green);
+        Feedback(Tr("^buy_bonus", {Extensions::ToStringWithCommas(bought.value2, true)}), Colour::Green);
     });
 
     _client.On(Op::GET_CARDTOTAL, [this] { _cardBlockRight.Show(); });

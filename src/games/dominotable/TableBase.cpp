@@ -39,7 +39,11 @@ DominoTableBase::DominoTableBase(Component& scene, Platform& platform, DominoCli
     _muteButton.OnClick.Subscribe(*this, &DominoTableBase::ToggleMute);
     _chatSend.OnClick.Subscribe(*this, &DominoTableBase::SendChat);
     _chatField.OnSubmit.Subscribe(*this, &DominoTableBase::SendChat);
-    _afkBackButton.OnClick.Subscribe(*this, &DominoTableBase::SendAfkBack);
+    _afkBackButton.OnClick.Subscribe(*this, [this] {
+        SendAfkBack();
+        IsPlaying();
+    });
+    _chrome.OnEmoticon.Subscribe(*this, &DominoTableBase::SendEmoticon);
     _afkLeaveButton.OnClick.Subscribe(*this, [this] {
         _afkDialog.Hide();
         ToLobby();
@@ -101,6 +105,7 @@ void DominoTableBase::Validated(const JoinedGameServerPacket& packet) {
     }
     _client.SetHandler();
     _tableCommission.SetShown(agentName != "casual");
+    _chrome.ShowLogoOf(agentName);
 }
 
 void DominoTableBase::Reconnected() {
@@ -218,6 +223,16 @@ void DominoTableBase::SendChat() {
         return;
     _client.SendMessage(_requests.Chat, EmoticonPacket{text, mySeatNumber});
     _chatField.Text.Set({});
+}
+
+void DominoTableBase::IsPlaying() {
+    _client.SendMessage(_requests.CheckAfk, Int32Packet{mySeatNumber});
+}
+
+void DominoTableBase::SendEmoticon(const QString& name) {
+    // Only a seated player's emoticon goes out; the phone shows none that come back.
+    if (isSitting)
+        _client.SendMessage(_requests.Emoticon, EmoticonPacket{name, mySeatNumber});
 }
 
 void DominoTableBase::SendAfkBack() {

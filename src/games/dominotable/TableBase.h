@@ -8,6 +8,7 @@
 #include "games/dominotable/client/DominoClient.h"
 #include "games/dominotable/views/AmountDialog.h"
 #include "games/dominotable/views/DominoSeat.h"
+#include "games/dominotable/views/TableChrome.h"
 #include "room/views/Announcers.h"
 
 namespace Nimbra::DominoTable {
@@ -217,12 +218,16 @@ private:
     void LeaveSeatReset();
     void SendChat();
     void SendAfkBack();
+    /// The presence signal: the player is still at the table.
+    void IsPlaying();
+    void SendEmoticon(const QString& name);
     void ToggleMute();
     Routine InGameLoading();
     Routine SendUserId();
     Routine AwayCountdown(double seconds);
 
     Numbered<DominoSeat> _seats{*this, "seat", _chipTemplate};
+    TableChrome _chrome{*this};
     AudioSource _audio{_platform.Audio};
     Node _loadingScreen{*this, "loadingScreen"};
     Label _accountName{*this, "accountName"};

@@ -117,6 +117,17 @@ TEST_F(QiuQiuPlay, EverySidePathOfTheTableIsReachedByTaps) {
     EXPECT_TRUE(_table.Sees("Salam"));
     _table.Tap("chatButton");
 
+    // An emoticon goes out by its name; the table's design and the prize list are the player's to look at.
+    _table.Tap("emoticonButton");
+    _table.Tap("emoticonBox/emoticon3");
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_EMOTICON).Read<EmoticonPacket>().string_value, "emoticon3");
+    _table.Tap("designButton");
+    _table.Tap("designPicker/design1");
+    EXPECT_EQ(_table.Find("tableFelt").Get("cloth").toString(), "teal");
+    _table.Tap("prizeButton");
+    _table.Screenshot("domino/prizes");
+    _table.Tap("prizePopup/prizeClose");
+
     // The bonus is armed once and bought at the blind.
     _table.Tap("bonusButton");
     _table.UntilShown("bonusDialog");

@@ -25,7 +25,7 @@ Item {
     ModalDialog {
         objectName: "bonusDialog"
         z: 99
-        title: qsTr("^buy_bonus")
+        title: qsTr("^bonus")
         buttons: [
             ActionButton { objectName: "bonusCancel"; width: 220; kind: ActionButton.Quiet; text: qsTr("^cancel") },
             ActionButton { objectName: "bonusConfirm"; width: 220; text: qsTr("^confirm") }

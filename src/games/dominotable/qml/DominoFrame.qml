@@ -13,6 +13,7 @@ TableScene {
     feltWidth: 1250
     feltHeight: 600
     feltY: -8
+    feltName: "tableFelt"
 
     leftTools: [
         Item {
@@ -38,21 +39,23 @@ TableScene {
                 text: qsTr("^stand_up")
             }
         },
-        IconButton { objectName: "tutorialButton"; iconName: "help" }
+        IconButton { objectName: "tutorialButton"; iconName: "help" },
+        IconButton { objectName: "designButton"; iconName: "palette" },
+        IconButton { objectName: "prizeButton"; iconName: "trophy" }
     ]
     roomLines: [
-        RoomLine { objectName: "roomName"; width: 420; heading: true },
+        RoomLine { objectName: "roomName"; width: 330; heading: true },
         Row {
             spacing: Theme.spacingSmall
 
-            RoomLine { objectName: "tableCommission"; width: 200; text: qsTr("^table_commission") }
-            RoomLine { objectName: "gameId"; width: 200 }
+            RoomLine { objectName: "tableCommission"; width: 190; text: qsTr("^table_commission") }
+            RoomLine { objectName: "gameId"; width: 130 }
         }
     ]
     rightTools: [
         IconButton { objectName: "topUpButton"; highlighted: true; iconName: "plus" },
         Rectangle {
-            width: 250
+            width: 220
             height: Theme.controlHeight
             radius: height / 2
             color: Theme.shade
@@ -89,6 +92,7 @@ TableScene {
                 font.bold: true
             }
         },
+        IconButton { objectName: "emoticonButton"; iconName: "emoji" },
         IconButton { id: chatButton; objectName: "chatButton"; checkable: true; iconName: "chat" },
         IconButton { objectName: "muteButton"; iconName: "sound_on" }
     ]
@@ -115,6 +119,82 @@ TableScene {
         }
     }
 
+    Picture {
+        objectName: "tableLogo"
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -140
+        width: 240
+        height: 60
+        name: "logos/global"
+        opacity: 0.25
+    }
+
+    // The table's designs: the felt in three cloths.
+    Rectangle {
+        objectName: "designPicker"
+        x: 12
+        y: 80
+        z: 60
+        width: designRow.width + 24
+        height: 96
+        radius: Theme.radius
+        color: Theme.shade
+        border.color: Theme.outline
+
+        Row {
+            id: designRow
+
+            anchors.centerIn: parent
+            spacing: Theme.spacingSmall
+
+            component Design: ActionButton {
+                property string cloth
+                width: 110
+                height: 72
+                kind: ActionButton.Quiet
+                Picture { anchors.fill: parent; anchors.margins: 8; name: "felts/" + parent.cloth; stretch: true }
+            }
+            Design { objectName: "design0"; cloth: "red" }
+            Design { objectName: "design1"; cloth: "teal" }
+            Design { objectName: "design2"; cloth: "blue" }
+        }
+    }
+
+    // The emoticons that a seated player sends; they go out by name.
+    Rectangle {
+        objectName: "emoticonBox"
+        anchors { right: parent.right; top: parent.top; rightMargin: 12; topMargin: 80 }
+        z: 60
+        width: emoticonGrid.width + 24
+        height: emoticonGrid.height + 24
+        radius: Theme.radius
+        color: Theme.shade
+        border.color: Theme.outline
+
+        Grid {
+            id: emoticonGrid
+
+            anchors.centerIn: parent
+            columns: 4
+            spacing: Theme.spacingSmall
+
+            component Emoticon: IconButton {
+                property string face
+                width: 72
+                height: 72
+                Picture { anchors.fill: parent; anchors.margins: 6; name: "emoji/" + parent.face + "_0" }
+            }
+            Emoticon { objectName: "emoticon0"; face: "0" }
+            Emoticon { objectName: "emoticon1"; face: "1" }
+            Emoticon { objectName: "emoticon2"; face: "2" }
+            Emoticon { objectName: "emoticon3"; face: "3" }
+            Emoticon { objectName: "emoticon4"; face: "4" }
+            Emoticon { objectName: "emoticon5"; face: "5" }
+            Emoticon { objectName: "emoticon6"; face: "6" }
+            Emoticon { objectName: "emoticon7"; face: "7" }
+        }
+    }
+
     Template { objectName: "chipTemplate"; DominoChip {} }
 
     PlayNow { objectName: "playNow"; buttonY: frame.height - buttonHeight - 8 }
@@ -136,6 +216,22 @@ TableScene {
         AmountDialog { objectName: "buyBackDialog"; title: qsTr("^buy_back") }
         AmountDialog { objectName: "topUpDialog"; title: qsTr("^top_up") }
 
+        ModalDialog {
+            objectName: "prizePopup"
+            title: qsTr("^jackpot")
+            buttons: ActionButton { objectName: "prizeClose"; text: qsTr("^close") }
+
+            Column {
+                width: parent.width
+                spacing: Theme.spacingSmall
+
+                component PrizeLine: Caption { width: parent.width; height: 36; font.pixelSize: Theme.fontBody; color: Theme.goldLight }
+                PrizeLine { text: qsTr("^domino_six_gods") }
+                PrizeLine { text: qsTr("^domino_four_balak") }
+                PrizeLine { text: qsTr("^domino_pure_big") }
+                PrizeLine { text: qsTr("^domino_pure_small") }
+            }
+        }
         ModalDialog {
             objectName: "afkDialog"
             title: qsTr("^notice")
