@@ -183,8 +183,7 @@ void BankerDominoTable::OnRejoin(Guest& guest) {
 void BankerDominoTable::OnMessage(Guest& guest, const IncommingMessage& message) {
     const auto op = message.Op<FromClient>();
     if (op == FromClient::SEND_PLAYNOW || op == FromClient::SEND_PLAYNOW_CEME) {
-        const SeatOffer offer = OfferQuickSeat(guest, message.Read<ClientViewerRequestQuickSeatPacket>());
-        guest.Send(offer.IsGranted ? ToClient::RETURN_PLAYNOW : ToClient::FAILED_SEAT, offer.Text);
+        AnswerQuickSeat(guest, message);
         return;
     }
     if (HandleShared(guest, message))

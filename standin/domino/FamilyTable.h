@@ -126,6 +126,15 @@ protected:
             Vacate(*seat);
     }
 
+    /// Answers a viewer's quick seat with the ticket of a room, or the reason for refusing. Only QiuQiu's request
+    /// awaits a reply as well.
+    void AnswerQuickSeat(Guest& guest, const IncommingMessage& message) {
+        const SeatOffer offer = OfferQuickSeat(guest, message.Read<ClientViewerRequestQuickSeatPacket>());
+        if (message.IsExpectingResponse())
+            message.Respond(offer.IsGranted ? ResponseStatus::Success : ResponseStatus::Failed);
+        guest.Send(offer.IsGranted ? ToClient::RETURN_PLAYNOW : ToClient::FAILED_SEAT, offer.Text);
+    }
+
     /// Handles the requests that every table of the family shares, and says whether it did.
     bool HandleShared(Guest& guest, const IncommingMessage& message) {
         const auto op = message.Op<FromClient>();

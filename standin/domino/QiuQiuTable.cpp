@@ -137,9 +137,7 @@ void QiuQiuTable::OnRejoin(Guest& guest) {
 void QiuQiuTable::OnMessage(Guest& guest, const IncommingMessage& message) {
     const auto op = message.Op<FromClient>();
     if (op == FromClient::SEND_PLAYNOW) {
-        const SeatOffer offer = OfferQuickSeat(guest, message.Read<ClientViewerRequestQuickSeatPacket>());
-        message.Respond(offer.IsGranted ? ResponseStatus::Success : ResponseStatus::Failed);
-        guest.Send(offer.IsGranted ? ToClient::RETURN_PLAYNOW : ToClient::FAILED_SEAT, offer.Text);
+        AnswerQuickSeat(guest, message);
         return;
     }
     if (HandleShared(guest, message))
