@@ -44,6 +44,8 @@ DominoTableBase::DominoTableBase(Component& scene, Platform& platform, DominoCli
         IsPlaying();
     });
     _chrome.OnEmoticon.Subscribe(*this, &DominoTableBase::SendEmoticon);
+    // Quitting at a domino table forgets every stored setting of the app, the language among them.
+    platform.Scenes.OnAppQuit.Subscribe(*this, [this] { _platform.StoredSettings.DeleteAll(); });
     _afkLeaveButton.OnClick.Subscribe(*this, [this] {
         _afkDialog.Hide();
         ToLobby();

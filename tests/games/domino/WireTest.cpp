@@ -139,5 +139,12 @@ TEST_F(QiuQiuWire, OtherPlayersTextIsShownAsItStands) {
     EXPECT_EQ(Find("seat2/nameText").Get("textFormat").toInt(), 0);
 }
 
+TEST_F(QiuQiuWire, QuittingAtTheTableForgetsTheStoredSettings) {
+    Join();
+    StoredSettings.Set("game_language", "ID");
+    GetPlatform().Scenes.Quit();
+    EXPECT_FALSE(StoredSettings.Get("game_language"));
+}
+
 } // namespace
 } // namespace Nimbra::Testing
