@@ -54,6 +54,7 @@ private:
     AmountRange BuyInRange(int seat) const override;
     std::optional<AmountRange> BuyBackRange() const override;
     std::optional<AmountRange> TopUpRange() const override;
+    bool QuickSeatOffersBanker() const override { return _room.ceme; }
     void OnLeaveSeat() override;
     void OnSeatGranted(bool roundStart) override;
     void OnUpdate() override;

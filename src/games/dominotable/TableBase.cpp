@@ -57,6 +57,19 @@ DominoTableBase::DominoTableBase(Component& scene, Platform& platform, DominoCli
         else
             ReadySeat(_chosenSeat, amount);
     });
+    _buyInDialog.OnOptionChanged.Subscribe(*this, [this](bool isOn) {
+        if (!_isQuickSeat || !QuickSeatOffersBanker())
+            return;
+        // The banker's seat asks for the banker's minimum, and the amount follows it.
+        const Decimal minimum(isOn ? _quickSeat.DealerMinimumAmount : _quickSeat.MinimumAmount);
+        const Decimal maximum = _quickSeat.MaximumAmount > 0 ? Decimal(_quickSeat.MaximumAmount) : userChips;
+        _buyInDialog.ChangeRange({.Minimum = minimum,
+                                  .Maximum = std::min(maximum, userChips),
+                                  .Step = BuyInRange(0).Step,
+                                  .IsUsd = IsUsd(),
+                                  .Least = minimum});
+        _buyInDialog.ShowFigures(MoneyText(minimum), MoneyText(maximum), MoneyText(userChips));
+    });
     _buyBackDialog.OnConfirm.Subscribe(*this, &DominoTableBase::ReBuyBack);
     _topUpDialog.OnConfirm.Subscribe(*this, &DominoTableBase::TopUpAmount);
 
@@ -168,12 +181,14 @@ void DominoTableBase::Show(const SitInSetting& setting) {
         return;
     }
     _isQuickSeat = true;
+    _quickSeat = setting;
     _quickSeatSetting = setting.RoomSettingId;
     AmountRange range = BuyInRange(0);
     range.Minimum = minimum;
     range.Maximum = std::min(maximum, userChips);
     range.Least = std::nullopt;
     _buyInDialog.ShowOption(true);
+    _buyInDialog.SetOption(Tr(QuickSeatOffersBanker() ? "^sit_as_dealer" : "^fast_room"));
     _buyInDialog.ShowFigures(MoneyText(minimum), MoneyText(maximum), MoneyText(userChips));
     _buyInDialog.Open(range);
 }
@@ -184,9 +199,13 @@ void DominoTableBase::ReadySeat(int seat, const Decimal& money) {
     _client.SendMessage(_requests.SeatNumber, SeatPacket{seat, money, userId, _userName, _userToken});
 }
 
-void DominoTableBase::PlayNow(const Decimal& money, std::int32_t roomSettingId, bool fastRoom) {
-    const ClientViewerRequestQuickSeatPacket request{
-        .AgentName = agentName, .SitInAmount = money, .RoomSettingId = roomSettingId, .FastRoom = fastRoom};
+void DominoTableBase::PlayNow(const Decimal& money, std::int32_t roomSettingId, bool option) {
+    const bool asBanker = option && QuickSeatOffersBanker();
+    const ClientViewerRequestQuickSeatPacket request{.AgentName = agentName,
+                                                     .SitInAmount = money,
+                                                     .RoomSettingId = roomSettingId,
+                                                     .CapsaSitAsDealer = asBanker,
+                                                     .FastRoom = option && !asBanker};
     _client.SendMessage(_requests.PlayNow, request, [this](Tarn::Networking::ResponseStatus, const auto&) {
         // The server answers with a ticket of its own, or with a refusal that it shows.
         _logger.Info("Quick seat answered");

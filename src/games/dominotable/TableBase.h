@@ -62,7 +62,8 @@ public:
     void Show(const SitInSetting& setting) override;
 
     void ReadySeat(int seat, const Decimal& money);
-    void PlayNow(const Decimal& money, std::int32_t roomSettingId, bool fastRoom);
+    /// `option` is the dialog's toggle: a fast room, or the banker's seat where the table offers it.
+    void PlayNow(const Decimal& money, std::int32_t roomSettingId, bool option);
     void StandUp();
     void ReBuyBack(const Decimal& money);
     void TopUpAmount(const Decimal& money);
@@ -89,6 +90,8 @@ protected:
     virtual std::optional<AmountRange> BuyBackRange() const = 0;
     /// The top-up limits, or nothing when no top-up is possible now.
     virtual std::optional<AmountRange> TopUpRange() const = 0;
+    /// Whether the quick seat's toggle asks for the banker's seat rather than a fast room.
+    [[nodiscard]] virtual bool QuickSeatOffersBanker() const { return false; }
     /// The game's part of leaving the seat.
     virtual void OnLeaveSeat() {}
     virtual void OnSeatGranted(bool roundStart) { (void)roundStart; }
@@ -250,6 +253,7 @@ private:
     m_JackpotWinner _ticker{*this, "jackpotWinner"};
     TaskSlot _awayCountdown;
     std::int32_t _quickSeatSetting = 0;
+    SitInSetting _quickSeat;
     bool _isQuickSeat = false;
     bool _isReloading = false;
     int _chosenSeat = -1;

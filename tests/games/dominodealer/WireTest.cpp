@@ -27,22 +27,25 @@ protected:
     BankerWire() : ScriptedTableDriver(DominoDealer::AddScenes) {}
 
     /// A Domino Dealer room with bets from 1,000 to 10,000; the player sits at seat 3 with 50,000, the banker at 0.
-    void Join(bool withBanker = true) {
+    void Join(bool withBanker = true, GameType game = GameType::DominoDealer, bool sits = true) {
         JoinedGameServerPacket welcome;
         welcome.DatabaseUserId = 7;
         welcome.DatabaseToken = "tk";
-        welcome.GameType = GameType::DominoDealer;
+        welcome.GameType = game;
         welcome.AgentName = "global";
         welcome.RoomName = "Table 3";
         welcome.RoomExtraProperties = {{"a", "1000"}, {"b", "10000"}, {"c", "200000"},
                                        {"e", "1000"}, {"f", "5000"},  {"g", "20000"}};
-        Enter(SceneNames::DominoDealer, welcome);
+        welcome.QuickSeatSettings = {{3, 20'000, 0, 200'000, {"1,000", "10,000", "200,000"}}};
+        Enter(game == GameType::Ceme ? SceneNames::Ceme : SceneNames::DominoDealer, welcome);
         Push(40, QString("Ann"));
         Push(41, Dec(2'000'000));
         Push(1, SeatBytes(0, 900'000, "Bandar"));
         Push(1, SeatBytes(5, 40'000, "Bob"));
-        Push(3, SeatBytes(3, 50'000, "Ann"));
-        Push(1, SeatBytes(3, 50'000, "Ann"));
+        if (sits) {
+            Push(3, SeatBytes(3, 50'000, "Ann"));
+            Push(1, SeatBytes(3, 50'000, "Ann"));
+        }
         if (withBanker)
             Push(44, Int(0));
         Step();
@@ -154,6 +157,21 @@ TEST_F(BankerWire, WithNoBankerSeatALosersChipsJustGo) {
     Pass(0.5s);
     EXPECT_EQ(Text("seat5/moneyText"), "38,000");
     EXPECT_TRUE(FindAllVisible("seat5/stack/chip").empty());
+}
+
+TEST_F(BankerWire, TheBankersToggleRaisesTheQuickSeatsAmount) {
+    Join(true, GameType::Ceme, false);
+    Tap("Button_PlayNowDropdown");
+    Tap("playNowRow[0]");
+    EXPECT_EQ(Text("buyInDialog/amountField"), "20,000");
+    Tap("buyInDialog/optionToggle");
+    // The text follows the slider, and the request goes out at the banker's minimum.
+    EXPECT_EQ(Text("buyInDialog/amountField"), "200,000");
+    Tap("buyInDialog/confirmButton");
+    const auto request = LastSent(13).Read<ClientViewerRequestQuickSeatPacket>();
+    EXPECT_EQ(request.SitInAmount, 200'000);
+    EXPECT_TRUE(request.CapsaSitAsDealer);
+    EXPECT_FALSE(request.FastRoom);
 }
 
 } // namespace

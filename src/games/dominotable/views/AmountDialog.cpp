@@ -10,8 +10,10 @@ constexpr Seconds InvalidAmountTime = 1.2s;
 } // namespace
 
 AmountDialog::AmountDialog(Component& parent, const QString& path) : Component(parent, path) {
-    if (!TryFind("optionToggle").IsEmpty())
+    if (!TryFind("optionToggle").IsEmpty()) {
         _option.emplace(*this, "optionToggle");
+        _option->OnClick.Subscribe(*this, [this] { OnOptionChanged.Raise(_option->IsOn.Get()); });
+    }
     Hide();
     _confirmButton.OnClick.Subscribe(*this, [this] {
         // The field's end of editing has come before this press, so the model holds what was typed.
@@ -48,6 +50,20 @@ void AmountDialog::ShowFigures(const QString& minimum, const QString& maximum, c
     _minimumText.SetText(minimum);
     _maximumText.SetText(maximum);
     _accountText.SetText(balance);
+}
+
+void AmountDialog::SetOption(const QString& caption) {
+    if (!_option)
+        return;
+    _option->SetText(caption);
+    _option->IsOn.Set(false);
+}
+
+void AmountDialog::ChangeRange(const AmountRange& range) {
+    // The text follows the model, so what is confirmed is what the new range allows.
+    _least = range.Least;
+    _amount.Model.SetAmountRange(range.Minimum, range.Maximum);
+    _amount.Model.SetAmount(range.Minimum);
 }
 
 void AmountDialog::ShowOption(bool isShown) const {

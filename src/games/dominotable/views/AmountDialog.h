@@ -36,6 +36,12 @@ public:
     /// The fast-room or banker toggle, where the dialog has one.
     [[nodiscard]] bool IsOptionOn() const { return _option && _option->IsOn.Get(); }
     void ShowOption(bool isShown) const;
+    /// Names the option, and turns it off.
+    void SetOption(const QString& caption);
+    /// Takes a new range while open, at its new minimum: the banker's toggle raises the minimum.
+    void ChangeRange(const AmountRange& range);
+    /// The player turned the option on or off.
+    Event<bool> OnOptionChanged;
 
     Event<Decimal> OnConfirm;
     Event<> OnCancel;
