@@ -1,5 +1,7 @@
 #include "standin/Games.h"
 
+#include "standin/domino/BankerTable.h"
+#include "standin/domino/QiuQiuTable.h"
 #include "standin/poker/PokerTable.h"
 #include "standin/sakong/BandarSakongTable.h"
 #include "standin/superten/SuperTenTable.h"
@@ -19,6 +21,8 @@ GameRegistry AllGames() {
     AddBigTwoGame(games);
     AddBaccaratGames(games);
     AddPokerDealerGame(games);
+    AddDominoGames(games);
+    AddBankerDominoGames(games);
     return games;
 }
 

@@ -3,6 +3,8 @@
 #include "games/baccarat/Scenes.h"
 #include "games/bigtwo/Scenes.h"
 #include "games/capsa/Scenes.h"
+#include "games/domino/Scenes.h"
+#include "games/dominodealer/Scenes.h"
 #include "games/poker/Scenes.h"
 #include "games/sakong/Scenes.h"
 #include "games/superten/Scenes.h"
@@ -18,6 +20,8 @@ void AddAllScenes(SceneCatalogue& catalogue) {
     Capsa::AddScenes(catalogue);
     BigTwo::AddScenes(catalogue);
     Baccarat::AddScenes(catalogue);
+    DominoPlayer::AddScenes(catalogue);
+    DominoDealer::AddScenes(catalogue);
 }
 
 } // namespace Nimbra

@@ -1,0 +1,159 @@
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Framework
+import Nimbra.DominoTable
+
+// The Domino QiuQiu table: six seats round a red felt, the player's four tiles at the bottom, the pots in the middle.
+DominoFrame {
+    id: table
+
+    DominoSeat { objectName: "seat0"; cx: -470; cy: -100; tilesX: 165; tilesY: 10; chipsX: 150; chipsY: -95 }
+    DominoSeat { objectName: "seat1"; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 95 }
+    DominoSeat { objectName: "seat2"; cx: -220; cy: 190; tilesX: 0; tilesY: 120; chipsX: 130; chipsY: 60 }
+    DominoSeat { objectName: "seat3"; cx: 220; cy: 190; tilesX: 0; tilesY: 120; chipsX: -130; chipsY: 60 }
+    DominoSeat { objectName: "seat4"; cx: 540; cy: 90; tilesX: -160; tilesY: 0; chipsX: -150; chipsY: 95 }
+    DominoSeat { objectName: "seat5"; cx: 470; cy: -100; tilesX: -165; tilesY: 10; chipsX: -150; chipsY: -95 }
+
+    Place { objectName: "dealerPos"; cx: 0; cy: 150; width: 1; height: 1 }
+
+    component PotPlace: Place {
+        width: 120
+        height: 70
+
+        Item { objectName: "stack"; anchors.centerIn: parent; width: 0; height: 0 }
+        Caption {
+            objectName: "amountText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - 8
+            width: 160
+            visible: false
+            color: Theme.goldLight
+            font.pixelSize: Theme.fontSmall
+            font.bold: true
+            style: Text.Outline
+        }
+    }
+    PotPlace { objectName: "pot0"; cx: 0; cy: 50 }
+    PotPlace { objectName: "pot1"; cx: -300; cy: -20 }
+    PotPlace { objectName: "pot2"; cx: -150; cy: -20 }
+    PotPlace { objectName: "pot3"; cx: 150; cy: -20 }
+    PotPlace { objectName: "pot4"; cx: 300; cy: -20 }
+    PotPlace { objectName: "pot5"; cx: 0; cy: -20 }
+
+    CountdownRing { objectName: "startCountdown"; cx: 0; cy: 60 }
+
+    TableNotice { objectName: "minimumPlayer"; cx: 0; cy: -90; text: qsTr("^waiting_for_players") }
+    TableNotice { objectName: "waitNextRound"; cx: 0; cy: -90; text: qsTr("^waiting_next_round") }
+    Caption {
+        objectName: "jackpotFeedBack"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 470
+        z: 30
+        font.pixelSize: Theme.fontBody
+        font.bold: true
+        style: Text.Outline
+    }
+
+    // The player's own four tiles, on a tray that lights up while the player is in the round.
+    Place {
+        cx: 0
+        cy: -200
+        width: 340
+        height: 124
+
+        Rectangle {
+            objectName: "inRound"
+            anchors.fill: parent
+            anchors.margins: -8
+            radius: Theme.radius
+            color: "#33000000"
+            border.color: Theme.goldDark
+            border.width: 2
+        }
+
+        Place { cx: -130; cy: 0; width: 62; height: 124; TileSlot { objectName: "ownTile0"; anchors.fill: parent; visible: false } }
+        Place { cx: -47; cy: 0; width: 62; height: 124; TileSlot { objectName: "ownTile1"; anchors.fill: parent; visible: false } }
+        Place { cx: 49; cy: 0; width: 62; height: 124; TileSlot { objectName: "ownTile2"; anchors.fill: parent; visible: false } }
+        Place { cx: 132; cy: 0; width: 62; height: 124; TileSlot { objectName: "ownTile3"; anchors.fill: parent; visible: false } }
+        Caption { objectName: "cardTotal01"; x: 37; y: -34; width: 90; font.pixelSize: Theme.fontLarge; color: Theme.goldLight; font.bold: true; style: Text.Outline }
+        Caption { objectName: "cardTotal02"; x: 215; y: -34; width: 90; font.pixelSize: Theme.fontLarge; color: Theme.goldLight; font.bold: true; style: Text.Outline }
+    }
+
+    BonusControls {}
+
+    // Before the player's turn: one choice that acts when the turn comes.
+    Row {
+        objectName: "preTurn"
+        anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
+        z: 40
+        spacing: Theme.spacingSmall
+
+        CheckToggle { objectName: "Check"; width: 170; framed: true; text: qsTr("^check") }
+        CheckToggle { objectName: "Call"; width: 170; framed: true; text: qsTr("^call_any") }
+        CheckToggle { objectName: "Fold"; width: 170; framed: true; text: qsTr("^fold") }
+        CheckToggle { objectName: "Check_Fold"; width: 210; framed: true; text: qsTr("^check_fold") }
+    }
+
+    // The player's turn.
+    Item {
+        objectName: "raiseBar"
+        anchors.fill: parent
+        z: 40
+
+        Row {
+            anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
+            spacing: Theme.spacingSmall
+
+            ActionButton { objectName: "foldButton"; width: 150; height: Theme.actionHeight; kind: ActionButton.Quiet; text: qsTr("^fold") }
+            ActionButton { objectName: "checkButton"; width: 150; height: Theme.actionHeight; text: qsTr("^check") }
+            ActionButton { objectName: "callButton"; width: 150; height: Theme.actionHeight; text: qsTr("^call") }
+            ActionButton { objectName: "allInButton"; width: 150; height: Theme.actionHeight; kind: ActionButton.Quiet; text: qsTr("^all_in") }
+        }
+        Row {
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: 10; bottomMargin: 92 }
+            spacing: Theme.spacingSmall
+
+            component Quick: ActionButton { width: 100; height: 48; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall }
+            Quick { objectName: "minButton"; text: qsTr("^min") }
+            Quick { objectName: "halfButton"; text: "1/2" }
+            Quick { objectName: "threeQuarterButton"; text: "3/4" }
+            Quick { objectName: "maxButton"; text: qsTr("^max") }
+        }
+        // The raise in one row: minus, the slider, plus, the amount and the raise itself.
+        Rectangle {
+            anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
+            width: raiseRow.width + 16
+            height: 84
+            radius: Theme.radius
+            color: Theme.shade
+            border.color: Theme.outline
+
+            Row {
+                id: raiseRow
+
+                objectName: "raisePicker"
+                anchors.centerIn: parent
+                spacing: Theme.spacingSmall
+
+                IconButton { objectName: "buttonDecrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "minus" }
+                AmountSlider { objectName: "slider"; width: 170; anchors.verticalCenter: parent.verticalCenter }
+                IconButton { objectName: "buttonIncrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "plus" }
+                TextEntry {
+                    objectName: "amountField"
+                    width: 170
+                    height: 60
+                    anchors.verticalCenter: parent.verticalCenter
+                    maximumLength: 32
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    horizontalAlignment: TextInput.AlignHCenter
+                    color: Theme.goldLight
+                    font.pixelSize: Theme.fontBody
+                    font.bold: true
+                }
+                ActionButton { objectName: "raiseButton"; width: 140; height: 72; anchors.verticalCenter: parent.verticalCenter; text: qsTr("^raise") }
+            }
+        }
+    }
+
+    PrizeEffects { objectName: "jackpotFx" }
+}

@@ -1,0 +1,493 @@
+#include "games/dominodealer/BankerTable.h"
+
+#include "framework/gameclient/GameClientEntry.h"
+#include "framework/net/Require.h"
+#include "framework/packets/RoomCatalogue.h"
+#include "framework/ui/Art.h"
+#include "framework/ui/Extensions.h"
+#include "games/dominodealer/rules/ThreeCardHand.h"
+#include "games/dominotable/rules/Tiles.h"
+
+#include <cmath>
+
+namespace Nimbra::DominoDealer {
+namespace {
+
+constexpr RequestOps PlayerRequests = RequestOps::Of<ClientToServerOpCode>();
+
+/// Ceme asks for a quick seat under a number of its own.
+constexpr RequestOps RequestsOf(BankerRoom room) {
+    RequestOps requests = PlayerRequests;
+    if (room.ceme)
+        requests.PlayNow = ClientToServerOpCode::SEND_PLAYNOW_CEME;
+    return requests;
+}
+
+constexpr std::array<const char*, 5> Clips{"chip", "tile", "chips", "flip", "jackpot"};
+
+/// The values of the seventeen chip buttons: seven of a whole-number room, three casual ones and seven "usd" ones.
+constexpr std::array<int, 17> ChipValues{1'000, 2'000, 3'000, 5'000, 10'000, 25'000, 50'000, 10, 50,
+                                         100,   1,     2,     5,     10,     50,     100,    500};
+constexpr std::array<int, 5> GeneratedChips{50, 100, 150, 200, 250};
+
+constexpr Seconds AutoLastBetDelay = 0.3s;
+constexpr Seconds DealerOfferTime = 5s;
+constexpr Seconds LosersFirst = 1.2s;
+constexpr double ResultBubbleTime = 2.5;
+constexpr Seconds BonusHandTime = 3s;
+
+Faces FacesOf(BankerRoom room) {
+    if (room.threeCard)
+        return {ThreeCardPoker::CardData::Sprite, Art::CardBack};
+    return DominoFaces();
+}
+
+/// The chip buttons that a room shows, by its currency server and its minimum bet.
+std::vector<int> ShownChips(const QString& agent, int minBet) {
+    if (agent == "casual")
+        return {7, 8, 9};
+    if (agent == "usd") {
+        if (minBet == 1 || minBet == 2 || minBet == 4)
+            return {10, 11, 12};
+        if (minBet == 8)
+            return {10, 11, 12, 13};
+        if (minBet == 10 || minBet == 20 || minBet == 40)
+            return {11, 12, 13, 14};
+        if (minBet == 80)
+            return {12, 13, 14, 15};
+        return {13, 14, 15, 16};
+    }
+    switch (minBet) {
+    case 1'000: return {0, 1, 2};
+    case 2'000:
+    case 4'000: return {0, 1, 2, 3};
+    case 8'000: return {0, 1, 2, 4};
+    case 10'000: return {1, 2, 3, 4};
+    case 20'000:
+    case 40'000: return {2, 3, 4, 5};
+    case 80'000:
+    case 100'000:
+    case 150'000:
+    case 200'000: return {2, 4, 5, 6};
+    default: return {};
+    }
+}
+
+} // namespace
+
+DominoGameClientDominoDealer::DominoGameClientDominoDealer(Component& scene, Platform& platform, DominoClient& client,
+                                                           BankerRoom room)
+    : DominoTableBase(scene, platform, client, RequestsOf(room)), _room(room), _faces(FacesOf(room)) {
+    for (DominoSeat& seat : Seats())
+        seat.UseFaces(_faces);
+    _bonus.CanChoose = [this] { return isSitting && !_room.adu && !IsBanker(); };
+    _clearBetButton.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::ClearBet);
+    _lastBetButton.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::LastBet);
+    _autoBetToggle.IsOn.SubscribeToChanges(*this, [this](bool isOn) { isAutoLastBet = isOn; });
+    _showCardButton.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::ShowCard);
+    _cardBlockLeft.OnClick.Subscribe(*this, [this] { _cardBlockLeft.Hide(); });
+    _cardBlockRight.OnClick.Subscribe(*this, [this] { _cardBlockRight.Hide(); });
+    _acceptDealer.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::SendNewDealer);
+    _declineDealer.OnClick.Subscribe(*this, [this] {
+        _dealerDialog.Stop();
+        _dealerOffer.Hide();
+    });
+    _waitingListOk.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::ToLobby);
+    for (int index = 0; index < _chips.Count(); ++index) {
+        _chips[index].OnClick.Subscribe(*this, [this, index] {
+            if (static_cast<std::size_t>(index) < _chipValues.size())
+                SendChip(_chipValues[static_cast<std::size_t>(index)]);
+        });
+        _chips[index].Hide();
+    }
+    for (const Node& node : {_chipHolder, _cardControls, _betTime, _noDealer, _dealerOffer, _waitingList,
+                             _waitNextRound, Node(_cardBlockLeft), Node(_cardBlockRight)})
+        node.Hide();
+    _autoBetToggle.Hide();
+    _bonusHand.Hide();
+}
+
+// The room set-up.
+
+void DominoGameClientDominoDealer::SetUpRoom(const JoinedGameServerPacket& packet) {
+    if (_room.adu) {
+        namespace Key = DominoGame::Adu::RoomPropertiesKey;
+        _minBuy = RoomNumber(packet, Key::MinimumBuy);
+        _minBet = RoomNumber(packet, Key::MinimumBet);
+    } else {
+        namespace Key = DominoGame::Dealer::RoomPropertiesKey;
+        _dealer = RoomNumber(packet, Key::Bandar);
+        _minBuy = RoomNumber(packet, Key::MinimumBuy);
+        _minBet = RoomNumber(packet, Key::MinimumBet);
+        _maxBet = RoomNumber(packet, Key::MaximunBet);
+        const int minBonus = RoomNumber(packet, Key::MinimumBonusPrice);
+        const int maxBonus = RoomNumber(packet, Key::MaximumBonusPrice);
+        const int bonusStep = agentName == "casual" ? 10
+                              : IsUsd()             ? (_minBet >= 100 ? 5 : 1)
+                              : _minBet >= 100'000  ? 5'000
+                                                    : 1'000;
+        _bonus.SetRange(minBonus, maxBonus, bonusStep);
+    }
+    using Extensions::ToStringWithCommas;
+    _roomTitle.SetText(_roomName + " - " + ToStringWithCommas(_minBet) +
+                       (_room.adu ? QString() : ":" + ToStringWithCommas(_maxBet)));
+    SetUpChips();
+    BindSeatMessages();
+    BindRoundMessages();
+    BindResultMessages();
+    BindSessionMessages();
+    BindSharedMessages<Op>();
+}
+
+void DominoGameClientDominoDealer::SetUpChips() {
+    if (agentName == "casual")
+        _step = 10;
+    else if (IsUsd())
+        _step = _minBet <= 9 ? 1 : _minBet <= 99 ? 5 : 10;
+    else
+        _step = _minBet >= 100'000 ? 10'000 : _minBet >= 10'000 ? 5'000 : 1'000;
+    std::vector<int> shown = ShownChips(agentName, _minBet);
+    _chipValues.assign(static_cast<std::size_t>(_chips.Count()), Decimal());
+    if (shown.empty() && !IsUsd() && agentName != "casual") {
+        // An unlisted minimum bet gets five made-up buttons of 50 to 250.
+        _step = 50;
+        for (std::size_t index = 0; index < GeneratedChips.size(); ++index)
+            shown.push_back(static_cast<int>(index));
+        for (std::size_t index = 0; index < GeneratedChips.size(); ++index)
+            _chipValues[index] = GeneratedChips[index];
+    } else {
+        for (int index = 0; index < _chips.Count(); ++index)
+            _chipValues[static_cast<std::size_t>(index)] = ChipValues.at(static_cast<std::size_t>(index));
+    }
+    std::vector<int> faces;
+    for (const int index : shown) {
+        _chips[index].Show();
+        _chips[index].SetText(Extensions::ToStringWithCommas(_chipValues[static_cast<std::size_t>(index)], IsUsd()));
+        _chips[index].Set("face", static_cast<int>(faces.size()));
+        faces.push_back(_chipValues[static_cast<std::size_t>(index)].ToInt32());
+    }
+    // The piles use the room's own chips, largest first.
+    std::ranges::sort(faces, std::greater<>());
+    _denominations = faces.empty() ? std::vector<int>{1} : faces;
+    for (DominoSeat& seat : Seats())
+        seat.Chips.SetDenominations(_denominations);
+}
+
+AmountRange DominoGameClientDominoDealer::BuyInRange(int seat) const {
+    // Seat 0 of Ceme is the banker's, and asks for the banker's minimum.
+    const int minimum = _room.ceme && seat == 0 ? _dealer : _minBuy;
+    return {.Minimum = Decimal(minimum),
+            .Maximum = std::min(Decimal(_maxBuy), userChips),
+            .Step = _step,
+            .IsUsd = IsUsd(),
+            .Least = Decimal(minimum),
+            .ShortWalletStops = true};
+}
+
+std::optional<AmountRange> DominoGameClientDominoDealer::BuyBackRange() const {
+    const Decimal minimum = _required - tableMoney;
+    if (userChips <= minimum)
+        return std::nullopt;
+    return AmountRange{.Minimum = minimum,
+                       .Maximum = std::min(userChips, Decimal(_maxBuy) - tableMoney),
+                       .Step = _step,
+                       .IsUsd = IsUsd()};
+}
+
+std::optional<AmountRange> DominoGameClientDominoDealer::TopUpRange() const {
+    if (userChips < _minBet)
+        return std::nullopt;
+    const Decimal maximum = Decimal(_maxBuy) - (IsUsd() ? tableMoney : tableMoney.Truncate());
+    return AmountRange{.Minimum = std::min(userChips, Decimal(_minBet)),
+                       .Maximum = std::min(userChips, maximum),
+                       .Step = _step,
+                       .IsUsd = IsUsd()};
+}
+
+void DominoGameClientDominoDealer::OnLeaveSeat() {
+    RemoveMyCard();
+    HidePeekBlocks();
+    _chipHolder.Hide();
+    _cardControls.Hide();
+    _waitNextRound.Hide();
+    _bonus.Disarm();
+    _bonus.ShowButton(false);
+    isAutoLastBet = false;
+    lastBetAmount = 0;
+    _autoBetToggle.IsOn.Set(false);
+    _autoBetToggle.Hide();
+}
+
+void DominoGameClientDominoDealer::OnSeatGranted(bool roundStart) {
+    isAutoLastBet = false;
+    lastBetAmount = 0;
+    _autoBetToggle.IsOn.Set(false);
+    _autoBetToggle.Hide();
+    _bonus.ShowButton(!_room.adu && !IsBanker());
+    if (roundStart)
+        _waitNextRound.Show();
+}
+
+void DominoGameClientDominoDealer::OnUpdate() {
+    if (IsBanker() && _bonus.IsArmed())
+        _bonus.Disarm();
+    if (_betTimeLeft > 0) {
+        _betTimeLeft -= GetClock().DeltaTime().count();
+        // The digits cut toward zero, and the time may dip below 0 for a frame.
+        _betTimeText.SetText(QString::number(static_cast<int>(std::max(0.0, _betTimeLeft))));
+        _betTimeRing.SetFill(_betTimeLength > 0 ? std::max(0.0, _betTimeLeft) / _betTimeLength : 0);
+        _betTime.Show();
+    } else {
+        _betTime.Hide();
+    }
+}
+
+void DominoGameClientDominoDealer::PlaySound(Clip clip) {
+    Play(Clips[static_cast<std::size_t>(clip)]);
+}
+
+int DominoGameClientDominoDealer::SeatFromDecimal(const Decimal& value) const {
+    const std::int64_t seat = value.Truncate().ToInt64();
+    CheckSeat(seat);
+    return static_cast<int>(seat);
+}
+
+// Clearing the table.
+
+void DominoGameClientDominoDealer::RemoveOthersCard() {
+    for (DominoSeat& seat : Seats()) {
+        seat.HideHandHint();
+        seat.HideHidden();
+        seat.HideShown();
+        seat.HideTotals();
+        seat.ShowWinner(false);
+    }
+}
+
+void DominoGameClientDominoDealer::RemoveMyCard() {
+    for (const TileView& tile : _ownTiles)
+        tile.Hide();
+}
+
+void DominoGameClientDominoDealer::RemoveAllChip() {
+    _payouts.StopAll();
+    for (DominoSeat& seat : Seats())
+        seat.Chips.Clear();
+    _chipTemplate.DespawnAll();
+}
+
+void DominoGameClientDominoDealer::RemoveDealerSeatBG() {
+    for (int seat = 0; seat < Seats().Count(); ++seat) {
+        // Seat 0 of Ceme is always the banker's.
+        if (!(_room.ceme && seat == 0))
+            Seats()[seat].ShowDealerMark(false);
+    }
+}
+
+void DominoGameClientDominoDealer::ClearBet_StandUp(int seat) {
+    DominoSeat& view = SeatAt(seat);
+    // Only the player's own seat takes the player's bet with it.
+    if (seat == mySeatNumber)
+        currentBet = 0;
+    view.Chips.Clear();
+}
+
+void DominoGameClientDominoDealer::ShowDealerMark(int seat) {
+    SeatAt(seat).ShowDealerMark(true);
+}
+
+void DominoGameClientDominoDealer::HidePeekBlocks() {
+    _cardBlockLeft.Hide();
+    _cardBlockRight.Hide();
+}
+
+void DominoGameClientDominoDealer::SetChipStack(int seat, const Decimal& amount) {
+    DominoSeat& view = SeatAt(seat);
+    view.Chips.Build(amount);
+    view.Chips.AmountText.SetText(MoneyText(amount));
+    view.Chips.AmountText.SetShown(amount > 0);
+}
+
+bool DominoGameClientDominoDealer::IsFace(int id) const {
+    if (_room.threeCard)
+        return id >= 0 && id < ThreeCardPoker::CardData::DeckSize;
+    return TileOf(id).has_value();
+}
+
+void DominoGameClientDominoDealer::ShowOwnCard(int id) {
+    Require(IsFace(id), "No such tile or card");
+    const auto free = std::ranges::find_if(_ownTiles, [](const TileView& own) { return !own.IsShown(); });
+    if (free == _ownTiles.end())
+        return;
+    free->ShowFace(_faces, id);
+    if (!_room.threeCard) {
+        // The first tile lies under its block until the player peeks.
+        if (free == _ownTiles.begin())
+            _cardBlockLeft.Show();
+        return;
+    }
+    // The three cards are covered together once the third has come.
+    if (free - _ownTiles.begin() == 2) {
+        _cardBlockLeft.Show();
+        _cardBlockRight.Show();
+    }
+}
+
+void DominoGameClientDominoDealer::ShowBonusHand(int rank) {
+    using ThreeCardPoker::HandRank;
+    // Another rank leaves the hand that was shown last.
+    const std::map<int, QString> names{{static_cast<int>(HandRank::ThreeOfAKind), "^three_of_a_kind"},
+                                       {static_cast<int>(HandRank::StraightFlush), "^straight_flush"},
+                                       {static_cast<int>(HandRank::RoyalFlush), "^royal_flush"}};
+    if (const auto name = names.find(rank); name != names.end())
+        _bonusHandName.SetText(Tr(name->second));
+    _bonusHand.Show();
+    _bonusHand.SetTrigger("Play");
+    _payouts.Add(After(BonusHandTime, [this] { _bonusHand.Hide(); }));
+}
+
+// Bets.
+
+void DominoGameClientDominoDealer::SendChip(const Decimal& chip) {
+    if (!isBet)
+        return;
+    // The bet never passes the table money, nor the room's maximum where it has one.
+    const Decimal ceiling = _maxBet > 0 ? std::min(tableMoney, Decimal(_maxBet)) : tableMoney;
+    if (currentBet < ceiling) {
+        currentBet += std::min(chip, ceiling - currentBet);
+        PlaySound(ChipClip);
+    }
+    _betTotal.SetText(MoneyText(currentBet));
+    ComfirmBet();
+}
+
+void DominoGameClientDominoDealer::ComfirmBet() {
+    if (!IsBanker())
+        _client.SendMessage(Request::SEND_BET, DoubleInt32Packet{mySeatNumber, currentBet});
+}
+
+void DominoGameClientDominoDealer::ClearBet() {
+    currentBet = 0;
+    _betTotal.SetText(MoneyText(currentBet));
+    if (mySeatNumber >= 0) {
+        DominoSeat& mine = SeatAt(mySeatNumber);
+        mine.Chips.SendTo(mine.Panel, Rate::ToBankerSeat);
+    }
+    _client.SendMessage(Request::SEND_BET, DoubleInt32Packet{mySeatNumber, Decimal()});
+}
+
+void DominoGameClientDominoDealer::LastBet() {
+    // A repeat that cannot be made leaves the bet as the server and the label hold it.
+    if (tableMoney < _minBet || !isBet || lastBetAmount <= 0 || IsBanker())
+        return;
+    lastBetAmount = std::min(lastBetAmount, tableMoney);
+    currentBet = lastBetAmount;
+    _betTotal.SetText(MoneyText(currentBet));
+    ComfirmBet();
+}
+
+Routine DominoGameClientDominoDealer::AutoLastBet() {
+    co_await Wait(AutoLastBetDelay);
+    if (isAutoLastBet)
+        LastBet();
+}
+
+void DominoGameClientDominoDealer::ShowCard() {
+    HidePeekBlocks();
+    _client.SendMessage(Request::SEND_SHOWCARD, mySeatNumber);
+}
+
+void DominoGameClientDominoDealer::SendNewDealer() {
+    _client.SendMessage(Request::SEND_NEWDEALER, mySeatNumber);
+    _dealerOffer.Hide();
+    _dealerDialog.Stop();
+}
+
+void DominoGameClientDominoDealer::TestFreeJackpot(std::int32_t number) {
+    if (_room.threeCard)
+        _client.SendMessage(ThreeCardPoker::ClientToServerOpCode::TEST_FREE_JACKPOT, number);
+}
+
+Routine DominoGameClientDominoDealer::DealerDialogCountdown() {
+    co_await Wait(DealerOfferTime);
+    _dealerOffer.Hide();
+}
+
+// Results.
+
+void DominoGameClientDominoDealer::ShowResult(const WinnerPlayer& result, bool isWin) {
+    DominoSeat& seat = SeatAt(result.seatNumb);
+    seat.tableMoney = result.seatMoney;
+    if (isWin) {
+        seat.Chips.SendTo(seat.Panel, Rate::ToBankerSeat);
+    } else if (dealerSeat >= 0 && dealerSeat < Seats().Count()) {
+        seat.Chips.SendTo(Seats()[dealerSeat].Panel, Rate::ToBankerSeat);
+    } else {
+        // With no banker seat the lost chips just go.
+        seat.Chips.Clear();
+    }
+    seat.ShowMoney(MoneyText(seat.tableMoney));
+    seat.BetResult.ShowText(Tr(isWin ? "^winner" : "^lose"), Colour::White, ResultBubbleTime);
+    seat.WinAmount.ShowAmount(result.winAmount, !isWin, IsUsd());
+    seat.ShowWinner(isWin);
+    if (result.seatNumb == mySeatNumber)
+        tableMoney = result.seatMoney;
+}
+
+void DominoGameClientDominoDealer::ShowBankerResult(int seat, const Decimal& result, const Decimal& money) {
+    DominoSeat& view = SeatAt(seat);
+    if (IsBanker())
+        tableMoney = money;
+    view.tableMoney = money;
+    view.ShowMoney(MoneyText(money));
+    view.WinAmount.ShowAmount(result.Abs(), result <= 0, IsUsd());
+    view.ShowWinner(result > 0);
+}
+
+Routine DominoGameClientDominoDealer::CollectAndPay() {
+    const std::vector<WinnerPlayer> losers = _loserList;
+    const std::vector<WinnerPlayer> winners = _winnerList;
+    if (!losers.empty()) {
+        PlaySound(PayoutClip);
+        for (const WinnerPlayer& loser : losers)
+            ShowResult(loser, false);
+        co_await Wait(LosersFirst);
+    } else {
+        co_await NextFrame();
+    }
+    PlaySound(PayoutClip);
+    for (const WinnerPlayer& winner : winners)
+        ShowResult(winner, true);
+}
+
+Routine DominoGameClientDominoDealer::PayTopWinner() {
+    if (_winnerList.empty())
+        co_return;
+    const std::vector<WinnerPlayer> losers = _loserList;
+    const std::vector<WinnerPlayer> winners = _winnerList;
+    const bool isShared = winners.size() >= 2;
+    // The losers' chips go to the one winner, or gather in the middle when several share the win.
+    Node target = SeatAt(winners.front().seatNumb).Panel;
+    Seconds wait{};
+    if (!losers.empty()) {
+        PlaySound(PayoutClip);
+        if (isShared) {
+            target = _tableCenter;
+            wait = LosersFirst;
+        }
+        for (const WinnerPlayer& loser : losers) {
+            DominoSeat& seat = SeatAt(loser.seatNumb);
+            seat.Chips.SendTo(target, Rate::ToBankerSeat);
+            WinnerPlayer shown = loser;
+            ShowResult(shown, false);
+        }
+    }
+    co_await Wait(wait);
+    for (const WinnerPlayer& winner : winners) {
+        if (isShared)
+            PlaySound(PayoutClip);
+        ShowResult(winner, true);
+    }
+}
+
+} // namespace Nimbra::DominoDealer

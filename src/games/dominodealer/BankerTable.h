@@ -1,0 +1,144 @@
+#pragma once
+
+#include "games/dominodealer/protocol/OpCodes.h"
+#include "games/dominodealer/protocol/ThreeCardPackets.h"
+#include "games/dominotable/TableBase.h"
+#include "games/dominotable/views/BonusChoice.h"
+
+namespace Nimbra::DominoDealer {
+
+using namespace DominoTable;
+
+/// What sets the three banker rooms apart.
+struct BankerRoom {
+    /// Seat 0 is the banker's seat, and a quick seat has its own request.
+    bool ceme = false;
+    /// Ceme Adu: head to head, with no banker, no bonus and results shown as they come.
+    bool adu = false;
+    /// Three Card Poker: three playing cards a seat, hand hints, and results that always wait for their payout. Its
+    /// dealer rooms are `ceme`, its player rooms `adu`.
+    bool threeCard = false;
+};
+
+/// One seat's result against the banker.
+struct WinnerPlayer {
+    int seatNumb{};
+    Decimal winAmount;
+    Decimal seatMoney;
+};
+
+/// The eight-seat banker domino table: Domino Dealer, Ceme and Ceme Adu (DominoDealer.qml). Players bet against the
+/// banker's seat with chips during a betting window, each gets two tiles, and the banker settles with every bettor.
+class DominoGameClientDominoDealer final : public DominoTableBase {
+public:
+    DominoGameClientDominoDealer(Component& scene, Platform& platform, DominoClient& client, BankerRoom room);
+
+    // The player's bets, each sent as the whole bet.
+    void SendChip(const Decimal& chip);
+    void ClearBet();
+    void LastBet();
+    void ShowCard();
+    void SendNewDealer();
+    /// A test of the three-card server's free jackpot. No control of the table sends it.
+    void TestFreeJackpot(std::int32_t number);
+
+    [[nodiscard]] const Decimal& CurrentBet() const { return currentBet; }
+    [[nodiscard]] int DealerSeat() const { return dealerSeat; }
+
+private:
+    using Op = ServerToClientOpCode;
+    using Request = ClientToServerOpCode;
+    enum Clip { ChipClip, DealClip, PayoutClip, RevealClip, BonusClip };
+
+    void SetUpRoom(const JoinedGameServerPacket& packet) override;
+    AmountRange BuyInRange(int seat) const override;
+    std::optional<AmountRange> BuyBackRange() const override;
+    std::optional<AmountRange> TopUpRange() const override;
+    bool QuickSeatOffersBanker() const override { return _room.ceme; }
+    void OnLeaveSeat() override;
+    void OnSeatGranted(bool roundStart) override;
+    void OnUpdate() override;
+
+    void SetUpChips();
+    void BindSeatMessages();
+    void BindRoundMessages();
+    void BindResultMessages();
+    void BindSessionMessages();
+
+    void RemoveOthersCard();
+    void RemoveMyCard();
+    void RemoveAllChip();
+    void RemoveDealerSeatBG();
+    void ClearBet_StandUp(int seat);
+    void ComfirmBet();
+    void SetChipStack(int seat, const Decimal& amount);
+    void ShowDealerMark(int seat);
+    void HidePeekBlocks();
+    void ShowResult(const WinnerPlayer& result, bool isWin);
+    void ShowBankerResult(int seat, const Decimal& result, const Decimal& money);
+    Routine CollectAndPay();
+    Routine PayTopWinner();
+    void ShowOwnCard(int id);
+    void ShowBonusHand(int rank);
+    [[nodiscard]] bool IsFace(int id) const;
+    Routine AutoLastBet();
+    Routine DealerDialogCountdown();
+    void PlaySound(Clip clip);
+    [[nodiscard]] bool IsBanker() const { return mySeatNumber >= 0 && mySeatNumber == dealerSeat; }
+    [[nodiscard]] int SeatFromDecimal(const Decimal& value) const;
+
+    const BankerRoom _room;
+    const Faces _faces;
+    BonusChoice _bonus{*this};
+    Node _dealerPos{*this, "dealerPos"};
+    Numbered<TileView> _ownTiles{*this, "ownTile"};
+    Button _cardBlockLeft{*this, "cardBlockLeft"};
+    Button _cardBlockRight{*this, "cardBlockRight"};
+    Node _chipHolder{*this, "chipHolder"};
+    Numbered<Button> _chips{*this, "chipHolder/chip"};
+    Label _betTotal{*this, "chipHolder/betTotal"};
+    Button _clearBetButton{*this, "chipHolder/clearBetButton"};
+    Button _lastBetButton{*this, "chipHolder/lastBetButton"};
+    Toggle _autoBetToggle{*this, "chipHolder/autoBetToggle"};
+    Node _cardControls{*this, "cardControls"};
+    Button _showCardButton{*this, "cardControls/showCardButton"};
+    Node _betTime{*this, "betTime"};
+    Label _betTimeText{*this, "betTime/text"};
+    Picture _betTimeRing{*this, "betTime/ring"};
+    Node _noDealer{*this, "noDealer"};
+    Label _noDealerText{*this, "noDealer/text"};
+    Node _dealerOffer{*this, "dealerOffer"};
+    Button _acceptDealer{*this, "dealerOffer/acceptButton"};
+    Button _declineDealer{*this, "dealerOffer/declineButton"};
+    Node _waitingList{*this, "waitingList"};
+    Button _waitingListOk{*this, "waitingList/okButton"};
+    Label _freeJackpot{*this, "freeJackpot/text"};
+    Node _waitNextRound{*this, "waitNextRound"};
+    Node _tableCenter{*this, "tableCenter"};
+    Animator _bonusHand{*this, "bonusHand"};
+    Label _bonusHandName{*this, "bonusHand/handName"};
+
+    std::vector<Decimal> _chipValues;
+    std::vector<int> _denominations;
+    std::vector<WinnerPlayer> _winnerList;
+    std::vector<WinnerPlayer> _loserList;
+    int dealerSeat = -1;
+    Decimal currentBet;
+    Decimal lastBetAmount;
+    int _dealer = 0;
+    int _minBuy = 0;
+    int _minBet = 0;
+    int _maxBet = 0;
+    int _maxBuy = 500'000'000;
+    Decimal _step = 1'000;
+    /// What the room asks of a seat that must buy back: the offer's first number.
+    Decimal _required;
+    bool isBet = false;
+    bool isAutoLastBet = false;
+    double _betTimeLength = 0;
+    double _betTimeLeft = 0;
+    TaskSlot _dealerDialog;
+    TaskGroup _payouts;
+};
+
+} // namespace Nimbra::DominoDealer

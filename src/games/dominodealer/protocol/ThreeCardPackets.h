@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/net/Packet.h"
+
+// What the Three Card Poker table adds to the banker table's messages; every other op and packet is the banker's.
+
+namespace Nimbra::ThreeCardPoker {
+
+enum class ServerToClientOpCode : std::int16_t {
+    /// The hand of a seat, named: a `CardDetailPacket`.
+    HAND_CARD_HINT = 79,
+    /// Pays the queued results out to the best hands of a player room.
+    SHOW_TOP_WINNER = 80,
+};
+
+enum class ClientToServerOpCode : std::int16_t {
+    /// A bare 32-bit number; no control of the phone sends it.
+    TEST_FREE_JACKPOT = 19,
+};
+
+/// The hint of a seat's hand: a language key for its rank, and a detail shown as it stands after one blank.
+struct CardDetailPacket {
+    std::int32_t Seat{};
+    QString handRank;
+    QString handDetail;
+    void Fields(auto& wire) { wire(Seat, handRank, handDetail); }
+};
+
+} // namespace Nimbra::ThreeCardPoker

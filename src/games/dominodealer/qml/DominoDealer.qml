@@ -1,0 +1,190 @@
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Framework
+import Nimbra.DominoTable
+
+// The banker domino tables: eight seats round a green felt, the player's two tiles at the bottom and the chips below.
+DominoFrame {
+    id: table
+
+    // What a seat is dealt, and how the player's own are drawn: two tiles here, three cards at Three Card Poker.
+    property int slots: 2
+    property real slotWidth: 34
+    property real slotHeight: 68
+    property real ownWidth: 62
+    property real ownHeight: 124
+    readonly property real ownGap: 14
+    readonly property real handWidth: slots * (ownWidth + ownGap) - ownGap
+
+    room: "forest"
+    cloth: "teal"
+
+    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat0"; cx: -480; cy: 185; tilesY: 135; chipsX: 110; chipsY: 80 }
+    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat1"; cx: -160; cy: 185; tilesY: 135; chipsX: 110; chipsY: 80 }
+    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat2"; cx: 160; cy: 185; tilesY: 135; chipsX: -110; chipsY: 80 }
+    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat3"; cx: 480; cy: 185; tilesY: 135; chipsX: -110; chipsY: 80 }
+    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat4"; cx: 555; cy: 0; tilesX: -135; tilesY: 0; chipsX: -130; chipsY: -75 }
+    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat5"; cx: 420; cy: -165; tilesX: 0; tilesY: -115; chipsX: -130; chipsY: -40 }
+    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat6"; cx: -420; cy: -165; tilesX: 0; tilesY: -115; chipsX: 130; chipsY: -40 }
+    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat7"; cx: -555; cy: 0; tilesX: 135; tilesY: 0; chipsX: 130; chipsY: -75 }
+
+    Place { objectName: "dealerPos"; cx: 0; cy: 60; width: 1; height: 1 }
+
+    // The player's own tiles or cards, under two blocks until the player peeks.
+    Place {
+        cx: 0
+        cy: -185
+        width: table.handWidth
+        height: table.ownHeight
+
+        TileSlot { objectName: "ownTile0"; x: 0; width: table.ownWidth; height: table.ownHeight; visible: false }
+        TileSlot { objectName: "ownTile1"; x: table.ownWidth + table.ownGap; width: table.ownWidth; height: table.ownHeight; visible: false }
+        TileSlot { objectName: "ownTile2"; x: 2 * (table.ownWidth + table.ownGap); width: table.ownWidth; height: table.ownHeight; visible: false }
+
+        ActionButton {
+            objectName: "cardBlockLeft"
+            x: -2
+            y: -2
+            width: table.handWidth / 2 + 1
+            height: table.ownHeight + 4
+            kind: ActionButton.Quiet
+            iconName: "eye"
+        }
+        ActionButton {
+            objectName: "cardBlockRight"
+            x: table.handWidth / 2 + 1
+            y: -2
+            width: table.handWidth / 2 + 1
+            height: table.ownHeight + 4
+            kind: ActionButton.Quiet
+            iconName: "eye"
+        }
+    }
+    Place {
+        objectName: "tableCenter"
+        cx: 0
+        cy: 40
+        width: 1
+        height: 1
+    }
+    Item {
+        objectName: "bonusHand"
+        anchors.fill: parent
+        z: 80
+        states: State { name: "Play" }
+
+        Picture { anchors.centerIn: parent; width: 480; height: 480; name: "effects/rays"; opacity: 0.8 }
+        Caption { objectName: "handName"; anchors.centerIn: parent; width: 900; color: Theme.goldLight; font.pixelSize: 60; font.bold: true; style: Text.Outline }
+    }
+    Row {
+        objectName: "cardControls"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
+        z: 40
+
+        ActionButton { objectName: "showCardButton"; width: 220; height: Theme.actionHeight; text: qsTr("^show_cards") }
+    }
+
+    // The betting window: chips, the whole bet, clear and repeat.
+    Rectangle {
+        objectName: "chipHolder"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+        z: 40
+        width: chipRow.width + 24
+        height: 84
+        radius: Theme.radius
+        color: Theme.shade
+        border.color: Theme.outline
+
+        Row {
+            id: chipRow
+
+            anchors.centerIn: parent
+            spacing: Theme.spacingSmall
+
+            component ChipButton: ActionButton {
+                property int face: 0
+                width: 86
+                height: 72
+                radius: height / 2
+                kind: ActionButton.Quiet
+                font.pixelSize: Theme.fontSmall
+            }
+            ChipButton { objectName: "chip0" }
+            ChipButton { objectName: "chip1" }
+            ChipButton { objectName: "chip2" }
+            ChipButton { objectName: "chip3" }
+            ChipButton { objectName: "chip4" }
+            ChipButton { objectName: "chip5" }
+            ChipButton { objectName: "chip6" }
+            ChipButton { objectName: "chip7" }
+            ChipButton { objectName: "chip8" }
+            ChipButton { objectName: "chip9" }
+            ChipButton { objectName: "chip10" }
+            ChipButton { objectName: "chip11" }
+            ChipButton { objectName: "chip12" }
+            ChipButton { objectName: "chip13" }
+            ChipButton { objectName: "chip14" }
+            ChipButton { objectName: "chip15" }
+            ChipButton { objectName: "chip16" }
+            Column {
+                width: 150
+                anchors.verticalCenter: parent.verticalCenter
+
+                Caption { width: parent.width; height: 26; color: Theme.textMuted; font.pixelSize: Theme.fontSmall; text: qsTr("^bet") }
+                Caption { objectName: "betTotal"; width: parent.width; height: 34; color: Theme.goldLight; font.pixelSize: Theme.fontBody; font.bold: true }
+            }
+            ActionButton { objectName: "clearBetButton"; width: 130; height: 72; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall; text: qsTr("^clear") }
+            ActionButton { objectName: "lastBetButton"; width: 72; height: 72; kind: ActionButton.Quiet; iconName: "repeat" }
+            CheckToggle { objectName: "autoBetToggle"; width: 190; height: 72; framed: true; text: qsTr("^auto_bet") }
+        }
+    }
+
+    CountdownRing { objectName: "betTime"; cx: 0; cy: -10 }
+
+    TableNotice { objectName: "waitNextRound"; cx: 0; cy: -60; text: qsTr("^waiting_next_round") }
+    TableNotice { objectName: "noDealer"; cx: 0; cy: -60; captionName: "text"; text: " " }
+    Place {
+        objectName: "freeJackpot"
+        cx: 0
+        cy: 250
+        width: 1
+        height: 1
+        Caption { objectName: "text"; anchors.centerIn: parent; color: Theme.goldLight; font.pixelSize: Theme.fontSmall }
+    }
+    Caption {
+        objectName: "jackpotFeedBack"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 420
+        z: 30
+        font.pixelSize: Theme.fontBody
+        font.bold: true
+        style: Text.Outline
+    }
+
+    BonusControls { buttonX: 10; buttonY: 720 - Theme.actionHeight - 10 }
+
+    Item {
+        anchors.fill: parent
+        z: 99
+
+        ModalDialog {
+            objectName: "dealerOffer"
+            title: qsTr("^banker")
+            buttons: [
+                ActionButton { objectName: "declineButton"; width: 220; kind: ActionButton.Quiet; text: qsTr("^no") },
+                ActionButton { objectName: "acceptButton"; width: 220; text: qsTr("^yes") }
+            ]
+
+            Caption { width: parent.width; height: 100; wrapMode: Text.Wrap; font.pixelSize: Theme.fontLarge; text: qsTr("^banker_seat_offer") }
+        }
+        ModalDialog {
+            objectName: "waitingList"
+            title: qsTr("^banker_queue")
+            buttons: ActionButton { objectName: "okButton"; text: qsTr("^ok") }
+
+            Caption { width: parent.width; height: 100; wrapMode: Text.Wrap; font.pixelSize: Theme.fontLarge; text: qsTr("^added_into_dealer") }
+        }
+    }
+
+    PrizeEffects { objectName: "jackpotFx" }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+
+// Both Three Card Poker rooms: the banker table with three playing cards a seat, on a blue felt.
+DominoDealer {
+    slots: 3
+    slotWidth: 40
+    slotHeight: 58
+    ownWidth: 86
+    ownHeight: 122
+    room: "midnight"
+    cloth: "blue"
+}

@@ -1,0 +1,262 @@
+#pragma once
+
+#include "engine/platform/Platform.h"
+#include "framework/gameclient/SitInSetting.h"
+#include "framework/packets/JackpotPackets.h"
+#include "framework/packets/ValuePackets.h"
+#include "framework/ui/MessageDialog.h"
+#include "games/dominotable/client/DominoClient.h"
+#include "games/dominotable/views/AmountDialog.h"
+#include "games/dominotable/views/DominoSeat.h"
+#include "games/dominotable/views/TableChrome.h"
+#include "room/views/Announcers.h"
+
+namespace Nimbra::DominoTable {
+
+/// The colours of the table's notices and bubbles.
+namespace Colour {
+inline constexpr QColor White{255, 255, 255};
+inline constexpr QColor Green{90, 210, 110};
+inline constexpr QColor Yellow{250, 215, 80};
+} // namespace Colour
+
+/// The requests that every table of the family makes, each under its game's own number.
+struct RequestOps {
+    AnyOpCode SeatNumber;
+    AnyOpCode RemoveSeat;
+    AnyOpCode Chat;
+    AnyOpCode Emoticon;
+    AnyOpCode CheckAfk;
+    AnyOpCode UserId;
+    AnyOpCode BuyBack;
+    AnyOpCode PlayNow;
+    AnyOpCode AfkBack;
+    AnyOpCode TopUp;
+
+    /// The requests of an op table that names them as every table of the family does.
+    template <class Request>
+    static constexpr RequestOps Of() {
+        return {.SeatNumber = Request::SEND_SEAT_NUMBER,
+                .RemoveSeat = Request::REMOVE_SEAT_NUMBER,
+                .Chat = Request::SEND_CHAT,
+                .Emoticon = Request::SEND_EMOTICON,
+                .CheckAfk = Request::SEND_CHECK_AFK,
+                .UserId = Request::SEND_USERID,
+                .BuyBack = Request::SEND_BUYBACK,
+                .PlayNow = Request::SEND_PLAYNOW,
+                .AfkBack = Request::SEND_AFKBACK,
+                .TopUp = Request::TOP_UP};
+    }
+};
+
+/// What the domino and banker tables share: the player's account and seat, the seats' occupants, buy-back and top-up,
+/// the away question, held seats, chat, the prize ticker, the session's end and the way out. A game adds its round
+/// and binds its op codes onto these handlers. Every handler that is given a seat checks it before it changes
+/// anything, so a bad message is dropped whole.
+class DominoTableBase : public Component, public ISitInDialogController {
+public:
+    DominoTableBase(Component& scene, Platform& platform, DominoClient& client, const RequestOps& requests);
+
+    /// The quick seat that the play-now list chose.
+    using Node::Show;
+    void Show(const SitInSetting& setting) override;
+
+    void ReadySeat(int seat, const Decimal& money);
+    /// `option` is the dialog's toggle: a fast room, or the banker's seat where the table offers it.
+    void PlayNow(const Decimal& money, std::int32_t roomSettingId, bool option);
+    void StandUp();
+    void ReBuyBack(const Decimal& money);
+    void TopUpAmount(const Decimal& money);
+    void ToLobby();
+
+    [[nodiscard]] int MySeatNumber() const { return mySeatNumber; }
+    [[nodiscard]] const Decimal& TableMoney() const { return tableMoney; }
+    [[nodiscard]] const Decimal& Wallet() const { return userChips; }
+    [[nodiscard]] bool IsSitting() const { return isSitting; }
+
+protected:
+    /// Money as the table writes it: two decimals at "usd" tables, whole numbers elsewhere.
+    [[nodiscard]] QString MoneyText(const Decimal& value) const;
+    [[nodiscard]] bool IsUsd() const { return agentName == "usd"; }
+    [[nodiscard]] DominoSeat& SeatAt(std::integral auto seat) { return _seats[static_cast<int>(CheckSeat(seat))]; }
+    std::size_t CheckSeat(std::int64_t seat) const;
+    [[nodiscard]] Numbered<DominoSeat>& Seats() { return _seats; }
+
+    /// The room set-up of the game: reads its limits (throwing WireError when one is missing) and binds its ops.
+    virtual void SetUpRoom(const JoinedGameServerPacket& packet) = 0;
+    /// The buy-in limits of a seat chosen on the table.
+    virtual AmountRange BuyInRange(int seat) const = 0;
+    /// The buy-back limits, or nothing when the wallet cannot cover the minimum.
+    virtual std::optional<AmountRange> BuyBackRange() const = 0;
+    /// The top-up limits, or nothing when no top-up is possible now.
+    virtual std::optional<AmountRange> TopUpRange() const = 0;
+    /// Whether the quick seat's toggle asks for the banker's seat rather than a fast room.
+    [[nodiscard]] virtual bool QuickSeatOffersBanker() const { return false; }
+    /// The game's part of leaving the seat.
+    virtual void OnLeaveSeat() {}
+    virtual void OnSeatGranted(bool roundStart) { (void)roundStart; }
+    /// Whether the player's round is under way, for a reconnection.
+    [[nodiscard]] virtual bool IsInRound() const { return playerPlaying; }
+
+    /// A whole number of the room's properties. Throws WireError when it is missing or malformed.
+    static int RoomNumber(const JoinedGameServerPacket& packet, const char* key);
+
+    /// Binds the messages that mean the same at every table of the family. The games' op tables give them the same
+    /// names under other numbers.
+    template <class Op>
+    void BindSharedMessages() {
+        _client.On<Domino_ToClientPacket>(Op::COMFIRM_SEAT, [this](const Domino_ToClientPacket& seat) {
+            OwnSeatGranted(seat.value, seat.tableMoney, seat.roundStart);
+        });
+        _client.On(Op::REMOVE_SEAT, [this] { OwnSeatRemoved(); });
+        _client.On<QString>(Op::FAILED_SEAT, [this](const QString& reason) { SeatRefused(reason); });
+        _client.On(Op::FAILED_TO_SIT, [this] { SeatAlreadyTaken(); });
+        _client.On(Op::SAME_IP, [this] { SameAddress(); });
+        _client.On(Op::AGENT_NO_MONEY, [this] { AgentHasNoMoney(); });
+        _client.On<QString>(Op::PROFILE_USERNAME, [this](const QString& name) { ProfileName(name); });
+        _client.On<Decimal>(Op::PROFILE_USERMONEY, [this](const Decimal& wallet) { ProfileMoney(wallet); });
+        _client.On<EmoticonPacket>(Op::RETURN_CHAT, [this](const EmoticonPacket& chat) { Chat(chat); });
+        // Emoticons are not shown on the phone.
+        _client.On<EmoticonPacket>(Op::RETURN_EMOTICON,
+                                   [this](const EmoticonPacket& emoticon) { CheckSeat(emoticon.int_value); });
+        _client.On<std::int32_t>(Op::END_CHECK_AFK, [this](std::int32_t seconds) { AskIfStillThere(seconds); });
+        _client.On<std::int32_t>(Op::CONFIRM_AFKBACK, [this](std::int32_t seat) { BackFromAway(seat); });
+        _client.On<Domino_ToClientPacket>(Op::COMFIRM_BUYBACK_ALL,
+                                          [this](const Domino_ToClientPacket& seat) { BoughtBackAll(seat); });
+        _client.On<Domino_ToClientPacket>(Op::COMFIRM_BUYBACK,
+                                          [this](const Domino_ToClientPacket& seat) { BoughtBack(seat); });
+        _client.On(Op::FAILED_BUYBACK, [this] { BuyBackRefused(); });
+        _client.On<Domino_ToClientPacket>(Op::CONFIRM_TOPUP_ALL, [this](const Domino_ToClientPacket& seat) {
+            ToppedUpAll(seat.value, seat.tableMoney);
+        });
+        _client.On<Decimal>(Op::CONFIRM_TOPUP, [this](const Decimal& money) { ToppedUp(money); });
+        _client.On<JackpotBonusPacket>(Op::SEND_JACKPOT_WINNER_ALLROOM,
+                                       [this](const JackpotBonusPacket& winner) { AnnounceWinner(winner); });
+        _client.On(Op::MultipleLogin, [this] { SessionMessage("^multiple_login"); });
+        _client.On(Op::AFK, [this] { SessionMessage("^inactive_too_long"); });
+        _client.On(Op::LogOut, [this] { SessionMessage("^successfully_log_out"); });
+        _client.On(Op::Maintenance, [this] { SessionMessage("^server_maintenance"); });
+        _client.On(Op::SESSION_END, [this] { SessionEnd(); });
+        _client.On(Op::END_CHECK_OVERAMOUNT, [this] { RoomClosed(); });
+        _client.On(Op::DISCONNECT_CLOSEROOM, [this] { RoomClosed(); });
+    }
+
+    // The shared handlers, each named for what the message means.
+    void ProfileName(const QString& name);
+    void ProfileMoney(const Decimal& wallet);
+    void SeatTaken(int seat, const QString& name, const Decimal& money);
+    void SeatLeft(int seat);
+    void OwnSeatGranted(int seat, const Decimal& money, bool roundStart);
+    void OwnSeatRemoved();
+    void SeatRefused(const QString& reason);
+    void SeatAlreadyTaken();
+    void SameAddress();
+    void AgentHasNoMoney();
+    void Chat(const EmoticonPacket& chat);
+    void SeatHeld(int seat, int seconds, bool onTwoLines);
+    void BackFromAway(int seat);
+    void AskIfStillThere(int seconds);
+    void OfferBuyBack(int seconds);
+    void BoughtBackAll(const Domino_ToClientPacket& seat);
+    void BoughtBack(const Domino_ToClientPacket& seat);
+    void BuyBackRefused();
+    void ToppedUpAll(int seat, const Decimal& money);
+    void ToppedUp(const Decimal& money);
+    void SessionMessage(const QString& key);
+    void SessionEnd();
+    void RoomClosed();
+    void TakeQuickSeat(const QString& ticket);
+
+    /// A line of the prize ticker, for a prize from "1" to "4"; another prize adds none.
+    void AnnounceWinner(const JackpotBonusPacket& winner);
+    /// The effect of a special hand, from 1 to 4; another number shows none.
+    void ShowPrize(int prize);
+    /// The one-line notice over the table, until the round ends.
+    void Feedback(const QString& text, const QColor& colour);
+    void HideFeedback() const { _feedback.Hide(); }
+
+    void ShowGeneralLog(const QString& text);
+    void ShowEmptyGeneralDialog(const QString& text);
+    void Play(const QString& sound);
+
+    DominoClient& _client;
+    Platform& _platform;
+    Tarn::Logger::DebugLogger _logger;
+    RequestOps _requests;
+    Template<ChipView> _chipTemplate{*this, "chipTemplate"};
+
+    int mySeatNumber = -1;
+    Decimal tableMoney;
+    std::int32_t userId = 0;
+    Decimal userChips;
+    QString _userName;
+    QString _roomName;
+    QString _userToken;
+    QString agentName;
+    bool isReadySit = false;
+    bool isSitting = false;
+    bool playerPlaying = false;
+    bool toLogin = false;
+
+    Label _roomTitle{*this, "roomName"};
+    Label _gameIdText{*this, "gameId"};
+    Node _tableCommission{*this, "tableCommission"};
+    Button _standUpButton{*this, "standUpButton"};
+    Button _lobbyButton{*this, "toLobbyButton"};
+    Button _topUpButton{*this, "topUpButton"};
+    Node _playNowButton{*this, "playNow/Button_PlayNowDropdown"};
+
+    AmountDialog _buyInDialog{*this, "buyInDialog"};
+    AmountDialog _buyBackDialog{*this, "buyBackDialog"};
+    AmountDialog _topUpDialog{*this, "topUpDialog"};
+
+private:
+    Routine ParticleFX(int prize);
+    void OnStart() override;
+    void Validated(const JoinedGameServerPacket& packet);
+    void Reconnected();
+    void Disconnected();
+    void ChooseSeat(int seat);
+    void OpenTopUp();
+    void LeaveSeatReset();
+    void SendChat();
+    void SendAfkBack();
+    /// The presence signal: the player is still at the table.
+    void IsPlaying();
+    void SendEmoticon(const QString& name);
+    void ToggleMute();
+    Routine InGameLoading();
+    Routine SendUserId();
+    Routine AwayCountdown(double seconds);
+
+    Numbered<DominoSeat> _seats{*this, "seat", _chipTemplate};
+    TableChrome _chrome{*this};
+    AudioSource _audio{_platform.Audio};
+    Node _loadingScreen{*this, "loadingScreen"};
+    Label _accountName{*this, "accountName"};
+    Label _accountMoney{*this, "accountMoney"};
+    PictureLoader _ownPicture{*this, "ownPicture"};
+    Button _muteButton{*this, "muteButton"};
+    Field _chatField{*this, "chatField"};
+    Button _chatSend{*this, "chatSend"};
+    Node _afkDialog{*this, "afkDialog"};
+    Label _afkText{*this, "afkDialog/afkText"};
+    Button _afkBackButton{*this, "afkDialog/afkBackButton"};
+    Button _afkLeaveButton{*this, "afkDialog/afkLeaveButton"};
+    MessageDialog _generalDialog{*this, "generalDialog"};
+    MessageDialog _emptyGeneralDialog{*this, "emptyGeneralDialog"};
+    Node _insufficientNotice{*this, "insufficientNotice"};
+    Button _insufficientOk{*this, "insufficientNotice/insufficientOk"};
+    Label _feedback{*this, "jackpotFeedBack"};
+    Animator _jackpotFx{*this, "jackpotFx"};
+    Numbered<Node> _prizeEffects{*this, "prizeEffect"};
+    m_JackpotWinner _ticker{*this, "jackpotWinner"};
+    TaskSlot _awayCountdown;
+    std::int32_t _quickSeatSetting = 0;
+    SitInSetting _quickSeat;
+    bool _isQuickSeat = false;
+    bool _isReloading = false;
+    int _chosenSeat = -1;
+};
+
+} // namespace Nimbra::DominoTable

@@ -1,0 +1,271 @@
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Framework
+import Nimbra.Room
+
+// The frame of every domino and banker table: the top bar, the account, chat, the ticker, the money dialogs, the
+// messages and the loading cover. A game adds its seats, pots and controls at a `z` below 50.
+TableScene {
+    id: frame
+
+    room: "wine"
+    cloth: "red"
+    feltWidth: 1250
+    feltHeight: 600
+    feltY: -8
+    feltName: "tableFelt"
+
+    leftTools: [
+        Item {
+            width: 170
+            height: Theme.controlHeight
+
+            ActionButton {
+                objectName: "toLobbyButton"
+                anchors.fill: parent
+                kind: ActionButton.Quiet
+                radius: height / 2
+                iconName: "exit"
+                font.pixelSize: Theme.fontSmall
+                text: qsTr("^to_lobby")
+            }
+            ActionButton {
+                objectName: "standUpButton"
+                anchors.fill: parent
+                kind: ActionButton.Quiet
+                radius: height / 2
+                iconName: "stand"
+                font.pixelSize: Theme.fontSmall
+                text: qsTr("^stand_up")
+            }
+        },
+        IconButton { objectName: "tutorialButton"; iconName: "help" },
+        IconButton { objectName: "designButton"; iconName: "palette" },
+        IconButton { objectName: "prizeButton"; iconName: "trophy" }
+    ]
+    roomLines: [
+        RoomLine { objectName: "roomName"; width: 330; heading: true },
+        Row {
+            spacing: Theme.spacingSmall
+
+            RoomLine { objectName: "tableCommission"; width: 190; text: qsTr("^table_commission") }
+            RoomLine { objectName: "gameId"; width: 130 }
+        }
+    ]
+    rightTools: [
+        IconButton { objectName: "topUpButton"; highlighted: true; iconName: "plus" },
+        Rectangle {
+            width: 220
+            height: Theme.controlHeight
+            radius: height / 2
+            color: Theme.shade
+            border.color: Theme.outline
+
+            Picture {
+                objectName: "ownPicture"
+                x: 6
+                anchors.verticalCenter: parent.verticalCenter
+                width: 48
+                height: 48
+                name: "avatars/default"
+                round: true
+            }
+            Caption {
+                objectName: "accountName"
+                x: 62
+                y: 3
+                width: parent.width - 74
+                height: 26
+                horizontalAlignment: Text.AlignLeft
+                font.pixelSize: Theme.fontSmall
+                textFormat: Text.PlainText
+            }
+            Caption {
+                objectName: "accountMoney"
+                x: 62
+                y: 29
+                width: parent.width - 74
+                height: 26
+                horizontalAlignment: Text.AlignLeft
+                color: Theme.gold
+                font.pixelSize: Theme.fontSmall
+                font.bold: true
+            }
+        },
+        IconButton { objectName: "emoticonButton"; iconName: "emoji" },
+        IconButton { id: chatButton; objectName: "chatButton"; checkable: true; iconName: "chat" },
+        IconButton { objectName: "muteButton"; iconName: "sound_on" }
+    ]
+
+    Ticker { objectName: "jackpotWinner"; anchors.horizontalCenter: parent.horizontalCenter; y: 84; z: 45; width: 280 }
+
+    // Chat opens from its button in the top bar, over the table.
+    Rectangle {
+        anchors { right: parent.right; top: parent.top; rightMargin: 12; topMargin: 80 }
+        z: 60
+        width: 420
+        height: Theme.controlHeight + 16
+        radius: Theme.radius
+        visible: chatButton.checked
+        color: Theme.shade
+        border.color: Theme.outline
+
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.spacingSmall
+
+            ChatEntry { objectName: "chatField"; width: 320 }
+            IconButton { objectName: "chatSend"; iconName: "send" }
+        }
+    }
+
+    Picture {
+        objectName: "tableLogo"
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -140
+        width: 240
+        height: 60
+        name: "logos/global"
+        opacity: 0.25
+    }
+
+    // The table's designs: the felt in three cloths.
+    Rectangle {
+        objectName: "designPicker"
+        x: 12
+        y: 80
+        z: 60
+        width: designRow.width + 24
+        height: 96
+        radius: Theme.radius
+        color: Theme.shade
+        border.color: Theme.outline
+
+        Row {
+            id: designRow
+
+            anchors.centerIn: parent
+            spacing: Theme.spacingSmall
+
+            component Design: ActionButton {
+                property string cloth
+                width: 110
+                height: 72
+                kind: ActionButton.Quiet
+                Picture { anchors.fill: parent; anchors.margins: 8; name: "felts/" + parent.cloth; stretch: true }
+            }
+            Design { objectName: "design0"; cloth: "red" }
+            Design { objectName: "design1"; cloth: "teal" }
+            Design { objectName: "design2"; cloth: "blue" }
+        }
+    }
+
+    // The emoticons that a seated player sends; they go out by name.
+    Rectangle {
+        objectName: "emoticonBox"
+        anchors { right: parent.right; top: parent.top; rightMargin: 12; topMargin: 80 }
+        z: 60
+        width: emoticonGrid.width + 24
+        height: emoticonGrid.height + 24
+        radius: Theme.radius
+        color: Theme.shade
+        border.color: Theme.outline
+
+        Grid {
+            id: emoticonGrid
+
+            anchors.centerIn: parent
+            columns: 4
+            spacing: Theme.spacingSmall
+
+            component Emoticon: IconButton {
+                property string face
+                width: 72
+                height: 72
+                Picture { anchors.fill: parent; anchors.margins: 6; name: "emoji/" + parent.face + "_0" }
+            }
+            Emoticon { objectName: "emoticon0"; face: "0" }
+            Emoticon { objectName: "emoticon1"; face: "1" }
+            Emoticon { objectName: "emoticon2"; face: "2" }
+            Emoticon { objectName: "emoticon3"; face: "3" }
+            Emoticon { objectName: "emoticon4"; face: "4" }
+            Emoticon { objectName: "emoticon5"; face: "5" }
+            Emoticon { objectName: "emoticon6"; face: "6" }
+            Emoticon { objectName: "emoticon7"; face: "7" }
+        }
+    }
+
+    Template { objectName: "chipTemplate"; DominoChip {} }
+
+    PlayNow { objectName: "playNow"; buttonY: frame.height - buttonHeight - 8 }
+
+    Item {
+        anchors.fill: parent
+        z: 99
+
+        AmountDialog {
+            objectName: "buyInDialog"
+            title: qsTr("^buy_in")
+            showsLimits: true
+            minimumHeading: qsTr("^column_min_buy_in")
+            maximumHeading: qsTr("^column_max_buy_in")
+            optionText: qsTr("^fast_room")
+
+            Caption { objectName: "errorText"; visible: false; color: Theme.textLoss; text: qsTr("^not_enough_chips") }
+        }
+        AmountDialog { objectName: "buyBackDialog"; title: qsTr("^buy_back") }
+        AmountDialog { objectName: "topUpDialog"; title: qsTr("^top_up") }
+
+        ModalDialog {
+            objectName: "prizePopup"
+            title: qsTr("^jackpot")
+            buttons: ActionButton { objectName: "prizeClose"; text: qsTr("^close") }
+
+            Column {
+                width: parent.width
+                spacing: Theme.spacingSmall
+
+                component PrizeLine: Caption { width: parent.width; height: 36; font.pixelSize: Theme.fontBody; color: Theme.goldLight }
+                PrizeLine { text: qsTr("^domino_six_gods") }
+                PrizeLine { text: qsTr("^domino_four_balak") }
+                PrizeLine { text: qsTr("^domino_pure_big") }
+                PrizeLine { text: qsTr("^domino_pure_small") }
+            }
+        }
+        ModalDialog {
+            objectName: "afkDialog"
+            title: qsTr("^notice")
+            buttons: [
+                ActionButton { objectName: "afkLeaveButton"; width: 240; kind: ActionButton.Quiet; text: qsTr("^to_lobby") },
+                ActionButton { objectName: "afkBackButton"; width: 240; text: qsTr("^continue") }
+            ]
+
+            Caption {
+                objectName: "afkText"
+                width: parent.width
+                height: 120
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.fontLarge
+            }
+        }
+        ModalDialog {
+
+            objectName: "insufficientNotice"
+            title: qsTr("^notice")
+            buttons: ActionButton { objectName: "insufficientOk"; text: qsTr("^ok") }
+
+            Caption {
+                width: parent.width
+                height: 120
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.fontLarge
+                text: qsTr("^not_enough_chips")
+            }
+        }
+    }
+
+    MessageDialog { objectName: "emptyGeneralDialog" }
+    MessageDialog { objectName: "generalDialog" }
+    LoadingCover { objectName: "loadingScreen"; z: 95; text: qsTr("^loading") }
+    ReconnectionDialogs {}
+}

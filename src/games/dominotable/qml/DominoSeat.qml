@@ -1,0 +1,173 @@
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Framework
+import Nimbra.Room
+
+// One seat of a domino or banker table, centred on (cx, cy). The tiles lie at (tilesX, tilesY) from the seat's
+// centre and the bet at (chipsX, chipsY), both in the canvas's own downward units.
+Place {
+    id: seat
+
+    property real tilesX: 0
+    property real tilesY: 110
+    property real chipsX: 0
+    property real chipsY: -110
+    property real tileWidth: 34
+    property real tileHeight: tileWidth * 2
+    // How many tiles a seat holds: the row is centred on that many.
+    property int tileSlots: 4
+    property bool highlighted: false
+    // The won amount stands above the seat, unless its tiles lie there.
+    readonly property bool tilesAbove: tilesY < -60
+
+    width: 148
+    height: 142
+
+    SitButton { objectName: "seatButton"; anchors.centerIn: parent; text: qsTr("^sit") }
+
+    SeatPlate {
+        objectName: "profile"
+        anchors.fill: parent
+        highlighted: seat.highlighted
+        halo: TurnRing { objectName: "timer"; anchors.fill: parent; visible: false }
+    }
+
+    // The slots keep their places: code moves the face-down tiles, and a hidden slot leaves its gap.
+    Item {
+        id: hiddenRow
+
+        x: seat.width / 2 + seat.tilesX - width / 2
+        y: seat.height / 2 + seat.tilesY - height / 2
+        width: seat.tileSlots * (seat.tileWidth + 3) - 3
+        height: seat.tileHeight
+
+        TileSlot { objectName: "hidden0"; x: 0 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
+        TileSlot { objectName: "hidden1"; x: 1 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
+        TileSlot { objectName: "hidden2"; x: 2 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
+        TileSlot { objectName: "hidden3"; x: 3 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
+    }
+    Item {
+        x: hiddenRow.x
+        y: hiddenRow.y
+        width: hiddenRow.width
+        height: hiddenRow.height
+
+        TileSlot { objectName: "shown0"; x: 0 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
+        TileSlot { objectName: "shown1"; x: 1 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
+        TileSlot { objectName: "shown2"; x: 2 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
+        TileSlot { objectName: "shown3"; x: 3 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
+    }
+
+    // Each total stands over its pair: the first two tiles, and the last two.
+    Caption {
+        objectName: "point01"
+        x: hiddenRow.x + seat.tileWidth + 1.5 - width / 2
+        y: hiddenRow.y - 30
+        width: 40
+        height: 28
+        color: Theme.goldLight
+        font.bold: true
+        font.pixelSize: Theme.fontBody
+        style: Text.Outline
+    }
+    Caption {
+        objectName: "point02"
+        x: hiddenRow.x + 3 * seat.tileWidth + 7.5 - width / 2
+        y: hiddenRow.y - 30
+        width: 40
+        height: 28
+        color: Theme.goldLight
+        font.bold: true
+        font.pixelSize: Theme.fontBody
+        style: Text.Outline
+    }
+
+    Item {
+        objectName: "chips"
+        x: seat.width / 2 + seat.chipsX
+        y: seat.height / 2 + seat.chipsY
+        width: 0
+        height: 0
+
+        Item { objectName: "stack"; anchors.centerIn: parent; width: 0; height: 0 }
+        Caption {
+            objectName: "amountText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14
+            width: 150
+            visible: false
+            color: Theme.goldLight
+            font.pixelSize: Theme.fontSmall
+            font.bold: true
+            style: Text.Outline
+        }
+    }
+
+    Caption {
+        objectName: "jackpotTypeText"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -34
+        visible: false
+        color: Theme.goldLight
+        font.pixelSize: Theme.fontBody
+        font.bold: true
+        style: Text.Outline
+    }
+    Picture {
+        objectName: "winnerSign"
+        anchors { right: parent.right; top: parent.top; margins: -10 }
+        width: 44
+        height: 44
+        name: "icons/crown"
+        tint: Theme.gold
+        visible: false
+    }
+    Rectangle {
+        objectName: "dealerMark"
+        anchors { left: parent.left; top: parent.top; leftMargin: 6; topMargin: 2 }
+        z: 3
+        width: 40
+        height: 40
+        radius: 20
+        visible: false
+        color: Theme.gold
+        border.color: Theme.goldLight
+
+        Picture { anchors.centerIn: parent; width: 28; height: 28; name: "chips/dealer" }
+    }
+    Caption {
+        objectName: "handRank"
+        x: hiddenRow.x + hiddenRow.width / 2 - width / 2
+        y: hiddenRow.y + hiddenRow.height + 2
+        width: 200
+        height: 26
+        visible: false
+        color: Theme.goldLight
+        font.pixelSize: Theme.fontSmall
+        font.bold: true
+        style: Text.Outline
+    }
+    Caption {
+        objectName: "winAmount"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: seat.tilesAbove ? 40 : -30
+        visible: false
+        color: Theme.textGain
+        font.pixelSize: Theme.fontLarge
+        font.bold: true
+        style: Text.Outline
+    }
+
+    Column {
+        anchors { left: parent.left; top: parent.top; leftMargin: -10; topMargin: -6 }
+        z: 3
+        Mark { objectName: "mark0"; text: qsTr("^fold"); color: "#5c6675" }
+        Mark { objectName: "mark1"; text: qsTr("^check"); color: Theme.info }
+        Mark { objectName: "mark2"; text: qsTr("^call"); color: Theme.positive }
+        Mark { objectName: "mark3"; text: qsTr("^raise"); color: Theme.goldDeep }
+        Mark { objectName: "mark4"; text: qsTr("^all_in"); color: Theme.danger }
+    }
+
+    Bubble { objectName: "betResult"; anchors.horizontalCenter: parent.horizontalCenter; y: seat.tilesAbove ? 4 : 52; z: 4 }
+    Bubble { objectName: "chatBox"; anchors.horizontalCenter: parent.horizontalCenter; y: -84; z: 5 }
+}

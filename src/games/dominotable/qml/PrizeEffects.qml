@@ -1,0 +1,26 @@
+import QtQuick
+import Nimbra.Engine
+
+// The four special-hand effects, "prizeEffect0" to "prizeEffect3", under an animator with the states Jackpot01 to 04.
+Item {
+    anchors.fill: parent
+    z: 80
+    states: [
+        State { name: "Jackpot01" },
+        State { name: "Jackpot02" },
+        State { name: "Jackpot03" },
+        State { name: "Jackpot04" }
+    ]
+
+    component Prize: Item {
+        property alias text: caption.text
+        anchors.fill: parent
+        visible: false
+        Picture { anchors.centerIn: parent; width: 520; height: 520; name: "effects/rays"; opacity: 0.8 }
+        Caption { id: caption; anchors.centerIn: parent; width: 900; color: Theme.goldLight; font.pixelSize: 64; font.bold: true; style: Text.Outline }
+    }
+    Prize { objectName: "prizeEffect0"; text: qsTr("^domino_six_gods") }
+    Prize { objectName: "prizeEffect1"; text: qsTr("^domino_four_balak") }
+    Prize { objectName: "prizeEffect2"; text: qsTr("^domino_pure_big") }
+    Prize { objectName: "prizeEffect3"; text: qsTr("^domino_pure_small") }
+}

@@ -1,0 +1,88 @@
+#include "games/dominotable/views/AmountDialog.h"
+
+#include "framework/ui/Countdown.h"
+
+namespace Nimbra::DominoTable {
+namespace {
+
+constexpr Seconds InvalidAmountTime = 1.2s;
+
+} // namespace
+
+AmountDialog::AmountDialog(Component& parent, const QString& path) : Component(parent, path) {
+    if (!TryFind("optionToggle").IsEmpty()) {
+        _option.emplace(*this, "optionToggle");
+        _option->OnClick.Subscribe(*this, [this] { OnOptionChanged.Raise(_option->IsOn.Get()); });
+    }
+    Hide();
+    _confirmButton.OnClick.Subscribe(*this, [this] {
+        // The field's end of editing has come before this press, so the model holds what was typed.
+        const Decimal amount = Amount();
+        if (_least && amount < *_least) {
+            _errorText.Show();
+            _errorNotice = After(InvalidAmountTime, [this] { _errorText.Hide(); });
+            return;
+        }
+        Close();
+        OnConfirm.Raise(amount);
+    });
+    _cancelButton.OnClick.Subscribe(*this, [this] {
+        Close();
+        OnCancel.Raise();
+    });
+}
+
+void AmountDialog::Open(const AmountRange& range) {
+    AmountModel& model = _amount.Model;
+    model.ShowsEveryPlace = false;
+    model.SetDecimalMode(range.IsUsd);
+    model.SetStep(model.ToUnits(range.Step));
+    model.SetAmountRange(range.Minimum, range.Maximum);
+    model.SetAmount(range.Minimum);
+    _least = range.Least;
+    _errorText.Hide();
+    _holdSeatText.SetText({});
+    // Shown first: hiding a dialog stops its countdown, so the countdown starts after this.
+    Show();
+}
+
+void AmountDialog::ShowFigures(const QString& minimum, const QString& maximum, const QString& balance) {
+    _minimumText.SetText(minimum);
+    _maximumText.SetText(maximum);
+    _accountText.SetText(balance);
+}
+
+void AmountDialog::SetOption(const QString& caption) {
+    if (!_option)
+        return;
+    _option->SetText(caption);
+    _option->IsOn.Set(false);
+}
+
+void AmountDialog::ChangeRange(const AmountRange& range) {
+    // The text follows the model, so what is confirmed is what the new range allows.
+    _least = range.Least;
+    _amount.Model.SetAmountRange(range.Minimum, range.Maximum);
+    _amount.Model.SetAmount(range.Minimum);
+}
+
+void AmountDialog::ShowOption(bool isShown) const {
+    if (_option)
+        _option->SetShown(isShown);
+}
+
+void AmountDialog::StartCountdown(int seconds) {
+    _countdown = CountDown(*this, seconds,
+                           [this](int left) { _holdSeatText.SetText(Tr("^hold_seat", {QString::number(left)})); });
+    _countdown.Current().Then(*this, [this] {
+        Close();
+        OnTimeUp.Raise();
+    });
+}
+
+void AmountDialog::Close() {
+    _countdown.Stop();
+    Hide();
+}
+
+} // namespace Nimbra::DominoTable

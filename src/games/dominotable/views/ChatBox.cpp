@@ -1,0 +1,48 @@
+#include "games/dominotable/views/ChatBox.h"
+
+#include <cmath>
+
+namespace Nimbra::DominoTable {
+
+ChatBox::ChatBox(Component& parent, const QString& path) : Component(parent, path) {
+    Hide();
+}
+
+void ChatBox::ShowText(const QString& text, const QColor& colour, double seconds) {
+    _isReserved = false;
+    _offTimer = seconds;
+    _text.SetText(text);
+    _text.SetColor(colour);
+    Show();
+}
+
+void ChatBox::ShowReserved(int seconds, bool onTwoLines) {
+    _isReserved = true;
+    _onTwoLines = onTwoLines;
+    _offTimer = seconds;
+    _text.SetColor(QColor(225, 70, 60));
+    WriteReserved();
+    Show();
+}
+
+void ChatBox::Clear() {
+    _isReserved = false;
+    _offTimer = 0;
+    Hide();
+}
+
+void ChatBox::WriteReserved() const {
+    // Whole seconds round half away from zero, as every countdown of the table does.
+    const auto left = QString::number(static_cast<int>(std::lround(std::max(0.0, _offTimer))));
+    _text.SetText(_onTwoLines ? Tr("^reserved") + u'\n' + left : Tr("^reserved") + u' ' + left);
+}
+
+void ChatBox::OnUpdate() {
+    _offTimer -= GetClock().DeltaTime().count();
+    if (_isReserved)
+        WriteReserved();
+    if (_offTimer <= 0)
+        Clear();
+}
+
+} // namespace Nimbra::DominoTable

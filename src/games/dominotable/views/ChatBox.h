@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Nimbra::DominoTable {
+
+/// A bubble over a seat that hides itself when its time runs out. While it marks a held seat it counts the seconds
+/// down in its text.
+class ChatBox : public Component {
+public:
+    ChatBox(Component& parent, const QString& path);
+
+    /// Plain text, in `colour`, for `seconds`; 0 keeps it up until the next change.
+    void ShowText(const QString& text, const QColor& colour, double seconds = 0);
+    /// "^reserved" and the seconds left, on one line or two; it hides itself at 0.
+    void ShowReserved(int seconds, bool onTwoLines);
+    void Clear();
+
+    [[nodiscard]] bool IsReserved() const { return _isReserved; }
+    [[nodiscard]] QString Text() const { return _text.Text(); }
+
+private:
+    void OnUpdate() override;
+    void WriteReserved() const;
+
+    Label _text{*this, "text"};
+    double _offTimer = 0;
+    bool _isReserved = false;
+    bool _onTwoLines = false;
+};
+
+} // namespace Nimbra::DominoTable

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Nimbra::DominoTable {
+
+/// One chip: Chip.qml in a Template. It flies by the table's one motion and, where it is told to, vanishes on arrival.
+class ChipView : public Component {
+public:
+    ChipView(Component& parent, const Node& node, int face);
+
+    /// Approaches `target`, in its parent's space, covering `rate` times the frame time of the way that is left.
+    /// A new flight replaces one under way.
+    Task FlyTo(Point target, double rate, bool vanishes);
+    [[nodiscard]] int Face() const { return _face; }
+
+private:
+    int _face;
+};
+
+/// The rates of the table's flights, as shares of the remaining way per second.
+namespace Rate {
+inline constexpr double Deal = 25;
+inline constexpr double IntoPot = 25;
+inline constexpr double IntoStack = 50;
+inline constexpr double ToPlayer = 10;
+inline constexpr double ToBankerSeat = 30;
+} // namespace Rate
+
+/// The chips that lie in a place, built one by one, with the amount written beside them. Every rebuild, collection,
+/// payout or clear ends a build that is under way, so two builds never mix.
+class ChipPile : public Component {
+public:
+    /// `chips` makes the chips; `denominations` are their values, largest first, one face each.
+    ChipPile(Component& parent, const QString& path, Template<ChipView>& chips);
+
+    /// How long each chip of a build waits after the one before.
+    static constexpr Seconds ChipStackDelayTime = 0.03s;
+
+    void SetDenominations(std::span<const int> denominations) { _denominations = denominations; }
+
+    /// Clears the pile and builds `amount`, one chip at a time, or all at once.
+    void Build(const Decimal& amount, bool atOnce = false);
+    /// The chips leave for `place`, keeping their place on the screen, and fly to its centre and vanish there.
+    void SendTo(const Node& place, double rate);
+    void Clear();
+    /// The amount label, which a pile of its own does not write.
+    Label AmountText{*this, "amountText"};
+
+    [[nodiscard]] int ChipCount() const;
+    [[nodiscard]] const Node& Stack() const { return _stack; }
+
+private:
+    Routine BuildOneByOne(std::vector<int> faces);
+    void Place(int face, int index, bool flies);
+    void StopBuild() { _build.Stop(); }
+
+    Template<ChipView>& _chips;
+    Node _stack{*this, "stack"};
+    std::span<const int> _denominations;
+    TaskSlot _build;
+};
+
+} // namespace Nimbra::DominoTable

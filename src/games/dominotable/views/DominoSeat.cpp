@@ -1,0 +1,182 @@
+#include "games/dominotable/views/DominoSeat.h"
+
+#include "games/dominotable/rules/Tiles.h"
+#include "games/dominotable/views/Motion.h"
+
+namespace Nimbra::DominoTable {
+
+Faces DominoFaces() {
+    return {TileSprite, TileSprite(BackTile)};
+}
+
+void TileView::ShowFace(const Faces& faces, int id) const {
+    SetSprite(faces.Of(id));
+    Show();
+}
+
+void TileView::ShowBack(const Faces& faces) const {
+    SetSprite(faces.Back);
+}
+
+void DominoSeat::ShowHandHint(const QString& text) const {
+    _handRank.SetText(text);
+    _handRank.Show();
+}
+
+DominoSeat::DominoSeat(Component& parent, const QString& path, Template<ChipView>& chips)
+    : Component(parent, path), Chips(*this, "chips", chips) {
+    _seatBtn.OnClick.Subscribe(*this, [this] { OnChosen.Raise(); });
+    for (const TileView& tile : _hiddenTiles)
+        _hiddenHomes.push_back(tile.Position());
+    HideHidden();
+    HideShown();
+    HideTotals();
+    HideAllMarks();
+    _jackpotTypeText.Hide();
+    _winnerSign.Hide();
+    _dealerMark.Hide();
+    _handRank.Hide();
+    _timer.Hide();
+    Panel.Hide();
+}
+
+void DominoSeat::Assign(const QString& name, const Decimal& money, const QString& moneyText, IHttp& http) {
+    if (name != userName)
+        _profilePicture.LoadProfileOf(http, name);
+    userName = name;
+    tableMoney = money;
+    isOccupied = true;
+    _userName.SetText(name);
+    ShowMoney(moneyText);
+    Panel.Show();
+}
+
+void DominoSeat::Vacate() {
+    userName.clear();
+    isOccupied = false;
+    _userName.SetText({});
+    _userMoney.SetText({});
+    _profilePicture.Reset();
+    Panel.Hide();
+    BetResult.Clear();
+    HideAllMarks();
+    HideHidden();
+}
+
+void DominoSeat::StartTimer(double betTime, double remaining) {
+    _betTime = std::max(betTime, 0.0);
+    _remaining = std::clamp(remaining, 0.0, _betTime);
+    _timerColour.totalDuration = Seconds(_betTime);
+    _timer.SetFill(_betTime > 0 ? _remaining / _betTime : 0);
+    _timer.Show();
+    _timerColour.UpdateImageColor();
+}
+
+void DominoSeat::StopTimer() {
+    _betTime = 0;
+    _remaining = 0;
+    _timerColour.StopCountdown();
+    _timer.Hide();
+}
+
+void DominoSeat::OnUpdate() {
+    if (_betTime <= 0 || !_timer.IsShown())
+        return;
+    _remaining -= GetClock().DeltaTime().count();
+    if (_remaining <= 0) {
+        StopTimer();
+        _timer.SetFill(1);
+        return;
+    }
+    _timer.SetFill(_remaining / _betTime);
+}
+
+void DominoSeat::ShowMark(Mark mark) const {
+    _marks[static_cast<int>(mark)].Show();
+}
+
+void DominoSeat::HideMarks(std::initializer_list<Mark> marks) const {
+    for (const Mark mark : marks)
+        _marks[static_cast<int>(mark)].Hide();
+}
+
+void DominoSeat::HideAllMarks() const {
+    for (const Node& mark : _marks)
+        mark.Hide();
+}
+
+bool DominoSeat::DealHidden(Point from) {
+    const int slot = HiddenCount();
+    if (slot >= _hiddenTiles.Count())
+        return false;
+    const TileView& tile = _hiddenTiles[slot];
+    tile.ShowBack(_faces);
+    tile.SetWorldPosition(from);
+    tile.Show();
+    ApproachNode(*this, tile, _hiddenHomes[static_cast<std::size_t>(slot)], Rate::Deal);
+    return true;
+}
+
+void DominoSeat::PlaceHidden(int count) {
+    for (int slot = HiddenCount(); slot < std::min(count, _hiddenTiles.Count()); ++slot) {
+        const TileView& tile = _hiddenTiles[slot];
+        tile.ShowBack(_faces);
+        tile.SetPosition(_hiddenHomes[static_cast<std::size_t>(slot)]);
+        tile.Show();
+    }
+}
+
+void DominoSeat::HideHidden() {
+    for (int slot = 0; slot < _hiddenTiles.Count(); ++slot) {
+        _hiddenTiles[slot].Hide();
+        _hiddenTiles[slot].ShowBack(_faces);
+        _hiddenTiles[slot].SetPosition(_hiddenHomes[static_cast<std::size_t>(slot)]);
+    }
+}
+
+int DominoSeat::HiddenCount() const {
+    return static_cast<int>(std::ranges::count_if(_hiddenTiles, [](const TileView& tile) { return tile.IsShown(); }));
+}
+
+void DominoSeat::ShowTileAt(int slot, int id) {
+    _shownTiles[slot].ShowFace(_faces, id);
+}
+
+void DominoSeat::ShowInFirstFreeSlot(int id) {
+    for (const TileView& tile : _shownTiles) {
+        if (!tile.IsShown()) {
+            tile.ShowFace(_faces, id);
+            return;
+        }
+    }
+}
+
+void DominoSeat::HideShown() {
+    for (const TileView& tile : _shownTiles)
+        tile.Hide();
+}
+
+void DominoSeat::ShowTotals(std::optional<int> first, std::optional<int> second) {
+    if (first) {
+        _point01.SetText(QString::number(PairRule(*first)));
+        _point01.Show();
+    }
+    if (second) {
+        _point02.SetText(QString::number(PairRule(*second)));
+        _point02.Show();
+    }
+}
+
+void DominoSeat::HideTotals() {
+    _point01.SetText({});
+    _point02.SetText({});
+    _point01.Hide();
+    _point02.Hide();
+}
+
+void DominoSeat::ShowSpecialHand(const QString& label) {
+    _jackpotTypeText.SetText(TrIfKey(label));
+    _jackpotTypeText.Show();
+}
+
+} // namespace Nimbra::DominoTable

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "framework/ui/PictureLoader.h"
+#include "games/dominotable/views/ChatBox.h"
+#include "games/dominotable/views/Chips.h"
+#include "room/views/Announcers.h"
+#include "room/views/PlayerTurnCountdown.h"
+
+namespace Nimbra::DominoTable {
+
+/// The pictures of what a table deals: its domino tiles, or the cards of the three-card table.
+struct Faces {
+    QString (*Of)(int id);
+    QString Back;
+};
+/// The 28 tiles of Tiles.h, and the back.
+Faces DominoFaces();
+
+/// A face-down or face-up tile, or a card of the three-card table: a picture whose id the table writes.
+class TileView : public Picture {
+public:
+    using Picture::Picture;
+    void ShowFace(const Faces& faces, int id) const;
+    void ShowBack(const Faces& faces) const;
+};
+
+/// One seat of a domino or banker table: DominoSeat.qml. The table writes its record and its views directly.
+class DominoSeat : public Component {
+public:
+    DominoSeat(Component& parent, const QString& path, Template<ChipView>& chips);
+
+    // The seat's record.
+    QString userName;
+    Decimal tableMoney;
+    Decimal betMoney;
+    bool isOccupied = false;
+    /// The tiles shown at the show-down, in the order they came.
+    std::vector<int> PlayerCard;
+
+    /// Its take-this-seat button was tapped.
+    Event<> OnChosen;
+
+    [[nodiscard]] bool IsTaken() const { return !userName.isEmpty(); }
+    /// What the seat's tiles show; domino tiles unless a table says otherwise.
+    void UseFaces(const Faces& faces) { _faces = faces; }
+
+    /// The occupant, the money text and the picture.
+    void Assign(const QString& name, const Decimal& money, const QString& moneyText, IHttp& http);
+    void Vacate();
+    void ShowMoney(const QString& moneyText) const { _userMoney.SetText(moneyText); }
+    void ShowSeatButton(bool isShown) const { _seatBtn.SetShown(isShown); }
+
+    /// The turn's ring: `betTime` seconds long, `remaining` of them left.
+    void StartTimer(double betTime, double remaining);
+    void StopTimer();
+    [[nodiscard]] bool IsTimerRunning() const { return _timer.IsShown(); }
+
+    enum class Mark { Fold, Check, Call, Raise, AllIn };
+    void ShowMark(Mark mark) const;
+    void HideMarks(std::initializer_list<Mark> marks) const;
+    void HideAllMarks() const;
+
+    /// A deal from `from`, a place on the canvas, into the next face-down slot. False when all are full.
+    bool DealHidden(Point from);
+    /// Face-down tiles at once, for a player who joins in mid-round.
+    void PlaceHidden(int count);
+    void HideHidden();
+    [[nodiscard]] int HiddenCount() const;
+
+    /// The face-up slots.
+    [[nodiscard]] int ShownSlotCount() const { return _shownTiles.Count(); }
+    void ShowTileAt(int slot, int id);
+    /// Nothing when every slot is shown already.
+    void ShowInFirstFreeSlot(int id);
+    void HideShown();
+
+    void ShowTotals(std::optional<int> first, std::optional<int> second);
+    void HideTotals();
+    void ShowSpecialHand(const QString& label);
+    /// The name of the seat's hand, at a table that has one.
+    void ShowHandHint(const QString& text) const;
+    void HideHandHint() const { _handRank.Hide(); }
+    void ShowWinner(bool isShown) const { _winnerSign.SetShown(isShown); }
+    /// The banker's mark, at a table that has a banker.
+    void ShowDealerMark(bool isShown) const { _dealerMark.SetShown(isShown); }
+
+    ChatBox BetResult{*this, "betResult"};
+    ChatBox ChatBubble{*this, "chatBox"};
+    ChipPile Chips;
+    m_WinAmount WinAmount{*this, "winAmount"};
+    /// The seat's panel, which covers and blocks the seat button while someone sits.
+    Node Panel{*this, "profile"};
+
+private:
+    void OnUpdate() override;
+
+    Button _seatBtn{*this, "seatButton"};
+    Label _userName{*this, "profile/nameText"};
+    Label _userMoney{*this, "profile/moneyText"};
+    PictureLoader _profilePicture{*this, "profile/avatar"};
+    Picture _timer{*this, "timer"};
+    PlayerTurnCountdown _timerColour{*this, "timer"};
+    Numbered<TileView> _hiddenTiles{*this, "hidden"};
+    Numbered<TileView> _shownTiles{*this, "shown"};
+    Label _point01{*this, "point01"};
+    Label _point02{*this, "point02"};
+    Label _jackpotTypeText{*this, "jackpotTypeText"};
+    Node _winnerSign{*this, "winnerSign"};
+    Node _dealerMark{*this, "dealerMark"};
+    Label _handRank{*this, "handRank"};
+    Faces _faces = DominoFaces();
+    Numbered<Node> _marks{*this, "mark"};
+    std::vector<Point> _hiddenHomes;
+    double _betTime = 0;
+    double _remaining = 0;
+};
+
+} // namespace Nimbra::DominoTable

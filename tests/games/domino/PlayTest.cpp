@@ -1,0 +1,161 @@
+// Whole rounds of Domino QiuQiu against the stand-in, by taps.
+
+#include "framework/SceneNames.h"
+#include "framework/packets/GameServerPackets.h"
+#include "framework/packets/ValuePackets.h"
+#include "framework/ui/Extensions.h"
+#include "games/domino/Scenes.h"
+#include "games/domino/protocol/OpCodes.h"
+#include "site/TableDriver.h"
+#include "standin/domino/QiuQiuTable.h"
+#include "support/Bytes.h"
+
+namespace Nimbra::DominoPlayer {
+namespace {
+
+using Extensions::ToStringWithCommas;
+using Testing::Hex;
+using ToServer = ClientToServerOpCode;
+
+class QiuQiuPlay : public testing::Test {
+protected:
+    StandIn::QiuQiuTable& Server() { return _table.ServerTable<StandIn::QiuQiuTable>(); }
+
+    void Enter(const Testing::Arrival& arrival) {
+        _table.Enter(SceneNames::DominoPlayer, arrival);
+        _table.UntilHidden("loadingScreen");
+    }
+
+    bool IsMyTurn() const { return _table.IsShown("raiseBar"); }
+
+    /// Checks or calls at each turn until `isDone`.
+    void StayUntil(const std::function<bool()>& isDone) {
+        while (true) {
+            _table.Until([&] { return isDone() || IsMyTurn(); });
+            if (isDone())
+                return;
+            _table.Tap(_table.IsShown("raiseBar/checkButton") ? "raiseBar/checkButton" : "raiseBar/callButton");
+        }
+    }
+
+    Testing::TableDriver _table{AddScenes, StandIn::AddDominoGames};
+};
+
+TEST_F(QiuQiuPlay, AViewerSitsDownAndPlaysRoundsThroughALostConnection) {
+    const Decimal wallet = _table.Player.Wallets["global"];
+    Enter({.Game = GameType::DominoPlayer});
+    _table.Screenshot("domino/viewer");
+    _table.Tap("seat0/seatButton");
+    _table.UntilShown("buyInDialog");
+    _table.Screenshot("domino/buy-in");
+    _table.Tap("buyInDialog/confirmButton");
+    const SeatPacket request = _table.LastSent(ToServer::SEND_SEAT_NUMBER).Read<SeatPacket>();
+    EXPECT_EQ(request.seat_value, 0);
+    EXPECT_EQ(request.money_value, 20'000);
+    EXPECT_EQ(request.playerName, "Tester");
+    _table.UntilShown("seat0/profile");
+    EXPECT_EQ(_table.Text("seat0/nameText"), "Tester");
+
+    _table.UntilShown("ownTile2");
+    _table.Screenshot("domino/dealt");
+    _table.Until([this] { return IsMyTurn(); });
+    _table.Screenshot("domino/turn");
+    // A raise goes out as the seat and the exact amount, both as decimals.
+    _table.ForgetSent();
+    _table.Tap("raiseBar/minButton");
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_RAISE).AsBytes(),
+              Hex("00000000 00000000 00000000 00000000  000003E8 00000000 00000000 00000000"));
+    _table.Tap("raiseBar/minButton");
+    EXPECT_EQ(_table.CountSent(ToServer::SEND_RAISE), 1);
+
+    _table.UntilShown("ownTile3");
+    _table.Cut();
+    _table.UntilReconnected();
+    _table.Screenshot("domino/reconnected");
+    StayUntil([this] { return _table.IsShown("winnerSign"); });
+    EXPECT_FALSE(_table.IsShown("waitNextRound"));
+    _table.Step();
+    EXPECT_TRUE(_table.IsShown("cardTotal01"));
+    EXPECT_EQ(_table.Text("cardTotal01"), _table.Text("seat0/point01"));
+    EXPECT_EQ(_table.Text("cardTotal02"), _table.Text("seat0/point02"));
+    _table.Screenshot("domino/showdown");
+    _table.UntilHidden("ownTile0");
+    const Decimal chips = *Server().ChipsOf(*Server().Guests().front());
+    EXPECT_EQ(_table.Text("seat0/moneyText"), ToStringWithCommas(chips));
+
+    _table.Until([this] { return Server().RoundsPlayed() >= 1 && !IsMyTurn() && _table.CanTap("standUpButton"); });
+    _table.Tap("standUpButton");
+    _table.UntilShown("toLobbyButton");
+    _table.Pass(0.5s);
+    EXPECT_EQ(_table.Text("accountMoney"), ToStringWithCommas(wallet - 20'000 + chips));
+    _table.Tap("toLobbyButton");
+    EXPECT_EQ(_table.SceneName(), SceneNames::Lobby);
+}
+
+TEST_F(QiuQiuPlay, EverySidePathOfTheTableIsReachedByTaps) {
+    // A viewer asks for a quick seat, and the table that the server finds opens in the same scene.
+    Enter({.Game = GameType::DominoPlayer});
+    _table.Tap("tutorialButton");
+    ASSERT_EQ(_table.WebView.Opened.size(), 1U);
+    EXPECT_TRUE(_table.WebView.Opened.front().Url.toString().endsWith("/en/tutorial_c_m#domino-content"));
+    _table.Tap("Button_PlayNowDropdown");
+    _table.Tap("playNowRow[0]");
+    _table.UntilShown("buyInDialog/optionToggle");
+    _table.Screenshot("domino/quick-seat");
+    _table.Tap("buyInDialog/confirmButton");
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_PLAYNOW).Read<ClientViewerRequestQuickSeatPacket>().SitInAmount, 20'000);
+    _table.UntilWelcomed();
+    _table.UntilHidden("loadingScreen");
+
+    // Chat goes to the table and comes back over the seat.
+    _table.UntilShown("standUpButton");
+    _table.Tap("chatButton");
+    _table.Type("chatField", "Salam");
+    _table.Tap("chatSend");
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_CHAT).Read<EmoticonPacket>().string_value, "Salam");
+    _table.UntilShown("chatBox");
+    EXPECT_TRUE(_table.Sees("Salam"));
+    _table.Tap("chatButton");
+
+    // An emoticon goes out by its name; the table's design and the prize list are the player's to look at.
+    _table.Tap("emoticonButton");
+    _table.Tap("emoticonBox/emoticon3");
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_EMOTICON).Read<EmoticonPacket>().string_value, "emoticon3");
+    _table.Tap("designButton");
+    _table.Tap("designPicker/design1");
+    EXPECT_EQ(_table.Find("tableFelt").Get("cloth").toString(), "teal");
+    _table.Tap("prizeButton");
+    _table.Screenshot("domino/prizes");
+    _table.Tap("prizePopup/prizeClose");
+
+    // The bonus is armed once and bought at the blind.
+    _table.Tap("bonusButton");
+    _table.UntilShown("bonusDialog");
+    _table.Screenshot("domino/bonus");
+    _table.Tap("bonusDialog/bonusConfirm");
+    _table.Until([this] { return _table.CountSent(ToServer::SEND_JACKPOT) > 0; });
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_JACKPOT).Read<DoubleInt32Packet>().value2, 1'000);
+    _table.UntilShown("jackpotFeedBack");
+
+    // A turn that runs out draws the away question after the round.
+    _table.UntilShown("afkDialog", 300s);
+    _table.Screenshot("domino/away");
+    _table.Tap("afkDialog/afkBackButton");
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_AFKBACK).AsBytes().size(), 4);
+
+    // Short of the minimum, the player buys back; between rounds, the player tops up.
+    _table.Until([this] { return _table.IsShown("buyBackDialog") || (_table.CanTap("topUpButton") && !IsMyTurn()); });
+    if (_table.IsShown("buyBackDialog")) {
+        _table.Screenshot("domino/buy-back");
+        _table.Tap("buyBackDialog/confirmButton");
+        EXPECT_EQ(_table.CountSent(ToServer::SEND_BUYBACK), 1);
+        _table.Until([this] { return _table.CanTap("topUpButton") && !IsMyTurn(); });
+    }
+    _table.Tap("topUpButton");
+    _table.UntilShown("topUpDialog");
+    _table.Tap("topUpDialog/confirmButton");
+    EXPECT_EQ(_table.LastSent(ToServer::TOP_UP).Read<SeatPacket>().money_value, 1'000);
+}
+
+} // namespace
+} // namespace Nimbra::DominoPlayer

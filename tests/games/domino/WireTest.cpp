@@ -1,0 +1,150 @@
+// The test plays the server. Op codes are numbers and payloads bytes, written from the message tables.
+
+#include "framework/SceneNames.h"
+#include "games/domino/Scenes.h"
+#include "site/TableDriver.h"
+#include "support/Bytes.h"
+
+namespace Nimbra::Testing {
+namespace {
+
+/// A decimal on the wire: its 96-bit magnitude from the low word up, then the flags with the scale in bits 16 to 23.
+QByteArray Dec(std::uint32_t magnitude, int scale = 0) {
+    return Hex(QString("%1 00000000 00000000 %2")
+                   .arg(magnitude, 8, 16, QChar(u'0'))
+                   .arg(scale << 16, 8, 16, QChar(u'0'))
+                   .toStdString());
+}
+
+QByteArray Text(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return Hex(QString("%1").arg(utf8.size(), 4, 16, QChar(u'0')).toStdString()) + utf8;
+}
+
+/// Domino_ToClientPacket: seat, connection id, money, name and three flags.
+QByteArray SeatBytes(int seat, std::uint32_t money, const QString& name, bool roundStart = false) {
+    return Hex(QString("%1 00000000").arg(seat, 8, 16, QChar(u'0')).toStdString()) + Dec(money) + Text(name) +
+           Hex(roundStart ? "01 01 00" : "01 00 00");
+}
+
+class QiuQiuWire : public testing::Test, protected ScriptedTableDriver {
+protected:
+    QiuQiuWire() : ScriptedTableDriver(DominoPlayer::AddScenes) {}
+
+    void Join(const QString& agent = "global") {
+        JoinedGameServerPacket welcome;
+        welcome.DatabaseUserId = 7;
+        welcome.DatabaseToken = "tk";
+        welcome.GameType = GameType::DominoPlayer;
+        welcome.AgentName = agent;
+        welcome.RoomName = "Meja";
+        welcome.RoomExtraProperties = {{"a", "50000"}, {"b", "500000"}, {"c", "1000"}, {"e", "1000"}, {"f", "5000"}};
+        Enter(SceneNames::DominoPlayer, welcome);
+        Push(59, QString("Ann"));
+        Push(60, Dec(2'000'000));
+        Step();
+    }
+
+    QByteArray SentBytes(std::int16_t opCode) const { return LastSent(opCode).AsBytes(); }
+};
+
+TEST_F(QiuQiuWire, TheRoomAndTheSeatsComeFromTheirBytes) {
+    Join();
+    EXPECT_FALSE(IsShown("loadingScreen"));
+    EXPECT_EQ(Text("roomName"), "Meja - 50,000:500,000/1,000");
+    EXPECT_EQ(Text("accountMoney"), "2,000,000");
+    // The token and the user id go out at once and then every second.
+    Pass(1.1s);
+    EXPECT_EQ(SentBytes(12), Hex("0002 'tk' 00000007"));
+
+    Push(1, SeatBytes(2, 123'000, "Bob"));
+    Step();
+    EXPECT_EQ(Text("seat2/nameText"), "Bob");
+    EXPECT_EQ(Text("seat2/moneyText"), "123,000");
+    EXPECT_TRUE(IsShown("minimumPlayer"));
+
+    Tap("seat3/seatButton");
+    Tap("buyInDialog/confirmButton");
+    EXPECT_EQ(SentBytes(1), Hex("00000003") + Dec(50'000) + Hex("00000007 0003 'Ann' 0002 'tk'"));
+    Push(3, SeatBytes(3, 50'000, "Ann"));
+    Push(1, SeatBytes(3, 50'000, "Ann"));
+    Step();
+    EXPECT_FALSE(IsShown("seat0/seatButton"));
+    EXPECT_TRUE(IsShown("standUpButton"));
+}
+
+TEST_F(QiuQiuWire, ATurnSendsOneActionAndTheExactRaise) {
+    Join("usd");
+    Push(3, SeatBytes(3, 50'000, "Ann"));
+    Push(1, SeatBytes(3, 50'000, "Ann"));
+    // The own turn, with a minimum raise of 12.50.
+    Push(29, Dec(1250, 2));
+    Step();
+    ASSERT_TRUE(IsShown("raiseBar"));
+    Type("raiseBar/raisePicker/amountField", "2.10");
+    PressKey(Qt::Key_Return);
+    Step();
+    Type("raiseBar/raisePicker/amountField", "21.10");
+    PressKey(Qt::Key_Return);
+    Tap("raiseBar/raiseButton");
+    // Seat 3 and 21.10, both decimals, cut to the cent and never through a float.
+    EXPECT_EQ(SentBytes(6), Dec(3) + Dec(211, 1));
+    Tap("raiseBar/raiseButton");
+    Tap("raiseBar/checkButton");
+    EXPECT_EQ(CountSent(6), 1);
+    EXPECT_EQ(CountSent(3), 0);
+
+    // After the confirmation, a time-out draws the fold or check that the player still owes.
+    Push(22, Dec(4000));
+    Push(29, Dec(1000));
+    Step();
+    Push(32);
+    Step();
+    EXPECT_EQ(SentBytes(3), Hex("00000003"));
+}
+
+TEST_F(QiuQiuWire, BadMessagesAreDroppedWholeAndChangeNothing) {
+    Join();
+    Push(1, SeatBytes(2, 123'000, "Bob"));
+    Step();
+    AllowErrors();
+    const std::vector<std::pair<std::int16_t, QByteArray>> bad{
+        {1, SeatBytes(6, 1, "Eve")},                               // a seventh seat
+        {1, Hex("00000002 00000000")},                             // short
+        {17, Hex("00000002") + Dec(5) + Dec(1) + Dec(5)},          // a call whose seat is fine: the control case below
+        {17, Hex("FFFFFFFF") + Dec(5) + Dec(1) + Dec(5)},          // seat -1
+        {14, Hex("00000001 00000002 00000004 00000002 00000003")}, // a fifth tile slot
+        {14, Hex("00000001 00000002 00000000 00000002 0000001C")}, // tile 28 is the back
+        {38, Hex("00000002") + Dec(9) + Dec(1) + Dec(1)},          // pot 9
+        {46, Hex("0002 'hi' 00000063")},                           // chat from seat 99
+        {13, Hex("0000")},                                         // half a tile id
+    };
+    for (const auto& [op, bytes] : bad) {
+        Push(op, bytes);
+        Step();
+    }
+    EXPECT_EQ(Text("seat2/nameText"), "Bob");
+    EXPECT_EQ(Text("seat2/moneyText"), "1");
+    EXPECT_FALSE(IsShown("seat6"));
+    EXPECT_FALSE(IsShown("ownTile0"));
+    EXPECT_FALSE(Sees("hi"));
+}
+
+TEST_F(QiuQiuWire, OtherPlayersTextIsShownAsItStands) {
+    Join();
+    Push(1, SeatBytes(2, 1, "<b>Bob</b>"));
+    Push(46, Hex("000F '<img src=\"x\">hi' 00000002"));
+    Step();
+    EXPECT_EQ(Text("seat2/nameText"), "<b>Bob</b>");
+    EXPECT_EQ(Find("seat2/nameText").Get("textFormat").toInt(), 0);
+}
+
+TEST_F(QiuQiuWire, QuittingAtTheTableForgetsTheStoredSettings) {
+    Join();
+    StoredSettings.Set("game_language", "ID");
+    GetPlatform().Scenes.Quit();
+    EXPECT_FALSE(StoredSettings.Get("game_language"));
+}
+
+} // namespace
+} // namespace Nimbra::Testing

@@ -1,0 +1,161 @@
+// Whole rounds at the banker domino tables against the stand-in, by taps.
+
+#include "framework/SceneNames.h"
+#include "framework/packets/ValuePackets.h"
+#include "framework/ui/Extensions.h"
+#include "games/dominodealer/Scenes.h"
+#include "games/dominodealer/protocol/OpCodes.h"
+#include "site/TableDriver.h"
+#include "standin/domino/BankerTable.h"
+#include "support/Bytes.h"
+
+namespace Nimbra::DominoDealer {
+namespace {
+
+using Extensions::ToStringWithCommas;
+using Testing::Hex;
+using ToServer = ClientToServerOpCode;
+
+class BankerPlay : public testing::Test {
+protected:
+    StandIn::BankerDominoTable& Server() { return _table.ServerTable<StandIn::BankerDominoTable>(); }
+    Decimal ServerMoney() { return *Server().ChipsOf(*Server().Guests().front()); }
+
+    void Enter(const QString& scene, GameType game) {
+        _table.Enter(scene, {.Game = game});
+        _table.UntilHidden("loadingScreen");
+    }
+
+    void SitAt(const QString& seat, const QString& amount = {}) {
+        _table.Tap(seat + "/seatButton");
+        _table.UntilShown("buyInDialog");
+        if (!amount.isEmpty()) {
+            _table.Type("buyInDialog/amountField", amount);
+            _table.PressKey(Qt::Key_Return);
+        }
+        _table.Tap("buyInDialog/confirmButton");
+        _table.UntilShown(seat + "/profile");
+    }
+
+    /// Waits for the seat's result and the end of the round, and compares the money shown with the server's.
+    void UntilSettled(const QString& seat, const QString& shot) {
+        _table.UntilShown(seat + "/winAmount");
+        _table.Screenshot(shot);
+        _table.UntilHidden("ownTile0");
+        _table.Pass(0.2s);
+        EXPECT_EQ(_table.Text(seat + "/moneyText"), ToStringWithCommas(ServerMoney()));
+    }
+
+    /// Plays one round as a player: bets the first chip twice, peeks at both tiles, and waits for the end.
+    void BetAndPlayRound(const QString& shots) {
+        _table.UntilShown("chipHolder");
+        _table.ForgetSent();
+        _table.Tap("chipHolder/chip0");
+        _table.Tap("chipHolder/chip0");
+        // The whole bet goes out each time: the seat and 2,000, both as decimals.
+        EXPECT_EQ(_table.LastSent(ToServer::SEND_BET).AsBytes(),
+                  Hex("00000001 00000000 00000000 00000000  000007D0 00000000 00000000 00000000"));
+        _table.Screenshot(shots + "-bet");
+        _table.UntilShown("cardBlockLeft");
+        _table.Tap("cardBlockLeft");
+        _table.UntilShown("cardBlockRight");
+        _table.Tap("cardBlockRight");
+        _table.Screenshot(shots + "-peek");
+        UntilSettled("seat1", shots + "-result");
+    }
+
+    Testing::TableDriver _table{AddScenes, StandIn::AddBankerDominoGames};
+};
+
+TEST_F(BankerPlay, APlayerBetsAgainstTheBankerThenTakesTheBankersSeat) {
+    Enter(SceneNames::DominoDealer, GameType::DominoDealer);
+    _table.Screenshot("dominodealer/viewer");
+    EXPECT_TRUE(_table.IsShown("seat0/dealerMark"));
+    SitAt("seat1", "250,000");
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_SEAT_NUMBER).Read<SeatPacket>().money_value, 250'000);
+    BetAndPlayRound("dominodealer/player");
+
+    // A connection cut once the bets stand mends itself, and the round goes on.
+    _table.UntilShown("chipHolder");
+    _table.Tap("chipHolder/chip0");
+    _table.UntilShown("cardBlockLeft");
+    _table.Cut();
+    _table.UntilReconnected();
+    _table.UntilShown("seat1/winAmount");
+    _table.UntilHidden("ownTile0");
+
+    _table.UntilShown("dealerOffer", 300s);
+    _table.Screenshot("dominodealer/offer");
+    _table.Tap("dealerOffer/acceptButton");
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_NEWDEALER).AsBytes(), Hex("00000001"));
+    _table.UntilShown("seat1/dealerMark");
+    EXPECT_FALSE(_table.IsShown("seat0/dealerMark"));
+    UntilSettled("seat1", "dominodealer/banker");
+}
+
+TEST_F(BankerPlay, AViewerTakesCemesBankerSeat) {
+    Enter(SceneNames::Ceme, GameType::Ceme);
+    SitAt("seat0");
+    _table.UntilShown("seat0/dealerMark");
+    _table.UntilShown("cardBlockLeft");
+    EXPECT_FALSE(_table.IsShown("chipHolder"));
+    _table.Tap("cardBlockLeft");
+    UntilSettled("seat0", "ceme/banker");
+    EXPECT_EQ(_table.CountSent(ToServer::SEND_BET), 0);
+}
+
+TEST_F(BankerPlay, CemeAduPlaysHeadToHead) {
+    Enter(SceneNames::CemeAdu, GameType::CemeAdu);
+    SitAt("seat1");
+    _table.UntilShown("cardBlockLeft");
+    EXPECT_FALSE(_table.IsShown("bonusButton"));
+    _table.Tap("cardBlockLeft");
+    UntilSettled("seat1", "ceme-adu/result");
+}
+
+TEST_F(BankerPlay, ThreeCardPokerIsPlayedAgainstTheDealer) {
+    Enter(SceneNames::ThreeCardPokerDealer, GameType::ThreeCardPokerDealer);
+    SitAt("seat1");
+    _table.UntilShown("chipHolder");
+    _table.Tap("chipHolder/chip0");
+    _table.UntilShown("ownTile2");
+    // The three cards are covered together.
+    EXPECT_TRUE(_table.IsShown("cardBlockLeft"));
+    EXPECT_TRUE(_table.IsShown("cardBlockRight"));
+    _table.Tap("cardBlockLeft");
+    _table.Tap("cardBlockRight");
+    _table.Screenshot("threecard/dealer-peek");
+    _table.UntilShown("seat1/handRank");
+    UntilSettled("seat1", "threecard/dealer-result");
+}
+
+TEST_F(BankerPlay, ThreeCardPokerPlayerRoomsPayTheBestHands) {
+    Enter(SceneNames::ThreeCardPokerPlayer, GameType::ThreeCardPokerPlayer);
+    SitAt("seat1");
+    _table.UntilShown("ownTile2");
+    _table.Tap("cardBlockLeft");
+    _table.Tap("cardBlockRight");
+    UntilSettled("seat1", "threecard/player-result");
+}
+
+TEST_F(BankerPlay, TheBonusIsBoughtEachRoundAndTheTableIsToppedUp) {
+    Enter(SceneNames::Ceme, GameType::Ceme);
+    SitAt("seat1");
+    _table.Tap("bonusButton");
+    _table.UntilShown("bonusDialog");
+    _table.Screenshot("ceme/bonus");
+    _table.Tap("bonusDialog/bonusConfirm");
+    _table.Until([this] { return _table.CountSent(ToServer::SEND_BONUS) > 0; });
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_BONUS).Read<DoubleInt32Packet>().value2, 1'000);
+    _table.UntilShown("jackpotFeedBack");
+    _table.UntilHidden("ownTile0");
+    _table.Until([this] { return _table.CountSent(ToServer::SEND_BONUS) > 1; });
+
+    _table.Until([this] { return _table.CanTap("topUpButton"); });
+    _table.Tap("topUpButton");
+    _table.Tap("topUpDialog/confirmButton");
+    EXPECT_EQ(_table.LastSent(ToServer::TOP_UP).Read<SeatPacket>().money_value, 1'000);
+}
+
+} // namespace
+} // namespace Nimbra::DominoDealer

@@ -1,0 +1,178 @@
+// The test plays the server of a banker table. Op codes are numbers and payloads bytes, from the message tables.
+
+#include "framework/SceneNames.h"
+#include "games/dominodealer/Scenes.h"
+#include "site/TableDriver.h"
+#include "support/Bytes.h"
+
+namespace Nimbra::Testing {
+namespace {
+
+QByteArray Dec(std::uint32_t magnitude) {
+    return Hex(QString("%1 00000000 00000000 00000000").arg(magnitude, 8, 16, QChar(u'0')).toStdString());
+}
+
+QByteArray Int(std::int32_t value) {
+    return Hex(QString("%1").arg(static_cast<std::uint32_t>(value), 8, 16, QChar(u'0')).toStdString());
+}
+
+QByteArray SeatBytes(int seat, std::uint32_t money, const QString& name) {
+    const QByteArray utf8 = name.toUtf8();
+    return Int(seat) + Int(0) + Dec(money) + Hex(QString("%1").arg(utf8.size(), 4, 16, QChar(u'0')).toStdString()) +
+           utf8 + Hex("01 00 00");
+}
+
+class BankerWire : public testing::Test, protected ScriptedTableDriver {
+protected:
+    BankerWire() : ScriptedTableDriver(DominoDealer::AddScenes) {}
+
+    /// A Domino Dealer room with bets from 1,000 to 10,000; the player sits at seat 3 with 50,000, the banker at 0.
+    void Join(bool withBanker = true, GameType game = GameType::DominoDealer, bool sits = true) {
+        JoinedGameServerPacket welcome;
+        welcome.DatabaseUserId = 7;
+        welcome.DatabaseToken = "tk";
+        welcome.GameType = game;
+        welcome.AgentName = "global";
+        welcome.RoomName = "Table 3";
+        welcome.RoomExtraProperties = {{"a", "1000"}, {"b", "10000"}, {"c", "200000"},
+                                       {"e", "1000"}, {"f", "5000"},  {"g", "20000"}};
+        welcome.QuickSeatSettings = {{3, 20'000, 0, 200'000, {"1,000", "10,000", "200,000"}}};
+        Enter(game == GameType::Ceme ? SceneNames::Ceme : SceneNames::DominoDealer, welcome);
+        Push(40, QString("Ann"));
+        Push(41, Dec(2'000'000));
+        Push(1, SeatBytes(0, 900'000, "Bandar"));
+        Push(1, SeatBytes(5, 40'000, "Bob"));
+        if (sits) {
+            Push(3, SeatBytes(3, 50'000, "Ann"));
+            Push(1, SeatBytes(3, 50'000, "Ann"));
+        }
+        if (withBanker)
+            Push(44, Int(0));
+        Step();
+    }
+
+    void OpenBetting() {
+        Push(19);
+        Push(13, Int(10));
+        Step();
+    }
+
+    QByteArray SentBytes(std::int16_t opCode) const { return LastSent(opCode).AsBytes(); }
+};
+
+TEST_F(BankerWire, TheWholeBetGoesOutAfterEveryChip) {
+    Join();
+    EXPECT_EQ(Text("roomName"), "Table 3 - 1,000:10,000");
+    EXPECT_TRUE(IsShown("seat0/dealerMark"));
+    OpenBetting();
+    Tap("chipHolder/chip0");
+    Tap("chipHolder/chip1");
+    // SEND_BET: the seat and the whole bet, both decimals.
+    EXPECT_EQ(SentBytes(6), Dec(3) + Dec(3'000));
+    EXPECT_EQ(Text("chipHolder/betTotal"), "3,000");
+    for (int chip = 0; chip < 5; ++chip)
+        Tap("chipHolder/chip2");
+    // Never above the room's maximum.
+    EXPECT_EQ(SentBytes(6), Dec(3) + Dec(10'000));
+
+    // Another seat leaving, or clearing its bet, leaves the player's own bet alone.
+    Push(71, Int(5));
+    Push(2, SeatBytes(5, 0, ""));
+    Step();
+    Tap("chipHolder/chip0");
+    EXPECT_EQ(SentBytes(6), Dec(3) + Dec(10'000));
+    Tap("chipHolder/clearBetButton");
+    EXPECT_EQ(SentBytes(6), Dec(3) + Dec(0));
+}
+
+TEST_F(BankerWire, ARefusedRepeatKeepsTheBet) {
+    Join();
+    OpenBetting();
+    Tap("chipHolder/chip1");
+    // Nothing to repeat yet: the bet stays as the server and the label hold it.
+    Tap("chipHolder/lastBetButton");
+    Tap("chipHolder/chip0");
+    EXPECT_EQ(SentBytes(6), Dec(3) + Dec(3'000));
+    Push(14, Int(1000));
+    Push(24);
+    Push(10);
+    Step();
+    OpenBetting();
+    Tap("chipHolder/lastBetButton");
+    EXPECT_EQ(SentBytes(6), Dec(3) + Dec(3'000));
+}
+
+TEST_F(BankerWire, AReturnedBonusStaysSpentWhenAnotherSeatsMoneyChanges) {
+    Join();
+    // RETURN_BONUS_SUCCESS_ALL for the player's seat, then UPDATE_MONEY for another.
+    Push(53, Dec(3) + Dec(2'000));
+    Push(39, Dec(5) + Dec(41'000));
+    Step();
+    EXPECT_EQ(Text("seat3/moneyText"), "2,000");
+    OpenBetting();
+    Tap("chipHolder/chip2");
+    EXPECT_EQ(SentBytes(6), Dec(3) + Dec(2'000));
+}
+
+TEST_F(BankerWire, RevealsAndResultsFollowTheirBytes) {
+    Join();
+    // SHOW_CARD_ALL: four ints, the seat, the total and two tile ids (0-6 and 1-1).
+    Push(18, Int(5) + Int(17) + Int(6) + Int(7));
+    Step();
+    EXPECT_EQ(Text("seat5/point01"), "7");
+    EXPECT_TRUE(IsShown("seat5/shown1"));
+    Push(21, Int(5) + Dec(2'000) + Dec(38'000));
+    Push(23, Int(0) + Dec(2'000) + Dec(902'000));
+    Step();
+    EXPECT_EQ(Text("seat5/moneyText"), "38,000");
+    EXPECT_EQ(Text("seat0/moneyText"), "902,000");
+}
+
+TEST_F(BankerWire, BadMessagesAreDroppedWhole) {
+    Join();
+    AllowErrors();
+    const std::vector<std::pair<std::int16_t, QByteArray>> bad{
+        {18, Int(9) + Int(1) + Int(2) + Int(3)},  // seat 9
+        {18, Int(5) + Int(1) + Int(2) + Int(28)}, // the back is no tile
+        {16, Dec(8) + Dec(5'000)},                // seat 8 of eight
+        {20, Int(-1) + Dec(1) + Dec(1)},
+        {44, Int(12)},
+        {39, Dec(3)}, // short
+    };
+    for (const auto& [op, bytes] : bad) {
+        Push(op, bytes);
+        Step();
+    }
+    EXPECT_EQ(Text("seat3/moneyText"), "50,000");
+    EXPECT_TRUE(IsShown("seat0/dealerMark"));
+    EXPECT_FALSE(IsShown("seat5/shown0"));
+}
+
+TEST_F(BankerWire, WithNoBankerSeatALosersChipsJustGo) {
+    Join(false);
+    Push(16, Dec(5) + Dec(2'000));
+    Push(21, Int(5) + Dec(2'000) + Dec(38'000));
+    Push(23, Int(0) + Dec(2'000) + Dec(902'000));
+    Step();
+    Pass(0.5s);
+    EXPECT_EQ(Text("seat5/moneyText"), "38,000");
+    EXPECT_TRUE(FindAllVisible("seat5/stack/chip").empty());
+}
+
+TEST_F(BankerWire, TheBankersToggleRaisesTheQuickSeatsAmount) {
+    Join(true, GameType::Ceme, false);
+    Tap("Button_PlayNowDropdown");
+    Tap("playNowRow[0]");
+    EXPECT_EQ(Text("buyInDialog/amountField"), "20,000");
+    Tap("buyInDialog/optionToggle");
+    // The text follows the slider, and the request goes out at the banker's minimum.
+    EXPECT_EQ(Text("buyInDialog/amountField"), "200,000");
+    Tap("buyInDialog/confirmButton");
+    const auto request = LastSent(13).Read<ClientViewerRequestQuickSeatPacket>();
+    EXPECT_EQ(request.SitInAmount, 200'000);
+    EXPECT_TRUE(request.CapsaSitAsDealer);
+    EXPECT_FALSE(request.FastRoom);
+}
+
+} // namespace
+} // namespace Nimbra::Testing
