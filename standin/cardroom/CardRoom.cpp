@@ -99,8 +99,12 @@ void CardRoom::OnWelcome(Guest& guest, JoinedGameServerPacket& welcome) {
 
 void CardRoom::OnJoin(Guest& guest) {
     OnRejoin(guest);
-    if (const std::optional<int> seat = ChooseSeat(guest); seat && guest.BuyIn)
-        SitDown(guest, *seat, *guest.BuyIn);
+    if (const std::optional<int> seat = ChooseSeat(guest); seat && guest.BuyIn) {
+        _arrivingGuest = &guest;
+        _arrivingSeat = *seat;
+        if (!IsInRound(*seat))
+            SeatArrivingGuest();
+    }
     if (!_rounds.IsRunning())
         _rounds = Run();
 }
@@ -163,7 +167,19 @@ void CardRoom::HandleSeatedMessage(int seat, const IncommingMessage& message) {
     }
 }
 
+void CardRoom::SeatArrivingGuest() {
+    Guest* guest = std::exchange(_arrivingGuest, nullptr);
+    const int seat = _arrivingSeat;
+    if (!guest)
+        return;
+    if (SeatAt(seat).IsTaken() && !SeatAt(seat).Player)
+        Vacate(seat);
+    SitDown(*guest, seat, *guest->BuyIn);
+}
+
 void CardRoom::OnLeave(Guest& guest) {
+    if (_arrivingGuest == &guest)
+        _arrivingGuest = nullptr;
     if (const std::optional<int> seat = SeatOf(guest))
         Vacate(*seat);
 }
@@ -175,6 +191,7 @@ std::optional<Decimal> CardRoom::ChipsOf(const Guest& guest) {
 
 Routine CardRoom::Run() {
     while (true) {
+        SeatArrivingGuest();
         SeatOpponents();
         const auto isReady = [this](int seat) { return IsReady(seat); };
         if (std::ranges::count_if(std::views::iota(0, SeatCount()), isReady) >= 2) {
