@@ -1,6 +1,5 @@
 import QtQuick
 import Nimbra.Engine
-import Nimbra.Framework
 
 // One of a seat's three Sakong cards, `offset` from the seat's middle. The cards lie over the picture and leave the
 // name and the chips to be read. Give it the seat as its parent.

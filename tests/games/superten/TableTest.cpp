@@ -221,6 +221,9 @@ TEST_F(SuperTenTable, EverySidePathIsReachable) {
     Type("chatField", "hi");
     PressKey(Qt::Key_Return);
     EXPECT_EQ(LastSent(5).AsBytes(), QByteArray("hi"));
+    Tap("tutorialButton");
+    ASSERT_EQ(WebView.Opened.size(), 1U);
+    EXPECT_TRUE(WebView.Opened[0].Url.toString().endsWith("/en/tutorial_c_m#superten-content"));
     Push(7208);
     Push(7210);
     EXPECT_EQ(Text("generalDialog/messageText"), "Disconnected from the server.");

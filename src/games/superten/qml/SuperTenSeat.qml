@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Nimbra.Engine
 import Nimbra.Framework
 import Nimbra.Room
 
