@@ -170,7 +170,7 @@ void CardRoom::HandleSeatedMessage(int seat, const IncommingMessage& message) {
 void CardRoom::SeatArrivingGuest() {
     Guest* guest = std::exchange(_arrivingGuest, nullptr);
     const int seat = _arrivingSeat;
-    if (!guest)
+    if (!guest || SeatOf(*guest)) // It may have sat down by itself meanwhile.
         return;
     if (SeatAt(seat).IsTaken() && !SeatAt(seat).Player)
         Vacate(seat);
