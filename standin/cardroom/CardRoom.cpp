@@ -100,10 +100,8 @@ void CardRoom::OnWelcome(Guest& guest, JoinedGameServerPacket& welcome) {
 void CardRoom::OnJoin(Guest& guest) {
     OnRejoin(guest);
     if (const std::optional<int> seat = ChooseSeat(guest); seat && guest.BuyIn) {
-        _arrivingGuest = &guest;
-        _arrivingSeat = *seat;
-        if (!IsInRound(*seat))
-            SeatArrivingGuest();
+        _arrivals.push_back({&guest, *seat});
+        SeatArrivals();
     }
     if (!_rounds.IsRunning())
         _rounds = Run();
@@ -167,19 +165,21 @@ void CardRoom::HandleSeatedMessage(int seat, const IncommingMessage& message) {
     }
 }
 
-void CardRoom::SeatArrivingGuest() {
-    Guest* guest = std::exchange(_arrivingGuest, nullptr);
-    const int seat = _arrivingSeat;
-    if (!guest || SeatOf(*guest)) // It may have sat down by itself meanwhile.
-        return;
-    if (SeatAt(seat).IsTaken() && !SeatAt(seat).Player)
-        Vacate(seat);
-    SitDown(*guest, seat, *guest->BuyIn);
+void CardRoom::SeatArrivals() {
+    std::erase_if(_arrivals, [this](const Arrival& arrival) {
+        if (IsInRound(arrival.Place))
+            return false;
+        if (!SeatOf(*arrival.Visitor)) { // It may have sat down by itself meanwhile.
+            if (SeatAt(arrival.Place).IsTaken() && !SeatAt(arrival.Place).Player)
+                Vacate(arrival.Place);
+            SitDown(*arrival.Visitor, arrival.Place, *arrival.Visitor->BuyIn);
+        }
+        return true;
+    });
 }
 
 void CardRoom::OnLeave(Guest& guest) {
-    if (_arrivingGuest == &guest)
-        _arrivingGuest = nullptr;
+    std::erase_if(_arrivals, [&guest](const Arrival& arrival) { return arrival.Visitor == &guest; });
     if (const std::optional<int> seat = SeatOf(guest))
         Vacate(*seat);
 }
@@ -191,7 +191,7 @@ std::optional<Decimal> CardRoom::ChipsOf(const Guest& guest) {
 
 Routine CardRoom::Run() {
     while (true) {
-        SeatArrivingGuest();
+        SeatArrivals();
         SeatOpponents();
         const auto isReady = [this](int seat) { return IsReady(seat); };
         if (std::ranges::count_if(std::views::iota(0, SeatCount()), isReady) >= 2) {

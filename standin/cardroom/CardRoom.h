@@ -79,8 +79,8 @@ private:
     /// Moves money from the wallet to the seat, if the room's limits and the wallet allow.
     std::optional<Decimal> ChipsOf(const Guest& guest) final;
     bool AddChips(int seat, const Decimal& amount);
-    /// Sits down the guest who came with a buy-in, at the seat chosen on arrival.
-    void SeatArrivingGuest();
+    /// Sits down each guest who came with a buy-in at the seat chosen on arrival, once that seat is out of the round.
+    void SeatArrivals();
     void ReviewSeat(int seat);
     Routine HoldSeat(int seat, Hold reason);
     void ReleaseSeat(int seat);
@@ -91,8 +91,11 @@ private:
     Room::RoomRequests _requests;
     std::vector<Seat> _seats;
     std::vector<TaskSlot> _holds;
-    Guest* _arrivingGuest = nullptr;
-    int _arrivingSeat = 0;
+    struct Arrival {
+        Guest* Visitor;
+        int Place;
+    };
+    std::vector<Arrival> _arrivals;
     TaskSlot _rounds;
     Seconds _startsAt{};
 };
