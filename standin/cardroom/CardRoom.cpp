@@ -99,8 +99,10 @@ void CardRoom::OnWelcome(Guest& guest, JoinedGameServerPacket& welcome) {
 
 void CardRoom::OnJoin(Guest& guest) {
     OnRejoin(guest);
-    if (const std::optional<int> seat = ChooseSeat(guest); seat && guest.BuyIn)
-        SitDown(guest, *seat, *guest.BuyIn);
+    if (const std::optional<int> seat = ChooseSeat(guest); seat && guest.BuyIn) {
+        _arrivals.push_back({&guest, *seat});
+        SeatArrivals();
+    }
     if (!_rounds.IsRunning())
         _rounds = Run();
 }
@@ -163,7 +165,21 @@ void CardRoom::HandleSeatedMessage(int seat, const IncommingMessage& message) {
     }
 }
 
+void CardRoom::SeatArrivals() {
+    std::erase_if(_arrivals, [this](const Arrival& arrival) {
+        if (IsInRound(arrival.Place))
+            return false;
+        if (!SeatOf(*arrival.Visitor)) { // It may have sat down by itself meanwhile.
+            if (SeatAt(arrival.Place).IsTaken() && !SeatAt(arrival.Place).Player)
+                Vacate(arrival.Place);
+            SitDown(*arrival.Visitor, arrival.Place, *arrival.Visitor->BuyIn);
+        }
+        return true;
+    });
+}
+
 void CardRoom::OnLeave(Guest& guest) {
+    std::erase_if(_arrivals, [&guest](const Arrival& arrival) { return arrival.Visitor == &guest; });
     if (const std::optional<int> seat = SeatOf(guest))
         Vacate(*seat);
 }
@@ -175,6 +191,7 @@ std::optional<Decimal> CardRoom::ChipsOf(const Guest& guest) {
 
 Routine CardRoom::Run() {
     while (true) {
+        SeatArrivals();
         SeatOpponents();
         const auto isReady = [this](int seat) { return IsReady(seat); };
         if (std::ranges::count_if(std::views::iota(0, SeatCount()), isReady) >= 2) {

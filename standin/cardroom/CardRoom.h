@@ -49,7 +49,8 @@ protected:
     /// With less than this, a seat must buy back in.
     [[nodiscard]] virtual Decimal LeastToPlay(int seat) const = 0;
     [[nodiscard]] virtual Decimal MinimumBuyIn(int) const { return Info().MinimumBuyIn; }
-    /// Where a guest who comes with a buy-in sits: as a rule at the front of the table.
+    /// Where a guest who comes with a buy-in sits: as a rule a free seat at the front of the table. An opponent at
+    /// the seat chosen gives it up, once it has no stake in the running round.
     [[nodiscard]] virtual std::optional<int> ChooseSeat(const Guest& guest) const;
     /// Before each round: brings the opponents up to the room's number, leaving the front seat free.
     virtual void SeatOpponents();
@@ -78,6 +79,8 @@ private:
     /// Moves money from the wallet to the seat, if the room's limits and the wallet allow.
     std::optional<Decimal> ChipsOf(const Guest& guest) final;
     bool AddChips(int seat, const Decimal& amount);
+    /// Sits down each guest who came with a buy-in at the seat chosen on arrival, once that seat is out of the round.
+    void SeatArrivals();
     void ReviewSeat(int seat);
     Routine HoldSeat(int seat, Hold reason);
     void ReleaseSeat(int seat);
@@ -88,6 +91,11 @@ private:
     Room::RoomRequests _requests;
     std::vector<Seat> _seats;
     std::vector<TaskSlot> _holds;
+    struct Arrival {
+        Guest* Visitor;
+        int Place;
+    };
+    std::vector<Arrival> _arrivals;
     TaskSlot _rounds;
     Seconds _startsAt{};
 };

@@ -36,9 +36,10 @@ void GameServer::Identify(const IncommingMessage& request) {
         request.Respond(ResponseStatus::Unauthorized, "Unknown ticket");
         return;
     }
-    // A player is at one table at a time, so that the chips of an abandoned seat are back in the wallet.
+    // A player is at one table at a time, so that the chips of an abandoned seat are back in the wallet. One who
+    // comes back to the same table finds it as it was.
     if (Visit* earlier = FindVisit([&](const Guest& guest) { return &guest.Player == ticket->Holder; }))
-        End(*earlier);
+        End(*earlier, earlier->Host.Info().Id == ticket->Destination->Id);
 
     Table& table = OpenTable(*ticket->Destination);
     Guest& guest = _visits.emplace_back(Visit{Guest(*ticket, identity.isViewer), table}).Visitor;
@@ -91,12 +92,12 @@ void GameServer::EndOverdueVisits() {
         End(*visit);
 }
 
-void GameServer::End(Visit& visit) {
+void GameServer::End(Visit& visit, bool keepsTable) {
     Table& table = visit.Host;
     visit.Visitor.Dismiss();
     Log::Catching([&] { table.OnLeave(visit.Visitor); });
     std::erase(table._guests, &visit.Visitor);
-    if (table._guests.empty())
+    if (table._guests.empty() && !keepsTable)
         _tablesByRoom.erase(table.Info().Id);
     _visits.remove_if([&](const Visit& candidate) { return &candidate == &visit; });
 }

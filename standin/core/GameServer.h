@@ -37,7 +37,8 @@ private:
     void Reconnect(const IncommingMessage& request);
     void Part(IPeer* peer, FrameServer::Parting parting);
     void EndOverdueVisits();
-    void End(Visit& visit);
+    /// The table closes with its last guest, unless it `keepsTable` for one who is coming back.
+    void End(Visit& visit, bool keepsTable = false);
 
     Table& OpenTable(const RoomInfo& room);
     JoinedGameServerPacket Welcome(const Guest& guest, const RoomInfo& room);

@@ -63,7 +63,7 @@ Routine BandarSakongTable::PlayRound() {
     _bets.clear();
     LetOpponentsBet();
     co_await CountDownToStart(BetSeconds);
-    _phase = Phase::Idle;
+    _phase = Phase::Dealing;
     Broadcast(RoomServerToClient::CancelGameStartTimer);
     for (int seat = 1; seat < SeatCount(); ++seat) {
         if (SeatAt(seat).Player && !_bets.contains(seat))
@@ -72,6 +72,7 @@ Routine BandarSakongTable::PlayRound() {
     if (_bets.empty() || !IsReady(BankerSeat)) {
         for (const auto& [seat, bet] : std::exchange(_bets, {}))
             Broadcast(Op::RemoveBet, seat);
+        _phase = Phase::Idle;
         co_return;
     }
 
@@ -249,7 +250,7 @@ Decimal BandarSakongTable::MinimumBuyIn(int seat) const {
 }
 
 std::optional<int> BandarSakongTable::ChooseSeat(const Guest& guest) const {
-    if (guest.AsDealer && !SeatAt(BankerSeat).IsTaken())
+    if (guest.AsDealer && !SeatAt(BankerSeat).Player)
         return BankerSeat;
     return CardRoom::ChooseSeat(guest);
 }

@@ -21,7 +21,7 @@ public:
     std::vector<int> NextCards;
 
 private:
-    enum class Phase { Idle, Betting, Showing, Settling };
+    enum class Phase { Idle, Betting, Dealing, Showing, Settling };
     using Hand = Sakong::Shared::Hand;
 
     Routine PlayRound() override;

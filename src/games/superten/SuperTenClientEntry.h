@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/superten/dialogs/TopUpDialog.h"
 #include "games/superten/table/Pots.h"
 #include "room/RoomEntry.h"
 #include "room/controls/MobileActionBarController.h"
@@ -34,7 +35,7 @@ private:
     MobileChatButtonController _chat{*this, "chatField"};
     MobileUserAccountInfoController _account{*this, "accountBox"};
 
-    MoneyDialogs<> _dialogs{*this};
+    MoneyDialogs<SitDownDialogController, QuickSeatDialogController, TopUpDialogController> _dialogs{*this};
 };
 
 } // namespace Nimbra::SuperTen::Client

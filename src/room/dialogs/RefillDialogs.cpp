@@ -51,7 +51,7 @@ void TopUpDialogController::Construct(RoomClient& client) {
             HandleTopUp();
     });
     client.GameEndCleanUp.Subscribe(*this, &TopUpDialogController::EnableTopUp);
-    client.WhenYouPlay(*this, &TopUpDialogController::disableTopUp);
+    client.WhenYouPlay(*this, &TopUpDialogController::HideTopUp);
     client.YouLeaveSeat.Subscribe(*this, &TopUpDialogController::disableTopUp);
     client.UpdateAccountChips.Subscribe(*this, [this](const Decimal& chips) {
         if (chips < Minimum())
@@ -93,6 +93,10 @@ void TopUpDialogController::EnableTopUp() {
 }
 
 void TopUpDialogController::disableTopUp() {
+    HideTopUp();
+}
+
+void TopUpDialogController::HideTopUp() {
     _topUpButton.Hide();
     Hide();
 }

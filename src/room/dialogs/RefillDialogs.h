@@ -49,7 +49,10 @@ protected:
     virtual void HandleTopUp();
 
     void EnableTopUp();
-    void disableTopUp();
+    /// Withdraws the button and its dialog because the seat or the wallet no longer allows a top-up.
+    virtual void disableTopUp();
+    /// Withdraws them while the player holds cards.
+    void HideTopUp();
 
     Button _topUpButton;
 

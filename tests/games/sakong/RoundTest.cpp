@@ -91,6 +91,20 @@ TEST_F(BandarSakongRound, ACutInMidRoundReconnectsAndTheRoundGoesOn) {
     EXPECT_TRUE(CanTap("amountButton0"));
 }
 
+TEST_F(BandarSakongRound, ABankerFromTheLobbyTakesOverTheOpponentsSeat) {
+    Enter(SceneNames::BandarSakong, {.Game = GameType::BandarSakong});
+    Until([this] { return Server().SeatAt(0).IsTaken() && IsShown("seat0/holdingCard1"); });
+    const QString opponent = Server().SeatAt(0).Name;
+    Cut(); // The table stays open while the viewer may still come back.
+    Enter(SceneNames::BandarSakong, {.Game = GameType::BandarSakong, .BuyIn = 100'000, .AsDealer = true});
+    EXPECT_EQ(Text("seat0/nameText"), opponent) << "a banker in mid-round plays the round out";
+    Until([this] { return Text("seat0/nameText") == "Tester"; });
+    EXPECT_TRUE(IsShown("seat0/bankerFrame"));
+    EXPECT_EQ(Text("seat0/moneyText"), "100,000");
+    Until([this] { return IsRoundRunning(); });
+    EXPECT_EQ(Server().SeatAt(0).Name, "Tester");
+}
+
 TEST_F(BandarSakongRound, AViewerWhoAsksForTheTakenBankersSeatIsQueued) {
     Enter(SceneNames::BandarSakong, {.Game = GameType::BandarSakong});
     Until([this] { return IsShown("seat0"); });

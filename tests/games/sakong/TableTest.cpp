@@ -255,6 +255,8 @@ TEST_F(BandarSakongTable, MoneyDialogsOfASeatedPlayerAndTheBanker) {
     PressKey(Qt::Key_Return);
     EXPECT_EQ(LastSent(1).AsBytes(), QByteArray("hello"));
     Tap("tutorialButton");
+    ASSERT_EQ(WebView.Opened.size(), 1U);
+    EXPECT_TRUE(WebView.Opened[0].Url.toString().endsWith("/en/tutorial_c_m#sakong-content"));
     Tap("standUpButton");
     EXPECT_EQ(CountSent(0), 1);
 }

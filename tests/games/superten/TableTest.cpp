@@ -1,5 +1,6 @@
 // The test plays the server. Op codes are given as numbers and payloads as bytes, so that they are checked too.
 
+#include "engine/core/Log.h"
 #include "framework/SceneNames.h"
 #include "framework/packets/Constance.h"
 #include "framework/packets/RoomPackets.h"
@@ -182,6 +183,22 @@ TEST_F(SuperTenTable, ASoundIsTheLowByteAndTheSeatsFollowTheSync) {
     EXPECT_EQ(Text("gameId"), "Game #9");
 }
 
+TEST_F(SuperTenTable, TheTopUpNotesEachSeatsChipsAndItsWithdrawalInTheLog) {
+    QStringList lines;
+    const auto previous = Log::Redirect([&lines](Log::Level, const QString& text) { lines << text; });
+    Join();
+    Seat(3, "Tester", 40'000);
+    Push(7224, Hex("00000003"));
+    EXPECT_TRUE(IsShown("topUpButton"));
+    Push(0, Hex("00000009 01 00 00 00 01 00 00 00 00"));
+    Push(1, Hex("0C 33"));
+    EXPECT_FALSE(IsShown("topUpButton"));
+    EXPECT_FALSE(lines.contains("disableTopUp")) << "a round that deals the player in hides it quietly";
+    Push(7202, Room::UpdateSittingChipsPacket{3, 190'000});
+    Log::Redirect(previous);
+    EXPECT_THAT(lines, testing::IsSupersetOf({QString("3 - 3"), QString("disableTopUp")}));
+}
+
 TEST_F(SuperTenTable, EverySidePathIsReachable) {
     Join();
     Tap("sitButton2");
@@ -204,6 +221,9 @@ TEST_F(SuperTenTable, EverySidePathIsReachable) {
     Type("chatField", "hi");
     PressKey(Qt::Key_Return);
     EXPECT_EQ(LastSent(5).AsBytes(), QByteArray("hi"));
+    Tap("tutorialButton");
+    ASSERT_EQ(WebView.Opened.size(), 1U);
+    EXPECT_TRUE(WebView.Opened[0].Url.toString().endsWith("/en/tutorial_c_m#superten-content"));
     Push(7208);
     Push(7210);
     EXPECT_EQ(Text("generalDialog/messageText"), "Disconnected from the server.");

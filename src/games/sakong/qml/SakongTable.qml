@@ -106,14 +106,27 @@ RoomTable {
 
             Item {
                 Caption {
+                    id: amount
+
                     objectName: "winAmount"
                     x: -width / 2
                     y: -height / 2
                     width: 220
-                height: 40
+                    height: 40
                     style: Text.Outline
                     styleColor: Theme.room
                     font { pixelSize: Theme.fontLarge; bold: true }
+
+                    // Keeps the amount readable over the cards it floats across.
+                    Rectangle {
+                        anchors.centerIn: parent
+                        z: -1
+                        width: amount.contentWidth + 24
+                        height: amount.contentHeight + 4
+                        radius: height / 2
+                        visible: amount.text !== ""
+                        color: Theme.shade
+                    }
                 }
             }
         }

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Nimbra.Engine
-import Nimbra.Framework
 import Nimbra.Room
 
 // The SuperTen table: eight seats round a dealer at the head. Every list of places runs clockwise from the dealer.
