@@ -7,6 +7,59 @@
 #include <QQuickItem>
 
 namespace Nimbra {
+namespace Detail {
+namespace {
+
+/// Each slot's present generation, and the slots that no component holds.
+struct SpawnTable {
+    std::vector<std::uint64_t> Generations;
+    std::vector<std::uint32_t> Free;
+};
+
+/// Never destroyed, so that a component that outlives the statics can still leave it.
+SpawnTable& Spawns() {
+    static auto* const table = new SpawnTable;
+    return *table;
+}
+
+} // namespace
+
+Lifeline::Lifeline() {
+    SpawnTable& table = Spawns();
+    if (table.Free.empty()) {
+        _slot = static_cast<std::uint32_t>(table.Generations.size());
+        table.Generations.push_back(0);
+    } else {
+        _slot = table.Free.back();
+        table.Free.pop_back();
+    }
+}
+
+Lifeline::~Lifeline() {
+    End();
+    Spawns().Free.push_back(_slot);
+}
+
+void Lifeline::Renew() {
+    ++Spawns().Generations[_slot];
+    _isOut = true;
+}
+
+void Lifeline::End() {
+    if (std::exchange(_isOut, false))
+        ++Spawns().Generations[_slot];
+}
+
+SpawnMark Lifeline::Mark() const {
+    return _isOut ? SpawnMark{_slot, Spawns().Generations[_slot]} : SpawnMark{};
+}
+
+bool Lifeline::IsCurrent(SpawnMark mark) {
+    const std::vector<std::uint64_t>& generations = Spawns().Generations;
+    return mark.Slot < generations.size() && generations[mark.Slot] == mark.Generation;
+}
+
+} // namespace Detail
 
 Component::Component(Cast& cast, const Node& root) : Actor(cast.GetClock()), Node(root), _cast(cast) {
     _cast.Add(*this);
@@ -104,7 +157,7 @@ void Component::Destroy() {
     QObject::disconnect(_visibilityConnection);
     if (phase == Phase::Awake || phase == Phase::Started)
         Log::Catching([this] { OnDestroy(); });
-    _spawn.reset();
+    _spawn.End();
     Clear();
     StopRoutines();
     StopTweens();

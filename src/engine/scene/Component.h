@@ -4,10 +4,46 @@
 #include "engine/scene/Node.h"
 #include "engine/time/Actor.h"
 
+#include <cstdint>
+
 namespace Nimbra {
 
 class Cast;
 class Spawner;
+
+namespace Detail {
+
+/// Which spawn of its component a handle was taken in, or none.
+struct SpawnMark {
+    static constexpr std::uint32_t NoSlot = UINT32_MAX;
+    std::uint32_t Slot = NoSlot;
+    std::uint64_t Generation = 0;
+};
+
+/// A component's place in one table of spawns, which lets a handle ask whether the spawn it was taken in is still out
+/// without touching the component, which may be gone, and without owning anything. A handle stays trivially
+/// destructible so: GCC 12 destroys twice a closure built inside a `co_await` expression, and a routine's predicate
+/// that captures a handle there would otherwise release a reference it never took. The table is the UI thread's.
+class Lifeline {
+public:
+    Lifeline();
+    ~Lifeline();
+    Lifeline(const Lifeline&) = delete;
+    Lifeline& operator=(const Lifeline&) = delete;
+
+    /// Ends the present spawn, if any, and begins another.
+    void Renew();
+    void End();
+    /// Empty once ended.
+    [[nodiscard]] SpawnMark Mark() const;
+    [[nodiscard]] static bool IsCurrent(SpawnMark mark);
+
+private:
+    std::uint32_t _slot;
+    bool _isOut = true;
+};
+
+} // namespace Detail
 
 /// The behaviour of one node. It is a member of another component (or of the scene's installer), or is spawned by a
 /// `Template` or `Pool`, and takes hold of its own parts by name:
@@ -81,25 +117,28 @@ private:
     Component* _parent = nullptr;
     std::vector<Component*> _members;
     Spawner* _spawner = nullptr;
-    std::shared_ptr<void> _spawn = std::make_shared<char>(); ///< What handles watch; renewed at each spawn.
+    Detail::Lifeline _spawn; ///< What handles watch; renewed at each spawn.
     QMetaObject::Connection _visibilityConnection;
     TaskSlot _approach;
     Phase _phase = Phase::Made;
     bool _wasVisible = false;
 };
 
-/// A checked reference to a component. It is empty once the component is despawned, and stays so when a pool hands
-/// the same object out again.
+/// A checked reference to a component. It is empty once the component is despawned or destroyed, and stays so when a
+/// pool hands the same object out again. It owns nothing, so a routine may keep and capture copies across its waits.
 template <class T>
 class Handle {
 public:
     Handle() = default;
-    explicit Handle(T& component) : _component(&component), _spawn(static_cast<Component&>(component)._spawn) {}
+    explicit Handle(T& component)
+        : _component(&component), _spawn(static_cast<const Component&>(component)._spawn.Mark()) {}
     template <std::derived_from<T> Derived>
     Handle(const Handle<Derived>& other) : _component(other._component), _spawn(other._spawn) {}
 
     /// Null when empty.
-    [[nodiscard]] T* Get() const { return _spawn.expired() || _component->IsEmpty() ? nullptr : _component; }
+    [[nodiscard]] T* Get() const {
+        return Detail::Lifeline::IsCurrent(_spawn) && !_component->IsEmpty() ? _component : nullptr;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Handle& other) const { return Get() == other.Get(); }
 
@@ -122,7 +161,9 @@ private:
     friend class Handle;
 
     T* _component = nullptr;
-    std::weak_ptr<void> _spawn;
+    Detail::SpawnMark _spawn;
 };
+
+static_assert(std::is_trivially_destructible_v<Handle<Component>> && std::is_trivially_copyable_v<Handle<Component>>);
 
 } // namespace Nimbra

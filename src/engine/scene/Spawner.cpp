@@ -40,7 +40,7 @@ Component& Spawner::SpawnUnder(const Node& parent, const Maker& make, Recycled r
     Component& root = *_out.emplace_back(std::move(instance))->Behaviour;
     const std::vector<Component*> parts = root.WithMembers();
     for (Component* part : parts)
-        part->_spawn = std::make_shared<char>();
+        part->_spawn.Renew();
     root.Show();
     for (Component* part : parts)
         part->Wake();
@@ -89,7 +89,7 @@ void Spawner::TakeBack(Component& component) {
     const bool isReusable = _reuses && !component.IsEmpty();
     const std::vector<Component*> parts = component.WithMembers();
     for (Component* part : parts) {
-        part->_spawn.reset();
+        part->_spawn.End();
         Log::Catching([part] { part->OnDespawn(); });
     }
     TakeBackDependents(component, isReusable);

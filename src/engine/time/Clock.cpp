@@ -17,9 +17,11 @@ void Clock::Step(Seconds elapsed, Seconds longestFrame) {
     Log::Catching([this] { OnUpdate.Raise(); });
     Advance(_routines);
     Advance(_tweens);
-    Log::Catching([this] { OnFrameEnd.Raise(); });
+    // Before the frame ends, since that frees the despawned copies: a routine that despawned its own view has its
+    // locals destroyed while the view is still there.
     Sweep(_routines);
     Sweep(_tweens);
+    Log::Catching([this] { OnFrameEnd.Raise(); });
 }
 
 void Clock::Advance(Tasks& tasks) {

@@ -21,7 +21,8 @@ public:
     Clock(const Clock&) = delete;
     Clock& operator=(const Clock&) = delete;
 
-    /// Runs one frame: `OnUpdate`, the routines, the tweens (each in the order they started), then `OnFrameEnd`.
+    /// Runs one frame: `OnUpdate`, the routines, the tweens (each in the order they started), then releases those that
+    /// have ended, then `OnFrameEnd`.
     /// Frame time moves by at most `longestFrame`, so that a stall does not skip an animation; real time is not cut.
     void Step(Seconds elapsed, Seconds longestFrame = Seconds::max());
 

@@ -4,6 +4,8 @@
 #include "engine/time/Task.h"
 
 #include <coroutine>
+#include <functional>
+#include <type_traits>
 
 namespace Nimbra {
 
@@ -23,9 +25,16 @@ struct WaitRealtime {
 
 struct NextFrame {};
 
-/// Goes on at once if the condition holds; otherwise tests it once a frame.
+/// Goes on at once if the condition holds; otherwise tests it once a frame, and never once its routine has stopped.
+/// A condition built in place may capture handles, pointers and numbers; one that owns something (a QString, a
+/// `Node`, a shared pointer) is named before the `co_await`, as the note on `Routine` says, and this refuses it.
 struct WaitUntil {
-    explicit WaitUntil(std::function<bool()> condition) : Condition(std::move(condition)) {}
+    template <class Predicate>
+    requires std::is_invocable_r_v<bool, Predicate&>
+    explicit WaitUntil(Predicate&& condition) : Condition(std::forward<Predicate>(condition)) {
+        static_assert(std::is_lvalue_reference_v<Predicate> || std::is_trivially_destructible_v<Predicate>,
+                      "name a condition that owns something before awaiting it");
+    }
     std::function<bool()> Condition;
 };
 
@@ -39,7 +48,8 @@ class RoutinePromise;
 /// but not a tween. What it throws is logged and stops it.
 ///
 /// Take parameters by value: a reference dangles after the first wait. GCC 12 destroys twice a lambda or braced
-/// temporary that owns something (a QString, a handle) inside a `co_await` expression, so name such a thing first.
+/// temporary that owns something (a QString, a `Node`) inside a `co_await` expression, so name such a thing first.
+/// A `Handle` owns nothing, and may be captured there.
 class Routine : public Task {
 public:
     using Task::Task;
