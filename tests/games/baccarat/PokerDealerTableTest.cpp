@@ -164,8 +164,15 @@ TEST_F(PokerDealerTable, ANewcomerBeforeItsNameAndAPlayerWithoutCardsGetNoPeek) 
     EXPECT_FALSE(IsShown("peekingCard")) << "no cards came this round";
     Push(10015, Details(4, "Eve"));
     EXPECT_EQ(ClosedCardsAt(4), 2);
-    Push(10014, Hex("0004 '4 17' 0003 '8 9' 00000007 00000007"));
+    Push(10014, Hex("0004 '4 17' 0005 '8 9 3' 00000007 00000002"));
+    Push(10014, Hex("0004 '4 17' 0003 '8 9' 00000007 00000005"));
+    EXPECT_EQ(Find("playerCardParent").Children().size() + Find("bankerCardParent").Children().size(), 4);
+    EXPECT_EQ(Text("playerScoreText") + Text("bankerScoreText"), "75");
+    EXPECT_EQ(FindAllVisible("flyingCard").size(), 2) << "both middle places, and the first table's card is gone";
+    Screenshot("pokerdealer/table-rows");
     Push(10014, Hex("0000 0000 00000000 00000000"));
+    EXPECT_TRUE(Find("playerCardParent").Children().empty());
+    EXPECT_TRUE(FindAllVisible("flyingCard").empty());
     EXPECT_TRUE(FindAllVisible("ClosedCard").size() == 2);
 }
 

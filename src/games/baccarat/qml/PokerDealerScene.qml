@@ -48,6 +48,9 @@ FamilyTable {
         }
     }
 
+    // The rows of a table that a newcomer may find, below the community cards.
+    ShoeHands { rowY: -165; titleY: -80 }
+
     Place {
         objectName: "cardSource"
         cx: -250
