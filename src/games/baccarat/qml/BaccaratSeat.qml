@@ -9,14 +9,11 @@ FamilySeat {
 
     scale: 0.84
 
-    Row {
-        objectName: "handRow"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 4 }
-        spacing: -40
-    }
-    Template {
-        objectName: "cardTemplate"
-
-        TableCard { width: 50; height: 70 }
+    // The three rows of the hand lie on the felt beside the seat, the back row lowest.
+    ArrangementPlaces {
+        cx: seat.inward * 270
+        cy: Math.max(-60, Math.min(60, -seat.cy * 0.4))
+        scale: 0.7
+        z: 20
     }
 }
