@@ -138,6 +138,8 @@ TEST_F(PokerDealerTable, TheDealGoesTwiceRoundToTheDealerAndTheBettors) {
     Push(10028, Packets::ShowCardsPacket{2, "48 51", "^one_pair", "Aces"});
     EXPECT_EQ(Text("seat2/handRankText"), "One pair Aces");
     EXPECT_EQ(Find("bonusAnimation").Get("trigger").toString(), "PairAbove10");
+    Pass(0.8s);
+    Screenshot("pokerdealer/bonus-win");
     Push(10040, Packets::ScoringResultPacket{2, 1000});
     Push(10040, Packets::ScoringResultPacket{1, -1000});
     Push(10040, Packets::ScoringResultPacket{0, 0});

@@ -49,7 +49,7 @@ FamilyTable {
     }
 
     // The rows of a table that a newcomer may find, below the community cards.
-    ShoeHands { rowY: -165; titleY: -80 }
+    ShoeHands { rowY: -165; titleY: -80; titlesAlways: false }
 
     Place {
         objectName: "cardSource"
@@ -95,6 +95,7 @@ FamilyTable {
     }
 
     PeekPanel { z: 44; rowName: "peekingCardParent" }
+    BonusWin { z: 48 }
 
     component ShoeBanner: Banner {
         x: (table.width - width) / 2

@@ -12,6 +12,8 @@ Item {
     property real rowX: 230
     property real rowY: 100
     property real titleY: 190
+    // Whether the titles stand over empty rows too.
+    property bool titlesAlways: true
 
     anchors.fill: parent
 
@@ -26,6 +28,7 @@ Item {
 
         width: 230
         height: 40
+        visible: hands.titlesAlways || (row?.children.length ?? 0) > 0
 
         Row {
             anchors.centerIn: parent
