@@ -342,7 +342,8 @@ TEST_F(BaccaratTable, MessagesOutOfOrderAreHarmless) {
     Pass(1.2s);
     const TableController::Cards shown = CardsOnScreen(*this, "seat4/openCard");
     ASSERT_EQ(shown.size(), 13);
-    EXPECT_EQ(TableController::Cards(shown.begin(), shown.begin() + 5), TableController::Cards({{2}, {3}, {9}, {17}, {40}}))
+    EXPECT_EQ(TableController::Cards(shown.begin(), shown.begin() + 5),
+              TableController::Cards({{2}, {3}, {9}, {17}, {40}}))
         << "the back row is sorted from the first place on";
     Screenshot("baccarat/thirteen");
     Push(10044);

@@ -1,5 +1,4 @@
 import QtQuick
-import Nimbra.Engine
 import Nimbra.TableController
 
 // A Baccarat seat: it bets on the areas of the felt, so it shows only the player, the result and the reveal of a hand

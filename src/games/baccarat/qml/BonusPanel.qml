@@ -1,6 +1,5 @@
 import QtQuick
 import Nimbra.Engine
-import Nimbra.Framework
 
 // The bonus on the player's own two cards: its toggle, the bar that chooses its price and the server's answer.
 Item {
