@@ -199,5 +199,29 @@ TEST_F(PokerDealerTable, ABadMessageChangesNothing) {
     EXPECT_EQ(VisibleTexts(), before);
 }
 
+TEST_F(PokerDealerTable, TheFamilysSidePathsOpenAtThisTable) {
+    Join();
+    for (int seat = 4; seat < 7; ++seat)
+        Seat(seat, QString("Guest %1").arg(seat));
+    Seat(2, "Ann", 400);
+    Push(10011, Hex("00000007 00000007"));
+    EXPECT_TRUE(IsShown("seat6/emoji")) << "by connection id, at any seat";
+    Push(10011, Hex("00000007 00000003"));
+    EXPECT_TRUE(Find("seat6/emoji").Get("name").toString().startsWith("emoji/3_"));
+    Push(10010, Packets::DoubleStringPacket{"Guest 5", "<img src=x>"});
+    EXPECT_EQ(Find("seat5/bubbleText").Get("textFormat").toInt(), Qt::PlainText);
+    Tap("tutorialButton");
+    EXPECT_TRUE(WebView.Opened.at(0).Url.toString().endsWith("#poker-dealer-content"));
+
+    Push(10043, Hex("00000002"));
+    EXPECT_TRUE(IsShown("buyInPanel"));
+    Tap("buyInPanel/confirmButton");
+    EXPECT_EQ(LastSent(20005).Read<CommonSequencedPacket::BuyInPacket>().seatNumber, 2);
+
+    Push(10004);
+    Step();
+    EXPECT_EQ(SceneName(), SceneNames::Login);
+}
+
 } // namespace
 } // namespace Nimbra::Testing
