@@ -45,7 +45,7 @@ std::vector<RoomPreset> PokerDealerRooms(const QString& agent) {
                         .Rank = static_cast<std::int32_t>(level) + 1,
                         .SeatCount = 7,
                         .OpponentCount = 4,
-                        .MinimumBuyIn = minBet * 20LL,
+                        .MinimumBuyIn = minBet,
                         .DealerMinimumBuyIn = maxBet * 8LL};
         room.Properties = {
             {Key::MinimunBuyIn, QString::number(minBet)},        {Key::MaximunBuyIn, QString::number(maxBet)},

@@ -74,7 +74,7 @@ std::vector<RoomPreset> BaccaratRooms(const QString& agent, bool hasBanker) {
                         .Rank = static_cast<std::int32_t>(level) + 1,
                         .SeatCount = static_cast<std::uint8_t>(hasBanker ? 9 : 8),
                         .OpponentCount = 5,
-                        .MinimumBuyIn = rules.SeatMinimum * 20,
+                        .MinimumBuyIn = rules.SeatMinimum,
                         .DealerMinimumBuyIn = hasBanker ? rules.DealerMinimum : 0};
         room.Properties = {{Key::MinimunBuyIn, QString::number(minBet)},
                            {Key::MaximunBuyIn, QString::number(maxBet)},
