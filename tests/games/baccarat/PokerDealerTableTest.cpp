@@ -176,6 +176,16 @@ TEST_F(PokerDealerTable, ANewcomerBeforeItsNameAndAPlayerWithoutCardsGetNoPeek) 
     EXPECT_TRUE(Find("playerCardParent").Children().empty());
     EXPECT_TRUE(FindAllVisible("flyingCard").empty());
     EXPECT_TRUE(FindAllVisible("ClosedCard").size() == 2);
+
+    Push(10014, Hex("0004 '4 17' 0003 '8 9' 00000007 00000005"));
+    Push(10030, Hex("00000009 00000001"));
+    EXPECT_EQ(Text("playerScoreText") + Text("bankerScoreText"), "91");
+    Push(10035, Hex("00000004 0003 '1 2' 0000"));
+    EXPECT_TRUE(Find("playerCardParent").Children().empty() && FindAllVisible("flyingCard").empty() &&
+                FindAllVisible("ClosedCard").empty())
+        << "a seat's hand clears the table of its cards";
+    Push(10036);
+    EXPECT_TRUE(Logged("Seat4 holds 2 cards"));
 }
 
 TEST_F(PokerDealerTable, ABadMessageChangesNothing) {
