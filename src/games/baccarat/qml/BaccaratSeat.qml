@@ -7,12 +7,13 @@ FamilySeat {
     id: seat
 
     scale: 0.84
+    // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
+    z: 5
 
     // The three rows of the hand lie on the felt beside the seat, the back row lowest.
     ArrangementPlaces {
-        cx: seat.inward * 270
-        cy: Math.max(-60, Math.min(60, -seat.cy * 0.4))
+        cx: seat.inward * 240
+        cy: Math.max(-40, Math.min(110, seat.cy)) - seat.cy
         scale: 0.7
-        z: 20
     }
 }
