@@ -1,7 +1,10 @@
-"""The Baccarat table's own pieces: the beads of the shoe's history and the shoe that the cards come from."""
+"""The Baccarat table's own pieces: the beads of the shoe's history and the shoe that the cards come from; and the
+Poker Dealer table's bonus wins, each the hand that won it fanned over a burst of its own colour."""
 
+from cards import face
 from lettering import word
-from svg import GILT, GOLD_DARK, WHITE, circle, darker, edge, lighter, line, linear, path, place, rect, save
+from svg import (GILT, GOLD_DARK, WHITE, around, circle, darker, edge, glow, lighter, line, linear, path, place, polygon,
+                 rect, save)
 
 BEADS = {"player": ("#2668cc", "P"), "banker": ("#cf2a39", "B"), "tie": ("#1c9455", None)}
 
@@ -21,7 +24,31 @@ def shoe():
     return body + mouth + card + trim
 
 
+# Each bonus: the cards of the hand, as (suit, rank), and the colour of its burst.
+BONUSES = {
+    "AA": ([("spade", "A"), ("heart", "A")], "#e0a526"),
+    "AK": ([("clover", "A"), ("diamond", "K")], "#8b4fd6"),
+    "AQAJ": ([("heart", "A"), ("spade", "Q"), ("diamond", "J")], "#2f8fd8"),
+    "AKSS": ([("spade", "A"), ("spade", "K")], "#e04848"),
+    "AQAJSS": ([("heart", "A"), ("heart", "Q"), ("heart", "J")], "#e0479a"),
+    "PairAbove10": ([("diamond", "Q"), ("clover", "Q")], "#1fae6a"),
+    "PairBelow10": ([("heart", "7"), ("spade", "7")], "#27a7a0"),
+}
+
+
+def bonus(cards, colour):
+    ray = path(polygon([(-9, -40), (9, -40), (0, -150)]), colour, fill_opacity=0.55)
+    burst = circle(0, 0, 150, glow(lighter(colour, 0.4), 0.9)) + around(16, ray) + circle(0, 0, 56, glow(WHITE, 0.8))
+    spread = 26 if len(cards) == 2 else 22
+    first = -spread * (len(cards) - 1) / 2
+    fan = "".join(place(face(suit, rank), x=1.6 * (first + spread * index), y=8, scale=1.05, turn=first + spread * index)
+                  for index, (suit, rank) in enumerate(cards))
+    return burst + fan
+
+
 def make():
+    for trigger, (cards, colour) in BONUSES.items():
+        save(f"pokerdealer/bonus_{trigger}", 320, 300, bonus(cards, colour))
     for name, (colour, letter) in BEADS.items():
         save(f"baccarat/bead_{name}", 100, 100, bead(colour, letter))
     save("baccarat/shoe", 110, 110, shoe())

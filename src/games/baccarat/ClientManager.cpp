@@ -52,13 +52,7 @@ void ClientManager::PlayerDetails(const BaccaratSequencedPacket::PlayerDetails& 
 }
 
 void ClientManager::TableDetails(const BaccaratSequencedPacket::TableDetailPacket& table) {
-    const TableController::Cards playerCards = ReadHand(table.playerCard);
-    const TableController::Cards bankerCards = ReadHand(table.bankerCard);
-    RemoveMiddleCards();
-    DistributePlayerCards(table.playerCard, true);
-    DistributeBankerCards(table.bankerCard, true);
-    AssignCardPoint(table.playerPoint, table.bankerPoint);
-    SetMiddleCard(playerCards.size(), bankerCards.size());
+    LayOutTable(table.playerCard, table.bankerCard, table.playerPoint, table.bankerPoint);
 }
 
 void ClientManager::PreStartGame(std::uint8_t preStartPacket) {
@@ -107,13 +101,11 @@ void ClientManager::InstantiateCards() {
 }
 
 Routine ClientManager::ShowPeekingCard() {
-    _playerScoreText.Hide();
-    _bankerScoreText.Hide();
+    ShowPoints(false);
     co_await Wait(PeekShowsAfter);
     _peekingCard.Show();
     co_await Wait(PeekTime);
-    _playerScoreText.Show();
-    _bankerScoreText.Show();
+    ShowPoints(true);
     if (_peekingCard.IsShown()) {
         _peekingCard.Hide();
         InstantiateHand(_playerHand, true);
@@ -122,8 +114,7 @@ Routine ClientManager::ShowPeekingCard() {
 }
 
 void ClientManager::ShowCard() {
-    _playerScoreText.Show();
-    _bankerScoreText.Show();
+    ShowPoints(true);
     _peekingCard.Hide();
     InstantiateHand(_playerHand, true);
     InstantiateHand(_bankerHand, true);
@@ -136,30 +127,7 @@ void ClientManager::FlipCard() {
 void ClientManager::ClosePeek() {
     _peek.Stop();
     _peekingCard.Hide();
-    _playerScoreText.Show();
-    _bankerScoreText.Show();
-}
-
-void ClientManager::DistributePlayerCards(const QString& cardDetails, bool instantiateCards) {
-    SetHand(_playerHand, cardDetails, instantiateCards);
-}
-
-void ClientManager::DistributeBankerCards(const QString& cardDetails, bool instantiateCards) {
-    SetHand(_bankerHand, cardDetails, instantiateCards);
-}
-
-void ClientManager::SetHand(Hand& hand, const QString& cardDetails, bool instantiateCards) {
-    TableController::Cards cards = ReadHand(cardDetails);
-    if (!cards.empty())
-        audioSource.Play(Sound::Deal);
-    hand.cards = std::move(cards);
-    if (instantiateCards)
-        InstantiateHand(hand, false);
-}
-
-void ClientManager::AssignCardPoint(std::int32_t playerPoint, std::int32_t bankerPoint) {
-    _playerScoreText.SetText(QString::number(playerPoint));
-    _bankerScoreText.SetText(QString::number(bankerPoint));
+    ShowPoints(true);
 }
 
 void ClientManager::ScoringResult(int seatNumber, const Decimal& amount) {
@@ -199,13 +167,8 @@ void ClientManager::StartNewGame() {
     _round.StopAll();
     ClosePeek();
     Betting.ClearTable();
-    _playerScoreText.SetText({});
-    _bankerScoreText.SetText({});
-    _playerHand.first = false;
-    _bankerHand.first = false;
+    ClearHands();
     _cardInString.clear();
-    ClearRow(_playerHand);
-    ClearRow(_bankerHand);
     _peekRow.Clear();
     // The closed cards in the middle wait for the next deal; those in flight go.
     for (const Handle<Component>& card : _closedCardTemplate.All()) {

@@ -36,10 +36,6 @@ public:
     /// The two cards that a bettor peeks at.
     void DistributeCards(const QString& cardDetails);
     void StartGame() override;
-    /// The hands are stored, and are dealt by `DistributeCardAnimation`, or laid out at once.
-    void DistributePlayerCards(const QString& cardDetails, bool instantiateCards);
-    void DistributeBankerCards(const QString& cardDetails, bool instantiateCards);
-    void AssignCardPoint(std::int32_t playerPoint, std::int32_t bankerPoint);
     /// The first deal, or a third card for either hand.
     Routine DistributeCardAnimation();
     void DistributeCardsAnimation() { _round.Add(DistributeCardAnimation()); }
@@ -54,49 +50,23 @@ public:
     void OpenCard();
     void StartNewGame() override;
 
-    /// The cards that lie in each hand's row.
-    int PlayerCardCount() const { return static_cast<int>(_playerHand.row.size()); }
-    int BankerCardCount() const { return static_cast<int>(_bankerHand.row.size()); }
-
 private:
-    struct Hand {
-        Node parent;
-        Node target;
-        TableController::Cards cards;
-        std::vector<Handle<TableCard>> row;
-        bool first = false;
-    };
-
     void OnStoodUp() override { Betting.ResetAllBet(); }
     bool CanStandUp() const override;
     void UpdateButtons() override;
     bool HoldsBankerSeat() const { return baccaratDealer && MySeatNumber() == 0; }
 
-    void SetHand(Hand& hand, const QString& cardDetails, bool instantiateCards);
     void InstantiateCards();
     Routine ShowPeekingCard();
     void ClosePeek();
     /// Lays the hand out at once: face down for a bettor who has not seen it while the peek runs, unless `faceUp`.
-    void InstantiateHand(Hand& hand, bool faceUp);
+    void InstantiateHand(Hand& hand, bool faceUp) override;
     Routine InstantiateHandDelay(Hand& hand, bool waitsFirst);
     bool LaysFaceDown(const Hand& hand, bool countsPairs) const;
-    void ClearRow(Hand& hand);
-    void AddCard(Hand& hand, int code);
-
-    void SetMiddleCard(std::size_t playerCards, std::size_t bankerCards);
-    void RemoveMiddleCards();
-    Handle<Component> GetAvailableMiddleCard();
     Handle<Component> NewClosedCard();
     /// Flies the card to `target` and takes it off the table `removeAfter` from now.
     Routine Fly(Handle<Component> card, const Node& target, Seconds duration, std::optional<Seconds> removeAfter);
 
-    Hand _playerHand{.parent = Node(*this, "playerCardParent"), .target = Node(*this, "playerTarget")};
-    Hand _bankerHand{.parent = Node(*this, "bankerCardParent"), .target = Node(*this, "bankerTarget")};
-    Node _middleCardLeftTarget{*this, "middleCardLeftTarget"};
-    Node _middleCardRightTarget{*this, "middleCardRightTarget"};
-    std::array<Handle<Component>, 2> _middleCards;
-    Label _playerScoreText{*this, "playerScoreText"};
-    Label _bankerScoreText{*this, "bankerScoreText"};
     Node _bettingPanel{*this, "bettingPanel"};
 
     /// Empty until this round's peek cards have come.

@@ -18,22 +18,11 @@ bool ClientManager::LaysFaceDown(const Hand& hand, bool countsPairs) const {
     return Betting.HasHandBet(countsPairs) && !hand.first && Betting.submittedBet && _peek.IsRunning();
 }
 
-void ClientManager::ClearRow(Hand& hand) {
-    for (const Handle<TableCard>& card : hand.row)
-        card.Despawn();
-    hand.row.clear();
-}
-
-void ClientManager::AddCard(Hand& hand, int code) {
-    hand.row.push_back(_cardTemplate.Spawn(hand.parent, code));
-    audioSource.Play(Sound::Flip);
-}
-
 void ClientManager::InstantiateHand(Hand& hand, bool faceUp) {
-    ClearRow(hand);
     const bool faceDown = !faceUp && LaysFaceDown(hand, true);
     if (faceDown)
         hand.first = true;
+    ClearRow(hand);
     for (const TableController::Card card : hand.cards)
         AddCard(hand, faceDown ? BackCode : card.rankInNumber);
 }
@@ -112,33 +101,6 @@ Routine ClientManager::Fly(Handle<Component> card, const Node& target, Seconds d
         After(*removeAfter, [card] { card.Despawn(); });
     FlyTo(card, target, duration);
     co_await Wait(duration);
-}
-
-Handle<Component> ClientManager::GetAvailableMiddleCard() {
-    for (Handle<Component>& slot : _middleCards) {
-        if (slot)
-            return std::exchange(slot, {});
-    }
-    return {};
-}
-
-void ClientManager::SetMiddleCard(std::size_t playerCards, std::size_t bankerCards) {
-    const auto place = [this](std::size_t slot, const Node& target) {
-        const Handle<Component> card = _closedCardTemplate.Spawn(_tableLayer);
-        card->SetWorldPosition(target.WorldPosition());
-        card->SetRotation(target.Rotation());
-        _middleCards.at(slot) = card;
-    };
-    if (playerCards == 2 && bankerCards == 2)
-        place(0, _middleCardLeftTarget);
-    if ((playerCards == 2 && bankerCards == 2) ||
-        (playerCards + bankerCards == 5 && playerCards >= 2 && bankerCards >= 2))
-        place(1, _middleCardRightTarget);
-}
-
-void ClientManager::RemoveMiddleCards() {
-    for (Handle<Component>& slot : _middleCards)
-        std::exchange(slot, {}).Despawn();
 }
 
 } // namespace Nimbra::Baccarat

@@ -138,6 +138,8 @@ TEST_F(PokerDealerTable, TheDealGoesTwiceRoundToTheDealerAndTheBettors) {
     Push(10028, Packets::ShowCardsPacket{2, "48 51", "^one_pair", "Aces"});
     EXPECT_EQ(Text("seat2/handRankText"), "One pair Aces");
     EXPECT_EQ(Find("bonusAnimation").Get("trigger").toString(), "PairAbove10");
+    Pass(0.8s);
+    Screenshot("pokerdealer/bonus-win");
     Push(10040, Packets::ScoringResultPacket{2, 1000});
     Push(10040, Packets::ScoringResultPacket{1, -1000});
     Push(10040, Packets::ScoringResultPacket{0, 0});
@@ -164,9 +166,26 @@ TEST_F(PokerDealerTable, ANewcomerBeforeItsNameAndAPlayerWithoutCardsGetNoPeek) 
     EXPECT_FALSE(IsShown("peekingCard")) << "no cards came this round";
     Push(10015, Details(4, "Eve"));
     EXPECT_EQ(ClosedCardsAt(4), 2);
-    Push(10014, Hex("0004 '4 17' 0003 '8 9' 00000007 00000007"));
+    Push(10014, Hex("0004 '4 17' 0005 '8 9 3' 00000007 00000002"));
+    Push(10014, Hex("0004 '4 17' 0003 '8 9' 00000007 00000005"));
+    EXPECT_EQ(Find("playerCardParent").Children().size() + Find("bankerCardParent").Children().size(), 4);
+    EXPECT_EQ(Text("playerScoreText") + Text("bankerScoreText"), "75");
+    EXPECT_EQ(FindAllVisible("flyingCard").size(), 2) << "both middle places, and the first table's card is gone";
+    Screenshot("pokerdealer/table-rows");
     Push(10014, Hex("0000 0000 00000000 00000000"));
+    EXPECT_TRUE(Find("playerCardParent").Children().empty());
+    EXPECT_TRUE(FindAllVisible("flyingCard").empty());
     EXPECT_TRUE(FindAllVisible("ClosedCard").size() == 2);
+
+    Push(10014, Hex("0004 '4 17' 0003 '8 9' 00000007 00000005"));
+    Push(10030, Hex("00000009 00000001"));
+    EXPECT_EQ(Text("playerScoreText") + Text("bankerScoreText"), "91");
+    Push(10035, Hex("00000004 0003 '1 2' 0000"));
+    EXPECT_TRUE(Find("playerCardParent").Children().empty() && FindAllVisible("flyingCard").empty() &&
+                FindAllVisible("ClosedCard").empty())
+        << "a seat's hand clears the table of its cards";
+    Push(10036);
+    EXPECT_TRUE(Logged("Seat4 holds 2 cards"));
 }
 
 TEST_F(PokerDealerTable, ABadMessageChangesNothing) {
@@ -188,6 +207,30 @@ TEST_F(PokerDealerTable, ABadMessageChangesNothing) {
                                                                  {10046, Packets::IntDecimalPacket{7, 5}}};
     ExpectEachDropped(messages);
     EXPECT_EQ(VisibleTexts(), before);
+}
+
+TEST_F(PokerDealerTable, TheFamilysSidePathsOpenAtThisTable) {
+    Join();
+    for (int seat = 4; seat < 7; ++seat)
+        Seat(seat, QString("Guest %1").arg(seat));
+    Seat(2, "Ann", 400);
+    Push(10011, Hex("00000007 00000007"));
+    EXPECT_TRUE(IsShown("seat6/emoji")) << "by connection id, at any seat";
+    Push(10011, Hex("00000007 00000003"));
+    EXPECT_TRUE(Find("seat6/emoji").Get("name").toString().startsWith("emoji/3_"));
+    Push(10010, Packets::DoubleStringPacket{"Guest 5", "<img src=x>"});
+    EXPECT_EQ(Find("seat5/bubbleText").Get("textFormat").toInt(), Qt::PlainText);
+    Tap("tutorialButton");
+    EXPECT_TRUE(WebView.Opened.at(0).Url.toString().endsWith("#poker-dealer-content"));
+
+    Push(10043, Hex("00000002"));
+    EXPECT_TRUE(IsShown("buyInPanel"));
+    Tap("buyInPanel/confirmButton");
+    EXPECT_EQ(LastSent(20005).Read<CommonSequencedPacket::BuyInPacket>().seatNumber, 2);
+
+    Push(10004);
+    Step();
+    EXPECT_EQ(SceneName(), SceneNames::Login);
 }
 
 } // namespace

@@ -335,13 +335,20 @@ TEST_F(BaccaratTable, MessagesOutOfOrderAreHarmless) {
     Push(10022, "");
     Push(10031);
     Push(10036, "T");
-    Push(10032, Packets::Int32DoubleStringPacket{4, "0 1 2 3 4 5 6 7 8 9 10 11 12", "^flush,^straight,^one_pair"});
+    Push(10032, Packets::Int32DoubleStringPacket{4, "40 3 17 2 9 5 6 7 8 10 11 12 13", "^flush,^straight,^one_pair"});
     Push(10033);
-    Pass(2.5s);
-    EXPECT_EQ(FindAllVisible("seat4/tableCard").size(), 13);
+    Pass(1.3s);
+    EXPECT_EQ(FindAllVisible("seat4/openCard").size(), 10) << "the back and middle rows, 1.2 s apart";
+    Pass(1.2s);
+    const TableController::Cards shown = CardsOnScreen(*this, "seat4/openCard");
+    ASSERT_EQ(shown.size(), 13);
+    EXPECT_EQ(TableController::Cards(shown.begin(), shown.begin() + 5),
+              TableController::Cards({{2}, {3}, {9}, {17}, {40}}))
+        << "the back row is sorted from the first place on";
+    Screenshot("baccarat/thirteen");
     Push(10044);
     Pass(3s);
-    EXPECT_TRUE(FindAllVisible("tableCard").empty());
+    EXPECT_TRUE(FindAllVisible("openCard").empty());
 }
 
 TEST_F(BaccaratTable, TheFamilysSidePathsOpenAtThisTable) {

@@ -102,12 +102,8 @@ void ClientManager::PlayerDetails(const PokerDealerSequencedPacket::PlayerDetail
     SetSeatButton();
 }
 
-/// This table shows no Player and Banker rows; it keeps them as they came.
 void ClientManager::TableDetails(const PokerDealerSequencedPacket::TableDetailPacket& table) {
-    TableController::Cards player = ReadHand(table.playerCard);
-    TableController::Cards banker = ReadHand(table.bankerCard);
-    _rankInNumberPlayerCards = std::move(player);
-    _rankInNumberBankerCards = std::move(banker);
+    LayOutTable(table.playerCard, table.bankerCard, table.playerPoint, table.bankerPoint);
 }
 
 void ClientManager::PreStartGame(std::uint8_t preStartPacket) {
@@ -277,15 +273,29 @@ Routine ClientManager::DelayAnimateCoins(int seatNumber, Decimal amount) {
 
 void ClientManager::AssignCardDetails(int seatNumber, const QString& cardInString) {
     TableController::Cards cards = TableController::ReadCards(cardInString, {.Most = 13});
-    SeatAt(seatNumber);
-    Log::Line(QString("Seat%1 holds %2 cards").arg(seatNumber).arg(cards.size()));
+    Seat& place = static_cast<Seat&>(SeatAt(seatNumber));
+    place.cardInString = cardInString;
+    place.rankInNumberCards = std::move(cards);
+    RemoveCards();
 }
 
 void ClientManager::OpenCard() {
     for (int seatNumber = 0; seatNumber < seat.Count(); ++seatNumber) {
-        if (seat[seatNumber].IsTaken())
-            Log::Line(QString("Seat%1 is open").arg(seatNumber));
+        const Seat& place = seat[seatNumber];
+        if (!place.cardInString.isEmpty())
+            Log::Line(QString("Seat%1 holds %2 cards").arg(seatNumber).arg(place.rankInNumberCards.size()));
     }
+}
+
+void ClientManager::RemoveCards() {
+    for (Seat& place : seat)
+        place.ClearCards();
+    for (const Handle<Baccarat::TableCard>& card : std::exchange(_communityCards, {}))
+        card.Despawn();
+    ClearRow(_playerHand);
+    ClearRow(_bankerHand);
+    _peekRow.Clear();
+    _closedCardTemplate.DespawnAll();
 }
 
 void ClientManager::StartNewGame() {
@@ -293,12 +303,10 @@ void ClientManager::StartNewGame() {
     _round.StopAll();
     Betting.EndRound();
     _peekingCard.Hide();
-    _peekRow.Clear();
     _rankInNumberCards.clear();
     _winBonus.clear();
-    for (const Handle<Baccarat::TableCard>& card : std::exchange(_communityCards, {}))
-        card.Despawn();
-    _closedCardTemplate.DespawnAll();
+    ClearHands();
+    RemoveCards();
     Bonus.ClearDetail();
 }
 

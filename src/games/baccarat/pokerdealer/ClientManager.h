@@ -59,6 +59,7 @@ public:
     void WinBonus(std::int32_t bonus) { _winBonus.push_back(bonus); }
     void ShowCards(const PokerDealerSequencedPacket::ShowCardsPacket& shown);
     void ScoringResult(int seatNumber, const Decimal& amount);
+    /// A seat's hand is kept, and the table is cleared of its cards.
     void AssignCardDetails(int seatNumber, const QString& cardInString);
     void OpenCard();
     void StartNewGame() override;
@@ -79,6 +80,8 @@ private:
     Routine InstantiateCommunityCardsDelay();
     void AddCommunityCard(int code, bool turnsUp);
     Routine DelayAnimateCoins(int seatNumber, Decimal amount);
+    /// Every card on the table goes: the seats', the community's, the hands' and those in flight or waiting.
+    void RemoveCards();
 
     Node _bettingPanel{*this, "bettingPanel"};
     Node _communityCardParent{*this, "communityCardParent"};
@@ -89,9 +92,6 @@ private:
     TableController::Cards _rankInNumberCards;
     TableController::Cards _rankInNumberCommunityCards;
     std::vector<Handle<Baccarat::TableCard>> _communityCards;
-    /// The rows of a table that a newcomer finds; this table shows none of them.
-    TableController::Cards _rankInNumberPlayerCards;
-    TableController::Cards _rankInNumberBankerCards;
     std::vector<std::int32_t> _winBonus;
     /// The tap on the back card is told once per peek.
     bool _hasTapped = false;

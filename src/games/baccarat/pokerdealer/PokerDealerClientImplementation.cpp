@@ -123,6 +123,7 @@ void PokerDealerClientImplementation::HandleRoundMessages() {
                                  [this](const auto& shown) { _clientManager.ShowCards(shown); });
     On<Packets::DoubleInt32Packet>(FromServer::ASSIGN_CARD_POINT, [this](const auto& points) {
         _logger.Info(QString("Player Point : %1, Banker Point : %2").arg(points.value1).arg(points.value2));
+        _clientManager.AssignCardPoint(points.value1, points.value2);
     });
     On<Packets::Int32DoubleStringPacket>(FromServer::ASSIGN_CARD_DETAILS, [this](const auto& hands) {
         _clientManager.AssignCardDetails(hands.value1, hands.value2);

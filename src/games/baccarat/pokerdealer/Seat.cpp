@@ -53,6 +53,8 @@ void Seat::AnimateCoins(bool toDealer) {
 
 void Seat::Restart() {
     SeatView::Restart();
+    cardInString.clear();
+    rankInNumberCards.clear();
     _handRankObject.Hide();
     coinStack.ClearCoinStack();
     ClearCards();

@@ -14,6 +14,10 @@ public:
 
     Seat(Component& parent, const QString& path, TableController::TableManager& table);
 
+    /// The seat's hand as ASSIGN_CARD_DETAILS gave it; it is not shown.
+    QString cardInString;
+    TableController::Cards rankInNumberCards;
+
     Baccarat::CoinStack coinStack{*this, "coinStack", Baccarat::CoinStack::BelowOne::ClearsIt};
 
     /// Where a dealt card lands.

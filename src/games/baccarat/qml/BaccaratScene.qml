@@ -34,73 +34,7 @@ FamilyTable {
     BaccaratSeat { objectName: "seat7"; cx: -560; cy: 65 }
     BaccaratSeat { objectName: "seat8"; cx: -560; cy: 195 }
 
-    component HandTitle: Place {
-        id: handTitle
-
-        property alias title: titleBadge.text
-        property alias kind: titleBadge.kind
-        property alias scoreName: score.objectName
-        // The points show while the hand lies on the table.
-        property Item row
-
-        width: 230
-        height: 40
-
-        Row {
-            anchors.centerIn: parent
-            spacing: 8
-
-            Badge { id: titleBadge; height: 36; fontSize: Theme.fontSmall; maximumWidth: 150 }
-            Rectangle {
-                width: 44
-                height: 36
-                radius: 10
-                visible: score.text !== "" && (handTitle.row?.children.length ?? 0) > 0
-                color: Theme.surfaceSunken
-                border { width: 2; color: Theme.gold }
-
-                Caption {
-                    id: score
-
-                    anchors.fill: parent
-                    color: Theme.goldLight
-                    font { pixelSize: Theme.fontBody; bold: true }
-                }
-            }
-        }
-    }
-    HandTitle {
-        cx: -230
-        cy: 190
-        title: qsTr("^bac_player")
-        kind: Badge.Info
-        scoreName: "playerScoreText"
-        row: playerRow.row
-    }
-    HandTitle {
-        cx: 230
-        cy: 190
-        title: qsTr("^bac_banker")
-        kind: Badge.Danger
-        scoreName: "bankerScoreText"
-        row: bankerRow.row
-    }
-
-    component HandRow: Place {
-        property alias rowName: cards.objectName
-        readonly property alias row: cards
-
-        width: 264
-        height: 118
-
-        Row { id: cards; anchors.centerIn: parent; height: 118; spacing: 6 }
-    }
-    HandRow { id: playerRow; cx: -230; cy: 100; rowName: "playerCardParent" }
-    HandRow { id: bankerRow; cx: 230; cy: 100; rowName: "bankerCardParent" }
-    Place { objectName: "playerTarget"; cx: -230; cy: 100 }
-    Place { objectName: "bankerTarget"; cx: 230; cy: 100 }
-    Place { objectName: "middleCardLeftTarget"; cx: -42; cy: 100; width: 84; height: 118 }
-    Place { objectName: "middleCardRightTarget"; cx: 42; cy: 100; width: 84; height: 118 }
+    ShoeHands {}
 
     Place {
         objectName: "cardSource"

@@ -1,5 +1,4 @@
 import QtQuick
-import Nimbra.Engine
 import Nimbra.TableController
 
 // A Baccarat seat: it bets on the areas of the felt, so it shows only the player, the result and the reveal of a hand
@@ -8,15 +7,13 @@ FamilySeat {
     id: seat
 
     scale: 0.84
+    // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
+    z: 5
 
-    Row {
-        objectName: "handRow"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 4 }
-        spacing: -40
-    }
-    Template {
-        objectName: "cardTemplate"
-
-        TableCard { width: 50; height: 70 }
+    // The three rows of the hand lie on the felt beside the seat, the back row lowest.
+    ArrangementPlaces {
+        cx: seat.inward * 240
+        cy: Math.max(-40, Math.min(110, seat.cy)) - seat.cy
+        scale: 0.7
     }
 }

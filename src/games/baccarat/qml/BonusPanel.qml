@@ -1,9 +1,7 @@
 import QtQuick
 import Nimbra.Engine
-import Nimbra.Framework
 
-// The bonus on the player's own two cards: its toggle, the bar that chooses its price, the server's answer, and the
-// animation of a bonus won.
+// The bonus on the player's own two cards: its toggle, the bar that chooses its price and the server's answer.
 Item {
     id: bonus
 
@@ -77,28 +75,5 @@ Item {
                 text: qsTr("^confirm")
             }
         }
-    }
-    Banner {
-        id: animation
-
-        // Set by the code.
-        property string trigger
-
-        objectName: "bonusAnimation"
-        x: (parent.width - width) / 2
-        y: parent.height / 2 - 60 - height / 2
-        z: 48
-        width: 560
-        visible: false
-        radiant: true
-        text: ({
-            "AA": qsTr("^pd_bonus_aa"),
-            "AK": qsTr("^pd_bonus_ak"),
-            "AQAJ": qsTr("^pd_bonus_aqaj"),
-            "AKSS": qsTr("^pd_bonus_akss"),
-            "AQAJSS": qsTr("^pd_bonus_aqajss"),
-            "PairAbove10": qsTr("^pd_bonus_high_pair"),
-            "PairBelow10": qsTr("^pd_bonus_low_pair")
-        })[animation.trigger] ?? ""
     }
 }

@@ -48,6 +48,9 @@ FamilyTable {
         }
     }
 
+    // The rows of a table that a newcomer may find, below the community cards.
+    ShoeHands { rowY: -165; titleY: -80; titlesAlways: false }
+
     Place {
         objectName: "cardSource"
         cx: -250
@@ -92,6 +95,7 @@ FamilyTable {
     }
 
     PeekPanel { z: 44; rowName: "peekingCardParent" }
+    BonusWin { z: 48 }
 
     component ShoeBanner: Banner {
         x: (table.width - width) / 2

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/baccarat/views/TableCard.h"
+#include "games/tablecontroller/views/ArrangementView.h"
 #include "games/tablecontroller/views/SeatView.h"
 
 namespace Nimbra::Baccarat {
@@ -9,7 +9,7 @@ namespace Nimbra::Baccarat {
 /// the occupant, the result and the submitted mark, and keeps a thirteen-card hand that the server may open.
 class Seat final : public TableController::SeatView {
 public:
-    using SeatView::SeatView;
+    Seat(Component& parent, const QString& path, TableController::TableManager& table);
 
     /// The hand as received, and the keys of its three rows.
     QString cardInString;
@@ -20,14 +20,12 @@ public:
     /// Storing the hand: the reveal waits for the ranks.
     void SetHand(const QString& cards, TableController::Cards codes, const QString& handRanks);
     /// The three rows of the hand, from the back, 1.2 s apart. It waits for the hand and its ranks.
-    Routine InstantiateCardsWithDelay();
-    void RemoveCards() { _cards.DespawnAll(); }
+    Task InstantiateCardsWithDelay() { return _arrangement.Reveal(); }
+    void RemoveCards() { _arrangement.RemoveCards(); }
     void Restart() override;
 
 private:
-    TableController::Cards _rankInNumberCards;
-    Node _handRow{*this, "handRow"};
-    Template<TableCard> _cards{*this, "cardTemplate"};
+    TableController::ArrangementView _arrangement;
 };
 
 } // namespace Nimbra::Baccarat

@@ -1,0 +1,88 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Nimbra.Engine
+import Nimbra.Framework
+
+// The Player and Banker hands with their points, and the two places in the middle where closed cards wait.
+Item {
+    id: hands
+
+    // Where the rows lie, from the table's centre; the titles stand above them.
+    property real rowX: 230
+    property real rowY: 100
+    property real titleY: 190
+    // Whether the titles stand over empty rows too.
+    property bool titlesAlways: true
+
+    anchors.fill: parent
+
+    component HandTitle: Place {
+        id: handTitle
+
+        property alias title: titleBadge.text
+        property alias kind: titleBadge.kind
+        property alias scoreName: score.objectName
+        // The points show while the hand lies on the table.
+        property Item row
+
+        width: 230
+        height: 40
+        visible: hands.titlesAlways || (row?.children.length ?? 0) > 0
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+
+            Badge { id: titleBadge; height: 36; fontSize: Theme.fontSmall; maximumWidth: 150 }
+            Rectangle {
+                width: 44
+                height: 36
+                radius: 10
+                visible: score.text !== "" && (handTitle.row?.children.length ?? 0) > 0
+                color: Theme.surfaceSunken
+                border { width: 2; color: Theme.gold }
+
+                Caption {
+                    id: score
+
+                    anchors.fill: parent
+                    color: Theme.goldLight
+                    font { pixelSize: Theme.fontBody; bold: true }
+                }
+            }
+        }
+    }
+    HandTitle {
+        cx: -hands.rowX
+        cy: hands.titleY
+        title: qsTr("^bac_player")
+        kind: Badge.Info
+        scoreName: "playerScoreText"
+        row: playerRow.row
+    }
+    HandTitle {
+        cx: hands.rowX
+        cy: hands.titleY
+        title: qsTr("^bac_banker")
+        kind: Badge.Danger
+        scoreName: "bankerScoreText"
+        row: bankerRow.row
+    }
+
+    component HandRow: Place {
+        property alias rowName: cards.objectName
+        readonly property alias row: cards
+
+        width: 264
+        height: 118
+
+        Row { id: cards; anchors.centerIn: parent; height: 118; spacing: 6 }
+    }
+    HandRow { id: playerRow; cx: -hands.rowX; cy: hands.rowY; rowName: "playerCardParent" }
+    HandRow { id: bankerRow; cx: hands.rowX; cy: hands.rowY; rowName: "bankerCardParent" }
+    Place { objectName: "playerTarget"; cx: -hands.rowX; cy: hands.rowY }
+    Place { objectName: "bankerTarget"; cx: hands.rowX; cy: hands.rowY }
+    Place { objectName: "middleCardLeftTarget"; cx: -42; cy: hands.rowY; width: 84; height: 118 }
+    Place { objectName: "middleCardRightTarget"; cx: 42; cy: hands.rowY; width: 84; height: 118 }
+}
