@@ -18,7 +18,7 @@ QString Label::Text() const {
 void Label::SetText(const QString& text) const {
     if (const QVariant format = Get("textFormat"); format.isValid() && format.toInt() != PlainText)
         Set("textFormat", PlainText);
-    Set("text", text);
+    SetIfChanged("text", text);
 }
 
 void Label::SetMarkup(const QString& markup) const {
