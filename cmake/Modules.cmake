@@ -29,9 +29,11 @@ function(nimbra_module name)
     endif()
 endfunction()
 
-# Embeds qml/ in the target as the import Nimbra.<name>, and mirrors it under <build>/qml for qmllint.
+# Embeds qml/ in the target as the import Nimbra.<name>, compiled ahead of time, and mirrors it under <build>/qml for
+# qmllint and the compiler.
 function(nimbra_qml target name)
     set(mirror ${PROJECT_BINARY_DIR}/qml/Nimbra/${name})
+    set(prefix /qml/Nimbra/${name})
     file(GLOB files CONFIGURE_DEPENDS qml/*.qml qml/*.qmltypes)
     file(REMOVE_RECURSE ${mirror})
     file(MAKE_DIRECTORY ${mirror})
@@ -56,8 +58,56 @@ function(nimbra_qml target name)
     file(WRITE ${mirror}/qmldir "${qmldir}")
     file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/qmldir CONTENT "${qmldir}")
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/qmldir PROPERTIES QT_RESOURCE_ALIAS qmldir)
-    qt_add_resources(${target} ${target}_qml PREFIX /qml/Nimbra/${name}
-                     FILES ${embedded} ${CMAKE_CURRENT_BINARY_DIR}/qmldir)
+    qt_add_resources(${target} ${target}_qml PREFIX ${prefix} FILES ${embedded} ${CMAKE_CURRENT_BINARY_DIR}/qmldir)
+    if(embedded)
+        nimbra_qml_compile(${target} ${prefix} ${mirror} ${embedded})
+    endif()
+endfunction()
+
+# Compiles each QML file to byte code, and its bindings to C++ where the types allow, so that loading a scene neither
+# parses nor compiles. The engine takes a compiled file in place of the embedded one at the same path.
+function(nimbra_qml_compile target prefix mirror)
+    set(cache ${CMAKE_CURRENT_BINARY_DIR}/qmlcache/${target})
+    set(compiled)
+    set(paths)
+    # The embedded files, for the compiler to find a module's neighbours.
+    set(qrc "<RCC><qresource prefix=\"${prefix}\">\n")
+    foreach(file IN LISTS ARGN)
+        cmake_path(GET file FILENAME fileName)
+        string(APPEND qrc "<file alias=\"${fileName}\">${file}</file>\n")
+    endforeach()
+    string(APPEND qrc "<file alias=\"qmldir\">${mirror}/qmldir</file>\n</qresource></RCC>\n")
+    file(CONFIGURE OUTPUT ${cache}/files.qrc CONTENT "${qrc}")
+    foreach(file IN LISTS ARGN)
+        cmake_path(GET file FILENAME fileName)
+        cmake_path(GET file STEM type)
+        set(output ${cache}/${type}_qml.cpp)
+        add_custom_command(
+            OUTPUT ${output}
+            COMMAND Qt6::qmlcachegen --resource-path ${prefix}/${fileName} --resource ${cache}/files.qrc
+                    -i ${mirror}/qmldir -I ${PROJECT_BINARY_DIR}/qml -o ${output} ${file}
+            DEPENDS Qt6::qmlcachegen ${file} ${cache}/files.qrc
+            VERBATIM)
+        list(APPEND compiled ${output})
+        list(APPEND paths ${prefix}/${fileName})
+    endforeach()
+    list(JOIN paths "\n" paths)
+    file(CONFIGURE OUTPUT ${cache}/files.rsp CONTENT "${paths}\n")
+    set(loader ${cache}/${target}_qmlcache_loader.cpp) # The compiler knows a loader by this ending.
+    add_custom_command(
+        OUTPUT ${loader}
+        COMMAND Qt6::qmlcachegen --resource-name qmlcache_${target} -o ${loader} @${cache}/files.rsp
+        DEPENDS Qt6::qmlcachegen ${cache}/files.rsp
+        VERBATIM)
+    # The loader registers the files as the program starts, so a library hands its objects on whole to what links it.
+    add_library(${target}_qmlcache OBJECT ${compiled} ${loader})
+    target_link_libraries(${target}_qmlcache PRIVATE Qt6::Qml)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+        target_link_libraries(${target} INTERFACE $<TARGET_OBJECTS:${target}_qmlcache>)
+    else()
+        target_link_libraries(${target} PRIVATE ${target}_qmlcache)
+    endif()
 endfunction()
 
 # nimbra_tests(<name> [QML <Name>] [DEPENDS <targets>...])

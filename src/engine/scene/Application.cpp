@@ -5,9 +5,11 @@
 #include "engine/scene/FramePump.h"
 #include "engine/scene/Stage.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQuickWindow>
+#include <QThreadPool>
 
 #include <iostream>
 #include <unistd.h>
@@ -21,6 +23,11 @@ void PrepareForWebView() {
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     if (geteuid() == 0) // Its sandbox refuses to start as root.
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+/// Reads the system's font configuration on a worker while the first scene is made, rather than at its first text.
+void FindFontsAhead() {
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 }
 
 bool AreSettingsSound(const SceneCatalogue& catalogue) {
@@ -45,6 +52,7 @@ int RunApplication(int argc, char** argv, SceneCatalogue catalogue, const QStrin
         return EXIT_FAILURE;
     PrepareForWebView();
     const QGuiApplication application(argc, argv);
+    FindFontsAhead();
 
     const auto http = MakeHttp();
     const auto sockets = MakeWebSocketFactory();

@@ -4,6 +4,7 @@
 
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <private/qqmlproperty_p.h>
 #include <private/qquickitem_p.h>
 
 namespace Nimbra {
@@ -54,6 +55,17 @@ void PassVisibilityOn(const QQuickItem& parent) {
         QQuickItemPrivate* state = QQuickItemPrivate::get(child);
         state->setEffectiveVisibleRecur(state->calcEffectiveVisible());
     }
+}
+
+/// Whether writing `value` would change nothing: it is there already, and no binding is there to be broken.
+bool IsSetAlready(QObject& item, const char* property, const QVariant& value) {
+    const int index = item.metaObject()->indexOfProperty(property);
+    if (index < 0)
+        return false;
+    const QMetaProperty meta = item.metaObject()->property(index);
+    const bool isBound = QQmlPropertyPrivate::binding(&item, QQmlPropertyIndex(index)) != nullptr ||
+                         (meta.isBindable() && meta.bindable(&item).hasBinding());
+    return !isBound && meta.read(&item) == value;
 }
 
 } // namespace
@@ -258,6 +270,11 @@ void Node::Set(const char* property, const QVariant& value) const {
     QQuickItem* item = Item();
     if (item && !QQmlProperty::write(item, QString::fromLatin1(property), value))
         throw SceneError(QStringLiteral("%1 cannot take this \"%2\"").arg(Path(), QLatin1String(property)));
+}
+
+void Node::SetIfChanged(const char* property, const QVariant& value) const {
+    if (QQuickItem* item = Item(); item && !IsSetAlready(*item, property, value))
+        Set(property, value);
 }
 
 QVariant Node::Get(const char* property) const {

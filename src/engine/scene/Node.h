@@ -90,6 +90,9 @@ public:
 
     /// Writes a QML property, replacing its binding. Throws a SceneError if there is no such property.
     void Set(const char* property, const QVariant& value) const;
+    /// The same, but leaves out a write that would change nothing, for a property whose setter does nothing more than
+    /// store the value. Worth it for what is set at every frame.
+    void SetIfChanged(const char* property, const QVariant& value) const;
     [[nodiscard]] QVariant Get(const char* property) const;
 
     /// For the engine and the test driver. Null when empty.

@@ -2,6 +2,9 @@
 
 #include "engine/widgets/PictureItem.h"
 
+#include <private/qqmlproperty_p.h>
+#include <private/qquicktext_p.h>
+
 namespace Nimbra {
 namespace {
 
@@ -9,16 +12,31 @@ namespace {
 constexpr int PlainText = 0;
 constexpr int StyledText = 4;
 
+/// Whether QML binds this property, the index of which is the item's own, so that writing it would break the binding.
+bool IsBound(QObject& item, int property) {
+    return QQmlPropertyPrivate::binding(&item, QQmlPropertyIndex(property)) != nullptr;
+}
+
 } // namespace
 
 QString Label::Text() const {
+    if (const auto* label = qobject_cast<const QQuickText*>(Item()))
+        return label->text();
     return Get("text").toString();
 }
 
 void Label::SetText(const QString& text) const {
+    // Most labels are plain texts, set at every frame to what they show already: these are read without looking their
+    // properties up by name.
+    if (auto* label = qobject_cast<QQuickText*>(Item()); label && label->textFormat() == QQuickText::PlainText) {
+        static const int textProperty = QQuickText::staticMetaObject.indexOfProperty("text");
+        if (label->text() != text || IsBound(*label, textProperty))
+            Set("text", text);
+        return;
+    }
     if (const QVariant format = Get("textFormat"); format.isValid() && format.toInt() != PlainText)
         Set("textFormat", PlainText);
-    Set("text", text);
+    SetIfChanged("text", text);
 }
 
 void Label::SetMarkup(const QString& markup) const {
@@ -38,7 +56,11 @@ void Label::SetColor(const QColor& color) const {
 }
 
 void Picture::SetSprite(const QString& name) const {
-    Set("name", name);
+    static const int nameProperty = PictureItem::staticMetaObject.indexOfProperty("name");
+    // Setting it, even to the same name, also puts the sprite back in place of an image.
+    auto* picture = qobject_cast<PictureItem*>(Item());
+    if (!picture || picture->HasImage() || picture->Name() != name || IsBound(*picture, nameProperty))
+        Set("name", name);
 }
 
 QString Picture::Sprite() const {

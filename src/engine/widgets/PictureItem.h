@@ -22,6 +22,7 @@ public:
     [[nodiscard]] QString Name() const { return _name; }
     void SetName(const QString& name);
     void SetImage(const QImage& image);
+    [[nodiscard]] bool HasImage() const { return !_image.isNull(); }
 
 Q_SIGNALS:
     void changed();

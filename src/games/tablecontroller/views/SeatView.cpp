@@ -29,9 +29,11 @@ void SeatView::Assign(std::int32_t id, const QString& name, const Decimal& seatM
 
 void SeatView::Redraw() {
     _profile.SetShown(IsTaken());
-    _profile.Set("highlighted", _table.IsMe(username));
+    _profile.SetIfChanged("highlighted", _table.IsMe(username));
     _userNameText.SetText(username);
-    _moneyText.SetText(IsTaken() ? _table.MoneyText(money) : QString());
+    if (_shownMoney.Text.isEmpty() || _shownMoney.Amount != money || _shownMoney.IsUsd != _table.IsUsd())
+        _shownMoney = {money, _table.IsUsd(), _table.MoneyText(money)};
+    _moneyText.SetText(IsTaken() ? _shownMoney.Text : QString());
     _submittedCardsImage.SetShown(submittedCards);
 }
 

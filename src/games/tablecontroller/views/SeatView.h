@@ -85,6 +85,12 @@ private:
     Template<> _chatBubbles{*this, "chatBubbleTemplate"};
     TaskSlot _reservedCountdown;
     TaskSlot _emojiAnimation;
+    /// What the money was last written out as, since it is shown anew at every frame.
+    struct {
+        Decimal Amount;
+        bool IsUsd = false;
+        QString Text;
+    } _shownMoney;
 };
 
 } // namespace Nimbra::TableController
