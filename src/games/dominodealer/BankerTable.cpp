@@ -338,11 +338,11 @@ void DominoGameClientDominoDealer::ShowOwnCard(int id) {
 void DominoGameClientDominoDealer::ShowBonusHand(int rank) {
     using ThreeCardPoker::HandRank;
     // Another rank leaves the hand that was shown last.
-    const std::map<int, QString> names{{static_cast<int>(HandRank::ThreeOfAKind), "^three_of_a_kind"},
-                                       {static_cast<int>(HandRank::StraightFlush), "^straight_flush"},
-                                       {static_cast<int>(HandRank::RoyalFlush), "^royal_flush"}};
-    if (const auto name = names.find(rank); name != names.end())
-        _bonusHandName.SetText(Tr(name->second));
+    const std::map<int, QString> pictures{{static_cast<int>(HandRank::ThreeOfAKind), "threecard/three_of_a_kind"},
+                                          {static_cast<int>(HandRank::StraightFlush), "threecard/straight_flush"},
+                                          {static_cast<int>(HandRank::RoyalFlush), "threecard/royal_flush"}};
+    if (const auto picture = pictures.find(rank); picture != pictures.end())
+        _bonusHandPicture.SetSprite(picture->second);
     _bonusHand.Show();
     _bonusHand.SetTrigger("Play");
     _payouts.Add(After(BonusHandTime, [this] { _bonusHand.Hide(); }));

@@ -123,7 +123,7 @@ private:
     Node _waitNextRound{*this, "waitNextRound"};
     Node _tableCenter{*this, "tableCenter"};
     Animator _bonusHand{*this, "bonusHand"};
-    Label _bonusHandName{*this, "bonusHand/handName"};
+    Picture _bonusHandPicture{*this, "bonusHand/jpImage"};
 
     std::vector<Decimal> _chipValues;
     std::vector<int> _denominations;

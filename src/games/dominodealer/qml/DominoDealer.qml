@@ -70,7 +70,7 @@ DominoFrame {
         states: State { name: "Play" }
 
         Picture { anchors.centerIn: parent; width: 480; height: 480; name: "effects/rays"; opacity: 0.8 }
-        Caption { objectName: "handName"; anchors.centerIn: parent; width: 900; color: Theme.goldLight; font.pixelSize: 60; font.bold: true; style: Text.Outline }
+        Picture { objectName: "jpImage"; anchors.centerIn: parent; width: 432; height: 360; name: "threecard/three_of_a_kind" }
     }
     Row {
         objectName: "cardControls"
