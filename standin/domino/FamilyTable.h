@@ -12,6 +12,8 @@ struct DominoSeat {
     Guest* Occupant = nullptr;
     Decimal Money;
     Decimal Bet;
+    /// The price of the bonus bought for this round, or 0.
+    Decimal Bonus;
     std::vector<int> Tiles;
     bool IsPlaying = false;
     bool HasFolded = false;

@@ -53,6 +53,28 @@ Split BestSplit(const std::vector<int>& tiles) {
     return best;
 }
 
+/// The usual special hands, by the prize that each wins, best first: 1 six gods (every tile has six pips), 2 four
+/// balak (four doubles), 3 pure big (39 pips or more), 4 pure small (9 or fewer); 0 for an ordinary hand. A special
+/// hand beats every ordinary one.
+int SpecialHand(const std::vector<int>& tiles) {
+    if (tiles.size() != 4)
+        return 0;
+    const auto all = [&](auto test) { return std::ranges::all_of(tiles, test); };
+    const int pips = std::accumulate(tiles.begin(), tiles.end(), 0, [](int sum, int tile) { return sum + Pips(tile); });
+    if (all([](int tile) { return Pips(tile) == 6; }))
+        return 1;
+    if (all([](int tile) { return TileOf(tile)->Low == TileOf(tile)->High; }))
+        return 2;
+    if (pips >= 39)
+        return 3;
+    return pips <= 9 ? 4 : 0;
+}
+
+constexpr std::array<const char*, 4> SpecialLabels{"^domino_six_gods", "^domino_four_balak", "^domino_pure_big",
+                                                   "^domino_pure_small"};
+/// What the bonus pays for each special hand, in bonus prices.
+constexpr std::array<int, 4> SpecialOdds{100, 50, 20, 10};
+
 RoomPreset PresetOf(int rank, int blind) {
     RoomPreset preset{.SettingName = std::array{"Regular", "Silver", "Gold"}[static_cast<std::size_t>(rank - 1)],
                       .Rank = rank,
@@ -157,8 +179,9 @@ void QiuQiuTable::OnMessage(Guest& guest, const IncommingMessage& message) {
         break;
     case FromClient::SEND_JACKPOT: {
         const Decimal price = message.Read<DoubleInt32Packet>().value2;
-        if (place.Money >= price) {
+        if (place.Money >= price && place.IsPlaying && place.Bonus == 0) {
             place.Money -= price;
+            place.Bonus = price;
             guest.Send(ToClient::CONFIRM_JACKPOT, TripleInt32Packet{seat, place.Money, price});
             Broadcast(ToClient::CONFIRM_JACKPOT_ALL, TripleInt32Packet{seat, place.Money, price});
         }
@@ -207,7 +230,13 @@ Routine QiuQiuTable::PlayRound() {
         seat.HasFolded = false;
         seat.Bet = 0;
         seat.Tiles.clear();
+        seat.Bonus = 0;
     }
+    // A test's hand waits for a round that the player is in.
+    _riggedHand.clear();
+    if (std::ranges::any_of(Seats, [](const Seat& seat) { return seat.Occupant && seat.IsPlaying; }))
+        _riggedHand = std::exchange(NextHand, {});
+    std::erase_if(_deck, [this](int tile) { return std::ranges::find(_riggedHand, tile) != _riggedHand.end(); });
     for (int seat = 0; seat < std::ssize(Seats); ++seat) {
         if (Seats[static_cast<std::size_t>(seat)].IsPlaying)
             SendTo(seat, ToClient::RESET_HAND, Int32Packet{seat});
@@ -246,8 +275,11 @@ void QiuQiuTable::Deal(int tilesEach) {
             Seat& place = Seats[static_cast<std::size_t>(seat)];
             if (!place.IsIn())
                 continue;
-            const int tile = _deck.back();
-            _deck.pop_back();
+            const std::size_t next = place.Tiles.size();
+            const bool isRigged = place.Occupant && next < _riggedHand.size();
+            const int tile = isRigged ? _riggedHand[next] : _deck.back();
+            if (!isRigged)
+                _deck.pop_back();
             place.Tiles.push_back(tile);
             const int slot = static_cast<int>(place.Tiles.size()) - 1;
             for (Guest* guest : Guests()) {
@@ -409,6 +441,11 @@ void QiuQiuTable::Showdown() {
                       PentInt32Packet{split.High, split.Low, slot, seat, split.Order[static_cast<std::size_t>(slot)]});
         }
     }
+    // The best hand: a special one first, the better prize first; then the higher pair, then the lower.
+    const auto rank = [](const std::vector<int>& tiles, const Split& split) {
+        const int special = SpecialHand(tiles);
+        return std::tuple(special == 0 ? 0 : 5 - special, split.High, split.Low);
+    };
     std::vector<int> winners;
     if (hands.empty()) {
         for (int seat = 0; seat < std::ssize(Seats); ++seat) {
@@ -416,11 +453,22 @@ void QiuQiuTable::Showdown() {
                 winners.push_back(seat);
         }
     } else {
-        Split best;
-        for (const auto& hand : hands)
-            best = std::max(best, hand.second);
+        std::tuple<int, int, int> best{-1, -1, -1};
         for (const auto& [seat, split] : hands) {
-            if (split.High == best.High && split.Low == best.Low)
+            Seat& place = Seats[static_cast<std::size_t>(seat)];
+            best = std::max(best, rank(place.Tiles, split));
+            const int special = SpecialHand(place.Tiles);
+            if (special == 0)
+                continue;
+            Broadcast(ToClient::SHOW_CARD_SPECIAL,
+                      EmoticonPacket{SpecialLabels[static_cast<std::size_t>(special - 1)], seat});
+            if (place.Bonus > 0) {
+                place.Money += place.Bonus * Decimal(SpecialOdds[static_cast<std::size_t>(special - 1)]);
+                SendTo(seat, ToClient::JACKPOT_WIN, std::int32_t{special});
+            }
+        }
+        for (const auto& [seat, split] : hands) {
+            if (rank(Seats[static_cast<std::size_t>(seat)].Tiles, split) == best)
                 winners.push_back(seat);
         }
     }

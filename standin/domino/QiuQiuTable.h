@@ -17,6 +17,9 @@ class QiuQiuTable final
 public:
     explicit QiuQiuTable(const TableSetup& setup);
 
+    /// For a test: the tiles that the next round deals to the player's seat, in order.
+    std::vector<int> NextHand;
+
 private:
     using Seat = DominoSeat;
     using ToClient = DominoPlayer::ServerToClientOpCode;
@@ -41,6 +44,7 @@ private:
     [[nodiscard]] int Property(const QString& key) const;
 
     std::vector<int> _deck;
+    std::vector<int> _riggedHand;
     Decimal _pot;
     int _blind;
     /// The seat whose turn it is, and what it answered.

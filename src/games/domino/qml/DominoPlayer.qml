@@ -47,7 +47,7 @@ DominoFrame {
     Caption {
         objectName: "jackpotFeedBack"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 470
+        y: 428
         z: 30
         font.pixelSize: Theme.fontBody
         font.bold: true
