@@ -126,6 +126,7 @@ void QiuQiuTable::FillWithOpponents() {
 
 void QiuQiuTable::OnJoin(Guest& guest) {
     DescribeTable(guest);
+    DescribeRound(guest, std::nullopt);
     SeatNewcomer(guest, 0);
     if (!_rounds.IsRunning())
         _rounds = Run();
@@ -138,20 +139,10 @@ void QiuQiuTable::OnRejoin(Guest& guest) {
     guest.Send(ToClient::RECONNECTED_RESET_HAND);
     guest.Send(ToClient::JOINED_GAMEID, _gameId);
     for (int each = 0; each < std::ssize(Seats); ++each) {
-        const Seat& place = Seats[static_cast<std::size_t>(each)];
-        if (place.IsTaken())
+        if (Seats[static_cast<std::size_t>(each)].IsTaken())
             DescribeSeat(guest, each);
-        if (!place.IsIn())
-            continue;
-        if (each != *seat)
-            guest.Send(ToClient::JOINED_DISTRIBUTE, DoubleInt32Packet{each, static_cast<int>(place.Tiles.size())});
-        if (place.Bet > 0)
-            guest.Send(ToClient::JOINED_CHIP_PLAYER, DoubleInt32Packet{each, place.Bet});
     }
-    const Seat& mine = Seats[static_cast<std::size_t>(*seat)];
-    for (std::size_t slot = 0; slot < mine.Tiles.size(); ++slot)
-        guest.Send(ToClient::DISTRIBUTE_CARD, mine.Tiles[slot]);
-    guest.Send(ToClient::JOINED_CHIP_POOL, TripleInt32Packet{0, _pot, 1});
+    DescribeRound(guest, seat);
     if (_turnSeat == seat)
         guest.Send(ToClient::BET_STATE_SELF, Decimal(_blind));
 }
@@ -191,12 +182,40 @@ void QiuQiuTable::OnMessage(Guest& guest, const IncommingMessage& message) {
     }
 }
 
+/// What a newcomer or a returning player sees of the running countdown or round: the tiles that each seat holds
+/// (the own ones face up), the bets, the pot and the running turn.
+void QiuQiuTable::DescribeRound(Guest& guest, std::optional<int> own) const {
+    const auto left = [this](Seconds end) { return std::max(0.0, (end - GetClock().Now()).count()); };
+    if (_countdownEnds)
+        guest.Send(ToClient::JOINED_COUNTDOWN, BetPacket{0, CountdownSeconds, left(*_countdownEnds)});
+    if (!_isRunning)
+        return;
+    for (int each = 0; each < std::ssize(Seats); ++each) {
+        const Seat& place = Seats[static_cast<std::size_t>(each)];
+        if (!place.IsIn())
+            continue;
+        if (each != own)
+            guest.Send(ToClient::JOINED_DISTRIBUTE, DoubleInt32Packet{each, static_cast<int>(place.Tiles.size())});
+        if (place.Bet > 0)
+            guest.Send(ToClient::JOINED_CHIP_PLAYER, DoubleInt32Packet{each, place.Bet});
+    }
+    if (own) {
+        for (const int tile : Seats[static_cast<std::size_t>(*own)].Tiles)
+            guest.Send(ToClient::DISTRIBUTE_CARD, tile);
+    }
+    guest.Send(ToClient::JOINED_CHIP_POOL, TripleInt32Packet{0, _pot, 1});
+    if (_turnSeat)
+        guest.Send(ToClient::JOINED_BET, BetPacket{*_turnSeat, TurnSeconds, left(_turnEnds)});
+}
+
 Routine QiuQiuTable::Run() {
     co_await Wait(BetweenRounds);
     while (true) {
         co_await WaitUntil([this] { return std::ranges::count_if(Seats, &Seat::IsTaken) >= 2; });
         Broadcast(ToClient::COUNTDOWN_START, Int32Packet{CountdownSeconds});
+        _countdownEnds = GetClock().Now() + Seconds(CountdownSeconds);
         co_await Wait(Seconds(CountdownSeconds));
+        _countdownEnds.reset();
         Broadcast(ToClient::COUNTDOWN_START_SUCCESS);
         co_await PlayRound();
         CountRound();
@@ -355,6 +374,7 @@ Routine QiuQiuTable::Turn(int seat) {
     Seat& place = Seats[static_cast<std::size_t>(seat)];
     Broadcast(ToClient::BET_STATE_OTHER, TripleInt32Packet{TurnSeconds, 0, seat});
     _turnSeat = seat;
+    _turnEnds = GetClock().Now() + Seconds(TurnSeconds);
     _answer.reset();
     if (place.Occupant) {
         place.Occupant->Send(ToClient::BET_STATE_SELF, Decimal(_blind));

@@ -29,6 +29,7 @@ private:
     void OnMessage(Guest& guest, const IncommingMessage& message) override;
     void OnRejoin(Guest& guest) override;
 
+    void DescribeRound(Guest& guest, std::optional<int> own) const;
     Routine Run();
     Routine PlayRound();
     Routine BettingRound();
@@ -49,6 +50,8 @@ private:
     int _blind;
     /// The seat whose turn it is, and what it answered.
     std::optional<int> _turnSeat;
+    Seconds _turnEnds{};
+    std::optional<Seconds> _countdownEnds;
     std::optional<std::pair<FromClient, Decimal>> _answer;
     TaskSlot _rounds;
 };

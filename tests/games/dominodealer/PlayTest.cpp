@@ -103,6 +103,17 @@ TEST_F(BankerPlay, APlayerBetsAgainstTheBankerThenTakesTheBankersSeat) {
     UntilSettled("seat1", "dominodealer/banker");
 }
 
+TEST_F(BankerPlay, APlayerWhoLetsTheWindowPassIsAskedWhetherStillThere) {
+    Enter(SceneNames::DominoDealer, GameType::DominoDealer);
+    SitAt("seat1");
+    _table.UntilShown("afkDialog", 300s);
+    _table.Screenshot("dominodealer/away");
+    _table.Tap("afkDialog/afkBackButton");
+    // SEND_AFKBACK: a bare seat number.
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_AFKBACK).AsBytes(), Hex("00000001"));
+    _table.UntilHidden("afkDialog");
+}
+
 TEST_F(BankerPlay, AViewerTakesCemesBankerSeat) {
     Enter(SceneNames::Ceme, GameType::Ceme);
     SitAt("seat0");
