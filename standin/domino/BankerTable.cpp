@@ -183,19 +183,7 @@ void BankerDominoTable::DescribeRound(Guest& guest, std::optional<int> own) cons
         return;
     if (_isBetting)
         guest.Send(ToClient::JOINED_GAMETIME, DoublePacket{std::max(0.0, (_bettingEnds - GetClock().Now()).count())});
-    for (int each = 0; each < std::ssize(Seats); ++each) {
-        const Seat& place = Seats[static_cast<std::size_t>(each)];
-        if (!place.IsPlaying)
-            continue;
-        if (each != own && !place.Tiles.empty())
-            guest.Send(ToClient::JOINED_DISTRIBUTE, DoubleInt32Packet{each, static_cast<int>(place.Tiles.size())});
-        if (place.Bet > 0)
-            guest.Send(ToClient::JOINED_CHIP_PLAYER, DoubleInt32Packet{each, place.Bet});
-    }
-    if (own) {
-        for (const int tile : Seats[static_cast<std::size_t>(*own)].Tiles)
-            guest.Send(ToClient::DISTRIBUTE_CARD, tile);
-    }
+    DescribeHands(guest, own);
 }
 
 void BankerDominoTable::OnMessage(Guest& guest, const IncommingMessage& message) {

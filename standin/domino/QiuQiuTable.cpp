@@ -190,19 +190,7 @@ void QiuQiuTable::DescribeRound(Guest& guest, std::optional<int> own) const {
         guest.Send(ToClient::JOINED_COUNTDOWN, BetPacket{0, CountdownSeconds, left(*_countdownEnds)});
     if (!_isRunning)
         return;
-    for (int each = 0; each < std::ssize(Seats); ++each) {
-        const Seat& place = Seats[static_cast<std::size_t>(each)];
-        if (!place.IsIn())
-            continue;
-        if (each != own)
-            guest.Send(ToClient::JOINED_DISTRIBUTE, DoubleInt32Packet{each, static_cast<int>(place.Tiles.size())});
-        if (place.Bet > 0)
-            guest.Send(ToClient::JOINED_CHIP_PLAYER, DoubleInt32Packet{each, place.Bet});
-    }
-    if (own) {
-        for (const int tile : Seats[static_cast<std::size_t>(*own)].Tiles)
-            guest.Send(ToClient::DISTRIBUTE_CARD, tile);
-    }
+    DescribeHands(guest, own);
     guest.Send(ToClient::JOINED_CHIP_POOL, TripleInt32Packet{0, _pot, 1});
     if (_turnSeat)
         guest.Send(ToClient::JOINED_BET, BetPacket{*_turnSeat, TurnSeconds, left(_turnEnds)});

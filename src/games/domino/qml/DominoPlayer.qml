@@ -1,6 +1,5 @@
 import QtQuick
 import Nimbra.Engine
-import Nimbra.Framework
 import Nimbra.DominoTable
 
 // The Domino QiuQiu table: six seats round a red felt, the player's four tiles at the bottom, the pots in the middle.
