@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/net/Packet.h"
+#include "framework/packets/ValuePackets.h"
 
 // What the Three Card Poker table adds to the banker table's messages; every other op and packet is the banker's.
 
@@ -24,6 +25,32 @@ struct CardDetailPacket {
     QString handRank;
     QString handDetail;
     void Fields(auto& wire) { wire(Seat, handRank, handDetail); }
+};
+
+/// Four integers, unlike the banker table's packet of that name. No message carries it.
+using QuadInt32Packet = Tarn::GameShared::QuadInt32Packet;
+// The table's other small packets have the shared bytes; no message carries them.
+using Nimbra::BoolPacket;
+using Nimbra::BytePacket;
+using Nimbra::DoubleBytePacket;
+using Nimbra::EndCheckInsufficientAFK;
+using Nimbra::PentInt32Packet;
+using Nimbra::StringPacket;
+using Nimbra::TripleBytePacket;
+
+/// The multipliers of the four special hands and the three bonus amounts. No message carries it.
+struct JackpotDetailPacket {
+    std::int32_t sixGodWinMultiplier{};
+    std::int32_t twinSeriesMultiplier{};
+    std::int32_t pureBigMultiplier{};
+    std::int32_t pureSmallMultiplier{};
+    std::int32_t bonusAmount1{};
+    std::int32_t bonusAmount2{};
+    std::int32_t bonusAmount3{};
+    void Fields(auto& wire) {
+        wire(sixGodWinMultiplier, twinSeriesMultiplier, pureBigMultiplier, pureSmallMultiplier, bonusAmount1,
+             bonusAmount2, bonusAmount3);
+    }
 };
 
 } // namespace Nimbra::ThreeCardPoker
