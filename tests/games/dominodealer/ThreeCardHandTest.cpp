@@ -1,5 +1,5 @@
-#include "games/dominodealer/protocol/ThreeCardPackets.h"
 #include "games/dominodealer/rules/ThreeCardHand.h"
+#include "games/dominodealer/protocol/ThreeCardPackets.h"
 #include "support/Layout.h"
 
 #include <map>
