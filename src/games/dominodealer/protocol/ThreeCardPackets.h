@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/net/Packet.h"
+#include "framework/packets/JackpotPackets.h"
 #include "framework/packets/ValuePackets.h"
 
 // What the Three Card Poker table adds to the banker table's messages; every other op and packet is the banker's.
@@ -38,19 +39,7 @@ using Nimbra::PentInt32Packet;
 using Nimbra::StringPacket;
 using Nimbra::TripleBytePacket;
 
-/// The multipliers of the four special hands and the three bonus amounts. No message carries it.
-struct JackpotDetailPacket {
-    std::int32_t sixGodWinMultiplier{};
-    std::int32_t twinSeriesMultiplier{};
-    std::int32_t pureBigMultiplier{};
-    std::int32_t pureSmallMultiplier{};
-    std::int32_t bonusAmount1{};
-    std::int32_t bonusAmount2{};
-    std::int32_t bonusAmount3{};
-    void Fields(auto& wire) {
-        wire(sixGodWinMultiplier, twinSeriesMultiplier, pureBigMultiplier, pureSmallMultiplier, bonusAmount1,
-             bonusAmount2, bonusAmount3);
-    }
-};
+/// What the special hands and the bonus pay. No message carries it.
+using Tarn::GameShared::JackpotDetailPacket;
 
 } // namespace Nimbra::ThreeCardPoker
