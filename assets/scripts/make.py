@@ -11,7 +11,9 @@ import lettering
 import posters
 import scenery
 import sounds
+import threecard
 import tiles
 
-for module in (avatars, baccarat, cards, chips, emoji, icons, lettering, posters, scenery, sounds, tiles):
+for module in (avatars, baccarat, cards, chips, emoji, icons, lettering, posters, scenery, sounds, threecard,
+               tiles):
     module.make()

@@ -16,6 +16,8 @@ using FourInts = Tarn::GameShared::QuadInt32Packet;
 constexpr Seconds BetweenRounds = 3s;
 constexpr int BettingSeconds = 6;
 constexpr int PeekSeconds = 3;
+/// How long the away question waits.
+constexpr int AwaySeconds = 10;
 constexpr Seconds AfterResults = 2.5s;
 constexpr Seconds BankerWaitsFor = 6s;
 constexpr int RoundsPerBankerOffer = 3;
@@ -129,6 +131,7 @@ void BankerDominoTable::OnJoin(Guest& guest) {
     DescribeTable(guest);
     if (_banker >= 0)
         guest.Send(ToClient::JOINED_DEALER, _banker);
+    DescribeRound(guest, std::nullopt);
     // The banker's seat is not for a newcomer's buy-in.
     SeatNewcomer(guest, 1);
     if (!_rounds.IsRunning())
@@ -167,17 +170,20 @@ void BankerDominoTable::OnRejoin(Guest& guest) {
     if (_banker >= 0)
         guest.Send(ToClient::JOINED_DEALER, _banker);
     for (int each = 0; each < std::ssize(Seats); ++each) {
-        const Seat& place = Seats[static_cast<std::size_t>(each)];
-        if (!place.IsTaken())
-            continue;
-        DescribeSeat(guest, each);
-        if (place.IsPlaying && each != *seat)
-            guest.Send(ToClient::JOINED_DISTRIBUTE, DoubleInt32Packet{each, static_cast<int>(place.Tiles.size())});
-        if (place.Bet > 0)
-            guest.Send(ToClient::JOINED_CHIP_PLAYER, DoubleInt32Packet{each, place.Bet});
+        if (Seats[static_cast<std::size_t>(each)].IsTaken())
+            DescribeSeat(guest, each);
     }
-    for (const int tile : Seats[static_cast<std::size_t>(*seat)].Tiles)
-        guest.Send(ToClient::DISTRIBUTE_CARD, tile);
+    DescribeRound(guest, seat);
+}
+
+/// What a newcomer or a returning player sees of the running round: what is left of the betting window, the bets,
+/// the tiles or cards that each seat holds, and the own ones face up.
+void BankerDominoTable::DescribeRound(Guest& guest, std::optional<int> own) const {
+    if (!_isRunning)
+        return;
+    if (_isBetting)
+        guest.Send(ToClient::JOINED_GAMETIME, DoublePacket{std::max(0.0, (_bettingEnds - GetClock().Now()).count())});
+    DescribeHands(guest, own);
 }
 
 void BankerDominoTable::OnMessage(Guest& guest, const IncommingMessage& message) {
@@ -239,6 +245,10 @@ Routine BankerDominoTable::Run() {
                 place.Money = 200 * _minBet;
             if (place.Occupant && place.Money < _minBet)
                 place.Occupant->Send(ToClient::END_CHECK_INSUFFICIENT, DoubleInt32Packet{Info().MinimumBuyIn, 10});
+            if (place.Occupant && std::exchange(place.HasIdled, false)) {
+                place.Occupant->Send(ToClient::END_CHECK_AFK, AwaySeconds);
+                Broadcast(ToClient::END_CHECK_AFK_ALL, EndCheckInsufficientAFK{seat, AwaySeconds});
+            }
         }
         if (!IsAdu() && !IsCeme() && round % RoundsPerBankerOffer == 0)
             co_await OfferBankerSeat();
@@ -287,6 +297,7 @@ Routine BankerDominoTable::PlayRound() {
     if (!IsAdu())
         Broadcast(ToClient::SHOW_CHIPBET);
     Broadcast(ToClient::FIRST_BET_START, BettingSeconds);
+    _bettingEnds = GetClock().Now() + Seconds(BettingSeconds);
     co_await Wait(1s);
     for (const int seat : OpponentSeats) {
         Seat& place = Seats[static_cast<std::size_t>(seat)];
@@ -301,6 +312,9 @@ Routine BankerDominoTable::PlayRound() {
         Seat& place = Seats[static_cast<std::size_t>(seat)];
         if (!place.IsPlaying || seat == _banker)
             continue;
+        // A player who let the window pass without a bet is asked after the round whether still there.
+        if (place.Occupant && place.Bet == 0 && !IsAdu())
+            place.HasIdled = true;
         // A bet below the minimum stands at the minimum; Ceme Adu's stake is always the minimum.
         if (place.Bet < _minBet || IsAdu())
             place.Bet = std::min(place.Money, Decimal(_minBet));

@@ -33,6 +33,7 @@ private:
     void OnMessage(Guest& guest, const IncommingMessage& message) override;
     void OnRejoin(Guest& guest) override;
 
+    void DescribeRound(Guest& guest, std::optional<int> own) const;
     Routine Run();
     Routine PlayRound();
     Routine OfferBankerSeat();
@@ -67,6 +68,7 @@ private:
     int _minBet;
     int _maxBet = 0;
     bool _isBetting = false;
+    Seconds _bettingEnds{};
     bool _wantsBankerSeat = false;
     TaskSlot _rounds;
 };

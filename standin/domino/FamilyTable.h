@@ -12,6 +12,8 @@ struct DominoSeat {
     Guest* Occupant = nullptr;
     Decimal Money;
     Decimal Bet;
+    /// The price of the bonus bought for this round, or 0.
+    Decimal Bonus;
     std::vector<int> Tiles;
     bool IsPlaying = false;
     bool HasFolded = false;
@@ -83,6 +85,24 @@ protected:
                 DescribeSeat(guest, seat);
         }
         guest.Send(ToClient::JOINED_GAMEID, _gameId);
+    }
+
+    /// The hands and bets of the running round, for a newcomer or a returning player: how many tiles each seat in it
+    /// holds, its bet, and the own tiles face up.
+    void DescribeHands(Guest& guest, std::optional<int> own) const {
+        for (int seat = 0; seat < std::ssize(Seats); ++seat) {
+            const DominoSeat& place = At(seat);
+            if (!place.IsIn())
+                continue;
+            if (seat != own && !place.Tiles.empty())
+                guest.Send(ToClient::JOINED_DISTRIBUTE, DoubleInt32Packet{seat, static_cast<int>(place.Tiles.size())});
+            if (place.Bet > 0)
+                guest.Send(ToClient::JOINED_CHIP_PLAYER, DoubleInt32Packet{seat, place.Bet});
+        }
+        if (own) {
+            for (const int tile : At(*own).Tiles)
+                guest.Send(ToClient::DISTRIBUTE_CARD, tile);
+        }
     }
 
     /// A guest who came with a buy-in takes the first free seat from `firstSeat` on.

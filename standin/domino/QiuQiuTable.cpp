@@ -53,6 +53,28 @@ Split BestSplit(const std::vector<int>& tiles) {
     return best;
 }
 
+/// The usual special hands, by the prize that each wins, best first: 1 six gods (every tile has six pips), 2 four
+/// balak (four doubles), 3 pure big (39 pips or more), 4 pure small (9 or fewer); 0 for an ordinary hand. A special
+/// hand beats every ordinary one.
+int SpecialHand(const std::vector<int>& tiles) {
+    if (tiles.size() != 4)
+        return 0;
+    const auto all = [&](auto test) { return std::ranges::all_of(tiles, test); };
+    const int pips = std::accumulate(tiles.begin(), tiles.end(), 0, [](int sum, int tile) { return sum + Pips(tile); });
+    if (all([](int tile) { return Pips(tile) == 6; }))
+        return 1;
+    if (all([](int tile) { return TileOf(tile)->Low == TileOf(tile)->High; }))
+        return 2;
+    if (pips >= 39)
+        return 3;
+    return pips <= 9 ? 4 : 0;
+}
+
+constexpr std::array<const char*, 4> SpecialLabels{"^domino_six_gods", "^domino_four_balak", "^domino_pure_big",
+                                                   "^domino_pure_small"};
+/// What the bonus pays for each special hand, in bonus prices.
+constexpr std::array<int, 4> SpecialOdds{100, 50, 20, 10};
+
 RoomPreset PresetOf(int rank, int blind) {
     RoomPreset preset{.SettingName = std::array{"Regular", "Silver", "Gold"}[static_cast<std::size_t>(rank - 1)],
                       .Rank = rank,
@@ -104,6 +126,7 @@ void QiuQiuTable::FillWithOpponents() {
 
 void QiuQiuTable::OnJoin(Guest& guest) {
     DescribeTable(guest);
+    DescribeRound(guest, std::nullopt);
     SeatNewcomer(guest, 0);
     if (!_rounds.IsRunning())
         _rounds = Run();
@@ -116,20 +139,10 @@ void QiuQiuTable::OnRejoin(Guest& guest) {
     guest.Send(ToClient::RECONNECTED_RESET_HAND);
     guest.Send(ToClient::JOINED_GAMEID, _gameId);
     for (int each = 0; each < std::ssize(Seats); ++each) {
-        const Seat& place = Seats[static_cast<std::size_t>(each)];
-        if (place.IsTaken())
+        if (Seats[static_cast<std::size_t>(each)].IsTaken())
             DescribeSeat(guest, each);
-        if (!place.IsIn())
-            continue;
-        if (each != *seat)
-            guest.Send(ToClient::JOINED_DISTRIBUTE, DoubleInt32Packet{each, static_cast<int>(place.Tiles.size())});
-        if (place.Bet > 0)
-            guest.Send(ToClient::JOINED_CHIP_PLAYER, DoubleInt32Packet{each, place.Bet});
     }
-    const Seat& mine = Seats[static_cast<std::size_t>(*seat)];
-    for (std::size_t slot = 0; slot < mine.Tiles.size(); ++slot)
-        guest.Send(ToClient::DISTRIBUTE_CARD, mine.Tiles[slot]);
-    guest.Send(ToClient::JOINED_CHIP_POOL, TripleInt32Packet{0, _pot, 1});
+    DescribeRound(guest, seat);
     if (_turnSeat == seat)
         guest.Send(ToClient::BET_STATE_SELF, Decimal(_blind));
 }
@@ -157,8 +170,9 @@ void QiuQiuTable::OnMessage(Guest& guest, const IncommingMessage& message) {
         break;
     case FromClient::SEND_JACKPOT: {
         const Decimal price = message.Read<DoubleInt32Packet>().value2;
-        if (place.Money >= price) {
+        if (place.Money >= price && place.IsPlaying && place.Bonus == 0) {
             place.Money -= price;
+            place.Bonus = price;
             guest.Send(ToClient::CONFIRM_JACKPOT, TripleInt32Packet{seat, place.Money, price});
             Broadcast(ToClient::CONFIRM_JACKPOT_ALL, TripleInt32Packet{seat, place.Money, price});
         }
@@ -168,12 +182,28 @@ void QiuQiuTable::OnMessage(Guest& guest, const IncommingMessage& message) {
     }
 }
 
+/// What a newcomer or a returning player sees of the running countdown or round: the tiles that each seat holds
+/// (the own ones face up), the bets, the pot and the running turn.
+void QiuQiuTable::DescribeRound(Guest& guest, std::optional<int> own) const {
+    const auto left = [this](Seconds end) { return std::max(0.0, (end - GetClock().Now()).count()); };
+    if (_countdownEnds)
+        guest.Send(ToClient::JOINED_COUNTDOWN, BetPacket{0, CountdownSeconds, left(*_countdownEnds)});
+    if (!_isRunning)
+        return;
+    DescribeHands(guest, own);
+    guest.Send(ToClient::JOINED_CHIP_POOL, TripleInt32Packet{0, _pot, 1});
+    if (_turnSeat)
+        guest.Send(ToClient::JOINED_BET, BetPacket{*_turnSeat, TurnSeconds, left(_turnEnds)});
+}
+
 Routine QiuQiuTable::Run() {
     co_await Wait(BetweenRounds);
     while (true) {
         co_await WaitUntil([this] { return std::ranges::count_if(Seats, &Seat::IsTaken) >= 2; });
         Broadcast(ToClient::COUNTDOWN_START, Int32Packet{CountdownSeconds});
+        _countdownEnds = GetClock().Now() + Seconds(CountdownSeconds);
         co_await Wait(Seconds(CountdownSeconds));
+        _countdownEnds.reset();
         Broadcast(ToClient::COUNTDOWN_START_SUCCESS);
         co_await PlayRound();
         CountRound();
@@ -207,7 +237,13 @@ Routine QiuQiuTable::PlayRound() {
         seat.HasFolded = false;
         seat.Bet = 0;
         seat.Tiles.clear();
+        seat.Bonus = 0;
     }
+    // A test's hand waits for a round that the player is in.
+    _riggedHand.clear();
+    if (std::ranges::any_of(Seats, [](const Seat& seat) { return seat.Occupant && seat.IsPlaying; }))
+        _riggedHand = std::exchange(NextHand, {});
+    std::erase_if(_deck, [this](int tile) { return std::ranges::find(_riggedHand, tile) != _riggedHand.end(); });
     for (int seat = 0; seat < std::ssize(Seats); ++seat) {
         if (Seats[static_cast<std::size_t>(seat)].IsPlaying)
             SendTo(seat, ToClient::RESET_HAND, Int32Packet{seat});
@@ -246,8 +282,11 @@ void QiuQiuTable::Deal(int tilesEach) {
             Seat& place = Seats[static_cast<std::size_t>(seat)];
             if (!place.IsIn())
                 continue;
-            const int tile = _deck.back();
-            _deck.pop_back();
+            const std::size_t next = place.Tiles.size();
+            const bool isRigged = place.Occupant && next < _riggedHand.size();
+            const int tile = isRigged ? _riggedHand[next] : _deck.back();
+            if (!isRigged)
+                _deck.pop_back();
             place.Tiles.push_back(tile);
             const int slot = static_cast<int>(place.Tiles.size()) - 1;
             for (Guest* guest : Guests()) {
@@ -323,6 +362,7 @@ Routine QiuQiuTable::Turn(int seat) {
     Seat& place = Seats[static_cast<std::size_t>(seat)];
     Broadcast(ToClient::BET_STATE_OTHER, TripleInt32Packet{TurnSeconds, 0, seat});
     _turnSeat = seat;
+    _turnEnds = GetClock().Now() + Seconds(TurnSeconds);
     _answer.reset();
     if (place.Occupant) {
         place.Occupant->Send(ToClient::BET_STATE_SELF, Decimal(_blind));
@@ -409,6 +449,11 @@ void QiuQiuTable::Showdown() {
                       PentInt32Packet{split.High, split.Low, slot, seat, split.Order[static_cast<std::size_t>(slot)]});
         }
     }
+    // The best hand: a special one first, the better prize first; then the higher pair, then the lower.
+    const auto rank = [](const std::vector<int>& tiles, const Split& split) {
+        const int special = SpecialHand(tiles);
+        return std::tuple(special == 0 ? 0 : 5 - special, split.High, split.Low);
+    };
     std::vector<int> winners;
     if (hands.empty()) {
         for (int seat = 0; seat < std::ssize(Seats); ++seat) {
@@ -416,11 +461,22 @@ void QiuQiuTable::Showdown() {
                 winners.push_back(seat);
         }
     } else {
-        Split best;
-        for (const auto& hand : hands)
-            best = std::max(best, hand.second);
+        std::tuple<int, int, int> best{-1, -1, -1};
         for (const auto& [seat, split] : hands) {
-            if (split.High == best.High && split.Low == best.Low)
+            Seat& place = Seats[static_cast<std::size_t>(seat)];
+            best = std::max(best, rank(place.Tiles, split));
+            const int special = SpecialHand(place.Tiles);
+            if (special == 0)
+                continue;
+            Broadcast(ToClient::SHOW_CARD_SPECIAL,
+                      EmoticonPacket{SpecialLabels[static_cast<std::size_t>(special - 1)], seat});
+            if (place.Bonus > 0) {
+                place.Money += place.Bonus * Decimal(SpecialOdds[static_cast<std::size_t>(special - 1)]);
+                SendTo(seat, ToClient::JACKPOT_WIN, std::int32_t{special});
+            }
+        }
+        for (const auto& [seat, split] : hands) {
+            if (rank(Seats[static_cast<std::size_t>(seat)].Tiles, split) == best)
                 winners.push_back(seat);
         }
     }

@@ -17,6 +17,9 @@ class QiuQiuTable final
 public:
     explicit QiuQiuTable(const TableSetup& setup);
 
+    /// For a test: the tiles that the next round deals to the player's seat, in order.
+    std::vector<int> NextHand;
+
 private:
     using Seat = DominoSeat;
     using ToClient = DominoPlayer::ServerToClientOpCode;
@@ -26,6 +29,7 @@ private:
     void OnMessage(Guest& guest, const IncommingMessage& message) override;
     void OnRejoin(Guest& guest) override;
 
+    void DescribeRound(Guest& guest, std::optional<int> own) const;
     Routine Run();
     Routine PlayRound();
     Routine BettingRound();
@@ -41,10 +45,13 @@ private:
     [[nodiscard]] int Property(const QString& key) const;
 
     std::vector<int> _deck;
+    std::vector<int> _riggedHand;
     Decimal _pot;
     int _blind;
     /// The seat whose turn it is, and what it answered.
     std::optional<int> _turnSeat;
+    Seconds _turnEnds{};
+    std::optional<Seconds> _countdownEnds;
     std::optional<std::pair<FromClient, Decimal>> _answer;
     TaskSlot _rounds;
 };

@@ -35,6 +35,8 @@ constexpr Seconds DealerOfferTime = 5s;
 constexpr Seconds LosersFirst = 1.2s;
 constexpr double ResultBubbleTime = 2.5;
 constexpr Seconds BonusHandTime = 3s;
+/// How fast the left block turns over, in widths a second.
+constexpr double FlipRate = 10;
 
 Faces FacesOf(BankerRoom room) {
     if (room.threeCard)
@@ -85,8 +87,7 @@ DominoGameClientDominoDealer::DominoGameClientDominoDealer(Component& scene, Pla
     _lastBetButton.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::LastBet);
     _autoBetToggle.IsOn.SubscribeToChanges(*this, [this](bool isOn) { isAutoLastBet = isOn; });
     _showCardButton.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::ShowCard);
-    _cardBlockLeft.OnClick.Subscribe(*this, [this] { _cardBlockLeft.Hide(); });
-    _cardBlockRight.OnClick.Subscribe(*this, [this] { _cardBlockRight.Hide(); });
+    _flipCardButton.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::FlipCard);
     _acceptDealer.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::SendNewDealer);
     _declineDealer.OnClick.Subscribe(*this, [this] {
         _dealerDialog.Stop();
@@ -265,6 +266,7 @@ void DominoGameClientDominoDealer::RemoveOthersCard() {
 }
 
 void DominoGameClientDominoDealer::RemoveMyCard() {
+    EndFlip();
     for (const TileView& tile : _ownTiles)
         tile.Hide();
 }
@@ -336,11 +338,11 @@ void DominoGameClientDominoDealer::ShowOwnCard(int id) {
 void DominoGameClientDominoDealer::ShowBonusHand(int rank) {
     using ThreeCardPoker::HandRank;
     // Another rank leaves the hand that was shown last.
-    const std::map<int, QString> names{{static_cast<int>(HandRank::ThreeOfAKind), "^three_of_a_kind"},
-                                       {static_cast<int>(HandRank::StraightFlush), "^straight_flush"},
-                                       {static_cast<int>(HandRank::RoyalFlush), "^royal_flush"}};
-    if (const auto name = names.find(rank); name != names.end())
-        _bonusHandName.SetText(Tr(name->second));
+    const std::map<int, QString> pictures{{static_cast<int>(HandRank::ThreeOfAKind), "threecard/three_of_a_kind"},
+                                          {static_cast<int>(HandRank::StraightFlush), "threecard/straight_flush"},
+                                          {static_cast<int>(HandRank::RoyalFlush), "threecard/royal_flush"}};
+    if (const auto picture = pictures.find(rank); picture != pictures.end())
+        _bonusHandPicture.SetSprite(picture->second);
     _bonusHand.Show();
     _bonusHand.SetTrigger("Play");
     _payouts.Add(After(BonusHandTime, [this] { _bonusHand.Hide(); }));
@@ -395,6 +397,48 @@ Routine DominoGameClientDominoDealer::AutoLastBet() {
 void DominoGameClientDominoDealer::ShowCard() {
     HidePeekBlocks();
     _client.SendMessage(Request::SEND_SHOWCARD, mySeatNumber);
+}
+
+void DominoGameClientDominoDealer::FlipCard() {
+    if (isFlipping || _ownTiles.Count() < 2 || !_ownTiles[0].IsShown() || !_ownTiles[1].IsShown())
+        return;
+    isFlipping = true;
+    _flip = FlipCardAnimation();
+}
+
+Routine DominoGameClientDominoDealer::FlipCardAnimation() {
+    PlaySound(RevealClip);
+    _cardBlockLeft.Face.Hide();
+    _ownTiles[0].Set("opacity", 0.0);
+    _ownTiles[1].Set("opacity", 0.0);
+    const double full = _cardBlockLeft.ScaleX();
+    double x = full;
+    while (x >= 0) {
+        x -= GetClock().DeltaTime().count() * FlipRate;
+        _cardBlockLeft.SetScaleX(std::max(x, 0.0));
+        co_await NextFrame{};
+    }
+    const QVariant first = _ownTiles[0].Get("name");
+    _ownTiles[0].Set("name", _ownTiles[1].Get("name"));
+    _ownTiles[1].Set("name", first);
+    x = 0;
+    while (x <= full) {
+        x += GetClock().DeltaTime().count() * FlipRate;
+        _cardBlockLeft.SetScaleX(std::min(x, full));
+        co_await NextFrame{};
+    }
+    EndFlip();
+}
+
+/// Leaves the block and the tiles as they were before the flip, also when it is cut short.
+void DominoGameClientDominoDealer::EndFlip() {
+    _flip.Stop();
+    if (!std::exchange(isFlipping, false))
+        return;
+    _cardBlockLeft.SetScaleX(1);
+    _cardBlockLeft.Face.Show();
+    _ownTiles[0].Set("opacity", 1.0);
+    _ownTiles[1].Set("opacity", 1.0);
 }
 
 void DominoGameClientDominoDealer::SendNewDealer() {

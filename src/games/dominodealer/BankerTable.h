@@ -4,6 +4,7 @@
 #include "games/dominodealer/protocol/ThreeCardPackets.h"
 #include "games/dominotable/TableBase.h"
 #include "games/dominotable/views/BonusChoice.h"
+#include "games/dominotable/views/PeekBlock.h"
 
 namespace Nimbra::DominoDealer {
 
@@ -38,6 +39,9 @@ public:
     void ClearBet();
     void LastBet();
     void ShowCard();
+    /// Swaps the first two own tiles or cards while the left block turns over; nothing with fewer than two or during
+    /// a flip.
+    void FlipCard();
     void SendNewDealer();
     /// A test of the three-card server's free jackpot. No control of the table sends it.
     void TestFreeJackpot(std::int32_t number);
@@ -81,6 +85,8 @@ private:
     void ShowOwnCard(int id);
     void ShowBonusHand(int rank);
     [[nodiscard]] bool IsFace(int id) const;
+    Routine FlipCardAnimation();
+    void EndFlip();
     Routine AutoLastBet();
     Routine DealerDialogCountdown();
     void PlaySound(Clip clip);
@@ -92,8 +98,8 @@ private:
     BonusChoice _bonus{*this};
     Node _dealerPos{*this, "dealerPos"};
     Numbered<TileView> _ownTiles{*this, "ownTile"};
-    Button _cardBlockLeft{*this, "cardBlockLeft"};
-    Button _cardBlockRight{*this, "cardBlockRight"};
+    PeekBlock _cardBlockLeft{*this, "cardBlockLeft"};
+    PeekBlock _cardBlockRight{*this, "cardBlockRight"};
     Node _chipHolder{*this, "chipHolder"};
     Numbered<Button> _chips{*this, "chipHolder/chip"};
     Label _betTotal{*this, "chipHolder/betTotal"};
@@ -102,6 +108,7 @@ private:
     Toggle _autoBetToggle{*this, "chipHolder/autoBetToggle"};
     Node _cardControls{*this, "cardControls"};
     Button _showCardButton{*this, "cardControls/showCardButton"};
+    Button _flipCardButton{*this, "cardControls/flipCardButton"};
     Node _betTime{*this, "betTime"};
     Label _betTimeText{*this, "betTime/text"};
     Picture _betTimeRing{*this, "betTime/ring"};
@@ -116,7 +123,7 @@ private:
     Node _waitNextRound{*this, "waitNextRound"};
     Node _tableCenter{*this, "tableCenter"};
     Animator _bonusHand{*this, "bonusHand"};
-    Label _bonusHandName{*this, "bonusHand/handName"};
+    Picture _bonusHandPicture{*this, "bonusHand/jpImage"};
 
     std::vector<Decimal> _chipValues;
     std::vector<int> _denominations;
@@ -138,6 +145,8 @@ private:
     double _betTimeLength = 0;
     double _betTimeLeft = 0;
     TaskSlot _dealerDialog;
+    TaskSlot _flip;
+    bool isFlipping = false;
     TaskGroup _payouts;
 };
 

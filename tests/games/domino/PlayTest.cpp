@@ -157,5 +157,30 @@ TEST_F(QiuQiuPlay, EverySidePathOfTheTableIsReachedByTaps) {
     EXPECT_EQ(_table.LastSent(ToServer::TOP_UP).Read<SeatPacket>().money_value, 1'000);
 }
 
+TEST_F(QiuQiuPlay, ASpecialHandIsNamedAndItsBonusPays) {
+    Enter({.Game = GameType::DominoPlayer});
+    _table.Tap("seat0/seatButton");
+    _table.UntilShown("buyInDialog");
+    _table.Tap("buyInDialog/confirmButton");
+    _table.UntilShown("seat0/profile");
+    _table.Tap("bonusButton");
+    _table.UntilShown("bonusDialog");
+    _table.Tap("bonusDialog/bonusConfirm");
+    // Four doubles: 0-0, 1-1, 2-2 and 3-3.
+    Server().NextHand = {0, 7, 13, 18};
+    StayUntil([this] { return !_table.Text("seat0/jackpotTypeText").isEmpty(); });
+    EXPECT_EQ(_table.Text("seat0/jackpotTypeText"), "Four Balak");
+    _table.UntilShown("prizeEffect1", 5s);
+    _table.Step();
+    // The server's arrangement: the higher pair first.
+    EXPECT_EQ(_table.Text("cardTotal01"), "8");
+    EXPECT_EQ(_table.Text("cardTotal02"), "4");
+    _table.Screenshot("domino/special-hand");
+    _table.UntilShown("seat0/winAmount");
+    _table.UntilHidden("ownTile0");
+    _table.Pass(0.2s);
+    EXPECT_EQ(_table.Text("seat0/moneyText"), ToStringWithCommas(Server().Seats[0].Money));
+}
+
 } // namespace
 } // namespace Nimbra::DominoPlayer

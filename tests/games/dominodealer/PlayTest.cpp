@@ -56,12 +56,22 @@ protected:
         EXPECT_EQ(_table.LastSent(ToServer::SEND_BET).AsBytes(),
                   Hex("00000001 00000000 00000000 00000000  000007D0 00000000 00000000 00000000"));
         _table.Screenshot(shots + "-bet");
-        _table.UntilShown("cardBlockLeft");
-        _table.Tap("cardBlockLeft");
         _table.UntilShown("cardBlockRight");
-        _table.Tap("cardBlockRight");
+        Peek();
         _table.Screenshot(shots + "-peek");
         UntilSettled("seat1", shots + "-result");
+    }
+
+    /// Drags both blocks aside, and checks that each snaps back once let go.
+    void Peek() {
+        for (const QString block : {"cardBlockLeft", "cardBlockRight"}) {
+            if (!_table.IsShown(block))
+                continue;
+            const Point start = _table.Find(block).Position();
+            _table.Drag(block, {0, 150});
+            _table.Step();
+            EXPECT_EQ(_table.Find(block).Position(), start) << block.toStdString();
+        }
     }
 
     Testing::TableDriver _table{AddScenes, StandIn::AddBankerDominoGames};
@@ -93,13 +103,24 @@ TEST_F(BankerPlay, APlayerBetsAgainstTheBankerThenTakesTheBankersSeat) {
     UntilSettled("seat1", "dominodealer/banker");
 }
 
+TEST_F(BankerPlay, APlayerWhoLetsTheWindowPassIsAskedWhetherStillThere) {
+    Enter(SceneNames::DominoDealer, GameType::DominoDealer);
+    SitAt("seat1");
+    _table.UntilShown("afkDialog", 300s);
+    _table.Screenshot("dominodealer/away");
+    _table.Tap("afkDialog/afkBackButton");
+    // SEND_AFKBACK: a bare seat number.
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_AFKBACK).AsBytes(), Hex("00000001"));
+    _table.UntilHidden("afkDialog");
+}
+
 TEST_F(BankerPlay, AViewerTakesCemesBankerSeat) {
     Enter(SceneNames::Ceme, GameType::Ceme);
     SitAt("seat0");
     _table.UntilShown("seat0/dealerMark");
     _table.UntilShown("cardBlockLeft");
     EXPECT_FALSE(_table.IsShown("chipHolder"));
-    _table.Tap("cardBlockLeft");
+    Peek();
     UntilSettled("seat0", "ceme/banker");
     EXPECT_EQ(_table.CountSent(ToServer::SEND_BET), 0);
 }
@@ -109,7 +130,7 @@ TEST_F(BankerPlay, CemeAduPlaysHeadToHead) {
     SitAt("seat1");
     _table.UntilShown("cardBlockLeft");
     EXPECT_FALSE(_table.IsShown("bonusButton"));
-    _table.Tap("cardBlockLeft");
+    Peek();
     UntilSettled("seat1", "ceme-adu/result");
 }
 
@@ -122,8 +143,19 @@ TEST_F(BankerPlay, ThreeCardPokerIsPlayedAgainstTheDealer) {
     // The three cards are covered together.
     EXPECT_TRUE(_table.IsShown("cardBlockLeft"));
     EXPECT_TRUE(_table.IsShown("cardBlockRight"));
-    _table.Tap("cardBlockLeft");
-    _table.Tap("cardBlockRight");
+    // The swap turns the left block over and trades the first two cards' places; a second tap during it does nothing.
+    _table.UntilShown("cardControls/flipCardButton");
+    const QVariant first = _table.Find("ownTile0").Get("name");
+    const QVariant second = _table.Find("ownTile1").Get("name");
+    _table.Tap("cardControls/flipCardButton");
+    _table.Step(2);
+    EXPECT_LT(_table.Find("cardBlockLeft").ScaleX(), 1);
+    _table.Tap("cardControls/flipCardButton");
+    _table.Pass(0.5s);
+    EXPECT_EQ(_table.Find("cardBlockLeft").ScaleX(), 1);
+    EXPECT_EQ(_table.Find("ownTile0").Get("name"), second);
+    EXPECT_EQ(_table.Find("ownTile1").Get("name"), first);
+    Peek();
     _table.Screenshot("threecard/dealer-peek");
     _table.UntilShown("seat1/handRank");
     UntilSettled("seat1", "threecard/dealer-result");
@@ -133,8 +165,7 @@ TEST_F(BankerPlay, ThreeCardPokerPlayerRoomsPayTheBestHands) {
     Enter(SceneNames::ThreeCardPokerPlayer, GameType::ThreeCardPokerPlayer);
     SitAt("seat1");
     _table.UntilShown("ownTile2");
-    _table.Tap("cardBlockLeft");
-    _table.Tap("cardBlockRight");
+    Peek();
     UntilSettled("seat1", "threecard/player-result");
 }
 

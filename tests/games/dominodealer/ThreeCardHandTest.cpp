@@ -1,9 +1,25 @@
 #include "games/dominodealer/rules/ThreeCardHand.h"
+#include "games/dominodealer/protocol/ThreeCardPackets.h"
+#include "support/Layout.h"
 
 #include <map>
 
 namespace Nimbra::ThreeCardPoker {
 namespace {
+
+using Testing::ExpectLayout;
+
+TEST(ThreeCardPackets, HaveTheirLayouts) {
+    // A string is its byte count in two bytes, then its UTF-8.
+    ExpectLayout(CardDetailPacket{3, "^pair", "K"}, "00000003 0005 5E70616972 0001 4B");
+    ExpectLayout(CardDetailPacket{}, "00000000 0000 0000");
+    ExpectLayout(JackpotDetailPacket{1, 2, 3, 4, 5, 6, 7},
+                 "00000001 00000002 00000003 00000004 00000005 00000006 00000007");
+    ExpectLayout(QuadInt32Packet{1, -1, 3, 4}, "00000001 FFFFFFFF 00000003 00000004");
+    ExpectLayout(PentInt32Packet{1, 2, 3, 4, 5}, "00000001 00000002 00000003 00000004 00000005");
+    ExpectLayout(BoolPacket{2, true}, "00000002 01");
+    ExpectLayout(TripleBytePacket{1, 2, 3}, "01 02 03");
+}
 
 TEST(ThreeCardHand, EveryHandOfTheDeckCountsAsItShould) {
     std::map<HandRank, int> counts;

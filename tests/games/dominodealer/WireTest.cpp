@@ -37,7 +37,10 @@ protected:
         welcome.RoomExtraProperties = {{"a", "1000"}, {"b", "10000"}, {"c", "200000"},
                                        {"e", "1000"}, {"f", "5000"},  {"g", "20000"}};
         welcome.QuickSeatSettings = {{3, 20'000, 0, 200'000, {"1,000", "10,000", "200,000"}}};
-        Enter(game == GameType::Ceme ? SceneNames::Ceme : SceneNames::DominoDealer, welcome);
+        Enter(game == GameType::Ceme                   ? SceneNames::Ceme
+              : game == GameType::ThreeCardPokerDealer ? SceneNames::ThreeCardPokerDealer
+                                                       : SceneNames::DominoDealer,
+              welcome);
         Push(40, QString("Ann"));
         Push(41, Dec(2'000'000));
         Push(1, SeatBytes(0, 900'000, "Bandar"));
@@ -172,6 +175,22 @@ TEST_F(BankerWire, TheBankersToggleRaisesTheQuickSeatsAmount) {
     EXPECT_EQ(request.SitInAmount, 200'000);
     EXPECT_TRUE(request.CapsaSitAsDealer);
     EXPECT_FALSE(request.FastRoom);
+}
+
+TEST_F(BankerWire, ThreeCardPokersBonusShowsThePictureOfTheHand) {
+    Join(true, GameType::ThreeCardPokerDealer);
+    const auto picture = [this] { return Find("bonusHand/jpImage").Get("name").toString(); };
+    // SHOW_WINBONUS: the rank of the hand; one that wins no bonus plays the effect with the last picture.
+    for (const auto& [rank, shown] : std::vector<std::pair<int, QString>>{{7, "threecard/royal_flush"},
+                                                                          {4, "threecard/royal_flush"},
+                                                                          {6, "threecard/straight_flush"},
+                                                                          {5, "threecard/three_of_a_kind"}}) {
+        Push(22, Int(rank));
+        Step();
+        EXPECT_TRUE(IsShown("bonusHand")) << rank;
+        EXPECT_EQ(picture(), shown) << rank;
+    }
+    Screenshot("threecard/bonus");
 }
 
 } // namespace

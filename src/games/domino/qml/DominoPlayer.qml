@@ -1,6 +1,5 @@
 import QtQuick
 import Nimbra.Engine
-import Nimbra.Framework
 import Nimbra.DominoTable
 
 // The Domino QiuQiu table: six seats round a red felt, the player's four tiles at the bottom, the pots in the middle.
@@ -47,7 +46,7 @@ DominoFrame {
     Caption {
         objectName: "jackpotFeedBack"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 470
+        y: 428
         z: 30
         font.pixelSize: Theme.fontBody
         font.bold: true

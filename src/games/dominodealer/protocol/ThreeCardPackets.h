@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/net/Packet.h"
+#include "framework/packets/JackpotPackets.h"
+#include "framework/packets/ValuePackets.h"
 
 // What the Three Card Poker table adds to the banker table's messages; every other op and packet is the banker's.
 
@@ -25,5 +27,19 @@ struct CardDetailPacket {
     QString handDetail;
     void Fields(auto& wire) { wire(Seat, handRank, handDetail); }
 };
+
+/// Four integers, unlike the banker table's packet of that name. No message carries it.
+using QuadInt32Packet = Tarn::GameShared::QuadInt32Packet;
+// The table's other small packets have the shared bytes; no message carries them.
+using Nimbra::BoolPacket;
+using Nimbra::BytePacket;
+using Nimbra::DoubleBytePacket;
+using Nimbra::EndCheckInsufficientAFK;
+using Nimbra::PentInt32Packet;
+using Nimbra::StringPacket;
+using Nimbra::TripleBytePacket;
+
+/// What the special hands and the bonus pay. No message carries it.
+using Tarn::GameShared::JackpotDetailPacket;
 
 } // namespace Nimbra::ThreeCardPoker

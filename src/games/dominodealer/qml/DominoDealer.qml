@@ -41,23 +41,19 @@ DominoFrame {
         TileSlot { objectName: "ownTile1"; x: table.ownWidth + table.ownGap; width: table.ownWidth; height: table.ownHeight; visible: false }
         TileSlot { objectName: "ownTile2"; x: 2 * (table.ownWidth + table.ownGap); width: table.ownWidth; height: table.ownHeight; visible: false }
 
-        ActionButton {
+        PeekBlock {
             objectName: "cardBlockLeft"
             x: -2
             y: -2
             width: table.handWidth / 2 + 1
             height: table.ownHeight + 4
-            kind: ActionButton.Quiet
-            iconName: "eye"
         }
-        ActionButton {
+        PeekBlock {
             objectName: "cardBlockRight"
             x: table.handWidth / 2 + 1
             y: -2
             width: table.handWidth / 2 + 1
             height: table.ownHeight + 4
-            kind: ActionButton.Quiet
-            iconName: "eye"
         }
     }
     Place {
@@ -74,13 +70,16 @@ DominoFrame {
         states: State { name: "Play" }
 
         Picture { anchors.centerIn: parent; width: 480; height: 480; name: "effects/rays"; opacity: 0.8 }
-        Caption { objectName: "handName"; anchors.centerIn: parent; width: 900; color: Theme.goldLight; font.pixelSize: 60; font.bold: true; style: Text.Outline }
+        Picture { objectName: "jpImage"; anchors.centerIn: parent; width: 432; height: 360; name: "threecard/three_of_a_kind" }
     }
     Row {
         objectName: "cardControls"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
         z: 40
 
+        spacing: Theme.spacingSmall
+
+        ActionButton { objectName: "flipCardButton"; width: 160; height: Theme.actionHeight; kind: ActionButton.Quiet; iconName: "refresh"; text: qsTr("^flip_cards") }
         ActionButton { objectName: "showCardButton"; width: 220; height: Theme.actionHeight; text: qsTr("^show_cards") }
     }
 

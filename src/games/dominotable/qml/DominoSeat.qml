@@ -103,10 +103,12 @@ Place {
         }
     }
 
+    // A special hand is named under its tiles, clear of the won amount.
     Caption {
         objectName: "jackpotTypeText"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: -34
+        x: hiddenRow.x + hiddenRow.width / 2 - width / 2
+        y: hiddenRow.y + hiddenRow.height + 2
+        z: 4
         visible: false
         color: Theme.goldLight
         font.pixelSize: Theme.fontBody
