@@ -1,5 +1,6 @@
 #include "framework/gameclient/GameClientEntry.h"
 
+#include "engine/core/Log.h"
 #include "framework/connection/SceneNetwork.h"
 #include "framework/gameclient/ConnectionToMaster.h"
 #include "framework/gameclient/Development.h"
@@ -75,7 +76,11 @@ void GameClientEntry::OnStart() {
 }
 
 void GameClientEntry::OnDestroy() {
-    GameServer().Disconnect("GameClientEntry destroyed");
+    try {
+        GameServer().Disconnect("GameClientEntry destroyed");
+    } catch (const std::exception& error) {
+        Log::Line("Disconnecting from the game server failed as the scene ended: " + QString::fromUtf8(error.what()));
+    }
 }
 
 void GameClientEntry::HandleLoss() {

@@ -16,7 +16,8 @@ constexpr std::array LevelNames{"Trace", "Debug", "Info ", "Warn ", "Error", "Fa
 
 QString Timestamp() {
     const QDateTime now = QDateTime::currentDateTime();
-    return QLocale::system().toString(now.date(), QLocale::ShortFormat) + ' ' + now.time().toString(Qt::ISODate);
+    const QLocale device = QLocale::system();
+    return device.toString(now.date(), QLocale::ShortFormat) + ' ' + device.toString(now.time(), QLocale::LongFormat);
 }
 
 } // namespace
