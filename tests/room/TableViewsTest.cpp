@@ -1,6 +1,7 @@
 #include "room/animation/AnimatedViews.h"
 #include "room/animation/SceneStatic.h"
 #include "room/client/SliderClamping.h"
+#include "room/views/ChatViews.h"
 #include "room/views/MoneyViews.h"
 #include "support/Driver.h"
 
@@ -60,6 +61,8 @@ struct AnimatedScene : Installer {
     MoveView Mover{*this, "mover"};
     Component Darkened{*this, "darkener"};
     DarkenViewMultipleTarget NothingToDarken{Darkened, {}};
+    ChatView Chat{*this, "chatBubble"};
+    EmojiView Emoji{*this, "emoji"};
 };
 
 /// The round's animations, with a round end at hand.
@@ -144,6 +147,36 @@ TEST_F(RoundAnimations, TheRoundsEndStopsWhatRunsAndNothingAfterIt) {
     App.Pass(0.75s);
     EXPECT_EQ(next, 1);
     EXPECT_EQ(Scene.Mover.WorldPosition(), Point(100, 0));
+}
+
+TEST_F(RoundAnimations, ChatAndEmojiKeepTheirOwnTimeWhateverTheRoundDoes) {
+    const Node bubble(Scene, "chatBubble");
+    Scene.Chat.Show("first");
+    App.Pass(3s);
+    Scene.Chat.Show("second");
+    EXPECT_EQ(App.Text("chatBubble"), "second");
+    App.Pass(4.9s);
+    EXPECT_EQ(bubble.Alpha(), 1) << "held five seconds from the second message";
+    Round.DoReset();
+    App.Pass(0.7s);
+    EXPECT_EQ(bubble.Alpha(), 0);
+
+    const Node emoji(Scene, "emoji");
+    Scene.Emoji.Show(EmojiLoader::LoadEmoji(1));
+    App.Pass(0.3s);
+    EXPECT_EQ(emoji.Alpha(), 1);
+    Round.DoReset();
+    App.Pass(4s);
+    EXPECT_LT(emoji.Alpha(), 1) << "fading out from 4.25 s";
+    EXPECT_GT(emoji.Alpha(), 0);
+    App.Pass(0.8s);
+    EXPECT_EQ(emoji.Alpha(), 0);
+
+    Scene.Emoji.Show(EmojiLoader::LoadEmoji(1));
+    App.Pass(0.3s);
+    Scene.Emoji.Show({});
+    EXPECT_EQ(emoji.Alpha(), 0) << "no frames only clears";
+    EXPECT_TRUE(EmojiLoader::LoadEmoji(26).isEmpty());
 }
 
 } // namespace

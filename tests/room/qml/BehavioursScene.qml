@@ -1,5 +1,6 @@
 import QtQuick
 import Nimbra.Engine
+import Nimbra.Framework
 import Nimbra.Room
 
 // The small self-driving views, one of each, and a node for each of the round's animated views.
@@ -26,4 +27,6 @@ Item {
     Place { objectName: "fader"; width: 40; height: 40 }
     Place { objectName: "mover"; width: 40; height: 40 }
     Place { objectName: "darkener"; width: 40; height: 40 }
+    ChatBubble { objectName: "chatBubble"; x: 400; y: 300 }
+    Picture { objectName: "emoji"; x: 600; y: 300; width: 100; height: 100 }
 }
