@@ -1,9 +1,11 @@
 #include "room/animation/AnimatedViews.h"
 #include "room/animation/SceneStatic.h"
 #include "room/client/SliderClamping.h"
+#include "room/controls/Sounds.h"
 #include "room/views/ChatViews.h"
 #include "room/views/MoneyViews.h"
 #include "support/Driver.h"
+#include "support/FakeAudio.h"
 
 namespace Nimbra {
 namespace {
@@ -52,6 +54,28 @@ TEST(PotView, SplitsTheAmountIntoAtMostFifteenChips) {
     };
     for (const auto& [amount, chips] : cases)
         EXPECT_EQ(PotView::ChipsFor(amount), chips) << amount.ToString().toStdString();
+}
+
+TEST(SoundPlayer, PlaysByCodeOverlapsAndMutingStopsEverything) {
+    Testing::FakeAudio audio;
+    IRoomMessageHandler room;
+    SoundPlayer sounds(audio);
+    sounds.Construct(room);
+
+    room.PlaySound.Raise(SoundCode::Check);
+    room.PlaySound.Raise(static_cast<SoundCode>(264 & 0xff)); // The low byte of a server's 264.
+    room.PlaySound.Raise(static_cast<SoundCode>(9));
+    room.GameStart.Raise();
+    EXPECT_EQ(audio.Playing(), (QStringList{"check", "jackpot", "shuffle"}));
+
+    sounds.Mute();
+    EXPECT_TRUE(audio.Playing().isEmpty());
+    room.GameStart.Raise();
+    sounds.Unmute();
+    EXPECT_TRUE(audio.Playing().isEmpty()) << "unmuting brings nothing back";
+    EXPECT_EQ(audio.Played.size(), 3);
+    room.PlaySound.Raise(SoundCode::Fold);
+    EXPECT_EQ(audio.Playing(), QStringList{"fold"});
 }
 
 struct AnimatedScene : Installer {
