@@ -1,8 +1,9 @@
 import QtQuick
 import Nimbra.Engine
+import Nimbra.Framework
 import Nimbra.Room
 
-// The small self-driving views, one of each.
+// The small self-driving views, one of each, and a node for each of the round's animated views.
 Item {
     width: 1280
     height: 720
@@ -23,4 +24,9 @@ Item {
 
         MouseArea { objectName: "dragArea"; anchors.fill: parent }
     }
+    Place { objectName: "fader"; width: 40; height: 40 }
+    Place { objectName: "mover"; width: 40; height: 40 }
+    Place { objectName: "darkener"; width: 40; height: 40 }
+    ChatBubble { objectName: "chatBubble"; x: 400; y: 300 }
+    Picture { objectName: "emoji"; x: 600; y: 300; width: 100; height: 100 }
 }
