@@ -298,6 +298,84 @@ TEST_F(PokerScript, InDollarsTheQuickAmountsAreCutToCents) {
     }
 }
 
+/// Each choice made ahead, against a turn that costs nothing and one that costs 5,000.
+TEST_F(PokerScript, AChoiceMadeAheadFiresOnlyWhenItFitsTheTurn) {
+    struct Case {
+        const char* choice;
+        std::uint64_t level;
+        int sent; ///< -1: nothing, and the choice stays.
+        const char* shown;
+    };
+    for (const auto& [choice, level, sent, shown] : {
+             Case{"preFold", 0, 2, nullptr},
+             Case{"preFold", 5'000, 2, nullptr},
+             Case{"preCheckFold", 0, 1, "preCheckFold"},
+             Case{"preCheckFold", 5'000, 2, nullptr},
+             Case{"preCheck", 0, 1, "preCheck"},
+             Case{"preCheck", 5'000, -1, "callButton"},
+             Case{"preCall", 5'000, 3, "preCall"},
+             Case{"preCall", 0, -1, "checkButton"},
+         }) {
+        SCOPED_TRACE(std::string(choice) + " against " + std::to_string(level));
+        JoinSeated();
+        StartHand();
+        Tap(choice);
+        ForgetSent();
+        YourTurn(0, level, 200'000);
+        EXPECT_EQ(SentOpCodes(), sent < 0 ? std::vector<int>{} : std::vector{sent});
+        EXPECT_EQ(Find(choice).Get("checked").toBool(), sent < 0) << "a choice that fired is cleared";
+        if (shown)
+            EXPECT_TRUE(IsShown(shown));
+        else
+            EXPECT_FALSE(IsShown("preFold") || IsShown("checkButton") || IsShown("callButton")) << "folded";
+    }
+}
+
+/// A viewer's tap undoes itself; a seated player's choices go out at once; leaving the seat drops both bets.
+TEST_F(PokerScript, TheSideBetsAreSentOnlyForASeatedPlayer) {
+    Join();
+    EXPECT_EQ(CountSent(13), 1) << "the bonus is cancelled once as the room opens";
+    Tap("jackpotBet/toggle");
+    Tap("bonusBet/toggle");
+    EXPECT_FALSE(Find("jackpotBet/toggle").Get("ticked").toBool() || Find("bonusBet/toggle").Get("ticked").toBool());
+    EXPECT_EQ(CountSent(10) + CountSent(12), 0);
+
+    Push(7222, SeatRecord(3, "Tester", 200'000));
+    Push(7224, Int(3));
+    ForgetSent();
+    Tap("jackpotBet/toggle");
+    Tap("jackpotBet/toggle");
+    Tap("jackpotBet/toggle");
+    EXPECT_EQ(SentOpCodes(), (std::vector{10, 11, 10}));
+    EXPECT_EQ(SentBytes(10), QByteArray());
+    ForgetSent();
+    Tap("bonusBet/toggle");
+    EXPECT_EQ(SentBytes(12), Int(5'000));
+    Slide("bonusBet/slider", 0.5);
+    const std::int32_t amount = LastSent(12).AsInt();
+    EXPECT_EQ(amount % 500, 0) << "a regular room's bonus goes up to a multiple of 500";
+    EXPECT_EQ(QString::number(amount), Text("bonusBet/amountText").remove(','));
+    Slide("bonusBet/slider", 1);
+    EXPECT_EQ(LastSent(12).AsInt(), 50'000);
+    EXPECT_EQ(CountSent(13), 0);
+
+    ForgetSent();
+    Push(7225);
+    EXPECT_EQ(SentOpCodes(), std::vector{13})
+        << "the bonus, moved back to its minimum, is cancelled; the ticket is not";
+    EXPECT_FALSE(Find("jackpotBet/toggle").Get("ticked").toBool() || Find("bonusBet/toggle").Get("ticked").toBool());
+
+    JoinedGameServerPacket dollars = Welcome(GameType::Poker, "usd");
+    dollars.RoomExtraProperties["h"] = "1";
+    dollars.RoomExtraProperties["i"] = "10";
+    JoinSeated(dollars);
+    Tap("bonusBet/toggle");
+    EXPECT_EQ(SentBytes(12), Int(1));
+    Slide("bonusBet/slider", 2.5 / 9);
+    EXPECT_EQ(SentBytes(12), Int(4)) << "3.5 goes up to a whole 4, sent in whole money";
+    EXPECT_EQ(Text("bonusBet/amountText"), "4");
+}
+
 TEST_F(PokerScript, TheSeatsChipsAreKnownWithoutAnUpdate) {
     Join();
     Push(7222, SeatRecord(3, "Tester", 200'000));
