@@ -298,6 +298,176 @@ TEST_F(PokerScript, InDollarsTheQuickAmountsAreCutToCents) {
     }
 }
 
+/// Each choice made ahead, against a turn that costs nothing and one that costs 5,000.
+TEST_F(PokerScript, AChoiceMadeAheadFiresOnlyWhenItFitsTheTurn) {
+    struct Case {
+        const char* choice;
+        std::uint64_t level;
+        int sent; ///< -1: nothing, and the choice stays.
+        const char* shown;
+    };
+    for (const auto& [choice, level, sent, shown] : {
+             Case{"preFold", 0, 2, nullptr},
+             Case{"preFold", 5'000, 2, nullptr},
+             Case{"preCheckFold", 0, 1, "preCheckFold"},
+             Case{"preCheckFold", 5'000, 2, nullptr},
+             Case{"preCheck", 0, 1, "preCheck"},
+             Case{"preCheck", 5'000, -1, "callButton"},
+             Case{"preCall", 5'000, 3, "preCall"},
+             Case{"preCall", 0, -1, "checkButton"},
+         }) {
+        SCOPED_TRACE(std::string(choice) + " against " + std::to_string(level));
+        JoinSeated();
+        StartHand();
+        Tap(choice);
+        ForgetSent();
+        YourTurn(0, level, 200'000);
+        EXPECT_EQ(SentOpCodes(), sent < 0 ? std::vector<int>{} : std::vector{sent});
+        EXPECT_EQ(Find(choice).Get("checked").toBool(), sent < 0) << "a choice that fired is cleared";
+        if (shown)
+            EXPECT_TRUE(IsShown(shown));
+        else
+            EXPECT_FALSE(IsShown("preFold") || IsShown("checkButton") || IsShown("callButton")) << "folded";
+    }
+}
+
+/// A viewer's tap undoes itself; a seated player's choices go out at once; leaving the seat drops both bets.
+TEST_F(PokerScript, TheSideBetsAreSentOnlyForASeatedPlayer) {
+    Join();
+    EXPECT_EQ(CountSent(13), 1) << "the bonus is cancelled once as the room opens";
+    Tap("jackpotBet/toggle");
+    Tap("bonusBet/toggle");
+    EXPECT_FALSE(Find("jackpotBet/toggle").Get("ticked").toBool() || Find("bonusBet/toggle").Get("ticked").toBool());
+    EXPECT_EQ(CountSent(10) + CountSent(12), 0);
+
+    Push(7222, SeatRecord(3, "Tester", 200'000));
+    Push(7224, Int(3));
+    ForgetSent();
+    Tap("jackpotBet/toggle");
+    Tap("jackpotBet/toggle");
+    Tap("jackpotBet/toggle");
+    EXPECT_EQ(SentOpCodes(), (std::vector{10, 11, 10}));
+    EXPECT_EQ(SentBytes(10), QByteArray());
+    ForgetSent();
+    Tap("bonusBet/toggle");
+    EXPECT_EQ(SentBytes(12), Int(5'000));
+    Slide("bonusBet/slider", 0.5);
+    const std::int32_t amount = LastSent(12).AsInt();
+    EXPECT_EQ(amount % 500, 0) << "a regular room's bonus goes up to a multiple of 500";
+    EXPECT_EQ(QString::number(amount), Text("bonusBet/amountText").remove(','));
+    Slide("bonusBet/slider", 1);
+    EXPECT_EQ(LastSent(12).AsInt(), 50'000);
+    EXPECT_EQ(CountSent(13), 0);
+
+    ForgetSent();
+    Push(7225);
+    EXPECT_EQ(SentOpCodes(), std::vector{13})
+        << "the bonus, moved back to its minimum, is cancelled; the ticket is not";
+    EXPECT_FALSE(Find("jackpotBet/toggle").Get("ticked").toBool() || Find("bonusBet/toggle").Get("ticked").toBool());
+
+    JoinedGameServerPacket dollars = Welcome(GameType::Poker, "usd");
+    dollars.RoomExtraProperties["h"] = "1";
+    dollars.RoomExtraProperties["i"] = "10";
+    JoinSeated(dollars);
+    Tap("bonusBet/toggle");
+    EXPECT_EQ(SentBytes(12), Int(1));
+    Slide("bonusBet/slider", 2.5 / 9);
+    EXPECT_EQ(SentBytes(12), Int(4)) << "3.5 goes up to a whole 4, sent in whole money";
+    EXPECT_EQ(Text("bonusBet/amountText"), "4");
+}
+
+/// The room's line, the notices over the felt, and the badges that the server's messages put on a seat.
+TEST_F(PokerScript, TheTableSaysWhatIsGoingOn) {
+    Join();
+    EXPECT_EQ(Text("roomInformation"), "Lisboa - 100,000:1,000,000 / 5,000");
+    EXPECT_TRUE(IsShown("tableCommission"));
+    EXPECT_TRUE(IsShown("tooFewPlayers")) << "two players";
+    Push(1000, SeatRecord(6, "Cy", 1'000));
+    EXPECT_FALSE(IsShown("tooFewPlayers")) << "three";
+
+    Push(7220, Int(4));
+    EXPECT_EQ(Text("seat4/Status_Reserved"), Tr("^reserved") + "\n20");
+    Pass(2s);
+    EXPECT_EQ(Text("seat4/Status_Reserved"), Tr("^reserved") + "\n18");
+    Push(7221, Int(4));
+    EXPECT_FALSE(IsShown("seat4/Status_Reserved"));
+
+    StartHand();
+    Push(12, Bytes("00000004 0000001E"));
+    Push(7228, "GLBet;Bob;5000");
+    EXPECT_TRUE(IsShown("seat4/Status_Raise")) << "a bet shows the raise badge";
+    Push(7228, "GLSomethingElse;Bob");
+    EXPECT_TRUE(IsShown("seat4/Status_Raise"));
+    Push(13);
+    Push(12, Bytes("00000000 0000001E"));
+    EXPECT_TRUE(IsShown("seat4/Status_Raise")) << "until the next street, or the seat's next turn";
+    Push(7228, "GLCheck;Ann");
+    EXPECT_TRUE(IsShown("seat0/Status_Check"));
+    Push(17, Int(0));
+    EXPECT_FALSE(IsShown("seat0/Status_Check") || IsShown("seat4/Status_Raise"));
+
+    JoinedGameServerPacket casual = Welcome(GameType::Poker, "casual");
+    Join(casual);
+    EXPECT_FALSE(IsShown("tableCommission"));
+    std::string session = "00000063 00 00 04  01 00 00 00 01 00 00 00 00  FF FF FF FF FF";
+    for (int amount = 0; amount < 18; ++amount)
+        session += Money(0);
+    Push(1103, Bytes(session));
+    Push(1000, SeatRecord(3, "Tester", 1'000));
+    Push(1001, Int(3));
+    EXPECT_TRUE(IsShown("waitingForNextRound")) << "seated while a hand runs without the player";
+    Push(9);
+    EXPECT_FALSE(IsShown("waitingForNextRound"));
+}
+
+/// Announcements queue, each 5.5 s after the one before; pots are awarded one after the other, as the log tells.
+TEST_F(PokerScript, TickerLinesAndAwardsTakeTheirTurns) {
+    JoinSeated();
+    const auto announce = [this](const std::string& name) {
+        Push(5, Bytes(QString("%1 '%2' 000003E8 000F '^four_of_a_kind' 0004 'Bali'")
+                          .arg(name.size(), 4, 16, QChar('0'))
+                          .arg(QString::fromStdString(name))
+                          .toStdString()));
+    };
+    const auto line = [](const char* name) {
+        return Tr("^won_jackpot", {name, "1,000", Tr("^four_of_a_kind"), "Bali"});
+    };
+    announce("Ann");
+    Pass(0.5s);
+    announce("Bob");
+    announce("Cy");
+    EXPECT_EQ(Text("tickerText"), line("Ann"));
+    Pass(4.9s);
+    EXPECT_EQ(Text("tickerText"), line("Ann"));
+    Pass(0.2s);
+    EXPECT_EQ(Text("tickerText"), line("Bob")) << "5.5 s after the first";
+    Pass(5.5s);
+    EXPECT_EQ(Text("tickerText"), line("Cy"));
+
+    StartHand();
+    Push(19, Bytes("03" + Money(0) + Money(5'000)));
+    Push(19, Bytes("04" + Money(0) + Money(10'000)));
+    Pass(1s);
+    Push(18, Bytes("00" + Money(0) + Money(10'000) + Money(5'000) + "00 00 00 01 01 00 00 00 00"));
+    Push(18, Bytes("01" + Money(0) + Money(5'000) + Money(5'000) + "00 00 00 00 01 00 00 00 00"));
+    Push(22);
+    Push(23, Bytes("00 03 000000010100000000 00"));
+    Push(23, Bytes("01 04 000000000100000000 00"));
+    const auto awards = [this] {
+        QStringList lines = LogLines().filter("PlayerWinPot");
+        return lines;
+    };
+    EXPECT_EQ(awards(), (QStringList{"PlayerWinPot First", "PlayerWinPot Enqueue with count left: 1"}));
+    Pass(2s);
+    EXPECT_TRUE(IsShown("pot")) << "the side pot waits";
+    Pass(3.5s);
+    EXPECT_EQ(awards().size(), 3);
+    EXPECT_EQ(awards().back(), "PlayerWinPot Dequeue with count left: 0");
+    Pass(4.5s);
+    EXPECT_EQ(awards().back(), "PlayerWinPot Last");
+    EXPECT_FALSE(IsShown("pot"));
+}
+
 TEST_F(PokerScript, TheSeatsChipsAreKnownWithoutAnUpdate) {
     Join();
     Push(7222, SeatRecord(3, "Tester", 200'000));
