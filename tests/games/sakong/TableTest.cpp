@@ -244,6 +244,7 @@ TEST_F(BandarSakongTable, MoneyDialogsOfASeatedPlayerAndTheBanker) {
 
     Push(4, Hex("0C 19 26"));
     EXPECT_FALSE(IsShown("topUpButton") || CanTap("standUpButton"));
+    EXPECT_EQ(Find("standUpButton/label").Get("color").value<QColor>().name(), "#808080");
     Push(12);
     EXPECT_FALSE(IsShown("topUpButton")) << "the seat holds less than a player's least";
     EXPECT_TRUE(CanTap("standUpButton"));
