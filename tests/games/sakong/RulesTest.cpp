@@ -1,9 +1,9 @@
 // The stand-in site shares these packets and rules, so only literal bytes and hands written out can show a fault.
 
+#include "engine/platform/Localization.h"
 #include "games/sakong/controls/BetActionBar.h"
 #include "games/sakong/protocol/Packets.h"
 #include "games/sakong/table/ChipStacks.h"
-#include "engine/platform/Localization.h"
 #include "room/sakong/HandRules.h"
 #include "room/sakong/SakongViews.h"
 #include "support/Layout.h"
@@ -93,7 +93,8 @@ TEST(SakongBadges, HaveFourLanguagesOfTheirOwnAndEnglishForTheRest) {
     };
     for (const auto& [language, badge] : cases) {
         localization.SetLanguage(language);
-        EXPECT_EQ(WinnerValueView::GetSpriteOfHandRank(HandRank::SuperTen), badge) << LanguageCode(language).toStdString();
+        EXPECT_EQ(WinnerValueView::GetSpriteOfHandRank(HandRank::SuperTen), badge)
+            << LanguageCode(language).toStdString();
     }
     EXPECT_NE(cases[2].second, english);
     EXPECT_THROW(WinnerValueView::GetSpriteOfHandRank(static_cast<HandRank>(13)), std::out_of_range);
