@@ -12,7 +12,7 @@ void SuperTenClientEntry::OnBind() {
     _yourCards.Construct(_client, _yourCardAnchors, _bets);
     _dealerIcon.Construct(_client, _dealerIconAnchors);
     _startTimer.Construct(_client);
-    _tooFewPlayers.Construct(_client);
+    _tooFewPlayers.Construct(_client, true);
     _actionBar.Construct(_client);
     _chat.Construct(_client);
     _account.Construct(_client, GetPlatform().Http);

@@ -86,7 +86,8 @@ void MobileStandUpOrToLobbyButtonController::SetStandsUp(bool standsUp) {
 
 void MobileStandUpOrToLobbyButtonController::SetUsable(bool isUsable) {
     _textColorHighlight.SetEnabled(isUsable);
-    _text.SetColor(isUsable ? Qt::white : Qt::gray);
+    static const QColor grey = QColor::fromRgbF(0.5F, 0.5F, 0.5F);
+    _text.SetColor(isUsable ? QColor(Qt::white) : grey);
     SetInteractable(isUsable);
 }
 

@@ -84,7 +84,12 @@ QString WinnerValueView::GetSpriteOfHandRank(Shared::HandRank rank) {
     const auto index = static_cast<std::size_t>(rank);
     if (index >= keys.size())
         throw std::out_of_range("rank");
-    return Tr(keys.at(index));
+    // The badges are drawn in Chinese, Thai, Vietnamese and Portuguese; every other language reads the English ones.
+    const Localization& localization = Localization::Instance();
+    Language set = localization.CurrentLanguage();
+    if (set != Language::CN && set != Language::TH && set != Language::VN && set != Language::PT)
+        set = Language::EN;
+    return localization.Table().LookUp(set, keys.at(index));
 }
 
 } // namespace Nimbra::Sakong::Client

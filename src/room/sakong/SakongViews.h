@@ -54,7 +54,7 @@ public:
     void ResetWinner();
     /// Throws std::out_of_range for a value that is no rank, and then shows nothing.
     void ShowWinner(Shared::HandRank rank);
-    /// The rank's name in the current language.
+    /// The rank's name: in Chinese, Thai, Vietnamese or Portuguese when that is the current language, else in English.
     static QString GetSpriteOfHandRank(Shared::HandRank rank);
 
 private:

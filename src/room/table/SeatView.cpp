@@ -30,12 +30,12 @@ void SeatView::SetStatusReserved(int timeRemaining) {
 void SeatView::ClearStatus() {
     _statusUnderlay.Hide();
     _statusReserved.Hide();
-    winnerSign.Hide();
     _reservedCountdown.Stop();
 }
 
 void SeatView::OnGameCleanUp() {
     IsParticipant = false;
+    winnerSign.Hide();
     ClearStatus();
 }
 

@@ -18,7 +18,7 @@ public:
 
     /// Counts the seconds down to 0, in place of any earlier count.
     virtual void SetStatusReserved(int timeRemaining);
-    /// Hides every badge, and the winner sign.
+    /// Hides every badge. The winner sign stays until the round is forgotten.
     virtual void ClearStatus();
     /// Forgets the round.
     virtual void OnGameCleanUp();

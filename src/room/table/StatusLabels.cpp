@@ -1,5 +1,6 @@
 #include "room/table/StatusLabels.h"
 
+#include "engine/core/Log.h"
 #include "framework/SharedState.h"
 #include "framework/ui/Art.h"
 #include "framework/ui/Extensions.h"
@@ -13,10 +14,14 @@ void LoadingController::Construct(const RoomClient& client) {
     client.OnValidatedByServer.Subscribe(*this, [this] { Hide(); });
 }
 
-void MinimumPlayerController::Construct(const RoomClient& client) {
+void MinimumPlayerController::Construct(const RoomClient& client, bool logsSeatCount) {
     constexpr int EnoughPlayers = 3;
     const auto check = [this, &client] { SetShown(client.Seats.TakenCount() < EnoughPlayers); };
-    client.WhenSeatIsTaken(*this, check);
+    client.WhenSeatIsTaken(*this, [check, logsSeatCount, &client] {
+        if (logsSeatCount)
+            Log::Line(QString::number(client.Seats.TakenCount()));
+        check();
+    });
     client.PlayerLeaveSeat.Subscribe(*this, check);
 }
 

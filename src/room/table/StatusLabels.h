@@ -18,7 +18,8 @@ public:
 class MinimumPlayerController : public Component {
 public:
     using Component::Component;
-    void Construct(const RoomClient& client);
+    /// With `logsSeatCount`, every seat taken also writes the number of seats taken to the log.
+    void Construct(const RoomClient& client, bool logsSeatCount = false);
 };
 
 /// The round's number.

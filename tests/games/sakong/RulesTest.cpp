@@ -1,9 +1,11 @@
 // The stand-in site shares these packets and rules, so only literal bytes and hands written out can show a fault.
 
+#include "engine/platform/Localization.h"
 #include "games/sakong/controls/BetActionBar.h"
 #include "games/sakong/protocol/Packets.h"
 #include "games/sakong/table/ChipStacks.h"
 #include "room/sakong/HandRules.h"
+#include "room/sakong/SakongViews.h"
 #include "support/Layout.h"
 
 #include <gmock/gmock.h>
@@ -77,6 +79,26 @@ TEST(SakongRules, ChooseTheBestHand) {
     // Aces count below Twos within a hand.
     EXPECT_FALSE(Hand(HandRank::Value4, CardOf("As"), CardOf("2c"), CardOf("Ad"))
                      .IsBetterHandThan(hand(HandRank::Value4, "3h")));
+}
+
+TEST(SakongBadges, HaveFourLanguagesOfTheirOwnAndEnglishForTheRest) {
+    using Sakong::Client::WinnerValueView;
+    Localization& localization = Localization::Instance();
+    const QString english = localization.Table().LookUp(Language::EN, "^sakong_rank_10");
+    const std::vector<std::pair<Language, QString>> cases{
+        {Language::EN, english},
+        {Language::ID, english},
+        {Language::TH, localization.Table().LookUp(Language::TH, "^sakong_rank_10")},
+        {Language::PT, localization.Table().LookUp(Language::PT, "^sakong_rank_10")},
+    };
+    for (const auto& [language, badge] : cases) {
+        localization.SetLanguage(language);
+        EXPECT_EQ(WinnerValueView::GetSpriteOfHandRank(HandRank::SuperTen), badge)
+            << LanguageCode(language).toStdString();
+    }
+    EXPECT_NE(cases[2].second, english);
+    EXPECT_THROW(WinnerValueView::GetSpriteOfHandRank(static_cast<HandRank>(13)), std::out_of_range);
+    localization.SetLanguage(Language::EN);
 }
 
 TEST(SakongRules, ADeckDealsFiftyTwoCards) {

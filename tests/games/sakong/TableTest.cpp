@@ -123,6 +123,9 @@ TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {
     EXPECT_TRUE(IsShown("seat5/winnerSign") && !IsShown("seat3/winnerSign"));
     EXPECT_THAT(FindAllVisible("winAmount").size(), 2) << "a result of 0 shows nothing";
     Screenshot("sakong/scripted-results");
+    Push(7220, Hex("00000005"));
+    Push(7221, Hex("00000005"));
+    EXPECT_TRUE(IsShown("seat5/winnerSign")) << "a seat that comes back keeps its win until the round is over";
     Push(11);
     Push(12);
     EXPECT_FALSE(IsShown("winAmount") || IsShown("seat5/winnerSign") || IsShown("seat5/holdingCard1"));
@@ -241,6 +244,7 @@ TEST_F(BandarSakongTable, MoneyDialogsOfASeatedPlayerAndTheBanker) {
 
     Push(4, Hex("0C 19 26"));
     EXPECT_FALSE(IsShown("topUpButton") || CanTap("standUpButton"));
+    EXPECT_EQ(Find("standUpButton/label").Get("color").value<QColor>().name(), "#808080");
     Push(12);
     EXPECT_FALSE(IsShown("topUpButton")) << "the seat holds less than a player's least";
     EXPECT_TRUE(CanTap("standUpButton"));

@@ -197,6 +197,7 @@ TEST_F(SuperTenTable, TheTopUpNotesEachSeatsChipsAndItsWithdrawalInTheLog) {
     Push(7202, Room::UpdateSittingChipsPacket{3, 190'000});
     Log::Redirect(previous);
     EXPECT_THAT(lines, testing::IsSupersetOf({QString("3 - 3"), QString("disableTopUp")}));
+    EXPECT_TRUE(lines.contains("1")) << "a seat taken notes how many are taken";
 }
 
 TEST_F(SuperTenTable, EverySidePathIsReachable) {

@@ -28,6 +28,11 @@ void PlayerView::DarkenCard() {
         card.DarkenView.Darken(Dimming);
 }
 
+void PlayerView::ClearStatus() {
+    winnerSign.Hide();
+    BettingSeatView::ClearStatus();
+}
+
 void PlayerView::OnGameCleanUp() {
     Cards.Reset();
     BettingSeatView::OnGameCleanUp();

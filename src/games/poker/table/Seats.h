@@ -15,6 +15,8 @@ public:
     /// Dark, until a pot lights the winning ones. A card whose id never came shows its back.
     void OnGameEndShowHoldingCard();
     void DarkenCard();
+    /// At this table the winner sign goes with the badges.
+    void ClearStatus() override;
     void OnGameCleanUp() override;
 
     HoleCardsView Cards{*this, "seatCards"};
