@@ -377,5 +377,47 @@ TEST_F(BaccaratTable, TheFamilysSidePathsOpenAtThisTable) {
     EXPECT_EQ(SceneName(), SceneNames::Login) << "in the dealer room's scene as in the player room's";
 }
 
+TEST_F(BaccaratTable, ThePlayerRoomEndsItsSessionAndKeepsTheTicketOutOfTheLog) {
+    Join();
+    Seat(1, "<b>Bob</b>");
+    EXPECT_EQ(Find("seat1/userNameText").Get("textFormat").toInt(), Qt::PlainText);
+    EXPECT_EQ(Text("seat1/userNameText"), "<b>Bob</b>");
+    Push(10004);
+    Step();
+    EXPECT_EQ(SceneName(), SceneNames::Login);
+
+    Join();
+    Push(10019, "T1CKET");
+    Step();
+    EXPECT_TRUE(Logged("opening game scene"));
+    EXPECT_TRUE(std::ranges::none_of(LogLines(), [](const QString& line) { return line.contains("T1CKET"); }));
+}
+
+TEST_F(BaccaratTable, ASeatsHandClearsTheTableOfItsCardsButNotTheMiddle) {
+    SitAndOpenBetting();
+    Tap("bankerArea");
+    StartAndDeal();
+    Pass(1.6s);
+    ASSERT_FALSE(FindAllVisible("Back Cards").empty());
+    Push(10032, Packets::Int32DoubleStringPacket{2, "1 2 3 4 5 6 7 8 9 10 11 12 13", ""});
+    EXPECT_EQ(Row("playerCardParent") + "|" + Row("bankerCardParent"), "|");
+    EXPECT_TRUE(FindAllVisible("Back Cards").empty() && FindAllVisible("Original Cards").empty());
+    EXPECT_EQ(FindAllVisible("ClosedCard").size(), 2) << "the closed cards wait for a third";
+}
+
+TEST_F(BaccaratTable, AFlipNeedsTwoCardsAndTheBackCardInTheRow) {
+    SitAndOpenBetting();
+    Tap("playerArea");
+    Push(10022, "4");
+    Push(10031);
+    Pass(1.6s);
+    ASSERT_TRUE(IsShown("peekingCard"));
+    Tap("flipCardButton");
+    EXPECT_EQ(FindAllVisible("Original Cards").size(), 1U) << "nothing turns with one card";
+    Pass(1.5s);
+    EXPECT_EQ(FindAllVisible("Original Cards").size(), 1U);
+    EXPECT_EQ(FindAllVisible("Back Cards").size(), 1U);
+}
+
 } // namespace
 } // namespace Nimbra::Testing
