@@ -145,6 +145,22 @@ TEST_F(BaccaratTable, TheRoomChoosesItsChips) {
     }
 }
 
+TEST_F(BaccaratTable, OnlyTheDealerRoomOffersTheBankersSeatAndTheBlackCardWaitsForBetting) {
+    for (const GameType game : {GameType::Baccarat, GameType::BaccaratDealer}) {
+        Join(game);
+        Tap("Button_PlayNowDropdown");
+        Tap("playNowRow");
+        EXPECT_EQ(IsShown("sitAsDealerToggle"), game == GameType::BaccaratDealer);
+        Tap("sitInPanel/confirmButton");
+        EXPECT_EQ(SentBytes(20009).right(2), Hex("00 00")) << "as a player, in a room that is not fast";
+    }
+    Push(10026);
+    Push(10030, Hex("02"));
+    EXPECT_TRUE(IsShown("blackCard")) << "until betting opens";
+    Push(10030, Hex("01"));
+    EXPECT_FALSE(IsShown("blackCard"));
+}
+
 TEST_F(BaccaratTable, ANewcomerFindsTheTableAsItStands) {
     Join();
     Push(10013, Hex("0000004D 01 01"));
