@@ -24,7 +24,7 @@ ClientManager::ClientManager(Component& scene, Platform& platform) : ShoeTable(s
     UseSeats(seat);
     Betting.OnBet.Subscribe(*this, [this](const Bets& bets) { Server().SendBetAmount(bets, username); });
     Betting.OnClear.Subscribe(*this, [this] { Server().ClearBet(); });
-    History.OnNewShoe.Subscribe(*this, [this] { ShowBanner(_newRoundBanner); });
+    History.OnNewShoe.Subscribe(*this, [this] { ShowNewRound(); });
     _showCardButton.OnClick.Subscribe(*this, &ClientManager::ShowCard);
     _flipCardButton.OnClick.Subscribe(*this, &ClientManager::FlipCard);
     _peekRow.OnTapped.Subscribe(*this, &ClientManager::FlipCard);
@@ -147,8 +147,16 @@ void ClientManager::SideBetResult(int seatNumber, const Decimal& moneyAmount) {
 void ClientManager::AssignCardDetails(int seatNumber, const QString& cardInString, const QString& handRanksInString) {
     Seat& place = static_cast<Seat&>(SeatAt(seatNumber));
     place.SetHand(cardInString, TableController::ReadCards(cardInString, {.Most = 13}), handRanksInString);
-    for (Seat& other : seat)
-        other.RemoveCards();
+    ClearCards();
+}
+
+/// The closed cards in the middle wait for the next deal.
+void ClientManager::ClearCards() {
+    for (Seat& place : seat)
+        place.RemoveCards();
+    ClearRow(_playerHand);
+    ClearRow(_bankerHand);
+    _peekRow.Clear();
 }
 
 void ClientManager::OpenCard() {

@@ -48,6 +48,7 @@ public:
     void SideBetResult(int seatNumber, const Decimal& moneyAmount);
     void AssignCardDetails(int seatNumber, const QString& cardInString, const QString& handRanksInString);
     void OpenCard();
+    void ClearCards() override;
     void StartNewGame() override;
 
 private:

@@ -20,7 +20,12 @@ ShoeTable::ShoeTable(Component& scene, Platform& platform, const QString& peekRo
 
 void ShoeTable::LastRound() {
     _blackCard.Show();
-    ShowBanner(_lastRoundBanner);
+    ShowLastRound();
+}
+
+void ShoeTable::SubmitCards(const QString& stringOfCards) {
+    server->SubmitCards(username, stringOfCards);
+    ClearCards();
 }
 
 Routine ShoeTable::ShowBanner(const Node& banner) {

@@ -22,6 +22,16 @@ public:
     void DistributeBankerCards(const QString& cardDetails, bool instantiateCards);
     void AssignCardPoint(std::int32_t playerPoint, std::int32_t bankerPoint);
 
+    /// The cards of an arrangement board, in slot order, go to the server, and the table is cleared of its cards. These
+    /// tables open no board of their own, so none of their controls calls it.
+    void SubmitCards(const QString& stringOfCards);
+    /// The cards on the table go.
+    virtual void ClearCards() = 0;
+
+    /// The banners of the shoe, for five seconds.
+    void ShowLastRound() { ShowBanner(_lastRoundBanner); }
+    void ShowNewRound() { ShowBanner(_newRoundBanner); }
+
     /// The cards that lie in each hand's row.
     int PlayerCardCount() const { return static_cast<int>(_playerHand.row.size()); }
     int BankerCardCount() const { return static_cast<int>(_bankerHand.row.size()); }

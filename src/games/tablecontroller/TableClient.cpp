@@ -50,7 +50,10 @@ void TableClient::SendSeatPosition(int seatNumber, const Decimal& sitInMoney, st
                                    const QString& username) {
     SendMessage(_opCodes.SEND_SEAT_POSITION,
                 Packets::SeatDetailPacket{seatNumber, sitInMoney, 0, userId, token, username});
-    _logger.Info(QString("Seat %1 is requested by %2 with %3").arg(seatNumber).arg(username, sitInMoney.ToString()));
+    _logger.Info(QString("Seat %1 is requested by %2 with %3, user id %4")
+                     .arg(seatNumber)
+                     .arg(username, sitInMoney.ToString())
+                     .arg(userId));
 }
 
 void TableClient::StandUp(std::int32_t userId, const QString& username) {
@@ -60,11 +63,12 @@ void TableClient::StandUp(std::int32_t userId, const QString& username) {
 }
 
 void TableClient::RequestQuickSeat(const Decimal& sitInAmount, std::int32_t roomSettingId) {
-    Log::Line("RequestQuickSeat " + sitInAmount.ToString());
     const ClientViewerRequestQuickSeatPacket request{.AgentName = _table.agentName,
                                                      .SitInAmount = sitInAmount,
                                                      .RoomSettingId = roomSettingId,
                                                      .CapsaSitAsDealer = _table.SitIn.SitsAsDealer()};
+    Log::Line(QString("RequestQuickSeat %1, as dealer: %2")
+                  .arg(sitInAmount.ToString(), request.CapsaSitAsDealer ? "True" : "False"));
     SendMessage(_opCodes.REQUEST_QUICK_SEAT, request);
     _logger.Info("REQUEST QUICK SEAT");
 }

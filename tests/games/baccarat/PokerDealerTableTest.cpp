@@ -209,6 +209,19 @@ TEST_F(PokerDealerTable, ABadMessageChangesNothing) {
     EXPECT_EQ(VisibleTexts(), before);
 }
 
+TEST_F(PokerDealerTable, OutsideTextIsPlainAndNeitherTokenNorTicketIsLogged) {
+    Join();
+    Push(10018, Packets::SeatDetailPacket{3, 5000, 0, 4, "S3CRET", "<i>Cy</i>"});
+    Push(10028, Packets::ShowCardsPacket{3, "48 51", "^one_pair", "<img src=x>"});
+    for (const char* label : {"seat3/userNameText", "seat3/handRankText"})
+        EXPECT_EQ(Find(label).Get("textFormat").toInt(), Qt::PlainText) << label;
+    EXPECT_EQ(Text("seat3/handRankText"), "One pair <img src=x>");
+    Push(10019, "T1CKET");
+    Step();
+    EXPECT_TRUE(std::ranges::none_of(
+        LogLines(), [](const QString& line) { return line.contains("S3CRET") || line.contains("T1CKET"); }));
+}
+
 TEST_F(PokerDealerTable, TheFamilysSidePathsOpenAtThisTable) {
     Join();
     for (int seat = 4; seat < 7; ++seat)

@@ -145,6 +145,22 @@ TEST_F(BaccaratTable, TheRoomChoosesItsChips) {
     }
 }
 
+TEST_F(BaccaratTable, OnlyTheDealerRoomOffersTheBankersSeatAndTheBlackCardWaitsForBetting) {
+    for (const GameType game : {GameType::Baccarat, GameType::BaccaratDealer}) {
+        Join(game);
+        Tap("Button_PlayNowDropdown");
+        Tap("playNowRow");
+        EXPECT_EQ(IsShown("sitAsDealerToggle"), game == GameType::BaccaratDealer);
+        Tap("sitInPanel/confirmButton");
+        EXPECT_EQ(SentBytes(20009).right(2), Hex("00 00")) << "as a player, in a room that is not fast";
+    }
+    Push(10026);
+    Push(10030, Hex("02"));
+    EXPECT_TRUE(IsShown("blackCard")) << "until betting opens";
+    Push(10030, Hex("01"));
+    EXPECT_FALSE(IsShown("blackCard"));
+}
+
 TEST_F(BaccaratTable, ANewcomerFindsTheTableAsItStands) {
     Join();
     Push(10013, Hex("0000004D 01 01"));
@@ -375,6 +391,48 @@ TEST_F(BaccaratTable, TheFamilysSidePathsOpenAtThisTable) {
     Push(10004);
     Step();
     EXPECT_EQ(SceneName(), SceneNames::Login) << "in the dealer room's scene as in the player room's";
+}
+
+TEST_F(BaccaratTable, ThePlayerRoomEndsItsSessionAndKeepsTheTicketOutOfTheLog) {
+    Join();
+    Seat(1, "<b>Bob</b>");
+    EXPECT_EQ(Find("seat1/userNameText").Get("textFormat").toInt(), Qt::PlainText);
+    EXPECT_EQ(Text("seat1/userNameText"), "<b>Bob</b>");
+    Push(10004);
+    Step();
+    EXPECT_EQ(SceneName(), SceneNames::Login);
+
+    Join();
+    Push(10019, "T1CKET");
+    Step();
+    EXPECT_TRUE(Logged("opening game scene"));
+    EXPECT_TRUE(std::ranges::none_of(LogLines(), [](const QString& line) { return line.contains("T1CKET"); }));
+}
+
+TEST_F(BaccaratTable, ASeatsHandClearsTheTableOfItsCardsButNotTheMiddle) {
+    SitAndOpenBetting();
+    Tap("bankerArea");
+    StartAndDeal();
+    Pass(1.6s);
+    ASSERT_FALSE(FindAllVisible("Back Cards").empty());
+    Push(10032, Packets::Int32DoubleStringPacket{2, "1 2 3 4 5 6 7 8 9 10 11 12 13", ""});
+    EXPECT_EQ(Row("playerCardParent") + "|" + Row("bankerCardParent"), "|");
+    EXPECT_TRUE(FindAllVisible("Back Cards").empty() && FindAllVisible("Original Cards").empty());
+    EXPECT_EQ(FindAllVisible("ClosedCard").size(), 2) << "the closed cards wait for a third";
+}
+
+TEST_F(BaccaratTable, AFlipNeedsTwoCardsAndTheBackCardInTheRow) {
+    SitAndOpenBetting();
+    Tap("playerArea");
+    Push(10022, "4");
+    Push(10031);
+    Pass(1.6s);
+    ASSERT_TRUE(IsShown("peekingCard"));
+    Tap("flipCardButton");
+    EXPECT_EQ(FindAllVisible("Original Cards").size(), 1U) << "nothing turns with one card";
+    Pass(1.5s);
+    EXPECT_EQ(FindAllVisible("Original Cards").size(), 1U);
+    EXPECT_EQ(FindAllVisible("Back Cards").size(), 1U);
 }
 
 } // namespace

@@ -276,7 +276,7 @@ void ClientManager::AssignCardDetails(int seatNumber, const QString& cardInStrin
     Seat& place = static_cast<Seat&>(SeatAt(seatNumber));
     place.cardInString = cardInString;
     place.rankInNumberCards = std::move(cards);
-    RemoveCards();
+    ClearCards();
 }
 
 void ClientManager::OpenCard() {
@@ -287,7 +287,7 @@ void ClientManager::OpenCard() {
     }
 }
 
-void ClientManager::RemoveCards() {
+void ClientManager::ClearCards() {
     for (Seat& place : seat)
         place.ClearCards();
     for (const Handle<Baccarat::TableCard>& card : std::exchange(_communityCards, {}))
@@ -306,7 +306,7 @@ void ClientManager::StartNewGame() {
     _rankInNumberCards.clear();
     _winBonus.clear();
     ClearHands();
-    RemoveCards();
+    ClearCards();
     Bonus.ClearDetail();
 }
 

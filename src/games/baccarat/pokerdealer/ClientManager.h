@@ -62,6 +62,8 @@ public:
     /// A seat's hand is kept, and the table is cleared of its cards.
     void AssignCardDetails(int seatNumber, const QString& cardInString);
     void OpenCard();
+    /// Every card on the table goes: the seats', the community's, the hands' and those in flight or waiting.
+    void ClearCards() override;
     void StartNewGame() override;
 
     /// The peek's controls.
@@ -80,8 +82,6 @@ private:
     Routine InstantiateCommunityCardsDelay();
     void AddCommunityCard(int code, bool turnsUp);
     Routine DelayAnimateCoins(int seatNumber, Decimal amount);
-    /// Every card on the table goes: the seats', the community's, the hands' and those in flight or waiting.
-    void RemoveCards();
 
     Node _bettingPanel{*this, "bettingPanel"};
     Node _communityCardParent{*this, "communityCardParent"};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "games/baccarat/protocol/OpCodes.h"
 
 // The Poker Dealer table's messages. The client ignores, or never sends, some of them; the numbers are the server's,
 // and differ from the Baccarat table's from 10021 on.
@@ -8,27 +8,7 @@
 namespace Nimbra::PokerDealer {
 
 enum class ServerToClientOpCode : std::int16_t {
-    SAY_HELLO_TO_CLIENT = 10000,
-    SEND_ALOT_INT = 10001,
-    GIVE_RANDOMED_NUMBER = 10002,
-    GIVE_OTHERS_ID = 10003,
-    SESSION_END = 10004,
-    BOARDCAST_COMMISION_RATE = 10005,
-    RETURN_MONEY = 10006,
-    RETURN_USERNAME = 10007,
-    ASSIGN_SIT_IN_MONEY = 10008,
-    BOARDCAST_CHAT_ROBOTAI = 10009,
-    BOARDCAST_CHAT = 10010,
-    BOARDCAST_EMOJI = 10011,
-    TIMER = 10012,
-    ROOM_DETAILS = 10013,
-    TABLE_DETAILS = 10014,
-    PLAYER_DETAILS = 10015,
-    FAILED_REQUEST_QUICK_SEAT = 10016,
-    FAILED_SIT_DOWN = 10017,
-    ASSIGN_SEAT_POSITION = 10018,
-    ASSIGN_QUICK_SEAT = 10019,
-    ASSIGN_BET_AMOUNT = 10020,
+    NIMBRA_SHOE_TABLE_SERVER_OPS,
     ASSIGN_BONUS_DETAIL = 10021,
     DISTRIBUTE_CARDS = 10022,
     DISTRIBUTE_PLAYER_CARDS = 10023,
@@ -67,21 +47,7 @@ enum class ServerToClientOpCode : std::int16_t {
 };
 
 enum class ClientToServerOpCode : std::int16_t {
-    TELL_SERVER_TO_SHUT_UP = 20000,
-    SEND_ALOT_INT = 20001,
-    REQUEST_SLOT_GENERATOR = 20002,
-    CHECK_MONEY = 20003,
-    CHECK_USERNAME = 20004,
-    REQUEST_BUY_IN = 20005,
-    SEND_CHAT = 20006,
-    SEND_EMOJI = 20007,
-    SEND_SEAT_POSITION = 20008,
-    REQUEST_QUICK_SEAT = 20009,
-    REQUEST_CONTINUE_PLAY = 20010,
-    REQUEST_AS_DEALER = 20011,
-    SEND_BET_AMOUNT = 20012,
-    SEND_SIDE_BET = 20013,
-    SUBMIT_CARDS = 20014,
+    NIMBRA_SHOE_TABLE_CLIENT_OPS,
     SHOW_CARDS = 20015,
     REQUEST_BUY_BONUS = 20016,
     REQUEST_CANCEL_BONUS = 20017,

@@ -37,9 +37,9 @@ void Seat::ClearCards() {
     _closedCards.DespawnAll();
 }
 
-/// Each chip flies at a speed of its own.
+/// Each chip of the stack flies at a speed of its own; an empty stack only loses its label.
 void Seat::AnimateCoins(bool toDealer) {
-    const int chips = toDealer ? coinStack.ChipCount() : std::max(coinStack.ChipCount(), 1);
+    const int chips = coinStack.ChipCount();
     const Point stack = coinStack.WorldPosition();
     const Point dealer = _dealerPosition.WorldPosition();
     for (int chip = 0; chip < chips; ++chip) {

@@ -36,9 +36,9 @@ MouseArea {
 
         anchors { horizontalCenter: parent.horizontalCenter; top: titleText.bottom }
         width: parent.width - 12
-        height: 20
+        height: 24
         color: Theme.goldLight
-        font.pixelSize: Theme.fontMinimum
+        font.pixelSize: Theme.fontSmall
     }
     CoinStack {
         id: stack
@@ -49,7 +49,7 @@ MouseArea {
     // What the whole table has on it.
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
-        height: 22
+        height: 24
         spacing: 4
         visible: area.totalName !== ""
 
@@ -57,9 +57,9 @@ MouseArea {
         Caption {
             objectName: area.totalName || "noTotal"
             width: Math.min(implicitWidth, area.width - 40)
-            height: 22
+            height: 24
             color: Theme.textMuted
-            font.pixelSize: Theme.fontMinimum
+            font.pixelSize: Theme.fontSmall
             text: "0"
         }
     }

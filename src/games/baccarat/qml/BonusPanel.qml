@@ -28,7 +28,7 @@ Item {
         height: 36
         visible: bonus.isOpen
         color: Theme.goldLight
-        font.pixelSize: Theme.fontMinimum
+        font.pixelSize: Theme.fontSmall
     }
     Panel {
         objectName: "bonusBar"

@@ -21,13 +21,12 @@ Item {
         id: amount
 
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        height: 26
+        height: 30
         kind: Badge.Shade
         textColor: Theme.goldLight
         captionName: "amountText"
         maximumWidth: stack.width + 20
         visible: text !== ""
-        fontSize: Theme.fontMinimum
         text: ""
     }
 

@@ -31,9 +31,8 @@ Place {
             spacing: 4
 
             component Count: Badge {
-                width: 118
-                height: 32
-                fontSize: Theme.fontMinimum
+                width: 124
+                height: 36
             }
             Count { kind: Badge.Info; captionName: "totalPlayerWinText"; text: "PLAYER 0" }
             Count { kind: Badge.Danger; captionName: "totalBankerWinText"; text: "BANKER 0" }

@@ -51,9 +51,9 @@ Place {
     Caption {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: 4 }
         width: parent.width - 32
-        height: 26
+        height: 28
         color: Theme.textMuted
-        font.pixelSize: Theme.fontMinimum
+        font.pixelSize: Theme.fontSmall
         text: qsTr("^bac_peek_hint")
     }
     Row {
