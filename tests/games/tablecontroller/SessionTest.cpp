@@ -118,6 +118,22 @@ TEST(Absence, TheCountdownsReplaceEachOtherAndAReservedSeatSitsOut) {
     EXPECT_TRUE(table.IsShown("CardCupboard"));
 }
 
+TEST(Absence, AReservedSeatCountsDownTwentySecondsAndThePromptWaitsAtZero) {
+    CapsaDealerRoom table;
+    table.Join();
+    table.Seat(1, "Ann");
+    table.Push(10031, Hex("00000001"));
+    EXPECT_EQ(table.Text("continuePlayText"), "Do you want to keep playing? (20)");
+    EXPECT_EQ(table.Text("seat1/reservedText"), "Reserved 20");
+    table.Pass(20.5s);
+    EXPECT_EQ(table.Text("continuePlayText"), "Do you want to keep playing? (0)");
+    EXPECT_EQ(table.Text("seat1/reservedText"), "Reserved 0");
+    EXPECT_TRUE(table.IsShown("seat1/reservedText"));
+    table.Pass(1s);
+    EXPECT_FALSE(table.IsShown("seat1/reservedText")) << "gone a second after 0";
+    EXPECT_TRUE(table.IsShown("continuePlay")) << "the prompt waits for an answer";
+}
+
 TEST(Absence, LosingTheSeatInMidRoundShowsTheAwayDialogAlone) {
     CapsaDealerRoom table;
     table.Join();
