@@ -14,6 +14,9 @@ using Tarn::GameClient::GameClientEntry;
 using FourInts = Tarn::GameShared::QuadInt32Packet;
 using Tarn::GameShared::EndCheckInsufficientAFK;
 
+/// The notice of a quick seat that queued the player for the banker's seat, as the server's other tables word it.
+constexpr auto QueuedForBanker = "You are added into dealer's waiting list. Please check your queue at Lobby.";
+
 } // namespace
 
 void DominoGameClientDominoDealer::BindSeatMessages() {
@@ -146,7 +149,7 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
             return;
         }
         _bonus.Disarm();
-        Feedback(Tr("^not_enough_chips_bonus"), Colour::Yellow);
+        Feedback(Tr("^insufficient_money_bonus"), Colour::Yellow);
     });
     _client.On<DoubleInt32Packet>(Op::RETURN_BONUS_SUCCESS_ALL, [this](const DoubleInt32Packet& bought) {
         DominoSeat& seat = SeatAt(SeatFromDecimal(bought.value1));
@@ -156,7 +159,7 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
     });
     _client.On<DoubleInt32Packet>(Op::RETURN_BONUS_SUCCESS, [this](const DoubleInt32Packet& bought) {
         tableMoney = bought.value1;
-        Feedback(Tr("^buy_bonus", {Extensions::ToStringWithCommas(bought.value2, true)}), Colour::Green);
+        Feedback(Tr("^bonus_purchased", {Extensions::ToStringWithCommas(bought.value2, true)}), Colour::Green);
     });
 
     _client.On(Op::GET_CARDTOTAL, [this] { _cardBlockRight.Show(); });
@@ -298,6 +301,7 @@ void DominoGameClientDominoDealer::BindSessionMessages() {
         _buyInDialog.Hide();
         if (answer == AddedIntoQueueList) {
             Constance::isViewer = false;
+            _waitingListText.SetText(QueuedForBanker);
             _waitingList.Show();
             return;
         }

@@ -119,6 +119,7 @@ private:
     Button _declineDealer{*this, "dealerOffer/declineButton"};
     Node _waitingList{*this, "waitingList"};
     Button _waitingListOk{*this, "waitingList/okButton"};
+    Label _waitingListText{*this, "waitingList/text"};
     Label _freeJackpot{*this, "freeJackpot/text"};
     Node _waitNextRound{*this, "waitNextRound"};
     Node _tableCenter{*this, "tableCenter"};

@@ -1,6 +1,7 @@
 // The test plays the server of a banker table. Op codes are numbers and payloads bytes, from the message tables.
 
 #include "framework/SceneNames.h"
+#include "framework/packets/ValuePackets.h"
 #include "games/dominodealer/Scenes.h"
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
@@ -10,6 +11,14 @@ namespace {
 
 QByteArray Dec(std::uint32_t magnitude) {
     return Hex(QString("%1 00000000 00000000 00000000").arg(magnitude, 8, 16, QChar(u'0')).toStdString());
+}
+
+/// An amount with places, as the wire's decimal holds it: the digits, then the scale in the flags.
+QByteArray Dec(std::uint32_t digits, int scale) {
+    return Hex(QString("%1 00000000 00000000 %2")
+                   .arg(digits, 8, 16, QChar(u'0'))
+                   .arg(static_cast<std::uint32_t>(scale) << 16U, 8, 16, QChar(u'0'))
+                   .toStdString());
 }
 
 QByteArray Int(std::int32_t value) {
@@ -27,20 +36,28 @@ protected:
     BankerWire() : ScriptedTableDriver(DominoDealer::AddScenes) {}
 
     /// A Domino Dealer room with bets from 1,000 to 10,000; the player sits at seat 3 with 50,000, the banker at 0.
-    void Join(bool withBanker = true, GameType game = GameType::DominoDealer, bool sits = true) {
+    static JoinedGameServerPacket Welcome(GameType game = GameType::DominoDealer, const QString& agent = "global") {
         JoinedGameServerPacket welcome;
         welcome.DatabaseUserId = 7;
         welcome.DatabaseToken = "tk";
         welcome.GameType = game;
-        welcome.AgentName = "global";
+        welcome.AgentName = agent;
         welcome.RoomName = "Table 3";
         welcome.RoomExtraProperties = {{"a", "1000"}, {"b", "10000"}, {"c", "200000"},
                                        {"e", "1000"}, {"f", "5000"},  {"g", "20000"}};
+        if (agent == "usd")
+            welcome.RoomExtraProperties = {{"a", "1"}, {"b", "100"}, {"c", "500"},
+                                           {"e", "1"}, {"f", "50"},  {"g", "20"}};
         welcome.QuickSeatSettings = {{3, 20'000, 0, 200'000, {"1,000", "10,000", "200,000"}}};
+        return welcome;
+    }
+
+    void Join(bool withBanker = true, GameType game = GameType::DominoDealer, bool sits = true,
+              const QString& agent = "global") {
         Enter(game == GameType::Ceme                   ? SceneNames::Ceme
               : game == GameType::ThreeCardPokerDealer ? SceneNames::ThreeCardPokerDealer
                                                        : SceneNames::DominoDealer,
-              welcome);
+              Welcome(game, agent));
         Push(40, QString("Ann"));
         Push(41, Dec(2'000'000));
         Push(1, SeatBytes(0, 900'000, "Bandar"));
@@ -159,7 +176,7 @@ TEST_F(BankerWire, WithNoBankerSeatALosersChipsJustGo) {
     Step();
     Pass(0.5s);
     EXPECT_EQ(Text("seat5/moneyText"), "38,000");
-    EXPECT_TRUE(FindAllVisible("seat5/stack/chip").empty());
+    EXPECT_TRUE(Find("seat5/stack").Children().empty());
 }
 
 TEST_F(BankerWire, TheBankersToggleRaisesTheQuickSeatsAmount) {
@@ -175,6 +192,102 @@ TEST_F(BankerWire, TheBankersToggleRaisesTheQuickSeatsAmount) {
     EXPECT_EQ(request.SitInAmount, 200'000);
     EXPECT_TRUE(request.CapsaSitAsDealer);
     EXPECT_FALSE(request.FastRoom);
+}
+
+TEST_F(BankerWire, TypedAmountsGoOutExactly) {
+    struct Case {
+        QString agent;
+        QStringList typed;
+        QString shown;
+        Decimal sent;
+    };
+    // Text that is not an amount is ignored, and what stood before is sent; "usd" takes cents.
+    for (const Case& test : std::vector<Case>{{"global", {"12,345,678"}, "12,345,678", 12'345'678},
+                                              // Text with no digit never goes out: the least stands.
+                                              {"global", {"25,000", "abc"}, "20,000", 20'000},
+                                              {"usd", {"22.10"}, "22.10", "22.10"_m},
+                                              {"usd", {"21.35"}, "21.35", "21.35"_m}}) {
+        Join(true, GameType::DominoDealer, false, test.agent);
+        Push(41, Dec(50'000'000));
+        Tap("seat2/seatButton");
+        for (const QString& text : test.typed) {
+            Type("buyInDialog/amountField", text);
+            PressKey(Qt::Key_Return);
+        }
+        EXPECT_EQ(Text("buyInDialog/amountField").toStdString(), test.shown.toStdString())
+            << test.typed.join(" ").toStdString();
+        Tap("buyInDialog/confirmButton");
+        EXPECT_EQ(LastSent(1).Read<SeatPacket>().money_value, test.sent) << test.typed.join(" ").toStdString();
+    }
+}
+
+TEST_F(BankerWire, ABuyBackBelowAFractionalMinimumTakesTheMinimumExactly) {
+    Join(true, GameType::DominoDealer, true, "usd");
+    Push(39, Dec(3) + Dec(4));
+    // END_CHECK_INSUFFICIENT: 10.50 is needed, and the player has 4 on the table.
+    Push(25, Dec(1050, 2) + Dec(20));
+    Step();
+    ASSERT_TRUE(IsShown("buyBackDialog"));
+    EXPECT_EQ(Text("buyBackDialog/amountField"), "6.50");
+    Type("buyBackDialog/amountField", "5");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Text("buyBackDialog/amountField"), "6.50");
+    Tap("buyBackDialog/confirmButton");
+    EXPECT_EQ(LastSent(8).Read<SeatPacket>().money_value, "6.50"_m);
+}
+
+TEST_F(BankerWire, ANewBetOrAClearStopsTheSeatsRunningPile) {
+    Join();
+    // Ten chips of 3,000 drop one by one; the second bet replaces them before they are all down.
+    Push(16, Dec(5) + Dec(30'000));
+    Step(2);
+    Push(16, Dec(5) + Dec(2'000));
+    Pass(1s);
+    EXPECT_EQ(Find("seat5/stack").Children().size(), 1U);
+    EXPECT_EQ(Text("seat5/chips/amountText"), "2,000");
+
+    Push(16, Dec(5) + Dec(30'000));
+    Step(2);
+    // RETURN_CLEARBET while the pile is still growing.
+    Push(71, Int(5));
+    Pass(1s);
+    EXPECT_TRUE(Find("seat5/stack").Children().empty());
+    EXPECT_FALSE(IsShown("seat5/chips/amountText"));
+}
+
+TEST_F(BankerWire, ChipsLandAndGoAtAnyFrameRate) {
+    Join();
+    Push(16, Dec(5) + Dec(6'000));
+    Pass(1s);
+    ASSERT_EQ(Find("seat5/stack").Children().size(), 2U);
+    const std::size_t bankersOwn = Find("seat0/profile").Children().size();
+    Push(21, Int(5) + Dec(6'000) + Dec(34'000));
+    Push(23, Int(0) + Dec(6'000) + Dec(906'000));
+    Step();
+    // Four frames a second: an uncapped step would carry a chip past the banker, and further each frame.
+    for (int frame = 0; frame < 20; ++frame)
+        Clock.Step(0.25s);
+    Step();
+    EXPECT_TRUE(Find("seat5/stack").Children().empty());
+    EXPECT_EQ(Find("seat0/profile").Children().size(), bankersOwn);
+}
+
+TEST_F(BankerWire, AWelcomeWithoutItsLimitsLeadsBackToTheLobby) {
+    AllowErrors();
+    for (const char* missing : {"a", "g"}) {
+        JoinedGameServerPacket welcome = Welcome();
+        welcome.RoomExtraProperties.erase(missing);
+        Enter(SceneNames::DominoDealer, welcome);
+        Step();
+        ASSERT_TRUE(IsShown("generalDialog")) << missing;
+        Tap("generalDialog/okButton");
+        UntilScene(SceneNames::Lobby);
+    }
+    JoinedGameServerPacket welcome = Welcome();
+    welcome.RoomExtraProperties["b"] = "lots";
+    Enter(SceneNames::DominoDealer, welcome);
+    Step();
+    EXPECT_TRUE(IsShown("generalDialog"));
 }
 
 TEST_F(BankerWire, ThreeCardPokersBonusShowsThePictureOfTheHand) {

@@ -181,7 +181,7 @@ DominoFrame {
             title: qsTr("^banker_queue")
             buttons: ActionButton { objectName: "okButton"; text: qsTr("^ok") }
 
-            Caption { width: parent.width; height: 100; wrapMode: Text.Wrap; font.pixelSize: Theme.fontLarge; text: qsTr("^added_into_dealer") }
+            Caption { objectName: "text"; width: parent.width; height: 100; wrapMode: Text.Wrap; font.pixelSize: Theme.fontLarge }
         }
     }
 
