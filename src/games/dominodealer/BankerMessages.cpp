@@ -45,9 +45,8 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
         _client.On<std::int32_t>(op, [this](std::int32_t id) { _gameIdText.SetText(QString::number(id)); });
     _client.On<DoublePacket>(Op::JOINED_GAMETIME, [this](const DoublePacket& left) { _betTimeLeft = left.value; });
     _client.On<DoubleInt32Packet>(Op::JOINED_DISTRIBUTE, [this](const DoubleInt32Packet& dealt) {
-        // A seat holds two tiles, or three cards, at most.
-        const int most = _room.threeCard ? 3 : 2;
-        SeatAt(SeatFromDecimal(dealt.value1)).PlaceHidden(std::min(most, dealt.value2.Truncate().ToInt32()));
+        const Decimal count = std::clamp(dealt.value2.Truncate(), Decimal(0), Decimal(SlotsASeat()));
+        SeatAt(SeatFromDecimal(dealt.value1)).PlaceHidden(count.ToInt32());
     });
     _client.On<std::int32_t>(Op::JOINED_DEALER, [this](std::int32_t seat) {
         CheckSeat(seat);
@@ -89,7 +88,10 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
         RemoveMyCard();
     });
     _client.On<std::int32_t>(Op::DISTRIBUTE_CARD_OTHER, [this](std::int32_t seat) {
-        SeatAt(seat).DealHidden(_dealerPos.WorldPosition());
+        DominoSeat& view = SeatAt(seat);
+        // A deal past the seat's last slot has nowhere to go.
+        if (view.HiddenCount() < SlotsASeat())
+            view.DealHidden(_dealerPos.WorldPosition());
         PlaySound(DealClip);
     });
     _client.On<std::int32_t>(Op::DISTRIBUTE_CARD, [this](std::int32_t card) { ShowOwnCard(card); });

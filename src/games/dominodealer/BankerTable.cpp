@@ -29,6 +29,9 @@ constexpr std::array<const char*, 5> Clips{"chip", "tile", "chips", "flip", "jac
 constexpr std::array<int, 17> ChipValues{1'000, 2'000, 3'000, 5'000, 10'000, 25'000, 50'000, 10, 50,
                                          100,   1,     2,     5,     10,     50,     100,    500};
 constexpr std::array<int, 5> GeneratedChips{50, 100, 150, 200, 250};
+/// The faces that a seat's bet is stacked in, largest first; what is below the smallest shows as one chip of it.
+constexpr std::array<int, 7> PileFaces{50'000, 25'000, 10'000, 5'000, 3'000, 2'000, 1'000};
+constexpr std::array<int, 7> UsdPileFaces{1'000, 500, 100, 50, 10, 5, 1};
 
 constexpr Seconds AutoLastBetDelay = 0.3s;
 constexpr Seconds DealerOfferTime = 5s;
@@ -160,18 +163,17 @@ void DominoGameClientDominoDealer::SetUpChips() {
         for (int index = 0; index < _chips.Count(); ++index)
             _chipValues[static_cast<std::size_t>(index)] = ChipValues.at(static_cast<std::size_t>(index));
     }
-    std::vector<int> faces;
+    const std::span<const int> faces = IsUsd() ? std::span<const int>(UsdPileFaces) : PileFaces;
     for (const int index : shown) {
+        const Decimal& value = _chipValues[static_cast<std::size_t>(index)];
         _chips[index].Show();
-        _chips[index].SetText(Extensions::ToStringWithCommas(_chipValues[static_cast<std::size_t>(index)], IsUsd()));
-        _chips[index].Set("face", static_cast<int>(faces.size()));
-        faces.push_back(_chipValues[static_cast<std::size_t>(index)].ToInt32());
+        _chips[index].SetText(Extensions::ToStringWithCommas(value, IsUsd()));
+        // A button wears the face of the pile's chip of its value, or of the smallest.
+        const auto face = std::ranges::find(faces, value.ToInt32());
+        _chips[index].Set("face", static_cast<int>(std::min(face - faces.begin(), std::ssize(faces) - 1)));
     }
-    // The piles use the room's own chips, largest first.
-    std::ranges::sort(faces, std::greater<>());
-    _denominations = faces.empty() ? std::vector<int>{1} : faces;
     for (DominoSeat& seat : Seats())
-        seat.Chips.SetDenominations(_denominations);
+        seat.Chips.SetDenominations(faces, true);
 }
 
 AmountRange DominoGameClientDominoDealer::BuyInRange(int seat) const {
@@ -233,11 +235,12 @@ void DominoGameClientDominoDealer::OnUpdate() {
     if (IsBanker() && _bonus.IsArmed())
         _bonus.Disarm();
     if (_betTimeLeft > 0) {
-        _betTimeLeft -= GetClock().DeltaTime().count();
-        // The digits cut toward zero, and the time may dip below 0 for a frame.
-        _betTimeText.SetText(QString::number(static_cast<int>(std::max(0.0, _betTimeLeft))));
-        _betTimeRing.SetFill(_betTimeLength > 0 ? std::max(0.0, _betTimeLeft) / _betTimeLength : 0);
+        // Two digits, cut toward zero: 7.2 s is "07", and 120 s shows its first two.
+        const QString digits = QString::number(static_cast<int>(_betTimeLeft));
+        _betTimeText.SetText(digits.size() >= 2 ? digits.left(2) : "0" + digits);
+        _betTimeRing.SetFill(_betTimeLength > 0 ? _betTimeLeft / _betTimeLength : 0);
         _betTime.Show();
+        _betTimeLeft = std::max(0.0, _betTimeLeft - GetClock().DeltaTime().count());
     } else {
         _betTime.Hide();
     }
@@ -307,7 +310,7 @@ void DominoGameClientDominoDealer::SetChipStack(int seat, const Decimal& amount)
     DominoSeat& view = SeatAt(seat);
     view.Chips.Build(amount);
     view.Chips.AmountText.SetText(MoneyText(amount));
-    view.Chips.AmountText.SetShown(amount > 0);
+    view.Chips.AmountText.Show();
 }
 
 bool DominoGameClientDominoDealer::IsFace(int id) const {
@@ -528,8 +531,12 @@ Routine DominoGameClientDominoDealer::PayTopWinner() {
     }
     co_await Wait(wait);
     for (const WinnerPlayer& winner : winners) {
-        if (isShared)
+        if (isShared) {
+            // Each share flies out from where the losers' chips went, or from the first winner's seat.
             PlaySound(PayoutClip);
+            DominoSeat& seat = SeatAt(winner.seatNumb);
+            seat.Chips.SendTo(seat.Panel, Rate::ToBankerSeat, target);
+        }
         ShowResult(winner, true);
     }
 }

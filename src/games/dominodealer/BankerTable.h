@@ -92,6 +92,8 @@ private:
     void PlaySound(Clip clip);
     [[nodiscard]] bool IsBanker() const { return mySeatNumber >= 0 && mySeatNumber == dealerSeat; }
     [[nodiscard]] int SeatFromDecimal(const Decimal& value) const;
+    /// A seat holds two tiles, or three cards.
+    [[nodiscard]] int SlotsASeat() const { return _room.threeCard ? 3 : 2; }
 
     const BankerRoom _room;
     const Faces _faces;
@@ -127,7 +129,6 @@ private:
     Picture _bonusHandPicture{*this, "bonusHand/jpImage"};
 
     std::vector<Decimal> _chipValues;
-    std::vector<int> _denominations;
     std::vector<WinnerPlayer> _winnerList;
     std::vector<WinnerPlayer> _loserList;
     int dealerSeat = -1;

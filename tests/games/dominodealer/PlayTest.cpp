@@ -188,5 +188,41 @@ TEST_F(BankerPlay, TheBonusIsBoughtEachRoundAndTheTableIsToppedUp) {
     EXPECT_EQ(_table.LastSent(ToServer::TOP_UP).Read<SeatPacket>().money_value, 1'000);
 }
 
+TEST_F(BankerPlay, TheTablesSidePathsAreReachedByTaps) {
+    struct Room {
+        QString scene;
+        GameType game;
+        QString anchor;
+    };
+    for (const Room& room : std::vector<Room>{
+             {SceneNames::CemeAdu, GameType::CemeAdu, "#ceme-content"},
+             {SceneNames::ThreeCardPokerPlayer, GameType::ThreeCardPokerPlayer, "#threecardpoker-content"}}) {
+        Enter(room.scene, room.game);
+        _table.WebView.Opened.clear();
+        _table.Tap("tutorialButton");
+        ASSERT_EQ(_table.WebView.Opened.size(), 1U);
+        EXPECT_TRUE(_table.WebView.Opened.front().Url.toString().endsWith("/en/tutorial_c_m" + room.anchor));
+        _table.Tap("muteButton");
+        EXPECT_EQ(_table.Find("muteButton").Get("iconName").toString(), "sound_off");
+        _table.Tap("muteButton");
+        _table.Tap("designButton");
+        _table.Tap("designPicker/design0");
+        EXPECT_EQ(_table.Find("tableFelt").Get("cloth").toString(), "red");
+        _table.Tap("prizeButton");
+        _table.UntilShown("prizePopup");
+        _table.Tap("prizePopup/prizeClose");
+
+        SitAt("seat1");
+        _table.Tap("chatButton");
+        _table.Type("chatField", "Halo");
+        _table.Tap("chatSend");
+        EXPECT_EQ(_table.LastSent(ToServer::SEND_CHAT).Read<EmoticonPacket>().string_value, "Halo");
+        _table.Tap("chatButton");
+        _table.Tap("emoticonButton");
+        _table.Tap("emoticonBox/emoticon2");
+        EXPECT_EQ(_table.LastSent(ToServer::SEND_EMOTICON).Read<EmoticonPacket>().string_value, "emoticon2");
+    }
+}
+
 } // namespace
 } // namespace Nimbra::DominoDealer

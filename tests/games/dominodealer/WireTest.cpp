@@ -290,6 +290,65 @@ TEST_F(BankerWire, AWelcomeWithoutItsLimitsLeadsBackToTheLobby) {
     EXPECT_TRUE(IsShown("generalDialog"));
 }
 
+TEST_F(BankerWire, ADealPastASeatsLastSlotIsSkipped) {
+    for (const auto& [game, slots] :
+         std::vector<std::pair<GameType, int>>{{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
+        Join(true, game);
+        for (int deal = 0; deal < 4; ++deal)
+            Push(11, Int(5));
+        // JOINED_DISTRIBUTE of five cards, and of a count below 0.
+        Push(34, Dec(1) + Dec(5));
+        Push(34, Dec(2) + Hex("00000005 00000000 00000000 80000000"));
+        Pass(1s);
+        for (int slot = 0; slot < 4; ++slot) {
+            EXPECT_EQ(IsShown(QString("seat5/hidden%1").arg(slot)), slot < slots) << slots << " " << slot;
+            EXPECT_EQ(IsShown(QString("seat1/hidden%1").arg(slot)), slot < slots) << slots << " " << slot;
+            EXPECT_FALSE(IsShown(QString("seat2/hidden%1").arg(slot))) << slots << " " << slot;
+        }
+    }
+}
+
+TEST_F(BankerWire, ThreeCardPokerSharesATopWinFromTheTablesMiddle) {
+    Join(true, GameType::ThreeCardPokerDealer, true);
+    Push(1, SeatBytes(6, 40'000, "Cai"));
+    for (const int seat : {3, 5, 6})
+        Push(16, Dec(seat) + Dec(1'000));
+    Pass(1s);
+    Audio.Played.clear();
+    // Seat 6 loses; seats 3 and 5 share the top win.
+    Push(21, Int(6) + Dec(1'000) + Dec(39'000));
+    Push(20, Int(3) + Dec(500) + Dec(50'500));
+    Push(20, Int(5) + Dec(500) + Dec(40'500));
+    Push(80);
+    const Point middle = Find("tableCenter").WorldPosition();
+    EXPECT_TRUE(Find("seat6/stack").Children().empty());
+    EXPECT_FALSE(Find("seat3/stack").Children().empty());
+    Pass(1.1s);
+    EXPECT_FALSE(Find("seat3/stack").Children().empty()) << "the winners wait for the losers' chips";
+    Until([this] { return Find("seat5/stack").Children().empty(); });
+    // Each share sets out from the middle, with a payout sound of its own.
+    const std::vector<Node> flying = Find("seat5/profile").Children();
+    const Point start = flying.back().WorldPosition();
+    EXPECT_LT(std::hypot(start.X - middle.X, start.Y - middle.Y), 60);
+    EXPECT_EQ(Audio.Played.count("chips"), 3);
+    Pass(1s);
+    EXPECT_EQ(Text("seat5/moneyText"), "40,500");
+}
+
+TEST_F(BankerWire, TheBetWindowShowsTwoDigits) {
+    Join();
+    // FIRST_BET_START as a bare int, then JOINED_GAMETIME as a double.
+    const std::vector<std::pair<QByteArray, QString>> cases{
+        {Int(120), "12"}, {Hex("401CCCCCCCCCCCCD"), "07"}, {Hex("3FD999999999999A"), "00"}};
+    for (const auto& [bytes, shown] : cases) {
+        Push(bytes.size() == 4 ? 13 : 33, bytes);
+        Step();
+        EXPECT_EQ(Text("betTime/text"), shown) << shown.toStdString();
+    }
+    Pass(1s);
+    EXPECT_FALSE(IsShown("betTime"));
+}
+
 TEST_F(BankerWire, ThreeCardPokersBonusShowsThePictureOfTheHand) {
     Join(true, GameType::ThreeCardPokerDealer);
     const auto picture = [this] { return Find("bonusHand/jpImage").Get("name").toString(); };

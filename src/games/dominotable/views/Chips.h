@@ -37,12 +37,17 @@ public:
     /// How long each chip of a build waits after the one before.
     static constexpr Seconds ChipStackDelayTime = 0.03s;
 
-    void SetDenominations(std::span<const int> denominations) { _denominations = denominations; }
+    /// With `remainderChip`, what is below the smallest face still shows as one chip of it.
+    void SetDenominations(std::span<const int> denominations, bool remainderChip = false) {
+        _denominations = denominations;
+        _remainderChip = remainderChip;
+    }
 
     /// Clears the pile and builds `amount`, one chip at a time, or all at once.
     void Build(const Decimal& amount, bool atOnce = false);
-    /// The chips leave for `place`, keeping their place on the screen, and fly to its centre and vanish there.
-    void SendTo(const Node& place, double rate);
+    /// The chips leave for `place`, keeping their place on the screen, and fly to its centre and vanish there. Given
+    /// `from`, they first jump to its centre, so that they fly from there.
+    void SendTo(const Node& place, double rate, const Node& from = {});
     void Clear();
     /// The amount label, which a pile of its own does not write.
     Label AmountText{*this, "amountText"};
@@ -58,6 +63,7 @@ private:
     Template<ChipView>& _chips;
     Node _stack{*this, "stack"};
     std::span<const int> _denominations;
+    bool _remainderChip = false;
     TaskSlot _build;
 };
 
