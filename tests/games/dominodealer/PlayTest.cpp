@@ -114,15 +114,19 @@ TEST_F(BankerPlay, APlayerWhoLetsTheWindowPassIsAskedWhetherStillThere) {
     _table.UntilHidden("afkDialog");
 }
 
-TEST_F(BankerPlay, AViewerTakesCemesBankerSeat) {
-    Enter(SceneNames::Ceme, GameType::Ceme);
-    SitAt("seat0");
-    _table.UntilShown("seat0/dealerMark");
-    _table.UntilShown("cardBlockLeft");
-    EXPECT_FALSE(_table.IsShown("chipHolder"));
-    Peek();
-    UntilSettled("seat0", "ceme/banker");
-    EXPECT_EQ(_table.CountSent(ToServer::SEND_BET), 0);
+TEST_F(BankerPlay, AViewerTakesTheBankersSeatOfADealerRoom) {
+    for (const auto& [scene, game, shots] : std::vector<std::tuple<QString, GameType, QString>>{
+             {SceneNames::Ceme, GameType::Ceme, "ceme"},
+             {SceneNames::ThreeCardPokerDealer, GameType::ThreeCardPokerDealer, "threecard"}}) {
+        Enter(scene, game);
+        SitAt("seat0");
+        _table.UntilShown("seat0/dealerMark");
+        _table.UntilShown("cardBlockLeft");
+        EXPECT_FALSE(_table.IsShown("chipHolder"));
+        Peek();
+        UntilSettled("seat0", shots + "/banker");
+        EXPECT_EQ(_table.CountSent(ToServer::SEND_BET), 0);
+    }
 }
 
 TEST_F(BankerPlay, CemeAduPlaysHeadToHead) {
@@ -179,6 +183,8 @@ TEST_F(BankerPlay, TheBonusIsBoughtEachRoundAndTheTableIsToppedUp) {
     _table.Until([this] { return _table.CountSent(ToServer::SEND_BONUS) > 0; });
     EXPECT_EQ(_table.LastSent(ToServer::SEND_BONUS).Read<DoubleInt32Packet>().value2, 1'000);
     _table.UntilShown("jackpotFeedBack");
+    _table.UntilShown("seat1/winAmount");
+    _table.Screenshot("ceme/player-result");
     _table.UntilHidden("ownTile0");
     _table.Until([this] { return _table.CountSent(ToServer::SEND_BONUS) > 1; });
 
