@@ -242,8 +242,6 @@ void DominoGameClientDominoDealer::BindResultMessages() {
         _required = offer.value1;
         OfferBuyBack(offer.value2.Truncate().ToInt32());
     });
-    _client.On<Domino_ToClientPacket>(
-        Op::CONFIRM_TOPUP_ALL, [this](const Domino_ToClientPacket& seat) { ToppedUpAll(seat.value, seat.tableMoney); });
 
     _client.On<std::int32_t>(Op::DEALER_POS, [this](std::int32_t seat) {
         CheckSeat(seat);
@@ -264,6 +262,7 @@ void DominoGameClientDominoDealer::BindResultMessages() {
         _noDealer.Show();
     });
     _client.On(Op::SEND_NODEALER_END, [this] {
+        _noDealerText.SetText(" ");
         _noDealer.Hide();
         _dealerOffer.Hide();
         _dealerDialog.Stop();

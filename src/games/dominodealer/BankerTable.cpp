@@ -99,8 +99,12 @@ DominoGameClientDominoDealer::DominoGameClientDominoDealer(Component& scene, Pla
     _waitingListOk.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::ToLobby);
     for (int index = 0; index < _chips.Count(); ++index) {
         _chips[index].OnClick.Subscribe(*this, [this, index] {
-            if (static_cast<std::size_t>(index) < _chipValues.size())
-                SendChip(_chipValues[static_cast<std::size_t>(index)]);
+            if (static_cast<std::size_t>(index) >= _chipValues.size())
+                return;
+            SendChip(_chipValues[static_cast<std::size_t>(index)]);
+            // The made-up buttons also say that the player is still there.
+            if (_generatedChips)
+                IsPlaying();
         });
         _chips[index].Hide();
     }
@@ -126,8 +130,11 @@ void DominoGameClientDominoDealer::SetUpRoom(const JoinedGameServerPacket& packe
         _maxBet = RoomNumber(packet, Key::MaximunBet);
         const int minBonus = RoomNumber(packet, Key::MinimumBonusPrice);
         const int maxBonus = RoomNumber(packet, Key::MaximumBonusPrice);
+        // A whole-number room whose minimum bet has no chips of its own steps its bonus by 10.
+        const bool isListed = !ShownChips(agentName, _minBet).empty();
         const int bonusStep = agentName == "casual" ? 10
                               : IsUsd()             ? (_minBet >= 100 ? 5 : 1)
+                              : !isListed           ? 10
                               : _minBet >= 100'000  ? 5'000
                                                     : 1'000;
         _bonus.SetRange(minBonus, maxBonus, bonusStep);
@@ -155,6 +162,7 @@ void DominoGameClientDominoDealer::SetUpChips() {
     if (shown.empty() && !IsUsd() && agentName != "casual") {
         // An unlisted minimum bet gets five made-up buttons of 50 to 250.
         _step = 50;
+        _generatedChips = true;
         for (std::size_t index = 0; index < GeneratedChips.size(); ++index)
             shown.push_back(static_cast<int>(index));
         for (std::size_t index = 0; index < GeneratedChips.size(); ++index)
@@ -356,10 +364,13 @@ void DominoGameClientDominoDealer::ShowBonusHand(int rank) {
 void DominoGameClientDominoDealer::SendChip(const Decimal& chip) {
     if (!isBet)
         return;
-    // The bet never passes the table money, nor the room's maximum where it has one.
-    const Decimal ceiling = _maxBet > 0 ? std::min(tableMoney, Decimal(_maxBet)) : tableMoney;
-    if (currentBet < ceiling) {
-        currentBet += std::min(chip, ceiling - currentBet);
+    // The bet never passes the smaller of the table money and the room's maximum. A room without a maximum takes
+    // its stake from the end of the window, so a chip adds nothing there. Only a bet held by the maximum clicks.
+    if (tableMoney < _maxBet) {
+        if (currentBet < tableMoney)
+            currentBet += std::min(chip, tableMoney - currentBet);
+    } else if (currentBet < _maxBet) {
+        currentBet += std::min(chip, Decimal(_maxBet) - currentBet);
         PlaySound(ChipClip);
     }
     _betTotal.SetText(MoneyText(currentBet));
@@ -398,6 +409,8 @@ Routine DominoGameClientDominoDealer::AutoLastBet() {
 }
 
 void DominoGameClientDominoDealer::ShowCard() {
+    if (std::ranges::count_if(_ownTiles, [](const TileView& own) { return own.IsShown(); }) < 2)
+        return;
     HidePeekBlocks();
     _client.SendMessage(Request::SEND_SHOWCARD, mySeatNumber);
 }

@@ -144,6 +144,7 @@ private:
     Decimal _required;
     bool isBet = false;
     bool isAutoLastBet = false;
+    bool _generatedChips = false;
     double _betTimeLength = 0;
     double _betTimeLeft = 0;
     TaskSlot _dealerDialog;

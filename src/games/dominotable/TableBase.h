@@ -181,6 +181,8 @@ protected:
     void ShowGeneralLog(const QString& text);
     void ShowEmptyGeneralDialog(const QString& text);
     void Play(const QString& sound);
+    /// The presence signal: the player is still at the table.
+    void IsPlaying();
 
     DominoClient& _client;
     Platform& _platform;
@@ -224,8 +226,6 @@ private:
     void LeaveSeatReset();
     void SendChat();
     void SendAfkBack();
-    /// The presence signal: the player is still at the table.
-    void IsPlaying();
     void SendEmoticon(const QString& name);
     void ToggleMute();
     Routine InGameLoading();

@@ -55,6 +55,7 @@ protected:
     void Join(bool withBanker = true, GameType game = GameType::DominoDealer, bool sits = true,
               const QString& agent = "global") {
         Enter(game == GameType::Ceme                   ? SceneNames::Ceme
+              : game == GameType::CemeAdu              ? SceneNames::CemeAdu
               : game == GameType::ThreeCardPokerDealer ? SceneNames::ThreeCardPokerDealer
                                                        : SceneNames::DominoDealer,
               Welcome(game, agent));
@@ -103,6 +104,54 @@ TEST_F(BankerWire, TheWholeBetGoesOutAfterEveryChip) {
     EXPECT_EQ(SentBytes(6), Dec(3) + Dec(10'000));
     Tap("chipHolder/clearBetButton");
     EXPECT_EQ(SentBytes(6), Dec(3) + Dec(0));
+}
+
+TEST_F(BankerWire, AChipIsHeldByTheTableMoneyAndTheMaximum) {
+    struct Case {
+        GameType game;
+        std::uint32_t tableMoney;
+        int chip;
+        int taps;
+        std::uint32_t sent;
+        int clicks;
+    };
+    // Chips 0 to 2 are 1,000, 2,000 and 3,000; the maximum is 10,000. Only a bet held by the maximum clicks, and a
+    // room without a maximum adds nothing but still sends the bet.
+    for (const Case& test : std::vector<Case>{{GameType::DominoDealer, 3'000, 1, 3, 3'000, 0},
+                                              {GameType::DominoDealer, 50'000, 2, 4, 10'000, 4},
+                                              {GameType::CemeAdu, 50'000, 0, 2, 0, 0}}) {
+        Join(true, test.game);
+        Push(39, Dec(3) + Dec(test.tableMoney));
+        OpenBetting();
+        Audio.Played.clear();
+        for (int tap = 0; tap < test.taps; ++tap)
+            Tap(QString("chipHolder/chip%1").arg(test.chip));
+        EXPECT_EQ(SentBytes(6), Dec(3) + Dec(test.sent)) << test.tableMoney;
+        EXPECT_EQ(CountSent(6), test.taps) << test.tableMoney;
+        EXPECT_EQ(Audio.Played.count("chip"), test.clicks) << test.tableMoney;
+    }
+}
+
+TEST_F(BankerWire, AnUnlistedMinimumBetGetsMadeUpChips) {
+    JoinedGameServerPacket welcome = Welcome();
+    welcome.RoomExtraProperties["a"] = "5000";
+    welcome.RoomExtraProperties["b"] = "50000";
+    Enter(SceneNames::DominoDealer, welcome);
+    Push(40, QString("Ann"));
+    Push(41, Dec(2'000'000));
+    Push(3, SeatBytes(3, 50'000, "Ann"));
+    Push(1, SeatBytes(3, 50'000, "Ann"));
+    OpenBetting();
+    for (int chip = 0; chip < 5; ++chip)
+        EXPECT_EQ(Text(QString("chipHolder/chip%1").arg(chip)), QString::number(50 * (chip + 1)));
+    EXPECT_FALSE(IsShown("chipHolder/chip5"));
+    // The bet, then the presence signal: SEND_BET and SEND_CHECK_AFK.
+    Tap("chipHolder/chip1");
+    EXPECT_EQ(SentBytes(6), Dec(3) + Dec(100));
+    EXPECT_EQ(SentBytes(5), Int(3));
+    const std::vector<int> ops = SentOpCodes();
+    ASSERT_GE(ops.size(), 2U);
+    EXPECT_EQ((std::vector<int>{ops.end() - 2, ops.end()}), (std::vector<int>{6, 5}));
 }
 
 TEST_F(BankerWire, ARefusedRepeatKeepsTheBet) {
