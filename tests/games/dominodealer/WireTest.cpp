@@ -154,6 +154,21 @@ TEST_F(BankerWire, AnUnlistedMinimumBetGetsMadeUpChips) {
     EXPECT_EQ((std::vector<int>{ops.end() - 2, ops.end()}), (std::vector<int>{6, 5}));
 }
 
+TEST_F(BankerWire, CemesSeatZeroAsksForTheBankersMoney) {
+    // A wallet of 100,000: enough for a seat, not for Ceme's banker at 200,000.
+    for (const GameType game : {GameType::Ceme, GameType::DominoDealer}) {
+        Join(false, game, false);
+        Push(41, Dec(100'000));
+        Push(2, SeatBytes(0, 0, ""));
+        Tap("seat0/seatButton");
+        EXPECT_EQ(IsShown("insufficientNotice"), game == GameType::Ceme);
+        EXPECT_EQ(IsShown("buyInDialog"), game != GameType::Ceme);
+        if (game != GameType::Ceme) {
+            EXPECT_EQ(Text("buyInDialog/amountField"), "20,000");
+        }
+    }
+}
+
 TEST_F(BankerWire, ARefusedRepeatKeepsTheBet) {
     Join();
     OpenBetting();
