@@ -330,17 +330,23 @@ bool DominoGameClientDominoDealer::IsFace(int id) const {
 void DominoGameClientDominoDealer::ShowOwnCard(int id) {
     Require(IsFace(id), "No such tile or card");
     const auto free = std::ranges::find_if(_ownTiles, [](const TileView& own) { return !own.IsShown(); });
-    if (free == _ownTiles.end())
+    const auto held = free - _ownTiles.begin();
+    if (free == _ownTiles.end() || held >= SlotsASeat())
         return;
-    free->ShowFace(_faces, id);
     if (!_room.threeCard) {
-        // The first tile lies under its block until the player peeks.
-        if (free == _ownTiles.begin())
-            _cardBlockLeft.Show();
+        // Each new tile takes the first place, under the left block, and moves the one before it to the right, where
+        // the right block covers it once the server allows.
+        if (held == 1) {
+            _ownTiles[1].Set("name", _ownTiles[0].Get("name"));
+            _ownTiles[1].Show();
+        }
+        _ownTiles[0].ShowFace(_faces, id);
+        _cardBlockLeft.Show();
         return;
     }
-    // The three cards are covered together once the third has come.
-    if (free - _ownTiles.begin() == 2) {
+    // The cards lie in the order they came, and are covered together once the third has come.
+    free->ShowFace(_faces, id);
+    if (held == 2) {
         _cardBlockLeft.Show();
         _cardBlockRight.Show();
     }

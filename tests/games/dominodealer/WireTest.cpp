@@ -169,6 +169,20 @@ TEST_F(BankerWire, CemesSeatZeroAsksForTheBankersMoney) {
     }
 }
 
+TEST_F(BankerWire, EachOwnTileTakesTheFirstPlace) {
+    Join();
+    const auto tile = [this](int slot) { return Find(QString("ownTile%1").arg(slot)).Get("name").toString(); };
+    // DISTRIBUTE_CARD: 0-6, then 1-1, then one too many.
+    Push(12, Int(6));
+    const QString first = tile(0);
+    EXPECT_TRUE(IsShown("cardBlockLeft"));
+    Push(12, Int(7));
+    Push(12, Int(8));
+    EXPECT_EQ(tile(1), first);
+    EXPECT_NE(tile(0), first);
+    EXPECT_FALSE(IsShown("ownTile2"));
+}
+
 TEST_F(BankerWire, ARefusedRepeatKeepsTheBet) {
     Join();
     OpenBetting();
