@@ -227,6 +227,14 @@ TEST_F(BankerPlay, TheTablesSidePathsAreReachedByTaps) {
         _table.Tap("emoticonButton");
         _table.Tap("emoticonBox/emoticon2");
         EXPECT_EQ(_table.LastSent(ToServer::SEND_EMOTICON).Read<EmoticonPacket>().string_value, "emoticon2");
+
+        // Between rounds the player stands up, and leaves for the lobby.
+        _table.Until([this] { return _table.CanTap("standUpButton"); });
+        _table.Tap("standUpButton");
+        EXPECT_EQ(_table.LastSent(ToServer::REMOVE_SEAT_NUMBER).AsBytes(), Hex("00000001"));
+        _table.UntilShown("toLobbyButton");
+        _table.Tap("toLobbyButton");
+        _table.UntilScene(SceneNames::Lobby);
     }
 }
 
