@@ -317,8 +317,13 @@ void DominoGameClientDominoDealer::HidePeekBlocks() {
 void DominoGameClientDominoDealer::SetChipStack(int seat, const Decimal& amount) {
     DominoSeat& view = SeatAt(seat);
     view.Chips.Build(amount);
-    view.Chips.AmountText.SetText(MoneyText(amount));
-    view.Chips.AmountText.Show();
+    // The amount stands beside the pile once its last chip is down.
+    const Label label = view.Chips.AmountText;
+    label.SetText(MoneyText(amount));
+    if (view.Chips.Building().IsCompleted())
+        label.Show();
+    else
+        view.Chips.Building().Then(*this, [label] { label.Show(); });
 }
 
 bool DominoGameClientDominoDealer::IsFace(int id) const {

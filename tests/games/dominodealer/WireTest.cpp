@@ -319,6 +319,8 @@ TEST_F(BankerWire, ANewBetOrAClearStopsTheSeatsRunningPile) {
     // Ten chips of 3,000 drop one by one; the second bet replaces them before they are all down.
     Push(16, Dec(5) + Dec(30'000));
     Step(2);
+    // The amount waits for the last chip.
+    EXPECT_FALSE(IsShown("seat5/chips/amountText"));
     Push(16, Dec(5) + Dec(2'000));
     Pass(1s);
     EXPECT_EQ(Find("seat5/stack").Children().size(), 1U);

@@ -53,6 +53,8 @@ public:
     Label AmountText{*this, "amountText"};
 
     [[nodiscard]] int ChipCount() const;
+    /// The running build; it never completes once a newer build, a payout or a clear has cut it short.
+    [[nodiscard]] const Task& Building() const { return _build.Current(); }
     [[nodiscard]] const Node& Stack() const { return _stack; }
 
 private:
