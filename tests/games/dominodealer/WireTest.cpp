@@ -281,8 +281,10 @@ TEST_F(BankerWire, TypedAmountsGoOutExactly) {
     };
     // Text that is not an amount is ignored, and what stood before is sent; "usd" takes cents.
     for (const Case& test : std::vector<Case>{{"global", {"12,345,678"}, "12,345,678", 12'345'678},
-                                              // Text with no digit never goes out: the least stands.
-                                              {"global", {"25,000", "abc"}, "20,000", 20'000},
+                                              // Text that is no number is ignored; an empty field takes the least.
+                                              {"global", {"25,000", "abc"}, "25,000", 25'000},
+                                              {"global", {"25,000", ""}, "20,000", 20'000},
+                                              {"usd", {"21.35", "x"}, "21.35", "21.35"_m},
                                               {"usd", {"22.10"}, "22.10", "22.10"_m},
                                               {"usd", {"21.35"}, "21.35", "21.35"_m}}) {
         Join(true, GameType::DominoDealer, false, test.agent);
