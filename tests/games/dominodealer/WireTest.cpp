@@ -370,6 +370,18 @@ TEST_F(BankerWire, AWelcomeWithoutItsLimitsLeadsBackToTheLobby) {
     Enter(SceneNames::DominoDealer, welcome);
     Step();
     EXPECT_TRUE(IsShown("generalDialog"));
+
+    // The head-to-head rooms read "a" and "b" alone.
+    for (const auto& [scene, game] : std::vector<std::pair<QString, GameType>>{
+             {SceneNames::CemeAdu, GameType::CemeAdu},
+             {SceneNames::ThreeCardPokerPlayer, GameType::ThreeCardPokerPlayer}}) {
+        JoinedGameServerPacket bare = Welcome(game);
+        bare.RoomExtraProperties = {{"a", "1000"}, {"b", "20000"}};
+        Enter(scene, bare);
+        Step();
+        EXPECT_FALSE(IsShown("generalDialog")) << scene.toStdString();
+        EXPECT_EQ(Text("roomName"), "Table 3 - 1,000") << scene.toStdString();
+    }
 }
 
 TEST_F(BankerWire, ADealPastASeatsLastSlotIsSkipped) {
