@@ -183,6 +183,57 @@ TEST_F(BankerWire, EachOwnTileTakesTheFirstPlace) {
     EXPECT_FALSE(IsShown("ownTile2"));
 }
 
+TEST_F(BankerWire, TheEndOfTheWindowStoresTheStandingBet) {
+    // The room's minimum is 2,000. FIRST_BET_END carries the bet that stands for a bet below it.
+    for (const auto& [chip, standing, repeated] :
+         std::vector<std::tuple<int, int, std::uint32_t>>{{0, 5'000, 5'000}, {2, 5'000, 3'000}}) {
+        JoinedGameServerPacket welcome = Welcome();
+        welcome.RoomExtraProperties["a"] = "2000";
+        Enter(SceneNames::DominoDealer, welcome);
+        Push(40, QString("Ann"));
+        Push(41, Dec(2'000'000));
+        Push(3, SeatBytes(3, 50'000, "Ann"));
+        Push(1, SeatBytes(3, 50'000, "Ann"));
+        Push(44, Int(0));
+        OpenBetting();
+        Tap(QString("chipHolder/chip%1").arg(chip));
+        Push(14, Int(standing));
+        Push(24);
+        Push(10);
+        OpenBetting();
+        Tap("chipHolder/lastBetButton");
+        EXPECT_EQ(SentBytes(6), Dec(3) + Dec(repeated)) << chip;
+    }
+}
+
+TEST_F(BankerWire, AShortTableBuysBackOnlyWithMoreThanTheShortfall) {
+    // END_CHECK_INSUFFICIENT: 10,000 is needed and the table holds 4,000. A wallet of exactly 6,000 gives up the seat.
+    for (const auto& [wallet, buysBack] :
+         std::vector<std::pair<QByteArray, bool>>{{Dec(6'000), false}, {Dec(600'001, 2), true}}) {
+        Join();
+        Push(39, Dec(3) + Dec(4'000));
+        Push(41, wallet);
+        ForgetSent();
+        Push(25, Dec(10'000) + Dec(20));
+        Step();
+        EXPECT_EQ(IsShown("buyBackDialog"), buysBack);
+        EXPECT_EQ(CountSent(2), buysBack ? 0 : 1);
+        if (buysBack) {
+            EXPECT_EQ(Text("buyBackDialog/amountField"), "6,000");
+        }
+    }
+}
+
+TEST_F(BankerWire, TheBankersMarkLeavesWithTheBankerButNotFromCemesSeatZero) {
+    for (const auto& [game, bankerSeat, kept] :
+         std::vector<std::tuple<GameType, int, bool>>{{GameType::Ceme, 0, true}, {GameType::DominoDealer, 5, false}}) {
+        Join(false, game);
+        Push(44, Int(bankerSeat));
+        Push(2, SeatBytes(bankerSeat, 0, ""));
+        EXPECT_EQ(IsShown(QString("seat%1/dealerMark").arg(bankerSeat)), kept) << bankerSeat;
+    }
+}
+
 TEST_F(BankerWire, ARefusedRepeatKeepsTheBet) {
     Join();
     OpenBetting();
