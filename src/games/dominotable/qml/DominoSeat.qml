@@ -146,7 +146,8 @@ Place {
     Caption {
         objectName: "handRank"
         x: hiddenRow.x + hiddenRow.width / 2 - width / 2
-        y: hiddenRow.y + hiddenRow.height + 2
+        // Under the cards, or over them where they lie above the seat's picture.
+        y: seat.tilesAbove ? hiddenRow.y - height - 2 : hiddenRow.y + hiddenRow.height + 2
         width: 200
         height: 26
         visible: false
