@@ -234,6 +234,17 @@ TEST_F(BankerWire, TheBankersMarkLeavesWithTheBankerButNotFromCemesSeatZero) {
     }
 }
 
+TEST_F(BankerWire, AQuickSeatInTheBankersQueueSaysSoAndLeads) {
+    Join(true, GameType::Ceme, false);
+    // RETURN_PLAYNOW: a bare string.
+    Push(59, QByteArray("AddedIntoQueueList"));
+    ASSERT_TRUE(IsShown("waitingList"));
+    EXPECT_EQ(Text("waitingList/text"), "You are added into dealer's waiting list. Please check your queue at Lobby.");
+    Screenshot("ceme/queued");
+    Tap("waitingList/okButton");
+    UntilScene(SceneNames::Lobby);
+}
+
 TEST_F(BankerWire, ARefusedRepeatKeepsTheBet) {
     Join();
     OpenBetting();
