@@ -180,8 +180,11 @@ void DominoGameClientDominoDealer::SetUpChips() {
         const auto face = std::ranges::find(faces, value.ToInt32());
         _chips[index].Set("face", static_cast<int>(std::min(face - faces.begin(), std::ssize(faces) - 1)));
     }
-    for (DominoSeat& seat : Seats())
+    for (DominoSeat& seat : Seats()) {
         seat.Chips.SetDenominations(faces, true);
+        // A bet's chips fly out from the seat to its pile.
+        seat.Chips.SetOrigin(seat.Panel);
+    }
 }
 
 AmountRange DominoGameClientDominoDealer::BuyInRange(int seat) const {

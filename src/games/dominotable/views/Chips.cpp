@@ -57,8 +57,11 @@ void ChipPile::Place(int face, int index, bool flies) {
         chip->SetPosition(slot);
         return;
     }
-    // A chip drops onto the pile from a little above it.
-    chip->SetPosition(slot + Point{0, 40});
+    // A chip flies out from the origin, or drops onto the pile from a little above it.
+    if (_origin.IsEmpty())
+        chip->SetPosition(slot + Point{0, 40});
+    else
+        chip->SetWorldPosition(_origin.WorldPosition());
     chip->FlyTo(slot, Rate::IntoStack, false);
 }
 

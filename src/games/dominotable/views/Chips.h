@@ -43,6 +43,8 @@ public:
         _remainderChip = remainderChip;
     }
 
+    /// Where a chip that is built one at a time sets out from: by default a little above its slot.
+    void SetOrigin(const Node& origin) { _origin = origin; }
     /// Clears the pile and builds `amount`, one chip at a time, or all at once.
     void Build(const Decimal& amount, bool atOnce = false);
     /// The chips leave for `place`, keeping their place on the screen, and fly to its centre and vanish there. Given
@@ -66,6 +68,7 @@ private:
     Node _stack{*this, "stack"};
     std::span<const int> _denominations;
     bool _remainderChip = false;
+    Node _origin;
     TaskSlot _build;
 };
 
