@@ -54,11 +54,16 @@ protected:
 
     void Join(bool withBanker = true, GameType game = GameType::DominoDealer, bool sits = true,
               const QString& agent = "global") {
+        JoinWith(Welcome(game, agent), withBanker, sits);
+    }
+
+    void JoinWith(const JoinedGameServerPacket& welcome, bool withBanker = true, bool sits = true) {
+        const GameType game = welcome.GameType;
         Enter(game == GameType::Ceme                   ? SceneNames::Ceme
               : game == GameType::CemeAdu              ? SceneNames::CemeAdu
               : game == GameType::ThreeCardPokerDealer ? SceneNames::ThreeCardPokerDealer
                                                        : SceneNames::DominoDealer,
-              Welcome(game, agent));
+              welcome);
         Push(40, QString("Ann"));
         Push(41, Dec(2'000'000));
         Push(1, SeatBytes(0, 900'000, "Bandar"));
@@ -136,11 +141,7 @@ TEST_F(BankerWire, AnUnlistedMinimumBetGetsMadeUpChips) {
     JoinedGameServerPacket welcome = Welcome();
     welcome.RoomExtraProperties["a"] = "5000";
     welcome.RoomExtraProperties["b"] = "50000";
-    Enter(SceneNames::DominoDealer, welcome);
-    Push(40, QString("Ann"));
-    Push(41, Dec(2'000'000));
-    Push(3, SeatBytes(3, 50'000, "Ann"));
-    Push(1, SeatBytes(3, 50'000, "Ann"));
+    JoinWith(welcome, false);
     OpenBetting();
     for (int chip = 0; chip < 5; ++chip)
         EXPECT_EQ(Text(QString("chipHolder/chip%1").arg(chip)), QString::number(50 * (chip + 1)));
@@ -189,12 +190,7 @@ TEST_F(BankerWire, TheEndOfTheWindowStoresTheStandingBet) {
          std::vector<std::tuple<int, int, std::uint32_t>>{{0, 5'000, 5'000}, {2, 5'000, 3'000}}) {
         JoinedGameServerPacket welcome = Welcome();
         welcome.RoomExtraProperties["a"] = "2000";
-        Enter(SceneNames::DominoDealer, welcome);
-        Push(40, QString("Ann"));
-        Push(41, Dec(2'000'000));
-        Push(3, SeatBytes(3, 50'000, "Ann"));
-        Push(1, SeatBytes(3, 50'000, "Ann"));
-        Push(44, Int(0));
+        JoinWith(welcome);
         OpenBetting();
         Tap(QString("chipHolder/chip%1").arg(chip));
         Push(14, Int(standing));
