@@ -410,6 +410,16 @@ TEST_F(BankerWire, ChipsLandAndGoAtAnyFrameRate) {
     Step();
     EXPECT_TRUE(Find("seat5/stack").Children().empty());
     EXPECT_EQ(Find("seat0/profile").Children().size(), bankersOwn);
+
+    // A tile dealt at that rate lands where a latecomer's tile is laid at once.
+    Push(11, Int(6));
+    for (int frame = 0; frame < 20; ++frame)
+        Clock.Step(0.25s);
+    Step();
+    const Point dealt = Find("seat6/hidden0").Position();
+    Push(10);
+    Push(34, Dec(6) + Dec(1));
+    EXPECT_EQ(Find("seat6/hidden0").Position(), dealt);
 }
 
 TEST_F(BankerWire, AWelcomeWithoutItsLimitsLeadsBackToTheLobby) {
