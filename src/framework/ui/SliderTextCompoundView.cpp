@@ -91,7 +91,7 @@ void SliderTextCompoundView::SetupClampTextToSliderRangeOnEndEdit() {
         return;
     }
     wrapper->InputField.OnEndEdit.Subscribe(*this, [this](const QString& text) {
-        if (!TakeTyped(text))
+        if (!TakeTyped(text) && (!KeepsAmountOnNonNumber || text.trimmed().isEmpty()))
             SliderValue.Set(MinValue());
         WriteText();
     });

@@ -43,6 +43,9 @@ public:
     bool ShouldUpdateTextOnSliderChanges = true;
     bool ShouldUpdateSliderOnTextChanges = false;
     bool ClampTextToSliderRangeOnEndEdit = false;
+    /// At the end of editing, a text that holds no number leaves the amount as it was, in place of the minimum. An
+    /// empty field still takes the minimum.
+    bool KeepsAmountOnNonNumber = false;
 
 private:
     void OnWake() override { Wake(); }

@@ -14,6 +14,9 @@ using Tarn::GameClient::GameClientEntry;
 using FourInts = Tarn::GameShared::QuadInt32Packet;
 using Tarn::GameShared::EndCheckInsufficientAFK;
 
+/// The notice of a quick seat that queued the player for the banker's seat, as the server's other tables word it.
+constexpr auto QueuedForBanker = "You are added into dealer's waiting list. Please check your queue at Lobby.";
+
 } // namespace
 
 void DominoGameClientDominoDealer::BindSeatMessages() {
@@ -42,9 +45,8 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
         _client.On<std::int32_t>(op, [this](std::int32_t id) { _gameIdText.SetText(QString::number(id)); });
     _client.On<DoublePacket>(Op::JOINED_GAMETIME, [this](const DoublePacket& left) { _betTimeLeft = left.value; });
     _client.On<DoubleInt32Packet>(Op::JOINED_DISTRIBUTE, [this](const DoubleInt32Packet& dealt) {
-        // A seat holds two tiles, or three cards, at most.
-        const int most = _room.threeCard ? 3 : 2;
-        SeatAt(SeatFromDecimal(dealt.value1)).PlaceHidden(std::min(most, dealt.value2.Truncate().ToInt32()));
+        const Decimal count = std::clamp(dealt.value2.Truncate(), Decimal(0), Decimal(SlotsASeat()));
+        SeatAt(SeatFromDecimal(dealt.value1)).PlaceHidden(count.ToInt32());
     });
     _client.On<std::int32_t>(Op::JOINED_DEALER, [this](std::int32_t seat) {
         CheckSeat(seat);
@@ -86,7 +88,10 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
         RemoveMyCard();
     });
     _client.On<std::int32_t>(Op::DISTRIBUTE_CARD_OTHER, [this](std::int32_t seat) {
-        SeatAt(seat).DealHidden(_dealerPos.WorldPosition());
+        DominoSeat& view = SeatAt(seat);
+        // A deal past the seat's last slot has nowhere to go.
+        if (view.HiddenCount() < SlotsASeat())
+            view.DealHidden(_dealerPos.WorldPosition());
         PlaySound(DealClip);
     });
     _client.On<std::int32_t>(Op::DISTRIBUTE_CARD, [this](std::int32_t card) { ShowOwnCard(card); });
@@ -146,7 +151,7 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
             return;
         }
         _bonus.Disarm();
-        Feedback(Tr("^not_enough_chips_bonus"), Colour::Yellow);
+        Feedback(Tr("^insufficient_money_bonus"), Colour::Yellow);
     });
     _client.On<DoubleInt32Packet>(Op::RETURN_BONUS_SUCCESS_ALL, [this](const DoubleInt32Packet& bought) {
         DominoSeat& seat = SeatAt(SeatFromDecimal(bought.value1));
@@ -156,7 +161,7 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
     });
     _client.On<DoubleInt32Packet>(Op::RETURN_BONUS_SUCCESS, [this](const DoubleInt32Packet& bought) {
         tableMoney = bought.value1;
-        Feedback(Tr("^buy_bonus", {Extensions::ToStringWithCommas(bought.value2, true)}), Colour::Green);
+        Feedback(Tr("^bonus_purchased", {Extensions::ToStringWithCommas(bought.value2, true)}), Colour::Green);
     });
 
     _client.On(Op::GET_CARDTOTAL, [this] { _cardBlockRight.Show(); });
@@ -237,8 +242,6 @@ void DominoGameClientDominoDealer::BindResultMessages() {
         _required = offer.value1;
         OfferBuyBack(offer.value2.Truncate().ToInt32());
     });
-    _client.On<Domino_ToClientPacket>(
-        Op::CONFIRM_TOPUP_ALL, [this](const Domino_ToClientPacket& seat) { ToppedUpAll(seat.value, seat.tableMoney); });
 
     _client.On<std::int32_t>(Op::DEALER_POS, [this](std::int32_t seat) {
         CheckSeat(seat);
@@ -259,6 +262,7 @@ void DominoGameClientDominoDealer::BindResultMessages() {
         _noDealer.Show();
     });
     _client.On(Op::SEND_NODEALER_END, [this] {
+        _noDealerText.SetText(" ");
         _noDealer.Hide();
         _dealerOffer.Hide();
         _dealerDialog.Stop();
@@ -298,6 +302,7 @@ void DominoGameClientDominoDealer::BindSessionMessages() {
         _buyInDialog.Hide();
         if (answer == AddedIntoQueueList) {
             Constance::isViewer = false;
+            _waitingListText.SetText(QueuedForBanker);
             _waitingList.Show();
             return;
         }

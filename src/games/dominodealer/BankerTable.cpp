@@ -29,6 +29,9 @@ constexpr std::array<const char*, 5> Clips{"chip", "tile", "chips", "flip", "jac
 constexpr std::array<int, 17> ChipValues{1'000, 2'000, 3'000, 5'000, 10'000, 25'000, 50'000, 10, 50,
                                          100,   1,     2,     5,     10,     50,     100,    500};
 constexpr std::array<int, 5> GeneratedChips{50, 100, 150, 200, 250};
+/// The faces that a seat's bet is stacked in, largest first; what is below the smallest shows as one chip of it.
+constexpr std::array<int, 7> PileFaces{50'000, 25'000, 10'000, 5'000, 3'000, 2'000, 1'000};
+constexpr std::array<int, 7> UsdPileFaces{1'000, 500, 100, 50, 10, 5, 1};
 
 constexpr Seconds AutoLastBetDelay = 0.3s;
 constexpr Seconds DealerOfferTime = 5s;
@@ -96,8 +99,12 @@ DominoGameClientDominoDealer::DominoGameClientDominoDealer(Component& scene, Pla
     _waitingListOk.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::ToLobby);
     for (int index = 0; index < _chips.Count(); ++index) {
         _chips[index].OnClick.Subscribe(*this, [this, index] {
-            if (static_cast<std::size_t>(index) < _chipValues.size())
-                SendChip(_chipValues[static_cast<std::size_t>(index)]);
+            if (static_cast<std::size_t>(index) >= _chipValues.size())
+                return;
+            SendChip(_chipValues[static_cast<std::size_t>(index)]);
+            // The made-up buttons also say that the player is still there.
+            if (_generatedChips)
+                IsPlaying();
         });
         _chips[index].Hide();
     }
@@ -123,8 +130,11 @@ void DominoGameClientDominoDealer::SetUpRoom(const JoinedGameServerPacket& packe
         _maxBet = RoomNumber(packet, Key::MaximunBet);
         const int minBonus = RoomNumber(packet, Key::MinimumBonusPrice);
         const int maxBonus = RoomNumber(packet, Key::MaximumBonusPrice);
+        // A whole-number room whose minimum bet has no chips of its own steps its bonus by 10.
+        const bool isListed = !ShownChips(agentName, _minBet).empty();
         const int bonusStep = agentName == "casual" ? 10
                               : IsUsd()             ? (_minBet >= 100 ? 5 : 1)
+                              : !isListed           ? 10
                               : _minBet >= 100'000  ? 5'000
                                                     : 1'000;
         _bonus.SetRange(minBonus, maxBonus, bonusStep);
@@ -152,6 +162,7 @@ void DominoGameClientDominoDealer::SetUpChips() {
     if (shown.empty() && !IsUsd() && agentName != "casual") {
         // An unlisted minimum bet gets five made-up buttons of 50 to 250.
         _step = 50;
+        _generatedChips = true;
         for (std::size_t index = 0; index < GeneratedChips.size(); ++index)
             shown.push_back(static_cast<int>(index));
         for (std::size_t index = 0; index < GeneratedChips.size(); ++index)
@@ -160,18 +171,20 @@ void DominoGameClientDominoDealer::SetUpChips() {
         for (int index = 0; index < _chips.Count(); ++index)
             _chipValues[static_cast<std::size_t>(index)] = ChipValues.at(static_cast<std::size_t>(index));
     }
-    std::vector<int> faces;
+    const std::span<const int> faces = IsUsd() ? std::span<const int>(UsdPileFaces) : PileFaces;
     for (const int index : shown) {
+        const Decimal& value = _chipValues[static_cast<std::size_t>(index)];
         _chips[index].Show();
-        _chips[index].SetText(Extensions::ToStringWithCommas(_chipValues[static_cast<std::size_t>(index)], IsUsd()));
-        _chips[index].Set("face", static_cast<int>(faces.size()));
-        faces.push_back(_chipValues[static_cast<std::size_t>(index)].ToInt32());
+        _chips[index].SetText(Extensions::ToStringWithCommas(value, IsUsd()));
+        // A button wears the face of the pile's chip of its value, or of the smallest.
+        const auto face = std::ranges::find(faces, value.ToInt32());
+        _chips[index].Set("face", static_cast<int>(std::min(face - faces.begin(), std::ssize(faces) - 1)));
     }
-    // The piles use the room's own chips, largest first.
-    std::ranges::sort(faces, std::greater<>());
-    _denominations = faces.empty() ? std::vector<int>{1} : faces;
-    for (DominoSeat& seat : Seats())
-        seat.Chips.SetDenominations(_denominations);
+    for (DominoSeat& seat : Seats()) {
+        seat.Chips.SetDenominations(faces, true);
+        // A bet's chips fly out from the seat to its pile.
+        seat.Chips.SetOrigin(seat.Panel);
+    }
 }
 
 AmountRange DominoGameClientDominoDealer::BuyInRange(int seat) const {
@@ -233,11 +246,12 @@ void DominoGameClientDominoDealer::OnUpdate() {
     if (IsBanker() && _bonus.IsArmed())
         _bonus.Disarm();
     if (_betTimeLeft > 0) {
-        _betTimeLeft -= GetClock().DeltaTime().count();
-        // The digits cut toward zero, and the time may dip below 0 for a frame.
-        _betTimeText.SetText(QString::number(static_cast<int>(std::max(0.0, _betTimeLeft))));
-        _betTimeRing.SetFill(_betTimeLength > 0 ? std::max(0.0, _betTimeLeft) / _betTimeLength : 0);
+        // Two digits, cut toward zero: 7.2 s is "07", and 120 s shows its first two.
+        const QString digits = QString::number(static_cast<int>(_betTimeLeft));
+        _betTimeText.SetText(digits.size() >= 2 ? digits.left(2) : "0" + digits);
+        _betTimeRing.SetFill(_betTimeLength > 0 ? _betTimeLeft / _betTimeLength : 0);
         _betTime.Show();
+        _betTimeLeft = std::max(0.0, _betTimeLeft - GetClock().DeltaTime().count());
     } else {
         _betTime.Hide();
     }
@@ -306,8 +320,13 @@ void DominoGameClientDominoDealer::HidePeekBlocks() {
 void DominoGameClientDominoDealer::SetChipStack(int seat, const Decimal& amount) {
     DominoSeat& view = SeatAt(seat);
     view.Chips.Build(amount);
-    view.Chips.AmountText.SetText(MoneyText(amount));
-    view.Chips.AmountText.SetShown(amount > 0);
+    // The amount stands beside the pile once its last chip is down.
+    const Label label = view.Chips.AmountText;
+    label.SetText(MoneyText(amount));
+    if (view.Chips.Building().IsCompleted())
+        label.Show();
+    else
+        view.Chips.Building().Then(*this, [label] { label.Show(); });
 }
 
 bool DominoGameClientDominoDealer::IsFace(int id) const {
@@ -319,17 +338,23 @@ bool DominoGameClientDominoDealer::IsFace(int id) const {
 void DominoGameClientDominoDealer::ShowOwnCard(int id) {
     Require(IsFace(id), "No such tile or card");
     const auto free = std::ranges::find_if(_ownTiles, [](const TileView& own) { return !own.IsShown(); });
-    if (free == _ownTiles.end())
+    const auto held = free - _ownTiles.begin();
+    if (free == _ownTiles.end() || held >= SlotsASeat())
         return;
-    free->ShowFace(_faces, id);
     if (!_room.threeCard) {
-        // The first tile lies under its block until the player peeks.
-        if (free == _ownTiles.begin())
-            _cardBlockLeft.Show();
+        // Each new tile takes the first place, under the left block, and moves the one before it to the right, where
+        // the right block covers it once the server allows.
+        if (held == 1) {
+            _ownTiles[1].Set("name", _ownTiles[0].Get("name"));
+            _ownTiles[1].Show();
+        }
+        _ownTiles[0].ShowFace(_faces, id);
+        _cardBlockLeft.Show();
         return;
     }
-    // The three cards are covered together once the third has come.
-    if (free - _ownTiles.begin() == 2) {
+    // The cards lie in the order they came, and are covered together once the third has come.
+    free->ShowFace(_faces, id);
+    if (held == 2) {
         _cardBlockLeft.Show();
         _cardBlockRight.Show();
     }
@@ -353,10 +378,13 @@ void DominoGameClientDominoDealer::ShowBonusHand(int rank) {
 void DominoGameClientDominoDealer::SendChip(const Decimal& chip) {
     if (!isBet)
         return;
-    // The bet never passes the table money, nor the room's maximum where it has one.
-    const Decimal ceiling = _maxBet > 0 ? std::min(tableMoney, Decimal(_maxBet)) : tableMoney;
-    if (currentBet < ceiling) {
-        currentBet += std::min(chip, ceiling - currentBet);
+    // The bet never passes the smaller of the table money and the room's maximum. A room without a maximum takes
+    // its stake from the end of the window, so a chip adds nothing there. Only a bet held by the maximum clicks.
+    if (tableMoney < _maxBet) {
+        if (currentBet < tableMoney)
+            currentBet += std::min(chip, tableMoney - currentBet);
+    } else if (currentBet < _maxBet) {
+        currentBet += std::min(chip, Decimal(_maxBet) - currentBet);
         PlaySound(ChipClip);
     }
     _betTotal.SetText(MoneyText(currentBet));
@@ -395,6 +423,8 @@ Routine DominoGameClientDominoDealer::AutoLastBet() {
 }
 
 void DominoGameClientDominoDealer::ShowCard() {
+    if (std::ranges::count_if(_ownTiles, [](const TileView& own) { return own.IsShown(); }) < 2)
+        return;
     HidePeekBlocks();
     _client.SendMessage(Request::SEND_SHOWCARD, mySeatNumber);
 }
@@ -528,8 +558,12 @@ Routine DominoGameClientDominoDealer::PayTopWinner() {
     }
     co_await Wait(wait);
     for (const WinnerPlayer& winner : winners) {
-        if (isShared)
+        if (isShared) {
+            // Each share flies out from where the losers' chips went, or from the first winner's seat.
             PlaySound(PayoutClip);
+            DominoSeat& seat = SeatAt(winner.seatNumb);
+            seat.Chips.SendTo(seat.Panel, Rate::ToBankerSeat, target);
+        }
         ShowResult(winner, true);
     }
 }

@@ -92,6 +92,8 @@ private:
     void PlaySound(Clip clip);
     [[nodiscard]] bool IsBanker() const { return mySeatNumber >= 0 && mySeatNumber == dealerSeat; }
     [[nodiscard]] int SeatFromDecimal(const Decimal& value) const;
+    /// A seat holds two tiles, or three cards.
+    [[nodiscard]] int SlotsASeat() const { return _room.threeCard ? 3 : 2; }
 
     const BankerRoom _room;
     const Faces _faces;
@@ -119,6 +121,7 @@ private:
     Button _declineDealer{*this, "dealerOffer/declineButton"};
     Node _waitingList{*this, "waitingList"};
     Button _waitingListOk{*this, "waitingList/okButton"};
+    Label _waitingListText{*this, "waitingList/text"};
     Label _freeJackpot{*this, "freeJackpot/text"};
     Node _waitNextRound{*this, "waitNextRound"};
     Node _tableCenter{*this, "tableCenter"};
@@ -126,7 +129,6 @@ private:
     Picture _bonusHandPicture{*this, "bonusHand/jpImage"};
 
     std::vector<Decimal> _chipValues;
-    std::vector<int> _denominations;
     std::vector<WinnerPlayer> _winnerList;
     std::vector<WinnerPlayer> _loserList;
     int dealerSeat = -1;
@@ -142,6 +144,7 @@ private:
     Decimal _required;
     bool isBet = false;
     bool isAutoLastBet = false;
+    bool _generatedChips = false;
     double _betTimeLength = 0;
     double _betTimeLeft = 0;
     TaskSlot _dealerDialog;

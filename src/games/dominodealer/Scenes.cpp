@@ -20,7 +20,7 @@ private:
     void OnBind() override {
         _playNow.Construct(GameServer(), _table);
         _tutorial.Construct(GetPlatform().WebView);
-        _tutorial.content = _isThreeCard ? "#threecardpoker-content" : "#domino-dealer-content";
+        _tutorial.content = _isThreeCard ? "#threecardpoker-content" : "#ceme-content";
     }
 
     DominoClient _client;

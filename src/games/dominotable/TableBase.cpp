@@ -17,6 +17,8 @@ using Tarn::GameClient::UidFromLobby;
 
 /// The token and the user id go out this often, for the whole scene.
 constexpr Seconds UserIdInterval = 1s;
+/// The desktop game log scrolls to its newest line this long after writing it.
+constexpr Seconds GameLogScrollDelay = 0.1s;
 const QColor ChatColour{20, 20, 20};
 /// The special hands, from 1, as the prize ticker names them.
 constexpr std::array<const char*, 4> PrizeNames{" Win Enam Dewa ", " Win Empat Balak ", " Win Murni Besar ",
@@ -230,6 +232,19 @@ void DominoTableBase::OpenTopUp() {
         return;
     _topUpDialog.ShowFigures({}, {}, MoneyText(userChips));
     _topUpDialog.Open(*range);
+}
+
+void DominoTableBase::GameLog(const QString& text, const QColor& colour) {
+    if (_platform.Scenes.ActiveSceneName().contains(u"Android"))
+        return;
+    const Node found = TryFind("gameLog/text");
+    if (found.IsEmpty())
+        return;
+    const Label log{found, "."};
+    const QString line = QString("<font color=\"%1\">%2</font>").arg(colour.name(), text.toHtmlEscaped());
+    const QString before = log.Text();
+    log.SetMarkup(before.isEmpty() ? line : before + "<br>" + line);
+    _gameLogScroll = After(GameLogScrollDelay, [this] { TryFind("gameLog").Set("atEnd", true); });
 }
 
 void DominoTableBase::ToLobby() {

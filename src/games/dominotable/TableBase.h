@@ -174,10 +174,15 @@ protected:
     /// The one-line notice over the table, until the round ends.
     void Feedback(const QString& text, const QColor& colour);
     void HideFeedback() const { _feedback.Hide(); }
+    /// The desktop game log: a line in the colour given, at the end of the scene's `gameLog` list, which scrolls to
+    /// it a moment later. The phone keeps no log: in a scene whose name contains "Android" it returns at once.
+    void GameLog(const QString& text, const QColor& colour);
 
     void ShowGeneralLog(const QString& text);
     void ShowEmptyGeneralDialog(const QString& text);
     void Play(const QString& sound);
+    /// The presence signal: the player is still at the table.
+    void IsPlaying();
 
     DominoClient& _client;
     Platform& _platform;
@@ -221,8 +226,6 @@ private:
     void LeaveSeatReset();
     void SendChat();
     void SendAfkBack();
-    /// The presence signal: the player is still at the table.
-    void IsPlaying();
     void SendEmoticon(const QString& name);
     void ToggleMute();
     Routine InGameLoading();
@@ -252,6 +255,7 @@ private:
     Numbered<Node> _prizeEffects{*this, "prizeEffect"};
     m_JackpotWinner _ticker{*this, "jackpotWinner"};
     TaskSlot _awayCountdown;
+    TaskSlot _gameLogScroll;
     std::int32_t _quickSeatSetting = 0;
     SitInSetting _quickSeat;
     bool _isQuickSeat = false;

@@ -114,15 +114,19 @@ TEST_F(BankerPlay, APlayerWhoLetsTheWindowPassIsAskedWhetherStillThere) {
     _table.UntilHidden("afkDialog");
 }
 
-TEST_F(BankerPlay, AViewerTakesCemesBankerSeat) {
-    Enter(SceneNames::Ceme, GameType::Ceme);
-    SitAt("seat0");
-    _table.UntilShown("seat0/dealerMark");
-    _table.UntilShown("cardBlockLeft");
-    EXPECT_FALSE(_table.IsShown("chipHolder"));
-    Peek();
-    UntilSettled("seat0", "ceme/banker");
-    EXPECT_EQ(_table.CountSent(ToServer::SEND_BET), 0);
+TEST_F(BankerPlay, AViewerTakesTheBankersSeatOfADealerRoom) {
+    for (const auto& [scene, game, shots] : std::vector<std::tuple<QString, GameType, QString>>{
+             {SceneNames::Ceme, GameType::Ceme, "ceme"},
+             {SceneNames::ThreeCardPokerDealer, GameType::ThreeCardPokerDealer, "threecard"}}) {
+        Enter(scene, game);
+        SitAt("seat0");
+        _table.UntilShown("seat0/dealerMark");
+        _table.UntilShown("cardBlockLeft");
+        EXPECT_FALSE(_table.IsShown("chipHolder"));
+        Peek();
+        UntilSettled("seat0", shots + "/banker");
+        EXPECT_EQ(_table.CountSent(ToServer::SEND_BET), 0);
+    }
 }
 
 TEST_F(BankerPlay, CemeAduPlaysHeadToHead) {
@@ -179,6 +183,8 @@ TEST_F(BankerPlay, TheBonusIsBoughtEachRoundAndTheTableIsToppedUp) {
     _table.Until([this] { return _table.CountSent(ToServer::SEND_BONUS) > 0; });
     EXPECT_EQ(_table.LastSent(ToServer::SEND_BONUS).Read<DoubleInt32Packet>().value2, 1'000);
     _table.UntilShown("jackpotFeedBack");
+    _table.UntilShown("seat1/winAmount");
+    _table.Screenshot("ceme/player-result");
     _table.UntilHidden("ownTile0");
     _table.Until([this] { return _table.CountSent(ToServer::SEND_BONUS) > 1; });
 
@@ -186,6 +192,50 @@ TEST_F(BankerPlay, TheBonusIsBoughtEachRoundAndTheTableIsToppedUp) {
     _table.Tap("topUpButton");
     _table.Tap("topUpDialog/confirmButton");
     EXPECT_EQ(_table.LastSent(ToServer::TOP_UP).Read<SeatPacket>().money_value, 1'000);
+}
+
+TEST_F(BankerPlay, TheTablesSidePathsAreReachedByTaps) {
+    struct Room {
+        QString scene;
+        GameType game;
+        QString anchor;
+    };
+    for (const Room& room : std::vector<Room>{
+             {SceneNames::CemeAdu, GameType::CemeAdu, "#ceme-content"},
+             {SceneNames::ThreeCardPokerPlayer, GameType::ThreeCardPokerPlayer, "#threecardpoker-content"}}) {
+        Enter(room.scene, room.game);
+        _table.WebView.Opened.clear();
+        _table.Tap("tutorialButton");
+        ASSERT_EQ(_table.WebView.Opened.size(), 1U);
+        EXPECT_TRUE(_table.WebView.Opened.front().Url.toString().endsWith("/en/tutorial_c_m" + room.anchor));
+        _table.Tap("muteButton");
+        EXPECT_EQ(_table.Find("muteButton").Get("iconName").toString(), "sound_off");
+        _table.Tap("muteButton");
+        _table.Tap("designButton");
+        _table.Tap("designPicker/design0");
+        EXPECT_EQ(_table.Find("tableFelt").Get("cloth").toString(), "red");
+        _table.Tap("prizeButton");
+        _table.UntilShown("prizePopup");
+        _table.Tap("prizePopup/prizeClose");
+
+        SitAt("seat1");
+        _table.Tap("chatButton");
+        _table.Type("chatField", "Halo");
+        _table.Tap("chatSend");
+        EXPECT_EQ(_table.LastSent(ToServer::SEND_CHAT).Read<EmoticonPacket>().string_value, "Halo");
+        _table.Tap("chatButton");
+        _table.Tap("emoticonButton");
+        _table.Tap("emoticonBox/emoticon2");
+        EXPECT_EQ(_table.LastSent(ToServer::SEND_EMOTICON).Read<EmoticonPacket>().string_value, "emoticon2");
+
+        // Between rounds the player stands up, and leaves for the lobby.
+        _table.Until([this] { return _table.CanTap("standUpButton"); });
+        _table.Tap("standUpButton");
+        EXPECT_EQ(_table.LastSent(ToServer::REMOVE_SEAT_NUMBER).AsBytes(), Hex("00000001"));
+        _table.UntilShown("toLobbyButton");
+        _table.Tap("toLobbyButton");
+        _table.UntilScene(SceneNames::Lobby);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The test plays the server of a banker table. Op codes are numbers and payloads bytes, from the message tables.
 
 #include "framework/SceneNames.h"
+#include "framework/packets/ValuePackets.h"
 #include "games/dominodealer/Scenes.h"
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
@@ -10,6 +11,14 @@ namespace {
 
 QByteArray Dec(std::uint32_t magnitude) {
     return Hex(QString("%1 00000000 00000000 00000000").arg(magnitude, 8, 16, QChar(u'0')).toStdString());
+}
+
+/// An amount with places, as the wire's decimal holds it: the digits, then the scale in the flags.
+QByteArray Dec(std::uint32_t digits, int scale) {
+    return Hex(QString("%1 00000000 00000000 %2")
+                   .arg(digits, 8, 16, QChar(u'0'))
+                   .arg(static_cast<std::uint32_t>(scale) << 16U, 8, 16, QChar(u'0'))
+                   .toStdString());
 }
 
 QByteArray Int(std::int32_t value) {
@@ -27,17 +36,31 @@ protected:
     BankerWire() : ScriptedTableDriver(DominoDealer::AddScenes) {}
 
     /// A Domino Dealer room with bets from 1,000 to 10,000; the player sits at seat 3 with 50,000, the banker at 0.
-    void Join(bool withBanker = true, GameType game = GameType::DominoDealer, bool sits = true) {
+    static JoinedGameServerPacket Welcome(GameType game = GameType::DominoDealer, const QString& agent = "global") {
         JoinedGameServerPacket welcome;
         welcome.DatabaseUserId = 7;
         welcome.DatabaseToken = "tk";
         welcome.GameType = game;
-        welcome.AgentName = "global";
+        welcome.AgentName = agent;
         welcome.RoomName = "Table 3";
         welcome.RoomExtraProperties = {{"a", "1000"}, {"b", "10000"}, {"c", "200000"},
                                        {"e", "1000"}, {"f", "5000"},  {"g", "20000"}};
+        if (agent == "usd")
+            welcome.RoomExtraProperties = {{"a", "1"}, {"b", "100"}, {"c", "500"},
+                                           {"e", "1"}, {"f", "50"},  {"g", "20"}};
         welcome.QuickSeatSettings = {{3, 20'000, 0, 200'000, {"1,000", "10,000", "200,000"}}};
+        return welcome;
+    }
+
+    void Join(bool withBanker = true, GameType game = GameType::DominoDealer, bool sits = true,
+              const QString& agent = "global") {
+        JoinWith(Welcome(game, agent), withBanker, sits);
+    }
+
+    void JoinWith(const JoinedGameServerPacket& welcome, bool withBanker = true, bool sits = true) {
+        const GameType game = welcome.GameType;
         Enter(game == GameType::Ceme                   ? SceneNames::Ceme
+              : game == GameType::CemeAdu              ? SceneNames::CemeAdu
               : game == GameType::ThreeCardPokerDealer ? SceneNames::ThreeCardPokerDealer
                                                        : SceneNames::DominoDealer,
               welcome);
@@ -86,6 +109,136 @@ TEST_F(BankerWire, TheWholeBetGoesOutAfterEveryChip) {
     EXPECT_EQ(SentBytes(6), Dec(3) + Dec(10'000));
     Tap("chipHolder/clearBetButton");
     EXPECT_EQ(SentBytes(6), Dec(3) + Dec(0));
+}
+
+TEST_F(BankerWire, AChipIsHeldByTheTableMoneyAndTheMaximum) {
+    struct Case {
+        GameType game;
+        std::uint32_t tableMoney;
+        int chip;
+        int taps;
+        std::uint32_t sent;
+        int clicks;
+    };
+    // Chips 0 to 2 are 1,000, 2,000 and 3,000; the maximum is 10,000. Only a bet held by the maximum clicks, and a
+    // room without a maximum adds nothing but still sends the bet.
+    for (const Case& test : std::vector<Case>{{GameType::DominoDealer, 3'000, 1, 3, 3'000, 0},
+                                              {GameType::DominoDealer, 50'000, 2, 4, 10'000, 4},
+                                              {GameType::CemeAdu, 50'000, 0, 2, 0, 0}}) {
+        Join(true, test.game);
+        Push(39, Dec(3) + Dec(test.tableMoney));
+        OpenBetting();
+        Audio.Played.clear();
+        for (int tap = 0; tap < test.taps; ++tap)
+            Tap(QString("chipHolder/chip%1").arg(test.chip));
+        EXPECT_EQ(SentBytes(6), Dec(3) + Dec(test.sent)) << test.tableMoney;
+        EXPECT_EQ(CountSent(6), test.taps) << test.tableMoney;
+        EXPECT_EQ(Audio.Played.count("chip"), test.clicks) << test.tableMoney;
+    }
+}
+
+TEST_F(BankerWire, AnUnlistedMinimumBetGetsMadeUpChips) {
+    JoinedGameServerPacket welcome = Welcome();
+    welcome.RoomExtraProperties["a"] = "5000";
+    welcome.RoomExtraProperties["b"] = "50000";
+    JoinWith(welcome, false);
+    OpenBetting();
+    for (int chip = 0; chip < 5; ++chip)
+        EXPECT_EQ(Text(QString("chipHolder/chip%1").arg(chip)), QString::number(50 * (chip + 1)));
+    EXPECT_FALSE(IsShown("chipHolder/chip5"));
+    // The bet, then the presence signal: SEND_BET and SEND_CHECK_AFK.
+    Tap("chipHolder/chip1");
+    EXPECT_EQ(SentBytes(6), Dec(3) + Dec(100));
+    EXPECT_EQ(SentBytes(5), Int(3));
+    const std::vector<int> ops = SentOpCodes();
+    ASSERT_GE(ops.size(), 2U);
+    EXPECT_EQ((std::vector<int>{ops.end() - 2, ops.end()}), (std::vector<int>{6, 5}));
+}
+
+TEST_F(BankerWire, CemesSeatZeroAsksForTheBankersMoney) {
+    // A wallet of 100,000: enough for a seat, not for Ceme's banker at 200,000.
+    for (const GameType game : {GameType::Ceme, GameType::DominoDealer}) {
+        Join(false, game, false);
+        Push(41, Dec(100'000));
+        Push(2, SeatBytes(0, 0, ""));
+        Tap("seat0/seatButton");
+        EXPECT_EQ(IsShown("insufficientNotice"), game == GameType::Ceme);
+        EXPECT_EQ(IsShown("buyInDialog"), game != GameType::Ceme);
+        if (game != GameType::Ceme) {
+            EXPECT_EQ(Text("buyInDialog/amountField"), "20,000");
+        }
+    }
+}
+
+TEST_F(BankerWire, EachOwnTileTakesTheFirstPlace) {
+    Join();
+    const auto tile = [this](int slot) { return Find(QString("ownTile%1").arg(slot)).Get("name").toString(); };
+    // DISTRIBUTE_CARD: 0-6, then 1-1, then one too many.
+    Push(12, Int(6));
+    const QString first = tile(0);
+    EXPECT_TRUE(IsShown("cardBlockLeft"));
+    Push(12, Int(7));
+    Push(12, Int(8));
+    EXPECT_EQ(tile(1), first);
+    EXPECT_NE(tile(0), first);
+    EXPECT_FALSE(IsShown("ownTile2"));
+}
+
+TEST_F(BankerWire, TheEndOfTheWindowStoresTheStandingBet) {
+    // The room's minimum is 2,000. FIRST_BET_END carries the bet that stands for a bet below it.
+    for (const auto& [chip, standing, repeated] :
+         std::vector<std::tuple<int, int, std::uint32_t>>{{0, 5'000, 5'000}, {2, 5'000, 3'000}}) {
+        JoinedGameServerPacket welcome = Welcome();
+        welcome.RoomExtraProperties["a"] = "2000";
+        JoinWith(welcome);
+        OpenBetting();
+        Tap(QString("chipHolder/chip%1").arg(chip));
+        Push(14, Int(standing));
+        Push(24);
+        Push(10);
+        OpenBetting();
+        Tap("chipHolder/lastBetButton");
+        EXPECT_EQ(SentBytes(6), Dec(3) + Dec(repeated)) << chip;
+    }
+}
+
+TEST_F(BankerWire, AShortTableBuysBackOnlyWithMoreThanTheShortfall) {
+    // END_CHECK_INSUFFICIENT: 10,000 is needed and the table holds 4,000. A wallet of exactly 6,000 gives up the seat.
+    for (const auto& [wallet, buysBack] :
+         std::vector<std::pair<QByteArray, bool>>{{Dec(6'000), false}, {Dec(600'001, 2), true}}) {
+        Join();
+        Push(39, Dec(3) + Dec(4'000));
+        Push(41, wallet);
+        ForgetSent();
+        Push(25, Dec(10'000) + Dec(20));
+        Step();
+        EXPECT_EQ(IsShown("buyBackDialog"), buysBack);
+        EXPECT_EQ(CountSent(2), buysBack ? 0 : 1);
+        if (buysBack) {
+            EXPECT_EQ(Text("buyBackDialog/amountField"), "6,000");
+        }
+    }
+}
+
+TEST_F(BankerWire, TheBankersMarkLeavesWithTheBankerButNotFromCemesSeatZero) {
+    for (const auto& [game, bankerSeat, kept] :
+         std::vector<std::tuple<GameType, int, bool>>{{GameType::Ceme, 0, true}, {GameType::DominoDealer, 5, false}}) {
+        Join(false, game);
+        Push(44, Int(bankerSeat));
+        Push(2, SeatBytes(bankerSeat, 0, ""));
+        EXPECT_EQ(IsShown(QString("seat%1/dealerMark").arg(bankerSeat)), kept) << bankerSeat;
+    }
+}
+
+TEST_F(BankerWire, AQuickSeatInTheBankersQueueSaysSoAndLeads) {
+    Join(true, GameType::Ceme, false);
+    // RETURN_PLAYNOW: a bare string.
+    Push(59, QByteArray("AddedIntoQueueList"));
+    ASSERT_TRUE(IsShown("waitingList"));
+    EXPECT_EQ(Text("waitingList/text"), "You are added into dealer's waiting list. Please check your queue at Lobby.");
+    Screenshot("ceme/queued");
+    Tap("waitingList/okButton");
+    UntilScene(SceneNames::Lobby);
 }
 
 TEST_F(BankerWire, ARefusedRepeatKeepsTheBet) {
@@ -159,7 +312,7 @@ TEST_F(BankerWire, WithNoBankerSeatALosersChipsJustGo) {
     Step();
     Pass(0.5s);
     EXPECT_EQ(Text("seat5/moneyText"), "38,000");
-    EXPECT_TRUE(FindAllVisible("seat5/stack/chip").empty());
+    EXPECT_TRUE(Find("seat5/stack").Children().empty());
 }
 
 TEST_F(BankerWire, TheBankersToggleRaisesTheQuickSeatsAmount) {
@@ -175,6 +328,187 @@ TEST_F(BankerWire, TheBankersToggleRaisesTheQuickSeatsAmount) {
     EXPECT_EQ(request.SitInAmount, 200'000);
     EXPECT_TRUE(request.CapsaSitAsDealer);
     EXPECT_FALSE(request.FastRoom);
+}
+
+TEST_F(BankerWire, TypedAmountsGoOutExactly) {
+    struct Case {
+        QString agent;
+        QStringList typed;
+        QString shown;
+        Decimal sent;
+    };
+    // Text that is not an amount is ignored, and what stood before is sent; "usd" takes cents.
+    for (const Case& test : std::vector<Case>{{"global", {"12,345,678"}, "12,345,678", 12'345'678},
+                                              // Text that is no number is ignored; an empty field takes the least.
+                                              {"global", {"25,000", "abc"}, "25,000", 25'000},
+                                              {"global", {"25,000", ""}, "20,000", 20'000},
+                                              {"usd", {"21.35", "x"}, "21.35", "21.35"_m},
+                                              {"usd", {"22.10"}, "22.10", "22.10"_m},
+                                              {"usd", {"21.35"}, "21.35", "21.35"_m}}) {
+        Join(true, GameType::DominoDealer, false, test.agent);
+        Push(41, Dec(50'000'000));
+        Tap("seat2/seatButton");
+        for (const QString& text : test.typed) {
+            Type("buyInDialog/amountField", text);
+            PressKey(Qt::Key_Return);
+        }
+        EXPECT_EQ(Text("buyInDialog/amountField").toStdString(), test.shown.toStdString())
+            << test.typed.join(" ").toStdString();
+        Tap("buyInDialog/confirmButton");
+        EXPECT_EQ(LastSent(1).Read<SeatPacket>().money_value, test.sent) << test.typed.join(" ").toStdString();
+    }
+}
+
+TEST_F(BankerWire, ABuyBackBelowAFractionalMinimumTakesTheMinimumExactly) {
+    Join(true, GameType::DominoDealer, true, "usd");
+    Push(39, Dec(3) + Dec(4));
+    // END_CHECK_INSUFFICIENT: 10.50 is needed, and the player has 4 on the table.
+    Push(25, Dec(1050, 2) + Dec(20));
+    Step();
+    ASSERT_TRUE(IsShown("buyBackDialog"));
+    EXPECT_EQ(Text("buyBackDialog/amountField"), "6.50");
+    Type("buyBackDialog/amountField", "5");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Text("buyBackDialog/amountField"), "6.50");
+    Tap("buyBackDialog/confirmButton");
+    EXPECT_EQ(LastSent(8).Read<SeatPacket>().money_value, "6.50"_m);
+}
+
+TEST_F(BankerWire, ANewBetOrAClearStopsTheSeatsRunningPile) {
+    Join();
+    // Ten chips of 3,000 drop one by one; the second bet replaces them before they are all down.
+    Push(16, Dec(5) + Dec(30'000));
+    Step(2);
+    // The amount waits for the last chip.
+    EXPECT_FALSE(IsShown("seat5/chips/amountText"));
+    Push(16, Dec(5) + Dec(2'000));
+    Pass(1s);
+    EXPECT_EQ(Find("seat5/stack").Children().size(), 1U);
+    EXPECT_EQ(Text("seat5/chips/amountText"), "2,000");
+
+    Push(16, Dec(5) + Dec(30'000));
+    Step(2);
+    // RETURN_CLEARBET while the pile is still growing.
+    Push(71, Int(5));
+    Pass(1s);
+    EXPECT_TRUE(Find("seat5/stack").Children().empty());
+    EXPECT_FALSE(IsShown("seat5/chips/amountText"));
+}
+
+TEST_F(BankerWire, ChipsLandAndGoAtAnyFrameRate) {
+    Join();
+    Push(16, Dec(5) + Dec(6'000));
+    Pass(1s);
+    ASSERT_EQ(Find("seat5/stack").Children().size(), 2U);
+    const std::size_t bankersOwn = Find("seat0/profile").Children().size();
+    Push(21, Int(5) + Dec(6'000) + Dec(34'000));
+    Push(23, Int(0) + Dec(6'000) + Dec(906'000));
+    Step();
+    // Four frames a second: an uncapped step would carry a chip past the banker, and further each frame.
+    for (int frame = 0; frame < 20; ++frame)
+        Clock.Step(0.25s);
+    Step();
+    EXPECT_TRUE(Find("seat5/stack").Children().empty());
+    EXPECT_EQ(Find("seat0/profile").Children().size(), bankersOwn);
+
+    // A tile dealt at that rate lands where a latecomer's tile is laid at once.
+    Push(11, Int(6));
+    for (int frame = 0; frame < 20; ++frame)
+        Clock.Step(0.25s);
+    Step();
+    const Point dealt = Find("seat6/hidden0").Position();
+    Push(10);
+    Push(34, Dec(6) + Dec(1));
+    EXPECT_EQ(Find("seat6/hidden0").Position(), dealt);
+}
+
+TEST_F(BankerWire, AWelcomeWithoutItsLimitsLeadsBackToTheLobby) {
+    AllowErrors();
+    for (const char* missing : {"a", "g"}) {
+        JoinedGameServerPacket welcome = Welcome();
+        welcome.RoomExtraProperties.erase(missing);
+        Enter(SceneNames::DominoDealer, welcome);
+        Step();
+        ASSERT_TRUE(IsShown("generalDialog")) << missing;
+        Tap("generalDialog/okButton");
+        UntilScene(SceneNames::Lobby);
+    }
+    JoinedGameServerPacket welcome = Welcome();
+    welcome.RoomExtraProperties["b"] = "lots";
+    Enter(SceneNames::DominoDealer, welcome);
+    Step();
+    EXPECT_TRUE(IsShown("generalDialog"));
+
+    // The head-to-head rooms read "a" and "b" alone.
+    for (const auto& [scene, game] : std::vector<std::pair<QString, GameType>>{
+             {SceneNames::CemeAdu, GameType::CemeAdu},
+             {SceneNames::ThreeCardPokerPlayer, GameType::ThreeCardPokerPlayer}}) {
+        JoinedGameServerPacket bare = Welcome(game);
+        bare.RoomExtraProperties = {{"a", "1000"}, {"b", "20000"}};
+        Enter(scene, bare);
+        Step();
+        EXPECT_FALSE(IsShown("generalDialog")) << scene.toStdString();
+        EXPECT_EQ(Text("roomName"), "Table 3 - 1,000") << scene.toStdString();
+    }
+}
+
+TEST_F(BankerWire, ADealPastASeatsLastSlotIsSkipped) {
+    for (const auto& [game, slots] :
+         std::vector<std::pair<GameType, int>>{{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
+        Join(true, game);
+        for (int deal = 0; deal < 4; ++deal)
+            Push(11, Int(5));
+        // JOINED_DISTRIBUTE of five cards, and of a count below 0.
+        Push(34, Dec(1) + Dec(5));
+        Push(34, Dec(2) + Hex("00000005 00000000 00000000 80000000"));
+        Pass(1s);
+        for (int slot = 0; slot < 4; ++slot) {
+            EXPECT_EQ(IsShown(QString("seat5/hidden%1").arg(slot)), slot < slots) << slots << " " << slot;
+            EXPECT_EQ(IsShown(QString("seat1/hidden%1").arg(slot)), slot < slots) << slots << " " << slot;
+            EXPECT_FALSE(IsShown(QString("seat2/hidden%1").arg(slot))) << slots << " " << slot;
+        }
+    }
+}
+
+TEST_F(BankerWire, ThreeCardPokerSharesATopWinFromTheTablesMiddle) {
+    Join(true, GameType::ThreeCardPokerDealer, true);
+    Push(1, SeatBytes(6, 40'000, "Cai"));
+    for (const int seat : {3, 5, 6})
+        Push(16, Dec(seat) + Dec(1'000));
+    Pass(1s);
+    Audio.Played.clear();
+    // Seat 6 loses; seats 3 and 5 share the top win.
+    Push(21, Int(6) + Dec(1'000) + Dec(39'000));
+    Push(20, Int(3) + Dec(500) + Dec(50'500));
+    Push(20, Int(5) + Dec(500) + Dec(40'500));
+    Push(80);
+    const Point middle = Find("tableCenter").WorldPosition();
+    EXPECT_TRUE(Find("seat6/stack").Children().empty());
+    EXPECT_FALSE(Find("seat3/stack").Children().empty());
+    Pass(1.1s);
+    EXPECT_FALSE(Find("seat3/stack").Children().empty()) << "the winners wait for the losers' chips";
+    Until([this] { return Find("seat5/stack").Children().empty(); });
+    // Each share sets out from the middle, with a payout sound of its own.
+    const std::vector<Node> flying = Find("seat5/profile").Children();
+    const Point start = flying.back().WorldPosition();
+    EXPECT_LT(std::hypot(start.X - middle.X, start.Y - middle.Y), 60);
+    EXPECT_EQ(Audio.Played.count("chips"), 3);
+    Pass(1s);
+    EXPECT_EQ(Text("seat5/moneyText"), "40,500");
+}
+
+TEST_F(BankerWire, TheBetWindowShowsTwoDigits) {
+    Join();
+    // FIRST_BET_START as a bare int, then JOINED_GAMETIME as a double.
+    const std::vector<std::pair<QByteArray, QString>> cases{
+        {Int(120), "12"}, {Hex("401CCCCCCCCCCCCD"), "07"}, {Hex("3FD999999999999A"), "00"}};
+    for (const auto& [bytes, shown] : cases) {
+        Push(bytes.size() == 4 ? 13 : 33, bytes);
+        Step();
+        EXPECT_EQ(Text("betTime/text"), shown) << shown.toStdString();
+    }
+    Pass(1s);
+    EXPECT_FALSE(IsShown("betTime"));
 }
 
 TEST_F(BankerWire, ThreeCardPokersBonusShowsThePictureOfTheHand) {

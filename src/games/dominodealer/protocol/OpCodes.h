@@ -111,6 +111,13 @@ enum class ClientToServerOpCode : std::int16_t {
     WITHDRAW_MONEY = 18,
 };
 
+/// What another kind of client sends for the same requests, from its user id to its last free-jackpot test; this one
+/// never does. A server keeps the range for that client.
+enum class HTMLClientToServerOpCode : std::int16_t {
+    SEND_USERID = 6300,
+    TEST_FREE_JACKPOT4 = 6320,
+};
+
 /// What a quick seat answers when it has queued the player for the banker's seat.
 inline constexpr auto AddedIntoQueueList = "AddedIntoQueueList";
 

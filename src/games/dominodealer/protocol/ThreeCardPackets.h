@@ -20,6 +20,13 @@ enum class ClientToServerOpCode : std::int16_t {
     TEST_FREE_JACKPOT = 19,
 };
 
+/// What another kind of client sends for the same requests, from its user id to its free-jackpot test; this one never
+/// does.
+enum class HTMLClientToServerOpCode : std::int16_t {
+    SEND_USERID = 6300,
+    TEST_FREE_JACKPOT = 6317,
+};
+
 /// The hint of a seat's hand: a language key for its rank, and a detail shown as it stands after one blank.
 struct CardDetailPacket {
     std::int32_t Seat{};

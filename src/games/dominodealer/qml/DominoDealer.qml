@@ -7,6 +7,8 @@ import Nimbra.DominoTable
 DominoFrame {
     id: table
 
+    // The result bubbles stand beside the pictures, facing away from the nearest neighbour, or under a side seat's
+    // plate; a bottom seat's amount goes under its plate, clear of its picture.
     // What a seat is dealt, and how the player's own are drawn: two tiles here, three cards at Three Card Poker.
     property int slots: 2
     property real slotWidth: 34
@@ -19,14 +21,14 @@ DominoFrame {
     room: "forest"
     cloth: "teal"
 
-    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat0"; cx: -480; cy: 185; tilesY: 135; chipsX: 110; chipsY: 80 }
-    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat1"; cx: -160; cy: 185; tilesY: 135; chipsX: 110; chipsY: 80 }
-    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat2"; cx: 160; cy: 185; tilesY: 135; chipsX: -110; chipsY: 80 }
-    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat3"; cx: 480; cy: 185; tilesY: 135; chipsX: -110; chipsY: 80 }
-    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat4"; cx: 555; cy: 0; tilesX: -135; tilesY: 0; chipsX: -130; chipsY: -75 }
-    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat5"; cx: 420; cy: -165; tilesX: 0; tilesY: -115; chipsX: -130; chipsY: -40 }
-    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat6"; cx: -420; cy: -165; tilesX: 0; tilesY: -115; chipsX: 130; chipsY: -40 }
-    DominoSeat { tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat7"; cx: -555; cy: 0; tilesX: 135; tilesY: 0; chipsX: 130; chipsY: -75 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat0"; resultSide: 1; resultY: 34; cx: -480; cy: 185; tilesY: 135; chipsX: 110; chipsY: 80 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat1"; resultSide: -1; resultY: 34; cx: -160; cy: 185; tilesY: 135; chipsX: 110; chipsY: 80 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat2"; resultSide: 1; resultY: 34; cx: 160; cy: 185; tilesY: 135; chipsX: -110; chipsY: 80 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat3"; resultSide: -1; resultY: 34; cx: 480; cy: 185; tilesY: 135; chipsX: -110; chipsY: 80 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat4"; resultY: 146; cx: 555; cy: 0; tilesX: -135; tilesY: 0; chipsX: -130; chipsY: -75 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat5"; resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: 0; tilesY: -115; chipsX: -130; chipsY: -40 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat6"; resultSide: -1; resultY: 34; winAmountY: 144; cx: -420; cy: -165; tilesX: 0; tilesY: -115; chipsX: 130; chipsY: -40 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat7"; resultY: 146; cx: -555; cy: 0; tilesX: 135; tilesY: 0; chipsX: 130; chipsY: -75 }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 60; width: 1; height: 1 }
 
@@ -181,7 +183,7 @@ DominoFrame {
             title: qsTr("^banker_queue")
             buttons: ActionButton { objectName: "okButton"; text: qsTr("^ok") }
 
-            Caption { width: parent.width; height: 100; wrapMode: Text.Wrap; font.pixelSize: Theme.fontLarge; text: qsTr("^added_into_dealer") }
+            Caption { objectName: "text"; width: parent.width; height: 100; wrapMode: Text.Wrap; font.pixelSize: Theme.fontLarge }
         }
     }
 

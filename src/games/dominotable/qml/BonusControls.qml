@@ -17,10 +17,20 @@ Item {
         z: 40
         width: 170
         height: Theme.controlHeight
-        kind: armed ? ActionButton.Primary : ActionButton.Quiet
+        // Armed, the caption turns orange, so the face stays dark and an orange ring marks it.
+        kind: ActionButton.Quiet
         iconName: "gift"
         captionName: "label"
         text: qsTr("^bonus")
+
+        Rectangle {
+            anchors.fill: parent
+            visible: parent.armed
+            radius: Theme.radius
+            color: "transparent"
+            border.color: "#efa532"
+            border.width: 3
+        }
     }
     ModalDialog {
         objectName: "bonusDialog"

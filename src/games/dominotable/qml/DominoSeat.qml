@@ -19,6 +19,12 @@ Place {
     property bool highlighted: false
     // The won amount stands above the seat, unless its tiles lie there.
     readonly property bool tilesAbove: tilesY < -60
+    // Where the result bubble stands: over the seat (0), or beside the picture, to its left (-1) or right (1).
+    property int resultSide: 0
+    property real resultY: tilesAbove ? 4 : 52
+    property real winAmountY: tilesAbove ? 40 : -30
+    // The banker tables write their results in white, on a dark bubble.
+    property color resultFill: "#e6f4f1e9"
 
     width: 148
     height: 142
@@ -140,7 +146,8 @@ Place {
     Caption {
         objectName: "handRank"
         x: hiddenRow.x + hiddenRow.width / 2 - width / 2
-        y: hiddenRow.y + hiddenRow.height + 2
+        // Under the cards, or over them where they lie above the seat's picture.
+        y: seat.tilesAbove ? hiddenRow.y - height - 2 : hiddenRow.y + hiddenRow.height + 2
         width: 200
         height: 26
         visible: false
@@ -152,7 +159,7 @@ Place {
     Caption {
         objectName: "winAmount"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: seat.tilesAbove ? 40 : -30
+        y: seat.winAmountY
         visible: false
         color: Theme.textGain
         font.pixelSize: Theme.fontLarge
@@ -170,6 +177,12 @@ Place {
         Mark { objectName: "mark4"; text: qsTr("^all_in"); color: Theme.danger }
     }
 
-    Bubble { objectName: "betResult"; anchors.horizontalCenter: parent.horizontalCenter; y: seat.tilesAbove ? 4 : 52; z: 4 }
+    Bubble {
+        objectName: "betResult"
+        x: seat.resultSide === 0 ? (seat.width - width) / 2 : seat.resultSide > 0 ? seat.width / 2 + 44 : seat.width / 2 - 44 - width
+        y: seat.resultY
+        z: 4
+        color: seat.resultFill
+    }
     Bubble { objectName: "chatBox"; anchors.horizontalCenter: parent.horizontalCenter; y: -84; z: 5 }
 }

@@ -10,6 +10,8 @@ constexpr Seconds InvalidAmountTime = 1.2s;
 } // namespace
 
 AmountDialog::AmountDialog(Component& parent, const QString& path) : Component(parent, path) {
+    // Typed text that is no number is ignored, and the amount shown before stays.
+    _amount.KeepsAmountOnNonNumber = true;
     if (!TryFind("optionToggle").IsEmpty()) {
         _option.emplace(*this, "optionToggle");
         _option->OnClick.Subscribe(*this, [this] { OnOptionChanged.Raise(_option->IsOn.Get()); });

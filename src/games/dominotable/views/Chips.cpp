@@ -34,7 +34,7 @@ void ChipPile::Clear() {
 
 void ChipPile::Build(const Decimal& amount, bool atOnce) {
     Clear();
-    std::vector<int> faces = SplitIntoChips(amount, _denominations);
+    std::vector<int> faces = SplitIntoChips(amount, _denominations, _remainderChip);
     if (atOnce) {
         for (int index = 0; index < static_cast<int>(faces.size()); ++index)
             Place(faces[static_cast<std::size_t>(index)], index, false);
@@ -57,15 +57,22 @@ void ChipPile::Place(int face, int index, bool flies) {
         chip->SetPosition(slot);
         return;
     }
-    // A chip drops onto the pile from a little above it.
-    chip->SetPosition(slot + Point{0, 40});
+    // A chip flies out from the origin, or drops onto the pile from a little above it.
+    if (_origin.IsEmpty())
+        chip->SetPosition(slot + Point{0, 40});
+    else
+        chip->SetWorldPosition(_origin.WorldPosition());
     chip->FlyTo(slot, Rate::IntoStack, false);
 }
 
-void ChipPile::SendTo(const Node& place, double rate) {
+void ChipPile::SendTo(const Node& place, double rate, const Node& from) {
     StopBuild();
     for (const Handle<ChipView>& chip : _chips.All()) {
         if (chip->Parent().Is(_stack)) {
+            if (!from.IsEmpty()) {
+                chip->SetParent(from, Keep::WorldPosition);
+                chip->SetPosition({});
+            }
             chip->SetParent(place, Keep::WorldPosition);
             chip->FlyTo({}, rate, true);
         }

@@ -37,17 +37,26 @@ public:
     /// How long each chip of a build waits after the one before.
     static constexpr Seconds ChipStackDelayTime = 0.03s;
 
-    void SetDenominations(std::span<const int> denominations) { _denominations = denominations; }
+    /// With `remainderChip`, what is below the smallest face still shows as one chip of it.
+    void SetDenominations(std::span<const int> denominations, bool remainderChip = false) {
+        _denominations = denominations;
+        _remainderChip = remainderChip;
+    }
 
+    /// Where a chip that is built one at a time sets out from: by default a little above its slot.
+    void SetOrigin(const Node& origin) { _origin = origin; }
     /// Clears the pile and builds `amount`, one chip at a time, or all at once.
     void Build(const Decimal& amount, bool atOnce = false);
-    /// The chips leave for `place`, keeping their place on the screen, and fly to its centre and vanish there.
-    void SendTo(const Node& place, double rate);
+    /// The chips leave for `place`, keeping their place on the screen, and fly to its centre and vanish there. Given
+    /// `from`, they first jump to its centre, so that they fly from there.
+    void SendTo(const Node& place, double rate, const Node& from = {});
     void Clear();
     /// The amount label, which a pile of its own does not write.
     Label AmountText{*this, "amountText"};
 
     [[nodiscard]] int ChipCount() const;
+    /// The running build; it never completes once a newer build, a payout or a clear has cut it short.
+    [[nodiscard]] const Task& Building() const { return _build.Current(); }
     [[nodiscard]] const Node& Stack() const { return _stack; }
 
 private:
@@ -58,6 +67,8 @@ private:
     Template<ChipView>& _chips;
     Node _stack{*this, "stack"};
     std::span<const int> _denominations;
+    bool _remainderChip = false;
+    Node _origin;
     TaskSlot _build;
 };
 
