@@ -36,7 +36,6 @@ DominoTableBase::DominoTableBase(Component& scene, Platform& platform, DominoCli
     _standUpButton.OnClick.Subscribe(*this, &DominoTableBase::StandUp);
     _lobbyButton.OnClick.Subscribe(*this, &DominoTableBase::ToLobby);
     _topUpButton.OnClick.Subscribe(*this, &DominoTableBase::OpenTopUp);
-    _muteButton.OnClick.Subscribe(*this, &DominoTableBase::ToggleMute);
     _chatSend.OnClick.Subscribe(*this, &DominoTableBase::SendChat);
     _chatField.OnSubmit.Subscribe(*this, &DominoTableBase::SendChat);
     _afkBackButton.OnClick.Subscribe(*this, [this] {
@@ -145,11 +144,6 @@ std::size_t DominoTableBase::CheckSeat(std::int64_t seat) const {
 
 void DominoTableBase::Play(const QString& sound) {
     _audio.Play(sound);
-}
-
-void DominoTableBase::ToggleMute() {
-    _audio.SetMuted(!_audio.IsMuted());
-    _muteButton.Set("iconName", _audio.IsMuted() ? "sound_off" : "sound_on");
 }
 
 // Requests.

@@ -224,7 +224,6 @@ private:
     /// The presence signal: the player is still at the table.
     void IsPlaying();
     void SendEmoticon(const QString& name);
-    void ToggleMute();
     Routine InGameLoading();
     Routine SendUserId();
     Routine AwayCountdown(double seconds);
@@ -232,11 +231,11 @@ private:
     Numbered<DominoSeat> _seats{*this, "seat", _chipTemplate};
     TableChrome _chrome{*this};
     AudioSource _audio{_platform.Audio};
+    Volume _volume{*this, "muteButton", _audio};
     Node _loadingScreen{*this, "loadingScreen"};
     Label _accountName{*this, "accountName"};
     Label _accountMoney{*this, "accountMoney"};
     PictureLoader _ownPicture{*this, "ownPicture"};
-    Button _muteButton{*this, "muteButton"};
     Field _chatField{*this, "chatField"};
     Button _chatSend{*this, "chatSend"};
     Node _afkDialog{*this, "afkDialog"};

@@ -95,7 +95,21 @@ TEST_F(QiuQiuPlay, AViewerSitsDownAndPlaysRoundsThroughALostConnection) {
 TEST_F(QiuQiuPlay, EverySidePathOfTheTableIsReachedByTaps) {
     // A viewer asks for a quick seat, and the table that the server finds opens in the same scene.
     Enter({.Game = GameType::DominoPlayer});
+    // The tutorial and the designs are in the sliding menu, which a tap beside it puts away.
+    EXPECT_FALSE(_table.IsShown("menu"));
+    _table.Tap("menuButton");
+    _table.Pass(0.3s);
+    EXPECT_EQ(_table.Find("menu").Get("state").toString(), "OnMenu");
+    _table.Screenshot("domino/menu");
+    _table.TapAt("menuShield", 0.8, 0.8);
+    _table.Pass(0.3s);
+    EXPECT_EQ(_table.Find("menu").Get("state").toString(), "OffMenu");
+    EXPECT_FALSE(_table.IsShown("menu"));
+    _table.Tap("menuButton");
+    _table.Pass(0.3s);
     _table.Tap("tutorialButton");
+    _table.Pass(0.3s);
+    EXPECT_FALSE(_table.IsShown("menu"));
     ASSERT_EQ(_table.WebView.Opened.size(), 1U);
     EXPECT_TRUE(_table.WebView.Opened.front().Url.toString().endsWith("/en/tutorial_c_m#domino-content"));
     _table.Tap("Button_PlayNowDropdown");
@@ -121,12 +135,46 @@ TEST_F(QiuQiuPlay, EverySidePathOfTheTableIsReachedByTaps) {
     _table.Tap("emoticonButton");
     _table.Tap("emoticonBox/emoticon3");
     EXPECT_EQ(_table.LastSent(ToServer::SEND_EMOTICON).Read<EmoticonPacket>().string_value, "emoticon3");
+    _table.Tap("menuButton");
+    _table.Pass(0.3s);
     _table.Tap("designButton");
     _table.Tap("designPicker/design1");
     EXPECT_EQ(_table.Find("tableFelt").Get("cloth").toString(), "teal");
+    _table.Pass(0.3s);
+    EXPECT_FALSE(_table.IsShown("menu"));
+
+    // The sound button's picture follows the pointer and the mute flag.
+    const auto volume = [this] { return _table.Find("muteButton/image").Get("name").toString(); };
+    EXPECT_EQ(volume(), "sound/on_normal");
+    _table.Hover("muteButton");
+    EXPECT_EQ(volume(), "sound/on_over");
+    _table.Tap("muteButton");
+    EXPECT_EQ(volume(), "sound/off_over");
+    _table.Hover("tableLogo");
+    EXPECT_EQ(volume(), "sound/off_normal");
+    _table.Tap("muteButton");
+    EXPECT_EQ(volume(), "sound/on_over");
+
+    // The prize button wears the word of the language, pressed while its list is open.
+    const auto prize = [this] { return _table.Find("prizeButton/image").Get("name").toString(); };
+    EXPECT_EQ(prize(), "prize/en_normal");
     _table.Tap("prizeButton");
+    EXPECT_TRUE(_table.IsShown("prizePopup"));
+    EXPECT_EQ(prize(), "prize/en_pressed");
     _table.Screenshot("domino/prizes");
     _table.Tap("prizePopup/prizeClose");
+    EXPECT_EQ(prize(), "prize/en_normal");
+    for (const Language language : Languages) {
+        Localization::Instance().SetLanguage(language);
+        const QString code = LanguageCode(language).toLower();
+        _table.Tap("prizeButton");
+        EXPECT_EQ(prize(), "prize/" + code + "_pressed");
+        if (language == Language::TH)
+            _table.Screenshot("domino/prizes-th");
+        _table.Tap("prizePopup/prizeClose");
+        EXPECT_EQ(prize(), "prize/" + code + "_normal");
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 
     // The bonus is armed once and bought at the blind.
     _table.Tap("bonusButton");

@@ -39,9 +39,8 @@ TableScene {
                 text: qsTr("^stand_up")
             }
         },
-        IconButton { objectName: "tutorialButton"; iconName: "help" },
-        IconButton { objectName: "designButton"; iconName: "palette" },
-        IconButton { objectName: "prizeButton"; iconName: "trophy" }
+        IconButton { objectName: "menuButton"; iconName: "menu"; checked: menu.state === "OnMenu" },
+        PictureButton { objectName: "prizeButton"; width: 172; height: Theme.controlHeight }
     ]
     roomLines: [
         RoomLine { objectName: "roomName"; width: 330; heading: true },
@@ -94,7 +93,7 @@ TableScene {
         },
         IconButton { objectName: "emoticonButton"; iconName: "emoji" },
         IconButton { id: chatButton; objectName: "chatButton"; checkable: true; iconName: "chat" },
-        IconButton { objectName: "muteButton"; iconName: "sound_on" }
+        PictureButton { objectName: "muteButton"; width: Theme.controlHeight; height: Theme.controlHeight }
     ]
 
     Ticker { objectName: "jackpotWinner"; anchors.horizontalCenter: parent.horizontalCenter; y: 84; z: 45; width: 280 }
@@ -127,6 +126,48 @@ TableScene {
         height: 60
         name: "logos/global"
         opacity: 0.25
+    }
+
+    // The sliding menu: out at "OnMenu", back in at "OffMenu". A tap beside it puts it away.
+    MouseArea {
+        objectName: "menuShield"
+        anchors.fill: parent
+        z: 58
+        visible: menu.state === "OnMenu"
+    }
+    Rectangle {
+        id: menu
+
+        readonly property real reveal: state === "OnMenu" ? 1 : 0
+        property real shown: reveal
+
+        objectName: "menu"
+        x: 12 - (1 - shown) * (width + 24)
+        y: 80
+        z: 59
+        width: 300
+        height: menuColumn.height + 24
+        visible: shown > 0
+        radius: Theme.radius
+        color: Theme.shade
+        border.color: Theme.outline
+        Behavior on shown { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+
+        Column {
+            id: menuColumn
+
+            anchors.centerIn: parent
+            spacing: Theme.spacingSmall
+
+            component MenuLine: ActionButton {
+                width: 276
+                height: Theme.controlHeight
+                kind: ActionButton.Quiet
+                font.pixelSize: Theme.fontSmall
+            }
+            MenuLine { objectName: "tutorialButton"; iconName: "help"; text: qsTr("^tutorial") }
+            MenuLine { objectName: "designButton"; iconName: "palette"; text: qsTr("^table_design") }
+        }
     }
 
     // The table's designs: the felt in three cloths.
