@@ -21,7 +21,7 @@ Volume::Volume(Component& parent, const QString& path, AudioSource& audio) : Com
 
 void Volume::ShowLook(Look look) const {
     static constexpr std::array<const char*, 6> unmuteSprite{"sound/on_normal", "sound/off_normal", "sound/on_over",
-                                                              "sound/off_over",  "sound/on_down",    "sound/off_down"};
+                                                             "sound/off_over",  "sound/on_down",    "sound/off_down"};
     Img_Volume.SetSprite(unmuteSprite.at(look + (_audio.IsMuted() ? 1 : 0)));
 }
 
