@@ -98,7 +98,9 @@ private:
     [[nodiscard]] Decimal InRoomUnits(const Decimal& value) const;
 
     Node _dealerPos{*this, "dealerPos"};
-    Numbered<TileView> _ownTiles{*this, "ownTile"};
+    /// The player's own tiles, `CardHolder_Player`, with their slots.
+    Node playerCardHolder{*this, "playerCardHolder"};
+    static constexpr std::array<double, 4> CARD_POSX{-130, -47, 49, 132};
     Numbered<PotView> _pots{*this, "pot", _chipTemplate};
     Node _inRound{*this, "inRound"};
     Node _waitNextRound{*this, "waitNextRound"};

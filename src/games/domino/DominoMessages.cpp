@@ -103,9 +103,9 @@ void DominoGameClient::BindRoundMessages() {
     });
     _client.On<std::int32_t>(Op::DISTRIBUTE_CARD, [this](std::int32_t tile) {
         Require(TileOf(tile).has_value(), "No such tile");
-        const auto free = std::ranges::find_if(_ownTiles, [](const TileView& own) { return !own.IsShown(); });
-        if (free != _ownTiles.end()) {
-            free->ShowFace(DominoFaces(), tile);
+        if (const Handle<PooledTile> own = _cardPool.GetHand()) {
+            own->SetCardID(tile);
+            PutInto(playerCardHolder, *own, own->Position());
             PlaySound(DealClip);
         }
         if (mySeatNumber >= 0) {

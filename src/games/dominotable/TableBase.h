@@ -184,6 +184,7 @@ protected:
     Tarn::Logger::DebugLogger _logger;
     RequestOps _requests;
     Template<ChipView> _chipTemplate{*this, "chipTemplate"};
+    CardPool _cardPool{*this};
 
     int mySeatNumber = -1;
     Decimal tableMoney;
@@ -228,7 +229,7 @@ private:
     Routine SendUserId();
     Routine AwayCountdown(double seconds);
 
-    Numbered<DominoSeat> _seats{*this, "seat", _chipTemplate};
+    Numbered<DominoSeat> _seats{*this, "seat", _chipTemplate, _cardPool};
     TableChrome _chrome{*this};
     AudioSource _audio{_platform.Audio};
     Volume _volume{*this, "muteButton", _audio};

@@ -27,6 +27,8 @@ protected:
     }
 
     bool IsMyTurn() const { return _table.IsShown("raiseBar"); }
+    /// How many of the player's own tiles lie on the table.
+    int OwnTiles() const { return static_cast<int>(_table.Find("playerCardHolder").Children().size()); }
 
     /// Checks or calls at each turn until `isDone`.
     void StayUntil(const std::function<bool()>& isDone) {
@@ -56,7 +58,7 @@ TEST_F(QiuQiuPlay, AViewerSitsDownAndPlaysRoundsThroughALostConnection) {
     _table.UntilShown("seat0/profile");
     EXPECT_EQ(_table.Text("seat0/nameText"), "Tester");
 
-    _table.UntilShown("ownTile2");
+    _table.Until([this] { return OwnTiles() >= 3; });
     _table.Screenshot("domino/dealt");
     _table.Until([this] { return IsMyTurn(); });
     _table.Screenshot("domino/turn");
@@ -68,7 +70,7 @@ TEST_F(QiuQiuPlay, AViewerSitsDownAndPlaysRoundsThroughALostConnection) {
     _table.Tap("raiseBar/minButton");
     EXPECT_EQ(_table.CountSent(ToServer::SEND_RAISE), 1);
 
-    _table.UntilShown("ownTile3");
+    _table.Until([this] { return OwnTiles() == 4; });
     _table.Cut();
     _table.UntilReconnected();
     _table.Screenshot("domino/reconnected");
@@ -79,7 +81,7 @@ TEST_F(QiuQiuPlay, AViewerSitsDownAndPlaysRoundsThroughALostConnection) {
     EXPECT_EQ(_table.Text("cardTotal01"), _table.Text("seat0/point01"));
     EXPECT_EQ(_table.Text("cardTotal02"), _table.Text("seat0/point02"));
     _table.Screenshot("domino/showdown");
-    _table.UntilHidden("ownTile0");
+    _table.Until([this] { return OwnTiles() == 0; });
     const Decimal chips = *Server().ChipsOf(*Server().Guests().front());
     EXPECT_EQ(_table.Text("seat0/moneyText"), ToStringWithCommas(chips));
 
@@ -225,7 +227,7 @@ TEST_F(QiuQiuPlay, ASpecialHandIsNamedAndItsBonusPays) {
     EXPECT_EQ(_table.Text("cardTotal02"), "4");
     _table.Screenshot("domino/special-hand");
     _table.UntilShown("seat0/winAmount");
-    _table.UntilHidden("ownTile0");
+    _table.Until([this] { return OwnTiles() == 0; });
     _table.Pass(0.2s);
     EXPECT_EQ(_table.Text("seat0/moneyText"), ToStringWithCommas(Server().Seats[0].Money));
 }

@@ -126,8 +126,67 @@ TEST_F(QiuQiuWire, BadMessagesAreDroppedWholeAndChangeNothing) {
     EXPECT_EQ(Text("seat2/nameText"), "Bob");
     EXPECT_EQ(Text("seat2/moneyText"), "1");
     EXPECT_FALSE(IsShown("seat6"));
-    EXPECT_FALSE(IsShown("ownTile0"));
+    EXPECT_TRUE(Find("playerCardHolder").Children().empty());
     EXPECT_FALSE(Sees("hi"));
+}
+
+TEST_F(QiuQiuWire, TilesComeFromOnePoolAndGoBackToItFaceDown) {
+    Join();
+    Push(1, SeatBytes(2, 123'000, "Bob"));
+    const auto sprites = [](const std::vector<Node>& tiles) {
+        QStringList names;
+        for (const Node& tile : tiles)
+            names << tile.Get("name").toString();
+        return names;
+    };
+    // The player's tiles stand in the order they came; 9 is 1-3 and 27 is 6-6.
+    for (const char* tile : {"00000005", "00000009", "00000000", "0000001B"})
+        Push(13, Hex(tile));
+    Step(2);
+    const std::vector<Node> hand = Find("playerCardHolder").Children();
+    ASSERT_EQ(hand.size(), 4U);
+    EXPECT_EQ(sprites(hand), QStringList({"tiles/0_5", "tiles/1_3", "tiles/0_0", "tiles/6_6"}));
+    std::vector<double> xs;
+    for (const Node& tile : hand)
+        xs.push_back(tile.Position().X);
+    EXPECT_THAT(xs, testing::ElementsAre(-130, -47, 49, 132));
+
+    // A third tile at a seat flies from the dealer into the third slot, and lands on it exactly.
+    Push(12, Hex("00000002"));
+    Push(12, Hex("00000002"));
+    Pass(1s);
+    Push(12, Hex("00000002"));
+    Step();
+    const std::vector<Node> dealt = Find("seat2/cardHolder").Children();
+    ASSERT_EQ(dealt.size(), 3U);
+    const double slot = (2 - 1.5) * (34 + 3);
+    EXPECT_NE(dealt[2].Position(), Point(slot, 0));
+    Pass(1s);
+    EXPECT_EQ(dealt[2].Position(), Point(slot, 0));
+    EXPECT_EQ(sprites(dealt), QStringList({"tiles/back", "tiles/back", "tiles/back"}));
+
+    // The round's end gives every tile back to the pool, hidden and face down, and the next round takes the same ones
+    // in the order they were made.
+    Push(40);
+    Step();
+    EXPECT_TRUE(Find("playerCardHolder").Children().empty());
+    EXPECT_TRUE(Find("seat2/cardHolder").Children().empty());
+    const std::vector<Node> pool = Find("cardPool").Children();
+    int tiles = 0;
+    for (const Node& tile : pool) {
+        if (tile.Get("name").isValid()) {
+            ++tiles;
+            EXPECT_FALSE(tile.IsShown());
+            EXPECT_EQ(tile.Get("name").toString(), "tiles/back");
+        }
+    }
+    EXPECT_EQ(tiles, 28 + 4);
+    Push(12, Hex("00000002"));
+    Push(13, Hex("00000003"));
+    Step();
+    EXPECT_TRUE(Find("seat2/cardHolder").Children().front().Is(dealt[0]));
+    EXPECT_TRUE(Find("playerCardHolder").Children().front().Is(hand[0]));
+    EXPECT_EQ(sprites(Find("playerCardHolder").Children()), QStringList({"tiles/0_3"}));
 }
 
 TEST_F(QiuQiuWire, OtherPlayersTextIsShownAsItStands) {

@@ -70,10 +70,14 @@ DominoFrame {
             border.width: 2
         }
 
-        Place { cx: -130; cy: 0; width: 62; height: 124; TileSlot { objectName: "ownTile0"; anchors.fill: parent; visible: false } }
-        Place { cx: -47; cy: 0; width: 62; height: 124; TileSlot { objectName: "ownTile1"; anchors.fill: parent; visible: false } }
-        Place { cx: 49; cy: 0; width: 62; height: 124; TileSlot { objectName: "ownTile2"; anchors.fill: parent; visible: false } }
-        Place { cx: 132; cy: 0; width: 62; height: 124; TileSlot { objectName: "ownTile3"; anchors.fill: parent; visible: false } }
+        // The pool's hand tiles come under it; code stands them at x = -130, -47, 49 and 132.
+        Item {
+            readonly property real tileWidth: 62
+            readonly property real tileHeight: 124
+
+            objectName: "playerCardHolder"
+            anchors.fill: parent
+        }
         Caption { objectName: "cardTotal01"; x: 37; y: -34; width: 90; font.pixelSize: Theme.fontLarge; color: Theme.goldLight; font.bold: true; style: Text.Outline }
         Caption { objectName: "cardTotal02"; x: 215; y: -34; width: 90; font.pixelSize: Theme.fontLarge; color: Theme.goldLight; font.bold: true; style: Text.Outline }
     }

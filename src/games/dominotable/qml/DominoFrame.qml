@@ -8,6 +8,9 @@ import Nimbra.Room
 TableScene {
     id: frame
 
+    property alias poolSize: cardPool.poolSize
+    property alias handPoolSize: cardPool.handPoolSize
+
     room: "wine"
     cloth: "red"
     feltWidth: 1250
@@ -237,6 +240,20 @@ TableScene {
     }
 
     Template { objectName: "chipTemplate"; DominoChip {} }
+
+    // The tiles of the table, made once: `poolSize` to deal to the seats and `handPoolSize` for the player's own.
+    Item {
+        id: cardPool
+
+        property int poolSize: 28
+        property int handPoolSize: 4
+
+        objectName: "cardPool"
+        anchors.centerIn: parent
+
+        Template { objectName: "tileTemplate"; TileSlot {} }
+        Template { objectName: "handTemplate"; TileSlot {} }
+    }
 
     PlayNow { objectName: "playNow"; buttonY: frame.height - buttonHeight - 8 }
 
