@@ -82,6 +82,8 @@ void DominoGameClient::SetUpRoom(const JoinedGameServerPacket& packet) {
     _roomTitle.SetText(_roomName + " - " + ToStringWithCommas(_minBuy) + ":" + ToStringWithCommas(_maxBuy) + "/" +
                        ToStringWithCommas(_blind));
     SetSteps(_blind);
+    // The background by currency server, `BackgroundSetting`; the logo is the frame's.
+    Set("room", Get(agentName == "casual" ? "casualRoom" : "paidRoom"));
     for (DominoSeat& seat : Seats())
         seat.Chips.SetDenominations(ChipDenominations(IsUsd()));
     for (PotView& pot : _pots)
@@ -461,6 +463,7 @@ void DominoGameClient::RaiseCard() {
 }
 
 void DominoGameClient::RaiseCardDirect(const Decimal& value) {
+    _logger.Info("Raise " + value.ToString());
     const Decimal amount = IsUsd() ? value.Truncate(2) : value.Truncate();
     if (amount <= 0 || !TakeAction())
         return;

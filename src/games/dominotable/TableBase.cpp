@@ -473,6 +473,11 @@ Routine DominoTableBase::ParticleFX(int prize) {
     effect.Hide();
 }
 
+void DominoTableBase::GameLog(const QString& text, const QColor& colour) const {
+    (void)text;
+    (void)colour;
+}
+
 void DominoTableBase::Feedback(const QString& text, const QColor& colour) {
     _feedback.SetText(text);
     _feedback.SetColor(colour);

@@ -175,6 +175,9 @@ protected:
     void Feedback(const QString& text, const QColor& colour);
     void HideFeedback() const { _feedback.Hide(); }
 
+    /// The game log of the desktop table. The phone keeps none: in every scene whose name holds "Android" it returns
+    /// at once, and the phone scenes are all this client has.
+    void GameLog(const QString& text, const QColor& colour) const;
     void ShowGeneralLog(const QString& text);
     void ShowEmptyGeneralDialog(const QString& text);
     void Play(const QString& sound);

@@ -6,6 +6,12 @@ import Nimbra.DominoTable
 DominoFrame {
     id: table
 
+    // The two backgrounds: the first for "casual" tables, the second for the others.
+    property string casualRoom: "midnight"
+    property string paidRoom: "wine"
+
+    room: paidRoom
+
     DominoSeat { objectName: "seat0"; cx: -470; cy: -100; tilesX: 165; tilesY: 10; chipsX: 150; chipsY: -95 }
     DominoSeat { objectName: "seat1"; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 95 }
     DominoSeat { objectName: "seat2"; cx: -220; cy: 190; tilesX: 0; tilesY: 120; chipsX: 130; chipsY: 60 }
