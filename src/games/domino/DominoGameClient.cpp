@@ -25,6 +25,25 @@ constexpr Seconds PotRedrawDelay = 0.3s;
 
 } // namespace
 
+RaiseToggle::RaiseToggle(Component& table)
+    : Component(table, "raiseBar/raiseToggle"), RaiseBar(table, "raiseBar/raiseSlider") {
+    RaiseBtn.OnClick.Subscribe(*this, &RaiseToggle::ActivateRaiseBar);
+}
+
+void RaiseToggle::ActivateRaiseBar() const {
+    ShowBar(!RaiseBar.IsShown());
+}
+
+void RaiseToggle::OnShown() {
+    ShowBar(false);
+}
+
+void RaiseToggle::ShowBar(bool isShown) const {
+    RaiseBar.SetShown(isShown);
+    // The button's two pictures: on while the bar is out.
+    RaiseBtn.Set("checked", isShown);
+}
+
 void PotView::UpdateChip(const QString& amountText) {
     Build(totalChipAmount, true);
     AmountText.SetText(amountText);
@@ -86,8 +105,9 @@ void DominoGameClient::SetUpRoom(const JoinedGameServerPacket& packet) {
     Set("room", Get(agentName == "casual" ? "casualRoom" : "paidRoom"));
     for (DominoSeat& seat : Seats())
         seat.Chips.SetDenominations(ChipDenominations(IsUsd()));
+    // A pot always counts in the large chips, even at "usd" tables, where it thus shows one chip up to 1,000.
     for (PotView& pot : _pots)
-        pot.SetDenominations(ChipDenominations(IsUsd()));
+        pot.SetDenominations(ChipDenominations(false), Remainder::WholePart);
     _raiseSlider.Model.SetDecimalMode(IsUsd());
     _raiseSlider.Model.SetStep(_raiseSlider.Model.ToUnits(_step));
 

@@ -22,6 +22,22 @@ public:
     void UpdateChip(const QString& amountText);
 };
 
+/// The raise button of the turn bar, `m_ToggleRaise`: it opens and closes the raise slider, which is closed whenever
+/// the button comes into view.
+class RaiseToggle : public Component {
+public:
+    explicit RaiseToggle(Component& table);
+
+    void ActivateRaiseBar() const;
+
+private:
+    void OnShown() override;
+    void ShowBar(bool isShown) const;
+
+    Button RaiseBtn{*this, "."};
+    Node RaiseBar;
+};
+
 /// The six-seat Domino QiuQiu table: DominoPlayer.qml. It owns the table's state, handles every message of the game
 /// server in one place and writes into its widgets directly.
 class DominoGameClient final : public DominoTableBase {
@@ -127,6 +143,7 @@ private:
     Button _threeQuarterButton{*this, "raiseBar/threeQuarterButton"};
     Button _maxButton{*this, "raiseBar/maxButton"};
     SliderTextCompoundView _raiseSlider{*this, "raiseBar/raisePicker"};
+    RaiseToggle _raiseToggle{*this};
 
     BonusChoice _bonus{*this};
 

@@ -359,8 +359,8 @@ void DominoTableBase::Chat(const EmoticonPacket& chat) {
     SeatAt(chat.int_value).ChatBubble.ShowText(chat.string_value, ChatColour, 2.5);
 }
 
-void DominoTableBase::SeatHeld(int seat, int seconds, bool onTwoLines) {
-    SeatAt(seat).BetResult.ShowReserved(seconds, onTwoLines);
+void DominoTableBase::SeatHeld(int seat, int seconds) {
+    SeatAt(seat).BetResult.ShowReserved(seconds);
 }
 
 void DominoTableBase::BackFromAway(int seat) {

@@ -153,7 +153,7 @@ protected:
     void SameAddress();
     void AgentHasNoMoney();
     void Chat(const EmoticonPacket& chat);
-    void SeatHeld(int seat, int seconds, bool onTwoLines);
+    void SeatHeld(int seat, int seconds);
     void BackFromAway(int seat);
     void AskIfStillThere(int seconds);
     void OfferBuyBack(int seconds);

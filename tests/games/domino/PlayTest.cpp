@@ -64,6 +64,8 @@ TEST_F(QiuQiuPlay, AViewerSitsDownAndPlaysRoundsThroughALostConnection) {
     _table.Screenshot("domino/turn");
     // A raise goes out as the seat and the exact amount, both as decimals.
     _table.ForgetSent();
+    _table.Tap("raiseBar/raiseToggle");
+    _table.Screenshot("domino/raise");
     _table.Tap("raiseBar/minButton");
     EXPECT_EQ(_table.LastSent(ToServer::SEND_RAISE).AsBytes(),
               Hex("00000000 00000000 00000000 00000000  000003E8 00000000 00000000 00000000"));

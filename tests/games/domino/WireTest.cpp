@@ -120,6 +120,13 @@ TEST_F(QiuQiuWire, ATurnSendsOneActionAndTheExactRaise) {
     Push(29, Dec(1250, 2));
     Step();
     ASSERT_TRUE(IsShown("raiseBar"));
+    // The raise button opens the slider, and a second tap closes it.
+    EXPECT_FALSE(IsShown("raiseBar/raiseSlider"));
+    Tap("raiseBar/raiseToggle");
+    EXPECT_TRUE(IsShown("raiseBar/raiseSlider"));
+    Tap("raiseBar/raiseToggle");
+    EXPECT_FALSE(IsShown("raiseBar/raiseSlider"));
+    Tap("raiseBar/raiseToggle");
     Type("raiseBar/raisePicker/amountField", "2.10");
     PressKey(Qt::Key_Return);
     Step();
@@ -262,6 +269,7 @@ TEST_F(QiuQiuWire, TheMaxRaiseIsTheWholeTableAndBadTextKeepsTheTurn) {
     SitWith(Dec(20'000'003));
     Push(29, Dec(1000));
     Step();
+    Tap("raiseBar/raiseToggle");
     // Text that is no number takes nothing, and leaves the turn's one action.
     Type("raiseBar/raisePicker/amountField", "lots");
     PressKey(Qt::Key_Return);
@@ -293,7 +301,7 @@ TEST_F(QiuQiuWire, TheRoundsEndTakesEverythingOffTheTable) {
     Step();
     EXPECT_EQ(Text("seat2/point01"), "7");
     EXPECT_TRUE(IsShown("seat2/point02"));
-    EXPECT_EQ(Text("seat2/betResult/text"), Tr("^reserved") + " 10");
+    EXPECT_EQ(Text("seat2/betResult/text"), Tr("^reserved") + "\n10");
     // A fifth tile has no slot, and is dropped.
     for (int tile = 0; tile < 5; ++tile)
         Push(12, Int(2));

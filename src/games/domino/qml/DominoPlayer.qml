@@ -113,53 +113,68 @@ DominoFrame {
             anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
             spacing: Theme.spacingSmall
 
-            ActionButton { objectName: "foldButton"; width: 150; height: Theme.actionHeight; kind: ActionButton.Quiet; text: qsTr("^fold") }
-            ActionButton { objectName: "checkButton"; width: 150; height: Theme.actionHeight; text: qsTr("^check") }
-            ActionButton { objectName: "callButton"; width: 150; height: Theme.actionHeight; text: qsTr("^call") }
-            ActionButton { objectName: "allInButton"; width: 150; height: Theme.actionHeight; kind: ActionButton.Quiet; text: qsTr("^all_in") }
+            ActionButton { objectName: "foldButton"; width: 140; height: Theme.actionHeight; kind: ActionButton.Quiet; text: qsTr("^fold") }
+            ActionButton { objectName: "checkButton"; width: 140; height: Theme.actionHeight; text: qsTr("^check") }
+            ActionButton { objectName: "callButton"; width: 140; height: Theme.actionHeight; text: qsTr("^call") }
+            ActionButton { objectName: "allInButton"; width: 140; height: Theme.actionHeight; kind: ActionButton.Quiet; text: qsTr("^all_in") }
+            ActionButton {
+                objectName: "raiseToggle"
+                width: 140
+                height: Theme.actionHeight
+                kind: checked ? ActionButton.Primary : ActionButton.Quiet
+                iconName: checked ? "down" : "up"
+                text: qsTr("^raise")
+            }
         }
-        Row {
-            anchors { right: parent.right; bottom: parent.bottom; rightMargin: 10; bottomMargin: 92 }
-            spacing: Theme.spacingSmall
 
-            component Quick: ActionButton { width: 100; height: 48; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall }
-            Quick { objectName: "minButton"; text: qsTr("^min") }
-            Quick { objectName: "halfButton"; text: "1/2" }
-            Quick { objectName: "threeQuarterButton"; text: "3/4" }
-            Quick { objectName: "maxButton"; text: qsTr("^max") }
-        }
-        // The raise in one row: minus, the slider, plus, the amount and the raise itself.
-        Rectangle {
-            anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
-            width: raiseRow.width + 16
-            height: 84
-            radius: Theme.radius
-            color: Theme.shade
-            border.color: Theme.outline
+        // The raise, which its button opens and closes.
+        Item {
+            objectName: "raiseSlider"
+            anchors.fill: parent
 
             Row {
-                id: raiseRow
-
-                objectName: "raisePicker"
-                anchors.centerIn: parent
+                anchors { right: parent.right; bottom: parent.bottom; rightMargin: 10; bottomMargin: 92 }
                 spacing: Theme.spacingSmall
 
-                IconButton { objectName: "buttonDecrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "minus" }
-                AmountSlider { objectName: "slider"; width: 170; anchors.verticalCenter: parent.verticalCenter }
-                IconButton { objectName: "buttonIncrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "plus" }
-                TextEntry {
-                    objectName: "amountField"
-                    width: 170
-                    height: 60
-                    anchors.verticalCenter: parent.verticalCenter
-                    maximumLength: 32
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    horizontalAlignment: TextInput.AlignHCenter
-                    color: Theme.goldLight
-                    font.pixelSize: Theme.fontBody
-                    font.bold: true
+                component Quick: ActionButton { width: 100; height: 48; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall }
+                Quick { objectName: "minButton"; text: qsTr("^min") }
+                Quick { objectName: "halfButton"; text: "1/2" }
+                Quick { objectName: "threeQuarterButton"; text: "3/4" }
+                Quick { objectName: "maxButton"; text: qsTr("^max") }
+            }
+            // The raise in one row: minus, the slider, plus, the amount and the raise itself.
+            Rectangle {
+                anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
+                width: raiseRow.width + 16
+                height: 84
+                radius: Theme.radius
+                color: Theme.shade
+                border.color: Theme.outline
+
+                Row {
+                    id: raiseRow
+
+                    objectName: "raisePicker"
+                    anchors.centerIn: parent
+                    spacing: Theme.spacingSmall
+
+                    IconButton { objectName: "buttonDecrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "minus" }
+                    AmountSlider { objectName: "slider"; width: 170; anchors.verticalCenter: parent.verticalCenter }
+                    IconButton { objectName: "buttonIncrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "plus" }
+                    TextEntry {
+                        objectName: "amountField"
+                        width: 170
+                        height: 60
+                        anchors.verticalCenter: parent.verticalCenter
+                        maximumLength: 32
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        horizontalAlignment: TextInput.AlignHCenter
+                        color: Theme.goldLight
+                        font.pixelSize: Theme.fontBody
+                        font.bold: true
+                    }
+                    ActionButton { objectName: "raiseButton"; width: 140; height: 72; anchors.verticalCenter: parent.verticalCenter; text: qsTr("^raise") }
                 }
-                ActionButton { objectName: "raiseButton"; width: 140; height: 72; anchors.verticalCenter: parent.verticalCenter; text: qsTr("^raise") }
             }
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "games/dominotable/rules/Chips.h"
 
 namespace Nimbra::DominoTable {
 
@@ -37,7 +38,10 @@ public:
     /// How long each chip of a build waits after the one before.
     static constexpr Seconds ChipStackDelayTime = 0.03s;
 
-    void SetDenominations(std::span<const int> denominations) { _denominations = denominations; }
+    void SetDenominations(std::span<const int> denominations, Remainder remainder = Remainder::AnyPart) {
+        _denominations = denominations;
+        _remainder = remainder;
+    }
 
     /// Clears the pile and builds `amount`, one chip at a time, or all at once.
     void Build(const Decimal& amount, bool atOnce = false);
@@ -58,6 +62,7 @@ private:
     Template<ChipView>& _chips;
     Node _stack{*this, "stack"};
     std::span<const int> _denominations;
+    Remainder _remainder = Remainder::AnyPart;
     TaskSlot _build;
 };
 
