@@ -142,6 +142,10 @@ TEST_F(QiuQiuPlay, EverySidePathOfTheTableIsReachedByTaps) {
     _table.Tap("menuButton");
     _table.Pass(0.3s);
     _table.Tap("designButton");
+    _table.Tap("designPicker/timerDesign2");
+    EXPECT_EQ(_table.Find("seat5/timer").Get("thickness").toDouble(), 11);
+    _table.Pass(0.3s);
+    _table.Screenshot("domino/designs");
     _table.Tap("designPicker/design1");
     EXPECT_EQ(_table.Find("tableFelt").Get("cloth").toString(), "teal");
     _table.Pass(0.3s);

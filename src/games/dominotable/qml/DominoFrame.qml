@@ -179,28 +179,48 @@ TableScene {
         x: 12
         y: 80
         z: 60
-        width: designRow.width + 24
-        height: 96
+        width: designColumn.width + 24
+        height: designColumn.height + 24
         radius: Theme.radius
         color: Theme.shade
         border.color: Theme.outline
 
-        Row {
-            id: designRow
+        Column {
+            id: designColumn
 
             anchors.centerIn: parent
             spacing: Theme.spacingSmall
 
-            component Design: ActionButton {
-                property string cloth
-                width: 110
-                height: 72
-                kind: ActionButton.Quiet
-                Picture { anchors.fill: parent; anchors.margins: 8; name: "felts/" + parent.cloth; stretch: true }
+            // The felt, which closes the chooser.
+            Row {
+                spacing: Theme.spacingSmall
+
+                component Design: ActionButton {
+                    property string cloth
+                    width: 110
+                    height: 72
+                    kind: ActionButton.Quiet
+                    Picture { anchors.fill: parent; anchors.margins: 8; name: "felts/" + parent.cloth; stretch: true }
+                }
+                Design { objectName: "design0"; cloth: "red" }
+                Design { objectName: "design1"; cloth: "teal" }
+                Design { objectName: "design2"; cloth: "blue" }
             }
-            Design { objectName: "design0"; cloth: "red" }
-            Design { objectName: "design1"; cloth: "teal" }
-            Design { objectName: "design2"; cloth: "blue" }
+            // The seats' turn rings, thin to bold.
+            Row {
+                spacing: Theme.spacingSmall
+
+                component TimerDesign: ActionButton {
+                    property real thickness
+                    width: 110
+                    height: 72
+                    kind: ActionButton.Quiet
+                    Ring { anchors.centerIn: parent; width: 52; height: 52; fill: 0.75; thickness: parent.thickness; color: Theme.positive }
+                }
+                TimerDesign { objectName: "timerDesign0"; thickness: 4 }
+                TimerDesign { objectName: "timerDesign1"; thickness: 7 }
+                TimerDesign { objectName: "timerDesign2"; thickness: 11 }
+            }
         }
     }
 

@@ -99,6 +99,15 @@ TableChrome::TableChrome(Component& scene) : Component(scene, ".") {
             _designPicker.Hide();
         });
     }
+    // `ChangeSeatTimer`: every seat's turn ring takes the design; the chooser stays open.
+    for (Node seat = TryFind("seat0"); !seat.IsEmpty(); seat = TryFind("seat" + QString::number(_seatTimers.size())))
+        _seatTimers.emplace_back(seat, "timer");
+    for (Button& design : _timerDesigns) {
+        design.OnClick.Subscribe(*this, [this, &design] {
+            for (const Node& timer : _seatTimers)
+                timer.Set("thickness", design.Get("thickness"));
+        });
+    }
     _emoticonButton.OnClick.Subscribe(*this, [this] { _emoticonBox.SetShown(!_emoticonBox.IsShown()); });
     for (Button& emoticon : _emoticons) {
         emoticon.OnClick.Subscribe(*this, [this, &emoticon] {

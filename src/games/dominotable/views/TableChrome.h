@@ -83,6 +83,8 @@ private:
     Button _designButton{*this, "designButton"};
     Node _designPicker{*this, "designPicker"};
     Numbered<Button> _designs{*this, "designPicker/design"};
+    Numbered<Button> _timerDesigns{*this, "designPicker/timerDesign"};
+    std::vector<Node> _seatTimers;
     Button _emoticonButton{*this, "emoticonButton"};
     Node _emoticonBox{*this, "emoticonBox"};
     Numbered<Button> _emoticons{*this, "emoticonBox/emoticon"};
