@@ -10,6 +10,8 @@ TableScene {
 
     property alias poolSize: cardPool.poolSize
     property alias handPoolSize: cardPool.handPoolSize
+    // The prize button in the words of each language, or in one pair of pictures.
+    property bool localisedPrizeButton: false
 
     room: "wine"
     cloth: "red"

@@ -3,9 +3,10 @@
 namespace Nimbra::DominoTable {
 namespace {
 
-/// The prize button's pictures by language: English also stands for a language without a pair of its own.
-QString PrizeSprite(bool isPressed) {
-    const QString language = LanguageCode(Localization::Instance().CurrentLanguage()).toLower();
+/// The prize button's pictures: a pair for each language where the scene asks for them, and the English pair
+/// otherwise, which also stands for a language without a pair of its own.
+QString PrizeSprite(bool isLocalised, bool isPressed) {
+    const QString language = isLocalised ? LanguageCode(Localization::Instance().CurrentLanguage()).toLower() : "en";
     return QStringLiteral("prize/%1_%2").arg(language, isPressed ? "pressed" : "normal");
 }
 
@@ -61,7 +62,8 @@ void Menu::SlideOffMenu() {
     isMenuOn = false;
 }
 
-m_PopUpJackpotPrize::m_PopUpJackpotPrize(Component& scene) : Component(scene, ".") {
+m_PopUpJackpotPrize::m_PopUpJackpotPrize(Component& scene)
+    : Component(scene, "."), _isLocalised(Get("localisedPrizeButton").toBool()) {
     PopUpObject.Hide();
     ShowNormal();
     _button.OnClick.Subscribe(*this, &m_PopUpJackpotPrize::PopUpJackpotPrize);
@@ -72,7 +74,7 @@ m_PopUpJackpotPrize::m_PopUpJackpotPrize(Component& scene) : Component(scene, ".
 }
 
 void m_PopUpJackpotPrize::ShowNormal() const {
-    BtnImage.SetSprite(PrizeSprite(false));
+    BtnImage.SetSprite(PrizeSprite(_isLocalised, false));
 }
 
 void m_PopUpJackpotPrize::PopUpJackpotPrize() {
@@ -82,7 +84,7 @@ void m_PopUpJackpotPrize::PopUpJackpotPrize() {
         return;
     }
     PopUpObject.Show();
-    BtnImage.SetSprite(PrizeSprite(true));
+    BtnImage.SetSprite(PrizeSprite(_isLocalised, true));
 }
 
 TableChrome::TableChrome(Component& scene) : Component(scene, ".") {

@@ -44,7 +44,8 @@ private:
     bool isMenuOn = false;
 };
 
-/// The jackpot prize button, `m_PopUpJackpotPrize`, whose pictures carry the word of the current language.
+/// The jackpot prize button, `m_PopUpJackpotPrize`. Where the scene's `localisedPrizeButton` holds, its pictures carry
+/// the word of the language that is current when it is drawn; elsewhere it has one pair.
 class m_PopUpJackpotPrize : public Component {
 public:
     explicit m_PopUpJackpotPrize(Component& scene);
@@ -59,6 +60,7 @@ private:
     Button _button{*this, "prizeButton"};
     Picture BtnImage{*this, "prizeButton/image"};
     Button _close{*this, "prizePopup/prizeClose"};
+    bool _isLocalised;
 };
 
 /// The side buttons of a domino table: the sliding menu, the design chooser, the emoticon picker, the prize list and
