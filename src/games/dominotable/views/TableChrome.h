@@ -19,6 +19,8 @@ private:
     /// Normal, pointer over and pressed, each with the sound on and then muted.
     enum Look { Normal = 0, Over = 2, Pressed = 4 };
     void ShowLook(Look look) const;
+    /// `ResetSprite`: shown again, it has its normal picture, whatever the pointer did while it was away.
+    void OnShown() override { ShowLook(Normal); }
 
     AudioSource& _audio;
     Button _button{*this, "."};
