@@ -372,6 +372,16 @@ TEST_F(QiuQiuWire, TheBonusButtonGoesIdleWhenTheBonusIsDropped) {
     EXPECT_FALSE(Find("bonusButton").Get("armed").toBool());
 }
 
+TEST_F(QiuQiuWire, TheBackgroundAndTheLogoFollowTheCurrencyServer) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"casual", "midnight", "logos/casual"}, {"global", "wine", "logos/global"}, {"usd", "wine", "logos/usd"}};
+    for (const auto& [agent, room, logo] : cases) {
+        Join(agent);
+        EXPECT_EQ(Find("cardPool").Parent().Get("room").toString(), room) << agent;
+        EXPECT_EQ(Find("tableLogo").Get("name").toString(), logo) << agent;
+    }
+}
+
 TEST_F(QiuQiuWire, ARoomWithoutItsLimitsLeadsBackToTheLobby) {
     Join("global", {{"a", "50000"}, {"b", "lots"}, {"c", "1000"}, {"e", "1000"}, {"f", "5000"}});
     EXPECT_FALSE(IsShown("loadingScreen"));
