@@ -236,7 +236,7 @@ void DominoGameClient::BindEndMessages() {
         seat.tableMoney = win.value3;
         seat.ShowMoney(MoneyText(seat.tableMoney));
         PlaySound(WinClip);
-        seat.BetResult.Clear();
+        seat.BetResult.Release(2.5);
         seat.ShowWinner(true);
         seat.WinAmount.ShowAmount(win.value4, false, IsUsd());
         HideAllMarks();

@@ -340,6 +340,18 @@ TEST_F(QiuQiuWire, APaidPotIsNotRedrawnAndItsChipsArriveAtAnyFrameRate) {
     EXPECT_EQ(Text("seat2/moneyText"), "128,000");
 }
 
+TEST_F(QiuQiuWire, AWinEndsAHeldSeatsCountdownAndItsBubbleGoesSoonAfter) {
+    Join();
+    Push(1, SeatBytes(2, 123'000, "Bob"));
+    Push(42, Int(2) + Int(20));
+    Step();
+    Push(38, Int(2) + Dec(0) + Dec(128'000) + Dec(5000));
+    Pass(1s);
+    EXPECT_EQ(Text("seat2/betResult/text"), Tr("^reserved") + "\n20");
+    Pass(2s);
+    EXPECT_FALSE(IsShown("seat2/betResult"));
+}
+
 TEST_F(QiuQiuWire, ANewBetEndsTheBuildOfTheLastOne) {
     Join();
     Push(1, SeatBytes(2, 123'000, "Bob"));

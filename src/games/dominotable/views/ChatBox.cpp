@@ -30,6 +30,11 @@ void ChatBox::Clear() {
     Hide();
 }
 
+void ChatBox::Release(double seconds) {
+    _isReserved = false;
+    _offTimer = seconds;
+}
+
 void ChatBox::WriteReserved() const {
     // Whole seconds round half away from zero, as every countdown of the table does.
     const auto left = QString::number(static_cast<int>(std::lround(std::max(0.0, _offTimer))));

@@ -15,6 +15,8 @@ public:
     /// "^reserved" and, below it, the seconds left; it hides itself at 0.
     void ShowReserved(int seconds);
     void Clear();
+    /// Ends a reserved countdown: what the bubble shows stays up for `seconds` more, if it is up at all.
+    void Release(double seconds);
 
     [[nodiscard]] bool IsReserved() const { return _isReserved; }
     [[nodiscard]] QString Text() const { return _text.Text(); }
