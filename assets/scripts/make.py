@@ -5,6 +5,7 @@ import avatars
 import baccarat
 import cards
 import chips
+import dominochrome
 import emoji
 import icons
 import lettering
@@ -14,6 +15,6 @@ import sounds
 import threecard
 import tiles
 
-for module in (avatars, baccarat, cards, chips, emoji, icons, lettering, posters, scenery, sounds, threecard,
-               tiles):
+for module in (avatars, baccarat, cards, chips, dominochrome, emoji, icons, lettering, posters, scenery, sounds,
+               threecard, tiles):
     module.make()

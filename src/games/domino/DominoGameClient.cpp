@@ -25,6 +25,25 @@ constexpr Seconds PotRedrawDelay = 0.3s;
 
 } // namespace
 
+RaiseToggle::RaiseToggle(Component& table)
+    : Component(table, "raiseBar/raiseToggle"), RaiseBar(table, "raiseBar/raiseSlider") {
+    RaiseBtn.OnClick.Subscribe(*this, &RaiseToggle::ActivateRaiseBar);
+}
+
+void RaiseToggle::ActivateRaiseBar() const {
+    ShowBar(!RaiseBar.IsShown());
+}
+
+void RaiseToggle::OnShown() {
+    ShowBar(false);
+}
+
+void RaiseToggle::ShowBar(bool isShown) const {
+    RaiseBar.SetShown(isShown);
+    // The button's two pictures: on while the bar is out.
+    RaiseBtn.Set("checked", isShown);
+}
+
 void PotView::UpdateChip(const QString& amountText) {
     Build(totalChipAmount, true);
     AmountText.SetText(amountText);
@@ -82,10 +101,13 @@ void DominoGameClient::SetUpRoom(const JoinedGameServerPacket& packet) {
     _roomTitle.SetText(_roomName + " - " + ToStringWithCommas(_minBuy) + ":" + ToStringWithCommas(_maxBuy) + "/" +
                        ToStringWithCommas(_blind));
     SetSteps(_blind);
+    // The background by currency server, `BackgroundSetting`; the logo is the frame's.
+    Set("room", Get(agentName == "casual" ? "casualRoom" : "paidRoom"));
     for (DominoSeat& seat : Seats())
         seat.Chips.SetDenominations(ChipDenominations(IsUsd()));
+    // A pot always counts in the large chips, even at "usd" tables, where it thus shows one chip up to 1,000.
     for (PotView& pot : _pots)
-        pot.SetDenominations(ChipDenominations(IsUsd()));
+        pot.SetDenominations(ChipDenominations(false), Remainder::WholePart);
     _raiseSlider.Model.SetDecimalMode(IsUsd());
     _raiseSlider.Model.SetStep(_raiseSlider.Model.ToUnits(_step));
 
@@ -180,8 +202,12 @@ void DominoGameClient::OnSeatGranted(bool roundStart) {
 }
 
 void DominoGameClient::OnUpdate() {
+    // The player's tiles stand in their slots in the order they came.
+    const std::vector<Node> hand = playerCardHolder.Children();
+    for (std::size_t slot = 0; slot < std::min(hand.size(), CARD_POSX.size()); ++slot)
+        hand[slot].SetPosition({CARD_POSX[slot], 0});
     // The totals stand over the player's own pairs, once the player holds all four tiles.
-    const bool holdsHand = _ownTiles[_ownTiles.Count() - 1].IsShown();
+    const bool holdsHand = hand.size() >= CARD_POSX.size();
     _cardTotal01.SetShown(holdsHand);
     _cardTotal02.SetShown(holdsHand);
     _cardTotal01.SetText(QString::number(PairRule(total01)));
@@ -217,8 +243,7 @@ void DominoGameClient::RemoveOthersCard() {
 }
 
 void DominoGameClient::RemoveMyCard() {
-    for (const TileView& tile : _ownTiles)
-        tile.Hide();
+    _cardPool.TakeBack(playerCardHolder);
 }
 
 void DominoGameClient::RemoveAllChip() {
@@ -458,6 +483,7 @@ void DominoGameClient::RaiseCard() {
 }
 
 void DominoGameClient::RaiseCardDirect(const Decimal& value) {
+    _logger.Info("Raise " + value.ToString());
     const Decimal amount = IsUsd() ? value.Truncate(2) : value.Truncate();
     if (amount <= 0 || !TakeAction())
         return;

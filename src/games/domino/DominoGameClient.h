@@ -22,6 +22,22 @@ public:
     void UpdateChip(const QString& amountText);
 };
 
+/// The raise button of the turn bar, `m_ToggleRaise`: it opens and closes the raise slider, which is closed whenever
+/// the button comes into view.
+class RaiseToggle : public Component {
+public:
+    explicit RaiseToggle(Component& table);
+
+    void ActivateRaiseBar() const;
+
+private:
+    void OnShown() override;
+    void ShowBar(bool isShown) const;
+
+    Button RaiseBtn{*this, "."};
+    Node RaiseBar;
+};
+
 /// The six-seat Domino QiuQiu table: DominoPlayer.qml. It owns the table's state, handles every message of the game
 /// server in one place and writes into its widgets directly.
 class DominoGameClient final : public DominoTableBase {
@@ -98,7 +114,9 @@ private:
     [[nodiscard]] Decimal InRoomUnits(const Decimal& value) const;
 
     Node _dealerPos{*this, "dealerPos"};
-    Numbered<TileView> _ownTiles{*this, "ownTile"};
+    /// The player's own tiles, `CardHolder_Player`, with their slots.
+    Node playerCardHolder{*this, "playerCardHolder"};
+    static constexpr std::array<double, 4> CARD_POSX{-130, -47, 49, 132};
     Numbered<PotView> _pots{*this, "pot", _chipTemplate};
     Node _inRound{*this, "inRound"};
     Node _waitNextRound{*this, "waitNextRound"};
@@ -125,6 +143,7 @@ private:
     Button _threeQuarterButton{*this, "raiseBar/threeQuarterButton"};
     Button _maxButton{*this, "raiseBar/maxButton"};
     SliderTextCompoundView _raiseSlider{*this, "raiseBar/raisePicker"};
+    RaiseToggle _raiseToggle{*this};
 
     BonusChoice _bonus{*this};
 

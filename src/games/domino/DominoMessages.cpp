@@ -103,9 +103,9 @@ void DominoGameClient::BindRoundMessages() {
     });
     _client.On<std::int32_t>(Op::DISTRIBUTE_CARD, [this](std::int32_t tile) {
         Require(TileOf(tile).has_value(), "No such tile");
-        const auto free = std::ranges::find_if(_ownTiles, [](const TileView& own) { return !own.IsShown(); });
-        if (free != _ownTiles.end()) {
-            free->ShowFace(DominoFaces(), tile);
+        if (const Handle<PooledTile> own = _cardPool.GetHand()) {
+            own->SetCardID(tile);
+            PutInto(playerCardHolder, *own, own->Position());
             PlaySound(DealClip);
         }
         if (mySeatNumber >= 0) {
@@ -236,7 +236,7 @@ void DominoGameClient::BindEndMessages() {
         seat.tableMoney = win.value3;
         seat.ShowMoney(MoneyText(seat.tableMoney));
         PlaySound(WinClip);
-        seat.BetResult.Clear();
+        seat.BetResult.Release(2.5);
         seat.ShowWinner(true);
         seat.WinAmount.ShowAmount(win.value4, false, IsUsd());
         HideAllMarks();
@@ -259,13 +259,11 @@ void DominoGameClient::BindEndMessages() {
         HideFeedback();
         HideAllMarks();
     });
-    for (const Op op : {Op::END_CHECK_AFK_ALL, Op::JOINED_RESERVED}) {
+    // A held seat's bubble counts down "^reserved" over its seconds, whatever holds the seat.
+    for (const Op op : {Op::END_CHECK_AFK_ALL, Op::JOINED_RESERVED, Op::END_CHECK_INSUFFICIENT_ALL}) {
         _client.On<EndCheckInsufficientAFK>(
-            op, [this](const EndCheckInsufficientAFK& held) { SeatHeld(held.value1, held.value2, false); });
+            op, [this](const EndCheckInsufficientAFK& held) { SeatHeld(held.value1, held.value2); });
     }
-    _client.On<EndCheckInsufficientAFK>(Op::END_CHECK_INSUFFICIENT_ALL, [this](const EndCheckInsufficientAFK& held) {
-        SeatHeld(held.value1, held.value2, true);
-    });
     _client.On<std::int32_t>(Op::END_CHECK_INSUFFICIENT, [this](std::int32_t seconds) { OfferBuyBack(seconds); });
     _client.On<Domino_ToClientPacket>(
         Op::CONFIRM_TOPUP_ALL, [this](const Domino_ToClientPacket& seat) { ToppedUpAll(seat.value, seat.tableMoney); });

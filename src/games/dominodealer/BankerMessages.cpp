@@ -236,7 +236,7 @@ void DominoGameClientDominoDealer::BindResultMessages() {
     });
     for (const Op op : {Op::END_CHECK_AFK_ALL, Op::END_CHECK_INSUFFICIENT_ALL, Op::JOINED_RESERVED}) {
         _client.On<EndCheckInsufficientAFK>(
-            op, [this](const EndCheckInsufficientAFK& held) { SeatHeld(held.value1, held.value2, true); });
+            op, [this](const EndCheckInsufficientAFK& held) { SeatHeld(held.value1, held.value2); });
     }
     _client.On<DoubleInt32Packet>(Op::END_CHECK_INSUFFICIENT, [this](const DoubleInt32Packet& offer) {
         _required = offer.value1;

@@ -181,7 +181,7 @@ void DominoGameClientDominoDealer::SetUpChips() {
         _chips[index].Set("face", static_cast<int>(std::min(face - faces.begin(), std::ssize(faces) - 1)));
     }
     for (DominoSeat& seat : Seats()) {
-        seat.Chips.SetDenominations(faces, true);
+        seat.Chips.SetDenominations(faces);
         // A bet's chips fly out from the seat to its pile.
         seat.Chips.SetOrigin(seat.Panel);
     }

@@ -38,7 +38,6 @@ DominoTableBase::DominoTableBase(Component& scene, Platform& platform, DominoCli
     _standUpButton.OnClick.Subscribe(*this, &DominoTableBase::StandUp);
     _lobbyButton.OnClick.Subscribe(*this, &DominoTableBase::ToLobby);
     _topUpButton.OnClick.Subscribe(*this, &DominoTableBase::OpenTopUp);
-    _muteButton.OnClick.Subscribe(*this, &DominoTableBase::ToggleMute);
     _chatSend.OnClick.Subscribe(*this, &DominoTableBase::SendChat);
     _chatField.OnSubmit.Subscribe(*this, &DominoTableBase::SendChat);
     _afkBackButton.OnClick.Subscribe(*this, [this] {
@@ -147,11 +146,6 @@ std::size_t DominoTableBase::CheckSeat(std::int64_t seat) const {
 
 void DominoTableBase::Play(const QString& sound) {
     _audio.Play(sound);
-}
-
-void DominoTableBase::ToggleMute() {
-    _audio.SetMuted(!_audio.IsMuted());
-    _muteButton.Set("iconName", _audio.IsMuted() ? "sound_off" : "sound_on");
 }
 
 // Requests.
@@ -380,8 +374,8 @@ void DominoTableBase::Chat(const EmoticonPacket& chat) {
     SeatAt(chat.int_value).ChatBubble.ShowText(chat.string_value, ChatColour, 2.5);
 }
 
-void DominoTableBase::SeatHeld(int seat, int seconds, bool onTwoLines) {
-    SeatAt(seat).BetResult.ShowReserved(seconds, onTwoLines);
+void DominoTableBase::SeatHeld(int seat, int seconds) {
+    SeatAt(seat).BetResult.ShowReserved(seconds);
 }
 
 void DominoTableBase::BackFromAway(int seat) {
@@ -492,6 +486,11 @@ Routine DominoTableBase::ParticleFX(int prize) {
     _jackpotFx.SetTrigger(QStringLiteral("Jackpot0%1").arg(prize));
     co_await Wait(PrizeEffectTimes[static_cast<std::size_t>(prize - 1)]);
     effect.Hide();
+}
+
+void DominoTableBase::GameLog(const QString& text, const QColor& colour) const {
+    (void)text;
+    (void)colour;
 }
 
 void DominoTableBase::Feedback(const QString& text, const QColor& colour) {

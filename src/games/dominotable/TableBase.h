@@ -153,7 +153,7 @@ protected:
     void SameAddress();
     void AgentHasNoMoney();
     void Chat(const EmoticonPacket& chat);
-    void SeatHeld(int seat, int seconds, bool onTwoLines);
+    void SeatHeld(int seat, int seconds);
     void BackFromAway(int seat);
     void AskIfStillThere(int seconds);
     void OfferBuyBack(int seconds);
@@ -178,6 +178,9 @@ protected:
     /// it a moment later. The phone keeps no log: in a scene whose name contains "Android" it returns at once.
     void GameLog(const QString& text, const QColor& colour);
 
+    /// The game log of the desktop table. The phone keeps none: in every scene whose name holds "Android" it returns
+    /// at once, and the phone scenes are all this client has.
+    void GameLog(const QString& text, const QColor& colour) const;
     void ShowGeneralLog(const QString& text);
     void ShowEmptyGeneralDialog(const QString& text);
     void Play(const QString& sound);
@@ -189,6 +192,7 @@ protected:
     Tarn::Logger::DebugLogger _logger;
     RequestOps _requests;
     Template<ChipView> _chipTemplate{*this, "chipTemplate"};
+    CardPool _cardPool{*this};
 
     int mySeatNumber = -1;
     Decimal tableMoney;
@@ -227,19 +231,18 @@ private:
     void SendChat();
     void SendAfkBack();
     void SendEmoticon(const QString& name);
-    void ToggleMute();
     Routine InGameLoading();
     Routine SendUserId();
     Routine AwayCountdown(double seconds);
 
-    Numbered<DominoSeat> _seats{*this, "seat", _chipTemplate};
+    Numbered<DominoSeat> _seats{*this, "seat", _chipTemplate, _cardPool};
     TableChrome _chrome{*this};
     AudioSource _audio{_platform.Audio};
+    Volume _volume{*this, "muteButton", _audio};
     Node _loadingScreen{*this, "loadingScreen"};
     Label _accountName{*this, "accountName"};
     Label _accountMoney{*this, "accountMoney"};
     PictureLoader _ownPicture{*this, "ownPicture"};
-    Button _muteButton{*this, "muteButton"};
     Field _chatField{*this, "chatField"};
     Button _chatSend{*this, "chatSend"};
     Node _afkDialog{*this, "afkDialog"};

@@ -27,6 +27,8 @@ protected:
     }
 
     bool IsMyTurn() const { return _table.IsShown("raiseBar"); }
+    /// How many of the player's own tiles lie on the table.
+    int OwnTiles() const { return static_cast<int>(_table.Find("playerCardHolder").Children().size()); }
 
     /// Checks or calls at each turn until `isDone`.
     void StayUntil(const std::function<bool()>& isDone) {
@@ -56,19 +58,21 @@ TEST_F(QiuQiuPlay, AViewerSitsDownAndPlaysRoundsThroughALostConnection) {
     _table.UntilShown("seat0/profile");
     EXPECT_EQ(_table.Text("seat0/nameText"), "Tester");
 
-    _table.UntilShown("ownTile2");
+    _table.Until([this] { return OwnTiles() >= 3; });
     _table.Screenshot("domino/dealt");
     _table.Until([this] { return IsMyTurn(); });
     _table.Screenshot("domino/turn");
     // A raise goes out as the seat and the exact amount, both as decimals.
     _table.ForgetSent();
+    _table.Tap("raiseBar/raiseToggle");
+    _table.Screenshot("domino/raise");
     _table.Tap("raiseBar/minButton");
     EXPECT_EQ(_table.LastSent(ToServer::SEND_RAISE).AsBytes(),
               Hex("00000000 00000000 00000000 00000000  000003E8 00000000 00000000 00000000"));
     _table.Tap("raiseBar/minButton");
     EXPECT_EQ(_table.CountSent(ToServer::SEND_RAISE), 1);
 
-    _table.UntilShown("ownTile3");
+    _table.Until([this] { return OwnTiles() == 4; });
     _table.Cut();
     _table.UntilReconnected();
     _table.Screenshot("domino/reconnected");
@@ -79,7 +83,7 @@ TEST_F(QiuQiuPlay, AViewerSitsDownAndPlaysRoundsThroughALostConnection) {
     EXPECT_EQ(_table.Text("cardTotal01"), _table.Text("seat0/point01"));
     EXPECT_EQ(_table.Text("cardTotal02"), _table.Text("seat0/point02"));
     _table.Screenshot("domino/showdown");
-    _table.UntilHidden("ownTile0");
+    _table.Until([this] { return OwnTiles() == 0; });
     const Decimal chips = *Server().ChipsOf(*Server().Guests().front());
     EXPECT_EQ(_table.Text("seat0/moneyText"), ToStringWithCommas(chips));
 
@@ -95,7 +99,21 @@ TEST_F(QiuQiuPlay, AViewerSitsDownAndPlaysRoundsThroughALostConnection) {
 TEST_F(QiuQiuPlay, EverySidePathOfTheTableIsReachedByTaps) {
     // A viewer asks for a quick seat, and the table that the server finds opens in the same scene.
     Enter({.Game = GameType::DominoPlayer});
+    // The tutorial and the designs are in the sliding menu, which a tap beside it puts away.
+    EXPECT_FALSE(_table.IsShown("menu"));
+    _table.Tap("menuButton");
+    _table.Pass(0.3s);
+    EXPECT_EQ(_table.Find("menu").Get("state").toString(), "OnMenu");
+    _table.Screenshot("domino/menu");
+    _table.TapAt("menuShield", 0.8, 0.8);
+    _table.Pass(0.3s);
+    EXPECT_EQ(_table.Find("menu").Get("state").toString(), "OffMenu");
+    EXPECT_FALSE(_table.IsShown("menu"));
+    _table.Tap("menuButton");
+    _table.Pass(0.3s);
     _table.Tap("tutorialButton");
+    _table.Pass(0.3s);
+    EXPECT_FALSE(_table.IsShown("menu"));
     ASSERT_EQ(_table.WebView.Opened.size(), 1U);
     EXPECT_TRUE(_table.WebView.Opened.front().Url.toString().endsWith("/en/tutorial_c_m#domino-content"));
     _table.Tap("Button_PlayNowDropdown");
@@ -121,12 +139,50 @@ TEST_F(QiuQiuPlay, EverySidePathOfTheTableIsReachedByTaps) {
     _table.Tap("emoticonButton");
     _table.Tap("emoticonBox/emoticon3");
     EXPECT_EQ(_table.LastSent(ToServer::SEND_EMOTICON).Read<EmoticonPacket>().string_value, "emoticon3");
+    _table.Tap("menuButton");
+    _table.Pass(0.3s);
     _table.Tap("designButton");
+    _table.Tap("designPicker/timerDesign2");
+    EXPECT_EQ(_table.Find("seat5/timer").Get("thickness").toDouble(), 11);
+    _table.Pass(0.3s);
+    _table.Screenshot("domino/designs");
     _table.Tap("designPicker/design1");
     EXPECT_EQ(_table.Find("tableFelt").Get("cloth").toString(), "teal");
+    _table.Pass(0.3s);
+    EXPECT_FALSE(_table.IsShown("menu"));
+
+    // The sound button's picture follows the pointer and the mute flag.
+    const auto volume = [this] { return _table.Find("muteButton/image").Get("name").toString(); };
+    EXPECT_EQ(volume(), "sound/on_normal");
+    _table.Hover("muteButton");
+    EXPECT_EQ(volume(), "sound/on_over");
+    _table.Tap("muteButton");
+    EXPECT_EQ(volume(), "sound/off_over");
+    _table.Hover("tableLogo");
+    EXPECT_EQ(volume(), "sound/off_normal");
+    _table.Tap("muteButton");
+    EXPECT_EQ(volume(), "sound/on_over");
+
+    // The prize button wears the word of the language, pressed while its list is open.
+    const auto prize = [this] { return _table.Find("prizeButton/image").Get("name").toString(); };
+    EXPECT_EQ(prize(), "prize/en_normal");
     _table.Tap("prizeButton");
+    EXPECT_TRUE(_table.IsShown("prizePopup"));
+    EXPECT_EQ(prize(), "prize/en_pressed");
     _table.Screenshot("domino/prizes");
     _table.Tap("prizePopup/prizeClose");
+    EXPECT_EQ(prize(), "prize/en_normal");
+    for (const Language language : Languages) {
+        Localization::Instance().SetLanguage(language);
+        const QString code = LanguageCode(language).toLower();
+        _table.Tap("prizeButton");
+        EXPECT_EQ(prize(), "prize/" + code + "_pressed");
+        if (language == Language::TH)
+            _table.Screenshot("domino/prizes-th");
+        _table.Tap("prizePopup/prizeClose");
+        EXPECT_EQ(prize(), "prize/" + code + "_normal");
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 
     // The bonus is armed once and bought at the blind.
     _table.Tap("bonusButton");
@@ -177,7 +233,7 @@ TEST_F(QiuQiuPlay, ASpecialHandIsNamedAndItsBonusPays) {
     EXPECT_EQ(_table.Text("cardTotal02"), "4");
     _table.Screenshot("domino/special-hand");
     _table.UntilShown("seat0/winAmount");
-    _table.UntilHidden("ownTile0");
+    _table.Until([this] { return OwnTiles() == 0; });
     _table.Pass(0.2s);
     EXPECT_EQ(_table.Text("seat0/moneyText"), ToStringWithCommas(Server().Seats[0].Money));
 }

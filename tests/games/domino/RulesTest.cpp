@@ -28,9 +28,18 @@ TEST(DominoRules, APairShowsItsLastDigit) {
 
 TEST(DominoRules, ChipsAreLargestFirstAndAtMostEighteen) {
     EXPECT_EQ(SplitIntoChips(167'000, ChipDenominations(false)), (std::vector{0, 1, 2, 3, 4, 4}));
-    EXPECT_EQ(SplitIntoChips(Decimal::Parse(u"12.75").value(), ChipDenominations(true)), (std::vector{2, 4, 4}));
+    // What is below the smallest chip adds one more of it; a pot counts only its whole part.
+    EXPECT_EQ(SplitIntoChips(Decimal::Parse(u"12.75").value(), ChipDenominations(true)), (std::vector{2, 4, 4, 4}));
+    EXPECT_EQ(SplitIntoChips(Decimal::Parse(u"37.5").value(), ChipDenominations(true)),
+              (std::vector{2, 2, 2, 3, 4, 4, 4}));
+    EXPECT_EQ(SplitIntoChips(1'234'500, ChipDenominations(false)).size(), 18U);
     EXPECT_EQ(SplitIntoChips(500'000'000, ChipDenominations(false)).size(), 18U);
-    EXPECT_TRUE(SplitIntoChips(999, ChipDenominations(false)).empty());
+    EXPECT_EQ(SplitIntoChips(999, ChipDenominations(false)), (std::vector{4}));
+    const Decimal usdPot = Decimal::Parse(u"250.50").value();
+    EXPECT_EQ(SplitIntoChips(usdPot, ChipDenominations(false), Remainder::WholePart), (std::vector{4}));
+    EXPECT_TRUE(
+        SplitIntoChips(Decimal::Parse(u"0.50").value(), ChipDenominations(false), Remainder::WholePart).empty());
+    EXPECT_EQ(SplitIntoChips(275'000, ChipDenominations(false)), (std::vector{0, 0, 1, 2, 2, 3}));
     EXPECT_EQ(ChipSlot(0).Y, 0);
     EXPECT_GT(ChipSlot(5).Y, ChipSlot(4).Y);
     EXPECT_NE(ChipSlot(6).X, ChipSlot(5).X);

@@ -1,7 +1,9 @@
 // The test plays the server. Op codes are numbers and payloads bytes, written from the message tables.
 
 #include "framework/SceneNames.h"
+#include "framework/packets/ValuePackets.h"
 #include "games/domino/Scenes.h"
+#include "games/dominotable/rules/Chips.h"
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
 
@@ -21,28 +23,65 @@ QByteArray Text(const QString& text) {
     return Hex(QString("%1").arg(utf8.size(), 4, 16, QChar(u'0')).toStdString()) + utf8;
 }
 
-/// Domino_ToClientPacket: seat, connection id, money, name and three flags.
-QByteArray SeatBytes(int seat, std::uint32_t money, const QString& name, bool roundStart = false) {
-    return Hex(QString("%1 00000000").arg(seat, 8, 16, QChar(u'0')).toStdString()) + Dec(money) + Text(name) +
-           Hex(roundStart ? "01 01 00" : "01 00 00");
+QByteArray Int(std::int32_t value) {
+    return Hex(QString("%1").arg(static_cast<std::uint32_t>(value), 8, 16, QChar(u'0')).toStdString());
 }
+
+/// Domino_ToClientPacket: seat, connection id, money, name and three flags.
+QByteArray SeatBytes(int seat, const QByteArray& money, const QString& name, bool roundStart = false) {
+    return Int(seat) + Hex("00000000") + money + Text(name) + Hex(roundStart ? "01 01 00" : "01 00 00");
+}
+QByteArray SeatBytes(int seat, std::uint32_t money, const QString& name, bool roundStart = false) {
+    return SeatBytes(seat, Dec(money), name, roundStart);
+}
+
+/// The room's extra properties: minimum and maximum buy-in, blind, and the bonus range.
+using RoomProperties = std::map<QString, QString>;
+const RoomProperties Meja{{"a", "50000"}, {"b", "500000"}, {"c", "1000"}, {"e", "1000"}, {"f", "5000"}};
 
 class QiuQiuWire : public testing::Test, protected ScriptedTableDriver {
 protected:
     QiuQiuWire() : ScriptedTableDriver(DominoPlayer::AddScenes) {}
 
-    void Join(const QString& agent = "global") {
+    void Join(const QString& agent = "global", const RoomProperties& properties = Meja,
+              const QByteArray& wallet = Dec(2'000'000)) {
         JoinedGameServerPacket welcome;
         welcome.DatabaseUserId = 7;
         welcome.DatabaseToken = "tk";
         welcome.GameType = GameType::DominoPlayer;
         welcome.AgentName = agent;
         welcome.RoomName = "Meja";
-        welcome.RoomExtraProperties = {{"a", "50000"}, {"b", "500000"}, {"c", "1000"}, {"e", "1000"}, {"f", "5000"}};
+        welcome.RoomExtraProperties = properties;
         Enter(SceneNames::DominoPlayer, welcome);
         Push(59, QString("Ann"));
-        Push(60, Dec(2'000'000));
+        Push(60, wallet);
         Step();
+    }
+
+    /// Takes seat 3 with this much on the table.
+    void SitWith(const QByteArray& money) {
+        Push(3, SeatBytes(3, money, "Ann"));
+        Push(1, SeatBytes(3, money, "Ann"));
+        Step();
+    }
+
+    /// The chips that lie in a pile, by face.
+    std::vector<int> Faces(const QString& stack) const {
+        std::vector<int> faces;
+        for (const Node& chip : Find(stack).Children())
+            faces.push_back(chip.Get("face").toInt());
+        return faces;
+    }
+
+    /// Every chip of the table, wherever it lies or flies.
+    int ChipsOnTable() const {
+        const std::function<int(const Node&)> count = [&count](const Node& node) {
+            int chips = node.Get("face").isValid() && node.Get("colour").isValid() ? 1 : 0;
+            for (const Node& child : node.Children())
+                chips += count(child);
+            return chips;
+        };
+        return count(Find("cardPool").Parent());
     }
 
     QByteArray SentBytes(std::int16_t opCode) const { return LastSent(opCode).AsBytes(); }
@@ -81,6 +120,13 @@ TEST_F(QiuQiuWire, ATurnSendsOneActionAndTheExactRaise) {
     Push(29, Dec(1250, 2));
     Step();
     ASSERT_TRUE(IsShown("raiseBar"));
+    // The raise button opens the slider, and a second tap closes it.
+    EXPECT_FALSE(IsShown("raiseBar/raiseSlider"));
+    Tap("raiseBar/raiseToggle");
+    EXPECT_TRUE(IsShown("raiseBar/raiseSlider"));
+    Tap("raiseBar/raiseToggle");
+    EXPECT_FALSE(IsShown("raiseBar/raiseSlider"));
+    Tap("raiseBar/raiseToggle");
     Type("raiseBar/raisePicker/amountField", "2.10");
     PressKey(Qt::Key_Return);
     Step();
@@ -126,8 +172,235 @@ TEST_F(QiuQiuWire, BadMessagesAreDroppedWholeAndChangeNothing) {
     EXPECT_EQ(Text("seat2/nameText"), "Bob");
     EXPECT_EQ(Text("seat2/moneyText"), "1");
     EXPECT_FALSE(IsShown("seat6"));
-    EXPECT_FALSE(IsShown("ownTile0"));
+    EXPECT_TRUE(Find("playerCardHolder").Children().empty());
     EXPECT_FALSE(Sees("hi"));
+}
+
+TEST_F(QiuQiuWire, TilesComeFromOnePoolAndGoBackToItFaceDown) {
+    Join();
+    Push(1, SeatBytes(2, 123'000, "Bob"));
+    const auto sprites = [](const std::vector<Node>& tiles) {
+        QStringList names;
+        for (const Node& tile : tiles)
+            names << tile.Get("name").toString();
+        return names;
+    };
+    // The player's tiles stand in the order they came; 9 is 1-3 and 27 is 6-6.
+    for (const char* tile : {"00000005", "00000009", "00000000", "0000001B"})
+        Push(13, Hex(tile));
+    Step(2);
+    const std::vector<Node> hand = Find("playerCardHolder").Children();
+    ASSERT_EQ(hand.size(), 4U);
+    EXPECT_EQ(sprites(hand), QStringList({"tiles/0_5", "tiles/1_3", "tiles/0_0", "tiles/6_6"}));
+    std::vector<double> xs;
+    for (const Node& tile : hand)
+        xs.push_back(tile.Position().X);
+    EXPECT_THAT(xs, testing::ElementsAre(-130, -47, 49, 132));
+
+    // A third tile at a seat flies from the dealer into the third slot, and lands on it exactly.
+    Push(12, Hex("00000002"));
+    Push(12, Hex("00000002"));
+    Pass(1s);
+    Push(12, Hex("00000002"));
+    Step();
+    const std::vector<Node> dealt = Find("seat2/cardHolder").Children();
+    ASSERT_EQ(dealt.size(), 3U);
+    const double slot = (2 - 1.5) * (34 + 3);
+    EXPECT_NE(dealt[2].Position(), Point(slot, 0));
+    Pass(1s);
+    EXPECT_EQ(dealt[2].Position(), Point(slot, 0));
+    EXPECT_EQ(sprites(dealt), QStringList({"tiles/back", "tiles/back", "tiles/back"}));
+
+    // The round's end gives every tile back to the pool, hidden and face down, and the next round takes the same ones
+    // in the order they were made.
+    Push(40);
+    Step();
+    EXPECT_TRUE(Find("playerCardHolder").Children().empty());
+    EXPECT_TRUE(Find("seat2/cardHolder").Children().empty());
+    const std::vector<Node> pool = Find("cardPool").Children();
+    int tiles = 0;
+    for (const Node& tile : pool) {
+        if (tile.Get("name").isValid()) {
+            ++tiles;
+            EXPECT_FALSE(tile.IsShown());
+            EXPECT_EQ(tile.Get("name").toString(), "tiles/back");
+        }
+    }
+    EXPECT_EQ(tiles, 28 + 4);
+    Push(12, Hex("00000002"));
+    Push(13, Hex("00000003"));
+    Step();
+    EXPECT_TRUE(Find("seat2/cardHolder").Children().front().Is(dealt[0]));
+    EXPECT_TRUE(Find("playerCardHolder").Children().front().Is(hand[0]));
+    EXPECT_EQ(sprites(Find("playerCardHolder").Children()), QStringList({"tiles/0_3"}));
+}
+
+TEST_F(QiuQiuWire, AmountsGoOutAsTypedAndTextThatIsNoNumberIsIgnored) {
+    // The room's limits, the wallet, what is typed and what the buy-in sends.
+    const RoomProperties cents{{"a", "1"}, {"b", "100"}, {"c", "1"}, {"e", "1"}, {"f", "5"}};
+    const RoomProperties wide{{"a", "1000"}, {"b", "50000000"}, {"c", "1000"}, {"e", "1000"}, {"f", "5000"}};
+    const struct {
+        const char* agent;
+        RoomProperties properties;
+        QString typed;
+        const char16_t* sent;
+    } cases[] = {
+        {"usd", cents, "2.10", u"2.10"},
+        {"usd", cents, "99.99", u"99.99"},
+        {"usd", cents, "0.015", u"1"}, // below the minimum
+        {"usd", cents, "abc", u"1"},   // the minimum stays
+        {"usd", cents, "", u"1"},      // likewise
+        {"usd", cents, "1,5", u"15"},  // commas group thousands
+        {"global", wide, "12,345,678", u"12345678"},
+    };
+    for (const auto& [agent, properties, typed, sent] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        Join(agent, properties, Dec(20'000'000));
+        Tap("seat3/seatButton");
+        Type("buyInDialog/amountPicker/amountField", typed);
+        PressKey(Qt::Key_Return);
+        Tap("buyInDialog/confirmButton");
+        EXPECT_EQ(LastSent(1).Read<SeatPacket>().money_value, Decimal::Parse(sent).value());
+    }
+}
+
+TEST_F(QiuQiuWire, TheMaxRaiseIsTheWholeTableAndBadTextKeepsTheTurn) {
+    Join("global", {{"a", "1000"}, {"b", "50000000"}, {"c", "1000"}, {"e", "1000"}, {"f", "5000"}});
+    SitWith(Dec(20'000'003));
+    Push(29, Dec(1000));
+    Step();
+    Tap("raiseBar/raiseToggle");
+    // Text that is no number takes nothing, and leaves the turn's one action.
+    Type("raiseBar/raisePicker/amountField", "lots");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(CountSent(6), 0);
+    Tap("raiseBar/maxButton");
+    EXPECT_EQ(SentBytes(6), Dec(3) + Dec(20'000'003));
+}
+
+TEST_F(QiuQiuWire, ABuyBackBelowAFractionalMinimumIsTheMinimumExactly) {
+    Join("usd", {{"a", "10"}, {"b", "100"}, {"c", "1"}, {"e", "1"}, {"f", "5"}});
+    SitWith(Dec(350, 2));
+    Push(43, Int(20));
+    Step();
+    ASSERT_TRUE(IsShown("buyBackDialog"));
+    Type("buyBackDialog/amountPicker/amountField", "5");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Text("buyBackDialog/amountPicker/amountField"), "6.50");
+    Tap("buyBackDialog/confirmButton");
+    EXPECT_EQ(LastSent(13).Read<SeatPacket>().money_value, Decimal::Parse(u"6.50").value());
+}
+
+TEST_F(QiuQiuWire, TheRoundsEndTakesEverythingOffTheTable) {
+    Join();
+    Push(1, SeatBytes(2, 123'000, "Bob"));
+    // Totals over a seat's pairs, and a held seat's bubble.
+    Push(14, Int(7) + Int(3) + Int(0) + Int(2) + Int(5));
+    Push(14, Int(7) + Int(3) + Int(2) + Int(2) + Int(9));
+    Push(42, Int(2) + Int(10));
+    Step();
+    EXPECT_EQ(Text("seat2/point01"), "7");
+    EXPECT_TRUE(IsShown("seat2/point02"));
+    EXPECT_EQ(Text("seat2/betResult/text"), Tr("^reserved") + "\n10");
+    // A fifth tile has no slot, and is dropped.
+    for (int tile = 0; tile < 5; ++tile)
+        Push(12, Int(2));
+    Step();
+    EXPECT_EQ(Find("seat2/cardHolder").Children().size(), 4U);
+
+    // The pot that the blinds make is redrawn 0.3 s later, unless the round has ended by then.
+    Push(28, Dec(5000));
+    Step();
+    Push(40);
+    Pass(1s);
+    EXPECT_FALSE(IsShown("seat2/point01"));
+    EXPECT_FALSE(IsShown("seat2/point02"));
+    EXPECT_TRUE(Faces("pot0/stack").empty());
+    EXPECT_FALSE(IsShown("pot0/amountText"));
+}
+
+TEST_F(QiuQiuWire, APaidPotIsNotRedrawnAndItsChipsArriveAtAnyFrameRate) {
+    Join();
+    Push(1, SeatBytes(2, 123'000, "Bob"));
+    Push(1, SeatBytes(4, 123'000, "Cai"));
+    // Two bets, gathered into the main pot and paid at once, before the pot's redraw is due.
+    Push(17, Int(2) + Dec(5000) + Dec(118'000) + Dec(5000));
+    Push(17, Int(4) + Dec(5000) + Dec(118'000) + Dec(5000));
+    Pass(1s);
+    EXPECT_GT(ChipsOnTable(), 0);
+    Push(31, Int(0) + Dec(10'000) + Dec(1));
+    Push(38, Int(2) + Dec(0) + Dec(128'000) + Dec(10'000));
+    // Four frames a second: a chip that took more than the whole way left would fly past and never land.
+    for (int frame = 0; frame < 12; ++frame) {
+        Clock.Step(0.25s);
+        Step();
+    }
+    EXPECT_EQ(ChipsOnTable(), 0);
+    EXPECT_FALSE(IsShown("pot0/amountText"));
+    EXPECT_EQ(Text("seat2/moneyText"), "128,000");
+}
+
+TEST_F(QiuQiuWire, AWinEndsAHeldSeatsCountdownAndItsBubbleGoesSoonAfter) {
+    Join();
+    Push(1, SeatBytes(2, 123'000, "Bob"));
+    Push(42, Int(2) + Int(20));
+    Step();
+    Push(38, Int(2) + Dec(0) + Dec(128'000) + Dec(5000));
+    Pass(1s);
+    EXPECT_EQ(Text("seat2/betResult/text"), Tr("^reserved") + "\n20");
+    Pass(2s);
+    EXPECT_FALSE(IsShown("seat2/betResult"));
+}
+
+TEST_F(QiuQiuWire, ANewBetEndsTheBuildOfTheLastOne) {
+    Join();
+    Push(1, SeatBytes(2, 123'000, "Bob"));
+    Push(17, Int(2) + Dec(5000) + Dec(118'000) + Dec(5000));
+    Step();
+    Push(21, Int(2) + Dec(60'000) + Dec(63'000) + Dec(55'000));
+    Pass(2s);
+    EXPECT_EQ(Text("seat2/chips/amountText"), "60,000");
+    EXPECT_EQ(Faces("seat2/chips/stack"), DominoTable::SplitIntoChips(60'000, DominoTable::ChipDenominations(false)));
+}
+
+TEST_F(QiuQiuWire, TheBonusButtonGoesIdleWhenTheBonusIsDropped) {
+    Join();
+    SitWith(Dec(20'000));
+    Tap("bonusButton");
+    Tap("bonusDialog/bonusConfirm");
+    ASSERT_TRUE(Find("bonusButton").Get("armed").toBool());
+    // Less on the table than the bonus costs.
+    Push(27, Int(3) + Dec(500) + Dec(500));
+    Step();
+    EXPECT_FALSE(Find("bonusButton").Get("armed").toBool());
+    EXPECT_EQ(CountSent(11), 0);
+    EXPECT_TRUE(IsShown("jackpotFeedBack"));
+
+    // Leaving the seat and taking it again also leaves it idle.
+    Tap("bonusButton");
+    Tap("bonusDialog/bonusConfirm");
+    Push(4);
+    SitWith(Dec(20'000));
+    EXPECT_FALSE(Find("bonusButton").Get("armed").toBool());
+}
+
+TEST_F(QiuQiuWire, TheBackgroundAndTheLogoFollowTheCurrencyServer) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"casual", "midnight", "logos/casual"}, {"global", "wine", "logos/global"}, {"usd", "wine", "logos/usd"}};
+    for (const auto& [agent, room, logo] : cases) {
+        Join(agent);
+        EXPECT_EQ(Find("cardPool").Parent().Get("room").toString(), room) << agent;
+        EXPECT_EQ(Find("tableLogo").Get("name").toString(), logo) << agent;
+    }
+}
+
+TEST_F(QiuQiuWire, ARoomWithoutItsLimitsLeadsBackToTheLobby) {
+    Join("global", {{"a", "50000"}, {"b", "lots"}, {"c", "1000"}, {"e", "1000"}, {"f", "5000"}});
+    EXPECT_FALSE(IsShown("loadingScreen"));
+    ASSERT_TRUE(IsShown("generalDialog"));
+    EXPECT_TRUE(Sees(Tr("^table_unusable")));
+    Tap("generalDialog/okButton");
+    EXPECT_EQ(SceneName(), SceneNames::Lobby);
 }
 
 TEST_F(QiuQiuWire, OtherPlayersTextIsShownAsItStands) {

@@ -116,6 +116,7 @@ enum class ClientToServerOpCode : std::int16_t {
 
 /// What another kind of client sends for the same requests; this one never does.
 enum class HTMLClientToServerOpCode : std::int16_t {
+    REPLY_HELLO_TO_SERVER = 6300,
     SEND_SEAT_NUMBER = 6301,
     REMOVE_SEAT_NUMBER = 6302,
     SEND_CHECK = 6303,

@@ -6,6 +6,13 @@ import Nimbra.DominoTable
 DominoFrame {
     id: table
 
+    // The two backgrounds: the first for "casual" tables, the second for the others.
+    property string casualRoom: "midnight"
+    property string paidRoom: "wine"
+
+    localisedPrizeButton: true
+    room: paidRoom
+
     DominoSeat { objectName: "seat0"; cx: -470; cy: -100; tilesX: 165; tilesY: 10; chipsX: 150; chipsY: -95 }
     DominoSeat { objectName: "seat1"; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 95 }
     DominoSeat { objectName: "seat2"; cx: -220; cy: 190; tilesX: 0; tilesY: 120; chipsX: 130; chipsY: 60 }
@@ -70,10 +77,14 @@ DominoFrame {
             border.width: 2
         }
 
-        Place { cx: -130; cy: 0; width: 62; height: 124; TileSlot { objectName: "ownTile0"; anchors.fill: parent; visible: false } }
-        Place { cx: -47; cy: 0; width: 62; height: 124; TileSlot { objectName: "ownTile1"; anchors.fill: parent; visible: false } }
-        Place { cx: 49; cy: 0; width: 62; height: 124; TileSlot { objectName: "ownTile2"; anchors.fill: parent; visible: false } }
-        Place { cx: 132; cy: 0; width: 62; height: 124; TileSlot { objectName: "ownTile3"; anchors.fill: parent; visible: false } }
+        // The pool's hand tiles come under it; code stands them at x = -130, -47, 49 and 132.
+        Item {
+            readonly property real tileWidth: 62
+            readonly property real tileHeight: 124
+
+            objectName: "playerCardHolder"
+            anchors.fill: parent
+        }
         Caption { objectName: "cardTotal01"; x: 37; y: -34; width: 90; font.pixelSize: Theme.fontLarge; color: Theme.goldLight; font.bold: true; style: Text.Outline }
         Caption { objectName: "cardTotal02"; x: 215; y: -34; width: 90; font.pixelSize: Theme.fontLarge; color: Theme.goldLight; font.bold: true; style: Text.Outline }
     }
@@ -103,53 +114,68 @@ DominoFrame {
             anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
             spacing: Theme.spacingSmall
 
-            ActionButton { objectName: "foldButton"; width: 150; height: Theme.actionHeight; kind: ActionButton.Quiet; text: qsTr("^fold") }
-            ActionButton { objectName: "checkButton"; width: 150; height: Theme.actionHeight; text: qsTr("^check") }
-            ActionButton { objectName: "callButton"; width: 150; height: Theme.actionHeight; text: qsTr("^call") }
-            ActionButton { objectName: "allInButton"; width: 150; height: Theme.actionHeight; kind: ActionButton.Quiet; text: qsTr("^all_in") }
+            ActionButton { objectName: "foldButton"; width: 140; height: Theme.actionHeight; kind: ActionButton.Quiet; text: qsTr("^fold") }
+            ActionButton { objectName: "checkButton"; width: 140; height: Theme.actionHeight; text: qsTr("^check") }
+            ActionButton { objectName: "callButton"; width: 140; height: Theme.actionHeight; text: qsTr("^call") }
+            ActionButton { objectName: "allInButton"; width: 140; height: Theme.actionHeight; kind: ActionButton.Quiet; text: qsTr("^all_in") }
+            ActionButton {
+                objectName: "raiseToggle"
+                width: 140
+                height: Theme.actionHeight
+                kind: checked ? ActionButton.Primary : ActionButton.Quiet
+                iconName: checked ? "down" : "up"
+                text: qsTr("^raise")
+            }
         }
-        Row {
-            anchors { right: parent.right; bottom: parent.bottom; rightMargin: 10; bottomMargin: 92 }
-            spacing: Theme.spacingSmall
 
-            component Quick: ActionButton { width: 100; height: 48; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall }
-            Quick { objectName: "minButton"; text: qsTr("^min") }
-            Quick { objectName: "halfButton"; text: "1/2" }
-            Quick { objectName: "threeQuarterButton"; text: "3/4" }
-            Quick { objectName: "maxButton"; text: qsTr("^max") }
-        }
-        // The raise in one row: minus, the slider, plus, the amount and the raise itself.
-        Rectangle {
-            anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
-            width: raiseRow.width + 16
-            height: 84
-            radius: Theme.radius
-            color: Theme.shade
-            border.color: Theme.outline
+        // The raise, which its button opens and closes.
+        Item {
+            objectName: "raiseSlider"
+            anchors.fill: parent
 
             Row {
-                id: raiseRow
-
-                objectName: "raisePicker"
-                anchors.centerIn: parent
+                anchors { right: parent.right; bottom: parent.bottom; rightMargin: 10; bottomMargin: 92 }
                 spacing: Theme.spacingSmall
 
-                IconButton { objectName: "buttonDecrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "minus" }
-                AmountSlider { objectName: "slider"; width: 170; anchors.verticalCenter: parent.verticalCenter }
-                IconButton { objectName: "buttonIncrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "plus" }
-                TextEntry {
-                    objectName: "amountField"
-                    width: 170
-                    height: 60
-                    anchors.verticalCenter: parent.verticalCenter
-                    maximumLength: 32
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    horizontalAlignment: TextInput.AlignHCenter
-                    color: Theme.goldLight
-                    font.pixelSize: Theme.fontBody
-                    font.bold: true
+                component Quick: ActionButton { width: 100; height: 48; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall }
+                Quick { objectName: "minButton"; text: qsTr("^min") }
+                Quick { objectName: "halfButton"; text: "1/2" }
+                Quick { objectName: "threeQuarterButton"; text: "3/4" }
+                Quick { objectName: "maxButton"; text: qsTr("^max") }
+            }
+            // The raise in one row: minus, the slider, plus, the amount and the raise itself.
+            Rectangle {
+                anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
+                width: raiseRow.width + 16
+                height: 84
+                radius: Theme.radius
+                color: Theme.shade
+                border.color: Theme.outline
+
+                Row {
+                    id: raiseRow
+
+                    objectName: "raisePicker"
+                    anchors.centerIn: parent
+                    spacing: Theme.spacingSmall
+
+                    IconButton { objectName: "buttonDecrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "minus" }
+                    AmountSlider { objectName: "slider"; width: 170; anchors.verticalCenter: parent.verticalCenter }
+                    IconButton { objectName: "buttonIncrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "plus" }
+                    TextEntry {
+                        objectName: "amountField"
+                        width: 170
+                        height: 60
+                        anchors.verticalCenter: parent.verticalCenter
+                        maximumLength: 32
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        horizontalAlignment: TextInput.AlignHCenter
+                        color: Theme.goldLight
+                        font.pixelSize: Theme.fontBody
+                        font.bold: true
+                    }
+                    ActionButton { objectName: "raiseButton"; width: 140; height: 72; anchors.verticalCenter: parent.verticalCenter; text: qsTr("^raise") }
                 }
-                ActionButton { objectName: "raiseButton"; width: 140; height: 72; anchors.verticalCenter: parent.verticalCenter; text: qsTr("^raise") }
             }
         }
     }

@@ -8,6 +8,11 @@ import Nimbra.Room
 TableScene {
     id: frame
 
+    property alias poolSize: cardPool.poolSize
+    property alias handPoolSize: cardPool.handPoolSize
+    // The prize button in the words of each language, or in one pair of pictures.
+    property bool localisedPrizeButton: false
+
     room: "wine"
     cloth: "red"
     feltWidth: 1250
@@ -39,9 +44,8 @@ TableScene {
                 text: qsTr("^stand_up")
             }
         },
-        IconButton { objectName: "tutorialButton"; iconName: "help" },
-        IconButton { objectName: "designButton"; iconName: "palette" },
-        IconButton { objectName: "prizeButton"; iconName: "trophy" }
+        IconButton { objectName: "menuButton"; iconName: "menu"; checked: menu.state === "OnMenu" },
+        PictureButton { objectName: "prizeButton"; width: 172; height: Theme.controlHeight }
     ]
     roomLines: [
         RoomLine { objectName: "roomName"; width: 330; heading: true },
@@ -94,7 +98,7 @@ TableScene {
         },
         IconButton { objectName: "emoticonButton"; iconName: "emoji" },
         IconButton { id: chatButton; objectName: "chatButton"; checkable: true; iconName: "chat" },
-        IconButton { objectName: "muteButton"; iconName: "sound_on" }
+        PictureButton { objectName: "muteButton"; width: Theme.controlHeight; height: Theme.controlHeight }
     ]
 
     Ticker { objectName: "jackpotWinner"; anchors.horizontalCenter: parent.horizontalCenter; y: 84; z: 45; width: 280 }
@@ -129,34 +133,96 @@ TableScene {
         opacity: 0.25
     }
 
+    // The sliding menu: out at "OnMenu", back in at "OffMenu". A tap beside it puts it away.
+    MouseArea {
+        objectName: "menuShield"
+        anchors.fill: parent
+        z: 58
+        visible: menu.state === "OnMenu"
+    }
+    Rectangle {
+        id: menu
+
+        readonly property real reveal: state === "OnMenu" ? 1 : 0
+        property real shown: reveal
+
+        objectName: "menu"
+        x: 12 - (1 - shown) * (width + 24)
+        y: 80
+        z: 59
+        width: 300
+        height: menuColumn.height + 24
+        visible: shown > 0
+        radius: Theme.radius
+        color: Theme.shade
+        border.color: Theme.outline
+        Behavior on shown { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+
+        Column {
+            id: menuColumn
+
+            anchors.centerIn: parent
+            spacing: Theme.spacingSmall
+
+            component MenuLine: ActionButton {
+                width: 276
+                height: Theme.controlHeight
+                kind: ActionButton.Quiet
+                font.pixelSize: Theme.fontSmall
+            }
+            MenuLine { objectName: "tutorialButton"; iconName: "help"; text: qsTr("^tutorial") }
+            MenuLine { objectName: "designButton"; iconName: "palette"; text: qsTr("^table_design") }
+        }
+    }
+
     // The table's designs: the felt in three cloths.
     Rectangle {
         objectName: "designPicker"
         x: 12
         y: 80
         z: 60
-        width: designRow.width + 24
-        height: 96
+        width: designColumn.width + 24
+        height: designColumn.height + 24
         radius: Theme.radius
         color: Theme.shade
         border.color: Theme.outline
 
-        Row {
-            id: designRow
+        Column {
+            id: designColumn
 
             anchors.centerIn: parent
             spacing: Theme.spacingSmall
 
-            component Design: ActionButton {
-                property string cloth
-                width: 110
-                height: 72
-                kind: ActionButton.Quiet
-                Picture { anchors.fill: parent; anchors.margins: 8; name: "felts/" + parent.cloth; stretch: true }
+            // The felt, which closes the chooser.
+            Row {
+                spacing: Theme.spacingSmall
+
+                component Design: ActionButton {
+                    property string cloth
+                    width: 110
+                    height: 72
+                    kind: ActionButton.Quiet
+                    Picture { anchors.fill: parent; anchors.margins: 8; name: "felts/" + parent.cloth; stretch: true }
+                }
+                Design { objectName: "design0"; cloth: "red" }
+                Design { objectName: "design1"; cloth: "teal" }
+                Design { objectName: "design2"; cloth: "blue" }
             }
-            Design { objectName: "design0"; cloth: "red" }
-            Design { objectName: "design1"; cloth: "teal" }
-            Design { objectName: "design2"; cloth: "blue" }
+            // The seats' turn rings, thin to bold.
+            Row {
+                spacing: Theme.spacingSmall
+
+                component TimerDesign: ActionButton {
+                    property real thickness
+                    width: 110
+                    height: 72
+                    kind: ActionButton.Quiet
+                    Ring { anchors.centerIn: parent; width: 52; height: 52; fill: 0.75; thickness: parent.thickness; color: Theme.positive }
+                }
+                TimerDesign { objectName: "timerDesign0"; thickness: 4 }
+                TimerDesign { objectName: "timerDesign1"; thickness: 7 }
+                TimerDesign { objectName: "timerDesign2"; thickness: 11 }
+            }
         }
     }
 
@@ -196,6 +262,20 @@ TableScene {
     }
 
     Template { objectName: "chipTemplate"; DominoChip {} }
+
+    // The tiles of the table, made once: `poolSize` to deal to the seats and `handPoolSize` for the player's own.
+    Item {
+        id: cardPool
+
+        property int poolSize: 28
+        property int handPoolSize: 4
+
+        objectName: "cardPool"
+        anchors.centerIn: parent
+
+        Template { objectName: "tileTemplate"; TileSlot {} }
+        Template { objectName: "handTemplate"; TileSlot {} }
+    }
 
     PlayNow { objectName: "playNow"; buttonY: frame.height - buttonHeight - 8 }
 

@@ -38,19 +38,21 @@ Place {
         halo: TurnRing { objectName: "timer"; anchors.fill: parent; visible: false }
     }
 
-    // The slots keep their places: code moves the face-down tiles, and a hidden slot leaves its gap.
+    // The face-down tiles' holder: the pool's tiles come under it as they are dealt, and code places them in its
+    // slots, `gap` apart and centred on the row.
     Item {
         id: hiddenRow
 
+        readonly property int slots: seat.tileSlots
+        readonly property real tileWidth: seat.tileWidth
+        readonly property real tileHeight: seat.tileHeight
+        readonly property real gap: 3
+
+        objectName: "cardHolder"
         x: seat.width / 2 + seat.tilesX - width / 2
         y: seat.height / 2 + seat.tilesY - height / 2
         width: seat.tileSlots * (seat.tileWidth + 3) - 3
         height: seat.tileHeight
-
-        TileSlot { objectName: "hidden0"; x: 0 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
-        TileSlot { objectName: "hidden1"; x: 1 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
-        TileSlot { objectName: "hidden2"; x: 2 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
-        TileSlot { objectName: "hidden3"; x: 3 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
     }
     Item {
         x: hiddenRow.x

@@ -20,7 +20,7 @@ std::span<const int> ChipDenominations(bool isUsd) {
     return Chips;
 }
 
-std::vector<int> SplitIntoChips(const Decimal& amount, std::span<const int> denominations, bool remainderChip) {
+std::vector<int> SplitIntoChips(const Decimal& amount, std::span<const int> denominations, Remainder remainder) {
     std::vector<int> chips;
     Decimal left = amount;
     for (std::size_t face = 0; face < denominations.size(); ++face) {
@@ -30,7 +30,8 @@ std::vector<int> SplitIntoChips(const Decimal& amount, std::span<const int> deno
             left -= denomination;
         }
     }
-    if (remainderChip && left > 0 && !denominations.empty() && static_cast<int>(chips.size()) < MostChipsInPile)
+    const Decimal counted = remainder == Remainder::WholePart ? left.Truncate() : left;
+    if (counted > 0 && !denominations.empty() && static_cast<int>(chips.size()) < MostChipsInPile)
         chips.push_back(static_cast<int>(denominations.size()) - 1);
     return chips;
 }

@@ -14,10 +14,14 @@ inline constexpr int MostChipsInPile = 18;
 /// The denominations of the chips, largest first.
 std::span<const int> ChipDenominations(bool isUsd);
 
+/// What is left below the smallest chip: any of it adds one chip of the smallest face at a seat, while a pot counts
+/// only its whole part, so that a pot under 1 shows no chip.
+enum class Remainder { AnyPart, WholePart };
+
 /// The chips that make up `amount`, largest first, each given as its index in `denominations`, and at most
-/// MostChipsInPile of them. What is below the smallest chip is left out, or with `remainderChip` shown as one more
-/// chip of the smallest face.
-std::vector<int> SplitIntoChips(const Decimal& amount, std::span<const int> denominations, bool remainderChip = false);
+/// MostChipsInPile of them; a remainder below the smallest chip adds one chip of the smallest.
+std::vector<int> SplitIntoChips(const Decimal& amount, std::span<const int> denominations,
+                                Remainder remainder = Remainder::AnyPart);
 
 /// Where the chip at this place in a pile lies: three columns of six, each growing upwards.
 Point ChipSlot(int index);

@@ -16,9 +16,8 @@ void ChatBox::ShowText(const QString& text, const QColor& colour, double seconds
     Show();
 }
 
-void ChatBox::ShowReserved(int seconds, bool onTwoLines) {
+void ChatBox::ShowReserved(int seconds) {
     _isReserved = true;
-    _onTwoLines = onTwoLines;
     _offTimer = seconds;
     _text.SetColor(QColor(225, 70, 60));
     WriteReserved();
@@ -31,10 +30,15 @@ void ChatBox::Clear() {
     Hide();
 }
 
+void ChatBox::Release(double seconds) {
+    _isReserved = false;
+    _offTimer = seconds;
+}
+
 void ChatBox::WriteReserved() const {
     // Whole seconds round half away from zero, as every countdown of the table does.
     const auto left = QString::number(static_cast<int>(std::lround(std::max(0.0, _offTimer))));
-    _text.SetText(_onTwoLines ? Tr("^reserved") + u'\n' + left : Tr("^reserved") + u' ' + left);
+    _text.SetText(Tr("^reserved") + u'\n' + left);
 }
 
 void ChatBox::OnUpdate() {

@@ -12,9 +12,11 @@ public:
 
     /// Plain text, in `colour`, for `seconds`; 0 keeps it up until the next change.
     void ShowText(const QString& text, const QColor& colour, double seconds = 0);
-    /// "^reserved" and the seconds left, on one line or two; it hides itself at 0.
-    void ShowReserved(int seconds, bool onTwoLines);
+    /// "^reserved" and, below it, the seconds left; it hides itself at 0.
+    void ShowReserved(int seconds);
     void Clear();
+    /// Ends a reserved countdown: what the bubble shows stays up for `seconds` more, if it is up at all.
+    void Release(double seconds);
 
     [[nodiscard]] bool IsReserved() const { return _isReserved; }
     [[nodiscard]] QString Text() const { return _text.Text(); }
@@ -26,7 +28,6 @@ private:
     Label _text{*this, "text"};
     double _offTimer = 0;
     bool _isReserved = false;
-    bool _onTwoLines = false;
 };
 
 } // namespace Nimbra::DominoTable

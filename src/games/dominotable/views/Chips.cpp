@@ -34,7 +34,7 @@ void ChipPile::Clear() {
 
 void ChipPile::Build(const Decimal& amount, bool atOnce) {
     Clear();
-    std::vector<int> faces = SplitIntoChips(amount, _denominations, _remainderChip);
+    std::vector<int> faces = SplitIntoChips(amount, _denominations, _remainder);
     if (atOnce) {
         for (int index = 0; index < static_cast<int>(faces.size()); ++index)
             Place(faces[static_cast<std::size_t>(index)], index, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "games/dominotable/rules/Chips.h"
 
 namespace Nimbra::DominoTable {
 
@@ -37,10 +38,9 @@ public:
     /// How long each chip of a build waits after the one before.
     static constexpr Seconds ChipStackDelayTime = 0.03s;
 
-    /// With `remainderChip`, what is below the smallest face still shows as one chip of it.
-    void SetDenominations(std::span<const int> denominations, bool remainderChip = false) {
+    void SetDenominations(std::span<const int> denominations, Remainder remainder = Remainder::AnyPart) {
         _denominations = denominations;
-        _remainderChip = remainderChip;
+        _remainder = remainder;
     }
 
     /// Where a chip that is built one at a time sets out from: by default a little above its slot.
@@ -67,7 +67,7 @@ private:
     Template<ChipView>& _chips;
     Node _stack{*this, "stack"};
     std::span<const int> _denominations;
-    bool _remainderChip = false;
+    Remainder _remainder = Remainder::AnyPart;
     Node _origin;
     TaskSlot _build;
 };

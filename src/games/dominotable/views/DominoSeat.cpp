@@ -1,13 +1,8 @@
 #include "games/dominotable/views/DominoSeat.h"
 
 #include "games/dominotable/rules/Tiles.h"
-#include "games/dominotable/views/Motion.h"
 
 namespace Nimbra::DominoTable {
-
-Faces DominoFaces() {
-    return {TileSprite, TileSprite(BackTile)};
-}
 
 void TileView::ShowFace(const Faces& faces, int id) const {
     SetSprite(faces.Of(id));
@@ -23,12 +18,9 @@ void DominoSeat::ShowHandHint(const QString& text) const {
     _handRank.Show();
 }
 
-DominoSeat::DominoSeat(Component& parent, const QString& path, Template<ChipView>& chips)
-    : Component(parent, path), Chips(*this, "chips", chips) {
+DominoSeat::DominoSeat(Component& parent, const QString& path, Template<ChipView>& chips, CardPool& pool)
+    : Component(parent, path), Chips(*this, "chips", chips), _pool(pool) {
     _seatBtn.OnClick.Subscribe(*this, [this] { OnChosen.Raise(); });
-    for (const TileView& tile : _hiddenTiles)
-        _hiddenHomes.push_back(tile.Position());
-    HideHidden();
     HideShown();
     HideTotals();
     HideAllMarks();
@@ -105,37 +97,39 @@ void DominoSeat::HideAllMarks() const {
         mark.Hide();
 }
 
+void DominoSeat::UseFaces(const Faces& faces) {
+    _faces = faces;
+    _pool.UseFaces(faces);
+}
+
 bool DominoSeat::DealHidden(Point from) {
-    const int slot = HiddenCount();
-    if (slot >= _hiddenTiles.Count())
+    const auto slot = static_cast<std::size_t>(HiddenCount());
+    if (slot >= CARD_POSX.size())
         return false;
-    const TileView& tile = _hiddenTiles[slot];
-    tile.ShowBack(_faces);
-    tile.SetWorldPosition(from);
-    tile.Show();
-    ApproachNode(*this, tile, _hiddenHomes[static_cast<std::size_t>(slot)], Rate::Deal);
+    const Handle<PooledTile> tile = _pool.GetCard();
+    if (!tile)
+        return false;
+    PutInto(_cardHolder, *tile, _cardHolder.ToLocal(from));
+    tile->Approach({CARD_POSX[slot], 0}, Rate::Deal);
     return true;
 }
 
 void DominoSeat::PlaceHidden(int count) {
-    for (int slot = HiddenCount(); slot < std::min(count, _hiddenTiles.Count()); ++slot) {
-        const TileView& tile = _hiddenTiles[slot];
-        tile.ShowBack(_faces);
-        tile.SetPosition(_hiddenHomes[static_cast<std::size_t>(slot)]);
-        tile.Show();
+    const std::size_t wanted = std::min(static_cast<std::size_t>(std::max(count, 0)), CARD_POSX.size());
+    for (auto slot = static_cast<std::size_t>(HiddenCount()); slot < wanted; ++slot) {
+        const Handle<PooledTile> tile = _pool.GetCard();
+        if (!tile)
+            return;
+        PutInto(_cardHolder, *tile, {CARD_POSX[slot], 0});
     }
 }
 
 void DominoSeat::HideHidden() {
-    for (int slot = 0; slot < _hiddenTiles.Count(); ++slot) {
-        _hiddenTiles[slot].Hide();
-        _hiddenTiles[slot].ShowBack(_faces);
-        _hiddenTiles[slot].SetPosition(_hiddenHomes[static_cast<std::size_t>(slot)]);
-    }
+    _pool.TakeBack(_cardHolder);
 }
 
 int DominoSeat::HiddenCount() const {
-    return static_cast<int>(std::ranges::count_if(_hiddenTiles, [](const TileView& tile) { return tile.IsShown(); }));
+    return static_cast<int>(_cardHolder.Children().size());
 }
 
 void DominoSeat::ShowTileAt(int slot, int id) {

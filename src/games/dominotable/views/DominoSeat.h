@@ -3,20 +3,13 @@
 #include "framework/ui/PictureLoader.h"
 #include "games/dominotable/views/ChatBox.h"
 #include "games/dominotable/views/Chips.h"
+#include "games/dominotable/views/TilePool.h"
 #include "room/views/Announcers.h"
 #include "room/views/PlayerTurnCountdown.h"
 
 namespace Nimbra::DominoTable {
 
-/// The pictures of what a table deals: its domino tiles, or the cards of the three-card table.
-struct Faces {
-    QString (*Of)(int id);
-    QString Back;
-};
-/// The 28 tiles of Tiles.h, and the back.
-Faces DominoFaces();
-
-/// A face-down or face-up tile, or a card of the three-card table: a picture whose id the table writes.
+/// A face-up tile, or a card of the three-card table: a picture whose id the table writes.
 class TileView : public Picture {
 public:
     using Picture::Picture;
@@ -27,7 +20,8 @@ public:
 /// One seat of a domino or banker table: DominoSeat.qml. The table writes its record and its views directly.
 class DominoSeat : public Component {
 public:
-    DominoSeat(Component& parent, const QString& path, Template<ChipView>& chips);
+    /// The seat's face-down tiles come from `pool`.
+    DominoSeat(Component& parent, const QString& path, Template<ChipView>& chips, CardPool& pool);
 
     // The seat's record.
     QString userName;
@@ -41,8 +35,8 @@ public:
     Event<> OnChosen;
 
     [[nodiscard]] bool IsTaken() const { return !userName.isEmpty(); }
-    /// What the seat's tiles show; domino tiles unless a table says otherwise.
-    void UseFaces(const Faces& faces) { _faces = faces; }
+    /// What the seat's tiles show, and the pool's; domino tiles unless a table says otherwise.
+    void UseFaces(const Faces& faces);
 
     /// The occupant, the money text and the picture.
     void Assign(const QString& name, const Decimal& money, const QString& moneyText, IHttp& http);
@@ -60,10 +54,12 @@ public:
     void HideMarks(std::initializer_list<Mark> marks) const;
     void HideAllMarks() const;
 
-    /// A deal from `from`, a place on the canvas, into the next face-down slot. False when all are full.
+    /// A tile of the pool dealt from `from`, a place on the canvas, into the next face-down slot. False when all slots
+    /// are full or the pool has none left.
     bool DealHidden(Point from);
     /// Face-down tiles at once, for a player who joins in mid-round.
     void PlaceHidden(int count);
+    /// Gives the face-down tiles back to the pool.
     void HideHidden();
     [[nodiscard]] int HiddenCount() const;
 
@@ -100,7 +96,9 @@ private:
     PictureLoader _profilePicture{*this, "profile/avatar"};
     Picture _timer{*this, "timer"};
     PlayerTurnCountdown _timerColour{*this, "timer"};
-    Numbered<TileView> _hiddenTiles{*this, "hidden"};
+    CardPool& _pool;
+    Node _cardHolder{*this, "cardHolder"};
+    std::vector<double> CARD_POSX = SlotsOf(_cardHolder);
     Numbered<TileView> _shownTiles{*this, "shown"};
     Label _point01{*this, "point01"};
     Label _point02{*this, "point02"};
@@ -110,7 +108,6 @@ private:
     Label _handRank{*this, "handRank"};
     Faces _faces = DominoFaces();
     Numbered<Node> _marks{*this, "mark"};
-    std::vector<Point> _hiddenHomes;
     double _betTime = 0;
     double _remaining = 0;
 };

@@ -1,11 +1,72 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/platform/Audio.h"
 
 namespace Nimbra::DominoTable {
 
-/// The side buttons of a domino table: the design chooser, the emoticon picker, the prize list and the logo of the
-/// currency server. None of it reaches the server but the emoticon, which the table sends.
+/// The sound button, `Volume`: its picture follows the mute flag of the table's sounds and the pointer.
+class Volume : public Component {
+public:
+    Volume(Component& parent, const QString& path, AudioSource& audio);
+
+    void Sound_Enter() const;
+    void Sound_Exit() const;
+    void Sound_Press() const;
+    void Sound_Click() const;
+
+private:
+    /// Normal, pointer over and pressed, each with the sound on and then muted.
+    enum Look { Normal = 0, Over = 2, Pressed = 4 };
+    void ShowLook(Look look) const;
+    /// `ResetSprite`: shown again, it has its normal picture, whatever the pointer did while it was away.
+    void OnShown() override { ShowLook(Normal); }
+
+    AudioSource& _audio;
+    Button _button{*this, "."};
+    Picture Img_Volume{*this, "image"};
+};
+
+/// The sliding menu, `Menu`: its animator slides it out at "OnMenu" and back at "OffMenu".
+class Menu : public Component {
+public:
+    explicit Menu(Component& scene);
+
+    /// The menu button: out when in, in when out.
+    void SlideMenu();
+    /// Puts it away when it is out.
+    void SlideOffMenu();
+    [[nodiscard]] bool IsMenuOn() const { return isMenuOn; }
+
+private:
+    Animator mAnim{*this, "menu"};
+    Button _menuButton{*this, "menuButton"};
+    Button _shield{*this, "menuShield"};
+    Button _tutorialButton{*this, "tutorialButton"};
+    bool isMenuOn = false;
+};
+
+/// The jackpot prize button, `m_PopUpJackpotPrize`. Where the scene's `localisedPrizeButton` holds, its pictures carry
+/// the word of the language that is current when it is drawn; elsewhere it has one pair.
+class m_PopUpJackpotPrize : public Component {
+public:
+    explicit m_PopUpJackpotPrize(Component& scene);
+
+    /// Opens the prize popup, or closes it when it is open.
+    void PopUpJackpotPrize();
+
+private:
+    void ShowNormal() const;
+
+    Node PopUpObject{*this, "prizePopup"};
+    Button _button{*this, "prizeButton"};
+    Picture BtnImage{*this, "prizeButton/image"};
+    Button _close{*this, "prizePopup/prizeClose"};
+    bool _isLocalised;
+};
+
+/// The side buttons of a domino table: the sliding menu, the design chooser, the emoticon picker, the prize list and
+/// the logo of the currency server. None of it reaches the server but the emoticon, which the table sends.
 class TableChrome : public Component {
 public:
     /// On the scene's root.
@@ -26,12 +87,13 @@ private:
     Button _designButton{*this, "designButton"};
     Node _designPicker{*this, "designPicker"};
     Numbered<Button> _designs{*this, "designPicker/design"};
+    Numbered<Button> _timerDesigns{*this, "designPicker/timerDesign"};
+    std::vector<Node> _seatTimers;
     Button _emoticonButton{*this, "emoticonButton"};
     Node _emoticonBox{*this, "emoticonBox"};
     Numbered<Button> _emoticons{*this, "emoticonBox/emoticon"};
-    Button _prizeButton{*this, "prizeButton"};
-    Node _prizePopup{*this, "prizePopup"};
-    Button _prizeClose{*this, "prizePopup/prizeClose"};
+    Menu _menu{*this};
+    m_PopUpJackpotPrize _prize{*this};
 };
 
 } // namespace Nimbra::DominoTable
