@@ -205,12 +205,16 @@ TEST_F(BankerPlay, TheTablesSidePathsAreReachedByTaps) {
              {SceneNames::ThreeCardPokerPlayer, GameType::ThreeCardPokerPlayer, "#threecardpoker-content"}}) {
         Enter(room.scene, room.game);
         _table.WebView.Opened.clear();
+        _table.Tap("menuButton");
+        _table.Pass(0.3s);
         _table.Tap("tutorialButton");
         ASSERT_EQ(_table.WebView.Opened.size(), 1U);
         EXPECT_TRUE(_table.WebView.Opened.front().Url.toString().endsWith("/en/tutorial_c_m" + room.anchor));
         _table.Tap("muteButton");
-        EXPECT_EQ(_table.Find("muteButton").Get("iconName").toString(), "sound_off");
+        EXPECT_EQ(_table.Find("muteButton/image").Get("name").toString(), "sound/off_over");
         _table.Tap("muteButton");
+        _table.Tap("menuButton");
+        _table.Pass(0.3s);
         _table.Tap("designButton");
         _table.Tap("designPicker/design0");
         EXPECT_EQ(_table.Find("tableFelt").Get("cloth").toString(), "red");

@@ -416,10 +416,12 @@ TEST_F(BankerWire, ChipsLandAndGoAtAnyFrameRate) {
     for (int frame = 0; frame < 20; ++frame)
         Clock.Step(0.25s);
     Step();
-    const Point dealt = Find("seat6/hidden0").Position();
+    ASSERT_EQ(Find("seat6/cardHolder").Children().size(), 1U);
+    const Point dealt = Find("seat6/cardHolder").Children().front().Position();
     Push(10);
     Push(34, Dec(6) + Dec(1));
-    EXPECT_EQ(Find("seat6/hidden0").Position(), dealt);
+    ASSERT_EQ(Find("seat6/cardHolder").Children().size(), 1U);
+    EXPECT_EQ(Find("seat6/cardHolder").Children().front().Position(), dealt);
 }
 
 TEST_F(BankerWire, AWelcomeWithoutItsLimitsLeadsBackToTheLobby) {
@@ -462,11 +464,9 @@ TEST_F(BankerWire, ADealPastASeatsLastSlotIsSkipped) {
         Push(34, Dec(1) + Dec(5));
         Push(34, Dec(2) + Hex("00000005 00000000 00000000 80000000"));
         Pass(1s);
-        for (int slot = 0; slot < 4; ++slot) {
-            EXPECT_EQ(IsShown(QString("seat5/hidden%1").arg(slot)), slot < slots) << slots << " " << slot;
-            EXPECT_EQ(IsShown(QString("seat1/hidden%1").arg(slot)), slot < slots) << slots << " " << slot;
-            EXPECT_FALSE(IsShown(QString("seat2/hidden%1").arg(slot))) << slots << " " << slot;
-        }
+        EXPECT_EQ(Find("seat5/cardHolder").Children().size(), static_cast<std::size_t>(slots));
+        EXPECT_EQ(Find("seat1/cardHolder").Children().size(), static_cast<std::size_t>(slots));
+        EXPECT_TRUE(Find("seat2/cardHolder").Children().empty());
     }
 }
 
