@@ -5,8 +5,9 @@ import Nimbra.Engine
 Item {
     id: bar
 
+    // As wide as its caption on one line, within bounds: long captions would wrap in an even share of the bar.
     component Ahead: CheckToggle {
-        width: 180
+        width: Math.min(260, Math.max(150, Math.ceil(leftPadding + rightPadding + contentItem.implicitWidth)))
         height: Theme.actionHeight
         framed: true
         font.pixelSize: 22
@@ -29,6 +30,7 @@ Item {
     }
     Row {
         objectName: "Group_Pre_Turn"
+        anchors.right: parent.right
         spacing: Theme.spacingSmall
         visible: false
 
