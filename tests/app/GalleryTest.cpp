@@ -156,8 +156,11 @@ TEST_P(Gallery, TableInMidRound) {
         AutoPlayer player(app);
         app.Sit(game);
         player.PlayRound();
-        // Into the next round, far enough for cards and bets to be out.
-        for (const Seconds end = app.Clock.Now() + 6s; app.Clock.Now() < end;)
+        // A whole round, from the end of one to the end of the next, tells how far the middle of the third is.
+        const Seconds start = app.Clock.Now();
+        player.PlayRound();
+        constexpr double middle = 0.55;
+        for (const Seconds end = app.Clock.Now() + (app.Clock.Now() - start) * middle; app.Clock.Now() < end;)
             player.Step();
     });
 }

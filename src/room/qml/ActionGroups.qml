@@ -5,13 +5,28 @@ import Nimbra.Engine
 Item {
     id: bar
 
-    // As wide as its caption on one line, within bounds: long captions would wrap in an even share of the bar.
+    // A toggle as wide as its caption on one line. When the four do not fit the bar at the full size, their captions
+    // shrink together, a little, so that none wraps and none covers what stands to the left of the bar.
     component Ahead: CheckToggle {
-        width: Math.min(260, Math.max(150, Math.ceil(leftPadding + rightPadding + contentItem.implicitWidth)))
+        id: ahead
+
+        readonly property real captionWidth: metrics.advanceWidth
+        readonly property real sidePadding: leftPadding + rightPadding + 2
+
+        width: Math.ceil(sidePadding + captionWidth * preTurn.fit)
         height: Theme.actionHeight
         framed: true
-        font.pixelSize: 22
+        font.pixelSize: Math.floor(bar.aheadFontSize * preTurn.fit)
+
+        TextMetrics {
+            id: metrics
+            font.family: Theme.fontFamily
+            font.pixelSize: bar.aheadFontSize
+            text: ahead.text
+        }
     }
+
+    readonly property int aheadFontSize: 22
 
     anchors { right: parent.right; bottom: parent.bottom; rightMargin: 12; bottomMargin: 8 }
     z: 40
@@ -29,14 +44,28 @@ Item {
         ActionButton { objectName: "allInButton"; width: bar.width - 212; iconName: "bolt" }
     }
     Row {
+        id: preTurn
+
+        // The share of the full caption size at which the four fit.
+        readonly property real fit: {
+            const aheads = [preFold, preCheckFold, preCheck, preCall];
+            let captions = 0;
+            let rest = spacing * (aheads.length - 1);
+            for (const ahead of aheads) {
+                captions += ahead.captionWidth;
+                rest += ahead.sidePadding;
+            }
+            return captions > 0 ? Math.min(1, (bar.width - rest) / captions) : 1;
+        }
+
         objectName: "Group_Pre_Turn"
         anchors.right: parent.right
         spacing: Theme.spacingSmall
         visible: false
 
-        Ahead { objectName: "preFold"; text: qsTr("^fold") }
-        Ahead { objectName: "preCheckFold"; text: qsTr("^check_fold") }
-        Ahead { objectName: "preCheck"; text: qsTr("^check") }
-        Ahead { objectName: "preCall"; text: qsTr("^call_any") }
+        Ahead { id: preFold; objectName: "preFold"; text: qsTr("^fold") }
+        Ahead { id: preCheckFold; objectName: "preCheckFold"; text: qsTr("^check_fold") }
+        Ahead { id: preCheck; objectName: "preCheck"; text: qsTr("^check") }
+        Ahead { id: preCall; objectName: "preCall"; text: qsTr("^call_any") }
     }
 }
