@@ -32,10 +32,8 @@ public:
         std::vector<QImage> row;
         for (const QSize screen : SheetScreens) {
             QImage shot = app.Grab(screen, _scene);
-            const QString name = QString("%1/%2/%3.%4x%5.png")
-                                     .arg(Folder(), _scene, code)
-                                     .arg(screen.width())
-                                     .arg(screen.height());
+            const QString name =
+                QString("%1/%2/%3.%4x%5.png").arg(Folder(), _scene, code).arg(screen.width()).arg(screen.height());
             QDir().mkpath(QFileInfo(name).path());
             EXPECT_TRUE(shot.save(name));
             row.push_back(std::move(shot));
