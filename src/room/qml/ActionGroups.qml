@@ -6,27 +6,27 @@ Item {
     id: bar
 
     // A toggle as wide as its caption on one line. When the four do not fit the bar at the full size, their captions
-    // shrink together, a little, so that none wraps and none covers what stands to the left of the bar.
+    // shrink together by `fit`, a little, so that none wraps and none covers what stands to the left of the bar.
     component Ahead: CheckToggle {
         id: ahead
 
+        property real fit: 1
+        readonly property int fullFontSize: 22
         readonly property real captionWidth: metrics.advanceWidth
         readonly property real sidePadding: leftPadding + rightPadding + 2
 
-        width: Math.ceil(sidePadding + captionWidth * preTurn.fit)
+        width: Math.ceil(sidePadding + captionWidth * fit)
         height: Theme.actionHeight
         framed: true
-        font.pixelSize: Math.floor(bar.aheadFontSize * preTurn.fit)
+        font.pixelSize: Math.floor(fullFontSize * fit)
 
         TextMetrics {
             id: metrics
             font.family: Theme.fontFamily
-            font.pixelSize: bar.aheadFontSize
+            font.pixelSize: ahead.fullFontSize
             text: ahead.text
         }
     }
-
-    readonly property int aheadFontSize: 22
 
     anchors { right: parent.right; bottom: parent.bottom; rightMargin: 12; bottomMargin: 8 }
     z: 40
@@ -63,9 +63,9 @@ Item {
         spacing: Theme.spacingSmall
         visible: false
 
-        Ahead { id: preFold; objectName: "preFold"; text: qsTr("^fold") }
-        Ahead { id: preCheckFold; objectName: "preCheckFold"; text: qsTr("^check_fold") }
-        Ahead { id: preCheck; objectName: "preCheck"; text: qsTr("^check") }
-        Ahead { id: preCall; objectName: "preCall"; text: qsTr("^call_any") }
+        Ahead { id: preFold; objectName: "preFold"; fit: preTurn.fit; text: qsTr("^fold") }
+        Ahead { id: preCheckFold; objectName: "preCheckFold"; fit: preTurn.fit; text: qsTr("^check_fold") }
+        Ahead { id: preCheck; objectName: "preCheck"; fit: preTurn.fit; text: qsTr("^check") }
+        Ahead { id: preCall; objectName: "preCall"; fit: preTurn.fit; text: qsTr("^call_any") }
     }
 }
