@@ -97,6 +97,13 @@ struct GalleryOfScenes : testing::Test {
 
 struct Gallery : GalleryOfScenes, testing::WithParamInterface<GameType> {};
 
+/// A scene of the lobby's side, and what a person taps there before the shot.
+struct Stop {
+    const char* Scene;
+    std::optional<GameType> Lobby;
+    std::vector<const char*> Taps;
+};
+
 TEST_F(GalleryOfScenes, SignInServersAndLobby) {
     Shoot("login", [](AppDriver& app) {
         app.Open(SceneNames::Login);
@@ -104,48 +111,30 @@ TEST_F(GalleryOfScenes, SignInServersAndLobby) {
         app.Type("passwordInputField", "secret");
         app.Pass(0.5s);
     });
-    Shoot("servers", [](AppDriver& app) {
-        app.Open(SceneNames::GameSelection);
-        app.Pass(1s);
-    });
-    Shoot("games", [](AppDriver& app) {
-        app.Open(SceneNames::GameSelection);
-        app.Pass(1s);
-        app.Tap("idrServer");
-        app.Pass(0.5s);
-    });
-    Shoot("languages", [](AppDriver& app) {
-        app.Open(SceneNames::GameSelection);
-        app.Pass(1s);
-        app.Tap("languageButton");
-        app.Pass(0.5s);
-    });
-    Shoot("lobby", [](AppDriver& app) {
-        app.OpenLobby(GameType::Poker);
-        app.Pass(1s);
-    });
-    Shoot("lobby-menu", [](AppDriver& app) {
-        app.OpenLobby(GameType::Poker);
-        app.Tap("menuButton");
-        app.Pass(0.5s);
-    });
-    Shoot("lobby-play-now", [](AppDriver& app) {
-        app.OpenLobby(GameType::BandarSakong);
-        app.Tap("Button_PlayNowDropdown");
-        app.Pass(0.5s);
-    });
-    Shoot("lobby-buy-in", [](AppDriver& app) {
-        app.Player.Wallets["global"] = 10'000'000;
-        app.OpenLobby(GameType::BandarSakong);
-        app.Tap("Button_PlayNowDropdown");
-        app.Tap("playNowRow");
-        app.Pass(0.5s);
-    });
-    Shoot("lobby-other-lists", [](AppDriver& app) {
-        app.OpenLobby(GameType::Poker);
-        app.Tap("rankButton1");
-        app.Pass(0.5s);
-    });
+    const Stop stops[] = {
+        {"servers", {}, {}},
+        {"games", {}, {"idrServer"}},
+        {"languages", {}, {"languageButton"}},
+        {"lobby", GameType::Poker, {}},
+        {"lobby-menu", GameType::Poker, {"menuButton"}},
+        {"lobby-other-lists", GameType::Poker, {"rankButton1"}},
+        {"lobby-play-now", GameType::BandarSakong, {"Button_PlayNowDropdown"}},
+        {"lobby-buy-in", GameType::BandarSakong, {"Button_PlayNowDropdown", "playNowRow"}},
+    };
+    for (const Stop& stop : stops) {
+        Shoot(stop.Scene, [&stop](AppDriver& app) {
+            app.Player.Wallets["global"] = 10'000'000;
+            if (stop.Lobby)
+                app.OpenLobby(*stop.Lobby);
+            else
+                app.Open(SceneNames::GameSelection);
+            app.Pass(1s);
+            for (const char* path : stop.Taps) {
+                app.Tap(path);
+                app.Pass(0.5s);
+            }
+        });
+    }
 }
 
 TEST_P(Gallery, TableInMidRound) {
