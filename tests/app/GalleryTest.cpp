@@ -1,5 +1,6 @@
 #include "engine/platform/Localization.h"
 #include "framework/SceneNames.h"
+#include "framework/SharedState.h"
 #include "lobby/Games.h"
 #include "player/AutoPlayer.h"
 
@@ -124,10 +125,14 @@ TEST_F(GalleryOfScenes, SignInServersAndLobby) {
     for (const Stop& stop : stops) {
         Shoot(stop.Scene, [&stop](AppDriver& app) {
             app.Player.Wallets["global"] = 10'000'000;
-            if (stop.Lobby)
+            if (stop.Lobby) {
                 app.OpenLobby(*stop.Lobby);
-            else
+            } else {
+                // As the login leaves them.
+                MergedClient::UserIdentity::Username = app.Player.Name;
+                MergedClient::UserIdentity::Money = Decimal(10'000'000);
                 app.Open(SceneNames::GameSelection);
+            }
             app.Pass(1s);
             for (const char* path : stop.Taps) {
                 app.Tap(path);
