@@ -15,10 +15,13 @@ Item {
         readonly property real captionWidth: metrics.advanceWidth
         readonly property real sidePadding: leftPadding + rightPadding + 2
 
-        width: Math.ceil(sidePadding + captionWidth * fit)
+        width: Math.ceil(sidePadding + captionWidth * font.pixelSize / fullFontSize)
         height: Theme.actionHeight
+        leftPadding: indicator.x + indicator.width + Theme.spacingSmall
+        rightPadding: 10
         framed: true
-        font.pixelSize: Math.floor(fullFontSize * fit)
+        // Never below the smallest text of the look.
+        font.pixelSize: Math.max(Theme.fontSmall, Math.floor(fullFontSize * fit))
 
         TextMetrics {
             id: metrics

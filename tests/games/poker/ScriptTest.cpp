@@ -523,7 +523,7 @@ TEST_F(PokerScript, TheTableReadsInOtherLanguages) {
                 const Node toggle = Find(name);
                 const auto* caption = toggle.Get("contentItem").value<QQuickItem*>();
                 EXPECT_EQ(caption->property("lineCount"), 1) << code << ' ' << name;
-                EXPECT_GE(caption->property("font").value<QFont>().pixelSize(), 18) << code << ' ' << name;
+                EXPECT_GE(caption->property("font").value<QFont>().pixelSize(), 20) << code << ' ' << name;
                 EXPECT_FALSE(OnScreen(toggle).intersects(OnScreen(Find("chatField")))) << code << ' ' << name;
             }
         }
