@@ -201,7 +201,7 @@ void BandarSakongTable::PayJackpot(int seat) {
 HandCardPacket BandarSakongTable::HandCardOf(int seat) const {
     const Hand& hand = _hands.at(seat);
     return {ByteOf(seat),
-            {ByteOf(hand.card1.id), ByteOf(hand.card2.id), ByteOf(hand.card3.id)},
+            {ByteOf(hand.card1.Id), ByteOf(hand.card2.Id), ByteOf(hand.card3.Id)},
             ByteOf(Sakong::Shared::Extensions::GetValuePoint(hand.handRank))};
 }
 

@@ -67,7 +67,7 @@ void SuperTenTable::Deal() {
     Broadcast(Op::GameStartAll, _start);
     for (const int seat : Contenders()) {
         std::vector<Card>& cards = _cards[seat] = {Draw(), Draw()};
-        Tell(seat, Op::GameStartParticipant, ParticipantGameStartPacket{{ByteOf(cards[0].id), ByteOf(cards[1].id)}});
+        Tell(seat, Op::GameStartParticipant, ParticipantGameStartPacket{{ByteOf(cards[0].Id), ByteOf(cards[1].Id)}});
     }
     PostBet(NextContender(DealerSeat()), Blind());
 }
@@ -77,7 +77,7 @@ void SuperTenTable::DealThirdCard() {
     Broadcast(Op::DealThirdCardAll);
     for (const int seat : Contenders()) {
         const Card card = _cards[seat].emplace_back(Draw());
-        Tell(seat, Op::DealThirdCardParticipant, card.id);
+        Tell(seat, Op::DealThirdCardParticipant, card.Id);
     }
 }
 
@@ -115,7 +115,7 @@ Hand SuperTenTable::HandOf(int seat) const {
 HandCardPacket SuperTenTable::HandCardOf(int seat) const {
     const std::vector<Card>& cards = _cards.at(seat);
     const auto idAt = [&cards](std::size_t index) {
-        return index < cards.size() ? ByteOf(cards[index].id) : ByteOf(255);
+        return index < cards.size() ? ByteOf(cards[index].Id) : ByteOf(255);
     };
     return {ByteOf(seat),
             {idAt(0), idAt(1), idAt(2)},
@@ -143,9 +143,9 @@ void SuperTenTable::DescribeRound(Guest& guest) {
     if (seat && StakeAt(*seat).Contends() && _cards.contains(*seat)) {
         const std::vector<Card>& cards = _cards.at(*seat);
         guest.Send(SyncOpCode::GameSessionParticipant,
-                   ParticipantGameStartPacket{{ByteOf(cards[0].id), ByteOf(cards[1].id)}});
+                   ParticipantGameStartPacket{{ByteOf(cards[0].Id), ByteOf(cards[1].Id)}});
         if (cards.size() > 2)
-            guest.Send(SyncOpCode::DealThirdCardParticipant, cards[2].id);
+            guest.Send(SyncOpCode::DealThirdCardParticipant, cards[2].Id);
     }
     for (int other = 0; other < SeatCount(); ++other) {
         if (StakeAt(other).HasFolded || StakeAt(other).IsAllIn)

@@ -8,7 +8,7 @@
 #include "framework/packets/OpCodes.h"
 #include "framework/packets/ReservedCodes.h"
 #include "framework/packets/RoomPackets.h"
-#include "support/Bytes.h"
+#include "support/Layout.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +17,11 @@
 namespace Nimbra {
 namespace {
 
+using Testing::ExpectLayout;
 using Testing::Hex;
 
 const std::string Five = " 00000005 00000000 00000000 00000000 ";
 const std::string TwelveFifty = " 000004E2 00000000 00000000 00020000 ";
-
-template <class T>
-void ExpectLayout(const T& packet, const std::string& hex) {
-    const QByteArray bytes = Hex(hex);
-    EXPECT_EQ(ToBytes(packet).toHex(' '), bytes.toHex(' ')) << hex;
-    EXPECT_EQ(ToBytes(FromBytes<T>(bytes)), bytes) << hex;
-    EXPECT_THROW(FromBytes<T>(bytes.chopped(1)), WireError) << hex;
-}
 
 TEST(Packets, OfTheMaster) {
     ExpectLayout(IdentifyToMasterPacket{.PlayerId = "p", .VendorId = "v", .Token = "t", .IpAddress = "i"},

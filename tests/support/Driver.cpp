@@ -330,24 +330,32 @@ QStringList Driver::VisibleTexts() const {
     return texts;
 }
 
+QString ScreenshotFolder() {
+    return QStringLiteral(NIMBRA_SCREENSHOT_FOLDER);
+}
+
 void Driver::Screenshot(const QString& name) {
-    for (const QString& text : VisibleTexts()) {
-        if (text.startsWith(u'^') || text.contains(u"Translation missing"))
-            ADD_FAILURE() << name.toStdString() << " shows \"" << text.toStdString() << '"';
-    }
-    const QString stem = QStringLiteral(NIMBRA_SCREENSHOT_FOLDER "/") + name;
+    const QString stem = ScreenshotFolder() + u'/' + name;
     QDir().mkpath(QFileInfo(stem).path());
     const QSize screen = _rig->Window.size();
     const auto save = [&](QSize size, const char* ending) {
-        Resize(size);
         constexpr int quickCompression = 85;
-        EXPECT_TRUE(_rig->Window.grabWindow().save(stem + ending, "PNG", quickCompression));
+        EXPECT_TRUE(Grab(size, name).save(stem + ending, "PNG", quickCompression));
     };
     save({int(CanvasSize.Width), int(CanvasSize.Height)}, ".png");
     save(PhoneScreen, ".phone.png");
     if (qEnvironmentVariableIsSet("NIMBRA_SCREENSHOT_TABLET"))
         save(TabletScreen, ".tablet.png");
     Resize(screen);
+}
+
+QImage Driver::Grab(QSize screen, const QString& name) {
+    Resize(screen);
+    for (const QString& text : VisibleTexts()) {
+        if (text.startsWith(u'^') || text.contains(u"Translation missing"))
+            ADD_FAILURE() << name.toStdString() << " shows \"" << text.toStdString() << '"';
+    }
+    return _rig->Window.grabWindow();
 }
 
 void Driver::Resize(QSize screen) {

@@ -23,6 +23,9 @@ public:
     std::vector<WebPage> Opened;
 };
 
+/// Where screenshots are saved: build/screenshots.
+QString ScreenshotFolder();
+
 /// Plays real scenes offscreen as a person would, on a clock that it steps by hand.
 ///
 /// Things are named by `objectName`: "seat3/nameText" looks in steps, a visible match is preferred to a hidden one,
@@ -94,6 +97,8 @@ public:
     /// Saves build/screenshots/<name>.png at 1280 x 720, and <name>.phone.png at 800 x 360; with the environment
     /// variable NIMBRA_SCREENSHOT_TABLET, also <name>.tablet.png at 4:3. A raw or missing key on screen fails the test.
     void Screenshot(const QString& name);
+    /// The screen as it looks at this size, which stays. Fails the test for a raw or missing key, as `Screenshot` does.
+    [[nodiscard]] QImage Grab(QSize screen, const QString& name);
     void Resize(QSize screen);
     /// Whether the window draws the frames that it asks for. It does not at first, which makes tests much quicker.
     void SetDrawing(bool isDrawing);

@@ -24,10 +24,6 @@ bool IsPicture(Card card) {
 
 } // namespace
 
-QString Card::ToString() const {
-    return "Suit: " + Extensions::Name(Suit()) + " Rank: " + Extensions::Name(Rank());
-}
-
 namespace Extensions {
 
 int GetValue(CardRank target) {
@@ -102,8 +98,8 @@ bool Hand::IsBetterHandThan(const Hand& contestingHand) const {
         Log::Line("Dealer Card : " + card.ToString());
     for (const Card card : theirs)
         Log::Line("player Card : " + card.ToString());
-    const int myRank = mine[0].id % Card::RanksInSuit;
-    const int theirRank = theirs[0].id % Card::RanksInSuit;
+    const int myRank = mine[0].Id % Card::RanksInSuit;
+    const int theirRank = theirs[0].Id % Card::RanksInSuit;
     if (myRank == theirRank) {
         Log::Line("Ended In First Card Same");
         return mine[0].Suit() < theirs[0].Suit();

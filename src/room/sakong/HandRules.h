@@ -1,5 +1,7 @@
 #pragma once
 
+#include "room/cards/Card.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -11,23 +13,9 @@
 // The three-card rules of Bandar Sakong and SuperTen. The servers judge every hand; the clients name the ranks.
 namespace Nimbra::Sakong::Shared {
 
-enum class CardSuit : std::int32_t { Spades, Hearts, Clubs, Diamonds };
-enum class CardRank : std::int32_t {
-    Unused,
-    Two,
-    Three,
-    Four,
-    Five,
-    Six,
-    Seven,
-    Eight,
-    Nine,
-    Ten,
-    Jack,
-    Queen,
-    King,
-    Ace
-};
+using Room::Card;
+using Room::CardRank;
+using Room::CardSuit;
 
 /// From worst to best. SuperTen's server sends it as a byte.
 enum class HandRank : std::uint8_t {
@@ -46,22 +34,6 @@ enum class HandRank : std::uint8_t {
     ThreePictureSameValue,
 };
 inline constexpr int HandRankCount = 13;
-
-/// An id from 0 to 51: the suit is id / 13, and id % 13 runs from the Two to the Ace.
-struct Card {
-    static constexpr int RanksInSuit = 13;
-    static constexpr int DeckSize = 52;
-
-    std::int32_t id{};
-
-    [[nodiscard]] CardSuit Suit() const { return GetSuitOfId(id); }
-    [[nodiscard]] CardRank Rank() const { return GetRankOfId(id); }
-    static CardSuit GetSuitOfId(int id) { return static_cast<CardSuit>(id / RanksInSuit); }
-    static CardRank GetRankOfId(int id) { return static_cast<CardRank>(id % RanksInSuit + 1); }
-    /// "Suit: Hearts Rank: Queen".
-    [[nodiscard]] QString ToString() const;
-    bool operator==(const Card&) const = default;
-};
 
 namespace Extensions {
 /// Two to Nine count their number, Ten to King 10, and the Ace 1. Throws std::out_of_range for any other.

@@ -687,6 +687,16 @@ TEST_F(PokerScript, TheTableReadsInOtherLanguages) {
         Push(7228, "GLRaise;0");
         Push(19, Bytes("00" + Money(0) + Money(25'000'000)));
         Screenshot(QString("poker/pre-turn-") + code);
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+            Resize(screen);
+            for (const char* name : {"preFold", "preCheckFold", "preCheck", "preCall"}) {
+                const Node toggle = Find(name);
+                const auto* caption = toggle.Get("contentItem").value<QQuickItem*>();
+                EXPECT_EQ(caption->property("lineCount"), 1) << code << ' ' << name;
+                EXPECT_GE(caption->property("font").value<QFont>().pixelSize(), 20) << code << ' ' << name;
+                EXPECT_FALSE(OnScreen(toggle).intersects(OnScreen(Find("chatField")))) << code << ' ' << name;
+            }
+        }
         Tap("preCheckFold");
         YourTurn(0, 25'000'000, 1'250'300'000);
         Tap("sliderToggle");

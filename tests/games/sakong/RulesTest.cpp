@@ -40,7 +40,7 @@ TEST(BandarSakongPackets, SeatZeroIsAlwaysDealtIn) {
 Card CardOf(const char* text) {
     static const QString ranks = "23456789TJQKA";
     static const QString suits = "shcd";
-    return {static_cast<int>(suits.indexOf(QChar(text[1])) * 13 + ranks.indexOf(QChar(text[0])))};
+    return Card{static_cast<int>(suits.indexOf(QChar(text[1])) * 13 + ranks.indexOf(QChar(text[0])))};
 }
 
 TEST(SakongRules, RankHands) {
@@ -105,7 +105,7 @@ TEST(SakongRules, ADeckDealsFiftyTwoCards) {
     Deck deck = Deck::NormalDeck();
     std::set<int> seen;
     for (int card = 0; card < Card::DeckSize; ++card)
-        seen.insert(deck.GetNextCard().id);
+        seen.insert(deck.GetNextCard().Id);
     EXPECT_EQ(seen.size(), 52);
     EXPECT_THROW(deck.GetNextCard(), DeckOutOfCardException);
 }

@@ -1,5 +1,6 @@
 // The test plays the server. Op codes are given as numbers and payloads as bytes, so that they are checked too.
 
+#include "engine/platform/Localization.h"
 #include "framework/SceneNames.h"
 #include "framework/packets/Constance.h"
 #include "framework/packets/RoomPackets.h"
@@ -7,6 +8,7 @@
 #include "games/sakong/protocol/Packets.h"
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
+#include "support/ItemSearch.h"
 
 #include <gmock/gmock.h>
 
@@ -104,6 +106,16 @@ TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {
     EXPECT_TRUE(IsShown("seat5/holdingCard2") && IsShown("seat0/holdingCard3"));
     Push(5, Hex("00000005"));
     Pass(0.5s);
+    for (const Language language : Languages) {
+        Localization::Instance().SetLanguage(language);
+        for (QQuickItem* item : Testing::Descendants(*Find("showButton").Item())) {
+            // The caption is the one text in it.
+            if (const QVariant lines = Node(item).Get("lineCount"); lines.isValid()) {
+                EXPECT_EQ(lines, 1) << LanguageCode(language).toStdString();
+            }
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
     Tap("showButton");
     EXPECT_EQ(CountSent(10), 1);
     EXPECT_FALSE(IsShown("ownCards"));

@@ -32,7 +32,7 @@ Item {
     ActionButton {
         objectName: "showButton"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        width: 200
+        width: 250
         height: Theme.controlHeight
         iconName: "eye"
         text: qsTr("^show_cards")

@@ -1,8 +1,8 @@
-#include "games/poker/rules/Card.h"
+#include "room/cards/Card.h"
 
 #include <array>
 
-namespace Nimbra::Poker::Shared {
+namespace Nimbra::Room {
 
 QString Card::ToString() const {
     static constexpr std::array Suits{"Spades", "Hearts", "Clubs", "Diamonds"};
@@ -12,4 +12,4 @@ QString Card::ToString() const {
         .arg(Suits.at(static_cast<std::size_t>(Suit())), Ranks.at(static_cast<std::size_t>(Rank())));
 }
 
-} // namespace Nimbra::Poker::Shared
+} // namespace Nimbra::Room

@@ -1,0 +1,163 @@
+#include "engine/platform/Localization.h"
+#include "framework/SceneNames.h"
+#include "framework/SharedState.h"
+#include "lobby/Games.h"
+#include "player/AutoPlayer.h"
+
+#include <QDir>
+#include <QPainter>
+
+namespace Nimbra::Testing {
+namespace {
+
+/// Every scene side by side: a sheet per scene, with a row per language and a column per screen shape. Portuguese has
+/// the longest texts; Chinese and Thai draw with other fonts. Slow, so it runs only with NIMBRA_GALLERY set.
+constexpr Language SheetLanguages[] = {Language::PT, Language::CN, Language::TH};
+constexpr QSize SheetScreens[] = {{1280, 720}, {800, 360}, {1024, 768}};
+
+bool IsWanted() {
+    return qEnvironmentVariableIsSet("NIMBRA_GALLERY");
+}
+
+QString Folder() {
+    return ScreenshotFolder() + "/gallery";
+}
+
+/// Lays out one language's row of shots; each is also kept alone, at its own size.
+class Sheet {
+public:
+    explicit Sheet(QString scene) : _scene(std::move(scene)) {}
+
+    void AddRow(Driver& app, Language language) {
+        const QString code = LanguageCode(language);
+        std::vector<QImage> row;
+        for (const QSize screen : SheetScreens) {
+            QImage shot = app.Grab(screen, _scene);
+            const QString name =
+                QString("%1/%2/%3.%4x%5.png").arg(Folder(), _scene, code).arg(screen.width()).arg(screen.height());
+            QDir().mkpath(QFileInfo(name).path());
+            EXPECT_TRUE(shot.save(name));
+            row.push_back(std::move(shot));
+        }
+        _rows.emplace_back(code, std::move(row));
+    }
+
+    void Save() const {
+        constexpr int gap = 16;
+        constexpr int caption = 28;
+        int width = gap;
+        for (const QSize screen : SheetScreens)
+            width += screen.width() + gap;
+        const int rowHeight = std::ranges::max(SheetScreens, {}, &QSize::height).height() + caption + gap;
+        QImage sheet(width, gap + rowHeight * int(_rows.size()), QImage::Format_RGB32);
+        sheet.fill(QColor(48, 48, 48));
+        QPainter painter(&sheet);
+        QFont font = painter.font();
+        font.setPixelSize(caption - 8);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        int y = gap;
+        for (const auto& [code, shots] : _rows) {
+            int x = gap;
+            for (const QImage& shot : shots) {
+                painter.drawText(x, y + caption - 8,
+                                 QString("%1 %2 %3x%4").arg(_scene, code).arg(shot.width()).arg(shot.height()));
+                painter.drawImage(x, y + caption, shot);
+                x += shot.width() + gap;
+            }
+            y += rowHeight;
+        }
+        painter.end();
+        EXPECT_TRUE(sheet.save(QString("%1/%2.png").arg(Folder(), _scene)));
+    }
+
+private:
+    QString _scene;
+    std::vector<std::pair<QString, std::vector<QImage>>> _rows;
+};
+
+/// Shoots a scene once per language, each time from a fresh app that `reach` brings to it.
+void Shoot(const QString& scene, const std::function<void(AppDriver&)>& reach) {
+    Sheet sheet(scene);
+    for (const Language language : SheetLanguages) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        AppDriver app;
+        Localization::Instance().SetLanguage(language);
+        reach(app);
+        sheet.AddRow(app, language);
+    }
+    sheet.Save();
+}
+
+struct GalleryOfScenes : testing::Test {
+    void SetUp() override {
+        if (!IsWanted())
+            GTEST_SKIP() << "set NIMBRA_GALLERY to lay out the gallery";
+    }
+};
+
+struct Gallery : GalleryOfScenes, testing::WithParamInterface<GameType> {};
+
+/// A scene of the lobby's side, and what a person taps there before the shot.
+struct Stop {
+    const char* Scene;
+    std::optional<GameType> Lobby;
+    std::vector<const char*> Taps;
+};
+
+TEST_F(GalleryOfScenes, SignInServersAndLobby) {
+    Shoot("login", [](AppDriver& app) {
+        app.Open(SceneNames::Login);
+        app.Type("usernameInputField", "Ayu");
+        app.Type("passwordInputField", "secret");
+        app.Pass(0.5s);
+    });
+    const Stop stops[] = {
+        {"servers", {}, {}},
+        {"games", {}, {"idrServer"}},
+        {"languages", {}, {"languageButton"}},
+        {"lobby", GameType::Poker, {}},
+        {"lobby-menu", GameType::Poker, {"menuButton"}},
+        {"lobby-other-lists", GameType::Poker, {"rankButton1"}},
+        {"lobby-play-now", GameType::BandarSakong, {"Button_PlayNowDropdown"}},
+        {"lobby-buy-in", GameType::BandarSakong, {"Button_PlayNowDropdown", "playNowRow"}},
+    };
+    for (const Stop& stop : stops) {
+        Shoot(stop.Scene, [&stop](AppDriver& app) {
+            app.Player.Wallets["global"] = 10'000'000;
+            if (stop.Lobby) {
+                app.OpenLobby(*stop.Lobby);
+            } else {
+                // As the login leaves them.
+                MergedClient::UserIdentity::Username = app.Player.Name;
+                MergedClient::UserIdentity::Money = Decimal(10'000'000);
+                app.Open(SceneNames::GameSelection);
+            }
+            app.Pass(1s);
+            for (const char* path : stop.Taps) {
+                app.Tap(path);
+                app.Pass(0.5s);
+            }
+        });
+    }
+}
+
+TEST_P(Gallery, TableInMidRound) {
+    const GameType game = GetParam();
+    Shoot(MainClient::FindGame(game)->Name, [game](AppDriver& app) {
+        AutoPlayer player(app);
+        app.Sit(game);
+        player.PlayRound();
+        // A whole round, from the end of one to the end of the next, tells how far the middle of the third is.
+        const Seconds start = app.Clock.Now();
+        player.PlayRound();
+        constexpr double middle = 0.55;
+        for (const Seconds end = app.Clock.Now() + (app.Clock.Now() - start) * middle; app.Clock.Now() < end;)
+            player.Step();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, Gallery, testing::ValuesIn(EveryGame()), NameOfGame);
+
+} // namespace
+} // namespace Nimbra::Testing
