@@ -122,6 +122,9 @@ void BaccaratTable::OnGameMessage(int seatNumber, const IncommingMessage& messag
         return SetBets(seatNumber, {bet.player, bet.banker, bet.tie, bet.playersPair, bet.bankersPair});
     }
     case FromClient::CLEAR_BET: return SetBets(seatNumber, {});
+    case FromClient::SEND_SIDE_BET:
+        AcceptSideBet(seatNumber, message.Read<Packets::SideBetPacket>(), ToClient::ASSIGN_SIDE_BET);
+        return;
     default: return;
     }
 }
@@ -265,6 +268,16 @@ void BaccaratTable::Settle() {
         Broadcast(ToClient::SCORING_RESULT, Packets::ScoringResultPacket{seatNumber, gain});
     _history.append(result);
     Broadcast(ToClient::WINNING_HISTORY, _history.join(u' '));
+    // A side bet goes to the seat that won more in the round, for the least bet.
+    const auto margin = [this, &gains](SeatPair seats) -> std::optional<int> {
+        if (!Seats[seats.first].IsPlaying || !Seats[seats.second].IsPlaying)
+            return std::nullopt;
+        const Decimal lead = gains[seats.first] - gains[seats.second];
+        if (lead == 0)
+            return std::nullopt;
+        return lead > 0 ? 1 : -1;
+    };
+    SettleSideBets(Property(Key::MinimunBuyIn), margin, ToClient::SIDE_BET_RESULT);
     AnnounceMoney();
 }
 

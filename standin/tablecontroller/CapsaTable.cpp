@@ -62,7 +62,6 @@ void CapsaTable::DescribeSeat(Guest& guest, int seatNumber) {
 
 Routine CapsaTable::PlayRound() {
     co_await WaitUntil([this] { return !Rules.IsDealerRoom || Seats[0].IsReady(); });
-    _sideBets.clear();
     SetBetting(true);
     PlaceMissingBets(true);
     co_await RunTimer(BettingSeconds);
@@ -87,7 +86,7 @@ void CapsaTable::OnGameMessage(int seatNumber, const IncommingMessage& message) 
     switch (message.Op<FromClient>()) {
     case FromClient::SEND_BET_AMOUNT: return SetBet(seatNumber, message.Read<Packets::Int32StringPacket>().value1);
     case FromClient::CLEAR_BET: return SetBet(seatNumber, 0);
-    case FromClient::SEND_SIDE_BET: return AddSideBet(seatNumber, message.Read<Packets::SideBetPacket>().seatNumber2);
+    case FromClient::SEND_SIDE_BET: return AddSideBet(seatNumber, message.Read<Packets::SideBetPacket>());
     case FromClient::SUBMIT_CARDS: {
         const Cards cards = ReadCards(message.Read<Packets::DoubleStringPacket>().value2, Capsa::ThirteenCards);
         Require(Capsa::HandEvaluator::CardInOrder(cards), "The hands are not in order.");
@@ -119,14 +118,10 @@ void CapsaTable::PlaceMissingBets(bool isOpponentsOnly) {
     }
 }
 
-/// Every challenge is accepted. Each seat is to show its opponent, so the names go crosswise.
-void CapsaTable::AddSideBet(int seatNumber, int opponent) {
-    const auto opponents = Capsa::OpponentsOf(seatNumber, Rules.IsDealerRoom);
-    if (!_isBetting || std::ranges::count(opponents, opponent) == 0 || !Seats[opponent].IsReady() ||
-        !_sideBets.insert(std::minmax(seatNumber, opponent)).second)
-        return;
-    Broadcast(ToClient::ASSIGN_SIDE_BET,
-              Packets::SideBetPacket{seatNumber, Seats[opponent].Name, opponent, Seats[seatNumber].Name});
+/// Every challenge of an opponent is accepted.
+void CapsaTable::AddSideBet(int seatNumber, const Packets::SideBetPacket& challenge) {
+    if (std::ranges::count(Capsa::OpponentsOf(seatNumber, Rules.IsDealerRoom), challenge.seatNumber2) > 0)
+        AcceptSideBet(seatNumber, challenge, ToClient::ASSIGN_SIDE_BET);
 }
 
 void CapsaTable::Deal() {
@@ -233,19 +228,12 @@ bool CapsaTable::SettleSideBets() {
     const std::int32_t amount = Rules.IsDealerRoom
                                     ? Property(CapsaGame::Dealer::RoomPropertiesKey::MinimunBuyIn)
                                     : Property(CapsaGame::Player::RoomPropertiesKey::Stake) * StakesPerSideBet;
-    std::map<int, Decimal> gains;
-    for (auto [winner, loser] : _sideBets) {
-        if (!_hands.contains(winner) || !_hands.contains(loser))
-            continue;
-        if (Margin({winner, loser}) < 0)
-            std::swap(winner, loser);
-        const Decimal paid = Pay(loser, winner, amount);
-        gains[winner] += paid;
-        gains[loser] -= paid;
-    }
-    for (const auto& [seatNumber, gain] : gains)
-        Broadcast(ToClient::SIDE_BET_RESULT, Packets::IntDecimalPacket{seatNumber, gain});
-    return !gains.empty();
+    const auto margin = [this](Pair seats) -> std::optional<int> {
+        if (!_hands.contains(seats.first) || !_hands.contains(seats.second))
+            return std::nullopt;
+        return Margin(seats);
+    };
+    return FamilyTable::SettleSideBets(amount, margin, ToClient::SIDE_BET_RESULT);
 }
 
 void AddCapsaGames(GameRegistry& games) {

@@ -26,7 +26,7 @@ private:
     void OnGameMessage(int seatNumber, const IncommingMessage& message) override;
 
     void SetBet(int seatNumber, std::int32_t amount);
-    void AddSideBet(int seatNumber, int opponent);
+    void AddSideBet(int seatNumber, const CommonSequencedPacket::SideBetPacket& challenge);
     void PlaceMissingBets(bool isOpponentsOnly);
     void Deal();
     Routine LetOpponentsThink();
@@ -42,7 +42,6 @@ private:
     bool SettleSideBets();
 
     std::map<int, Hand> _hands;
-    std::set<Pair> _sideBets;
     bool _isArranging = false;
 };
 

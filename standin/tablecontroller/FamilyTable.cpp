@@ -156,6 +156,8 @@ void FamilyTable::Remark() {
 
 void FamilyTable::SetBetting(bool isOpen) {
     _isBetting = isOpen;
+    if (isOpen)
+        _sideBets.clear();
     Broadcast(Op.PRE_START_GAME, BytePacket{isOpen});
 }
 
@@ -183,6 +185,40 @@ Decimal FamilyTable::Pay(int from, int to, const Decimal& amount) {
     Seats.at(from).Money -= paid;
     Seats.at(to).Money += paid;
     return paid;
+}
+
+bool FamilyTable::AcceptSideBet(int seatNumber, const Packets::SideBetPacket& challenge,
+                                std::optional<AnyOpCode> assignOp) {
+    const int opponent = challenge.seatNumber2;
+    if (!_isBetting || opponent < 0 || opponent >= std::ssize(Seats) || opponent == seatNumber ||
+        !Seats[seatNumber].IsReady() || !Seats[opponent].IsReady() || Seats[opponent].Name != challenge.username2 ||
+        !_sideBets.insert(std::minmax(seatNumber, opponent)).second)
+        return false;
+    // Each seat is to show its opponent, so the names go crosswise.
+    if (assignOp)
+        Broadcast(*assignOp,
+                  Packets::SideBetPacket{seatNumber, Seats[opponent].Name, opponent, Seats[seatNumber].Name});
+    return true;
+}
+
+bool FamilyTable::SettleSideBets(const Decimal& amount, const SideBetMargin& margin,
+                                 std::optional<AnyOpCode> resultOp) {
+    std::map<int, Decimal> gains;
+    for (auto [winner, loser] : std::exchange(_sideBets, {})) {
+        const std::optional<int> ahead = margin({winner, loser});
+        if (!ahead)
+            continue;
+        if (*ahead < 0)
+            std::swap(winner, loser);
+        const Decimal paid = Pay(loser, winner, amount);
+        gains[winner] += paid;
+        gains[loser] -= paid;
+    }
+    if (resultOp) {
+        for (const auto& [seatNumber, gain] : gains)
+            Broadcast(*resultOp, Packets::IntDecimalPacket{seatNumber, gain});
+    }
+    return !gains.empty();
 }
 
 void FamilyTable::AnnounceMoney() {

@@ -6,6 +6,8 @@
 #include "games/tablecontroller/rules/RoomRules.h"
 #include "standin/core/Table.h"
 
+#include <set>
+
 namespace Nimbra::StandIn {
 
 /// What Capsa, Big Two, Baccarat and Poker Dealer have in common: polls, chat, seats and their money, the dealer's
@@ -37,6 +39,10 @@ public:
 
     /// A test may read them, or change a seat's money.
     std::vector<Seat> Seats;
+
+    using SeatPair = std::pair<int, int>;
+    /// Who wins a side bet: at 0 or above the first seat, below 0 the second; nothing when neither does.
+    using SideBetMargin = std::function<std::optional<int>(SeatPair)>;
 
 protected:
     /// Of the rules it needs the two minimums and `IsDealerRoom`.
@@ -72,6 +78,13 @@ protected:
     Routine RunTimer(int seconds, std::function<bool()> isOver = {});
     /// Moves the amount, or as much as the payer has, and returns what was moved.
     Decimal Pay(int from, int to, const Decimal& amount);
+    /// A challenge of one seat by another, which must name the other's player: accepted once a round, while the
+    /// betting lasts, between two ready seats. Where the game has ASSIGN_SIDE_BET, each seat is given the other's name.
+    bool AcceptSideBet(int seatNumber, const CommonSequencedPacket::SideBetPacket& challenge,
+                       std::optional<AnyOpCode> assignOp);
+    /// Pays `amount` on each side bet as `margin` decides, and forgets them. Where the game has SIDE_BET_RESULT, each
+    /// seat is sent its sum. Returns whether anything was settled.
+    bool SettleSideBets(const Decimal& amount, const SideBetMargin& margin, std::optional<AnyOpCode> resultOp);
     /// ASSIGN_SEAT_MONEY for every playing seat.
     void AnnounceMoney();
     /// A shuffled deck whose numbers start at `lowest`.
@@ -85,6 +98,8 @@ protected:
     const TableController::RoomRules Rules;
     bool _isBetting = false;
     bool _isOnGame = false;
+    /// The lower seat first.
+    std::set<SeatPair> _sideBets;
 
 private:
     std::optional<Decimal> ChipsOf(const Guest& guest) final;

@@ -155,6 +155,10 @@ void PokerDealerTable::OnGameMessage(int seatNumber, const IncommingMessage& mes
     case FromClient::REQUEST_BUY_BONUS: return BuyBonus(seatNumber, message.AsInt());
     case FromClient::REQUEST_CANCEL_BONUS: _bonuses.erase(seatNumber); return;
     case FromClient::SHOW_CARDS: _readyToShow.insert(seatNumber); return;
+    // The game has no message that reports a side bet, so it is only seen in the money.
+    case FromClient::SEND_SIDE_BET:
+        AcceptSideBet(seatNumber, message.Read<CommonSequencedPacket::SideBetPacket>(), std::nullopt);
+        return;
     default: return;
     }
 }
@@ -246,6 +250,24 @@ void PokerDealerTable::Settle() {
         Broadcast(ToClient::SCORING_RESULT, Packets::ScoringResultPacket{seatNumber, gain});
     }
     Broadcast(ToClient::SCORING_RESULT, Packets::ScoringResultPacket{0, dealerGain});
+    // A side bet goes to the better five of seven, for the least bet.
+    const auto margin = [this](SeatPair seats) -> std::optional<int> {
+        if (!_hands.contains(seats.first) || !_hands.contains(seats.second))
+            return std::nullopt;
+        const auto best = [this](int seatNumber) {
+            Cards seven = _hands.at(seatNumber);
+            std::ranges::copy(_community, std::back_inserter(seven));
+            return BestFive(seven);
+        };
+        const Capsa::HandValue first = best(seats.first);
+        const Capsa::HandValue second = best(seats.second);
+        if (first.Beats(second))
+            return 1;
+        if (second.Beats(first))
+            return -1;
+        return std::nullopt;
+    };
+    SettleSideBets(Property(Key::MinimunBuyIn), margin, std::nullopt);
     AnnounceMoney();
 }
 

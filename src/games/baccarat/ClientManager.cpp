@@ -22,6 +22,7 @@ constexpr double WideScreen = 1.7;
 
 ClientManager::ClientManager(Component& scene, Platform& platform) : ShoeTable(scene, platform, "CardParent") {
     UseSeats(seat);
+    OfferSideBets();
     Betting.OnBet.Subscribe(*this, [this](const Bets& bets) { Server().SendBetAmount(bets, username); });
     Betting.OnClear.Subscribe(*this, [this] { Server().ClearBet(); });
     History.OnNewShoe.Subscribe(*this, [this] { ShowNewRound(); });

@@ -34,6 +34,16 @@ Routine ShoeTable::ShowBanner(const Node& banner) {
     banner.Hide();
 }
 
+void ShoeTable::OfferSideBets() {
+    _challenges.emplace(Seats()).OnChallenge.Subscribe(*this, &ShoeTable::SendSideBet);
+}
+
+void ShoeTable::Redraw() {
+    TableManager::Redraw();
+    if (_challenges)
+        _challenges->Redraw(MySeat(), preStartGame);
+}
+
 void ShoeTable::SendSideBet(int seatNumber) {
     const TableController::SeatView& other = SeatAt(seatNumber);
     if (const TableController::SeatView* mine = MySeat())

@@ -2,6 +2,7 @@
 
 #include "games/baccarat/views/PeekRow.h"
 #include "games/tablecontroller/TableManager.h"
+#include "games/tablecontroller/views/SeatChallenges.h"
 
 namespace Nimbra::Baccarat {
 
@@ -10,11 +11,12 @@ inline constexpr QColor GainColor{0, 150, 0};
 inline constexpr QColor LossColor{0, 0, 0};
 
 /// What the Baccarat and Poker Dealer tables share beyond the family: cards from a shoe, whose last round is marked by
-/// a black card and a banner, and a side bet that no control of theirs offers.
+/// a black card and a banner, and a side bet that a seated player offers by the challenge button on another's seat.
 class ShoeTable : public TableController::TableManager {
 public:
     void LastRound();
     void HideBlackCard() { _blackCard.Hide(); }
+    /// Sends nothing while the player holds no seat.
     void SendSideBet(int seatNumber);
 
     /// The Player and Banker hands are stored, and laid out at once when `instantiateCards` is set.
@@ -48,6 +50,11 @@ protected:
         /// Baccarat: the hand was laid face down for the peek.
         bool first = false;
     };
+
+    /// Call this from the constructor, after `UseSeats`.
+    void OfferSideBets();
+    /// The challenge buttons are shown while the betting lasts.
+    void Redraw() override;
 
     /// Shows it for five seconds.
     Routine ShowBanner(const Node& banner);
@@ -95,6 +102,7 @@ private:
     Label _bankerScoreText{*this, "bankerScoreText"};
     Node _blackCard{*this, "blackCard"};
     Node _lastRoundBanner{*this, "lastRoundBanner"};
+    std::optional<TableController::SeatChallenges> _challenges;
 };
 
 } // namespace Nimbra::Baccarat

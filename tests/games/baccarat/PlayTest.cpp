@@ -7,6 +7,7 @@
 #include "games/baccarat/protocol/OpCodes.h"
 #include "site/TableDriver.h"
 #include "standin/tablecontroller/BaccaratTable.h"
+#include "support/Bytes.h"
 
 namespace Nimbra::Baccarat {
 namespace {
@@ -115,6 +116,64 @@ TEST_F(BaccaratPlay, APlayerBetsAgainstAPlayerBanker) {
     _table.ForgetSent();
     _table.UntilShown("bettingPanel");
     EXPECT_EQ(_table.LastSent(ToServer::SEND_BET_AMOUNT).Read<Packets::BetAmountPacket>().banker, 25);
+}
+
+/// SEND_SIDE_BET: the player's seat and name, then the other's, as 32-bit seats and strings of 16-bit length.
+QByteArray SideBetBytes(int mine, const QString& myName, int other, const QString& otherName) {
+    const auto part = [](int seat, const QString& name) {
+        return QString("%1 %2 '%3' ")
+            .arg(seat, 8, 16, QChar(u'0'))
+            .arg(name.toUtf8().size(), 4, 16, QChar(u'0'))
+            .arg(name);
+    };
+    return Testing::Hex((part(mine, myName) + part(other, otherName)).toStdString());
+}
+
+TEST_F(BaccaratPlay, APlayerChallengesAnotherSeatAndBothSeeTheSideBetSettled) {
+    Enter({.Game = GameType::Baccarat, .BuyIn = 200'000});
+    _table.UntilShown("bettingPanel");
+    const int seat = MySeat();
+    const QString mine = QString("seat%1").arg(seat);
+    const auto& seats = Server().Seats;
+    const int other =
+        static_cast<int>(std::ranges::find_if(seats, &StandIn::FamilyTable::Seat::IsOpponent) - seats.begin());
+    const QString theirs = QString("seat%1").arg(other);
+    _table.UntilShown(theirs + "/challengeButton");
+    EXPECT_FALSE(_table.CanTap(mine + "/challengeButton")) << "nobody challenges their own seat";
+    for (int free = 0; free < std::ssize(seats); ++free) {
+        if (!seats[free].IsTaken()) {
+            EXPECT_FALSE(_table.CanTap(QString("seat%1/challengeButton").arg(free))) << free;
+        }
+    }
+    _table.Tap("coin1");
+    _table.Tap("playerArea");
+    _table.Screenshot("baccarat/side-bet-offered");
+    _table.Tap(theirs + "/challengeButton");
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_SIDE_BET).AsBytes(),
+              SideBetBytes(seat, "Tester", other, seats[other].Name));
+    EXPECT_FALSE(_table.CanTap(theirs + "/challengeButton")) << "one challenge a round";
+
+    _table.UntilHidden("bettingPanel", 30s);
+    EXPECT_FALSE(_table.CanTap(theirs + "/challengeButton")) << "only while the betting lasts";
+    const auto isSideBetResult = [&](const QString& place) {
+        const QString text = _table.Text(place + "/winLoseAmount");
+        return _table.IsShown(place + "/winLoseAmount") && (text == "+1,000" || text == "-1,000");
+    };
+    _table.Until([&] { return isSideBetResult(mine) && isSideBetResult(theirs); }, 60s, "the side bet's results");
+    _table.Screenshot("baccarat/side-bet-result");
+    EXPECT_NE(_table.Text(mine + "/winLoseAmount"), _table.Text(theirs + "/winLoseAmount"));
+    EXPECT_EQ(_table.CountSent(ToServer::SEND_SIDE_BET), 1);
+}
+
+TEST_F(BaccaratPlay, AViewerCannotChallengeAnySeat) {
+    Enter({.Game = GameType::Baccarat});
+    // A whole round, its betting time among it.
+    for (int step = 0; step < 60; ++step) {
+        for (int seat = 0; seat < 8; ++seat)
+            EXPECT_FALSE(_table.TryTap(QString("seat%1/challengeButton").arg(seat))) << seat;
+        _table.Pass(0.5s);
+    }
+    EXPECT_EQ(_table.CountSent(ToServer::SEND_SIDE_BET), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "games/baccarat/pokerdealer/OpCodes.h"
 #include "site/TableDriver.h"
 #include "standin/tablecontroller/PokerDealerTable.h"
+#include "support/Bytes.h"
 
 namespace Nimbra::PokerDealer {
 namespace {
@@ -70,6 +71,33 @@ TEST_F(PokerDealerPlay, APlayerBetsBuysTheBonusPeeksAndIsPaidThroughALostConnect
     _table.Screenshot("pokerdealer/result");
     EXPECT_EQ(Server().Seats[MySeat()].Money, 100'000 + result);
     _table.Until([&] { return _table.Text(mine + "/moneyText") == ToStringWithCommas(100'000 + result); });
+}
+
+/// The game has no message for a side bet's result: it is paid in the seats' money.
+TEST_F(PokerDealerPlay, APlayerChallengesTheDealersSeatAndIsPaidInMoney) {
+    Enter({.Game = GameType::PokerDealer, .BuyIn = 100'000});
+    const int seat = MySeat();
+    const QString mine = QString("seat%1").arg(seat);
+    _table.UntilShown("bettingPanel");
+    _table.Tap("coin1");
+    _table.UntilShown("seat0/challengeButton");
+    EXPECT_FALSE(_table.CanTap(mine + "/challengeButton"));
+    _table.Screenshot("pokerdealer/side-bet-offered");
+    _table.Tap("seat0/challengeButton");
+    const QByteArray dealer = Server().Seats[0].Name.toUtf8();
+    EXPECT_EQ(_table.LastSent(ToServer::SEND_SIDE_BET).AsBytes(),
+              Testing::Hex(QString("%1 0006 'Tester' 00000000 %2 '%3'")
+                               .arg(seat, 8, 16, QChar(u'0'))
+                               .arg(dealer.size(), 4, 16, QChar(u'0'))
+                               .arg(QString(dealer))
+                               .toStdString()));
+    EXPECT_FALSE(_table.CanTap("seat0/challengeButton")) << "one challenge a round";
+
+    const Decimal result = Result(mine);
+    _table.Pass(1s);
+    const Decimal sideBet = Server().Seats[seat].Money - 100'000 - result;
+    EXPECT_THAT(sideBet, testing::AnyOf(-1000, 1000));
+    _table.Until([&] { return _table.Text(mine + "/moneyText") == ToStringWithCommas(Server().Seats[seat].Money); });
 }
 
 TEST_F(PokerDealerPlay, TheDealerPlaysEverySeatRoundAfterRound) {

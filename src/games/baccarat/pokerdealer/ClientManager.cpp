@@ -45,6 +45,7 @@ std::int32_t BettingPanel::Ceiling() const {
 
 ClientManager::ClientManager(Component& scene, Platform& platform) : ShoeTable(scene, platform, "peekingCardParent") {
     UseSeats(seat);
+    OfferSideBets();
     Betting.OnBet.Subscribe(*this, [this](std::int32_t amount) { Server().SendBetAmount(amount, username); });
     Betting.OnClear.Subscribe(*this, [this] { Server().ClearBet(); });
     Bonus.OnBuy.Subscribe(*this, [this](std::int32_t price) { Server().RequestBuyBonus(price); });
@@ -323,7 +324,7 @@ void ClientManager::UpdateButtons() {
 }
 
 void ClientManager::Redraw() {
-    TableManager::Redraw();
+    ShoeTable::Redraw();
     _gameIdText.SetShown(_gameId > 0);
 }
 

@@ -10,6 +10,8 @@ FamilySeat {
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 
+    SeatChallenge {}
+
     // The three rows of the hand lie on the felt beside the seat, the back row lowest.
     ArrangementPlaces {
         cx: seat.inward * 240

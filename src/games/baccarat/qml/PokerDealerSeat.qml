@@ -15,6 +15,8 @@ FamilySeat {
 
     scale: 0.86
 
+    SeatChallenge {}
+
     Row {
         objectName: "CardParent"
         x: seat.width / 2 + seat.feltX - width / 2
