@@ -4,6 +4,7 @@
 #include "support/ItemSearch.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 namespace Nimbra::Testing {
 namespace {
@@ -31,11 +32,18 @@ public:
         }
     }
 
+    /// Prints each figure of the first and the last tenth, and its growth over the nine tenths between them.
     void ExpectLevel() const {
         for (const auto& [name, highest] : _highest) {
-            std::cout << name << ": " << highest.first << " -> " << highest.second << '\n';
-            EXPECT_LE(highest.second * 100, highest.first * 105) << name;
+            const double growth = 100.0 * (static_cast<double>(highest.second) - static_cast<double>(highest.first)) /
+                                  static_cast<double>(std::max<std::size_t>(highest.first, 1));
+            std::printf("%-13s %12zu -> %12zu  %+6.2f%% (under 5%%)\n", name.c_str(), highest.first, highest.second,
+                        growth);
+            EXPECT_LT(growth, 5.0) << name;
         }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("peak resident %ld MB\n", usage.ru_maxrss / 1024);
     }
 
 private:
@@ -62,6 +70,7 @@ TEST_P(LongEvening, TheMoneyAgreesAfterEveryRoundAndNothingPilesUp) {
         ASSERT_TRUE(player.AgreesWithTheServer()) << "after round " << round;
         growth.Sample(round);
     }
+    std::printf("the money shown agreed with the server's after each of %d rounds\n", rounds);
     if (IsLongRun())
         growth.ExpectLevel();
 }
@@ -85,6 +94,7 @@ TEST(LongEveningOfTrips, EveryTableIsReachedFromTheLobbyAndLeftAgain) {
         app.UntilShown("roomRow");
         growth.Sample(trip);
     }
+    std::printf("%d trips from the lobby to a table and back\n", trips);
     if (IsLongRun())
         growth.ExpectLevel();
 }
