@@ -16,9 +16,7 @@ public:
 
     void Sample(int index) {
         _app.ForgetHistory();
-        const int tenth = index * 10 / _samples;
-        if (tenth != 0 && tenth != 9)
-            return;
+        const auto tenth = static_cast<std::size_t>(index * 10 / _samples);
         const std::size_t connections =
             _app.Site.Master.Frames().ConnectionCount() + _app.Site.GameServer.Frames().ConnectionCount();
         const std::pair<const char*, std::size_t> figures[] = {
@@ -27,18 +25,20 @@ public:
             {"connections", connections},
             {"subscriptions", Detail::Handlers::TotalCount()}};
         for (const auto& [name, figure] : figures) {
-            std::size_t& highest = tenth == 0 ? _highest[name].first : _highest[name].second;
+            std::size_t& highest = _highest[name][tenth];
             highest = std::max(highest, figure);
         }
     }
 
-    /// Prints each figure of the first and the last tenth, and its growth over the nine tenths between them.
+    /// Prints each figure's highest in every tenth, and its growth from the first tenth to the last.
     void ExpectLevel() const {
         for (const auto& [name, highest] : _highest) {
-            const double growth = 100.0 * (static_cast<double>(highest.second) - static_cast<double>(highest.first)) /
-                                  static_cast<double>(std::max<std::size_t>(highest.first, 1));
-            std::printf("%-13s %12zu -> %12zu  %+6.2f%% (under 5%%)\n", name.c_str(), highest.first, highest.second,
-                        growth);
+            const double growth = 100.0 * (static_cast<double>(highest.back()) - static_cast<double>(highest.front())) /
+                                  static_cast<double>(std::max<std::size_t>(highest.front(), 1));
+            std::printf("%-13s %+6.2f%% (under 5%%):", name.c_str(), growth);
+            for (const std::size_t figure : highest)
+                std::printf(" %zu", figure);
+            std::printf("\n");
             EXPECT_LT(growth, 5.0) << name;
         }
         rusage usage{};
@@ -49,7 +49,7 @@ public:
 private:
     AppDriver& _app;
     int _samples;
-    std::map<std::string, std::pair<std::size_t, std::size_t>> _highest;
+    std::map<std::string, std::array<std::size_t, 10>> _highest;
 };
 
 /// A few rounds are too few to level off, so ./test checks only the money.
