@@ -9,7 +9,8 @@
 namespace Nimbra::Testing {
 namespace {
 
-/// Watches what could pile up. The highest figure of the last tenth of a run may be 5% above that of the first tenth.
+/// Watches what could pile up over the last nine tenths of a run, once the first has filled the caches: the highest
+/// figure of the last tenth may be less than 5% above that of the second.
 class Growth {
 public:
     Growth(AppDriver& app, int samples) : _app(app), _samples(samples) {}
@@ -30,11 +31,11 @@ public:
         }
     }
 
-    /// Prints each figure's highest in every tenth, and its growth from the first tenth to the last.
+    /// Prints each figure's highest in every tenth, and its growth from the second tenth to the last.
     void ExpectLevel() const {
         for (const auto& [name, highest] : _highest) {
-            const double growth = 100.0 * (static_cast<double>(highest.back()) - static_cast<double>(highest.front())) /
-                                  static_cast<double>(std::max<std::size_t>(highest.front(), 1));
+            const auto start = static_cast<double>(std::max<std::size_t>(highest[1], 1));
+            const double growth = 100.0 * (static_cast<double>(highest.back()) - start) / start;
             std::printf("%-13s %+6.2f%% (under 5%%):", name.c_str(), growth);
             for (const std::size_t figure : highest)
                 std::printf(" %zu", figure);
