@@ -17,18 +17,34 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+/// The time that this thread has spent on a core, so that what other processes take of a busy machine is left out.
+struct ThreadClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<ThreadClock>;
+    static constexpr bool is_steady = true;
+
+    static time_point now() {
+        timespec spec{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spec);
+        return time_point(std::chrono::seconds(spec.tv_sec) + std::chrono::nanoseconds(spec.tv_nsec));
+    }
+};
+
 /// The client's own work in each frame that draws something: the step of the clock, in which the stand-in's table also
-/// runs, and bringing the scene graph up to date. Rasterising is the graphics chip's.
+/// runs, and bringing the scene graph up to date, in the main thread's time on a core. Rasterising is the graphics
+/// chip's.
 class FrameWork : public Scope {
 public:
     explicit FrameWork(AppDriver& app) {
         const QQuickWindow* window = &app.GetStage().GetWindow().Native();
-        const auto start = [this] { _started = Stopwatch::now(); };
+        const auto start = [this] { _started = ThreadClock::now(); };
         app.BeforeStep.Subscribe(*this, start);
-        app.Clock.OnFrameEnd.Subscribe(*this, [this] { _step = Stopwatch::now() - _started; });
+        app.Clock.OnFrameEnd.Subscribe(*this, [this] { _step = ThreadClock::now() - _started; });
         QObject::connect(window, &QQuickWindow::beforeSynchronizing, &_context, start);
         QObject::connect(window, &QQuickWindow::afterSynchronizing, &_context,
-                         [this] { _frames.push_back(std::exchange(_step, {}) + (Stopwatch::now() - _started)); });
+                         [this] { _frames.push_back(std::exchange(_step, {}) + (ThreadClock::now() - _started)); });
     }
 
     double Percentile99() {
@@ -38,7 +54,7 @@ public:
 
 private:
     QObject _context;
-    Stopwatch::time_point _started;
+    ThreadClock::time_point _started;
     Milliseconds _step{};
     std::vector<Milliseconds> _frames;
 };

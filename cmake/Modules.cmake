@@ -13,13 +13,14 @@ target_precompile_headers(nimbra_precompiled PRIVATE ${NIMBRA_PRECOMPILED_HEADER
 
 # nimbra_module(<name> [QML <Name>] [DEPENDS <targets>...] [PRIVATE <targets>...])
 #
-# Makes the static library nimbra_<name> of every source below the current folder but main.cpp.
+# Makes the static library nimbra_<name> of every source below the current folder but main.cpp and what lies in a
+# folder named loaded/, which is for modules that the app loads as it runs.
 # With QML, the files in qml/ become the import Nimbra.<Name>.
 function(nimbra_module name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "QML" "DEPENDS;PRIVATE")
     set(target nimbra_${name})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/loaded/")
     add_library(${target} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE})

@@ -190,8 +190,11 @@ void PokerDealerTable::BuyBonus(int seatNumber, std::int32_t price) {
 void PokerDealerTable::PlaceOpponentBets() {
     const std::int32_t minBet = Property(Key::MinimunBuyIn);
     for (int seatNumber = 1; seatNumber < std::ssize(Seats); ++seatNumber) {
-        if (Seats[seatNumber].IsOpponent() && Seats[seatNumber].IsReady() && Chance(0.8))
-            SetBet(seatNumber, minBet * RandomInt(1, 4));
+        if (!Seats[seatNumber].IsOpponent() || !Seats[seatNumber].IsReady() || !Chance(0.8))
+            continue;
+        // An opponent that has lost much sits the round out rather than bet what it does not hold.
+        if (const std::int32_t bet = minBet * RandomInt(1, 4); bet <= Seats[seatNumber].Money)
+            SetBet(seatNumber, bet);
     }
 }
 

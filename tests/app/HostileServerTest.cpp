@@ -6,6 +6,8 @@
 
 #include <random>
 
+#include <sys/resource.h>
+
 namespace Nimbra::Testing {
 namespace {
 
@@ -105,7 +107,9 @@ void Besiege(AppDriver& app, std::uint32_t seed, const std::function<void()>& en
         ASSERT_LT(app.GetStage().ComponentCount(), mostComponents);
         ASSERT_LT(app.Clock.TaskCount(), mostTasks);
     }
-    std::cout << "Sent " << sent << " forged messages\n";
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::cout << "Sent " << sent << " forged messages; peak resident " << usage.ru_maxrss / 1024 << " MB\n";
 }
 
 struct HostileServer : testing::TestWithParam<GameType> {};

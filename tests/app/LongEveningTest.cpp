@@ -4,20 +4,20 @@
 #include "support/ItemSearch.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 namespace Nimbra::Testing {
 namespace {
 
-/// Watches what could pile up. The highest figure of the last tenth of a run may be 5% above that of the first tenth.
+/// Watches what could pile up over the last nine tenths of a run, once the first has filled the caches: the highest
+/// figure of the last tenth may be less than 5% above that of the second.
 class Growth {
 public:
     Growth(AppDriver& app, int samples) : _app(app), _samples(samples) {}
 
     void Sample(int index) {
         _app.ForgetHistory();
-        const int tenth = index * 10 / _samples;
-        if (tenth != 0 && tenth != 9)
-            return;
+        const auto tenth = static_cast<std::size_t>(index * 10 / _samples);
         const std::size_t connections =
             _app.Site.Master.Frames().ConnectionCount() + _app.Site.GameServer.Frames().ConnectionCount();
         const std::pair<const char*, std::size_t> figures[] = {
@@ -26,22 +26,31 @@ public:
             {"connections", connections},
             {"subscriptions", Detail::Handlers::TotalCount()}};
         for (const auto& [name, figure] : figures) {
-            std::size_t& highest = tenth == 0 ? _highest[name].first : _highest[name].second;
+            std::size_t& highest = _highest[name][tenth];
             highest = std::max(highest, figure);
         }
     }
 
+    /// Prints each figure's highest in every tenth, and its growth from the second tenth to the last.
     void ExpectLevel() const {
         for (const auto& [name, highest] : _highest) {
-            std::cout << name << ": " << highest.first << " -> " << highest.second << '\n';
-            EXPECT_LE(highest.second * 100, highest.first * 105) << name;
+            const auto start = static_cast<double>(std::max<std::size_t>(highest[1], 1));
+            const double growth = 100.0 * (static_cast<double>(highest.back()) - start) / start;
+            std::printf("%-13s %+6.2f%% (under 5%%):", name.c_str(), growth);
+            for (const std::size_t figure : highest)
+                std::printf(" %zu", figure);
+            std::printf("\n");
+            EXPECT_LT(growth, 5.0) << name;
         }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("peak resident %ld MB\n", usage.ru_maxrss / 1024);
     }
 
 private:
     AppDriver& _app;
     int _samples;
-    std::map<std::string, std::pair<std::size_t, std::size_t>> _highest;
+    std::map<std::string, std::array<std::size_t, 10>> _highest;
 };
 
 /// A few rounds are too few to level off, so ./test checks only the money.
@@ -62,6 +71,7 @@ TEST_P(LongEvening, TheMoneyAgreesAfterEveryRoundAndNothingPilesUp) {
         ASSERT_TRUE(player.AgreesWithTheServer()) << "after round " << round;
         growth.Sample(round);
     }
+    std::printf("the money shown agreed with the server's after each of %d rounds\n", rounds);
     if (IsLongRun())
         growth.ExpectLevel();
 }
@@ -85,6 +95,7 @@ TEST(LongEveningOfTrips, EveryTableIsReachedFromTheLobbyAndLeftAgain) {
         app.UntilShown("roomRow");
         growth.Sample(trip);
     }
+    std::printf("%d trips from the lobby to a table and back\n", trips);
     if (IsLongRun())
         growth.ExpectLevel();
 }

@@ -150,5 +150,19 @@ TEST_F(Time, ARoutineStoppedFromInsideTakesTheRoutineThatItThenAwaitsWithIt) {
     EXPECT_THAT(steps, ElementsAre(1));
 }
 
+TEST_F(Time, OnlyARoutineThatGoesOnOrATweenThatEndsStirsTheClock) {
+    Count(*actor, &steps, 2);
+    actor->Animate(0.5s, Ease::Linear, [](double) {});
+    std::vector<std::uint64_t> stirs;
+    for (int frame = 0; frame < 120; ++frame) {
+        const std::uint64_t before = clock.Stirs();
+        clock.Step(10ms);
+        if (clock.Stirs() != before)
+            stirs.push_back(clock.Frame());
+    }
+    // The tween ends at the fiftieth frame, and the routine goes on at the hundredth.
+    EXPECT_THAT(stirs, ElementsAre(50, 100));
+}
+
 } // namespace
 } // namespace Nimbra

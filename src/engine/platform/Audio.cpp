@@ -2,18 +2,32 @@
 
 #include "engine/core/Log.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QLibrary>
+#include <QThreadPool>
+
+#include <mutex>
 
 namespace Nimbra {
 namespace {
 
-/// More sounds than this at once are only noise, and each holds a stream of the sound server.
-constexpr std::size_t MaximumVoices = 16;
+using Maker = IAudio* (*)();
 
-/// A QSoundEffect holds the device for as long as it lives, so each sound gets one that ends with it.
+/// The module beside the executable that plays through Qt Multimedia; null, and logged once, where it is missing.
+Maker LoadSoundEffects() {
+    static std::once_flag once;
+    static Maker maker = nullptr;
+    std::call_once(once, [] {
+        QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/nimbra_sound"));
+        maker = reinterpret_cast<Maker>(library.resolve("NimbraMakeSoundEffects"));
+        if (!maker)
+            qWarning("The sounds are off: %s", qUtf8Printable(library.errorString()));
+    });
+    return maker;
+}
+
+/// Loads the module that plays at the first sound, unless `Prepare` has done so already on a worker.
 class Audio final : public IAudio {
 public:
     void Play(const QString& sound, Playback playback, const AudioSource* source) override {
@@ -22,41 +36,36 @@ public:
             Log::Error("There is no sound named " + sound);
             return;
         }
-        if (_voices.size() >= MaximumVoices || QMediaDevices::defaultAudioOutput().isNull())
-            return;
-
-        auto* effect = _voices.emplace_back(Voice{std::make_unique<QSoundEffect>(), source}).Effect.get();
-        const auto releaseIfOver = [this, effect] {
-            if (!effect->isPlaying() || effect->status() == QSoundEffect::Error)
-                std::erase_if(_voices, [effect](const Voice& voice) { return voice.Effect.get() == effect; });
-        };
-        // Queued, since an effect must not be destroyed inside its own signal.
-        QObject::connect(effect, &QSoundEffect::playingChanged, effect, releaseIfOver, Qt::QueuedConnection);
-        QObject::connect(effect, &QSoundEffect::statusChanged, effect, releaseIfOver, Qt::QueuedConnection);
-        effect->setSource(QUrl("qrc" + path));
-        effect->setLoopCount(playback == Playback::Loop ? int{QSoundEffect::Infinite} : 1);
-        effect->play();
+        if (!_effects) {
+            if (const Maker maker = LoadSoundEffects())
+                _effects.reset(maker());
+        }
+        if (_effects)
+            _effects->Play(path, playback, source);
     }
 
     void Stop(const AudioSource& source) override {
-        std::erase_if(_voices, [&](const Voice& voice) { return voice.Source == &source; });
+        if (_effects)
+            _effects->Stop(source);
     }
 
-    void StopAll() override { _voices.clear(); }
+    void StopAll() override {
+        if (_effects)
+            _effects->StopAll();
+    }
 
 private:
-    struct Voice {
-        std::unique_ptr<QSoundEffect> Effect;
-        const AudioSource* Source;
-    };
-
-    std::vector<Voice> _voices;
+    std::unique_ptr<IAudio> _effects;
 };
 
 } // namespace
 
 std::unique_ptr<IAudio> MakeAudio() {
     return std::make_unique<Audio>();
+}
+
+void PrepareAudio() {
+    QThreadPool::globalInstance()->start([] { LoadSoundEffects(); });
 }
 
 void AudioSource::Play(const QString& sound, Playback playback) {

@@ -23,6 +23,9 @@ public:
 
 /// Opens the audio device only while something plays, and is silent where there is none.
 std::unique_ptr<IAudio> MakeAudio();
+/// Loads what plays the sounds on a worker, so that the first sound does not wait for it. Call it once the first frame
+/// is on the screen: until then the loading would hold up the app's own.
+void PrepareAudio();
 
 /// A group of sounds with one mute switch. Muting or destroying it stops what it plays, and nothing else.
 class AudioSource {

@@ -12,26 +12,32 @@ void Input::Observe(const QEvent& event) {
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
         _began = _pointer;
-        _isPointerDown = _wasPressed = true;
+        _isPointerDown = _wasPressed = _hasChanged = true;
         break;
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
-    case QEvent::TouchCancel: _isPointerDown = false; break;
+    case QEvent::TouchCancel:
+        _isPointerDown = false;
+        _hasChanged = true;
+        break;
     case QEvent::KeyPress: {
         const auto& press = static_cast<const QKeyEvent&>(event);
         _heldKeys.insert(press.key());
-        _wasPressed = true;
+        _wasPressed = _hasChanged = true;
         if (!press.isAutoRepeat())
             OnKeyPressed.Raise(press.key() == Qt::Key_Back ? Qt::Key_Escape : static_cast<Qt::Key>(press.key()));
         break;
     }
-    case QEvent::KeyRelease: _heldKeys.remove(static_cast<const QKeyEvent&>(event).key()); break;
+    case QEvent::KeyRelease:
+        _heldKeys.remove(static_cast<const QKeyEvent&>(event).key());
+        _hasChanged = true;
+        break;
     case QEvent::FocusOut: _heldKeys.clear(); break; // Their releases will go to another window.
     default: break;
     }
 }
 
-void Input::BeginFrame() {
+bool Input::BeginFrame() {
     // Qt reports only changes, so a finger that rests is derived here.
     if (const auto began = std::exchange(_began, std::nullopt))
         _touch = {Touch::Phase::Began, *began};
@@ -41,6 +47,7 @@ void Input::BeginFrame() {
         _touch = {Touch::Phase::Moved, _pointer};
     else
         _touch->State = _isPointerDown ? Touch::Phase::Stationary : Touch::Phase::Ended;
+    return std::exchange(_hasChanged, false);
 }
 
 } // namespace Nimbra

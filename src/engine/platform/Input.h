@@ -38,7 +38,8 @@ private:
     friend class Stage;
 
     void Observe(const QEvent& event);
-    void BeginFrame();
+    /// Says whether a key, button or finger went down or up since the last frame.
+    bool BeginFrame();
     void EndFrame() { _wasPressed = false; }
 
     QSet<int> _heldKeys;
@@ -48,6 +49,7 @@ private:
     QSize _screenSize{1, 1};
     bool _isPointerDown = false;
     bool _wasPressed = false;
+    bool _hasChanged = false;
 };
 
 } // namespace Nimbra

@@ -67,6 +67,7 @@ int RunApplication(int argc, char** argv, SceneCatalogue catalogue, const QStrin
     QQuickWindow& window = stage.GetWindow().Native();
     stage.OnAppQuit.Subscribe(running, [] { QTimer::singleShot(0, &QCoreApplication::quit); });
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &window, [&stage] { stage.Quit(); });
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, PrepareAudio, Qt::SingleShotConnection);
     if (QCoreApplication::arguments().contains(u"--quit-after-first-frame")) {
         QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&stage] {
             std::cout << "drawn" << std::endl;

@@ -24,8 +24,9 @@ Stage::Stage(Clock& clock, const Services& services, SceneCatalogue catalogue)
     Scope& scope = *this;
     Localization::Instance().Prepare(services.StoredSettings, services.Device);
     Localization::Instance().OnLanguageChanged.Subscribe(scope, [this] { _window.Retranslate(); });
-    clock.OnUpdate.Subscribe(scope, [this] {
-        _input.BeginFrame();
+    clock.OnUpdate.Subscribe(scope, [this, &clock] {
+        if (_input.BeginFrame())
+            clock.Stir();
         _cast.Update();
     });
     clock.OnFrameEnd.Subscribe(scope, [this] { EndFrame(); });

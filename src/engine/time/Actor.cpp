@@ -7,17 +7,20 @@ namespace {
 
 class TweenState final : public Detail::TaskState {
 public:
-    TweenState(const Clock& clock, std::function<bool()> step)
+    TweenState(Clock& clock, std::function<bool()> step)
         : _clock(clock), _startFrame(clock.Frame()), _step(std::move(step)) {}
 
+    /// Only its end stirs the clock: what it moves in between, it shows itself.
     void Advance() override {
-        if (_clock.Frame() > _startFrame && _step())
+        if (_clock.Frame() > _startFrame && _step()) {
+            _clock.Stir();
             Complete();
+        }
     }
     void Release() override { _step = nullptr; }
 
 private:
-    const Clock& _clock;
+    Clock& _clock;
     std::uint64_t _startFrame;
     std::function<bool()> _step;
 };

@@ -36,6 +36,11 @@ public:
 
     void SetTimeScale(double scale) { _timeScale = scale; }
 
+    /// Says that something happened which the screen may have to show: a routine went on, a tween ended, the player
+    /// pressed or let go, or a message came. Whoever mirrors state on the screen redraws only when the count moves.
+    void Stir() { ++_stirs; }
+    [[nodiscard]] std::uint64_t Stirs() const { return _stirs; }
+
     /// The routines and tweens that the clock is holding, for leak checks.
     [[nodiscard]] std::size_t TaskCount() const { return _routines.size() + _tweens.size(); }
 
@@ -56,6 +61,7 @@ private:
     Seconds _realNow{};
     Seconds _realDelta{};
     std::uint64_t _frame = 0;
+    std::uint64_t _stirs = 0;
     double _timeScale = 1;
 };
 

@@ -75,6 +75,7 @@ void RoutineState::Resume() {
     _condition = nullptr;
     _child = {};
     _isExecuting = true;
+    _clock.Stir();
     _frame.resume();
 }
 

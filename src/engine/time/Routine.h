@@ -61,7 +61,7 @@ namespace Detail {
 /// Owns a routine's coroutine frame, and knows what it is waiting for.
 class RoutineState final : public TaskState {
 public:
-    explicit RoutineState(const Clock& clock) : _clock(clock) {}
+    explicit RoutineState(Clock& clock) : _clock(clock) {}
     ~RoutineState() override;
 
     void Attach(std::coroutine_handle<> frame) { _frame = frame; }
@@ -83,7 +83,7 @@ private:
     bool Poll(std::function<bool()> condition);
     void Resume();
 
-    const Clock& _clock;
+    Clock& _clock;
     std::coroutine_handle<> _frame;
     std::function<bool()> _condition;
     std::uint64_t _waitingSince = 0;

@@ -30,8 +30,8 @@ void ClientManager::InstantiateHand(Hand& hand, bool faceUp) {
 Routine ClientManager::InstantiateHandDelay(Hand& hand, bool waitsFirst) {
     if (hand.cards.size() == ThirdCard) {
         co_await Wait(CardStep);
-        // The hand may have been laid out whole meanwhile, at the end of the peek.
-        if (hand.row.size() < ThirdCard)
+        // The hand may have been laid out whole meanwhile, at the end of the peek, or taken away by a new round.
+        if (hand.cards.size() == ThirdCard && hand.row.size() < ThirdCard)
             AddCard(hand, hand.cards.back().rankInNumber);
         co_return;
     }

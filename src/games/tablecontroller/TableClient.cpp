@@ -99,6 +99,7 @@ void TableClient::On(AnyOpCode opCode, std::function<void()> handler) {
 }
 
 void TableClient::OnValidated(const JoinedGameServerPacket& packet) {
+    _table.GetClock().Stir();
     OnDisconnected.Subscribe(*this, &TableClient::HandleLoss);
     Log::Line("Validated by GameServer!");
     _table.roomName = packet.RoomName;
@@ -117,11 +118,13 @@ void TableClient::OnValidated(const JoinedGameServerPacket& packet) {
 }
 
 void TableClient::OnReconnected() {
+    _table.GetClock().Stir();
     if (_table.isPlaying)
         GameClientEntry::reconnectable = true;
 }
 
 void TableClient::HandleLoss(const QString& reason) {
+    _table.GetClock().Stir();
     // A close of our own is reported a second time, as "Not Connected".
     if (reason == PlayerAway)
         _table.Dialogs.ShowAwayDisconnectedDialog();
@@ -130,6 +133,7 @@ void TableClient::HandleLoss(const QString& reason) {
 }
 
 void TableClient::Dispatch(const Message& message) {
+    _table.GetClock().Stir();
     if (const auto handler = _handlers.find(message.OpCode); handler != _handlers.end())
         handler->second(message);
 }

@@ -24,7 +24,11 @@ void TableManager::OnStart() {
     Poll([this] { server->CheckMoney(userId, token); });
     Poll([this] { server->CheckUsername(userId); });
     LoadingBackground();
-    GetClock().OnFrameEnd.Subscribe(*this, [this] { Log::Catching([this] { Redraw(); }); });
+    GetClock().OnFrameEnd.Subscribe(*this, [this] {
+        // Only a message, a tap or a timer changes what the seats and the bar show.
+        if (const std::uint64_t stirs = GetClock().Stirs(); std::exchange(_redrawnAt, stirs) != stirs)
+            Log::Catching([this] { Redraw(); });
+    });
 }
 
 Routine TableManager::Poll(std::function<void()> request) {

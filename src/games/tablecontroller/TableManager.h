@@ -100,12 +100,13 @@ protected:
     virtual void OnSatDown() {}
     /// The player stood up: forget the bets.
     virtual void OnStoodUp() {}
-    /// Each frame: shows or hides the bar's leave-table button, then its stand-up button.
+    /// At each redraw: shows or hides the bar's leave-table button, then its stand-up button.
     virtual void UpdateButtons();
     virtual bool CanStandUp() const { return isSitting && !isPlaying; }
 
     void OnStart() override;
-    /// Mirrors the state on the screen at the end of each frame, when its messages have been handled.
+    /// Mirrors the state on the screen at the end of a frame in which the clock was stirred, when its messages have
+    /// been handled.
     virtual void Redraw();
 
 private:
@@ -118,6 +119,8 @@ private:
     void Reserve(SeatView& seat);
 
     std::vector<SeatView*> _seats;
+    /// The clock's count of stirs at the last redraw; none has been at the first frame.
+    std::uint64_t _redrawnAt = std::numeric_limits<std::uint64_t>::max();
     BackgroundSettings _background{*this};
     Node _loadingBackground{*this, "loadingBackground"};
     Node _quickSeatButton{*this, "quickSeatButton"};
