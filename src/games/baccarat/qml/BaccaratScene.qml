@@ -38,7 +38,7 @@ FamilyTable {
         cx: table.seatCentres[column].x
         cy: table.seatCentres[column].y
     }
-    BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? -430 : 560; cy: table.hasBanker ? 215 : 195 }
+    BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? -430 : 560; cy: 195 }
     SideSeat { objectName: "seat1"; column: table.hasBanker ? 0 : 1 }
     SideSeat { objectName: "seat2"; column: table.hasBanker ? 1 : 2 }
     SideSeat { objectName: "seat3"; column: table.hasBanker ? 2 : 3 }

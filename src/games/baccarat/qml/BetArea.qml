@@ -43,7 +43,7 @@ MouseArea {
     CoinStack {
         id: stack
 
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
         height: 80
     }
     // What the whole table has on it.
