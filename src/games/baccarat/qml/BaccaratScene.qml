@@ -130,7 +130,7 @@ FamilyTable {
         isOpen: betting.visible
     }
 
-    HistoryPanel { cx: 0; cy: -205; visible: !betting.visible }
+    HistoryPanel { cx: 0; cy: -223; visible: !betting.visible }
     BettingChips { id: betting; z: 10 }
 
     Item { objectName: "tableLayer"; anchors.fill: parent; z: 30 }
