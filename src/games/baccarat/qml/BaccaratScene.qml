@@ -20,19 +20,33 @@ FamilyTable {
     feltY: -4
     logoY: 30
     showsLogo: false
-    timerX: -400
+    timerX: 0
     timerY: 250
     chatEnabled: !betting.visible
 
-    BaccaratSeat { objectName: "seat0"; cx: 0; cy: 222 }
-    BaccaratSeat { objectName: "seat1"; cx: 560; cy: 195 }
-    BaccaratSeat { objectName: "seat2"; cx: 560; cy: 65 }
-    BaccaratSeat { objectName: "seat3"; cx: 560; cy: -65 }
-    BaccaratSeat { objectName: "seat4"; cx: 560; cy: -195 }
-    BaccaratSeat { objectName: "seat5"; cx: -560; cy: -195 }
-    BaccaratSeat { objectName: "seat6"; cx: -560; cy: -65 }
-    BaccaratSeat { objectName: "seat7"; cx: -560; cy: 65 }
-    BaccaratSeat { objectName: "seat8"; cx: -560; cy: 195 }
+    // Four seats down each side; a player banker sits at the top left, clear of the hands and across from the shoe.
+    readonly property bool hasBanker: seatCount === 9
+    readonly property list<point> seatCentres: [
+        Qt.point(560, 195), Qt.point(560, 65), Qt.point(560, -65), Qt.point(560, -195),
+        Qt.point(-560, -195), Qt.point(-560, -65), Qt.point(-560, 65), Qt.point(-560, 195)
+    ]
+
+    component SideSeat: BaccaratSeat {
+        // The place of this seat in the side columns, counted without the banker.
+        required property int column
+
+        cx: table.seatCentres[column].x
+        cy: table.seatCentres[column].y
+    }
+    BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? -430 : 560; cy: 195 }
+    SideSeat { objectName: "seat1"; column: table.hasBanker ? 0 : 1 }
+    SideSeat { objectName: "seat2"; column: table.hasBanker ? 1 : 2 }
+    SideSeat { objectName: "seat3"; column: table.hasBanker ? 2 : 3 }
+    SideSeat { objectName: "seat4"; column: table.hasBanker ? 3 : 4 }
+    SideSeat { objectName: "seat5"; column: table.hasBanker ? 4 : 5 }
+    SideSeat { objectName: "seat6"; column: table.hasBanker ? 5 : 6 }
+    SideSeat { objectName: "seat7"; column: table.hasBanker ? 6 : 7 }
+    SideSeat { objectName: "seat8"; column: 7 }
 
     ShoeHands {}
 
@@ -116,7 +130,7 @@ FamilyTable {
         isOpen: betting.visible
     }
 
-    HistoryPanel { cx: 0; cy: -205; visible: !betting.visible }
+    HistoryPanel { cx: 0; cy: -223; visible: !betting.visible }
     BettingChips { id: betting; z: 10 }
 
     Item { objectName: "tableLayer"; anchors.fill: parent; z: 30 }

@@ -36,30 +36,30 @@ MouseArea {
 
         anchors { horizontalCenter: parent.horizontalCenter; top: titleText.bottom }
         width: parent.width - 12
-        height: 24
+        height: 30
         color: Theme.goldLight
-        font.pixelSize: Theme.fontSmall
+        font { pixelSize: Theme.fontBody; bold: true }
     }
     CoinStack {
         id: stack
 
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
         height: 80
     }
     // What the whole table has on it.
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
-        height: 24
+        height: 28
         spacing: 4
         visible: area.totalName !== ""
 
-        Picture { width: 20; height: 20; anchors.verticalCenter: parent.verticalCenter; name: "icons/users"; opacity: 0.7 }
+        Picture { width: 24; height: 24; anchors.verticalCenter: parent.verticalCenter; name: "icons/users"; opacity: 0.85 }
         Caption {
             objectName: area.totalName || "noTotal"
-            width: Math.min(implicitWidth, area.width - 40)
-            height: 24
-            color: Theme.textMuted
-            font.pixelSize: Theme.fontSmall
+            width: Math.min(implicitWidth, area.width - 44)
+            height: 28
+            color: Theme.text
+            font { pixelSize: Theme.fontBody; bold: true }
             text: "0"
         }
     }

@@ -14,7 +14,7 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: amount.top; bottomMargin: 2 }
         columns: 1
         // The chips of a column lie on one another.
-        rowSpacing: -20
+        rowSpacing: -26
         columnSpacing: 2
     }
     Badge {
@@ -33,6 +33,6 @@ Item {
     Template {
         objectName: "chipTemplate"
 
-        Picture { width: 26; height: 26; name: "chips/white" }
+        Picture { width: 32; height: 32; name: "chips/white" }
     }
 }

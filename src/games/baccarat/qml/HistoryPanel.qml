@@ -7,7 +7,7 @@ Place {
     id: panel
 
     width: 700
-    height: 132
+    height: 168
 
     IconButton {
         objectName: "beadRoadButton"
@@ -43,7 +43,7 @@ Place {
             x: 138
             y: 6
             width: 556
-            height: 120
+            height: 156
             clip: true
             rows: 6
             flow: Grid.TopToBottom
@@ -51,7 +51,7 @@ Place {
         }
     }
 
-    component Bead: Picture { width: 19; height: 19 }
+    component Bead: Picture { width: 25; height: 25 }
     Template {
         objectName: "playerBeadTemplate"
 

@@ -35,20 +35,26 @@ Item {
             spacing: 8
 
             Badge { id: titleBadge; height: 36; fontSize: Theme.fontSmall; maximumWidth: 150 }
-            Rectangle {
+            Item {
                 width: 44
                 height: 36
-                radius: 10
                 visible: score.text !== "" && (handTitle.row?.children.length ?? 0) > 0
-                color: Theme.surfaceSunken
-                border { width: 2; color: Theme.gold }
 
+                // The frame belongs to the points, so that it goes when the code hides them.
                 Caption {
                     id: score
 
                     anchors.fill: parent
                     color: Theme.goldLight
                     font { pixelSize: Theme.fontBody; bold: true }
+
+                    Rectangle {
+                        z: -1
+                        anchors.fill: parent
+                        radius: 10
+                        color: Theme.surfaceSunken
+                        border { width: 2; color: Theme.gold }
+                    }
                 }
             }
         }
