@@ -172,16 +172,20 @@ TEST_F(BankerWire, CemesSeatZeroAsksForTheBankersMoney) {
 
 TEST_F(BankerWire, EachOwnTileTakesTheFirstPlace) {
     Join();
-    const auto tile = [this](int slot) { return Find(QString("ownTile%1").arg(slot)).Get("name").toString(); };
+    const auto tiles = [this] { return Find("playerCardHolder").Children(); };
     // DISTRIBUTE_CARD: 0-6, then 1-1, then one too many.
     Push(12, Int(6));
-    const QString first = tile(0);
+    ASSERT_EQ(tiles().size(), 1U);
+    const QString first = tiles()[0].Get("name").toString();
+    const Point firstPlace = tiles()[0].Position();
     EXPECT_TRUE(IsShown("cardBlockLeft"));
     Push(12, Int(7));
     Push(12, Int(8));
-    EXPECT_EQ(tile(1), first);
-    EXPECT_NE(tile(0), first);
-    EXPECT_FALSE(IsShown("ownTile2"));
+    ASSERT_EQ(tiles().size(), 2U);
+    EXPECT_EQ(tiles()[1].Get("name").toString(), first);
+    EXPECT_NE(tiles()[0].Get("name").toString(), first);
+    EXPECT_EQ(tiles()[0].Position(), firstPlace);
+    EXPECT_GT(tiles()[1].Position().X, firstPlace.X);
 }
 
 TEST_F(BankerWire, TheEndOfTheWindowStoresTheStandingBet) {

@@ -1,6 +1,7 @@
 import QtQuick
 import Nimbra.Engine
 import Nimbra.DominoTable
+import Nimbra.Room
 
 // The Domino QiuQiu table: six seats round a red felt, the player's four tiles at the bottom, the pots in the middle.
 DominoFrame {
@@ -91,17 +92,19 @@ DominoFrame {
 
     BonusControls {}
 
-    // Before the player's turn: one choice that acts when the turn comes.
-    Row {
-        objectName: "preTurn"
-        anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
-        z: 40
-        spacing: Theme.spacingSmall
+    // Before the player's turn: one choice that acts when the turn comes. Each is as wide as its caption on one line.
+    AheadRow {
+        id: preTurn
 
-        CheckToggle { objectName: "Check"; width: 170; framed: true; text: qsTr("^check") }
-        CheckToggle { objectName: "Call"; width: 170; framed: true; text: qsTr("^call_any") }
-        CheckToggle { objectName: "Fold"; width: 170; framed: true; text: qsTr("^fold") }
-        CheckToggle { objectName: "Check_Fold"; width: 210; framed: true; text: qsTr("^check_fold") }
+        objectName: "preTurn"
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 12; bottomMargin: 8 }
+        z: 40
+        room: table.width - 24
+
+        AheadToggle { objectName: "Check"; fit: preTurn.fit; text: qsTr("^check") }
+        AheadToggle { objectName: "Call"; fit: preTurn.fit; text: qsTr("^call_any") }
+        AheadToggle { objectName: "Fold"; fit: preTurn.fit; text: qsTr("^fold") }
+        AheadToggle { objectName: "Check_Fold"; fit: preTurn.fit; text: qsTr("^check_fold") }
     }
 
     // The player's turn.

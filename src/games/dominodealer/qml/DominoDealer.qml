@@ -39,9 +39,16 @@ DominoFrame {
         width: table.handWidth
         height: table.ownHeight
 
-        TileSlot { objectName: "ownTile0"; x: 0; width: table.ownWidth; height: table.ownHeight; visible: false }
-        TileSlot { objectName: "ownTile1"; x: table.ownWidth + table.ownGap; width: table.ownWidth; height: table.ownHeight; visible: false }
-        TileSlot { objectName: "ownTile2"; x: 2 * (table.ownWidth + table.ownGap); width: table.ownWidth; height: table.ownHeight; visible: false }
+        // The pool's hand tiles or cards come under it; code stands them in its slots, in order.
+        Item {
+            readonly property int slots: table.slots
+            readonly property real tileWidth: table.ownWidth
+            readonly property real tileHeight: table.ownHeight
+            readonly property real gap: table.ownGap
+
+            objectName: "playerCardHolder"
+            anchors.fill: parent
+        }
 
         PeekBlock {
             objectName: "cardBlockLeft"

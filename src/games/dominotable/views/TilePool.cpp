@@ -67,6 +67,12 @@ std::vector<double> SlotsOf(const Node& holder) {
     return slots;
 }
 
+void StandInSlots(const Node& holder, std::span<const double> slots) {
+    const std::vector<Node> tiles = holder.Children();
+    for (std::size_t slot = 0; slot < std::min(tiles.size(), slots.size()); ++slot)
+        tiles[slot].SetPosition({slots[slot], 0});
+}
+
 void PutInto(const Node& holder, const PooledTile& tile, Point position) {
     tile.SetParent(holder, Keep::LocalPosition);
     tile.SetSize({holder.Get("tileWidth").toDouble(), holder.Get("tileHeight").toDouble()});

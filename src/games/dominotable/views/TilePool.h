@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+#include <span>
+
 namespace Nimbra::DominoTable {
 
 /// The pictures of what a table deals: its domino tiles, or the cards of the three-card table.
@@ -65,6 +67,8 @@ private:
 
 /// The slots of a holder of tiles, `CardHolder`: the local x of each, on the holder's y = 0.
 std::vector<double> SlotsOf(const Node& holder);
+/// Stands a holder's tiles in its slots, in the order of its children; those past the last slot stay where they are.
+void StandInSlots(const Node& holder, std::span<const double> slots);
 /// Puts a tile under a holder at a local position, in the size of the holder's tiles, and shows it.
 void PutInto(const Node& holder, const PooledTile& tile, Point position);
 
