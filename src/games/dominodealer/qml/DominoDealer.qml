@@ -16,15 +16,19 @@ DominoFrame {
     property real ownWidth: 62
     property real ownHeight: 124
     readonly property real ownGap: 14
+    property string ownBack: "tiles/back"
     readonly property real handWidth: slots * (ownWidth + ownGap) - ownGap
 
     room: "forest"
     cloth: "teal"
+    // The mark reads between the middle of the felt and the player's own hand, clear of the seats.
+    logoY: 90
+    logoWidth: 200
 
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat0"; resultSide: 1; resultY: 34; cx: -480; cy: 185; tilesY: 135; chipsX: 110; chipsY: 80 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat1"; resultSide: -1; resultY: 34; cx: -160; cy: 185; tilesY: 135; chipsX: 110; chipsY: 80 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat2"; resultSide: 1; resultY: 34; cx: 160; cy: 185; tilesY: 135; chipsX: -110; chipsY: 80 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat3"; resultSide: -1; resultY: 34; cx: 480; cy: 185; tilesY: 135; chipsX: -110; chipsY: 80 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat0"; resultSide: 1; resultY: 34; cx: -480; cy: 185; tilesY: 135; chipsX: 125; chipsY: 85 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat1"; resultSide: -1; resultY: 34; cx: -160; cy: 185; tilesY: 135; chipsX: 125; chipsY: 85 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat2"; resultSide: 1; resultY: 34; cx: 160; cy: 185; tilesY: 135; chipsX: -125; chipsY: 85 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat3"; resultSide: -1; resultY: 34; cx: 480; cy: 185; tilesY: 135; chipsX: -125; chipsY: 85 }
     DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat4"; resultY: 146; cx: 555; cy: 0; tilesX: -135; tilesY: 0; chipsX: -130; chipsY: -75 }
     DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat5"; resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: 0; tilesY: -115; chipsX: -130; chipsY: -40 }
     DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat6"; resultSide: -1; resultY: 34; winAmountY: 144; cx: -420; cy: -165; tilesX: 0; tilesY: -115; chipsX: 130; chipsY: -40 }
@@ -50,19 +54,25 @@ DominoFrame {
             anchors.fill: parent
         }
 
+        // The left block hides all but the last, which the right one hides; the swap trades the left block's first two.
         PeekBlock {
             objectName: "cardBlockLeft"
-            x: -2
-            y: -2
-            width: table.handWidth / 2 + 1
-            height: table.ownHeight + 4
+            x: -margin
+            y: -margin
+            covers: table.slots - 1
+            cardWidth: table.ownWidth
+            cardHeight: table.ownHeight
+            gap: table.ownGap
+            back: table.ownBack
         }
         PeekBlock {
             objectName: "cardBlockRight"
-            x: table.handWidth / 2 + 1
-            y: -2
-            width: table.handWidth / 2 + 1
-            height: table.ownHeight + 4
+            x: (table.slots - 1) * (table.ownWidth + table.ownGap) - margin
+            y: -margin
+            cardWidth: table.ownWidth
+            cardHeight: table.ownHeight
+            gap: table.ownGap
+            back: table.ownBack
         }
     }
     Place {
@@ -149,8 +159,8 @@ DominoFrame {
 
     CountdownRing { objectName: "betTime"; cx: 0; cy: -10 }
 
-    TableNotice { objectName: "waitNextRound"; cx: 0; cy: -60; text: qsTr("^waiting_next_round") }
-    TableNotice { objectName: "noDealer"; cx: 0; cy: -60; captionName: "text"; text: " " }
+    TableNotice { objectName: "waitNextRound"; cx: 0; cy: -30; text: qsTr("^waiting_next_round") }
+    TableNotice { objectName: "noDealer"; cx: 0; cy: -30; captionName: "text"; text: " " }
     Place {
         objectName: "freeJackpot"
         cx: 0

@@ -7,8 +7,9 @@ DominoDealer {
     handPoolSize: 3
     slotWidth: 40
     slotHeight: 58
-    ownWidth: 86
-    ownHeight: 122
+    ownWidth: 90
+    ownHeight: 126
+    ownBack: "cards/card_back"
     room: "midnight"
     cloth: "blue"
 }
