@@ -443,7 +443,7 @@ TEST_F(QiuQiuWire, ThePreTurnChoicesReadInOtherLanguages) {
             for (const char* name : {"Check", "Call", "Fold", "Check_Fold"}) {
                 const Node toggle = Find(QString("preTurn/") + name);
                 const auto* caption = toggle.Get("contentItem").value<QQuickItem*>();
-                EXPECT_EQ(caption->property("lineCount"), 1) << code << ' ' << name;
+                EXPECT_EQ(caption->property("lineCount").toInt(), 1) << code << ' ' << name;
                 sizes.insert(caption->property("font").value<QFont>().pixelSize());
                 EXPECT_TRUE(window.contains(OnScreen(toggle))) << code << ' ' << name;
                 EXPECT_FALSE(OnScreen(toggle).intersects(OnScreen(Find("inRound")))) << code << ' ' << name;

@@ -157,7 +157,7 @@ DominoFrame {
         }
     }
 
-    CountdownRing { objectName: "betTime"; cx: 0; cy: -10 }
+    CountdownRing { objectName: "betTime"; cx: 0; cy: 5 }
 
     TableNotice { objectName: "waitNextRound"; cx: 0; cy: -30; text: qsTr("^waiting_next_round") }
     TableNotice { objectName: "noDealer"; cx: 0; cy: -30; captionName: "text"; text: " " }
