@@ -25,6 +25,8 @@ public:
     /// The tile shown, or the back.
     [[nodiscard]] int CardID() const { return _cardId; }
     void SetCardID(int id);
+    /// Shows the back of what the pool holds now.
+    void ShowBack();
 
 private:
     void OnHidden() override;
@@ -51,7 +53,8 @@ public:
     void TakeBack(const Node& holder) const;
 
     /// What the pool's tiles show; domino tiles unless a table says otherwise.
-    void UseFaces(const Faces& faces) { _faces = faces; }
+    /// The tiles not on the table turn to the new back at once.
+    void UseFaces(const Faces& faces);
     [[nodiscard]] const Faces& TileFaces() const { return _faces; }
 
 private:
