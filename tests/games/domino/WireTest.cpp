@@ -452,6 +452,11 @@ TEST_F(QiuQiuWire, ThePreTurnChoicesReadInOtherLanguages) {
             EXPECT_GE(*sizes.begin(), 20) << code;
         }
         Resize({1280, 720});
+        // The turn, with the raise open.
+        Push(29, Dec(1'000));
+        Step();
+        Tap("raiseBar/raiseToggle");
+        Screenshot(QString("domino/raise-") + code);
     }
     Localization::Instance().SetLanguage("EN");
 }

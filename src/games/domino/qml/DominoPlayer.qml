@@ -117,14 +117,14 @@ DominoFrame {
             anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
             spacing: Theme.spacingSmall
 
-            ActionButton { objectName: "foldButton"; width: 140; height: Theme.actionHeight; kind: ActionButton.Quiet; text: qsTr("^fold") }
-            ActionButton { objectName: "checkButton"; width: 140; height: Theme.actionHeight; text: qsTr("^check") }
-            ActionButton { objectName: "callButton"; width: 140; height: Theme.actionHeight; text: qsTr("^call") }
-            ActionButton { objectName: "allInButton"; width: 140; height: Theme.actionHeight; kind: ActionButton.Quiet; text: qsTr("^all_in") }
-            ActionButton {
+            component TurnButton: ActionButton { width: 124; height: Theme.actionHeight; font.pixelSize: Theme.fontBody }
+            TurnButton { objectName: "foldButton"; kind: ActionButton.Danger; text: qsTr("^fold") }
+            TurnButton { objectName: "checkButton"; kind: ActionButton.Positive; text: qsTr("^check") }
+            TurnButton { objectName: "callButton"; kind: ActionButton.Positive; text: qsTr("^call") }
+            TurnButton { objectName: "allInButton"; kind: ActionButton.Quiet; text: qsTr("^all_in") }
+            TurnButton {
                 objectName: "raiseToggle"
-                width: 140
-                height: Theme.actionHeight
+                width: 184
                 kind: checked ? ActionButton.Primary : ActionButton.Quiet
                 iconName: checked ? "down" : "up"
                 text: qsTr("^raise")
