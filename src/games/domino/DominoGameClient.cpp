@@ -203,11 +203,9 @@ void DominoGameClient::OnSeatGranted(bool roundStart) {
 
 void DominoGameClient::OnUpdate() {
     // The player's tiles stand in their slots in the order they came.
-    const std::vector<Node> hand = playerCardHolder.Children();
-    for (std::size_t slot = 0; slot < std::min(hand.size(), CARD_POSX.size()); ++slot)
-        hand[slot].SetPosition({CARD_POSX[slot], 0});
+    StandInSlots(playerCardHolder, CARD_POSX);
     // The totals stand over the player's own pairs, once the player holds all four tiles.
-    const bool holdsHand = hand.size() >= CARD_POSX.size();
+    const bool holdsHand = playerCardHolder.Children().size() >= CARD_POSX.size();
     _cardTotal01.SetShown(holdsHand);
     _cardTotal02.SetShown(holdsHand);
     _cardTotal01.SetText(QString::number(PairRule(total01)));

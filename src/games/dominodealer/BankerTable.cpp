@@ -281,8 +281,7 @@ void DominoGameClientDominoDealer::RemoveOthersCard() {
 
 void DominoGameClientDominoDealer::RemoveMyCard() {
     EndFlip();
-    for (const TileView& tile : _ownTiles)
-        tile.Hide();
+    _cardPool.TakeBack(playerCardHolder);
 }
 
 void DominoGameClientDominoDealer::RemoveAllChip() {
@@ -337,27 +336,26 @@ bool DominoGameClientDominoDealer::IsFace(int id) const {
 
 void DominoGameClientDominoDealer::ShowOwnCard(int id) {
     Require(IsFace(id), "No such tile or card");
-    const auto free = std::ranges::find_if(_ownTiles, [](const TileView& own) { return !own.IsShown(); });
-    const auto held = free - _ownTiles.begin();
-    if (free == _ownTiles.end() || held >= SlotsASeat())
+    // One past the last place is dropped.
+    const std::size_t held = OwnCards().size();
+    if (held >= std::min(CARD_POSX.size(), static_cast<std::size_t>(SlotsASeat())))
         return;
+    const Handle<PooledTile> own = _cardPool.GetHand();
+    if (!own)
+        return;
+    own->SetCardID(id);
+    PutInto(playerCardHolder, *own, own->Position());
     if (!_room.threeCard) {
         // Each new tile takes the first place, under the left block, and moves the one before it to the right, where
         // the right block covers it once the server allows.
-        if (held == 1) {
-            _ownTiles[1].Set("name", _ownTiles[0].Get("name"));
-            _ownTiles[1].Show();
-        }
-        _ownTiles[0].ShowFace(_faces, id);
+        own->SetSiblingIndex(0);
         _cardBlockLeft.Show();
-        return;
-    }
-    // The cards lie in the order they came, and are covered together once the third has come.
-    free->ShowFace(_faces, id);
-    if (held == 2) {
+    } else if (held + 1 == CARD_POSX.size()) {
+        // The cards lie in the order they came, and are covered together once the third has come.
         _cardBlockLeft.Show();
         _cardBlockRight.Show();
     }
+    StandInSlots(playerCardHolder, CARD_POSX);
 }
 
 void DominoGameClientDominoDealer::ShowBonusHand(int rank) {
@@ -423,14 +421,14 @@ Routine DominoGameClientDominoDealer::AutoLastBet() {
 }
 
 void DominoGameClientDominoDealer::ShowCard() {
-    if (std::ranges::count_if(_ownTiles, [](const TileView& own) { return own.IsShown(); }) < 2)
+    if (OwnCards().size() < 2)
         return;
     HidePeekBlocks();
     _client.SendMessage(Request::SEND_SHOWCARD, mySeatNumber);
 }
 
 void DominoGameClientDominoDealer::FlipCard() {
-    if (isFlipping || _ownTiles.Count() < 2 || !_ownTiles[0].IsShown() || !_ownTiles[1].IsShown())
+    if (isFlipping || OwnCards().size() < 2)
         return;
     isFlipping = true;
     _flip = FlipCardAnimation();
@@ -439,8 +437,9 @@ void DominoGameClientDominoDealer::FlipCard() {
 Routine DominoGameClientDominoDealer::FlipCardAnimation() {
     PlaySound(RevealClip);
     _cardBlockLeft.Face.Hide();
-    _ownTiles[0].Set("opacity", 0.0);
-    _ownTiles[1].Set("opacity", 0.0);
+    const std::vector<Node> hand = OwnCards();
+    hand[0].Set("opacity", 0.0);
+    hand[1].Set("opacity", 0.0);
     const double full = _cardBlockLeft.ScaleX();
     double x = full;
     while (x >= 0) {
@@ -448,9 +447,9 @@ Routine DominoGameClientDominoDealer::FlipCardAnimation() {
         _cardBlockLeft.SetScaleX(std::max(x, 0.0));
         co_await NextFrame{};
     }
-    const QVariant first = _ownTiles[0].Get("name");
-    _ownTiles[0].Set("name", _ownTiles[1].Get("name"));
-    _ownTiles[1].Set("name", first);
+    // The second becomes the first; a hand cleared meanwhile has ended the flip.
+    hand[1].SetSiblingIndex(0);
+    StandInSlots(playerCardHolder, CARD_POSX);
     x = 0;
     while (x <= full) {
         x += GetClock().DeltaTime().count() * FlipRate;
@@ -467,8 +466,8 @@ void DominoGameClientDominoDealer::EndFlip() {
         return;
     _cardBlockLeft.SetScaleX(1);
     _cardBlockLeft.Face.Show();
-    _ownTiles[0].Set("opacity", 1.0);
-    _ownTiles[1].Set("opacity", 1.0);
+    for (const Node& own : OwnCards())
+        own.Set("opacity", 1.0);
 }
 
 void DominoGameClientDominoDealer::SendNewDealer() {

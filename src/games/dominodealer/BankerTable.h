@@ -94,12 +94,15 @@ private:
     [[nodiscard]] int SeatFromDecimal(const Decimal& value) const;
     /// A seat holds two tiles, or three cards.
     [[nodiscard]] int SlotsASeat() const { return _room.threeCard ? 3 : 2; }
+    [[nodiscard]] std::vector<Node> OwnCards() const { return playerCardHolder.Children(); }
 
     const BankerRoom _room;
     const Faces _faces;
     BonusChoice _bonus{*this};
     Node _dealerPos{*this, "dealerPos"};
-    Numbered<TileView> _ownTiles{*this, "ownTile"};
+    /// The player's own tiles or cards, the pool's hand objects, in the order of their places.
+    Node playerCardHolder{*this, "playerCardHolder"};
+    const std::vector<double> CARD_POSX = SlotsOf(playerCardHolder);
     PeekBlock _cardBlockLeft{*this, "cardBlockLeft"};
     PeekBlock _cardBlockRight{*this, "cardBlockRight"};
     Node _chipHolder{*this, "chipHolder"};

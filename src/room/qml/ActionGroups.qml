@@ -5,32 +5,6 @@ import Nimbra.Engine
 Item {
     id: bar
 
-    // A toggle as wide as its caption on one line. When the four do not fit the bar at the full size, their captions
-    // shrink together by `fit`, a little, so that none wraps and none covers what stands to the left of the bar.
-    component Ahead: CheckToggle {
-        id: ahead
-
-        property real fit: 1
-        readonly property int fullFontSize: 22
-        readonly property real captionWidth: metrics.advanceWidth
-        readonly property real sidePadding: leftPadding + rightPadding + 2
-
-        width: Math.ceil(sidePadding + captionWidth * font.pixelSize / fullFontSize)
-        height: Theme.actionHeight
-        leftPadding: indicator.x + indicator.width + Theme.spacingSmall
-        rightPadding: 10
-        framed: true
-        // Never below the smallest text of the look.
-        font.pixelSize: Math.max(Theme.fontSmall, Math.floor(fullFontSize * fit))
-
-        TextMetrics {
-            id: metrics
-            font.family: Theme.fontFamily
-            font.pixelSize: ahead.fullFontSize
-            text: ahead.text
-        }
-    }
-
     anchors { right: parent.right; bottom: parent.bottom; rightMargin: 12; bottomMargin: 8 }
     z: 40
     width: 744
@@ -46,29 +20,18 @@ Item {
         ActionButton { objectName: "foldButton"; width: 200; kind: ActionButton.Danger; text: qsTr("^fold") }
         ActionButton { objectName: "allInButton"; width: bar.width - 212; iconName: "bolt" }
     }
-    Row {
+    // The four choices before the turn, none covering what stands to the left of the bar.
+    AheadRow {
         id: preTurn
-
-        // The share of the full caption size at which the four fit.
-        readonly property real fit: {
-            const aheads = [preFold, preCheckFold, preCheck, preCall];
-            let captions = 0;
-            let rest = spacing * (aheads.length - 1);
-            for (const ahead of aheads) {
-                captions += ahead.captionWidth;
-                rest += ahead.sidePadding;
-            }
-            return captions > 0 ? Math.min(1, (bar.width - rest) / captions) : 1;
-        }
 
         objectName: "Group_Pre_Turn"
         anchors.right: parent.right
-        spacing: Theme.spacingSmall
+        room: bar.width
         visible: false
 
-        Ahead { id: preFold; objectName: "preFold"; fit: preTurn.fit; text: qsTr("^fold") }
-        Ahead { id: preCheckFold; objectName: "preCheckFold"; fit: preTurn.fit; text: qsTr("^check_fold") }
-        Ahead { id: preCheck; objectName: "preCheck"; fit: preTurn.fit; text: qsTr("^check") }
-        Ahead { id: preCall; objectName: "preCall"; fit: preTurn.fit; text: qsTr("^call_any") }
+        AheadToggle { objectName: "preFold"; fit: preTurn.fit; text: qsTr("^fold") }
+        AheadToggle { objectName: "preCheckFold"; fit: preTurn.fit; text: qsTr("^check_fold") }
+        AheadToggle { objectName: "preCheck"; fit: preTurn.fit; text: qsTr("^check") }
+        AheadToggle { objectName: "preCall"; fit: preTurn.fit; text: qsTr("^call_any") }
     }
 }

@@ -1,11 +1,14 @@
 // The test plays the server. Op codes are numbers and payloads bytes, written from the message tables.
 
+#include "engine/platform/Localization.h"
 #include "framework/SceneNames.h"
 #include "framework/packets/ValuePackets.h"
 #include "games/domino/Scenes.h"
 #include "games/dominotable/rules/Chips.h"
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
+
+#include <QQuickItem>
 
 namespace Nimbra::Testing {
 namespace {
@@ -21,6 +24,11 @@ QByteArray Dec(std::uint32_t magnitude, int scale = 0) {
 QByteArray Text(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     return Hex(QString("%1").arg(utf8.size(), 4, 16, QChar(u'0')).toStdString()) + utf8;
+}
+
+QRectF OnScreen(const Node& node) {
+    const QQuickItem& item = *node.Item();
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
 }
 
 QByteArray Int(std::int32_t value) {
@@ -417,6 +425,40 @@ TEST_F(QiuQiuWire, QuittingAtTheTableForgetsTheStoredSettings) {
     StoredSettings.Set("game_language", "ID");
     GetPlatform().Scenes.Quit();
     EXPECT_FALSE(StoredSettings.Get("game_language"));
+}
+
+/// Before the turn, each choice reads on one line, in one size no smaller than the look's smallest text, on both
+/// screens and in the languages with the longest and the widest texts.
+TEST_F(QiuQiuWire, ThePreTurnChoicesReadInOtherLanguages) {
+    for (const char* code : {"TH", "PT", "CN", "VN", "ID"}) {
+        Localization::Instance().SetLanguage(code);
+        Join();
+        SitWith(Dec(50'000));
+        ASSERT_TRUE(IsShown("preTurn")) << code;
+        Screenshot(QString("domino/pre-turn-") + code);
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+            Resize(screen);
+            const QRectF window{QPointF(), QSizeF(screen)};
+            std::set<int> sizes;
+            for (const char* name : {"Check", "Call", "Fold", "Check_Fold"}) {
+                const Node toggle = Find(QString("preTurn/") + name);
+                const auto* caption = toggle.Get("contentItem").value<QQuickItem*>();
+                EXPECT_EQ(caption->property("lineCount").toInt(), 1) << code << ' ' << name;
+                sizes.insert(caption->property("font").value<QFont>().pixelSize());
+                EXPECT_TRUE(window.contains(OnScreen(toggle))) << code << ' ' << name;
+                EXPECT_FALSE(OnScreen(toggle).intersects(OnScreen(Find("inRound")))) << code << ' ' << name;
+            }
+            EXPECT_EQ(sizes.size(), 1U) << code;
+            EXPECT_GE(*sizes.begin(), 20) << code;
+        }
+        Resize({1280, 720});
+        // The turn, with the raise open.
+        Push(29, Dec(1'000));
+        Step();
+        Tap("raiseBar/raiseToggle");
+        Screenshot(QString("domino/raise-") + code);
+    }
+    Localization::Instance().SetLanguage("EN");
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "standin/domino/BankerTable.h"
 #include "support/Bytes.h"
 
+#include <QQuickItem>
+
 namespace Nimbra::DominoDealer {
 namespace {
 
@@ -16,10 +18,20 @@ using Extensions::ToStringWithCommas;
 using Testing::Hex;
 using ToServer = ClientToServerOpCode;
 
+QRectF OnScreen(const Node& node) {
+    const QQuickItem& item = *node.Item();
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
 class BankerPlay : public testing::Test {
 protected:
     StandIn::BankerDominoTable& Server() { return _table.ServerTable<StandIn::BankerDominoTable>(); }
     Decimal ServerMoney() { return *Server().ChipsOf(*Server().Guests().front()); }
+    /// The player's own tiles or cards, in the order of their places.
+    std::vector<Node> OwnCards() const { return _table.Find("playerCardHolder").Children(); }
+    void UntilOwnCards(std::size_t count) {
+        _table.Until([&] { return OwnCards().size() == count; });
+    }
 
     void Enter(const QString& scene, GameType game) {
         _table.Enter(scene, {.Game = game});
@@ -41,7 +53,7 @@ protected:
     void UntilSettled(const QString& seat, const QString& shot) {
         _table.UntilShown(seat + "/winAmount");
         _table.Screenshot(shot);
-        _table.UntilHidden("ownTile0");
+        UntilOwnCards(0);
         _table.Pass(0.2s);
         EXPECT_EQ(_table.Text(seat + "/moneyText"), ToStringWithCommas(ServerMoney()));
     }
@@ -92,7 +104,7 @@ TEST_F(BankerPlay, APlayerBetsAgainstTheBankerThenTakesTheBankersSeat) {
     _table.Cut();
     _table.UntilReconnected();
     _table.UntilShown("seat1/winAmount");
-    _table.UntilHidden("ownTile0");
+    UntilOwnCards(0);
 
     _table.UntilShown("dealerOffer", 300s);
     _table.Screenshot("dominodealer/offer");
@@ -143,22 +155,41 @@ TEST_F(BankerPlay, ThreeCardPokerIsPlayedAgainstTheDealer) {
     SitAt("seat1");
     _table.UntilShown("chipHolder");
     _table.Tap("chipHolder/chip0");
-    _table.UntilShown("ownTile2");
+    UntilOwnCards(3);
     // The three cards are covered together.
     EXPECT_TRUE(_table.IsShown("cardBlockLeft"));
     EXPECT_TRUE(_table.IsShown("cardBlockRight"));
     // The swap turns the left block over and trades the first two cards' places; a second tap during it does nothing.
     _table.UntilShown("cardControls/flipCardButton");
-    const QVariant first = _table.Find("ownTile0").Get("name");
-    const QVariant second = _table.Find("ownTile1").Get("name");
+    // All three lie in a row under the two blocks, in the size of the player's own cards.
+    std::vector<QVariant> dealt;
+    std::vector<Point> places;
+    const QRectF blocks = OnScreen(_table.Find("cardBlockLeft")).united(OnScreen(_table.Find("cardBlockRight")));
+    double lastRight = 0;
+    for (const Node& card : OwnCards()) {
+        const QRectF place = OnScreen(card);
+        EXPECT_GE(place.width(), 86);
+        EXPECT_TRUE(blocks.contains(place));
+        EXPECT_GT(place.left(), lastRight);
+        lastRight = place.right();
+        dealt.push_back(card.Get("name"));
+        places.push_back(card.Position());
+    }
     _table.Tap("cardControls/flipCardButton");
     _table.Step(2);
     EXPECT_LT(_table.Find("cardBlockLeft").ScaleX(), 1);
     _table.Tap("cardControls/flipCardButton");
     _table.Pass(0.5s);
     EXPECT_EQ(_table.Find("cardBlockLeft").ScaleX(), 1);
-    EXPECT_EQ(_table.Find("ownTile0").Get("name"), second);
-    EXPECT_EQ(_table.Find("ownTile1").Get("name"), first);
+    const std::vector<Node> swapped = OwnCards();
+    ASSERT_EQ(swapped.size(), 3U);
+    EXPECT_EQ(swapped[0].Get("name"), dealt[1]);
+    EXPECT_EQ(swapped[1].Get("name"), dealt[0]);
+    EXPECT_EQ(swapped[2].Get("name"), dealt[2]);
+    for (std::size_t card = 0; card < swapped.size(); ++card) {
+        EXPECT_EQ(swapped[card].Position(), places[card]) << card;
+        EXPECT_EQ(swapped[card].Get("opacity"), 1.0) << card;
+    }
     Peek();
     _table.Screenshot("threecard/dealer-peek");
     _table.UntilShown("seat1/handRank");
@@ -168,7 +199,7 @@ TEST_F(BankerPlay, ThreeCardPokerIsPlayedAgainstTheDealer) {
 TEST_F(BankerPlay, ThreeCardPokerPlayerRoomsPayTheBestHands) {
     Enter(SceneNames::ThreeCardPokerPlayer, GameType::ThreeCardPokerPlayer);
     SitAt("seat1");
-    _table.UntilShown("ownTile2");
+    UntilOwnCards(3);
     Peek();
     UntilSettled("seat1", "threecard/player-result");
 }
@@ -185,7 +216,7 @@ TEST_F(BankerPlay, TheBonusIsBoughtEachRoundAndTheTableIsToppedUp) {
     _table.UntilShown("jackpotFeedBack");
     _table.UntilShown("seat1/winAmount");
     _table.Screenshot("ceme/player-result");
-    _table.UntilHidden("ownTile0");
+    UntilOwnCards(0);
     _table.Until([this] { return _table.CountSent(ToServer::SEND_BONUS) > 1; });
 
     _table.Until([this] { return _table.CanTap("topUpButton"); });

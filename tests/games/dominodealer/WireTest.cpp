@@ -3,8 +3,11 @@
 #include "framework/SceneNames.h"
 #include "framework/packets/ValuePackets.h"
 #include "games/dominodealer/Scenes.h"
+#include "games/dominodealer/protocol/ThreeCardPackets.h"
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
+
+#include <QQuickItem>
 
 namespace Nimbra::Testing {
 namespace {
@@ -23,6 +26,11 @@ QByteArray Dec(std::uint32_t digits, int scale) {
 
 QByteArray Int(std::int32_t value) {
     return Hex(QString("%1").arg(static_cast<std::uint32_t>(value), 8, 16, QChar(u'0')).toStdString());
+}
+
+QRectF OnScreen(const Node& node) {
+    const QQuickItem& item = *node.Item();
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
 }
 
 QByteArray SeatBytes(int seat, std::uint32_t money, const QString& name) {
@@ -172,16 +180,20 @@ TEST_F(BankerWire, CemesSeatZeroAsksForTheBankersMoney) {
 
 TEST_F(BankerWire, EachOwnTileTakesTheFirstPlace) {
     Join();
-    const auto tile = [this](int slot) { return Find(QString("ownTile%1").arg(slot)).Get("name").toString(); };
+    const auto tiles = [this] { return Find("playerCardHolder").Children(); };
     // DISTRIBUTE_CARD: 0-6, then 1-1, then one too many.
     Push(12, Int(6));
-    const QString first = tile(0);
+    ASSERT_EQ(tiles().size(), 1U);
+    const QString first = tiles()[0].Get("name").toString();
+    const Point firstPlace = tiles()[0].Position();
     EXPECT_TRUE(IsShown("cardBlockLeft"));
     Push(12, Int(7));
     Push(12, Int(8));
-    EXPECT_EQ(tile(1), first);
-    EXPECT_NE(tile(0), first);
-    EXPECT_FALSE(IsShown("ownTile2"));
+    ASSERT_EQ(tiles().size(), 2U);
+    EXPECT_EQ(tiles()[1].Get("name").toString(), first);
+    EXPECT_NE(tiles()[0].Get("name").toString(), first);
+    EXPECT_EQ(tiles()[0].Position(), firstPlace);
+    EXPECT_GT(tiles()[1].Position().X, firstPlace.X);
 }
 
 TEST_F(BankerWire, TheEndOfTheWindowStoresTheStandingBet) {
@@ -525,6 +537,61 @@ TEST_F(BankerWire, ThreeCardPokersBonusShowsThePictureOfTheHand) {
         EXPECT_EQ(picture(), shown) << rank;
     }
     Screenshot("threecard/bonus");
+}
+
+/// With every seat taken and dealt, at both kinds of table and on both screens, no seat's tiles or cards cover another
+/// seat, another seat's tiles or cards, or the player's own hand.
+TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
+    for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
+        Join(true, game);
+        for (const int seat : {1, 2, 4, 6, 7})
+            Push(1, SeatBytes(seat, 40'000, "Nguyễn Thị Minh Khai"));
+        for (int seat = 0; seat < 8; ++seat)
+            Push(34, Dec(static_cast<std::uint32_t>(seat)) + Dec(static_cast<std::uint32_t>(dealt)));
+        for (int card = 0; card < dealt; ++card)
+            Push(12, Int(card + 1));
+        // Every hand shown and named, and every result in.
+        for (int seat = 0; seat < 8; ++seat) {
+            if (game == GameType::DominoDealer) {
+                Push(18, Int(seat) + Int(17) + Int(6) + Int(7));
+            } else {
+                Push(18, Int(seat) + Int(12) + Int(25) + Int(38));
+                Push(79, ThreeCardPoker::CardDetailPacket{seat, "^straight_flush", "A K Q"});
+            }
+            if (seat != 0)
+                Push(21, Int(seat) + Dec(2'000) + Dec(38'000));
+        }
+        Push(23, Int(0) + Dec(14'000) + Dec(914'000));
+        Step();
+        const auto seatPart = [this](int seat, const char* part) {
+            return Find(QString("seat%1/%2").arg(seat).arg(part));
+        };
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+            Resize(screen);
+            const QRectF own = OnScreen(Find("cardBlockLeft")).united(OnScreen(Find("cardBlockRight")));
+            for (int seat = 0; seat < 8; ++seat) {
+                ASSERT_EQ(seatPart(seat, "cardHolder").Children().size(), static_cast<std::size_t>(dealt)) << seat;
+                const QRectF cards = OnScreen(seatPart(seat, "cardHolder"));
+                EXPECT_FALSE(cards.intersects(own)) << seat;
+                const Node hint = seatPart(seat, "handRank");
+                if (hint.IsShown()) {
+                    for (int other = 0; other < 8; ++other) {
+                        EXPECT_FALSE(other != seat && OnScreen(hint).intersects(OnScreen(seatPart(other, "profile"))))
+                            << "the hand of " << seat << " over " << other;
+                    }
+                }
+                for (int other = 0; other < 8; ++other) {
+                    if (other == seat)
+                        continue;
+                    EXPECT_FALSE(cards.intersects(OnScreen(seatPart(other, "profile")))) << seat << " over " << other;
+                    EXPECT_FALSE(cards.intersects(OnScreen(seatPart(other, "cardHolder"))))
+                        << seat << " over " << other;
+                }
+            }
+        }
+        Screenshot(game == GameType::DominoDealer ? "dominodealer/full" : "threecard/full");
+        Resize({1280, 720});
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 import QtQuick
 import Nimbra.Engine
 import Nimbra.DominoTable
+import Nimbra.Room
 
 // The Domino QiuQiu table: six seats round a red felt, the player's four tiles at the bottom, the pots in the middle.
 DominoFrame {
@@ -91,17 +92,19 @@ DominoFrame {
 
     BonusControls {}
 
-    // Before the player's turn: one choice that acts when the turn comes.
-    Row {
-        objectName: "preTurn"
-        anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
-        z: 40
-        spacing: Theme.spacingSmall
+    // Before the player's turn: one choice that acts when the turn comes. Each is as wide as its caption on one line.
+    AheadRow {
+        id: preTurn
 
-        CheckToggle { objectName: "Check"; width: 170; framed: true; text: qsTr("^check") }
-        CheckToggle { objectName: "Call"; width: 170; framed: true; text: qsTr("^call_any") }
-        CheckToggle { objectName: "Fold"; width: 170; framed: true; text: qsTr("^fold") }
-        CheckToggle { objectName: "Check_Fold"; width: 210; framed: true; text: qsTr("^check_fold") }
+        objectName: "preTurn"
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 12; bottomMargin: 8 }
+        z: 40
+        room: table.width - 24
+
+        AheadToggle { objectName: "Check"; fit: preTurn.fit; text: qsTr("^check") }
+        AheadToggle { objectName: "Call"; fit: preTurn.fit; text: qsTr("^call_any") }
+        AheadToggle { objectName: "Fold"; fit: preTurn.fit; text: qsTr("^fold") }
+        AheadToggle { objectName: "Check_Fold"; fit: preTurn.fit; text: qsTr("^check_fold") }
     }
 
     // The player's turn.
@@ -114,14 +117,14 @@ DominoFrame {
             anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
             spacing: Theme.spacingSmall
 
-            ActionButton { objectName: "foldButton"; width: 140; height: Theme.actionHeight; kind: ActionButton.Quiet; text: qsTr("^fold") }
-            ActionButton { objectName: "checkButton"; width: 140; height: Theme.actionHeight; text: qsTr("^check") }
-            ActionButton { objectName: "callButton"; width: 140; height: Theme.actionHeight; text: qsTr("^call") }
-            ActionButton { objectName: "allInButton"; width: 140; height: Theme.actionHeight; kind: ActionButton.Quiet; text: qsTr("^all_in") }
-            ActionButton {
+            component TurnButton: ActionButton { width: 124; height: Theme.actionHeight; font.pixelSize: Theme.fontBody }
+            TurnButton { objectName: "foldButton"; kind: ActionButton.Danger; text: qsTr("^fold") }
+            TurnButton { objectName: "checkButton"; kind: ActionButton.Positive; text: qsTr("^check") }
+            TurnButton { objectName: "callButton"; kind: ActionButton.Positive; text: qsTr("^call") }
+            TurnButton { objectName: "allInButton"; kind: ActionButton.Quiet; text: qsTr("^all_in") }
+            TurnButton {
                 objectName: "raiseToggle"
-                width: 140
-                height: Theme.actionHeight
+                width: 184
                 kind: checked ? ActionButton.Primary : ActionButton.Quiet
                 iconName: checked ? "down" : "up"
                 text: qsTr("^raise")

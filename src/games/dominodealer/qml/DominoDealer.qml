@@ -7,28 +7,34 @@ import Nimbra.DominoTable
 DominoFrame {
     id: table
 
-    // The result bubbles stand beside the pictures, facing away from the nearest neighbour, or under a side seat's
-    // plate; a bottom seat's amount goes under its plate, clear of its picture.
+    // The corner seats' tiles lie beside their plates, towards the middle, and the others' under or beside them. The
+    // result bubbles stand beside the pictures, clear of the neighbours' tiles, or under a side seat's plate; a bottom
+    // seat's amount goes under its plate, clear of its picture.
     // What a seat is dealt, and how the player's own are drawn: two tiles here, three cards at Three Card Poker.
     property int slots: 2
     property real slotWidth: 34
     property real slotHeight: 68
+    property real slotGap: 3
     property real ownWidth: 62
     property real ownHeight: 124
     readonly property real ownGap: 14
+    property string ownBack: "tiles/back"
     readonly property real handWidth: slots * (ownWidth + ownGap) - ownGap
 
     room: "forest"
     cloth: "teal"
+    // The mark reads between the middle of the felt and the player's own hand, clear of the seats.
+    logoY: 90
+    logoWidth: 200
 
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat0"; resultSide: 1; resultY: 34; cx: -480; cy: 185; tilesY: 135; chipsX: 110; chipsY: 80 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat1"; resultSide: -1; resultY: 34; cx: -160; cy: 185; tilesY: 135; chipsX: 110; chipsY: 80 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat2"; resultSide: 1; resultY: 34; cx: 160; cy: 185; tilesY: 135; chipsX: -110; chipsY: 80 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat3"; resultSide: -1; resultY: 34; cx: 480; cy: 185; tilesY: 135; chipsX: -110; chipsY: 80 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat4"; resultY: 146; cx: 555; cy: 0; tilesX: -135; tilesY: 0; chipsX: -130; chipsY: -75 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat5"; resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: 0; tilesY: -115; chipsX: -130; chipsY: -40 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat6"; resultSide: -1; resultY: 34; winAmountY: 144; cx: -420; cy: -165; tilesX: 0; tilesY: -115; chipsX: 130; chipsY: -40 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; objectName: "seat7"; resultY: 146; cx: -555; cy: 0; tilesX: 135; tilesY: 0; chipsX: 130; chipsY: -75 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; objectName: "seat0"; resultSide: -1; resultY: 34; cx: -480; cy: 185; tilesX: 160; tilesY: 0; chipsX: 170; chipsY: 105 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; objectName: "seat1"; resultSide: 1; resultY: 34; cx: -160; cy: 185; tilesY: 135; chipsX: 125; chipsY: 85 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; objectName: "seat2"; resultSide: -1; resultY: 34; cx: 160; cy: 185; tilesY: 135; chipsX: -125; chipsY: 85 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; objectName: "seat3"; resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -160; tilesY: 0; chipsX: -170; chipsY: 105 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; objectName: "seat4"; resultY: 146; cx: 555; cy: 0; tilesX: -135; tilesY: -20; chipsX: -250; chipsY: -20 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; objectName: "seat5"; resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -130; chipsY: -95 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; objectName: "seat6"; resultSide: -1; resultY: 34; winAmountY: 144; cx: -420; cy: -165; tilesX: 165; tilesY: 10; chipsX: 130; chipsY: -95 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; objectName: "seat7"; resultY: 146; cx: -555; cy: 0; tilesX: 135; tilesY: -20; chipsX: 250; chipsY: -20 }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 60; width: 1; height: 1 }
 
@@ -39,23 +45,36 @@ DominoFrame {
         width: table.handWidth
         height: table.ownHeight
 
-        TileSlot { objectName: "ownTile0"; x: 0; width: table.ownWidth; height: table.ownHeight; visible: false }
-        TileSlot { objectName: "ownTile1"; x: table.ownWidth + table.ownGap; width: table.ownWidth; height: table.ownHeight; visible: false }
-        TileSlot { objectName: "ownTile2"; x: 2 * (table.ownWidth + table.ownGap); width: table.ownWidth; height: table.ownHeight; visible: false }
+        // The pool's hand tiles or cards come under it; code stands them in its slots, in order.
+        Item {
+            readonly property int slots: table.slots
+            readonly property real tileWidth: table.ownWidth
+            readonly property real tileHeight: table.ownHeight
+            readonly property real gap: table.ownGap
 
+            objectName: "playerCardHolder"
+            anchors.fill: parent
+        }
+
+        // The left block hides all but the last, which the right one hides; the swap trades the left block's first two.
         PeekBlock {
             objectName: "cardBlockLeft"
-            x: -2
-            y: -2
-            width: table.handWidth / 2 + 1
-            height: table.ownHeight + 4
+            x: -margin
+            y: -margin
+            covers: table.slots - 1
+            cardWidth: table.ownWidth
+            cardHeight: table.ownHeight
+            gap: table.ownGap
+            back: table.ownBack
         }
         PeekBlock {
             objectName: "cardBlockRight"
-            x: table.handWidth / 2 + 1
-            y: -2
-            width: table.handWidth / 2 + 1
-            height: table.ownHeight + 4
+            x: (table.slots - 1) * (table.ownWidth + table.ownGap) - margin
+            y: -margin
+            cardWidth: table.ownWidth
+            cardHeight: table.ownHeight
+            gap: table.ownGap
+            back: table.ownBack
         }
     }
     Place {
@@ -140,10 +159,10 @@ DominoFrame {
         }
     }
 
-    CountdownRing { objectName: "betTime"; cx: 0; cy: -10 }
+    CountdownRing { objectName: "betTime"; cx: 0; cy: 5 }
 
-    TableNotice { objectName: "waitNextRound"; cx: 0; cy: -60; text: qsTr("^waiting_next_round") }
-    TableNotice { objectName: "noDealer"; cx: 0; cy: -60; captionName: "text"; text: " " }
+    TableNotice { objectName: "waitNextRound"; cx: 0; cy: -30; text: qsTr("^waiting_next_round") }
+    TableNotice { objectName: "noDealer"; cx: 0; cy: -30; captionName: "text"; text: " " }
     Place {
         objectName: "freeJackpot"
         cx: 0

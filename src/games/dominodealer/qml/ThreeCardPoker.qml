@@ -5,10 +5,13 @@ DominoDealer {
     slots: 3
     poolSize: 24
     handPoolSize: 3
-    slotWidth: 40
-    slotHeight: 58
-    ownWidth: 86
-    ownHeight: 122
+    // Each card shows its corner beside the next.
+    slotWidth: 60
+    slotHeight: 84
+    slotGap: -26
+    ownWidth: 90
+    ownHeight: 126
+    ownBack: "cards/card_back"
     room: "midnight"
     cloth: "blue"
 }

@@ -12,6 +12,9 @@ TableScene {
     property alias handPoolSize: cardPool.handPoolSize
     // The prize button in the words of each language, or in one pair of pictures.
     property bool localisedPrizeButton: false
+    // Where the table's mark stands, below the middle of the felt, and how wide it is.
+    property real logoY: -140
+    property real logoWidth: 240
 
     room: "wine"
     cloth: "red"
@@ -126,9 +129,9 @@ TableScene {
     Picture {
         objectName: "tableLogo"
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -140
-        width: 240
-        height: 60
+        anchors.verticalCenterOffset: frame.logoY
+        width: frame.logoWidth
+        height: width / 4
         name: "logos/global"
         opacity: 0.25
     }

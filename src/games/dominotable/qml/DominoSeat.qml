@@ -14,6 +14,8 @@ Place {
     property real chipsY: -110
     property real tileWidth: 34
     property real tileHeight: tileWidth * 2
+    // From one tile to the next; below 0 the later ones lie over the earlier.
+    property real tileGap: 3
     // How many tiles a seat holds: the row is centred on that many.
     property int tileSlots: 4
     property bool highlighted: false
@@ -46,12 +48,12 @@ Place {
         readonly property int slots: seat.tileSlots
         readonly property real tileWidth: seat.tileWidth
         readonly property real tileHeight: seat.tileHeight
-        readonly property real gap: 3
+        readonly property real gap: seat.tileGap
 
         objectName: "cardHolder"
         x: seat.width / 2 + seat.tilesX - width / 2
         y: seat.height / 2 + seat.tilesY - height / 2
-        width: seat.tileSlots * (seat.tileWidth + 3) - 3
+        width: seat.tileSlots * (seat.tileWidth + seat.tileGap) - seat.tileGap
         height: seat.tileHeight
     }
     Item {
@@ -60,16 +62,16 @@ Place {
         width: hiddenRow.width
         height: hiddenRow.height
 
-        TileSlot { objectName: "shown0"; x: 0 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
-        TileSlot { objectName: "shown1"; x: 1 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
-        TileSlot { objectName: "shown2"; x: 2 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
-        TileSlot { objectName: "shown3"; x: 3 * (seat.tileWidth + 3); width: seat.tileWidth; height: seat.tileHeight }
+        TileSlot { objectName: "shown0"; x: 0 * (seat.tileWidth + seat.tileGap); width: seat.tileWidth; height: seat.tileHeight }
+        TileSlot { objectName: "shown1"; x: 1 * (seat.tileWidth + seat.tileGap); width: seat.tileWidth; height: seat.tileHeight }
+        TileSlot { objectName: "shown2"; x: 2 * (seat.tileWidth + seat.tileGap); width: seat.tileWidth; height: seat.tileHeight }
+        TileSlot { objectName: "shown3"; x: 3 * (seat.tileWidth + seat.tileGap); width: seat.tileWidth; height: seat.tileHeight }
     }
 
     // Each total stands over its pair: the first two tiles, and the last two.
     Caption {
         objectName: "point01"
-        x: hiddenRow.x + seat.tileWidth + 1.5 - width / 2
+        x: hiddenRow.x + seat.tileWidth + seat.tileGap / 2 - width / 2
         y: hiddenRow.y - 30
         width: 40
         height: 28
@@ -80,7 +82,7 @@ Place {
     }
     Caption {
         objectName: "point02"
-        x: hiddenRow.x + 3 * seat.tileWidth + 7.5 - width / 2
+        x: hiddenRow.x + 3 * seat.tileWidth + 2.5 * seat.tileGap - width / 2
         y: hiddenRow.y - 30
         width: 40
         height: 28
@@ -150,8 +152,11 @@ Place {
         x: hiddenRow.x + hiddenRow.width / 2 - width / 2
         // Under the cards, or over them where they lie above the seat's picture.
         y: seat.tilesAbove ? hiddenRow.y - height - 2 : hiddenRow.y + hiddenRow.height + 2
-        width: 200
-        height: 26
+        // A long name takes a second line rather than the neighbours' room.
+        width: Math.max(hiddenRow.width + 20, 150)
+        height: 56
+        verticalAlignment: seat.tilesAbove ? Text.AlignBottom : Text.AlignTop
+        wrapMode: Text.Wrap
         visible: false
         color: Theme.goldLight
         font.pixelSize: Theme.fontSmall

@@ -16,11 +16,15 @@ void PooledTile::SetCardID(int id) {
     m_IMG.SetSprite(_pool.TileFaces().Of(id));
 }
 
+void PooledTile::ShowBack() {
+    _cardId = -1;
+    m_IMG.SetSprite(_pool.TileFaces().Back);
+}
+
 void PooledTile::OnHidden() {
     // A move under way ends where the tile is.
     Approach(Position(), 0);
-    _cardId = -1;
-    m_IMG.SetSprite(_pool.TileFaces().Back);
+    ShowBack();
     SetScale(v_scale);
     SetScaleX(1);
 }
@@ -35,6 +39,16 @@ CardPool::CardPool(Component& scene) : Component(scene, ".") {
     };
     make(_tileTemplate, _pool.Get("poolSize").toInt(), Card_Pool);
     make(_handTemplate, _pool.Get("handPoolSize").toInt(), Hand_Pool);
+}
+
+void CardPool::UseFaces(const Faces& faces) {
+    _faces = faces;
+    for (const std::vector<Handle<PooledTile>>* tiles : {&Card_Pool, &Hand_Pool}) {
+        for (const Handle<PooledTile>& tile : *tiles) {
+            if (!tile->IsShown())
+                tile->ShowBack();
+        }
+    }
 }
 
 Handle<PooledTile> CardPool::FirstFree(const std::vector<Handle<PooledTile>>& tiles) {
@@ -65,6 +79,12 @@ std::vector<double> SlotsOf(const Node& holder) {
     for (int slot = 0; slot < count; ++slot)
         slots.push_back((slot - (count - 1) / 2.0) * (width + gap));
     return slots;
+}
+
+void StandInSlots(const Node& holder, std::span<const double> slots) {
+    const std::vector<Node> tiles = holder.Children();
+    for (std::size_t slot = 0; slot < std::min(tiles.size(), slots.size()); ++slot)
+        tiles[slot].SetPosition({slots[slot], 0});
 }
 
 void PutInto(const Node& holder, const PooledTile& tile, Point position) {

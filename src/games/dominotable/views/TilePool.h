@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+#include <span>
+
 namespace Nimbra::DominoTable {
 
 /// The pictures of what a table deals: its domino tiles, or the cards of the three-card table.
@@ -23,6 +25,8 @@ public:
     /// The tile shown, or the back.
     [[nodiscard]] int CardID() const { return _cardId; }
     void SetCardID(int id);
+    /// Shows the back of what the pool holds now.
+    void ShowBack();
 
 private:
     void OnHidden() override;
@@ -49,7 +53,8 @@ public:
     void TakeBack(const Node& holder) const;
 
     /// What the pool's tiles show; domino tiles unless a table says otherwise.
-    void UseFaces(const Faces& faces) { _faces = faces; }
+    /// The tiles not on the table turn to the new back at once.
+    void UseFaces(const Faces& faces);
     [[nodiscard]] const Faces& TileFaces() const { return _faces; }
 
 private:
@@ -65,6 +70,8 @@ private:
 
 /// The slots of a holder of tiles, `CardHolder`: the local x of each, on the holder's y = 0.
 std::vector<double> SlotsOf(const Node& holder);
+/// Stands a holder's tiles in its slots, in the order of its children; those past the last slot stay where they are.
+void StandInSlots(const Node& holder, std::span<const double> slots);
 /// Puts a tile under a holder at a local position, in the size of the holder's tiles, and shows it.
 void PutInto(const Node& holder, const PooledTile& tile, Point position);
 
