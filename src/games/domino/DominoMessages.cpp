@@ -171,7 +171,9 @@ void DominoGameClient::BindBettingMessages() {
     _client.On<std::int32_t>(Op::COMFIRM_FOLD_ALL, [this](std::int32_t seat) {
         DominoSeat& view = SeatAt(seat);
         view.ShowMark(DominoSeat::Mark::Fold);
+        // The pair totals go with the tiles that they add up.
         view.HideShown();
+        view.HideTotals();
         PlaySound(FoldClip);
         StopTimers();
     });

@@ -327,6 +327,20 @@ TEST_F(QiuQiuWire, TheRoundsEndTakesEverythingOffTheTable) {
     EXPECT_FALSE(IsShown("pot0/amountText"));
 }
 
+TEST_F(QiuQiuWire, AFoldTakesTheSeatsShownTilesAndTheirTotals) {
+    Join();
+    Push(1, SeatBytes(2, 123'000, "Bob"));
+    Push(14, Int(7) + Int(3) + Int(0) + Int(2) + Int(5));
+    Push(14, Int(7) + Int(3) + Int(2) + Int(2) + Int(9));
+    Step();
+    ASSERT_TRUE(IsShown("seat2/point01"));
+    Push(19, Int(2));
+    Step();
+    EXPECT_TRUE(IsShown("seat2/mark0"));
+    EXPECT_FALSE(IsShown("seat2/point01"));
+    EXPECT_FALSE(IsShown("seat2/point02"));
+}
+
 TEST_F(QiuQiuWire, APaidPotIsNotRedrawnAndItsChipsArriveAtAnyFrameRate) {
     Join();
     Push(1, SeatBytes(2, 123'000, "Bob"));
