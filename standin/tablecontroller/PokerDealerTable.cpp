@@ -3,6 +3,7 @@
 #include "games/baccarat/pokerdealer/OpCodes.h"
 #include "games/baccarat/pokerdealer/PokerDealerSequencedPacket.h"
 #include "standin/tablecontroller/Combinations.h"
+#include "framework/ui/Extensions.h"
 #include "standin/tablecontroller/Presets.h"
 
 namespace Nimbra::StandIn {
@@ -14,6 +15,7 @@ using TableController::Card;
 using TableController::Cards;
 using FromClient = PokerDealer::ClientToServerOpCode;
 using ToClient = PokerDealer::ServerToClientOpCode;
+using Extensions::ToStringWithCommas;
 
 constexpr int BettingSeconds = 10;
 constexpr std::int32_t DealDelayThousandths = 250;
@@ -51,7 +53,7 @@ std::vector<RoomPreset> PokerDealerRooms(const QString& agent) {
             {Key::MinimunBuyIn, QString::number(minBet)},        {Key::MaximunBuyIn, QString::number(maxBet)},
             {Key::Dealer_, QString::number(maxBet * 8LL)},       {Key::RoomRank, QString::number(room.Rank)},
             {Key::MinimumBonusPrice, QString::number(minBonus)}, {Key::MaximumBonusPrice, QString::number(maxBonus)}};
-        room.QuickSeatTexts = {QString::number(minBet), QString::number(maxBet), QString::number(maxBet * 8LL)};
+        room.QuickSeatTexts = {ToStringWithCommas(minBet), ToStringWithCommas(maxBet), ToStringWithCommas(maxBet * 8LL)};
         rooms.push_back(room);
     }
     return rooms;
