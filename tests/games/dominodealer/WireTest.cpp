@@ -539,6 +539,14 @@ TEST_F(BankerWire, ThreeCardPokersBonusShowsThePictureOfTheHand) {
     Screenshot("threecard/bonus");
 }
 
+TEST_F(BankerWire, AHandHintIsShownAsItStands) {
+    Join(true, GameType::ThreeCardPokerDealer);
+    // HAND_CARD_HINT: the server's key of the hand, and its detail.
+    Push(79, ThreeCardPoker::CardDetailPacket{5, "^straight_flush", "<img src=\"x\">"});
+    EXPECT_EQ(Text("seat5/handRank"), Tr("^straight_flush") + " <img src=\"x\">");
+    EXPECT_EQ(Find("seat5/handRank").Get("textFormat").toInt(), Qt::PlainText);
+}
+
 /// With every seat taken and dealt, at both kinds of table and on both screens, no seat's tiles or cards cover another
 /// seat, another seat's tiles or cards, or the player's own hand.
 TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
