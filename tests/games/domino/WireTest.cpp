@@ -257,10 +257,10 @@ TEST_F(QiuQiuWire, AmountsGoOutAsTypedAndTextThatIsNoNumberIsIgnored) {
         {"usd", cents, "2.10", u"2.10"},
         {"usd", cents, "99.99", u"99.99"},
         {"usd", cents, "2.109", u"2.10"}, // cut, not rounded
-        {"usd", cents, "0.015", u"1"}, // below the minimum
-        {"usd", cents, "abc", u"1"},   // the minimum stays
-        {"usd", cents, "", u"1"},      // likewise
-        {"usd", cents, "1,5", u"15"},  // commas group thousands
+        {"usd", cents, "0.015", u"1"},    // below the minimum
+        {"usd", cents, "abc", u"1"},      // the minimum stays
+        {"usd", cents, "", u"1"},         // likewise
+        {"usd", cents, "1,5", u"15"},     // commas group thousands
         {"global", wide, "12,345,678", u"12345678"},
     };
     for (const auto& [agent, properties, typed, sent] : cases) {
