@@ -54,7 +54,7 @@ enum class UnseatedNumber {
     /// -1, as the QiuQiu server has it.
     None,
     /// 0 before any seat is asked for, and then the seat asked for last, also once it is left or refused: the
-    /// banker tables' servers have always been sent that.
+    /// number that the banker tables' servers are sent.
     LastAskedFor,
 };
 
