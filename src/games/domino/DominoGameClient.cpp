@@ -51,7 +51,7 @@ void PotView::UpdateChip(const QString& amountText) {
 }
 
 DominoGameClient::DominoGameClient(Component& scene, Platform& platform, DominoClient& client)
-    : DominoTableBase(scene, platform, client, Requests) {
+    : DominoTableBase(scene, platform, client, Requests, UnseatedNumber::None) {
     for (DominoSeat& seat : Seats())
         seat.Chips.SetDenominations(ChipDenominations(false));
 

@@ -35,8 +35,7 @@ void DominoGameClientDominoDealer::BindSeatMessages() {
         DominoSeat& seat = SeatAt(SeatFromDecimal(money.value1));
         seat.tableMoney = money.value2;
         seat.ShowMoney(MoneyText(seat.tableMoney));
-        if (mySeatNumber >= 0)
-            tableMoney = SeatAt(mySeatNumber).tableMoney;
+        tableMoney = SeatAt(mySeatNumber).tableMoney;
     });
 }
 

@@ -82,7 +82,8 @@ std::vector<int> ShownChips(const QString& agent, int minBet) {
 
 DominoGameClientDominoDealer::DominoGameClientDominoDealer(Component& scene, Platform& platform, DominoClient& client,
                                                            BankerRoom room)
-    : DominoTableBase(scene, platform, client, RequestsOf(room)), _room(room), _faces(FacesOf(room)) {
+    : DominoTableBase(scene, platform, client, RequestsOf(room), UnseatedNumber::LastAskedFor), _room(room),
+      _faces(FacesOf(room)) {
     for (DominoSeat& seat : Seats())
         seat.UseFaces(_faces);
     _bonus.CanChoose = [this] { return isSitting && !_room.adu && !IsBanker(); };
@@ -397,7 +398,8 @@ void DominoGameClientDominoDealer::ComfirmBet() {
 void DominoGameClientDominoDealer::ClearBet() {
     currentBet = 0;
     _betTotal.SetText(MoneyText(currentBet));
-    if (mySeatNumber >= 0) {
+    // The request goes out with the seat number as it stands; only a seated player's own chips fly back.
+    if (isSitting) {
         DominoSeat& mine = SeatAt(mySeatNumber);
         mine.Chips.SendTo(mine.Panel, Rate::ToBankerSeat);
     }

@@ -90,7 +90,8 @@ private:
     Routine AutoLastBet();
     Routine DealerDialogCountdown();
     void PlaySound(Clip clip);
-    [[nodiscard]] bool IsBanker() const { return mySeatNumber >= 0 && mySeatNumber == dealerSeat; }
+    /// By the seat number, as the server counts it: without a seat, the seat asked for last.
+    [[nodiscard]] bool IsBanker() const { return mySeatNumber == dealerSeat; }
     [[nodiscard]] int SeatFromDecimal(const Decimal& value) const;
     /// A seat holds two tiles, or three cards.
     [[nodiscard]] int SlotsASeat() const { return _room.threeCard ? 3 : 2; }

@@ -27,8 +27,10 @@ constexpr std::array<Seconds, 4> PrizeEffectTimes{5s, 5s, 2.8s, 2.8s};
 
 } // namespace
 
-DominoTableBase::DominoTableBase(Component& scene, Platform& platform, DominoClient& client, const RequestOps& requests)
-    : Component(scene, "."), _client(client), _platform(platform), _logger("DominoGameClient"), _requests(requests) {
+DominoTableBase::DominoTableBase(Component& scene, Platform& platform, DominoClient& client, const RequestOps& requests,
+                                 UnseatedNumber unseated)
+    : Component(scene, "."), _client(client), _platform(platform), _logger("DominoGameClient"), _requests(requests),
+      _unseated(unseated), mySeatNumber(unseated == UnseatedNumber::None ? -1 : 0) {
     client.OnDisconnected.Subscribe(*this, &DominoTableBase::Disconnected);
     client.OnReconnectedByServer.Subscribe(*this, &DominoTableBase::Reconnected);
     client.OnValidatedByServer.Subscribe(*this, &DominoTableBase::Validated);
@@ -304,7 +306,7 @@ void DominoTableBase::SeatLeft(int seat) {
 void DominoTableBase::LeaveSeatReset() {
     for (DominoSeat& seat : _seats)
         seat.ShowSeatButton(true);
-    mySeatNumber = -1;
+    ForgetSeatNumber();
     isReadySit = false;
     isSitting = false;
     _afkDialog.Hide();
@@ -313,6 +315,11 @@ void DominoTableBase::LeaveSeatReset() {
     _standUpButton.Hide();
     _lobbyButton.Show();
     OnLeaveSeat();
+}
+
+void DominoTableBase::ForgetSeatNumber() {
+    if (_unseated == UnseatedNumber::None)
+        mySeatNumber = -1;
 }
 
 void DominoTableBase::OwnSeatGranted(int seat, const Decimal& money, bool roundStart) {
@@ -344,7 +351,7 @@ void DominoTableBase::OwnSeatRemoved() {
 void DominoTableBase::SeatRefused(const QString& reason) {
     Constance::isViewer = true;
     isReadySit = false;
-    mySeatNumber = -1;
+    ForgetSeatNumber();
     _buyInDialog.Hide();
     _logger.Info("Seat refused: " + reason);
     ShowEmptyGeneralDialog(reason.isEmpty() ? Tr("^seat_not_free") : TrIfKey(reason));
@@ -353,20 +360,20 @@ void DominoTableBase::SeatRefused(const QString& reason) {
 void DominoTableBase::SeatAlreadyTaken() {
     Constance::isViewer = true;
     isReadySit = false;
-    mySeatNumber = -1;
+    ForgetSeatNumber();
 }
 
 void DominoTableBase::SameAddress() {
     isReadySit = false;
     isSitting = false;
-    mySeatNumber = -1;
+    ForgetSeatNumber();
     ShowEmptyGeneralDialog(Tr("^same_address_at_table"));
 }
 
 void DominoTableBase::AgentHasNoMoney() {
     isReadySit = false;
     isSitting = false;
-    mySeatNumber = -1;
+    ForgetSeatNumber();
     ShowEmptyGeneralDialog(Tr("^agent_no_money"));
 }
 

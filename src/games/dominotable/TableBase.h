@@ -49,13 +49,23 @@ struct RequestOps {
     }
 };
 
+/// What the player's seat number reads while the player holds no seat; it goes out in what the client sends then.
+enum class UnseatedNumber {
+    /// -1, as the QiuQiu server has it.
+    None,
+    /// 0 before any seat is asked for, and then the seat asked for last, also once it is left or refused: the
+    /// number that the banker tables' servers are sent.
+    LastAskedFor,
+};
+
 /// What the domino and banker tables share: the player's account and seat, the seats' occupants, buy-back and top-up,
 /// the away question, held seats, chat, the prize ticker, the session's end and the way out. A game adds its round
 /// and binds its op codes onto these handlers. Every handler that is given a seat checks it before it changes
 /// anything, so a bad message is dropped whole.
 class DominoTableBase : public Component, public ISitInDialogController {
 public:
-    DominoTableBase(Component& scene, Platform& platform, DominoClient& client, const RequestOps& requests);
+    DominoTableBase(Component& scene, Platform& platform, DominoClient& client, const RequestOps& requests,
+                    UnseatedNumber unseated);
 
     /// The quick seat that the play-now list chose.
     using Node::Show;
@@ -191,10 +201,11 @@ protected:
     Platform& _platform;
     Tarn::Logger::DebugLogger _logger;
     RequestOps _requests;
+    const UnseatedNumber _unseated;
     Template<ChipView> _chipTemplate{*this, "chipTemplate"};
     CardPool _cardPool{*this};
 
-    int mySeatNumber = -1;
+    int mySeatNumber;
     Decimal tableMoney;
     std::int32_t userId = 0;
     Decimal userChips;
@@ -228,6 +239,7 @@ private:
     void ChooseSeat(int seat);
     void OpenTopUp();
     void LeaveSeatReset();
+    void ForgetSeatNumber();
     void SendChat();
     void SendAfkBack();
     void SendEmoticon(const QString& name);

@@ -158,12 +158,21 @@ TEST_F(PokerDealerTable, ANewcomerBeforeItsNameAndAPlayerWithoutCardsGetNoPeek) 
     EXPECT_FALSE(IsShown("standUpButton")) << "an empty name holds no seat";
     Push(10007, "Ann");
     Seat(2, "Ann");
-    Push(10033, Hex("01"));
-    Push(10034);
-    Push(10025, "0 5 10 15 20");
-    Push(10027, "0 5 10 15 20");
-    Pass(1.2s);
-    EXPECT_FALSE(IsShown("peekingCard")) << "no cards came this round";
+    // A round with hole cards, which START_NEW_GAME ends in mid-peek, and then one without.
+    for (const bool dealt : {true, false}) {
+        Push(10033, Hex("01"));
+        if (dealt)
+            Push(10022, "48 51");
+        Push(10034);
+        Push(10025, "0 5 10 15 20");
+        Push(10027, "0 5 10 15 20");
+        Pass(1.2s);
+        EXPECT_EQ(IsShown("peekingCard"), dealt) << "no cards came this round";
+        if (dealt) {
+            Push(10048);
+            EXPECT_FALSE(IsShown("peekingCard"));
+        }
+    }
     Push(10015, Details(4, "Eve"));
     EXPECT_EQ(ClosedCardsAt(4), 2);
     Push(10014, Hex("0004 '4 17' 0005 '8 9 3' 00000007 00000002"));

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Localization.h"
 #include "framework/SceneNames.h"
+#include "framework/packets/JackpotPackets.h"
 #include "framework/packets/ValuePackets.h"
 #include "games/domino/Scenes.h"
 #include "games/dominotable/rules/Chips.h"
@@ -255,10 +256,11 @@ TEST_F(QiuQiuWire, AmountsGoOutAsTypedAndTextThatIsNoNumberIsIgnored) {
     } cases[] = {
         {"usd", cents, "2.10", u"2.10"},
         {"usd", cents, "99.99", u"99.99"},
-        {"usd", cents, "0.015", u"1"}, // below the minimum
-        {"usd", cents, "abc", u"1"},   // the minimum stays
-        {"usd", cents, "", u"1"},      // likewise
-        {"usd", cents, "1,5", u"15"},  // commas group thousands
+        {"usd", cents, "2.109", u"2.10"}, // cut, not rounded
+        {"usd", cents, "0.015", u"1"},    // below the minimum
+        {"usd", cents, "abc", u"1"},      // the minimum stays
+        {"usd", cents, "", u"1"},         // likewise
+        {"usd", cents, "1,5", u"15"},     // commas group thousands
         {"global", wide, "12,345,678", u"12345678"},
     };
     for (const auto& [agent, properties, typed, sent] : cases) {
@@ -425,13 +427,54 @@ TEST_F(QiuQiuWire, ARoomWithoutItsLimitsLeadsBackToTheLobby) {
     EXPECT_EQ(SceneName(), SceneNames::Lobby);
 }
 
+/// Names, chat, the prize ticker and the server's refusals: markup in them is shown as typed, and never fetches.
 TEST_F(QiuQiuWire, OtherPlayersTextIsShownAsItStands) {
     Join();
     Push(1, SeatBytes(2, 1, "<b>Bob</b>"));
     Push(46, Hex("000F '<img src=\"x\">hi' 00000002"));
+    Push(68, JackpotBonusPacket{"Meja", "<i>Cy</i>", "2", 1500});
+    Push(5, QString("<img src=\"y\">"));
     Step();
-    EXPECT_EQ(Text("seat2/nameText"), "<b>Bob</b>");
-    EXPECT_EQ(Find("seat2/nameText").Get("textFormat").toInt(), 0);
+    const Node tickerLine = Find("jackpotWinner/tickerLines").Children().at(0);
+    const std::vector<std::pair<Node, QString>> labels{{Find("seat2/nameText"), "<b>Bob</b>"},
+                                                       {Find("seat2/chatBox/text"), "<img src=\"x\">hi"},
+                                                       {tickerLine, "<i>Cy</i> Win Empat Balak 1500"},
+                                                       {Find("emptyGeneralDialog/messageText"), "<img src=\"y\">"}};
+    for (const auto& [label, shown] : labels) {
+        EXPECT_EQ(label.Get("text").toString(), shown);
+        EXPECT_EQ(label.Get("textFormat").toInt(), Qt::PlainText) << shown.toStdString();
+    }
+}
+
+TEST_F(QiuQiuWire, NeitherTheTokenNorAQuickSeatsTicketIsLogged) {
+    JoinedGameServerPacket welcome;
+    welcome.DatabaseUserId = 7;
+    welcome.DatabaseToken = "S3CRET";
+    welcome.GameType = GameType::DominoPlayer;
+    welcome.AgentName = "global";
+    welcome.RoomName = "Meja";
+    welcome.RoomExtraProperties = Meja;
+    Enter(SceneNames::DominoPlayer, welcome);
+    Push(59, QString("Ann"));
+    Push(60, Dec(2'000'000));
+    // Every request that carries the token: the seat, the user id, a buy-back and a top-up.
+    Tap("seat3/seatButton");
+    Tap("buyInDialog/confirmButton");
+    SitWith(Dec(40'000));
+    Pass(1.1s);
+    Push(43, Int(20));
+    Step();
+    Tap("buyBackDialog/confirmButton");
+    Tap("topUpButton");
+    Tap("topUpDialog/confirmButton");
+    for (const std::int16_t op : {1, 12, 13, 17})
+        EXPECT_TRUE(SentBytes(op).contains("S3CRET")) << op;
+    // RETURN_PLAYNOW: the ticket of the table that the quick seat found.
+    Push(70, QString("T1CKET"));
+    Step();
+    EXPECT_TRUE(Logged("opening game scene"));
+    EXPECT_TRUE(std::ranges::none_of(
+        LogLines(), [](const QString& line) { return line.contains("S3CRET") || line.contains("T1CKET"); }));
 }
 
 TEST_F(QiuQiuWire, QuittingAtTheTableForgetsTheStoredSettings) {

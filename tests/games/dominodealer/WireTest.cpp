@@ -539,6 +539,32 @@ TEST_F(BankerWire, ThreeCardPokersBonusShowsThePictureOfTheHand) {
     Screenshot("threecard/bonus");
 }
 
+TEST_F(BankerWire, WithoutASeatTheSeatAskedForLastGoesOut) {
+    // SEND_BET from the betting window, which opens for a viewer too: seat 0 before any seat is asked for, and then
+    // the seat asked for last, also once it is left.
+    Join(true, GameType::DominoDealer, false);
+    OpenBetting();
+    Tap("chipHolder/clearBetButton");
+    EXPECT_EQ(SentBytes(6), Dec(0) + Dec(0));
+    Push(3, SeatBytes(3, 50'000, "Ann"));
+    Push(1, SeatBytes(3, 50'000, "Ann"));
+    // REMOVE_SEAT, and the seat's REMOVE_SEAT_ALL.
+    Push(4);
+    Push(2, SeatBytes(3, 0, ""));
+    EXPECT_TRUE(IsShown("seat3/seatButton"));
+    OpenBetting();
+    Tap("chipHolder/clearBetButton");
+    EXPECT_EQ(SentBytes(6), Dec(3) + Dec(0));
+}
+
+TEST_F(BankerWire, AHandHintIsShownAsItStands) {
+    Join(true, GameType::ThreeCardPokerDealer);
+    // HAND_CARD_HINT: the server's key of the hand, and its detail.
+    Push(79, ThreeCardPoker::CardDetailPacket{5, "^straight_flush", "<img src=\"x\">"});
+    EXPECT_EQ(Text("seat5/handRank"), Tr("^straight_flush") + " <img src=\"x\">");
+    EXPECT_EQ(Find("seat5/handRank").Get("textFormat").toInt(), Qt::PlainText);
+}
+
 /// With every seat taken and dealt, at both kinds of table and on both screens, no seat's tiles or cards cover another
 /// seat, another seat's tiles or cards, or the player's own hand.
 TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
