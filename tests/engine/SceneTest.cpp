@@ -33,6 +33,14 @@ private:
     void OnHidden() override { Despawn(); }
 };
 
+/// A view without child items that spawns elsewhere.
+class Leaf : public Component {
+public:
+    using Component::Component;
+
+    Template<> Sparks{*this, "sparkTemplate"};
+};
+
 class Seat : public Component {
 public:
     using Component::Component;
@@ -62,6 +70,8 @@ struct Workbench : Installer {
     Pool<Card> Cards{*this, "cardTemplate"};
     Pool<Spark> Sparks{*this, "cardTemplate"};
     Pool<Component> Holders{*this, "cardTemplate"};
+    Template<Leaf> Leaves{*this, "leafTemplate"};
+    Pool<Leaf> PooledLeaves{*this, "leafTemplate"};
     Button Go{*this, "button"};
     Toggle Switch{*this, "toggle"};
     Field Entry{*this, "field"};
@@ -139,6 +149,18 @@ TEST_F(Scene, WhatWasSpawnedIntoAPooledViewDoesNotComeBackWithIt) {
     Bench().Holders.Spawn(Bench());
     EXPECT_FALSE(card);
     EXPECT_EQ(Bench().Cards.Count(), 0);
+}
+
+TEST_F(Scene, WhatAViewSpawnedGoesWithItUnlessItsPoolKeepsIt) {
+    const auto leaf = Bench().Leaves.Spawn(Bench());
+    const Handle<Component> spark = leaf->Sparks.Spawn(Bench());
+    leaf.Despawn();
+    EXPECT_FALSE(spark) << "a view with no child items still takes back what it spawned";
+
+    const auto pooled = Bench().PooledLeaves.Spawn(Bench());
+    const Handle<Component> kept = pooled->Sparks.Spawn(Bench());
+    pooled.Despawn();
+    EXPECT_TRUE(kept);
 }
 
 TEST_F(Scene, ViewsThatDespawnWhenHiddenDoNotKeepTheirSiblingsFromHearingOfIt) {

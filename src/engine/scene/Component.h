@@ -122,6 +122,8 @@ private:
     TaskSlot _approach;
     Phase _phase = Phase::Made;
     bool _wasVisible = false;
+    /// A template or pool has made copies on its behalf; it never goes back to false.
+    bool _hasSpawned = false;
 };
 
 /// A checked reference to a component. It is empty once the component is despawned or destroyed, and stays so when a

@@ -52,6 +52,7 @@ Component& Spawner::SpawnUnder(const Node& parent, const Maker& make, Recycled r
 std::unique_ptr<Instance> Spawner::Create(const Node& parent, const Maker& make) {
     auto& source = static_cast<QQmlComponent&>(*_source);
     auto instance = std::make_unique<Instance>();
+    _owner._hasSpawned = true;
     QObject* object = source.beginCreate(source.creationContext());
     instance->Item = Instance::Own(object);
     auto* item = qobject_cast<QQuickItem*>(object);
@@ -92,7 +93,7 @@ void Spawner::TakeBack(Component& component) {
         part->_spawn.End();
         Log::Catching([part] { part->OnDespawn(); });
     }
-    TakeBackDependents(component, isReusable);
+    TakeBackDependents(component, parts, isReusable);
     for (Component* part : parts) {
         if (!isReusable)
             part->Destroy();
@@ -109,9 +110,17 @@ void Spawner::TakeBack(Component& component) {
 }
 
 /// What others spawned into a view must not come back with it. What it spawned itself lives as long as it does.
-void Spawner::TakeBackDependents(const Component& view, bool isKept) {
-    const auto isWithinView = [&view](const Node& node) {
-        return !view.IsEmpty() && (view.Is(node) || view.Item()->isAncestorOf(node.Item()));
+void Spawner::TakeBackDependents(const Component& view, std::span<Component* const> parts, bool isKept) {
+    const QQuickItem* root = view.Item();
+    if (!root)
+        return;
+    // A leaf that never spawned anything, such as a card, has no dependents, and a scene may hold hundreds of copies
+    // to look through for each of the dozens that a deal takes back.
+    if (root->childItems().isEmpty() && std::ranges::none_of(parts, &Component::_hasSpawned))
+        return;
+    const auto isWithinView = [root](const Node& node) {
+        const QQuickItem* item = node.Item();
+        return item && (item == root || root->isAncestorOf(item));
     };
     for (Component* copy : _owner._cast.Copies()) {
         if (!copy->_spawner) // It went with one before it.

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <span>
+
 namespace Nimbra {
 
 struct Instance;
@@ -34,7 +36,7 @@ private:
     std::unique_ptr<Instance> Create(const Node& parent, const Maker& make);
     std::unique_ptr<Instance> Reuse(const Node& parent, Recycled recycled);
     void TakeBack(Component& component);
-    void TakeBackDependents(const Component& view, bool isKept);
+    void TakeBackDependents(const Component& view, std::span<Component* const> parts, bool isKept);
     void DropOrphans();
 
     Component& _owner;

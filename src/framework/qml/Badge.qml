@@ -15,8 +15,12 @@ Rectangle {
     // The full name of a picture shown before the text, such as "chips/red".
     property string picture
     property int fontSize: Theme.fontSmall
+    // A badge that is given its width takes that as its maximumWidth too.
     property real maximumWidth: 240
     readonly property real inset: picture ? height + 2 : height * 0.4
+    // Fitting a text to the width lays it out at several sizes, and a new text is laid out against the old one's
+    // width before the badge has grown, so only a text too long for the widest badge is fitted to the width.
+    readonly property bool overflows: inset + measure.advanceWidth + height * 0.4 + 2 > maximumWidth
 
     implicitWidth: Math.min(maximumWidth, Math.max(1.4 * height, inset + measure.advanceWidth + height * 0.4 + 2))
     implicitHeight: Math.round(fontSize * 1.6)
@@ -48,5 +52,6 @@ Rectangle {
         color: badge.kind === Badge.Gold ? Theme.textOnGold : Theme.text
         font.pixelSize: badge.fontSize
         font.bold: true
+        fontSizeMode: badge.overflows ? Text.Fit : Text.VerticalFit
     }
 }

@@ -18,6 +18,15 @@ Item {
             MouseArea { objectName: "grip"; anchors.fill: parent }
         }
     }
+    Template {
+        objectName: "leafTemplate"
+        Picture {
+            objectName: "leaf"
+            width: 100; height: 140
+            name: "cards/card_back"
+            Template { objectName: "sparkTemplate"; Picture { objectName: "spark"; width: 20; height: 20 } }
+        }
+    }
     Column {
         x: 60; y: 260; spacing: 16
         ActionButton { objectName: "button"; text: "Go" }

@@ -33,6 +33,7 @@ Place {
             component Count: Badge {
                 width: 124
                 height: 36
+                maximumWidth: width
             }
             Count { kind: Badge.Info; captionName: "totalPlayerWinText"; text: "PLAYER 0" }
             Count { kind: Badge.Danger; captionName: "totalBankerWinText"; text: "BANKER 0" }

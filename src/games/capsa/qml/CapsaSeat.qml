@@ -11,6 +11,8 @@ FamilySeat {
     id: seat
 
     property bool showsCards: true
+    // The code lays the backs of a dealt hand on the felt, and takes them away before its cards are turned up.
+    property bool showsBacks: false
     readonly property real feltX: inward * 250
     readonly property real feltY: (cy > 0 ? 122 : -118) - cy
 
@@ -63,6 +65,7 @@ FamilySeat {
         cx: seat.feltX
         cy: seat.feltY
         visible: seat.showsCards
+        showsBacks: seat.showsBacks
 
         Repeater {
             model: 3
@@ -115,11 +118,6 @@ FamilySeat {
     Mark { objectName: "winMark"; kind: Badge.Positive; text: qsTr("^capsa_win") }
     Mark { objectName: "loseMark"; kind: Badge.Danger; text: qsTr("^lose") }
 
-    Template {
-        objectName: "closedCardTemplate"
-
-        Picture { objectName: "ClosedCard"; width: 70; height: 98; name: "cards/card_back" }
-    }
     Template {
         objectName: "tembusTemplate"
 

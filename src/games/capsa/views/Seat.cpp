@@ -61,9 +61,7 @@ void Seat::ClearSideBets() {
 }
 
 void Seat::InstantiateClosedCards() {
-    _closedCards.DespawnAll();
-    for (const Node& position : _arrangement.cardPositions)
-        _closedCards.Spawn(position);
+    Set("showsBacks", true);
 }
 
 void Seat::ShowRank(std::size_t row, const QString& rankKey) {
@@ -74,7 +72,7 @@ void Seat::ShowRank(std::size_t row, const QString& rankKey) {
 
 void Seat::RemoveCards() {
     _arrangement.RemoveCards();
-    _closedCards.DespawnAll();
+    Set("showsBacks", false);
 }
 
 void Seat::TembusAnimation(const Seat& target) {
@@ -84,10 +82,9 @@ void Seat::TembusAnimation(const Seat& target) {
 void Seat::Restart() {
     SeatView::Restart();
     SetHands({}, {});
-    for (const Node& badge : _handRanks) {
-        badge.Set("text", QString());
+    // Hidden, a rank keeps its text until the next is written: clearing it would lay it out, and resize the badge.
+    for (const Node& badge : _handRanks)
         badge.Hide();
-    }
     ClearSideBets();
     _winMark.Hide();
     _loseMark.Hide();

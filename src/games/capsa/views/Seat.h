@@ -50,7 +50,6 @@ private:
     Numbered<Node> _handRanks{*this, "handRank"};
     Node _winMark{*this, "winMark"};
     Node _loseMark{*this, "loseMark"};
-    Template<> _closedCards{*this, "closedCardTemplate"};
     Template<Shoot> _shoots{*this, "tembusTemplate"};
     /// The shoot is heard even when the table's sounds are muted.
     AudioSource _shootAudio;

@@ -3,6 +3,11 @@ import Nimbra.Engine
 
 // The look of an ArrangementView. The back hand lies lowest and over the middle hand, and that over the front hand.
 Place {
+    id: places
+
+    // The back of each card, under where its face is laid: a hand is dealt face down every round.
+    property bool showsBacks: false
+
     width: 246
     height: 218
 
@@ -19,6 +24,14 @@ Place {
             z: index + [11, 1, -7][row]
             width: 70
             height: 98
+
+            Picture {
+                objectName: "ClosedCard"
+                width: 70
+                height: 98
+                visible: places.showsBacks
+                name: "cards/card_back"
+            }
         }
     }
     Template {
