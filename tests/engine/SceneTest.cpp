@@ -1,8 +1,12 @@
 #include "engine/Engine.h"
+#include "engine/scene/FramePump.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Drawer.h"
 #include "engine/widgets/RecyclingList.h"
 #include "support/Driver.h"
+
+#include <QDeadlineTimer>
+#include <QQuickWindow>
 
 namespace Nimbra {
 namespace {
@@ -269,6 +273,37 @@ TEST_F(Scene, NothingIsDrawnWhileNothingChanges) {
     EXPECT_EQ(driver.FramesDrawnDuring(0.5s), 0);
     card->Move({100, 0}, 0.5s);
     EXPECT_GT(driver.FramesDrawnDuring(0.5s), 0);
+}
+
+/// Runs the event loop in real time until the condition holds, and says whether it did.
+bool RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const QDeadlineTimer deadline(limit);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return condition();
+}
+
+// As a message that comes after the frame's step: the next frame must show what it changes.
+TEST_F(Scene, AStepAskedForWhileAFrameIsComingIsTakenBeforeThatFrame) {
+    QQuickWindow& window = driver.GetStage().GetWindow().Native();
+    driver.SetDrawing(true);
+    const FramePump pump(driver.Clock, driver.GetStage().GetWindow());
+    RunUntil([] { return false; }, 100ms); // At rest.
+
+    bool hasStepped = false;
+    std::optional<bool> hadSteppedAtFrame;
+    Scope scope;
+    driver.Clock.OnUpdate.Subscribe(scope, [&] { hasStepped = true; });
+    const QObject context;
+    QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &context, [&] {
+        if (!hadSteppedAtFrame)
+            hadSteppedAtFrame = hasStepped;
+    });
+    Bench().TheSeat.NameText.SetText("Changed between steps");
+    driver.Clock.RequestStep();
+
+    ASSERT_TRUE(RunUntil([&] { return hadSteppedAtFrame.has_value(); }, 1000ms));
+    EXPECT_TRUE(*hadSteppedAtFrame);
 }
 
 } // namespace
