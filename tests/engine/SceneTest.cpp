@@ -5,6 +5,7 @@
 #include "engine/widgets/RecyclingList.h"
 #include "support/Driver.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QQuickWindow>
 
@@ -283,24 +284,36 @@ bool RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds 
     return condition();
 }
 
-// As a message that comes after the frame's step: the next frame must show what it changes.
-TEST_F(Scene, AStepAskedForWhileAFrameIsComingIsTakenBeforeThatFrame) {
+// As a message that comes just after the frame's step: the frame must still show what it changes.
+TEST_F(Scene, AStepAskedForAfterTheFramesStepIsTakenBeforeTheFrameIsDrawn) {
     QQuickWindow& window = driver.GetStage().GetWindow().Native();
     driver.SetDrawing(true);
     const FramePump pump(driver.Clock, driver.GetStage().GetWindow());
-    RunUntil([] { return false; }, 100ms); // At rest.
+    RunUntil([] { return false; }, 100ms);
 
+    bool isChanged = false;
     bool hasStepped = false;
     std::optional<bool> hadSteppedAtFrame;
     Scope scope;
-    driver.Clock.OnUpdate.Subscribe(scope, [&] { hasStepped = true; });
+    driver.Clock.OnFrameEnd.Subscribe(scope, [&] {
+        if (isChanged) {
+            hasStepped = true;
+            return;
+        }
+        isChanged = true;
+        QMetaObject::invokeMethod(
+            &window,
+            [&] {
+                Bench().TheSeat.NameText.SetText(u"Changed after the step"_qs);
+                driver.Clock.RequestStep();
+            },
+            Qt::QueuedConnection);
+    });
     const QObject context;
     QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &context, [&] {
-        if (!hadSteppedAtFrame)
+        if (isChanged && !hadSteppedAtFrame)
             hadSteppedAtFrame = hasStepped;
     });
-    Bench().TheSeat.NameText.SetText("Changed between steps");
-    driver.Clock.RequestStep();
 
     ASSERT_TRUE(RunUntil([&] { return hadSteppedAtFrame.has_value(); }, 1000ms));
     EXPECT_TRUE(*hadSteppedAtFrame);
