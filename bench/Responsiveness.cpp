@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -61,13 +62,8 @@ QQuickItem* ChipsLabel(QQuickItem& root, const QString& name, const QString& chi
 } // namespace
 
 RealTime::RealTime(AppDriver& app) : _app(app), _pump(app.Clock, app.GetStage().GetWindow()) {
-    QObject::connect(&app.GetStage().GetWindow().Native(), &QQuickWindow::frameSwapped, &_context, [this] {
-        const Stopwatch::time_point now = Stopwatch::now();
-        if (_lastSwap)
-            _intervals.push_back(std::chrono::duration<double, std::milli>(now - *_lastSwap).count());
-        _lastSwap = now;
-        ++_swapped;
-    });
+    QObject::connect(&app.GetStage().GetWindow().Native(), &QQuickWindow::frameSwapped, &_context,
+                     [this] { ++_swapped; });
 }
 
 bool RealTime::Await(const std::function<bool()>& condition, Seconds limit) {
@@ -203,16 +199,9 @@ std::vector<Delay> RealTime::MessagesToScreen(int wanted) {
     return delays;
 }
 
-double RealTime::FrameInterval() const {
-    // A longer gap is a pause between two things that moved.
-    constexpr double longestMs = 100;
-    std::vector<double> near;
-    std::ranges::copy_if(_intervals, std::back_inserter(near), [](double ms) { return ms < longestMs; });
-    if (near.empty())
-        return 0;
-    const auto middle = near.begin() + std::ssize(near) / 2;
-    std::ranges::nth_element(near, middle);
-    return *middle;
+double RealTime::DisplayFrameMs() const {
+    const QScreen* screen = _app.GetStage().GetWindow().Native().screen();
+    return screen ? 1000 / screen->refreshRate() : 0;
 }
 
 QString MedianAndLongest(std::vector<Delay> delays) {

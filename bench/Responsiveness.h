@@ -31,8 +31,8 @@ public:
     /// name.
     std::vector<Delay> MessagesToScreen(int wanted);
 
-    /// The median time between frames swapped one after another, as while something moves.
-    [[nodiscard]] double FrameInterval() const;
+    /// The time between two frames of the window's display, from its refresh rate.
+    [[nodiscard]] double DisplayFrameMs() const;
 
 private:
     using Stopwatch = std::chrono::steady_clock;
@@ -45,8 +45,6 @@ private:
     QObject _context;
     FramePump _pump;
     int _swapped = 0;
-    std::optional<Stopwatch::time_point> _lastSwap;
-    std::vector<double> _intervals;
 };
 
 /// The median and the longest of the samples' times, as "0.4 (0.9)", or "-" for none.

@@ -130,21 +130,21 @@ TEST_P(Table, Costs) {
 
     std::vector<Delay> taps;
     std::vector<Delay> messages;
-    double frameInterval = 0;
+    double displayFrameMs = 0;
     {
         RealTime realTime(app);
         taps = realTime.TapsToWire(ControlsOf(GetParam()), 5, 40s);
         messages = realTime.MessagesToScreen(10);
-        frameInterval = realTime.FrameInterval();
+        displayFrameMs = realTime.DisplayFrameMs();
     }
 
     app.ServerTable().StopRoutines();
     app.Pass(30s); // Countdowns and bubbles run out.
     const int framesAtRest = app.FramesDrawnDuring(2s);
-    std::printf("| %-20s | %7.0f | %9ld | %13.2f | %14d | %13.1f | %14s | %10s | %20s | %11s | %17.1f |\n",
+    std::printf("| %-20s | %7.0f | %9ld | %13.2f | %14d | %13.1f | %14s | %10s | %20s | %11s | %16.1f |\n",
                 MainClient::FindGame(GetParam())->Name, loadTime, memory / 1024, frameWork, framesAtRest,
                 PercentOfACore(app), qPrintable(MedianAndLongest(taps)), qPrintable(InTime(taps)),
-                qPrintable(MedianAndLongest(messages)), qPrintable(MostFramesLate(messages)), frameInterval);
+                qPrintable(MedianAndLongest(messages)), qPrintable(MostFramesLate(messages)), displayFrameMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Table, testing::ValuesIn(EveryGame()), NameOfGame);
