@@ -14,6 +14,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string_view>
 
 namespace Nimbra::Testing {
 namespace {
@@ -29,9 +30,16 @@ using Stopwatch = std::chrono::steady_clock;
 /// before it is tapped again, so that the others have their turn.
 constexpr Seconds SilentPause = 5s;
 
-/// The first of the controls that a tap at its centre would reach, visible and enabled, and that centre.
-std::pair<QQuickItem*, QPointF> FirstTappable(QQuickItem& root, std::span<const char* const> controls,
-                                              const std::map<QString, Stopwatch::time_point>& pausedUntil) {
+/// A control that a tap at `Centre` would reach, found by its path.
+struct Tappable {
+    QQuickItem* Item = nullptr;
+    QPointF Centre;
+    const char* Path = nullptr;
+};
+
+/// The first of the controls that a tap at its centre would reach, visible and enabled.
+Tappable FirstTappable(QQuickItem& root, std::span<const char* const> controls,
+                       const std::map<std::string_view, Stopwatch::time_point>& pausedUntil) {
     for (const char* path : controls) {
         if (const auto paused = pausedUntil.find(path);
             paused != pausedUntil.end() && Stopwatch::now() < paused->second)
@@ -40,7 +48,7 @@ std::pair<QQuickItem*, QPointF> FirstTappable(QQuickItem& root, std::span<const 
             const QPointF centre = item->mapToScene(item->boundingRect().center());
             const QQuickItem* taker = CanBeSeen(*item) && item->isEnabled() ? TakerAt(root, centre) : nullptr;
             if (taker && (taker == item || item->isAncestorOf(taker)))
-                return {item, centre};
+                return {item, centre, path};
         }
     }
     return {};
@@ -105,29 +113,28 @@ std::vector<Delay> RealTime::TapsToWire(std::span<const char* const> controls, i
     Await([] { return false; }, timeForPolls);
 
     std::vector<Delay> delays;
-    std::map<QString, Stopwatch::time_point> pausedUntil;
+    std::map<std::string_view, Stopwatch::time_point> pausedUntil;
     const Stopwatch::time_point end = Stopwatch::now() + std::chrono::duration_cast<Stopwatch::duration>(limit);
     while (std::ssize(delays) < wanted && Stopwatch::now() < end) {
         Await([] { return false; }, 0.1s); // A glance, as a person might give.
-        const auto [item, centre] = FirstTappable(*window.contentItem(), controls, pausedUntil);
-        if (!item)
+        const Tappable found = FirstTappable(*window.contentItem(), controls, pausedUntil);
+        if (!found.Item)
             continue;
-        const QPointer<QQuickItem> control = item;
-        const QString name = control->objectName();
+        const QPointer<QQuickItem> control = found.Item;
         if (IsTelling())
-            std::fprintf(stderr, "tap %s\n", qPrintable(name));
+            std::fprintf(stderr, "tap %s\n", found.Path);
 
         sent.reset();
         isTapping = true;
         swappedBefore = _swapped;
         pressed = Stopwatch::now();
-        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+        QTest::mouseClick(&window, Qt::LeftButton, {}, found.Centre.toPoint());
         Await([&] { return sent.has_value(); }, 1s);
         isTapping = false;
         if (sent)
             delays.push_back(*sent);
         else
-            pausedUntil[name] = Stopwatch::now() + std::chrono::duration_cast<Stopwatch::duration>(SilentPause);
+            pausedUntil[found.Path] = Stopwatch::now() + std::chrono::duration_cast<Stopwatch::duration>(SilentPause);
         // A control that has been answered goes, or is disabled; a second tap before then would be a second bet.
         Await([&] { return !control || !CanBeSeen(*control) || !control->isEnabled(); }, 1s);
     }
