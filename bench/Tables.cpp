@@ -5,6 +5,7 @@
 #include "player/AutoPlayer.h"
 
 #include "ResidentMemory.h"
+#include "Responsiveness.h"
 
 #include <QEventLoop>
 #include <QQuickWindow>
@@ -82,6 +83,35 @@ double PercentOfACore(AppDriver& app) {
     return 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / Seconds(duration).count();
 }
 
+/// The controls that a player taps in a round, first found first: the answers and bets that `AutoPlayer` taps, but
+/// for going all in, then the turns and buttons of the tables that ask for no bet. A Baccarat chip only chooses what a
+/// tap on an area bets. Capsa's player table asks for nothing but the cards, which the server arranges when the time
+/// is up, so there the player sends a face too.
+std::vector<const char*> ControlsOf(GameType game) {
+    std::vector<const char*> controls{"okButton",
+                                      "continueButton",
+                                      "stayDialog/stayButton",
+                                      "declineButton",
+                                      "buyInPanel/confirmButton",
+                                      "buyBackDialog/confirmButton",
+                                      "checkButton",
+                                      "callButton",
+                                      "passButton",
+                                      "submitButton",
+                                      "playerArea",
+                                      "coin3",
+                                      "coin0",
+                                      "chip0",
+                                      "amountButton0",
+                                      "showCardButton",
+                                      "bonusConfirm",
+                                      "bonusCancel",
+                                      "bonusButton"};
+    if (game == GameType::CapsaPlayer)
+        controls.insert(controls.end(), {"emojiPackage/emoji0", "emojiButton"});
+    return controls;
+}
+
 struct Table : testing::TestWithParam<GameType> {};
 
 TEST_P(Table, Costs) {
@@ -98,11 +128,23 @@ TEST_P(Table, Costs) {
     const double frameWork = work.Percentile99();
     const long memory = ResidentKilobytes();
 
+    std::vector<Delay> taps;
+    std::vector<Delay> messages;
+    double displayFrameMs = 0;
+    {
+        RealTime realTime(app);
+        taps = realTime.TapsToWire(ControlsOf(GetParam()), 5, 40s);
+        messages = realTime.MessagesToScreen(10);
+        displayFrameMs = realTime.DisplayFrameMs();
+    }
+
     app.ServerTable().StopRoutines();
     app.Pass(30s); // Countdowns and bubbles run out.
     const int framesAtRest = app.FramesDrawnDuring(2s);
-    std::printf("| %-20s | %7.0f | %9ld | %13.2f | %14d | %13.1f |\n", MainClient::FindGame(GetParam())->Name, loadTime,
-                memory / 1024, frameWork, framesAtRest, PercentOfACore(app));
+    std::printf("| %-20s | %7.0f | %9ld | %13.2f | %14d | %13.1f | %14s | %10s | %20s | %11s | %16.1f |\n",
+                MainClient::FindGame(GetParam())->Name, loadTime, memory / 1024, frameWork, framesAtRest,
+                PercentOfACore(app), qPrintable(MedianAndLongest(taps)), qPrintable(InTime(taps)),
+                qPrintable(MedianAndLongest(messages)), qPrintable(MostFramesLate(messages)), displayFrameMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Table, testing::ValuesIn(EveryGame()), NameOfGame);

@@ -189,6 +189,14 @@ std::optional<Decimal> CardRoom::ChipsOf(const Guest& guest) {
     return seat ? std::optional(SeatAt(*seat).Chips) : std::nullopt;
 }
 
+std::optional<AnyOpCode> CardRoom::ChangeChipsOf(const Guest& guest, const Decimal& change) {
+    const std::optional<int> seat = SeatOf(guest);
+    if (!seat)
+        return std::nullopt;
+    SetChips(*seat, SeatAt(*seat).Chips + change);
+    return Op::UpdateSittingChips;
+}
+
 Routine CardRoom::Run() {
     while (true) {
         SeatArrivals();

@@ -78,6 +78,7 @@ private:
     void Occupy(int seat, Seat occupant);
     /// Moves money from the wallet to the seat, if the room's limits and the wallet allow.
     std::optional<Decimal> ChipsOf(const Guest& guest) final;
+    std::optional<AnyOpCode> ChangeChipsOf(const Guest& guest, const Decimal& change) final;
     bool AddChips(int seat, const Decimal& amount);
     /// Sits down each guest who came with a buy-in at the seat chosen on arrival, once that seat is out of the round.
     void SeatArrivals();

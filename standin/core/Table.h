@@ -64,6 +64,9 @@ public:
     /// For tests: how many rounds have ended, and the chips at the guest's seat, if the guest has one.
     int RoundsPlayed() const { return _roundsPlayed; }
     virtual std::optional<Decimal> ChipsOf(const Guest&) { return std::nullopt; }
+    /// For tests: adds to the chips at the guest's seat (or takes away), and tells the table as the game tells any
+    /// change of them. Returns the op code of that message, or nothing if the guest has no seat.
+    virtual std::optional<AnyOpCode> ChangeChipsOf(const Guest&, const Decimal& /*change*/) { return std::nullopt; }
 
 protected:
     void CountRound() { ++_roundsPlayed; }

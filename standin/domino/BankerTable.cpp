@@ -161,6 +161,15 @@ void BankerDominoTable::OnVacated(int seat) {
     Broadcast(ToClient::DEALER_POS, 0);
 }
 
+std::optional<AnyOpCode> BankerDominoTable::ChangeChipsOf(const Guest& guest, const Decimal& change) {
+    const auto seat = SeatOf(guest);
+    if (!seat)
+        return std::nullopt;
+    At(*seat).Money += change;
+    SendTo(*seat, ToClient::UPDATE_MONEY, DoubleInt32Packet{*seat, At(*seat).Money});
+    return ToClient::UPDATE_MONEY;
+}
+
 void BankerDominoTable::OnRejoin(Guest& guest) {
     const auto seat = SeatOf(guest);
     if (!seat || !Seats[static_cast<std::size_t>(*seat)].IsPlaying)

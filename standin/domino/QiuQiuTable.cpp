@@ -132,6 +132,15 @@ void QiuQiuTable::OnJoin(Guest& guest) {
         _rounds = Run();
 }
 
+std::optional<AnyOpCode> QiuQiuTable::ChangeChipsOf(const Guest& guest, const Decimal& change) {
+    const auto seat = SeatOf(guest);
+    if (!seat)
+        return std::nullopt;
+    At(*seat).Money += change;
+    Broadcast(ToClient::CHECK_MONEY_ALL, TripleInt32Packet{*seat, At(*seat).Money, 0});
+    return ToClient::CHECK_MONEY_ALL;
+}
+
 void QiuQiuTable::OnRejoin(Guest& guest) {
     const auto seat = SeatOf(guest);
     if (!seat || !Seats[static_cast<std::size_t>(*seat)].IsIn())

@@ -28,6 +28,7 @@ private:
     void OnJoin(Guest& guest) override;
     void OnMessage(Guest& guest, const IncommingMessage& message) override;
     void OnRejoin(Guest& guest) override;
+    std::optional<AnyOpCode> ChangeChipsOf(const Guest& guest, const Decimal& change) override;
 
     void DescribeRound(Guest& guest, std::optional<int> own) const;
     Routine Run();

@@ -110,6 +110,15 @@ std::optional<Decimal> FamilyTable::ChipsOf(const Guest& guest) {
     return seatNumber ? std::optional(Seats[*seatNumber].Money) : std::nullopt;
 }
 
+std::optional<AnyOpCode> FamilyTable::ChangeChipsOf(const Guest& guest, const Decimal& change) {
+    const std::optional<int> seatNumber = SeatOf(guest);
+    if (!seatNumber)
+        return std::nullopt;
+    Seats[*seatNumber].Money += change;
+    Broadcast(Op.ASSIGN_SEAT_MONEY, Packets::IntDecimalPacket{*seatNumber, Seats[*seatNumber].Money});
+    return Op.ASSIGN_SEAT_MONEY;
+}
+
 Routine FamilyTable::Run() {
     co_await Wait(BetweenRounds);
     for (int round = 0;; ++round) {

@@ -103,6 +103,7 @@ protected:
 
 private:
     std::optional<Decimal> ChipsOf(const Guest& guest) final;
+    std::optional<AnyOpCode> ChangeChipsOf(const Guest& guest, const Decimal& change) final;
     void OnJoin(Guest& guest) final;
     void OnMessage(Guest& guest, const IncommingMessage& message) final;
     void OnRejoin(Guest& guest) final;

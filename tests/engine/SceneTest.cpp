@@ -1,8 +1,13 @@
 #include "engine/Engine.h"
+#include "engine/scene/FramePump.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Drawer.h"
 #include "engine/widgets/RecyclingList.h"
 #include "support/Driver.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QQuickWindow>
 
 namespace Nimbra {
 namespace {
@@ -291,6 +296,49 @@ TEST_F(Scene, NothingIsDrawnWhileNothingChanges) {
     EXPECT_EQ(driver.FramesDrawnDuring(0.5s), 0);
     card->Move({100, 0}, 0.5s);
     EXPECT_GT(driver.FramesDrawnDuring(0.5s), 0);
+}
+
+/// Runs the event loop in real time until the condition holds, and says whether it did.
+bool RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const QDeadlineTimer deadline(limit);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return condition();
+}
+
+// As a message that comes just after the frame's step: the frame must still show what it changes.
+TEST_F(Scene, AStepAskedForAfterTheFramesStepIsTakenBeforeTheFrameIsDrawn) {
+    QQuickWindow& window = driver.GetStage().GetWindow().Native();
+    driver.SetDrawing(true);
+    const FramePump pump(driver.Clock, driver.GetStage().GetWindow());
+    RunUntil([] { return false; }, 100ms);
+
+    bool isChanged = false;
+    bool hasStepped = false;
+    std::optional<bool> hadSteppedAtFrame;
+    Scope scope;
+    driver.Clock.OnFrameEnd.Subscribe(scope, [&] {
+        if (isChanged) {
+            hasStepped = true;
+            return;
+        }
+        isChanged = true;
+        QMetaObject::invokeMethod(
+            &window,
+            [&] {
+                Bench().TheSeat.NameText.SetText(u"Changed after the step"_qs);
+                driver.Clock.RequestStep();
+            },
+            Qt::QueuedConnection);
+    });
+    const QObject context;
+    QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &context, [&] {
+        if (isChanged && !hadSteppedAtFrame)
+            hadSteppedAtFrame = hasStepped;
+    });
+
+    ASSERT_TRUE(RunUntil([&] { return hadSteppedAtFrame.has_value(); }, 1000ms));
+    EXPECT_TRUE(*hadSteppedAtFrame);
 }
 
 } // namespace

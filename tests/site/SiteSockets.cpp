@@ -89,8 +89,10 @@ public:
     bool Send(const QByteArray& data) override {
         _owner._clientWasActive = true;
         auto message = StandIn::IncommingMessage::Parse(data);
-        if (message.Op<GameClientToGameServer>() != GameClientToGameServer::Ping)
+        if (message.Op<GameClientToGameServer>() != GameClientToGameServer::Ping) {
             _owner.Sent.push_back(std::move(message));
+            _owner.OnSent.Raise(_owner.Sent.back());
+        }
         return _socket->Send(data);
     }
 

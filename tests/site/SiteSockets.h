@@ -23,6 +23,8 @@ public:
 
     /// Every frame that a server has sent the client, before the client hears of it.
     Event<QByteArray> OnReceived;
+    /// Each frame of `Sent` as it is added, just before it goes to the real socket.
+    Event<StandIn::IncommingMessage> OnSent;
 
     /// Hands the client a frame as if its newest open socket had received it. False if none is open.
     bool Inject(const QByteArray& frame);

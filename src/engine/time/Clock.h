@@ -41,6 +41,11 @@ public:
     void Stir() { ++_stirs; }
     [[nodiscard]] std::uint64_t Stirs() const { return _stirs; }
 
+    /// Asks for a step before the next frame is drawn, or soon if none is coming: a socket has received something that
+    /// waits for a step, and the next frame should show it. Where tests step the clock by hand, nobody listens.
+    void RequestStep() { OnStepRequested.Raise(); }
+    Event<> OnStepRequested;
+
     /// The routines and tweens that the clock is holding, for leak checks.
     [[nodiscard]] std::size_t TaskCount() const { return _routines.size() + _tweens.size(); }
 

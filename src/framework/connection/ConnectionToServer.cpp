@@ -65,7 +65,11 @@ void SocketConnection::Open(Attempt attempt) {
                     onSocketClosed();
                 _closeReasons.push_back(reason);
             },
-        .OnReceived = [this](const QByteArray& data) { _receivedDataQueue.push_back(data); },
+        .OnReceived =
+            [this](const QByteArray& data) {
+                _receivedDataQueue.push_back(data);
+                GetClock().RequestStep();
+            },
     };
     _clientSocket->Connect(attempt.TimeOut, std::move(callbacks));
 }
