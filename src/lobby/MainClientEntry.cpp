@@ -1,5 +1,6 @@
 #include "lobby/MainClientEntry.h"
 
+#include "lobby/Games.h"
 #include "lobby/session/SessionEndChecker.h"
 
 namespace Nimbra::MainClient {
@@ -21,6 +22,11 @@ void MainClientEntry::InstallBindings() {
     _backButton.Construct(_platform.Scenes);
     _menu.Construct(_website, _browser, _account);
     _rooms.CurrentGameType().SubscribeToChanges(_title, &LogoImage::ShowGame);
+    // The player is choosing one of this game's rooms, so its table is read while the room list is looked at.
+    _rooms.CurrentGameType().Subscribe(*this, [&scenes = _platform.Scenes](GameType game) {
+        if (const GameInfo* info = FindGame(game))
+            scenes.Prepare(info->SceneName());
+    });
 }
 
 } // namespace Nimbra::MainClient

@@ -212,6 +212,33 @@ TEST_F(Scene, TheFirstLoadWinsAtTheEndOfTheFrameAndALateReplyIsDropped) {
     EXPECT_EQ(driver.FindAllVisible("button").size(), 2U);
 }
 
+TEST_F(Scene, APreparedSceneStaysOutOfSightAndLoadsAsOneMadeAtOnce) {
+    const Point seat = Bench().TheSeat.WorldPosition();
+    Scenes().Prepare("Second");
+    driver.Step();
+    Localization::Instance().SetLanguage(Language::ID); // While it is made, or after.
+    driver.Pass(1s);
+    EXPECT_EQ(driver.FindAllVisible("button").size(), 1U);
+    EXPECT_EQ(driver.SceneName(), "First");
+
+    Scenes().Load("Second");
+    driver.Step();
+    EXPECT_EQ(driver.SceneName(), "Second");
+    EXPECT_EQ(driver.Text("nameText"), "Tutup");
+    EXPECT_LT(Distance(Bench().TheSeat.WorldPosition(), seat), 1e-6);
+    EXPECT_THAT(Bench().TheSeat.Steps, ElementsAre("construct", "wake", "shown", "start"));
+    Localization::Instance().SetLanguage(Language::EN);
+
+    // The next load ends a preparation, whatever it loads.
+    Scenes().Prepare("First");
+    Scenes().Prepare("Mistaken");
+    driver.Step();
+    Scenes().Load("First");
+    driver.Pass(1s);
+    EXPECT_EQ(driver.SceneName(), "First");
+    EXPECT_EQ(driver.FindAllVisible("button").size(), 1U);
+}
+
 TEST_F(Scene, AMissingPartFailsTheLoadWithTheSceneAndTheName) {
     driver.AllowErrors();
     EXPECT_ANY_THROW(driver.Open("Mistaken"));

@@ -23,6 +23,10 @@ public:
     virtual Task LoadInBackground(const QString& name) = 0;
     /// Lays a scene over those that are there, at the end of the frame.
     virtual Task LoadAdditive(const QString& name) = 0;
+    /// Makes the scene in the spare time of the frames that follow, while the present one runs on, so that a later
+    /// load of it has little or nothing left to do. One scene is prepared at a time, and the next load ends the
+    /// preparation, whatever it loads. A name that the catalogue lacks is left to the load to report.
+    virtual void Prepare(const QString& name) = 0;
     [[nodiscard]] virtual QString ActiveSceneName() const = 0;
 
     /// Keeps an object alive across scene loads, until the app ends.

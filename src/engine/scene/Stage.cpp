@@ -6,6 +6,14 @@
 #include <QQuickItem>
 
 namespace Nimbra {
+namespace {
+
+/// What a frame gives to making a scene that is prepared: a third of a 60 Hz frame, which the scene that waits for
+/// the player (a list of rooms, mostly at rest) does not need, so that a table is made in the fifth of a second after
+/// its list shows.
+constexpr auto PreparationPerFrame = 6ms;
+
+} // namespace
 
 Stage::Stage(Clock& clock, const Services& services, SceneCatalogue catalogue)
     : _catalogue(std::move(catalogue)), _toast(clock, _window),
@@ -59,6 +67,11 @@ Task Stage::LoadAdditive(const QString& name) {
     return _additions.back().Done;
 }
 
+void Stage::Prepare(const QString& name) {
+    if (const auto found = _catalogue.Entries().find(name); found != _catalogue.Entries().end())
+        _window.Prepare(found->second.Qml, name);
+}
+
 QString Stage::ActiveSceneName() const {
     const QObject* root = _scenes.empty() ? nullptr : _scenes.front()->Item.get();
     return root ? root->objectName() : QString();
@@ -100,6 +113,7 @@ void Stage::EndFrame() {
     }
     for (const Request& request : std::exchange(_additions, {}))
         Install(request);
+    _window.Prepare(PreparationPerFrame);
 }
 
 void Stage::Install(const Request& request) {

@@ -28,6 +28,7 @@ public:
     void Load(const QString& name) override;
     Task LoadInBackground(const QString& name) override;
     Task LoadAdditive(const QString& name) override;
+    void Prepare(const QString& name) override;
     [[nodiscard]] QString ActiveSceneName() const override;
     void KeepAcrossLoads(std::shared_ptr<void> object) override;
     void Quit() override;

@@ -5,6 +5,8 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
+#include <QQmlIncubator>
 #include <QQuickWindow>
 #include <private/qquickwindow_p.h>
 
@@ -17,11 +19,50 @@ QUrl UrlOf(const QString& qml) {
 
 } // namespace
 
+/// One scene, made in the engine's incubator without a parent, so that nothing of it is drawn or found before it is
+/// taken. Its size is the canvas's from the start, as it is for a scene that is made at once.
+class Window::Preparation final : public QQmlIncubator {
+public:
+    Preparation(QString qml, QString name, QSizeF size)
+        : QQmlIncubator(Asynchronous), Qml(std::move(qml)), Name(std::move(name)), _size(size) {}
+    Preparation(const Preparation&) = delete;
+    Preparation& operator=(const Preparation&) = delete;
+    ~Preparation() override {
+        if (isReady() && !_isTaken)
+            delete object();
+    }
+
+    /// Null if the QML is faulty.
+    QQuickItem* Take() {
+        forceCompletion();
+        auto* item = isReady() ? qobject_cast<QQuickItem*>(object()) : nullptr;
+        _isTaken = item != nullptr;
+        return item;
+    }
+
+    const QString Qml;
+    const QString Name;
+    bool IsStarted = false;
+
+private:
+    void setInitialState(QObject* root) override {
+        // The engine's collector must leave it alone while it has no parent.
+        QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
+        root->setObjectName(Name);
+        if (auto* item = qobject_cast<QQuickItem*>(root))
+            item->setSize(_size);
+    }
+
+    QSizeF _size;
+    bool _isTaken = false;
+};
+
 Window::Window(Input& input)
-    : _input(input), _engine(std::make_unique<QQmlEngine>()), _window(std::make_unique<QQuickWindow>()),
-      _canvas(std::make_unique<QQuickItem>()) {
+    : _input(input), _incubation(std::make_unique<QQmlIncubationController>()), _engine(std::make_unique<QQmlEngine>()),
+      _window(std::make_unique<QQuickWindow>()), _canvas(std::make_unique<QQuickItem>()) {
     [[maybe_unused]] static const int pictureType = qmlRegisterType<PictureItem>("Nimbra.Engine", 1, 0, "Picture");
     _engine->addImportPath(QStringLiteral("qrc:/qml"));
+    _engine->setIncubationController(_incubation.get());
 
     _canvas->setSize({CanvasSize.Width, CanvasSize.Height});
     _canvas->setParentItem(_window->contentItem());
@@ -48,7 +89,45 @@ bool Window::Preload(const QString& qml) {
     return !component->isLoading();
 }
 
+void Window::Prepare(const QString& qml, const QString& name) {
+    if (_preparation && _preparation->Qml == qml && _preparation->Name == name)
+        return;
+    Preload(qml);
+    _preparation = std::make_unique<Preparation>(qml, name, _canvas->size());
+}
+
+void Window::Prepare(std::chrono::milliseconds budget) {
+    if (!_preparation)
+        return;
+    if (!_preparation->IsStarted) {
+        QQmlComponent& component = *_preloaded.at(_preparation->Qml);
+        if (component.isLoading())
+            return;
+        if (!component.isReady()) {
+            _preparation.reset(); // Its load will report the fault.
+            return;
+        }
+        component.create(*_preparation, _engine->rootContext());
+        _preparation->IsStarted = true;
+    }
+    _incubation->incubateFor(static_cast<int>(budget.count()));
+}
+
+QQuickItem* Window::TakePrepared(const QString& qml, const QString& name) {
+    const std::unique_ptr<Preparation> preparation = std::move(_preparation);
+    if (!preparation || !preparation->IsStarted || preparation->Qml != qml || preparation->Name != name)
+        return nullptr;
+    QQuickItem* item = preparation->Take();
+    if (item)
+        item->setParentItem(_canvas.get());
+    return item;
+}
+
 QQuickItem* Window::Create(const QString& qml, const QString& name) {
+    if (QQuickItem* prepared = TakePrepared(qml, name)) {
+        LayOut();
+        return prepared;
+    }
     QQmlComponent component(_engine.get(), UrlOf(qml), QQmlComponent::PreferSynchronous);
     auto* item =
         component.isReady() ? qobject_cast<QQuickItem*>(component.beginCreate(_engine->rootContext())) : nullptr;
@@ -67,6 +146,9 @@ void Window::LayOut() {
 }
 
 void Window::Retranslate() {
+    // A scene that is half made would keep texts of the language before; it is made again.
+    if (const std::unique_ptr<Preparation> outdated = std::move(_preparation))
+        Prepare(outdated->Qml, outdated->Name);
     _engine->retranslate();
 }
 

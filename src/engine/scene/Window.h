@@ -5,10 +5,12 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <map>
 
 class QQmlComponent;
 class QQmlEngine;
+class QQmlIncubationController;
 class QQuickWindow;
 
 namespace Nimbra {
@@ -24,7 +26,13 @@ public:
 
     /// Starts reading "<import>/<type>" on Qt's loader thread, and says whether that is over.
     bool Preload(const QString& qml);
-    /// Puts a new "<import>/<type>" on the canvas. The caller owns it. Throws a SceneError if the QML is faulty.
+    /// Reads "<import>/<type>" and then makes it, off the canvas, bit by bit in the time that `Prepare(budget)` gives,
+    /// for a `Create` of the same scene to take. It replaces a preparation that was under way.
+    void Prepare(const QString& qml, const QString& name);
+    /// Goes on with the preparation for at most `budget`.
+    void Prepare(std::chrono::milliseconds budget);
+    /// Puts a new "<import>/<type>" on the canvas, or the one that was prepared under that name, which it finishes
+    /// first. Either way a preparation ends here. The caller owns it. Throws a SceneError if the QML is faulty.
     [[nodiscard]] QQuickItem* Create(const QString& qml, const QString& name);
 
     /// Brings rows, columns and texts up to date now, without waiting for a frame to be drawn.
@@ -34,13 +42,18 @@ public:
     void CollectGarbage();
 
 private:
+    class Preparation;
+
     bool eventFilter(QObject* watched, QEvent* event) override;
+    [[nodiscard]] QQuickItem* TakePrepared(const QString& qml, const QString& name);
     void FitCanvas();
     void EndEditingUnlessAt(QPointF position);
 
     Input& _input;
+    std::unique_ptr<QQmlIncubationController> _incubation; ///< Outlives the engine, which it serves.
     std::unique_ptr<QQmlEngine> _engine;
     std::map<QString, std::unique_ptr<QQmlComponent>> _preloaded;
+    std::unique_ptr<Preparation> _preparation;
     std::unique_ptr<QQuickWindow> _window;
     std::unique_ptr<QQuickItem> _canvas;
 };
