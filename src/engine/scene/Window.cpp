@@ -10,6 +10,10 @@
 #include <QQuickWindow>
 #include <private/qquickwindow_p.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Nimbra {
 namespace {
 
@@ -154,6 +158,11 @@ void Window::Retranslate() {
 
 void Window::CollectGarbage() {
     _engine->collectGarbage();
+#ifdef __GLIBC__
+    // A table is made while the lobby still stands, so the lobby's memory is freed below it, where the allocator
+    // would otherwise keep it.
+    malloc_trim(0);
+#endif
 }
 
 bool Window::eventFilter(QObject*, QEvent* event) {

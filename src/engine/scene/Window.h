@@ -38,7 +38,7 @@ public:
     /// Brings rows, columns and texts up to date now, without waiting for a frame to be drawn.
     void LayOut();
     void Retranslate();
-    /// Frees what the QML of an ended scene left behind.
+    /// Frees what the QML of an ended scene left behind, and gives the memory back to the system.
     void CollectGarbage();
 
 private:
