@@ -1,9 +1,9 @@
 #include "standin/tablecontroller/PokerDealerTable.h"
 
+#include "framework/ui/Extensions.h"
 #include "games/baccarat/pokerdealer/OpCodes.h"
 #include "games/baccarat/pokerdealer/PokerDealerSequencedPacket.h"
 #include "standin/tablecontroller/Combinations.h"
-#include "framework/ui/Extensions.h"
 #include "standin/tablecontroller/Presets.h"
 
 namespace Nimbra::StandIn {
@@ -53,7 +53,8 @@ std::vector<RoomPreset> PokerDealerRooms(const QString& agent) {
             {Key::MinimunBuyIn, QString::number(minBet)},        {Key::MaximunBuyIn, QString::number(maxBet)},
             {Key::Dealer_, QString::number(maxBet * 8LL)},       {Key::RoomRank, QString::number(room.Rank)},
             {Key::MinimumBonusPrice, QString::number(minBonus)}, {Key::MaximumBonusPrice, QString::number(maxBonus)}};
-        room.QuickSeatTexts = {ToStringWithCommas(minBet), ToStringWithCommas(maxBet), ToStringWithCommas(maxBet * 8LL)};
+        room.QuickSeatTexts = {ToStringWithCommas(minBet), ToStringWithCommas(maxBet),
+                               ToStringWithCommas(maxBet * 8LL)};
         rooms.push_back(room);
     }
     return rooms;

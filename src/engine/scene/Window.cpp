@@ -32,6 +32,10 @@ public:
     Preparation(const Preparation&) = delete;
     Preparation& operator=(const Preparation&) = delete;
     ~Preparation() override {
+        // What an incubation that is still under way has made, the incubations of its repeaters among them, would
+        // otherwise outlive the engine. It is finished, and then freed.
+        if (isLoading())
+            forceCompletion();
         if (isReady() && !_isTaken)
             delete object();
     }
