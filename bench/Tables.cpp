@@ -10,7 +10,10 @@
 #include <QEventLoop>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <ctime>
+#include <iterator>
+#include <string_view>
 
 namespace Nimbra::Testing {
 namespace {
@@ -88,25 +91,11 @@ double PercentOfACore(AppDriver& app) {
 /// tap on an area bets. Capsa's player table asks for nothing but the cards, which the server arranges when the time
 /// is up, so there the player sends a face too.
 std::vector<const char*> ControlsOf(GameType game) {
-    std::vector<const char*> controls{"okButton",
-                                      "continueButton",
-                                      "stayDialog/stayButton",
-                                      "declineButton",
-                                      "buyInPanel/confirmButton",
-                                      "buyBackDialog/confirmButton",
-                                      "checkButton",
-                                      "callButton",
-                                      "passButton",
-                                      "submitButton",
-                                      "playerArea",
-                                      "coin3",
-                                      "coin0",
-                                      "chip0",
-                                      "amountButton0",
-                                      "showCardButton",
-                                      "bonusConfirm",
-                                      "bonusCancel",
-                                      "bonusButton"};
+    std::vector<const char*> controls;
+    std::ranges::remove_copy(AutoPlayer::Answers, std::back_inserter(controls), std::string_view("allInButton"));
+    controls.insert(controls.end(), {"passButton", "submitButton", "playerArea"});
+    controls.insert(controls.end(), std::begin(AutoPlayer::SmallestBets), std::end(AutoPlayer::SmallestBets));
+    controls.insert(controls.end(), {"showCardButton", "bonusConfirm", "bonusCancel", "bonusButton"});
     if (game == GameType::CapsaPlayer)
         controls.insert(controls.end(), {"emojiPackage/emoji0", "emojiButton"});
     return controls;

@@ -14,16 +14,6 @@ namespace {
 /// It looks up about twice a second, as a person might.
 constexpr int FramesPerGlance = 25;
 
-constexpr const char* Answers[] = {"okButton",
-                                   "continueButton",
-                                   "stayDialog/stayButton",
-                                   "declineButton",
-                                   "buyInPanel/confirmButton",
-                                   "buyBackDialog/confirmButton",
-                                   "checkButton",
-                                   "callButton",
-                                   "allInButton"};
-constexpr const char* SmallestBets[] = {"coin3", "coin0", "chip0", "amountButton0"};
 constexpr const char* WaysOut[] = {"okButton", "BTN_Lobby", "toLobbyButton", "standUpButton", "menuButton"};
 
 } // namespace

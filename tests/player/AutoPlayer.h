@@ -7,6 +7,19 @@ namespace Nimbra::Testing {
 /// A plain player of any game: stays at the table, buys back in, places the smallest bet, and checks, calls or passes.
 class AutoPlayer {
 public:
+    /// The controls that it answers with, first found first.
+    static constexpr const char* Answers[] = {"okButton",
+                                              "continueButton",
+                                              "stayDialog/stayButton",
+                                              "declineButton",
+                                              "buyInPanel/confirmButton",
+                                              "buyBackDialog/confirmButton",
+                                              "checkButton",
+                                              "callButton",
+                                              "allInButton"};
+    /// The smallest bet of each kind of table, once a round.
+    static constexpr const char* SmallestBets[] = {"coin3", "coin0", "chip0", "amountButton0"};
+
     explicit AutoPlayer(AppDriver& app) : _app(app) {}
 
     /// Steps one frame, in which it may tap. Says whether it did.
