@@ -20,6 +20,8 @@ QtObject {
     readonly property color danger: "#c53b43"
     readonly property color info: "#2f74c9"
     readonly property color special: "#7d52c7"
+    // The ring round the picture of the seat whose turn it is, at every table.
+    readonly property color turn: "#39e58c"
 
     readonly property color text: "#f4f1e9"
     readonly property color textMuted: "#a3b0c2"
