@@ -150,6 +150,36 @@ TEST_F(PokerDealerTable, TheDealGoesTwiceRoundToTheDealerAndTheBettors) {
     EXPECT_FALSE(Find("seat0/winnerSign").IsShown()) << "no sign for nothing";
 }
 
+TEST_F(PokerDealerTable, ThePeekLeavesTheTableInSightAndTheBonusLeavesThePeek) {
+    SitAndOpenBetting();
+    Seat(6, "Cy");
+    Push(10020, Hex("00000001 000003E8"));
+    Push(10020, Hex("00000006 000003E8"));
+    Tap("coin0");
+    Push(10020, Hex("00000002 000003E8"));
+    Push(10022, "48 51");
+    Push(10034);
+    Push(10025, "0 5 10 15 20");
+    Push(10026, Decimal(5) / 10);
+    UntilShown("peekingCard", 10s);
+    EXPECT_EQ(Text("peekHint"), "Drag the card aside to see the one under it") << "a tap does not turn it here";
+    const QRectF peek = OnCanvas(Find("peekingCard"));
+    std::vector<Node> inSight = FindAllVisible("communityCardParent/tableCard");
+    ASSERT_EQ(inSight.size(), 5);
+    for (const char* path : {"profile", "ClosedCard", "coinStack", "chatButton"})
+        std::ranges::copy(FindAllVisible(path), std::back_inserter(inSight));
+    for (const Node& item : inSight)
+        EXPECT_FALSE(OnCanvas(item).intersects(peek)) << item.Path().toStdString();
+
+    Push(10041, Hex("00000006"));
+    Push(10028, Packets::ShowCardsPacket{2, "48 51", "^one_pair", "Aces"});
+    Pass(0.8s);
+    ASSERT_TRUE(IsShown("bonusAnimation") && IsShown("peekingCard"));
+    for (const char* path : {"peekTitle", "peekingCardParent", "flipCardButton", "showCardButton"})
+        EXPECT_FALSE(OnCanvas(Find("bonusRibbon")).intersects(OnCanvas(Find(path)))) << path;
+    Screenshot("pokerdealer/bonus-over-peek");
+}
+
 TEST_F(PokerDealerTable, ANewcomerBeforeItsNameAndAPlayerWithoutCardsGetNoPeek) {
     FamilyDriver::Enter(SceneNames::PokerDealer,
                         Welcome(GameType::PokerDealer, {{"a", "1000"}, {"b", "5000"}, {"e", "1000"}, {"f", "10000"}}));
