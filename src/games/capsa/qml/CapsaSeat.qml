@@ -18,7 +18,6 @@ FamilySeat {
 
     component SideBet: Badge {
         anchors.horizontalCenter: parent?.horizontalCenter
-        height: 28
         visible: text !== ""
         maximumWidth: 148
         kind: Badge.Info
