@@ -180,6 +180,32 @@ TEST_F(PokerDealerTable, ThePeekLeavesTheTableInSightAndTheBonusLeavesThePeek) {
     Screenshot("pokerdealer/bonus-over-peek");
 }
 
+TEST_F(PokerDealerTable, ASeatsBetStandsAsItsChips) {
+    struct Case {
+        QString agent;
+        std::int32_t amount;
+        std::size_t chips;
+        int columns;
+        QString label;
+    };
+    const std::vector<Case> cases{{"global", 1'234'567, 10, 2, "1,234,567"}, {"usd", 789, 10, 2, "789"},
+                                  {"casual", 12'345, 10, 2, "12,345"},       {"global", 10'400'000, 24, 3, "10,400,000"},
+                                  {"global", 11'000'000, 21, 3, "11,000,000"}, {"global", 999, 0, 1, "999"},
+                                  {"global", 0, 0, 1, ""}};
+    for (const auto& [agent, amount, chips, columns, label] : cases) {
+        Join(agent);
+        Seat(1, "Bob");
+        Push(10020, CommonSequencedPacket::DoubleInt32Packet{1, 5000});
+        Push(10020, CommonSequencedPacket::DoubleInt32Packet{1, amount});
+        const Node grid = Find("seat1/chipGrid");
+        const auto shown = std::ranges::count_if(grid.Children(), &Node::IsVisible);
+        EXPECT_EQ(static_cast<std::size_t>(shown), chips) << amount;
+        EXPECT_EQ(grid.Get("columns").toInt(), columns) << amount;
+        EXPECT_EQ(Text("seat1/amountText"), label);
+        EXPECT_EQ(Find("seat1/amountText").IsVisible(), !label.isEmpty()) << amount;
+    }
+}
+
 TEST_F(PokerDealerTable, ANewcomerBeforeItsNameAndAPlayerWithoutCardsGetNoPeek) {
     FamilyDriver::Enter(SceneNames::PokerDealer,
                         Welcome(GameType::PokerDealer, {{"a", "1000"}, {"b", "5000"}, {"e", "1000"}, {"f", "10000"}}));
