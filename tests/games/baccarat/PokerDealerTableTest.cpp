@@ -188,9 +188,12 @@ TEST_F(PokerDealerTable, ASeatsBetStandsAsItsChips) {
         int columns;
         QString label;
     };
-    const std::vector<Case> cases{{"global", 1'234'567, 10, 2, "1,234,567"}, {"usd", 789, 10, 2, "789"},
-                                  {"casual", 12'345, 10, 2, "12,345"},       {"global", 10'400'000, 24, 3, "10,400,000"},
-                                  {"global", 11'000'000, 21, 3, "11,000,000"}, {"global", 999, 0, 1, "999"},
+    const std::vector<Case> cases{{"global", 1'234'567, 10, 2, "1,234,567"},
+                                  {"usd", 789, 10, 2, "789"},
+                                  {"casual", 12'345, 10, 2, "12,345"},
+                                  {"global", 10'400'000, 24, 3, "10,400,000"},
+                                  {"global", 11'000'000, 21, 3, "11,000,000"},
+                                  {"global", 999, 0, 1, "999"},
                                   {"global", 0, 0, 1, ""}};
     for (const auto& [agent, amount, chips, columns, label] : cases) {
         Join(agent);
