@@ -318,15 +318,7 @@ void DominoGameClientDominoDealer::HidePeekBlocks() {
 }
 
 void DominoGameClientDominoDealer::SetChipStack(int seat, const Decimal& amount) {
-    DominoSeat& view = SeatAt(seat);
-    view.Chips.Build(amount);
-    // The amount stands beside the pile once its last chip is down.
-    const Label label = view.Chips.AmountText;
-    label.SetText(MoneyText(amount));
-    if (view.Chips.Building().IsCompleted())
-        label.Show();
-    else
-        view.Chips.Building().Then(*this, [label] { label.Show(); });
+    SeatAt(seat).Chips.Build(amount, MoneyText(amount));
 }
 
 bool DominoGameClientDominoDealer::IsFace(int id) const {

@@ -214,6 +214,74 @@ TEST_F(BankerWire, TheEndOfTheWindowStoresTheStandingBet) {
     }
 }
 
+/// A seat's bet stands in three stacks, the first in the middle and the next two behind it to the left and the right;
+/// its label comes once the last chip is down.
+TEST_F(BankerWire, ABetStandsInThreeStacksAndItsLabelComesLast) {
+    for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(true, game);
+        OpenBetting();
+        // RETURN_BET_ALL: seat 5 bets 1,234,500, which asks for more chips than a pile holds.
+        Push(16, Dec(5) + Dec(1'234'500));
+        Step();
+        EXPECT_EQ(Find("seat5/chips/stack").Children().size(), 1U);
+        EXPECT_FALSE(IsShown("seat5/chips/amountText"));
+        Pass(2s);
+        EXPECT_EQ(Text("seat5/chips/amountText"), "1,234,500");
+        EXPECT_TRUE(IsShown("seat5/chips/amountText"));
+        std::vector<Point> places;
+        for (const Node& chip : Find("seat5/chips/stack").Children())
+            places.push_back(chip.Position());
+        ASSERT_EQ(places.size(), 18U);
+        EXPECT_EQ(places[0], Point(0, 0));
+        EXPECT_EQ(places[5], Point(0, 20));
+        EXPECT_EQ(places[6], Point(-22, 8));
+        EXPECT_EQ(places[12], Point(22, 8));
+        EXPECT_EQ(places[17], Point(22, 28));
+    }
+}
+
+/// Plus and minus go to the next and the previous multiple of the step.
+TEST_F(BankerWire, TheMoneyDialogsStepToTheNextMultiple) {
+    const struct {
+        const char* typed;
+        const char* button;
+        QString shown;
+    } cases[] = {
+        {"12500", "buttonIncrease", "13,000"},
+        {"13000", "buttonIncrease", "14,000"},
+        {"12500", "buttonDecrease", "12,000"},
+        {"12000", "buttonDecrease", "11,000"},
+    };
+    for (const auto& [typed, button, shown] : cases) {
+        SCOPED_TRACE(std::string(typed) + " " + button);
+        Join();
+        Tap("topUpButton");
+        Type("topUpDialog/amountField", typed);
+        PressKey(Qt::Key_Return);
+        Tap(QString("topUpDialog/") + button);
+        EXPECT_EQ(Text("topUpDialog/amountField"), shown);
+    }
+}
+
+/// The buy-back's time to answer shows the seconds left to the nearest, stops at 0 and leaves the dialog to the client.
+TEST_F(BankerWire, TheBuyBackCountdownStopsAtZeroAndTheDialogStays) {
+    Join();
+    Push(39, Dec(3) + Dec(4'000));
+    Push(25, Dec(10'000) + Dec(3));
+    Step();
+    const auto held = [this](int seconds) { return Tr("^hold_seat", {QString::number(seconds)}); };
+    EXPECT_EQ(Text("buyBackDialog/holdSeatText"), held(3));
+    const std::pair<Seconds, int> moments[] = {{0.72s, 2}, {1.6s, 1}, {2.6s, 0}, {5s, 0}};
+    Seconds passed = Driver::FrameTime;
+    for (const auto& [moment, shown] : moments) {
+        Pass(moment - passed);
+        passed = moment;
+        EXPECT_EQ(Text("buyBackDialog/holdSeatText"), held(shown)) << moment.count();
+    }
+    EXPECT_TRUE(IsShown("buyBackDialog"));
+}
+
 TEST_F(BankerWire, AShortTableBuysBackOnlyWithMoreThanTheShortfall) {
     // END_CHECK_INSUFFICIENT: 10,000 is needed and the table holds 4,000. A wallet of exactly 6,000 gives up the seat.
     for (const auto& [wallet, buysBack] :

@@ -1,6 +1,6 @@
 #include "games/dominotable/views/AmountDialog.h"
 
-#include "framework/ui/Countdown.h"
+#include <cmath>
 
 namespace Nimbra::DominoTable {
 namespace {
@@ -12,6 +12,8 @@ constexpr Seconds InvalidAmountTime = 1.2s;
 AmountDialog::AmountDialog(Component& parent, const QString& path) : Component(parent, path) {
     // Typed text that is no number is ignored, and the amount shown before stays.
     _amount.KeepsAmountOnNonNumber = true;
+    // Plus and minus go to the next and the previous multiple of the step.
+    _amount.Model.ButtonStepping = AmountModel::Stepping::ToMultiple;
     if (!TryFind("optionToggle").IsEmpty()) {
         _option.emplace(*this, "optionToggle");
         _option->OnClick.Subscribe(*this, [this] { OnOptionChanged.Raise(_option->IsOn.Get()); });
@@ -74,12 +76,21 @@ void AmountDialog::ShowOption(bool isShown) const {
 }
 
 void AmountDialog::StartCountdown(int seconds) {
-    _countdown = CountDown(*this, seconds,
-                           [this](int left) { _holdSeatText.SetText(Tr("^hold_seat", {QString::number(left)})); });
-    _countdown.Current().Then(*this, [this] {
-        Close();
-        OnTimeUp.Raise();
-    });
+    _countdown = CountDown(seconds);
+}
+
+Routine AmountDialog::CountDown(double seconds) {
+    // Each frame shows the time left to the nearest second, halves up, and then takes the frame off it. At 0 the
+    // count stands still on its last text and the dialog stays: the server decides what follows.
+    const auto show = [this](double left) {
+        _holdSeatText.SetText(Tr("^hold_seat", {QString::number(std::lround(left))}));
+    };
+    show(seconds);
+    while (seconds > 0) {
+        co_await NextFrame();
+        show(seconds);
+        seconds -= GetClock().DeltaTime().count();
+    }
 }
 
 void AmountDialog::Close() {

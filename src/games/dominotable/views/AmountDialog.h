@@ -29,7 +29,7 @@ public:
     void Open(const AmountRange& range);
     /// The three figures over the slider; a dialog without them ignores this.
     void ShowFigures(const QString& minimum, const QString& maximum, const QString& balance);
-    /// A buy-back's time to answer, counted down in the dialog; at 0 it closes and `OnTimeUp` follows.
+    /// A buy-back's time to answer, counted down in the dialog to 0, where it stops and leaves the dialog open.
     void StartCountdown(int seconds);
 
     [[nodiscard]] Decimal Amount() const { return _amount.Model.Amount(); }
@@ -45,10 +45,10 @@ public:
 
     Event<Decimal> OnConfirm;
     Event<> OnCancel;
-    Event<> OnTimeUp;
 
 private:
     void Close();
+    Routine CountDown(double seconds);
 
     SliderTextCompoundView _amount{*this, "amountPicker"};
     Button _confirmButton{*this, "confirmButton"};
