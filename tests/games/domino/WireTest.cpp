@@ -516,6 +516,30 @@ TEST_F(QiuQiuWire, TheBuyBackCountdownStopsAtZeroAndTheDialogStays) {
     EXPECT_FALSE(IsShown("buyBackDialog"));
 }
 
+/// One dialog at a time: the away question stands alone, and a buy-back waits behind it, its time running, until the
+/// question is answered or has timed out.
+TEST_F(QiuQiuWire, TheAwayQuestionGoesBeforeTheBuyBack) {
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers);
+        Join();
+        SitWith(Dec(5'000));
+        Push(43, Int(20));
+        Push(41, Int(10));
+        Step();
+        EXPECT_TRUE(IsShown("afkDialog"));
+        EXPECT_FALSE(IsShown("buyBackDialog"));
+        Pass(2s);
+        if (answers)
+            Tap("afkDialog/afkBackButton");
+        else
+            Pass(9s);
+        Step();
+        EXPECT_FALSE(IsShown("afkDialog"));
+        ASSERT_TRUE(IsShown("buyBackDialog"));
+        EXPECT_EQ(Text("buyBackDialog/holdSeatText"), Tr("^hold_seat", {answers ? "18" : "9"}));
+    }
+}
+
 TEST_F(QiuQiuWire, TheBonusButtonGoesIdleWhenTheBonusIsDropped) {
     Join();
     SitWith(Dec(20'000));

@@ -1,5 +1,6 @@
 // The test plays the server of a banker table. Op codes are numbers and payloads bytes, from the message tables.
 
+#include "engine/platform/Localization.h"
 #include "framework/SceneNames.h"
 #include "framework/packets/ValuePackets.h"
 #include "games/dominodealer/Scenes.h"
@@ -280,6 +281,46 @@ TEST_F(BankerWire, TheBuyBackCountdownStopsAtZeroAndTheDialogStays) {
         EXPECT_EQ(Text("buyBackDialog/holdSeatText"), held(shown)) << moment.count();
     }
     EXPECT_TRUE(IsShown("buyBackDialog"));
+}
+
+/// A taken seat's sit button is neither seen nor pressed under its plate, and the player's own hand lies only at the
+/// bottom while it is there, its seat's place for tiles left empty.
+TEST_F(BankerWire, ATakenSeatHasNoSitButtonAndTheOwnHandLiesOnce) {
+    for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerPlayer}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(true, game);
+        for (const int taken : {0, 3, 5}) {
+            EXPECT_FALSE(IsShown(QString("seat%1/seatButton").arg(taken))) << taken;
+            EXPECT_THROW(Tap(QString("seat%1/seatButton").arg(taken)), std::exception) << taken;
+        }
+        EXPECT_FALSE(IsShown("seat4/seatButton"));
+        // DISTRIBUTE_CARD_OTHER to the player's seat and to seat 5, then the player's own.
+        Push(11, Int(3));
+        Push(11, Int(5));
+        Push(12, Int(6));
+        Step();
+        EXPECT_FALSE(IsShown("seat3/cardHolder"));
+        EXPECT_TRUE(IsShown("seat5/cardHolder"));
+        EXPECT_TRUE(IsShown("playerCardHolder"));
+        // END_CHECK takes the hand off the table, and the seat's place is its own again.
+        Push(24);
+        Step();
+        EXPECT_TRUE(IsShown("seat3/cardHolder"));
+    }
+}
+
+/// The prize button carries the word of the language at every banker table.
+TEST_F(BankerWire, ThePrizeButtonSpeaksTheLanguage) {
+    for (const GameType game :
+         {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu, GameType::ThreeCardPokerDealer}) {
+        for (const char* code : {"CN", "TH"}) {
+            Localization::Instance().SetLanguage(code);
+            Join(true, game);
+            EXPECT_EQ(Find("prizeButton/image").Get("name").toString(), "prize/" + QString(code).toLower() + "_normal")
+                << code << static_cast<int>(game);
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
 }
 
 TEST_F(BankerWire, AShortTableBuysBackOnlyWithMoreThanTheShortfall) {

@@ -79,22 +79,33 @@ void AmountDialog::StartCountdown(int seconds) {
     _countdown = CountDown(seconds);
 }
 
+void AmountDialog::StepAside() {
+    _asideSince = GetClock().Now();
+    Hide();
+}
+
+void AmountDialog::StepBack() {
+    Show();
+    if (_secondsLeft > 0)
+        _countdown = CountDown(std::max(0.0, _secondsLeft - (GetClock().Now() - _asideSince).count()));
+}
+
 Routine AmountDialog::CountDown(double seconds) {
     // Each frame shows the time left to the nearest second, halves up, and then takes the frame off it. At 0 the
     // count stands still on its last text and the dialog stays: the server decides what follows.
-    const auto show = [this](double left) {
-        _holdSeatText.SetText(Tr("^hold_seat", {QString::number(std::lround(left))}));
-    };
-    show(seconds);
-    while (seconds > 0) {
+    _secondsLeft = seconds;
+    const auto show = [this] { _holdSeatText.SetText(Tr("^hold_seat", {QString::number(std::lround(_secondsLeft))})); };
+    show();
+    while (_secondsLeft > 0) {
         co_await NextFrame();
-        show(seconds);
-        seconds -= GetClock().DeltaTime().count();
+        show();
+        _secondsLeft -= GetClock().DeltaTime().count();
     }
 }
 
 void AmountDialog::Close() {
     _countdown.Stop();
+    _secondsLeft = 0;
     Hide();
 }
 
