@@ -518,6 +518,63 @@ TEST_F(QiuQiuWire, TheBuyBackCountdownStopsAtZeroAndTheDialogStays) {
 
 /// One dialog at a time: the away question stands alone, and a buy-back waits behind it, its time running, until the
 /// question is answered or has timed out.
+/// The felt's timed widgets, read as the clock runs: the game-start countdown shows its seconds to the nearest and
+/// stays for the table to hide; a seat's turn ring drains from the share of the turn that is left and goes when the
+/// time is up; a held seat's bubble counts down under its word and goes at 0; the away question counts its seconds
+/// and closes itself.
+TEST_F(QiuQiuWire, TheTimedWidgetsCountDownOnTheFelt) {
+    struct Moment {
+        Seconds at;
+        bool shown;
+        QString text;
+        double fill = -1;
+    };
+    const auto held = [](int seconds) { return Tr("^reserved") + "\n" + QString::number(seconds); };
+    const auto away = [](int seconds) { return Tr("^continue_play", {QString::number(seconds)}); };
+    const struct {
+        const char* what;
+        std::int16_t op;
+        QByteArray bytes;
+        QString widget;
+        QString text;
+        QString ring;
+        std::vector<Moment> moments;
+    } cases[] = {
+        // 4.6 s of a 10 s countdown, as a newcomer is told it.
+        {"countdown", 51, Int(0) + Int(10) + Hex("4012666666666666"), "startCountdown", "startCountdown/text",
+         "startCountdown/ring",
+         {{0s, true, "5", 0.46}, {0.2s, true, "4", 0.44}, {4.2s, true, "0", 0.04}, {6s, true, "0"}}},
+        // Seat 2's turn of 15 s with 9 s left.
+        {"turn", 53, Int(2) + Int(15) + Hex("4022000000000000"), "seat2/timer", {}, "seat2/timer",
+         {{0s, true, {}, 0.6}, {4.5s, true, {}, 0.3}, {8.9s, true, {}, 0.0067}, {9.1s, false}}},
+        {"held seat", 42, Int(2) + Int(20), "seat2/betResult", "seat2/betResult/text", {},
+         {{0s, true, held(20)}, {5.3s, true, held(15)}, {19.6s, true, held(0)}, {20.1s, false}}},
+        {"away", 41, Int(10), "afkDialog", "afkDialog/afkText", {},
+         {{0s, true, away(10)}, {3.3s, true, away(7)}, {9.7s, true, away(0)}, {10.1s, false}}},
+    };
+    for (const auto& [what, op, bytes, widget, text, ring, moments] : cases) {
+        SCOPED_TRACE(what);
+        Join();
+        SitWith(Dec(50'000));
+        Push(1, SeatBytes(2, 123'000, "Bob"));
+        Push(op, bytes);
+        Step();
+        Seconds passed = Driver::FrameTime;
+        for (const Moment& moment : moments) {
+            Pass(std::max(moment.at - passed, Seconds()));
+            passed = std::max(moment.at, passed);
+            SCOPED_TRACE(moment.at.count());
+            EXPECT_EQ(IsShown(widget), moment.shown);
+            if (!moment.text.isNull()) {
+                EXPECT_EQ(Text(text), moment.text);
+            }
+            if (moment.fill >= 0) {
+                EXPECT_NEAR(Find(ring).Get("fill").toDouble(), moment.fill, 0.005);
+            }
+        }
+    }
+}
+
 TEST_F(QiuQiuWire, TheAwayQuestionGoesBeforeTheBuyBack) {
     for (const bool answers : {true, false}) {
         SCOPED_TRACE(answers);

@@ -242,6 +242,40 @@ TEST_F(BankerWire, ABetStandsInThreeStacksAndItsLabelComesLast) {
     }
 }
 
+/// A bet stands in its faces, largest first, with one chip of the smallest face for any remainder; a report of a bet of
+/// nothing changes nothing.
+TEST_F(BankerWire, ABetStandsInItsFacesLargestFirst) {
+    const struct {
+        GameType game;
+        const char* agent;
+        QByteArray bet;
+        std::vector<int> faces;
+        QString label;
+    } cases[] = {
+        {GameType::DominoDealer, "global", Dec(9'000), {3, 4, 6}, "9,000"},
+        {GameType::DominoDealer, "global", Dec(4'000), {4, 6}, "4,000"},
+        {GameType::DominoDealer, "global", Dec(2'500), {5, 6}, "2,500"},
+        {GameType::DominoDealer, "global", Dec(0), {}, {}},
+        {GameType::DominoDealer, "usd", Dec(655, 1), {3, 4, 5, 6}, "65.50"},
+        {GameType::ThreeCardPokerDealer, "global", Dec(9'000), {3, 4, 6}, "9,000"},
+    };
+    for (const auto& [game, agent, bet, faces, label] : cases) {
+        SCOPED_TRACE(label.toStdString());
+        JoinWith(Welcome(game, agent));
+        OpenBetting();
+        Push(16, Dec(5) + bet);
+        Pass(1s);
+        std::vector<int> stacked;
+        for (const Node& chip : Find("seat5/chips/stack").Children())
+            stacked.push_back(chip.Get("face").toInt());
+        EXPECT_EQ(stacked, faces);
+        EXPECT_EQ(IsShown("seat5/chips/amountText"), !label.isEmpty());
+        if (!label.isEmpty()) {
+            EXPECT_EQ(Text("seat5/chips/amountText"), label);
+        }
+    }
+}
+
 /// Plus and minus go to the next and the previous multiple of the step.
 TEST_F(BankerWire, TheMoneyDialogsStepToTheNextMultiple) {
     const struct {
