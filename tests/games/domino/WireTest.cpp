@@ -541,15 +541,34 @@ TEST_F(QiuQiuWire, TheTimedWidgetsCountDownOnTheFelt) {
         std::vector<Moment> moments;
     } cases[] = {
         // 4.6 s of a 10 s countdown, as a newcomer is told it.
-        {"countdown", 51, Int(0) + Int(10) + Hex("4012666666666666"), "startCountdown", "startCountdown/text",
+        {"countdown",
+         51,
+         Int(0) + Int(10) + Hex("4012666666666666"),
+         "startCountdown",
+         "startCountdown/text",
          "startCountdown/ring",
          {{0s, true, "5", 0.46}, {0.2s, true, "4", 0.44}, {4.2s, true, "0", 0.04}, {6s, true, "0"}}},
         // Seat 2's turn of 15 s with 9 s left.
-        {"turn", 53, Int(2) + Int(15) + Hex("4022000000000000"), "seat2/timer", {}, "seat2/timer",
+        {"turn",
+         53,
+         Int(2) + Int(15) + Hex("4022000000000000"),
+         "seat2/timer",
+         {},
+         "seat2/timer",
          {{0s, true, {}, 0.6}, {4.5s, true, {}, 0.3}, {8.9s, true, {}, 0.0067}, {9.1s, false}}},
-        {"held seat", 42, Int(2) + Int(20), "seat2/betResult", "seat2/betResult/text", {},
+        {"held seat",
+         42,
+         Int(2) + Int(20),
+         "seat2/betResult",
+         "seat2/betResult/text",
+         {},
          {{0s, true, held(20)}, {5.3s, true, held(15)}, {19.6s, true, held(0)}, {20.1s, false}}},
-        {"away", 41, Int(10), "afkDialog", "afkDialog/afkText", {},
+        {"away",
+         41,
+         Int(10),
+         "afkDialog",
+         "afkDialog/afkText",
+         {},
          {{0s, true, away(10)}, {3.3s, true, away(7)}, {9.7s, true, away(0)}, {10.1s, false}}},
     };
     for (const auto& [what, op, bytes, widget, text, ring, moments] : cases) {
