@@ -516,8 +516,6 @@ TEST_F(QiuQiuWire, TheBuyBackCountdownStopsAtZeroAndTheDialogStays) {
     EXPECT_FALSE(IsShown("buyBackDialog"));
 }
 
-/// One dialog at a time: the away question stands alone, and a buy-back waits behind it, its time running, until the
-/// question is answered or has timed out.
 /// The felt's timed widgets, read as the clock runs: the game-start countdown shows its seconds to the nearest and
 /// stays for the table to hide; a seat's turn ring drains from the share of the turn that is left and goes when the
 /// time is up; a held seat's bubble counts down under its word and goes at 0; the away question counts its seconds
@@ -594,6 +592,8 @@ TEST_F(QiuQiuWire, TheTimedWidgetsCountDownOnTheFelt) {
     }
 }
 
+/// One dialog at a time: the away question stands alone, and a buy-back waits behind it, its time running, until the
+/// question is answered or has timed out.
 TEST_F(QiuQiuWire, TheAwayQuestionGoesBeforeTheBuyBack) {
     for (const bool answers : {true, false}) {
         SCOPED_TRACE(answers);
