@@ -93,9 +93,11 @@ DominoFrame {
         Picture { anchors.centerIn: parent; width: 480; height: 480; name: "effects/rays"; opacity: 0.8 }
         Picture { objectName: "jpImage"; anchors.centerIn: parent; width: 432; height: 360; name: "threecard/three_of_a_kind" }
     }
+    // The bottom band: chat, the emoticons and the bonus on the left; on the right the chip bar while bets are taken,
+    // and the peek's flip and show, the show last, once the hand is dealt.
     Row {
         objectName: "cardControls"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: table.actionsRight; bottomMargin: 8 }
         z: 40
 
         spacing: Theme.spacingSmall
@@ -107,7 +109,7 @@ DominoFrame {
     // The betting window: chips, the whole bet, clear and repeat.
     Rectangle {
         objectName: "chipHolder"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: table.actionsRight; bottomMargin: 2 }
         z: 40
         width: chipRow.width + 24
         height: 84
@@ -181,7 +183,7 @@ DominoFrame {
         style: Text.Outline
     }
 
-    BonusControls { buttonX: 10; buttonY: 720 - Theme.actionHeight - 10 }
+    BonusControls { buttonX: table.bottomLeftEnd; buttonY: table.height - 8 - (Theme.actionHeight + Theme.controlHeight) / 2 }
 
     Item {
         anchors.fill: parent
