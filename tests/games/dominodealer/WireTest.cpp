@@ -276,6 +276,56 @@ TEST_F(BankerWire, ABetStandsInItsFacesLargestFirst) {
     }
 }
 
+/// The one chrome of the tables: the prize button in the top bar's right half; chat and the emoticons first in the
+/// bottom left and the bonus after them; the chip bar while bets are taken, and then the peek's flip and show, the
+/// show last, ending 12 from the right edge.
+TEST_F(BankerWire, TheControlsStandInTheOneChromesPlaces) {
+    struct Place {
+        const char* path;
+        double left = -1;
+        double right = -1;
+    };
+    const struct {
+        const char* moment;
+        QByteArray op;
+        std::vector<Place> places;
+    } moments[] = {
+        {"betting", {}, {{"chatButton", 12}, {"emoticonButton", 80}, {"bonusButton", 148}, {"chipHolder", -1, 1268}}},
+        {"peek",
+         Int(0),
+         {{"cardControls/flipCardButton", -1, 1268 - 220 - 8}, {"cardControls/showCardButton", -1, 1268}}},
+    };
+    for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(true, game);
+        OpenBetting();
+        const QRectF prize = OnScreen(Find("prizeButton"));
+        EXPECT_LE(prize.bottom(), 72);
+        EXPECT_GT(prize.left(), 640);
+        for (const auto& [moment, op, places] : moments) {
+            SCOPED_TRACE(moment);
+            if (!op.isEmpty()) {
+                // FIRST_BET_END: the window closes and the hand is dealt.
+                Push(14, op);
+                Step();
+            }
+            for (const auto& [path, left, right] : places) {
+                SCOPED_TRACE(path);
+                ASSERT_TRUE(IsShown(path));
+                const QRectF place = OnScreen(Find(path));
+                EXPECT_GE(place.top(), 720 - 88);
+                EXPECT_LE(place.bottom(), 720);
+                if (left >= 0) {
+                    EXPECT_EQ(place.left(), left);
+                }
+                if (right >= 0) {
+                    EXPECT_EQ(place.right(), right);
+                }
+            }
+        }
+    }
+}
+
 /// Plus and minus go to the next and the previous multiple of the step.
 TEST_F(BankerWire, TheMoneyDialogsStepToTheNextMultiple) {
     const struct {
