@@ -329,6 +329,28 @@ TEST_F(QiuQiuWire, TheRoundsEndTakesEverythingOffTheTable) {
     EXPECT_FALSE(IsShown("pot0/amountText"));
 }
 
+/// Every seat's shown tiles and pair totals stand clear of every plate, its name and its money.
+TEST_F(QiuQiuWire, ShownTilesAndTheirTotalsLeaveEveryPlateClear) {
+    Join();
+    for (int seat = 0; seat < 6; ++seat) {
+        Push(1, SeatBytes(seat, 123'000, "Bob"));
+        // GET_CARDTOTAL: the totals of the two pairs, and each tile of the seat in its place, face up.
+        for (int slot = 0; slot < 4; ++slot)
+            Push(14, Int(7) + Int(3) + Int(slot) + Int(seat) + Int(5 + slot));
+    }
+    Step();
+    for (int seat = 0; seat < 6; ++seat) {
+        const QString at = QString("seat%1/").arg(seat);
+        for (const char* part : {"point01", "point02", "shown0", "shown1", "shown2", "shown3"}) {
+            ASSERT_TRUE(IsShown(at + part)) << seat << ' ' << part;
+            const QRectF place = OnScreen(Find(at + part));
+            for (int plate = 0; plate < 6; ++plate)
+                EXPECT_FALSE(place.intersects(OnScreen(Find(QString("seat%1/profile").arg(plate)))))
+                    << seat << ' ' << part << " over " << plate;
+        }
+    }
+}
+
 TEST_F(QiuQiuWire, AFoldTakesTheSeatsShownTilesAndTheirTotals) {
     Join();
     Push(1, SeatBytes(2, 123'000, "Bob"));

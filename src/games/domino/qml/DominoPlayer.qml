@@ -15,8 +15,9 @@ DominoFrame {
 
     DominoSeat { objectName: "seat0"; cx: -470; cy: -100; tilesX: 165; tilesY: 10; chipsX: 150; chipsY: -95 }
     DominoSeat { objectName: "seat1"; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 95 }
-    DominoSeat { objectName: "seat2"; cx: -220; cy: 190; tilesX: 0; tilesY: 120; chipsX: 130; chipsY: 60 }
-    DominoSeat { objectName: "seat3"; cx: 220; cy: 190; tilesX: 0; tilesY: 120; chipsX: -130; chipsY: 60 }
+    // The top seats' tiles lie low enough under their plates for the pair totals to stand between the two.
+    DominoSeat { objectName: "seat2"; cx: -220; cy: 190; tilesX: 0; tilesY: 134; chipsX: 130; chipsY: 60 }
+    DominoSeat { objectName: "seat3"; cx: 220; cy: 190; tilesX: 0; tilesY: 134; chipsX: -130; chipsY: 60 }
     DominoSeat { objectName: "seat4"; cx: 540; cy: 90; tilesX: -160; tilesY: 0; chipsX: -150; chipsY: 95 }
     DominoSeat { objectName: "seat5"; cx: 470; cy: -100; tilesX: -165; tilesY: 10; chipsX: -150; chipsY: -95 }
 

@@ -86,7 +86,7 @@ Place {
     Caption {
         objectName: "point01"
         x: hiddenRow.x + seat.tileWidth + seat.tileGap / 2 - width / 2
-        y: hiddenRow.y - 30
+        y: hiddenRow.y - height
         width: 40
         height: 28
         color: Theme.goldLight
@@ -97,7 +97,7 @@ Place {
     Caption {
         objectName: "point02"
         x: hiddenRow.x + 3 * seat.tileWidth + 2.5 * seat.tileGap - width / 2
-        y: hiddenRow.y - 30
+        y: hiddenRow.y - height
         width: 40
         height: 28
         color: Theme.goldLight
