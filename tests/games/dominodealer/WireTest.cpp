@@ -750,6 +750,42 @@ TEST_F(BankerWire, WithoutASeatTheSeatAskedForLastGoesOut) {
     EXPECT_EQ(SentBytes(6), Dec(3) + Dec(0));
 }
 
+/// The player's own hand lies at the bottom, and so do its total and its name, just over it: neither is left by the
+/// seat's empty place.
+TEST_F(BankerWire, TheOwnHandsTotalAndNameStandJustOverIt) {
+    const struct {
+        GameType game;
+        std::function<void()> shows;
+        const char* label;
+    } cases[] = {
+        // SHOW_CARD_ALL for the player's seat: its total and its two tiles.
+        {GameType::DominoDealer, [this] { Push(18, Int(3) + Int(17) + Int(6) + Int(7)); }, "seat3/point01"},
+        // HAND_CARD_HINT for the player's seat.
+        {GameType::ThreeCardPokerDealer,
+         [this] {
+             Push(79, ThreeCardPoker::CardDetailPacket{3, "^straight_flush", "9"});
+         },
+         "seat3/handRank"},
+    };
+    for (const auto& [game, shows, label] : cases) {
+        SCOPED_TRACE(label);
+        Join(true, game);
+        // DISTRIBUTE_CARD_OTHER to the player's seat, then the player's own two.
+        Push(11, Int(3));
+        Push(12, Int(6));
+        Push(12, Int(7));
+        Step();
+        shows();
+        Step();
+        ASSERT_TRUE(IsShown(label));
+        const QRectF hand = OnScreen(Find("cardBlockLeft")).united(OnScreen(Find("cardBlockRight")));
+        const QRectF text = OnScreen(Find(label));
+        EXPECT_LE(text.bottom(), hand.top());
+        EXPECT_GE(text.bottom(), hand.top() - 12);
+        EXPECT_NEAR(text.center().x(), hand.center().x(), 1);
+    }
+}
+
 TEST_F(BankerWire, AHandHintIsShownAsItStands) {
     Join(true, GameType::ThreeCardPokerDealer);
     // HAND_CARD_HINT: the server's key of the hand, and its detail.
