@@ -28,22 +28,14 @@ DominoFrame {
     logoY: -20
     logoWidth: 180
 
-    component BankerSeat: DominoSeat {
-        resultFill: "#e6202a36"
-        tileSlots: table.slots
-        tileWidth: table.slotWidth
-        tileHeight: table.slotHeight
-        tileGap: table.slotGap
-        handPlace: ownHand
-    }
-    BankerSeat { objectName: "seat0"; resultSide: -1; resultY: 34; cx: -480; cy: 185; tilesX: 160; tilesY: 0; chipsX: 170; chipsY: 105 }
-    BankerSeat { objectName: "seat1"; resultSide: 1; resultY: 34; cx: -160; cy: 185; tilesY: 135; chipsX: 125; chipsY: 85 }
-    BankerSeat { objectName: "seat2"; resultSide: -1; resultY: 34; cx: 160; cy: 185; tilesY: 135; chipsX: -125; chipsY: 85 }
-    BankerSeat { objectName: "seat3"; resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -160; tilesY: 0; chipsX: -170; chipsY: 105 }
-    BankerSeat { objectName: "seat4"; resultY: 146; cx: 555; cy: 0; tilesX: -135; tilesY: -20; chipsX: -250; chipsY: -20 }
-    BankerSeat { objectName: "seat5"; resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -130; chipsY: -95 }
-    BankerSeat { objectName: "seat6"; resultSide: -1; resultY: 34; winAmountY: 144; cx: -420; cy: -165; tilesX: 165; tilesY: 10; chipsX: 130; chipsY: -95 }
-    BankerSeat { objectName: "seat7"; resultY: 146; cx: -555; cy: 0; tilesX: 135; tilesY: -20; chipsX: 250; chipsY: -20 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat0"; resultSide: -1; resultY: 34; cx: -480; cy: 185; tilesX: 160; tilesY: 0; chipsX: 170; chipsY: 105 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat1"; resultSide: 1; resultY: 34; cx: -160; cy: 185; tilesY: 135; chipsX: 125; chipsY: 85 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat2"; resultSide: -1; resultY: 34; cx: 160; cy: 185; tilesY: 135; chipsX: -125; chipsY: 85 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat3"; resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -160; tilesY: 0; chipsX: -170; chipsY: 105 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat4"; resultY: 146; cx: 555; cy: 0; tilesX: -135; tilesY: -20; chipsX: -250; chipsY: -20 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat5"; resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -130; chipsY: -95 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat6"; resultSide: -1; resultY: 34; winAmountY: 144; cx: -420; cy: -165; tilesX: 165; tilesY: 10; chipsX: 130; chipsY: -95 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat7"; resultY: 146; cx: -555; cy: 0; tilesX: 135; tilesY: -20; chipsX: 250; chipsY: -20 }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 60; width: 1; height: 1 }
 
