@@ -351,6 +351,35 @@ TEST_F(QiuQiuWire, ShownTilesAndTheirTotalsLeaveEveryPlateClear) {
     }
 }
 
+/// Every seat's bubble, a held seat's count of two lines at its largest, leaves every name, amount and picture clear,
+/// and the bonus button too.
+TEST_F(QiuQiuWire, HeldSeatsBubblesLeaveEveryNameAndPictureClear) {
+    Join();
+    SitWith(Dec(50'000));
+    for (int seat = 0; seat < 6; ++seat) {
+        if (seat != 3)
+            Push(1, SeatBytes(seat, 123'000, "Bob"));
+        // END_CHECK_AFK_ALL: the seat is held for 20 s.
+        Push(42, Int(seat) + Int(20));
+    }
+    Step();
+    std::vector<std::pair<QString, QRectF>> needed{{"bonusButton", OnScreen(Find("bonusButton"))}};
+    for (int seat = 0; seat < 6; ++seat) {
+        for (const char* part : {"avatar", "nameText", "moneyText"}) {
+            const QString path = QString("seat%1/profile/%2").arg(seat).arg(part);
+            needed.emplace_back(path, OnScreen(Find(path)));
+        }
+    }
+    for (int seat = 0; seat < 6; ++seat) {
+        const QString bubble = QString("seat%1/betResult").arg(seat);
+        ASSERT_TRUE(IsShown(bubble));
+        const QRectF place = OnScreen(Find(bubble));
+        EXPECT_TRUE(QRectF(0, 72, 1280, 720 - 72 - 88).contains(place)) << seat;
+        for (const auto& [path, part] : needed)
+            EXPECT_FALSE(place.intersects(part)) << seat << " over " << path.toStdString();
+    }
+}
+
 TEST_F(QiuQiuWire, AFoldTakesTheSeatsShownTilesAndTheirTotals) {
     Join();
     Push(1, SeatBytes(2, 123'000, "Bob"));

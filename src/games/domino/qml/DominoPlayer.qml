@@ -13,13 +13,16 @@ DominoFrame {
 
     room: paidRoom
 
-    DominoSeat { objectName: "seat0"; cx: -470; cy: -100; tilesX: 165; tilesY: 10; chipsX: 150; chipsY: -95 }
-    DominoSeat { objectName: "seat1"; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 95 }
-    // The top seats' tiles lie low enough under their plates for the pair totals to stand between the two.
-    DominoSeat { objectName: "seat2"; cx: -220; cy: 190; tilesX: 0; tilesY: 134; chipsX: 130; chipsY: 60 }
-    DominoSeat { objectName: "seat3"; cx: 220; cy: 190; tilesX: 0; tilesY: 134; chipsX: -130; chipsY: 60 }
-    DominoSeat { objectName: "seat4"; cx: 540; cy: 90; tilesX: -160; tilesY: 0; chipsX: -150; chipsY: 95 }
-    DominoSeat { objectName: "seat5"; cx: 470; cy: -100; tilesX: -165; tilesY: 10; chipsX: -150; chipsY: -95 }
+    // Each seat's bubble (its last action or its held seat's count) stands clear of every name, amount and picture:
+    // beside the picture, on the outer side and over the name at the lower and the top seats, and over the tiles at
+    // the side seats; the lower seats stand far enough in for it. The top seats' tiles lie low enough under their
+    // plates for the pair totals to stand between the two.
+    DominoSeat { objectName: "seat0"; resultSide: -1; resultBottom: 82; cx: -440; cy: -100; tilesX: 165; tilesY: 10; chipsX: 150; chipsY: -95 }
+    DominoSeat { objectName: "seat1"; resultSide: 1; resultBottom: 36; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 95 }
+    DominoSeat { objectName: "seat2"; resultSide: -1; resultBottom: 82; cx: -220; cy: 190; tilesX: 0; tilesY: 134; chipsX: 130; chipsY: 60 }
+    DominoSeat { objectName: "seat3"; resultSide: 1; resultBottom: 82; cx: 220; cy: 190; tilesX: 0; tilesY: 134; chipsX: -130; chipsY: 60 }
+    DominoSeat { objectName: "seat4"; resultSide: -1; resultBottom: 36; cx: 540; cy: 90; tilesX: -160; tilesY: 0; chipsX: -150; chipsY: 95 }
+    DominoSeat { objectName: "seat5"; resultSide: 1; resultBottom: 82; cx: 440; cy: -100; tilesX: -165; tilesY: 10; chipsX: -150; chipsY: -95 }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 150; width: 1; height: 1 }
 

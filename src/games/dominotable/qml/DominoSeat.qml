@@ -24,6 +24,8 @@ Place {
     // Where the result bubble stands: over the seat (0), or beside the picture, to its left (-1) or right (1).
     property int resultSide: 0
     property real resultY: tilesAbove ? 4 : 52
+    // Where the bubble's bottom stands instead, when it grows upwards from there, as a held seat's two lines do.
+    property real resultBottom: NaN
     property real winAmountY: tilesAbove ? 40 : -30
     // The banker tables write their results in white, on a dark bubble.
     property color resultFill: "#e6f4f1e9"
@@ -199,7 +201,7 @@ Place {
     Bubble {
         objectName: "betResult"
         x: seat.resultSide === 0 ? (seat.width - width) / 2 : seat.resultSide > 0 ? seat.width / 2 + 44 : seat.width / 2 - 44 - width
-        y: seat.resultY
+        y: isNaN(seat.resultBottom) ? seat.resultY : seat.resultBottom - height
         z: 4
         color: seat.resultFill
     }
