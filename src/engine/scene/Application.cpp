@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Drawing.h"
 #include "engine/scene/FramePump.h"
 #include "engine/scene/Stage.h"
 
@@ -53,6 +54,7 @@ int RunApplication(int argc, char** argv, SceneCatalogue catalogue, const QStrin
     PrepareForWebView();
     const QGuiApplication application(argc, argv);
     FindFontsAhead();
+    SetUpDrawing();
 
     const auto http = MakeHttp();
     const auto sockets = MakeWebSocketFactory();
