@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <chrono>
 #include <ctime>
 #include <iostream>
 
@@ -76,21 +77,37 @@ void MeasureShareOfACore(QQuickWindow& window, int seconds) {
     });
 }
 
+/// The moment, on the system's clock, as the app notes the steps of its start for bench/startup.
+void PrintStep(const char* step, std::chrono::system_clock::time_point at) {
+    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch());
+    std::cout << "step " << step << ' ' << sinceEpoch.count() << '\n';
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::system_clock::now();
     const QGuiApplication application(argc, argv);
+    const auto applicationMade = std::chrono::system_clock::now();
     const QStringList arguments = QCoreApplication::arguments();
     QQmlApplicationEngine engine;
     const bool isTable = arguments.contains(u"--table");
     engine.rootContext()->setContextProperty("art", QStringLiteral(NIMBRA_ART_FOLDER));
     engine.loadData(isTable ? Table : SignIn);
+    const auto loaded = std::chrono::system_clock::now();
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window)
         return EXIT_FAILURE;
     if (arguments.contains(u"--quit-after-first-frame")) {
-        QObject::connect(window, &QQuickWindow::frameSwapped, &application, [] {
-            std::cout << "drawn " << ResidentKilobytes() << std::endl;
+        QObject::connect(window, &QQuickWindow::frameSwapped, &application, [=] {
+            const auto drawn = std::chrono::system_clock::now();
+            std::cout << "drawn " << ResidentKilobytes() << '\n';
+            for (const auto& [step, at] :
+                 {std::pair{"main", started}, {"application", applicationMade}, {"scene", loaded}, {"drawn", drawn}})
+                PrintStep(step, at);
+            if (QCoreApplication::arguments().contains(u"--breakdown"))
+                std::cout << ResidentParts::OfThisProcess().Row("the bare window, signing in") << '\n';
+            std::cout << std::flush;
             QCoreApplication::quit();
         });
     }
