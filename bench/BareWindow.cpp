@@ -38,7 +38,8 @@ constexpr const char* Table = R"(
                 readonly property real angle: 2 * Math.PI * index / 9
                 x: 640 + 500 * Math.cos(angle) - 44; y: 330 + 260 * Math.sin(angle) - 44
                 width: 88; height: 88
-                source: "file:" + art + "/avatars/" + (index < 8 ? index : "default") + ".svg"; sourceSize: Qt.size(88, 88)
+                source: "file:" + art + "/avatars/" + (index < 8 ? index : "default") + ".svg"
+                sourceSize: Qt.size(88, 88)
             }
         }
         Item {
