@@ -227,6 +227,10 @@ const Case Cases[] = {
     {"a card in a faded hand",
      R"(Item { opacity: 0.5; Picture { x: 100; y: 100; width: 100; height: 140; name: "tiles/back" } })",
      Rule::SeeThrough},
+    {"a result over a player's picture",
+     R"(Picture { x: 100; y: 100; width: 74; height: 74; name: "avatars/default" }
+        Rectangle { x: 100; y: 150; width: 90; height: 30; color: "green" })",
+     Rule::Covered},
     {"a text 19 units high",
      R"(Caption { x: 100; y: 100; width: 200; height: 40; text: "Banker"; font.pixelSize: 19 })", Rule::SmallText},
     {"a text shrunk to fit under 20 units",

@@ -104,9 +104,9 @@ bool IsPiece(const QQuickItem& item) {
     return (picture.startsWith(u"cards/") && picture != u"cards/slot") || picture.startsWith(u"tiles/");
 }
 
-enum class Kind { Other, Name, Amount, Card, Tile, Button };
+enum class Kind { Other, Name, Amount, Card, Tile, Button, Avatar };
 
-constexpr const char* KindNames[] = {"item", "name", "amount", "card", "tile", "button"};
+constexpr const char* KindNames[] = {"item", "name", "amount", "card", "tile", "button", "player's picture"};
 
 Kind KindOf(const QQuickItem& item) {
     if (const QString text = TextOf(item); !text.isEmpty()) {
@@ -120,7 +120,7 @@ Kind KindOf(const QQuickItem& item) {
     if (const QString picture = PictureOf(item); !picture.isEmpty()) {
         if (IsPiece(item))
             return picture.startsWith(u"cards/") ? Kind::Card : Kind::Tile;
-        return Kind::Other;
+        return picture.startsWith(u"avatars/") ? Kind::Avatar : Kind::Other;
     }
     const bool isControl = item.inherits("QQuickAbstractButton") || item.inherits("QQuickMouseArea");
     return isControl && item.isEnabled() && !item.objectName().isEmpty() ? Kind::Button : Kind::Other;
