@@ -115,6 +115,8 @@ TEST(Lobby, ThePlayNowListClosesBehindWhatItsChoiceOpens) {
     lobby.Tap("generalDialog/okButton");
     lobby.Tap("Button_PlayNowDropdown");
     EXPECT_TRUE(lobby.IsShown("playNowRow")) << "it opens again";
+    lobby.Push(Pushed::AskPlayer, std::int32_t(GameType::Ceme));
+    expectAloneOnScreen("waitingListPopUp");
 }
 
 TEST(Lobby, TheBuyInIsExactAndNeverAboveTheWallet) {
