@@ -81,6 +81,52 @@ TEST_F(BandarSakongTable, ABetIsBuiltWithinTheSeatAndTheRoom) {
     Screenshot("sakong/auto-bet");
 }
 
+struct StackCase {
+    QString agent;
+    std::string bet;
+    QStringList chips;
+};
+void PrintTo(const StackCase& stack, std::ostream* out) {
+    *out << stack.agent.toStdString() << " " << stack.bet;
+}
+
+class BandarSakongStack : public BandarSakongTable, public testing::WithParamInterface<StackCase> {
+protected:
+    /// The texts of the chips that the stacks show, bottom first.
+    QStringList ShownChips() const {
+        QStringList texts;
+        for (int slot = 0; slot < 15; ++slot) {
+            for (const Node& chip : FindAllVisible(QString("stacks/chip%1").arg(slot)))
+                texts << Node(chip, "chipText").Get("text").toString();
+        }
+        return texts;
+    }
+    double HeightOf(qsizetype slot) const {
+        const std::vector<Node> chip = FindAllVisible(QString("stacks/chip%1").arg(slot));
+        return chip.size() == 1 ? chip[0].WorldPosition().Y : -1;
+    }
+};
+
+TEST_P(BandarSakongStack, BuildsItsChipsOneAFrame) {
+    const StackCase& stack = GetParam();
+    Join(stack.agent);
+    Seat(5, "Ann", 30'000'000);
+    Push(0, Hex("05" + stack.bet));
+    for (qsizetype frame = 1; frame <= stack.chips.size(); ++frame) {
+        Step();
+        EXPECT_EQ(ShownChips(), stack.chips.first(frame)) << "at frame " << frame;
+    }
+    Pass(1s);
+    EXPECT_EQ(ShownChips(), stack.chips);
+    EXPECT_GE(HeightOf(stack.chips.size() - 1), HeightOf(0) + 5.0 * double(stack.chips.size() - 1)) << "in one column";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, BandarSakongStack,
+    testing::Values(StackCase{"global", "0029F75C", {"1M", "1M", "500K", "100K", "100K", "50K", "300"}},
+                    StackCase{"global", "01312D00", QStringList(15, "1M")},
+                    StackCase{"casual", "00000007", {"5", "1", "1"}}));
+
 TEST_F(BandarSakongTable, TheBankerHasNoBarAndALabelWhenMissing) {
     Join();
     EXPECT_TRUE(IsShown("noBanker"));
