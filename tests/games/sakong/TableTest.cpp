@@ -279,6 +279,19 @@ TEST_F(BandarSakongTable, EverySidePathIsReachable) {
     UntilScene(SceneNames::Lobby);
 }
 
+TEST_F(BandarSakongTable, TheTopUpButtonIsItsOwnAtOnceAndGoesWithTheConnection) {
+    Join();
+    SitAs(4, 1000);
+    Tap("topUpButton");
+    EXPECT_TRUE(IsShown("topUpDialog")) << "the first tap reaches the button, not the money beside it";
+    EXPECT_FALSE(IsShown("accountDetails"));
+    Tap("topUpDialog/cancelButton");
+
+    Cut();
+    EXPECT_FALSE(IsShown("topUpButton")) << "outside a round a lost connection does not come back";
+    EXPECT_TRUE(Sees("To lobby"));
+}
+
 TEST_F(BandarSakongTable, MoneyDialogsOfASeatedPlayerAndTheBanker) {
     Join();
     SitAs(0, "300.5"_m);

@@ -4,19 +4,17 @@ import Nimbra.Engine
 import Nimbra.Framework
 import Nimbra.Room
 
-// The look of a Bandar Sakong seat: a frame for the banker or a player, three cards over its picture and their points.
+// The look of a Bandar Sakong seat: the banker's mark or a player's frame, three cards over its picture and their points.
 RoomSeat {
     id: seat
 
-    Badge {
+    // The banker's mark, beside the plate: the cards lie over the picture and its corners.
+    BankerMark {
         objectName: "bankerFrame"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: -22
+        x: -width - 4
+        y: 84 + (58 - height) / 2
         z: 2
         visible: false
-        kind: Badge.Gold
-        picture: "icons/crown"
-        text: qsTr("^banker")
     }
     Rectangle {
         objectName: "playerFrame"
