@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <vector>
@@ -14,6 +15,12 @@ std::vector<QQuickItem*> Descendants(QQuickItem& root);
 
 /// Shown, as are its ancestors, and not fully transparent.
 bool CanBeSeen(const QQuickItem& item);
+
+/// Its box on the canvas.
+QRectF CanvasRect(const QQuickItem& item);
+
+/// Whether `top` is painted after `bottom`, and so over it where they meet.
+bool DrawnOver(const QQuickItem& top, const QQuickItem& bottom);
 
 /// The control that a tap at this point of the window would reach, if any.
 QQuickItem* TakerAt(QQuickItem& root, QPointF point);

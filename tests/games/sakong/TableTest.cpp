@@ -44,6 +44,24 @@ protected:
         Push(7224, Hex("0000000" + std::to_string(seat)));
     }
     QByteArray LastBet() const { return LastSent(8).AsBytes(); }
+    /// The seats' names, money, cards and points that some shown item of `path` lies over.
+    std::string CoveredBy(const QString& path) const {
+        QStringList covered;
+        for (const Node& over : FindAllVisible(path)) {
+            const QRectF box = Testing::CanvasRect(*over.Item());
+            for (int seat = 0; seat < 9; ++seat) {
+                for (const char* part :
+                     {"nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
+                    const QString name = QString("seat%1/%2").arg(seat).arg(part);
+                    for (const Node& under : FindAllVisible(name)) {
+                        if (box.intersects(Testing::CanvasRect(*under.Item())))
+                            covered << name;
+                    }
+                }
+            }
+        }
+        return covered.join(", ").toStdString();
+    }
 };
 
 TEST_F(BandarSakongTable, ABetIsBuiltWithinTheSeatAndTheRoom) {
@@ -177,7 +195,10 @@ TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {
     Push(10, Shared::ShowWinAmountPacket{3, -1000});
     Push(10, Shared::ShowWinAmountPacket{5, 2000});
     Push(10, Shared::ShowWinAmountPacket{0, 0});
-    Pass(0.3s);
+    for (const Seconds moment : {0.05s, 0.45s, 0.4s}) {
+        Pass(moment);
+        EXPECT_EQ(CoveredBy("winAmount"), "") << "the results float beside the cards";
+    }
     EXPECT_TRUE(IsShown("seat5/winnerSign") && !IsShown("seat3/winnerSign"));
     EXPECT_THAT(FindAllVisible("winAmount").size(), 2) << "a result of 0 shows nothing";
     Screenshot("sakong/scripted-results");

@@ -21,8 +21,8 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(200, 100), Qt.point(380, 84), Qt.point(380, -50), Qt.point(216, -96), Qt.point(-216, -96),
-            Qt.point(-380, -50), Qt.point(-380, 84), Qt.point(-200, 100)
+            Qt.point(200, 100), Qt.point(364, 84), Qt.point(364, -50), Qt.point(216, -96), Qt.point(-216, -96),
+            Qt.point(-364, -50), Qt.point(-364, 84), Qt.point(-200, 100)
         ]
     }
     Anchors {
@@ -41,12 +41,8 @@ RoomTable {
     }
 
     Picture { objectName: "dealerIcon"; x: 622; y: 140; width: 36; height: 36; name: "chips/dealer" }
-    Item {
-        objectName: "seats"
-        anchors.fill: parent
-
-        Template { objectName: "seatTemplate"; SuperTenSeat {} }
-    }
+    // Under the seats: a bet comes out from under its seat's plate, and a pot that is won goes in under it, so
+    // that neither ever lies over a name or the money.
     Item {
         objectName: "pots"
         anchors.fill: parent
@@ -58,6 +54,12 @@ RoomTable {
         anchors.fill: parent
 
         Template { objectName: "betTemplate"; Bet {} }
+    }
+    Item {
+        objectName: "seats"
+        anchors.fill: parent
+
+        Template { objectName: "seatTemplate"; SuperTenSeat {} }
     }
     Item {
         objectName: "yourCards"
