@@ -58,6 +58,27 @@ bool DrawnOver(const QQuickItem& top, const QQuickItem& bottom) {
     return siblings.indexOf(a) > siblings.indexOf(b);
 }
 
+QRectF DrawnRect(QQuickItem& item) {
+    return item.mapRectToScene(item.boundingRect().united(item.childrenRect()));
+}
+
+QStringList Covers(QQuickItem& root, const QString& over, const QStringList& under) {
+    QStringList found;
+    for (QQuickItem* top : Matches(root, over)) {
+        if (!CanBeSeen(*top))
+            continue;
+        for (const QString& name : under) {
+            for (QQuickItem* bottom : Matches(root, name)) {
+                if (CanBeSeen(*bottom) && DrawnRect(*top).intersects(CanvasRect(*bottom)) && DrawnOver(*top, *bottom)) {
+                    const QString text = bottom->property("text").toString();
+                    found << over + ": " + (text.isEmpty() ? name : text);
+                }
+            }
+        }
+    }
+    return found;
+}
+
 std::vector<QQuickItem*> Matches(QQuickItem& root, const QString& path) {
     std::vector<QQuickItem*> matches{&root};
     for (const QString& step : path.split(u'/')) {

@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -21,6 +22,13 @@ QRectF CanvasRect(const QQuickItem& item);
 
 /// Whether `top` is painted after `bottom`, and so over it where they meet.
 bool DrawnOver(const QQuickItem& top, const QQuickItem& bottom);
+
+/// What an item and its children draw, on the canvas: a bet that is a point with its chips round it, too.
+QRectF DrawnRect(QQuickItem& item);
+
+/// Each shown item named `over` that is drawn over a shown item named in `under` where they meet, as
+/// "over: under's text" (or its name when it has no text), one an entry.
+QStringList Covers(QQuickItem& root, const QString& over, const QStringList& under);
 
 /// The control that a tap at this point of the window would reach, if any.
 QQuickItem* TakerAt(QQuickItem& root, QPointF point);

@@ -100,26 +100,13 @@ protected:
 
     QByteArray SentBytes(std::int16_t opCode) const { return LastSent(opCode).AsBytes(); }
 
-    /// A bet or a pot is a point with its chips and amount round it.
-    static QRectF Drawn(const Node& chips) {
-        QQuickItem& item = *chips.Item();
-        return item.mapRectToScene(item.childrenRect());
-    }
-
     /// The seats' names and money that a shown bet or pot lies over.
     std::string CoveredByChips() const {
-        QStringList covered;
-        for (const char* chips : {"bet", "pot"}) {
-            for (const Node& over : FindAllVisible(chips)) {
-                for (const char* part : {"nameText", "moneyText"}) {
-                    for (const Node& under : FindAllVisible(part)) {
-                        if (Drawn(over).intersects(OnScreen(under)) && Testing::DrawnOver(*over.Item(), *under.Item()))
-                            covered << QString("%1 over %2").arg(chips, under.Get("text").toString());
-                    }
-                }
-            }
-        }
-        return covered.join(", ").toStdString();
+        QQuickItem& root = *Find("table").Item();
+        return (Testing::Covers(root, "bet", {"nameText", "moneyText"}) +
+                Testing::Covers(root, "pot", {"nameText", "moneyText"}))
+            .join(", ")
+            .toStdString();
     }
 };
 

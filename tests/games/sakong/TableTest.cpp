@@ -46,21 +46,10 @@ protected:
     QByteArray LastBet() const { return LastSent(8).AsBytes(); }
     /// The seats' names, money, cards and points that some shown item of `path` lies over.
     std::string CoveredBy(const QString& path) const {
-        QStringList covered;
-        for (const Node& over : FindAllVisible(path)) {
-            const QRectF box = Testing::CanvasRect(*over.Item());
-            for (int seat = 0; seat < 9; ++seat) {
-                for (const char* part :
-                     {"nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
-                    const QString name = QString("seat%1/%2").arg(seat).arg(part);
-                    for (const Node& under : FindAllVisible(name)) {
-                        if (box.intersects(Testing::CanvasRect(*under.Item())))
-                            covered << name;
-                    }
-                }
-            }
-        }
-        return covered.join(", ").toStdString();
+        return Testing::Covers(*Find("table").Item(), path,
+                               {"nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"})
+            .join(", ")
+            .toStdString();
     }
 };
 

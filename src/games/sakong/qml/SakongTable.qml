@@ -14,6 +14,7 @@ RoomTable {
         Qt.point(-290, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-330, 196)
     ]
 
+    objectName: "table"
     cloth: "red"
     title: qsTr("^sakong")
     showsPrint: false

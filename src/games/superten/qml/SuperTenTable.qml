@@ -12,12 +12,14 @@ RoomTable {
         Qt.point(-522, -96), Qt.point(-522, 104), Qt.point(-262, 204)
     ]
 
+    objectName: "table"
     cloth: "teal"
     title: qsTr("^super_ten")
     showsPrint: false
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
-    Anchors { objectName: "dealerIconAnchors"; points: table.seatPoints; offset: Qt.point(-64, 10) }
+    // Clear of the seat's cards, which are wider here than at poker.
+    Anchors { objectName: "dealerIconAnchors"; points: table.seatPoints; offset: Qt.point(-80, 10) }
     Anchors {
         objectName: "betAnchors"
         points: [
