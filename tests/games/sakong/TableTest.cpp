@@ -179,6 +179,10 @@ TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {
     Pass(0.6s);
     EXPECT_EQ(Text("seat5/valuePoint") + Text("seat3/valuePoint") + Text("seat0/valuePoint"), "938");
     EXPECT_EQ(Find("seat5/holdingCard3").Get("name").toString(), "cards/diamond_A");
+    EXPECT_EQ(CoveredBy("seat0/bankerFrame"), "") << "the banker's mark stands beside the plate";
+    for (const char* card : {"seat0/holdingCard1", "seat0/holdingCard2", "seat0/holdingCard3"}) {
+        EXPECT_EQ(Testing::Covers(*Find("table").Item(), card, {"seat0/bankerFrame"}).join(", ").toStdString(), "");
+    }
     Push(8, Hex("00000003"));
     Push(9, Hex("00000005"));
     Push(10, Shared::ShowWinAmountPacket{3, -1000});

@@ -109,7 +109,7 @@ TEST_F(SuperTenTable, AThirdCardAndTheShowdownWaitForTheBetsAndAwardAPot) {
     Push(15, PlayerAddBetPacket{6, 0, 25'000'000});
     for (const Seconds step : {0.0s, 0.15s, 0.15s, 0.5s}) {
         Pass(step);
-        EXPECT_THAT(Testing::Covers(*Find("table").Item(), "bet", {"nameText", "moneyText"}), testing::IsEmpty())
+        EXPECT_EQ(Testing::Covers(*Find("table").Item(), "bet", {"nameText", "moneyText"}).join(", ").toStdString(), "")
             << "a bet comes out from under its seat's plate";
     }
     Push(14, AddBetsToPotPacket{0, 0, 3000, 1000});
@@ -132,7 +132,7 @@ TEST_F(SuperTenTable, AThirdCardAndTheShowdownWaitForTheBetsAndAwardAPot) {
     Push(7, PlayerWinPotPacket{0, 1, true, static_cast<Sakong::Shared::HandRank>(40)});
     for (int step = 0; step < 6; ++step) {
         Pass(0.25s);
-        EXPECT_THAT(Testing::Covers(*Find("table").Item(), "pot", {"nameText", "moneyText"}), testing::IsEmpty())
+        EXPECT_EQ(Testing::Covers(*Find("table").Item(), "pot", {"nameText", "moneyText"}).join(", ").toStdString(), "")
             << "the pot goes in under its winner's plate";
     }
     EXPECT_TRUE(IsShown("seat1/winnerSign"));
