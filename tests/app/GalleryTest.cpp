@@ -147,13 +147,7 @@ TEST_P(Gallery, TableInMidRound) {
     Shoot(MainClient::FindGame(game)->Name, [game](AppDriver& app) {
         AutoPlayer player(app);
         app.Sit(game);
-        player.PlayRound();
-        // A whole round, from the end of one to the end of the next, tells how far the middle of the third is.
-        const Seconds start = app.Clock.Now();
-        player.PlayRound();
-        constexpr double middle = 0.55;
-        for (const Seconds end = app.Clock.Now() + (app.Clock.Now() - start) * middle; app.Clock.Now() < end;)
-            player.Step();
+        player.PlayToMidRound();
     });
 }
 

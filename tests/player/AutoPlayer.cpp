@@ -7,12 +7,15 @@
 #include "support/ItemSearch.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 
 namespace Nimbra::Testing {
 namespace {
 
 /// It looks up about twice a second, as a person might.
 constexpr int FramesPerGlance = 25;
+/// How often it reads the screen for a result.
+constexpr int FramesPerCheck = 6;
 
 constexpr const char* WaysOut[] = {"okButton", "BTN_Lobby", "toLobbyButton", "standUpButton", "menuButton"};
 
@@ -35,6 +38,32 @@ void AutoPlayer::PlayRound() {
     const Seconds limit = _app.Clock.Now() + 600s;
     for (const int round = _app.ServerTable().RoundsPlayed(); _app.ServerTable().RoundsPlayed() == round; Step())
         Require(_app.Clock.Now() < limit, "The round does not end.");
+}
+
+void AutoPlayer::PlayToMidRound() {
+    PlayRound();
+    const Seconds start = _app.Clock.Now();
+    PlayRound();
+    constexpr double middle = 0.55;
+    for (const Seconds end = _app.Clock.Now() + (_app.Clock.Now() - start) * middle; _app.Clock.Now() < end;)
+        Step();
+}
+
+void AutoPlayer::PlayToResult() {
+    static const QRegularExpression winning(R"(^\+\s?\d)");
+    const auto showsAWin = [this] {
+        const auto isAWin = [](const QString& text) { return winning.match(text).hasMatch(); };
+        return std::ranges::any_of(_app.VisibleTexts(), isAWin) || _app.IsShown("winnerSign") ||
+               _app.IsShown("winnerBadge");
+    };
+    const Seconds limit = _app.Clock.Now() + 600s;
+    for (int frame = 0; frame % FramesPerCheck != 0 || !showsAWin(); ++frame) {
+        Step();
+        Require(_app.Clock.Now() < limit, "The round shows no result.");
+    }
+    // Long enough for the result to have come in, short enough for it to be still shown.
+    for (const Seconds end = _app.Clock.Now() + 0.5s; _app.Clock.Now() < end;)
+        Step();
 }
 
 bool AutoPlayer::FindTheWayOut() {

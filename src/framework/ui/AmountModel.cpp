@@ -87,13 +87,35 @@ std::int64_t AmountModel::Snap(std::int64_t units) const {
 }
 
 void AmountModel::Increase() {
-    if (_buttonStep > 0)
-        Value.Set(Snap(Saturate(Decimal(Value.Get()) + _buttonStep)));
+    if (_buttonStep <= 0)
+        return;
+    if (ButtonStepping == Stepping::ToMultiple) {
+        const std::int64_t rise = _buttonStep - WholePastMultiple();
+        Value.Set(Clamp(Saturate(Decimal(Value.Get()) + (rise < OneMoney() ? _buttonStep : rise))));
+        return;
+    }
+    Value.Set(Snap(Saturate(Decimal(Value.Get()) + _buttonStep)));
 }
 
 void AmountModel::Decrease() {
-    if (_buttonStep > 0)
-        Value.Set(Snap(Saturate(Decimal(Value.Get()) - _buttonStep)));
+    if (_buttonStep <= 0)
+        return;
+    if (ButtonStepping == Stepping::ToMultiple) {
+        const std::int64_t past = WholePastMultiple();
+        Value.Set(Clamp(Saturate(Decimal(Value.Get()) - (past <= 0 ? _buttonStep : past))));
+        return;
+    }
+    Value.Set(Snap(Saturate(Decimal(Value.Get()) - _buttonStep)));
+}
+
+std::int64_t AmountModel::OneMoney() const {
+    return _useDecimal ? UnitsPerAmount : 1;
+}
+
+std::int64_t AmountModel::WholePastMultiple() const {
+    // Counted in whole money, as the step is: 12.5 with a step of 5 is 2 past a multiple.
+    const std::int64_t past = Value.Get() % _buttonStep;
+    return past - past % OneMoney();
 }
 
 double AmountModel::Fraction() const {

@@ -43,7 +43,16 @@ public:
     void SetStep(std::int64_t step) { SetSteps(step, step); }
     /// Up to a multiple of the snap step, within the range. Both ends can be chosen, multiples or not.
     std::int64_t Snap(std::int64_t units) const;
-    /// One button step, then snapped.
+    /// How plus and minus move the value.
+    enum class Stepping {
+        /// One step, then snapped: 12,000 with a step of 5,000 goes up to 20,000 and down to 10,000.
+        StepThenSnap,
+        /// To the next or the previous whole multiple of the step, counting whole money: 12,000 goes up to 15,000
+        /// and down to 10,000, and 15,000 up to 20,000.
+        ToMultiple,
+    };
+    Stepping ButtonStepping = Stepping::StepThenSnap;
+    /// One button step, within the range.
     void Increase();
     void Decrease();
 
@@ -60,6 +69,9 @@ public:
 
 private:
     int ShownPlaces() const;
+    std::int64_t OneMoney() const;
+    /// How far the value lies above the multiple of the button step below it, in whole money.
+    std::int64_t WholePastMultiple() const;
 
     std::int64_t _minimum = 0;
     std::int64_t _maximum = 0;

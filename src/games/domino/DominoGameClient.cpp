@@ -45,15 +45,17 @@ void RaiseToggle::ShowBar(bool isShown) const {
 }
 
 void PotView::UpdateChip(const QString& amountText) {
-    Build(totalChipAmount, true);
+    Fill(totalChipAmount);
     AmountText.SetText(amountText);
     AmountText.SetShown(totalChipAmount > 0);
 }
 
 DominoGameClient::DominoGameClient(Component& scene, Platform& platform, DominoClient& client)
     : DominoTableBase(scene, platform, client, Requests, UnseatedNumber::None) {
-    for (DominoSeat& seat : Seats())
+    for (DominoSeat& seat : Seats()) {
         seat.Chips.SetDenominations(ChipDenominations(false));
+        seat.Chips.SetOrigin(seat.Panel);
+    }
 
     _checkButton.OnClick.Subscribe(*this, &DominoGameClient::CheckCard);
     _callButton.OnClick.Subscribe(*this, &DominoGameClient::CallCard);
@@ -319,11 +321,8 @@ void DominoGameClient::ShowTileAt(const PentInt32Packet& packet, bool showsTotal
 
 // Chips and pots.
 
-void DominoGameClient::SetChipStack(int seat, const Decimal& amount, bool atOnce) {
-    DominoSeat& view = SeatAt(seat);
-    view.Chips.Build(amount, atOnce);
-    view.Chips.AmountText.SetText(MoneyText(amount));
-    view.Chips.AmountText.SetShown(amount > 0);
+void DominoGameClient::SetChipStack(int seat, const Decimal& amount, ChipPile::Arrival arrival) {
+    SeatAt(seat).Chips.Build(amount, MoneyText(amount), arrival);
 }
 
 void DominoGameClient::CombineChip(int pot, const Decimal& potMoney, int potCount) {
@@ -351,10 +350,12 @@ void DominoGameClient::JoinSpawn(int potCount) {
 void DominoGameClient::ReturnExtraMoney(int seat, const Decimal& remaining) {
     DominoSeat& view = SeatAt(seat);
     view.Chips.SendTo(view.Panel, Rate::ToPlayer);
-    if (remaining > 0)
-        SetChipStack(seat, remaining, false);
-    else
-        view.Chips.AmountText.Hide();
+    // What is left is laid again where it stood, chip by chip, under a label that already reads it.
+    if (remaining > 0) {
+        view.Chips.AmountText.SetText(MoneyText(remaining));
+        view.Chips.AmountText.Show();
+        SetChipStack(seat, remaining, ChipPile::Arrival::Placed);
+    }
 }
 
 void DominoGameClient::BindChip(int seat) {
@@ -386,7 +387,7 @@ Routine DominoGameClient::ChipDistibute(int pot, int winner) {
 void DominoGameClient::SeatBet(const QuadInt32Packet& bet, bool isRaised) {
     DominoSeat& seat = SeatAt(bet.value1);
     seat.betMoney = bet.value2;
-    SetChipStack(bet.value1, bet.value2, false);
+    SetChipStack(bet.value1, bet.value2);
     PlaySound(isRaised ? RaiseClip : CallClip);
     seat.tableMoney = bet.value3;
     seat.ShowMoney(MoneyText(seat.tableMoney));

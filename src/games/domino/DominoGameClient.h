@@ -12,7 +12,8 @@ using namespace DominoTable;
 /// A pot of the table: its amount label and its chips. Index 0 is the main pot.
 class PotView : public ChipPile {
 public:
-    using ChipPile::ChipPile;
+    PotView(Component& parent, const QString& path, Template<ChipView>& chips)
+        : ChipPile(parent, path, chips, PileLayout::Pot) {}
 
     Decimal totalChipAmount;
     /// A redraw waiting in a sequence; paying the pot or clearing the table cancels it.
@@ -96,7 +97,7 @@ private:
     void HideActionMarks(DominoSeat& seat);
     void CheckMinimumPlayer();
     void ShowTileAt(const PentInt32Packet& packet, bool showsTotals);
-    void SetChipStack(int seat, const Decimal& amount, bool atOnce);
+    void SetChipStack(int seat, const Decimal& amount, ChipPile::Arrival arrival = ChipPile::Arrival::Flies);
     void CombineChip(int pot, const Decimal& potMoney, int potCount);
     Routine DelaySpawn(int potCount);
     void JoinSpawn(int potCount);

@@ -45,9 +45,8 @@ void DominoGameClient::BindRoundMessages() {
     _client.On<BetPacket>(Op::JOINED_BET, [this](const BetPacket& turn) {
         SeatAt(turn.seat_value).StartTimer(turn.betTime_value, turn.remainTime_value);
     });
-    _client.On<DoubleInt32Packet>(Op::JOINED_CHIP_PLAYER, [this](const DoubleInt32Packet& bet) {
-        SetChipStack(SeatOf(bet.value1), bet.value2, true);
-    });
+    _client.On<DoubleInt32Packet>(
+        Op::JOINED_CHIP_PLAYER, [this](const DoubleInt32Packet& bet) { SetChipStack(SeatOf(bet.value1), bet.value2); });
     _client.On<TripleInt32Packet>(Op::JOINED_CHIP_POOL, [this](const TripleInt32Packet& pot) {
         PotView& view = PotAt(pot.value1);
         const int count = SeatOf(pot.value3);

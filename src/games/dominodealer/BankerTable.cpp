@@ -246,6 +246,13 @@ void DominoGameClientDominoDealer::OnSeatGranted(bool roundStart) {
 void DominoGameClientDominoDealer::OnUpdate() {
     if (IsBanker() && _bonus.IsArmed())
         _bonus.Disarm();
+    // The player's own hand is shown once, at the bottom, and its seat keeps its place free meanwhile.
+    const int handAtBottom = playerCardHolder.Children().empty() ? -1 : mySeatNumber;
+    if (handAtBottom != _handAtBottomSeat) {
+        for (int seat = 0; seat < Seats().Count(); ++seat)
+            Seats()[seat].Set("handAtBottom", seat == handAtBottom);
+        _handAtBottomSeat = handAtBottom;
+    }
     if (_betTimeLeft > 0) {
         // Two digits, cut toward zero: 7.2 s is "07", and 120 s shows its first two.
         const QString digits = QString::number(static_cast<int>(_betTimeLeft));
@@ -318,15 +325,7 @@ void DominoGameClientDominoDealer::HidePeekBlocks() {
 }
 
 void DominoGameClientDominoDealer::SetChipStack(int seat, const Decimal& amount) {
-    DominoSeat& view = SeatAt(seat);
-    view.Chips.Build(amount);
-    // The amount stands beside the pile once its last chip is down.
-    const Label label = view.Chips.AmountText;
-    label.SetText(MoneyText(amount));
-    if (view.Chips.Building().IsCompleted())
-        label.Show();
-    else
-        view.Chips.Building().Then(*this, [label] { label.Show(); });
+    SeatAt(seat).Chips.Build(amount, MoneyText(amount));
 }
 
 bool DominoGameClientDominoDealer::IsFace(int id) const {

@@ -154,6 +154,8 @@ private:
     TaskSlot _dealerDialog;
     TaskSlot _flip;
     bool isFlipping = false;
+    /// The seat whose tiles or cards lie at the bottom instead, or -1.
+    int _handAtBottomSeat = -1;
     TaskGroup _payouts;
 };
 

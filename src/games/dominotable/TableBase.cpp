@@ -309,6 +309,7 @@ void DominoTableBase::LeaveSeatReset() {
     ForgetSeatNumber();
     isReadySit = false;
     isSitting = false;
+    _buyBackBehindAway.Stop();
     _afkDialog.Hide();
     _buyBackDialog.Hide();
     _standUpButton.SetInteractable(true);
@@ -392,6 +393,21 @@ void DominoTableBase::BackFromAway(int seat) {
 void DominoTableBase::AskIfStillThere(int seconds) {
     _afkDialog.Show();
     _awayCountdown = AwayCountdown(seconds);
+    if (_buyBackDialog.IsShown())
+        PutBuyBackBehindAway();
+}
+
+void DominoTableBase::PutBuyBackBehindAway() {
+    // One dialog at a time: the away question goes first, since its answer decides whether the player stays, and the
+    // buy-back waits behind it, its time running, until the question is answered or has timed out.
+    _buyBackDialog.StepAside();
+    _buyBackBehindAway = BuyBackAfterAway();
+}
+
+Routine DominoTableBase::BuyBackAfterAway() {
+    co_await WaitUntil([this] { return !_afkDialog.IsShown(); });
+    if (isSitting)
+        _buyBackDialog.StepBack();
 }
 
 Routine DominoTableBase::AwayCountdown(double seconds) {
@@ -412,6 +428,8 @@ void DominoTableBase::OfferBuyBack(int seconds) {
     _buyBackDialog.ShowFigures({}, {}, MoneyText(userChips));
     _buyBackDialog.Open(*range);
     _buyBackDialog.StartCountdown(seconds);
+    if (_afkDialog.IsShown())
+        PutBuyBackBehindAway();
 }
 
 void DominoTableBase::BoughtBackAll(const Domino_ToClientPacket& seat) {

@@ -246,6 +246,8 @@ private:
     Routine InGameLoading();
     Routine SendUserId();
     Routine AwayCountdown(double seconds);
+    void PutBuyBackBehindAway();
+    Routine BuyBackAfterAway();
 
     Numbered<DominoSeat> _seats{*this, "seat", _chipTemplate, _cardPool};
     TableChrome _chrome{*this};
@@ -270,6 +272,7 @@ private:
     Numbered<Node> _prizeEffects{*this, "prizeEffect"};
     m_JackpotWinner _ticker{*this, "jackpotWinner"};
     TaskSlot _awayCountdown;
+    TaskSlot _buyBackBehindAway;
     TaskSlot _gameLogScroll;
     std::int32_t _quickSeatSetting = 0;
     SitInSetting _quickSeat;

@@ -150,6 +150,65 @@ TEST_F(PokerDealerTable, TheDealGoesTwiceRoundToTheDealerAndTheBettors) {
     EXPECT_FALSE(Find("seat0/winnerSign").IsShown()) << "no sign for nothing";
 }
 
+TEST_F(PokerDealerTable, ThePeekLeavesTheTableInSightAndTheBonusLeavesThePeek) {
+    SitAndOpenBetting();
+    Seat(6, "Cy");
+    Push(10020, Hex("00000001 000003E8"));
+    Push(10020, Hex("00000006 000003E8"));
+    Tap("coin0");
+    Push(10020, Hex("00000002 000003E8"));
+    Push(10022, "48 51");
+    Push(10034);
+    Push(10025, "0 5 10 15 20");
+    Push(10026, Decimal(5) / 10);
+    UntilShown("peekingCard", 10s);
+    EXPECT_EQ(Text("peekHint"), "Drag the card aside to see the one under it") << "a tap does not turn it here";
+    const QRectF peek = OnCanvas(Find("peekingCard"));
+    std::vector<Node> inSight = FindAllVisible("communityCardParent/tableCard");
+    ASSERT_EQ(inSight.size(), 5);
+    for (const char* path : {"profile", "ClosedCard", "coinStack", "chatButton"})
+        std::ranges::copy(FindAllVisible(path), std::back_inserter(inSight));
+    for (const Node& item : inSight)
+        EXPECT_FALSE(OnCanvas(item).intersects(peek)) << item.Path().toStdString();
+
+    Push(10041, Hex("00000006"));
+    Push(10028, Packets::ShowCardsPacket{2, "48 51", "^one_pair", "Aces"});
+    Pass(0.8s);
+    ASSERT_TRUE(IsShown("bonusAnimation") && IsShown("peekingCard"));
+    for (const char* path : {"peekTitle", "peekingCardParent", "flipCardButton", "showCardButton"})
+        EXPECT_FALSE(OnCanvas(Find("bonusRibbon")).intersects(OnCanvas(Find(path)))) << path;
+    Screenshot("pokerdealer/bonus-over-peek");
+}
+
+TEST_F(PokerDealerTable, ASeatsBetStandsAsItsChips) {
+    struct Case {
+        QString agent;
+        std::int32_t amount;
+        std::size_t chips;
+        int columns;
+        QString label;
+    };
+    const std::vector<Case> cases{{"global", 1'234'567, 10, 2, "1,234,567"},
+                                  {"usd", 789, 10, 2, "789"},
+                                  {"casual", 12'345, 10, 2, "12,345"},
+                                  {"global", 10'400'000, 24, 3, "10,400,000"},
+                                  {"global", 11'000'000, 21, 3, "11,000,000"},
+                                  {"global", 999, 0, 1, "999"},
+                                  {"global", 0, 0, 1, ""}};
+    for (const auto& [agent, amount, chips, columns, label] : cases) {
+        Join(agent);
+        Seat(1, "Bob");
+        Push(10020, CommonSequencedPacket::DoubleInt32Packet{1, 5000});
+        Push(10020, CommonSequencedPacket::DoubleInt32Packet{1, amount});
+        const Node grid = Find("seat1/chipGrid");
+        const auto shown = std::ranges::count_if(grid.Children(), &Node::IsVisible);
+        EXPECT_EQ(static_cast<std::size_t>(shown), chips) << amount;
+        EXPECT_EQ(grid.Get("columns").toInt(), columns) << amount;
+        EXPECT_EQ(Text("seat1/amountText"), label);
+        EXPECT_EQ(Find("seat1/amountText").IsVisible(), !label.isEmpty()) << amount;
+    }
+}
+
 TEST_F(PokerDealerTable, ANewcomerBeforeItsNameAndAPlayerWithoutCardsGetNoPeek) {
     FamilyDriver::Enter(SceneNames::PokerDealer,
                         Welcome(GameType::PokerDealer, {{"a", "1000"}, {"b", "5000"}, {"e", "1000"}, {"f", "10000"}}));

@@ -120,6 +120,7 @@ TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
     Push(10020, Packets::SideBetPacket{2, "Maximilian the Great", 3, "Ann"});
     Push(10020, Hex("00000002 0003 'Bob' 00000000 0003 'Ann'"));
     EXPECT_EQ(Text("seat2/sideBetText2"), "Bob");
+    EXPECT_GE(OnCanvas(Find("seat2/sideBetText2")).height(), 32) << "a pill tall enough for text of 20";
     Screenshot("capsa/three-side-bets");
     Seat(0, "");
     EXPECT_FALSE(Sees("Bob") || IsShown("seat0/sideBetText0") || IsShown("seat2/challengeButton2"));

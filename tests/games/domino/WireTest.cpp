@@ -387,6 +387,159 @@ TEST_F(QiuQiuWire, ANewBetEndsTheBuildOfTheLastOne) {
     EXPECT_EQ(Faces("seat2/chips/stack"), DominoTable::SplitIntoChips(60'000, DominoTable::ChipDenominations(false)));
 }
 
+/// A seat's bet stands in three stacks, the first in the middle and the next two behind it to the left and the right;
+/// its label comes once the last chip is down. A pot spreads its stacks wider.
+TEST_F(QiuQiuWire, BetsAndPotsStandInTheirStacksAndTheLabelComesLast) {
+    const struct {
+        const char* agent;
+        std::uint32_t bet;
+        int scale;
+        std::size_t chips;
+        QString label;
+    } cases[] = {
+        {"global", 1'234'500, 0, 18, "1,234,500"},
+        {"global", 275'000, 0, 6, "275,000"},
+        {"usd", 375, 1, 7, "37.50"},
+    };
+    const auto places = [this](const QString& stack) {
+        std::vector<Point> points;
+        for (const Node& chip : Find(stack).Children())
+            points.push_back(chip.Position());
+        return points;
+    };
+    for (const auto& [agent, bet, scale, chips, label] : cases) {
+        SCOPED_TRACE(label.toStdString());
+        Join(agent);
+        Push(1, SeatBytes(2, 9'000'000, "Bob"));
+        Push(17, Int(2) + Dec(bet, scale) + Dec(1'000) + Dec(bet, scale));
+        Step();
+        EXPECT_EQ(Find("seat2/chips/stack").Children().size(), 1U);
+        EXPECT_FALSE(IsShown("seat2/chips/amountText"));
+        // Halfway through the build, a chip every 0.03 s.
+        Pass(0.03s * static_cast<double>(chips / 2));
+        EXPECT_FALSE(IsShown("seat2/chips/amountText"));
+        Pass(2s);
+        EXPECT_TRUE(IsShown("seat2/chips/amountText"));
+        EXPECT_EQ(Text("seat2/chips/amountText"), label);
+        const std::vector<Point> stacked = places("seat2/chips/stack");
+        ASSERT_EQ(stacked.size(), chips);
+        EXPECT_EQ(stacked[0], Point(0, 0));
+        EXPECT_EQ(stacked[chips > 5 ? 5 : 0], chips > 5 ? Point(0, 20) : Point(0, 0));
+        if (chips >= 13) {
+            EXPECT_EQ(stacked[6], Point(-22, 8));
+            EXPECT_EQ(stacked[11], Point(-22, 28));
+            EXPECT_EQ(stacked[12], Point(22, 8));
+        } else if (chips == 7) {
+            EXPECT_EQ(stacked[6], Point(-22, 8));
+        }
+    }
+    // The pot that the blinds make: its seventh chip opens the second stack.
+    Join();
+    Push(28, Dec(1'234'500));
+    Pass(0.5s);
+    const std::vector<Point> pot = places("pot0/stack");
+    ASSERT_EQ(pot.size(), 18U);
+    EXPECT_EQ(pot[1], Point(0, 6));
+    EXPECT_EQ(pot[6], Point(-35, 15));
+    EXPECT_EQ(pot[12], Point(35, 15));
+    EXPECT_EQ(Text("pot0/amountText"), "1,234,500");
+}
+
+/// Money handed back leaves what is left standing, chip by chip in place, under a label that reads it at once.
+TEST_F(QiuQiuWire, ReturnedMoneyLeavesTheRestInPlace) {
+    Join();
+    Push(1, SeatBytes(2, 900'000, "Bob"));
+    Push(17, Int(2) + Dec(60'000) + Dec(840'000) + Dec(60'000));
+    Pass(2s);
+    Push(48, Int(2) + Dec(15'000) + Dec(885'000));
+    Step();
+    EXPECT_EQ(Text("seat2/chips/amountText"), "15,000");
+    EXPECT_TRUE(IsShown("seat2/chips/amountText"));
+    const std::vector<Node> first = Find("seat2/chips/stack").Children();
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_EQ(first[0].Position(), Point(0, 0));
+    Pass(1s);
+    EXPECT_EQ(Faces("seat2/chips/stack"), (std::vector{2, 3}));
+}
+
+/// Plus and minus go to the next and the previous multiple of the step, within the dialog's range.
+TEST_F(QiuQiuWire, TheMoneyDialogsStepToTheNextMultiple) {
+    const RoomProperties room{{"a", "10000"}, {"b", "500000"}, {"c", "10000"}, {"e", "1000"}, {"f", "5000"}};
+    const struct {
+        const char* typed;
+        const char* button;
+        QString shown;
+    } cases[] = {
+        {"12000", "buttonIncrease", "15,000"}, {"15000", "buttonIncrease", "20,000"},
+        {"12000", "buttonDecrease", "10,000"}, {"15000", "buttonDecrease", "10,000"},
+        {"10000", "buttonDecrease", "10,000"}, {"499000", "buttonIncrease", "500,000"},
+    };
+    for (const auto& [typed, button, shown] : cases) {
+        SCOPED_TRACE(std::string(typed) + " " + button);
+        Join("global", room);
+        Tap("seat3/seatButton");
+        Type("buyInDialog/amountPicker/amountField", typed);
+        PressKey(Qt::Key_Return);
+        Tap(QString("buyInDialog/amountPicker/") + button);
+        EXPECT_EQ(Text("buyInDialog/amountPicker/amountField"), shown);
+    }
+    // The buy-back dialog steps the same way.
+    Join("global", room);
+    SitWith(Dec(5'000));
+    Push(43, Int(20));
+    Step();
+    Type("buyBackDialog/amountPicker/amountField", "12000");
+    PressKey(Qt::Key_Return);
+    Tap("buyBackDialog/amountPicker/buttonIncrease");
+    EXPECT_EQ(Text("buyBackDialog/amountPicker/amountField"), "15,000");
+}
+
+/// The buy-back's time to answer shows the seconds left to the nearest, stops at 0 and leaves the dialog to the server.
+TEST_F(QiuQiuWire, TheBuyBackCountdownStopsAtZeroAndTheDialogStays) {
+    Join();
+    SitWith(Dec(5'000));
+    Push(43, Int(3));
+    Step();
+    const auto held = [this](int seconds) { return Tr("^hold_seat", {QString::number(seconds)}); };
+    EXPECT_EQ(Text("buyBackDialog/holdSeatText"), held(3));
+    const std::pair<Seconds, int> moments[] = {{0.72s, 2}, {1.6s, 1}, {2.6s, 0}, {5s, 0}};
+    Seconds passed = Driver::FrameTime;
+    for (const auto& [moment, shown] : moments) {
+        Pass(moment - passed);
+        passed = moment;
+        EXPECT_EQ(Text("buyBackDialog/holdSeatText"), held(shown)) << moment.count();
+    }
+    EXPECT_TRUE(IsShown("buyBackDialog"));
+    // The server's refusal closes it.
+    Push(67);
+    Step();
+    EXPECT_FALSE(IsShown("buyBackDialog"));
+}
+
+/// One dialog at a time: the away question stands alone, and a buy-back waits behind it, its time running, until the
+/// question is answered or has timed out.
+TEST_F(QiuQiuWire, TheAwayQuestionGoesBeforeTheBuyBack) {
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers);
+        Join();
+        SitWith(Dec(5'000));
+        Push(43, Int(20));
+        Push(41, Int(10));
+        Step();
+        EXPECT_TRUE(IsShown("afkDialog"));
+        EXPECT_FALSE(IsShown("buyBackDialog"));
+        Pass(2s);
+        if (answers)
+            Tap("afkDialog/afkBackButton");
+        else
+            Pass(9s);
+        Step();
+        EXPECT_FALSE(IsShown("afkDialog"));
+        ASSERT_TRUE(IsShown("buyBackDialog"));
+        EXPECT_EQ(Text("buyBackDialog/holdSeatText"), Tr("^hold_seat", {answers ? "18" : "9"}));
+    }
+}
+
 TEST_F(QiuQiuWire, TheBonusButtonGoesIdleWhenTheBonusIsDropped) {
     Join();
     SitWith(Dec(20'000));

@@ -1,5 +1,6 @@
 // The test plays the server of a banker table. Op codes are numbers and payloads bytes, from the message tables.
 
+#include "engine/platform/Localization.h"
 #include "framework/SceneNames.h"
 #include "framework/packets/ValuePackets.h"
 #include "games/dominodealer/Scenes.h"
@@ -212,6 +213,114 @@ TEST_F(BankerWire, TheEndOfTheWindowStoresTheStandingBet) {
         Tap("chipHolder/lastBetButton");
         EXPECT_EQ(SentBytes(6), Dec(3) + Dec(repeated)) << chip;
     }
+}
+
+/// A seat's bet stands in three stacks, the first in the middle and the next two behind it to the left and the right;
+/// its label comes once the last chip is down.
+TEST_F(BankerWire, ABetStandsInThreeStacksAndItsLabelComesLast) {
+    for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(true, game);
+        OpenBetting();
+        // RETURN_BET_ALL: seat 5 bets 1,234,500, which asks for more chips than a pile holds.
+        Push(16, Dec(5) + Dec(1'234'500));
+        Step();
+        EXPECT_EQ(Find("seat5/chips/stack").Children().size(), 1U);
+        EXPECT_FALSE(IsShown("seat5/chips/amountText"));
+        Pass(2s);
+        EXPECT_EQ(Text("seat5/chips/amountText"), "1,234,500");
+        EXPECT_TRUE(IsShown("seat5/chips/amountText"));
+        std::vector<Point> places;
+        for (const Node& chip : Find("seat5/chips/stack").Children())
+            places.push_back(chip.Position());
+        ASSERT_EQ(places.size(), 18U);
+        EXPECT_EQ(places[0], Point(0, 0));
+        EXPECT_EQ(places[5], Point(0, 20));
+        EXPECT_EQ(places[6], Point(-22, 8));
+        EXPECT_EQ(places[12], Point(22, 8));
+        EXPECT_EQ(places[17], Point(22, 28));
+    }
+}
+
+/// Plus and minus go to the next and the previous multiple of the step.
+TEST_F(BankerWire, TheMoneyDialogsStepToTheNextMultiple) {
+    const struct {
+        const char* typed;
+        const char* button;
+        QString shown;
+    } cases[] = {
+        {"12500", "buttonIncrease", "13,000"},
+        {"13000", "buttonIncrease", "14,000"},
+        {"12500", "buttonDecrease", "12,000"},
+        {"12000", "buttonDecrease", "11,000"},
+    };
+    for (const auto& [typed, button, shown] : cases) {
+        SCOPED_TRACE(std::string(typed) + " " + button);
+        Join();
+        Tap("topUpButton");
+        Type("topUpDialog/amountField", typed);
+        PressKey(Qt::Key_Return);
+        Tap(QString("topUpDialog/") + button);
+        EXPECT_EQ(Text("topUpDialog/amountField"), shown);
+    }
+}
+
+/// The buy-back's time to answer shows the seconds left to the nearest, stops at 0 and leaves the dialog to the client.
+TEST_F(BankerWire, TheBuyBackCountdownStopsAtZeroAndTheDialogStays) {
+    Join();
+    Push(39, Dec(3) + Dec(4'000));
+    Push(25, Dec(10'000) + Dec(3));
+    Step();
+    const auto held = [this](int seconds) { return Tr("^hold_seat", {QString::number(seconds)}); };
+    EXPECT_EQ(Text("buyBackDialog/holdSeatText"), held(3));
+    const std::pair<Seconds, int> moments[] = {{0.72s, 2}, {1.6s, 1}, {2.6s, 0}, {5s, 0}};
+    Seconds passed = Driver::FrameTime;
+    for (const auto& [moment, shown] : moments) {
+        Pass(moment - passed);
+        passed = moment;
+        EXPECT_EQ(Text("buyBackDialog/holdSeatText"), held(shown)) << moment.count();
+    }
+    EXPECT_TRUE(IsShown("buyBackDialog"));
+}
+
+/// A taken seat's sit button is neither seen nor pressed under its plate, and the player's own hand lies only at the
+/// bottom while it is there, its seat's place for tiles left empty.
+TEST_F(BankerWire, ATakenSeatHasNoSitButtonAndTheOwnHandLiesOnce) {
+    for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerPlayer}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(true, game);
+        for (const int taken : {0, 3, 5}) {
+            EXPECT_FALSE(IsShown(QString("seat%1/seatButton").arg(taken))) << taken;
+            EXPECT_THROW(Tap(QString("seat%1/seatButton").arg(taken)), std::exception) << taken;
+        }
+        EXPECT_FALSE(IsShown("seat4/seatButton"));
+        // DISTRIBUTE_CARD_OTHER to the player's seat and to seat 5, then the player's own.
+        Push(11, Int(3));
+        Push(11, Int(5));
+        Push(12, Int(6));
+        Step();
+        EXPECT_FALSE(IsShown("seat3/cardHolder"));
+        EXPECT_TRUE(IsShown("seat5/cardHolder"));
+        EXPECT_TRUE(IsShown("playerCardHolder"));
+        // END_CHECK takes the hand off the table, and the seat's place is its own again.
+        Push(24);
+        Step();
+        EXPECT_TRUE(IsShown("seat3/cardHolder"));
+    }
+}
+
+/// The prize button carries the word of the language at every banker table.
+TEST_F(BankerWire, ThePrizeButtonSpeaksTheLanguage) {
+    for (const GameType game :
+         {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu, GameType::ThreeCardPokerDealer}) {
+        for (const char* code : {"CN", "TH"}) {
+            Localization::Instance().SetLanguage(code);
+            Join(true, game);
+            EXPECT_EQ(Find("prizeButton/image").Get("name").toString(), "prize/" + QString(code).toLower() + "_normal")
+                << code << static_cast<int>(game);
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
 }
 
 TEST_F(BankerWire, AShortTableBuysBackOnlyWithMoreThanTheShortfall) {

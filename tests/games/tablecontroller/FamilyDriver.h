@@ -5,6 +5,8 @@
 #include "games/tablecontroller/rules/Card.h"
 #include "site/TableDriver.h"
 
+#include <QRectF>
+
 namespace Nimbra::Testing {
 
 /// Cards by rank and suit, as in "Ad Tc 2s". With `twosAreHigh` they are numbered as in Big Two.
@@ -15,6 +17,14 @@ inline TableController::Cards Hand(const QString& names, bool twosAreHigh = fals
         cards.push_back({static_cast<int>(4 * face + QString("dchs").indexOf(name[1]))});
     }
     return cards;
+}
+
+/// Where it lies on the canvas, with y pointing up.
+inline QRectF OnCanvas(const Node& node) {
+    const Size size = node.GetSize();
+    const Point low = node.ToWorld({-size.Width / 2, -size.Height / 2});
+    const Point high = node.ToWorld({size.Width / 2, size.Height / 2});
+    return QRectF(QPointF(low.X, low.Y), QPointF(high.X, high.Y)).normalized();
 }
 
 /// The cards that show under this name, in the order in which the driver numbers them. `lowest` is the game's lowest

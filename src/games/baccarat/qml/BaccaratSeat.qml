@@ -7,6 +7,8 @@ FamilySeat {
     id: seat
 
     scale: 0.84
+    // The seats stand too close for a slot above the plate.
+    statusY: 50
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 

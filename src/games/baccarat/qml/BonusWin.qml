@@ -4,7 +4,8 @@ import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
 
-// A bonus win: the hand that won it bursts onto the table, each bonus in its own way, over a ribbon that names it.
+// A bonus win: the hand that won it bursts onto the table, each bonus in its own way, over a ribbon that names it. Both
+// lie above the peek panel, which may still be open when the player's cards are shown.
 Item {
     id: animation
 
@@ -32,17 +33,18 @@ Item {
         property real rise
 
         x: (parent.width - width) / 2
-        y: parent.height / 2 - 80 - height / 2 + rise
-        width: 320
-        height: 300
+        y: parent.height / 2 - 74 - height / 2 + rise
+        width: 200
+        height: 188
         name: animation.trigger ? "pokerdealer/bonus_" + animation.trigger : ""
     }
     Banner {
         id: ribbon
 
+        objectName: "bonusRibbon"
         x: (parent.width - width) / 2
-        y: parent.height / 2 + 110 - height / 2
-        width: 520
+        y: parent.height / 2 + 20 - height / 2
+        width: 460
         text: ({
             "AA": qsTr("^pd_bonus_aa"),
             "AK": qsTr("^pd_bonus_ak"),

@@ -1,19 +1,28 @@
 import QtQuick
 import Nimbra.Engine
 
-// The player's own cards under a back card: drag it aside to peek, or tap it to turn it over.
+// The player's own cards under a back card, which the player drags aside to peek. Baccarat stacks the panel's parts
+// one above the other; `sideways` puts the cards on the left and the rest beside them, so that the panel fits below
+// what lies in the middle of the felt.
 Place {
     id: panel
 
     // "CardParent" at the Baccarat table.
     property string rowName: "CardParent"
+    property bool sideways: false
+    property alias hint: hintText.text
 
     objectName: "peekingCard"
     cx: 0
     cy: -10
     width: 520
-    height: 330
+    height: sideways ? 196 : 330
     visible: false
+
+    // Where the title, the hint and the buttons lie.
+    readonly property real textX: sideways ? 170 : 16
+    readonly property real textWidth: width - textX - 16
+    readonly property real buttonWidth: sideways ? (textWidth - 12) / 2 : 200
 
     Panel {
         anchors.fill: parent
@@ -21,16 +30,22 @@ Place {
         border.color: Theme.goldDark
     }
     Caption {
-        x: 16; y: 8; width: parent.width - 32; height: 36
+        objectName: "peekTitle"
+        x: panel.textX
+        y: 8
+        width: panel.textWidth
+        height: 36
         color: Theme.goldLight
         font { pixelSize: Theme.fontBody; bold: true }
+        minimumPixelSize: Theme.fontSmall
         text: qsTr("^bac_peek")
     }
     Item {
         objectName: panel.rowName
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 52 }
-        width: 300
-        height: 180
+        x: panel.sideways ? 14 : (panel.width - width) / 2
+        y: panel.sideways ? 14 : 52
+        width: panel.sideways ? 140 : 300
+        height: panel.sideways ? 168 : 180
 
         Template {
             objectName: "peekCardTemplate"
@@ -49,22 +64,30 @@ Place {
         }
     }
     Caption {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: 4 }
-        width: parent.width - 32
-        height: 28
+        id: hintText
+
+        objectName: "peekHint"
+        x: panel.textX
+        y: panel.sideways ? 46 : buttons.y - height - 4
+        width: panel.textWidth
+        height: panel.sideways ? 64 : 56
         color: Theme.textMuted
         font.pixelSize: Theme.fontSmall
+        minimumPixelSize: Theme.fontSmall
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         text: qsTr("^bac_peek_hint")
     }
     Row {
         id: buttons
 
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
-        spacing: Theme.spacing
+        x: panel.sideways ? panel.textX : (panel.width - width) / 2
+        y: panel.height - height - 12
+        spacing: panel.sideways ? 12 : Theme.spacing
 
         ActionButton {
             objectName: "flipCardButton"
-            width: 200
+            width: panel.buttonWidth
             height: Theme.controlHeight
             kind: ActionButton.Info
             iconName: "refresh"
@@ -72,7 +95,7 @@ Place {
         }
         ActionButton {
             objectName: "showCardButton"
-            width: 200
+            width: panel.buttonWidth
             height: Theme.controlHeight
             kind: ActionButton.Primary
             text: qsTr("^bac_show")

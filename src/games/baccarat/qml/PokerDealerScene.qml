@@ -94,7 +94,15 @@ FamilyTable {
         Picture { objectName: "flyingCard"; width: 84; height: 118; name: "cards/card_back" }
     }
 
-    PeekPanel { z: 44; rowName: "peekingCardParent" }
+    // Below the community cards, between the lowest seats' bets, so that the whole table stays in sight. A tap on the
+    // back card only tells the server here, so the hint speaks of the drag alone.
+    PeekPanel {
+        z: 44
+        rowName: "peekingCardParent"
+        sideways: true
+        cy: -176
+        hint: qsTr("^pd_peek_hint")
+    }
     BonusWin { z: 48 }
 
     component ShoeBanner: Banner {

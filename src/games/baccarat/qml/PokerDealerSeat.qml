@@ -14,6 +14,8 @@ FamilySeat {
     readonly property real feltY: cy > 150 ? -128 : 0
 
     scale: 0.86
+    // The dealer's slot lies below its plate, clear of the top bar.
+    statusY: cy > 150 ? height + 4 : -40
 
     SeatChallenge {}
 

@@ -11,7 +11,7 @@ FamilySeat {
     property real playY
 
     showsSubmittedMark: false
-    halo: Ring { objectName: "timerBar"; anchors.fill: parent; fill: 0; color: fill > 0.3 ? Theme.gold : Theme.danger }
+    halo: Ring { objectName: "timerBar"; anchors.fill: parent; fill: 0; color: fill > 0.2 ? Theme.turn : Theme.danger }
 
     Picture {
         x: seat.width / 2 + seat.inward * 104 - width / 2

@@ -18,15 +18,15 @@ FamilySeat {
 
     component SideBet: Badge {
         anchors.horizontalCenter: parent?.horizontalCenter
-        height: 28
         visible: text !== ""
         maximumWidth: 148
         kind: Badge.Info
         picture: "icons/swords"
     }
+    // Below the score, beside the picture on the side of the felt.
     component Mark: Badge {
-        x: seat.width / 2 + seat.inward * 80 - width / 2
-        y: 14
+        x: seat.width / 2 + seat.inward * 100 - width / 2
+        y: 50
         visible: false
         maximumWidth: 92
     }

@@ -11,7 +11,6 @@ DominoFrame {
     property string casualRoom: "midnight"
     property string paidRoom: "wine"
 
-    localisedPrizeButton: true
     room: paidRoom
 
     DominoSeat { objectName: "seat0"; cx: -470; cy: -100; tilesX: 165; tilesY: 10; chipsX: 150; chipsY: -95 }

@@ -10,8 +10,6 @@ TableScene {
 
     property alias poolSize: cardPool.poolSize
     property alias handPoolSize: cardPool.handPoolSize
-    // The prize button in the words of each language, or in one pair of pictures.
-    property bool localisedPrizeButton: false
     // Where the table's mark stands, below the middle of the felt, and how wide it is.
     property real logoY: -140
     property real logoWidth: 240

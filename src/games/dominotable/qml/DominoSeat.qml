@@ -27,13 +27,25 @@ Place {
     property real winAmountY: tilesAbove ? 40 : -30
     // The banker tables write their results in white, on a dark bubble.
     property color resultFill: "#e6f4f1e9"
+    // The player's own hand lies at the bottom of the table, and only there.
+    property bool handAtBottom: false
+    // The side of the plate away from the felt's centre, where the banker's mark stands: -1 left, 1 right.
+    readonly property int outerSide: cx > 0 ? 1 : -1
 
     width: 148
     height: 142
 
-    SitButton { objectName: "seatButton"; anchors.centerIn: parent; text: qsTr("^sit") }
+    // A taken seat's plate stands here instead, and its sit button is neither seen nor pressed.
+    Item {
+        anchors.fill: parent
+        visible: !plate.visible
+
+        SitButton { objectName: "seatButton"; anchors.centerIn: parent; text: qsTr("^sit") }
+    }
 
     SeatPlate {
+        id: plate
+
         objectName: "profile"
         anchors.fill: parent
         highlighted: seat.highlighted
@@ -51,6 +63,7 @@ Place {
         readonly property real gap: seat.tileGap
 
         objectName: "cardHolder"
+        visible: !seat.handAtBottom
         x: seat.width / 2 + seat.tilesX - width / 2
         y: seat.height / 2 + seat.tilesY - height / 2
         width: seat.tileSlots * (seat.tileWidth + seat.tileGap) - seat.tileGap
@@ -61,6 +74,7 @@ Place {
         y: hiddenRow.y
         width: hiddenRow.width
         height: hiddenRow.height
+        visible: !seat.handAtBottom
 
         TileSlot { objectName: "shown0"; x: 0 * (seat.tileWidth + seat.tileGap); width: seat.tileWidth; height: seat.tileHeight }
         TileSlot { objectName: "shown1"; x: 1 * (seat.tileWidth + seat.tileGap); width: seat.tileWidth; height: seat.tileHeight }
@@ -127,25 +141,20 @@ Place {
     }
     Picture {
         objectName: "winnerSign"
-        anchors { right: parent.right; top: parent.top; margins: -10 }
+        x: seat.outerSide > 0 ? -10 : parent.width - width + 10
+        y: -10
         width: 44
         height: 44
         name: "icons/crown"
         tint: Theme.gold
         visible: false
     }
-    Rectangle {
+    BankerMark {
         objectName: "dealerMark"
-        anchors { left: parent.left; top: parent.top; leftMargin: 6; topMargin: 2 }
+        x: seat.outerSide > 0 ? parent.width - width - 6 : 6
+        y: 2
         z: 3
-        width: 40
-        height: 40
-        radius: 20
         visible: false
-        color: Theme.gold
-        border.color: Theme.goldLight
-
-        Picture { anchors.centerIn: parent; width: 28; height: 28; name: "chips/dealer" }
     }
     Caption {
         objectName: "handRank"

@@ -1,5 +1,6 @@
 #include "games/dominotable/rules/Chips.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Nimbra::DominoTable {
@@ -8,9 +9,15 @@ namespace {
 constexpr std::array UsdChips{100, 50, 10, 5, 1};
 constexpr std::array Chips{100'000, 50'000, 10'000, 5'000, 1'000};
 
-constexpr int ChipsInColumn = 6;
-constexpr double ChipRise = 5;
-constexpr double ColumnGap = 30;
+constexpr int ChipsInStack = 6;
+
+/// The first chip of each stack, and how far each chip stands above the one below it.
+struct StackPlaces {
+    std::array<Point, 3> First;
+    double Rise;
+};
+constexpr StackPlaces SeatStacks{{{{0, 0}, {-22, 8}, {22, 8}}}, 4};
+constexpr StackPlaces PotStacks{{{{0, 0}, {-35, 15}, {35, 15}}}, 6};
 
 } // namespace
 
@@ -36,10 +43,13 @@ std::vector<int> SplitIntoChips(const Decimal& amount, std::span<const int> deno
     return chips;
 }
 
-Point ChipSlot(int index) {
-    const int column = index / ChipsInColumn;
-    const int level = index % ChipsInColumn;
-    return {(column - 1) * ColumnGap, level * ChipRise};
+Point ChipSlot(int index, PileLayout layout) {
+    const StackPlaces& places = layout == PileLayout::Pot ? PotStacks : SeatStacks;
+    // A pile holds at most three stacks; anything past them would lie on top of the third.
+    const auto stack = static_cast<std::size_t>(std::clamp(index / ChipsInStack, 0, 2));
+    const int level = index - static_cast<int>(stack) * ChipsInStack;
+    const Point first = places.First.at(stack);
+    return {first.X, first.Y + level * places.Rise};
 }
 
 } // namespace Nimbra::DominoTable

@@ -23,7 +23,11 @@ enum class Remainder { AnyPart, WholePart };
 std::vector<int> SplitIntoChips(const Decimal& amount, std::span<const int> denominations,
                                 Remainder remainder = Remainder::AnyPart);
 
-/// Where the chip at this place in a pile lies: three columns of six, each growing upwards.
-Point ChipSlot(int index);
+/// How a pile stands: in front of a seat, or in a pot. Each has three stacks of six growing upwards, the first in the
+/// middle and the next two behind it, to its left and then to its right; a pot's chips stand further apart.
+enum class PileLayout { Seat, Pot };
+
+/// Where the chip at this place in a pile lies, in the pile's own space with y up.
+Point ChipSlot(int index, PileLayout layout = PileLayout::Seat);
 
 } // namespace Nimbra::DominoTable

@@ -1,6 +1,6 @@
 #include "games/dominotable/views/AmountDialog.h"
 
-#include "framework/ui/Countdown.h"
+#include <cmath>
 
 namespace Nimbra::DominoTable {
 namespace {
@@ -12,6 +12,8 @@ constexpr Seconds InvalidAmountTime = 1.2s;
 AmountDialog::AmountDialog(Component& parent, const QString& path) : Component(parent, path) {
     // Typed text that is no number is ignored, and the amount shown before stays.
     _amount.KeepsAmountOnNonNumber = true;
+    // Plus and minus go to the next and the previous multiple of the step.
+    _amount.Model.ButtonStepping = AmountModel::Stepping::ToMultiple;
     if (!TryFind("optionToggle").IsEmpty()) {
         _option.emplace(*this, "optionToggle");
         _option->OnClick.Subscribe(*this, [this] { OnOptionChanged.Raise(_option->IsOn.Get()); });
@@ -74,16 +76,36 @@ void AmountDialog::ShowOption(bool isShown) const {
 }
 
 void AmountDialog::StartCountdown(int seconds) {
-    _countdown = CountDown(*this, seconds,
-                           [this](int left) { _holdSeatText.SetText(Tr("^hold_seat", {QString::number(left)})); });
-    _countdown.Current().Then(*this, [this] {
-        Close();
-        OnTimeUp.Raise();
-    });
+    _countdown = CountDown(seconds);
+}
+
+void AmountDialog::StepAside() {
+    _asideSince = GetClock().Now();
+    Hide();
+}
+
+void AmountDialog::StepBack() {
+    Show();
+    if (_secondsLeft > 0)
+        _countdown = CountDown(std::max(0.0, _secondsLeft - (GetClock().Now() - _asideSince).count()));
+}
+
+Routine AmountDialog::CountDown(double seconds) {
+    // Each frame shows the time left to the nearest second, halves up, and then takes the frame off it. At 0 the
+    // count stands still on its last text and the dialog stays: the server decides what follows.
+    _secondsLeft = seconds;
+    const auto show = [this] { _holdSeatText.SetText(Tr("^hold_seat", {QString::number(std::lround(_secondsLeft))})); };
+    show();
+    while (_secondsLeft > 0) {
+        co_await NextFrame();
+        show();
+        _secondsLeft -= GetClock().DeltaTime().count();
+    }
 }
 
 void AmountDialog::Close() {
     _countdown.Stop();
+    _secondsLeft = 0;
     Hide();
 }
 

@@ -29,8 +29,12 @@ public:
     void Open(const AmountRange& range);
     /// The three figures over the slider; a dialog without them ignores this.
     void ShowFigures(const QString& minimum, const QString& maximum, const QString& balance);
-    /// A buy-back's time to answer, counted down in the dialog; at 0 it closes and `OnTimeUp` follows.
+    /// A buy-back's time to answer, counted down in the dialog to 0, where it stops and leaves the dialog open.
     void StartCountdown(int seconds);
+    /// Makes way for another dialog: hides this one, whose time goes on running.
+    void StepAside();
+    /// Comes back as it was, with what is left of its time.
+    void StepBack();
 
     [[nodiscard]] Decimal Amount() const { return _amount.Model.Amount(); }
     /// The fast-room or banker toggle, where the dialog has one.
@@ -45,10 +49,10 @@ public:
 
     Event<Decimal> OnConfirm;
     Event<> OnCancel;
-    Event<> OnTimeUp;
 
 private:
     void Close();
+    Routine CountDown(double seconds);
 
     SliderTextCompoundView _amount{*this, "amountPicker"};
     Button _confirmButton{*this, "confirmButton"};
@@ -62,6 +66,8 @@ private:
     TaskSlot _errorNotice;
     std::optional<Toggle> _option;
     TaskSlot _countdown;
+    double _secondsLeft = 0;
+    Seconds _asideSince{};
 };
 
 } // namespace Nimbra::DominoTable

@@ -15,8 +15,8 @@ Task ChipView::FlyTo(Point target, double rate, bool vanishes) {
     return flight;
 }
 
-ChipPile::ChipPile(Component& parent, const QString& path, Template<ChipView>& chips)
-    : Component(parent, path), _chips(chips) {}
+ChipPile::ChipPile(Component& parent, const QString& path, Template<ChipView>& chips, PileLayout layout)
+    : Component(parent, path), _chips(chips), _layout(layout) {}
 
 int ChipPile::ChipCount() const {
     return static_cast<int>(std::ranges::count_if(
@@ -24,44 +24,48 @@ int ChipPile::ChipCount() const {
 }
 
 void ChipPile::Clear() {
+    RemoveChips();
+    AmountText.Hide();
+}
+
+void ChipPile::RemoveChips() {
     StopBuild();
     for (const Handle<ChipView>& chip : _chips.All()) {
         if (chip->Parent().Is(_stack))
             chip->Despawn();
     }
-    AmountText.Hide();
 }
 
-void ChipPile::Build(const Decimal& amount, bool atOnce) {
+void ChipPile::Build(const Decimal& amount, const QString& label, Arrival arrival) {
+    // A label already shown keeps its old amount until the new pile is down.
+    RemoveChips();
+    _build = BuildOneByOne(SplitIntoChips(amount, _denominations, _remainder), label, arrival);
+}
+
+void ChipPile::Fill(const Decimal& amount) {
     Clear();
-    std::vector<int> faces = SplitIntoChips(amount, _denominations, _remainder);
-    if (atOnce) {
-        for (int index = 0; index < static_cast<int>(faces.size()); ++index)
-            Place(faces[static_cast<std::size_t>(index)], index, false);
-        return;
-    }
-    _build = BuildOneByOne(std::move(faces));
+    const std::vector<int> faces = SplitIntoChips(amount, _denominations, _remainder);
+    for (int index = 0; index < static_cast<int>(faces.size()); ++index)
+        Place(faces[static_cast<std::size_t>(index)], index, Arrival::Placed);
 }
 
-Routine ChipPile::BuildOneByOne(std::vector<int> faces) {
+Routine ChipPile::BuildOneByOne(std::vector<int> faces, QString label, Arrival arrival) {
     for (int index = 0; index < static_cast<int>(faces.size()); ++index) {
-        Place(faces[static_cast<std::size_t>(index)], index, true);
+        Place(faces[static_cast<std::size_t>(index)], index, arrival);
         co_await Wait(ChipStackDelayTime);
     }
+    AmountText.SetText(label);
+    AmountText.Show();
 }
 
-void ChipPile::Place(int face, int index, bool flies) {
+void ChipPile::Place(int face, int index, Arrival arrival) {
     const Handle<ChipView> chip = _chips.Spawn(_stack, face);
-    const Point slot = ChipSlot(index);
-    if (!flies) {
+    const Point slot = ChipSlot(index, _layout);
+    if (arrival == Arrival::Placed || _origin.IsEmpty()) {
         chip->SetPosition(slot);
         return;
     }
-    // A chip flies out from the origin, or drops onto the pile from a little above it.
-    if (_origin.IsEmpty())
-        chip->SetPosition(slot + Point{0, 40});
-    else
-        chip->SetWorldPosition(_origin.WorldPosition());
+    chip->SetWorldPosition(_origin.WorldPosition());
     chip->FlyTo(slot, Rate::IntoStack, false);
 }
 

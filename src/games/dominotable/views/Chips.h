@@ -28,25 +28,32 @@ inline constexpr double ToPlayer = 10;
 inline constexpr double ToBankerSeat = 30;
 } // namespace Rate
 
-/// The chips that lie in a place, built one by one, with the amount written beside them. Every rebuild, collection,
-/// payout or clear ends a build that is under way, so two builds never mix.
+/// The chips that lie in a place, with the amount written beside them. A build lays them one by one and writes the
+/// label once the last is down; every rebuild, collection, payout or clear ends a build that is under way, so two
+/// builds never mix.
 class ChipPile : public Component {
 public:
     /// `chips` makes the chips; `denominations` are their values, largest first, one face each.
-    ChipPile(Component& parent, const QString& path, Template<ChipView>& chips);
+    ChipPile(Component& parent, const QString& path, Template<ChipView>& chips, PileLayout layout = PileLayout::Seat);
 
     /// How long each chip of a build waits after the one before.
     static constexpr Seconds ChipStackDelayTime = 0.03s;
+
+    /// How a built chip comes to its slot: flying there from the origin, or put there at once.
+    enum class Arrival { Flies, Placed };
 
     void SetDenominations(std::span<const int> denominations, Remainder remainder = Remainder::AnyPart) {
         _denominations = denominations;
         _remainder = remainder;
     }
 
-    /// Where a chip that is built one at a time sets out from: by default a little above its slot.
+    /// Where a chip that flies sets out from: the seat's plate. Without one, chips are placed.
     void SetOrigin(const Node& origin) { _origin = origin; }
-    /// Clears the pile and builds `amount`, one chip at a time, or all at once.
-    void Build(const Decimal& amount, bool atOnce = false);
+    /// Takes the pile's chips away and builds `amount` one chip at a time; the label shows `label` once the last chip
+    /// is down, or at once for an amount without chips, and until then shows what it showed.
+    void Build(const Decimal& amount, const QString& label, Arrival arrival = Arrival::Flies);
+    /// Clears the pile, its label too, and lays every chip of `amount` at once.
+    void Fill(const Decimal& amount);
     /// The chips leave for `place`, keeping their place on the screen, and fly to its centre and vanish there. Given
     /// `from`, they first jump to its centre, so that they fly from there.
     void SendTo(const Node& place, double rate, const Node& from = {});
@@ -60,11 +67,13 @@ public:
     [[nodiscard]] const Node& Stack() const { return _stack; }
 
 private:
-    Routine BuildOneByOne(std::vector<int> faces);
-    void Place(int face, int index, bool flies);
+    Routine BuildOneByOne(std::vector<int> faces, QString label, Arrival arrival);
+    void Place(int face, int index, Arrival arrival);
     void StopBuild() { _build.Stop(); }
+    void RemoveChips();
 
     Template<ChipView>& _chips;
+    PileLayout _layout;
     Node _stack{*this, "stack"};
     std::span<const int> _denominations;
     Remainder _remainder = Remainder::AnyPart;

@@ -3,10 +3,9 @@
 namespace Nimbra::DominoTable {
 namespace {
 
-/// The prize button's pictures: a pair for each language where the scene asks for them, and the English pair
-/// otherwise, which also stands for a language without a pair of its own.
-QString PrizeSprite(bool isLocalised, bool isPressed) {
-    const QString language = isLocalised ? LanguageCode(Localization::Instance().CurrentLanguage()).toLower() : "en";
+/// The prize button's pictures: a pair for each language, which carries the word of the language that is current.
+QString PrizeSprite(bool isPressed) {
+    const QString language = LanguageCode(Localization::Instance().CurrentLanguage()).toLower();
     return QStringLiteral("prize/%1_%2").arg(language, isPressed ? "pressed" : "normal");
 }
 
@@ -62,8 +61,7 @@ void Menu::SlideOffMenu() {
     isMenuOn = false;
 }
 
-m_PopUpJackpotPrize::m_PopUpJackpotPrize(Component& scene)
-    : Component(scene, "."), _isLocalised(Get("localisedPrizeButton").toBool()) {
+m_PopUpJackpotPrize::m_PopUpJackpotPrize(Component& scene) : Component(scene, ".") {
     PopUpObject.Hide();
     ShowNormal();
     _button.OnClick.Subscribe(*this, &m_PopUpJackpotPrize::PopUpJackpotPrize);
@@ -74,7 +72,7 @@ m_PopUpJackpotPrize::m_PopUpJackpotPrize(Component& scene)
 }
 
 void m_PopUpJackpotPrize::ShowNormal() const {
-    BtnImage.SetSprite(PrizeSprite(_isLocalised, false));
+    BtnImage.SetSprite(PrizeSprite(false));
 }
 
 void m_PopUpJackpotPrize::PopUpJackpotPrize() {
@@ -84,7 +82,7 @@ void m_PopUpJackpotPrize::PopUpJackpotPrize() {
         return;
     }
     PopUpObject.Show();
-    BtnImage.SetSprite(PrizeSprite(_isLocalised, true));
+    BtnImage.SetSprite(PrizeSprite(true));
 }
 
 TableChrome::TableChrome(Component& scene) : Component(scene, ".") {

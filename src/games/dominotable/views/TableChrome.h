@@ -46,8 +46,8 @@ private:
     bool isMenuOn = false;
 };
 
-/// The jackpot prize button, `m_PopUpJackpotPrize`. Where the scene's `localisedPrizeButton` holds, its pictures carry
-/// the word of the language that is current when it is drawn; elsewhere it has one pair.
+/// The jackpot prize button, `m_PopUpJackpotPrize`. Its pictures carry the word of the language that is current when
+/// it is drawn, at every domino table.
 class m_PopUpJackpotPrize : public Component {
 public:
     explicit m_PopUpJackpotPrize(Component& scene);
@@ -62,7 +62,6 @@ private:
     Button _button{*this, "prizeButton"};
     Picture BtnImage{*this, "prizeButton/image"};
     Button _close{*this, "prizePopup/prizeClose"};
-    bool _isLocalised;
 };
 
 /// The side buttons of a domino table: the sliding menu, the design chooser, the emoticon picker, the prize list and

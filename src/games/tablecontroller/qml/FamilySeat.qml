@@ -12,6 +12,9 @@ Place {
     property bool isDealerSeat: false
     property alias halo: plate.halo
     property bool showsSubmittedMark: true
+    // The slot of the seat's status ("reserved") and its result, from the seat's top: above the plate where the seats
+    // leave room for it, so that neither covers the picture.
+    property real statusY: -40
     // Which way the middle of the table lies: 1 for right, -1 for left.
     readonly property int inward: cx > 0 ? -1 : 1
     readonly property bool isTaken: plate.visible
@@ -35,14 +38,11 @@ Place {
         avatarName: "profilePicture"
         nameTextName: "userNameText"
     }
-    Badge {
+    BankerMark {
         objectName: "dealerSign"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: -20
+        x: seat.width / 2 - seat.inward * 54 - width / 2
+        y: -2
         visible: seat.isDealerSeat && seat.isTaken
-        kind: Badge.Special
-        maximumWidth: seat.width
-        text: qsTr("^banker")
     }
 
     Item {
@@ -63,9 +63,9 @@ Place {
 
             objectName: "reservedText"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 14
+            y: seat.statusY + 2
             width: 132
-            height: 60
+            height: 30
             visible: false
             font { pixelSize: Theme.fontSmall; bold: true }
         }
@@ -88,24 +88,28 @@ Place {
             }
         }
 
-        Banner {
-            objectName: "winnerSign"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -22
-            width: 164
-            height: 38
-            visible: false
-            text: qsTr("^winner")
-        }
-        Badge {
-            objectName: "winLoseAmount"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 48
-            z: 1
-            visible: false
-            fontSize: Theme.fontBody
-            maximumWidth: 164
-            border { width: 2; color: Theme.text }
+        // The result, and beside it the winner's ribbon, grow from the seat's outer edge towards the middle.
+        Row {
+            x: seat.inward > 0 ? 0 : seat.width - width
+            y: seat.statusY
+            layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
+            spacing: 4
+
+            Badge {
+                objectName: "winLoseAmount"
+                height: 36
+                visible: false
+                fontSize: Theme.fontBody
+                maximumWidth: 164
+                border { width: 2; color: Theme.text }
+            }
+            Banner {
+                objectName: "winnerSign"
+                width: 132
+                height: 36
+                visible: false
+                text: qsTr("^winner")
+            }
         }
         Rectangle {
             id: score

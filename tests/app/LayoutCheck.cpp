@@ -1,0 +1,421 @@
+#include "app/LayoutCheck.h"
+
+#include "engine/widgets/PictureItem.h"
+
+#include <QJSValue>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QtQuick/private/qquickitem_p.h>
+
+namespace Nimbra::Testing {
+namespace {
+
+using Rule = LayoutFinding::Rule;
+
+/// A phone shows the canvas at half size, so this is the smallest text that is still easy to read.
+constexpr double SmallestText = 20;
+/// An overlap is a sliver while it is at most this deep either way or covers at most this share of the item.
+constexpr double SliverDepth = 4;
+constexpr double SliverShare = 0.08;
+/// What rounding and anti-aliasing may add to a text's box.
+constexpr double Slack = 1.5;
+/// The share of a font's size that a line adds above and below its letters, which may pass the box.
+constexpr double Leading = 0.3;
+
+/// Latin words that a Chinese or Thai screen may show: currency codes, and the site's brand.
+const QStringList LatinWordsOfOurOwn = {"IDR", "USD", "Nimbra"};
+
+bool IsA(const QQuickItem& item, const char* qmlType) {
+    const QByteArray prefix = QByteArray(qmlType) + "_QML";
+    for (const QMetaObject* meta = item.metaObject(); meta; meta = meta->superClass()) {
+        if (QByteArrayView(meta->className()).startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+bool IsWithin(const QQuickItem& item, const char* qmlType) {
+    for (const QQuickItem* at = &item; at; at = at->parentItem()) {
+        if (IsA(*at, qmlType))
+            return true;
+    }
+    return false;
+}
+
+bool IsText(const QQuickItem& item) {
+    return item.inherits("QQuickText") || item.inherits("QQuickTextInput");
+}
+
+QString TextOf(const QQuickItem& item) {
+    return IsText(item) ? item.property("text").toString().simplified() : QString();
+}
+
+QString PictureOf(const QQuickItem& item) {
+    const auto* picture = qobject_cast<const PictureItem*>(&item);
+    if (!picture)
+        return {};
+    // A named picture is drawn at the next frame, and a downloaded one has no name.
+    return picture->HasImage() && picture->Name().isEmpty() ? QStringLiteral("a picture") : picture->Name();
+}
+
+bool IsMoney(const QString& text) {
+    static const QRegularExpression money(R"(^[+\-−]?\s?\d[\d.,]*\s?[KMB]?$)");
+    if (!money.match(text).hasMatch())
+        return false;
+    const bool isSigned = text.front() == u'+' || text.front() == u'-' || text.front() == u'−';
+    const bool hasSuffix = text.back().isLetter();
+    const auto digits = std::ranges::count_if(text, [](QChar letter) { return letter.isDigit(); });
+    return isSigned || hasSuffix || text.contains(u',') || text.contains(u'.') || digits >= 3;
+}
+
+/// In the item's own units: as drawn, after a text that shrinks to fit has shrunk.
+double FontSizeOf(const QQuickItem& text) {
+    if (const QVariant info = text.property("fontInfo"); info.isValid())
+        return info.value<QJSValue>().property("pixelSize").toNumber();
+    return text.property("font").value<QFont>().pixelSize();
+}
+
+bool IsPiece(const QQuickItem& item) {
+    const QString picture = PictureOf(item);
+    return (picture.startsWith(u"cards/") && picture != u"cards/slot") || picture.startsWith(u"tiles/");
+}
+
+enum class Kind { Other, Name, Amount, Card, Tile, Button };
+
+constexpr const char* KindNames[] = {"item", "name", "amount", "card", "tile", "button"};
+
+Kind KindOf(const QQuickItem& item) {
+    if (const QString text = TextOf(item); !text.isEmpty()) {
+        // A chip's face is its picture, as a coin's is.
+        if (IsWithin(item, "Chip"))
+            return Kind::Other;
+        if (item.objectName().contains(u"name", Qt::CaseInsensitive))
+            return Kind::Name;
+        return IsMoney(text) ? Kind::Amount : Kind::Other;
+    }
+    if (const QString picture = PictureOf(item); !picture.isEmpty()) {
+        if (IsPiece(item))
+            return picture.startsWith(u"cards/") ? Kind::Card : Kind::Tile;
+        return Kind::Other;
+    }
+    const bool isControl = item.inherits("QQuickAbstractButton") || item.inherits("QQuickMouseArea");
+    return isControl && item.isEnabled() && !item.objectName().isEmpty() ? Kind::Button : Kind::Other;
+}
+
+/// Whether it puts anything on the screen: a hollow ring, a transparent rectangle or an empty text does not.
+bool Paints(const QQuickItem& item) {
+    if (IsText(item))
+        return !TextOf(item).isEmpty() && item.property("color").value<QColor>().alpha() > 0;
+    if (item.inherits("QQuickRectangle")) {
+        const QVariant gradient = item.property("gradient");
+        const bool hasGradient =
+            gradient.isValid() && !gradient.value<QJSValue>().isUndefined() && !gradient.value<QJSValue>().isNull();
+        return hasGradient || item.property("color").value<QColor>().alpha() > 0;
+    }
+    if (qobject_cast<const PictureItem*>(&item))
+        return !PictureOf(item).isEmpty();
+    if (item.inherits("QQuickImageBase"))
+        return item.property("status").toInt() == 1;
+    if (item.inherits("QQuickShape"))
+        return false;
+    return item.flags().testFlag(QQuickItem::ItemHasContents);
+}
+
+/// The part of its own box that an item draws in.
+QRectF DrawnArea(const QQuickItem& item) {
+    if (item.inherits("QQuickText"))
+        return item.boundingRect();
+    if (item.inherits("QQuickImage")) {
+        const QSizeF painted(item.property("paintedWidth").toDouble(), item.property("paintedHeight").toDouble());
+        if (!painted.isEmpty()) {
+            return {QPointF((item.width() - painted.width()) / 2, (item.height() - painted.height()) / 2), painted};
+        }
+    }
+    return {0, 0, item.width(), item.height()};
+}
+
+bool Fills(const QQuickItem& item, const QQuickItem& parent) {
+    return item.x() == 0 && item.y() == 0 && item.width() == parent.width() && item.height() == parent.height();
+}
+
+/// Something that takes taps as a whole, through a mouse area of its own that fills it.
+bool IsTappedAsAWhole(const QQuickItem& item) {
+    const QList<QQuickItem*> children = item.childItems();
+    return std::ranges::any_of(children, [&item](const QQuickItem* child) {
+        return child->inherits("QQuickMouseArea") && !child->objectName().isEmpty() && Fills(*child, item);
+    });
+}
+
+/// The control that an item is a part of: a button's face and label are the button, and a mouse area that fills its
+/// parent makes that one thing.
+const QQuickItem& WholeOf(const QQuickItem& item) {
+    for (const QQuickItem* at = &item; at; at = at->parentItem()) {
+        if (at->inherits("QQuickAbstractButton") || IsTappedAsAWhole(*at))
+            return *at;
+    }
+    const QQuickItem* parent = item.parentItem();
+    return item.inherits("QQuickMouseArea") && parent && Fills(item, *parent) ? *parent : item;
+}
+
+bool IsSameOrAncestor(const QQuickItem& ancestor, const QQuickItem& item) {
+    return &ancestor == &item || ancestor.isAncestorOf(&item);
+}
+
+bool AreOneThing(const QQuickItem& a, const QQuickItem& b) {
+    const auto isPartOf = [](const QQuickItem& part, const QQuickItem& other) {
+        const QQuickItem& whole = WholeOf(part);
+        return IsSameOrAncestor(whole, other) || other.isAncestorOf(&whole);
+    };
+    return isPartOf(a, b) || isPartOf(b, a);
+}
+
+/// The card or tile that an item is, or is a part of, such as the area that takes taps on a card in the hand.
+const QQuickItem* PieceOf(const QQuickItem& item) {
+    constexpr int partsDeep = 2;
+    const QQuickItem* at = &item;
+    for (int depth = 0; at && depth <= partsDeep; ++depth, at = at->parentItem()) {
+        if (IsPiece(*at))
+            return at;
+    }
+    return nullptr;
+}
+
+/// Cards or tiles of one hand overlap as a fan or a pile.
+bool AreOneHand(const QQuickItem& a, const QQuickItem& b) {
+    const QQuickItem* aPiece = PieceOf(a);
+    const QQuickItem* bPiece = PieceOf(b);
+    if (!aPiece || !bPiece)
+        return false;
+    const QQuickItem* aUp = aPiece->parentItem();
+    const QQuickItem* bUp = bPiece->parentItem();
+    return aUp == bUp || (aUp && bUp && aUp->parentItem() == bUp->parentItem());
+}
+
+/// Light laid over the felt for a win, which the things beneath show through.
+bool IsLight(const QQuickItem& item) {
+    static const QStringList lights = {"effects/glow", "effects/halo", "effects/rays", "effects/sparkle"};
+    return lights.contains(PictureOf(item));
+}
+
+QString Describe(const QQuickItem& item) {
+    QStringList names;
+    for (const QQuickItem* at = &item; at; at = at->parentItem()) {
+        if (!at->objectName().isEmpty())
+            names.prepend(at->objectName());
+    }
+    if (item.objectName().isEmpty()) {
+        QByteArray type = item.metaObject()->className();
+        if (const auto end = type.indexOf("_QML"); end >= 0)
+            type.truncate(end);
+        type.replace("QQuick", "").replace("Nimbra::PictureItem", "Picture");
+        names.append(QString::fromLatin1(type));
+    }
+    QString description = names.join(u'/');
+    if (const QString text = TextOf(item); !text.isEmpty())
+        description += QStringLiteral(" \"%1\"").arg(text.left(40));
+    if (const QString picture = PictureOf(item); !picture.isEmpty())
+        description += u' ' + picture;
+    return description;
+}
+
+double Area(QRectF rect) {
+    return rect.isEmpty() ? 0 : rect.width() * rect.height();
+}
+
+/// An item as it is drawn: where on the canvas, inside every clip, and when.
+struct Drawn {
+    QQuickItem* Item;
+    QRectF Shown;
+    QRectF Unclipped;
+    bool IsClippedByList;
+    bool Paints;
+    Kind What;
+};
+
+class Reading {
+public:
+    explicit Reading(QQuickItem& canvas) : _canvas(canvas) {}
+
+    /// In the order that they are drawn in, so that a later one lies above an earlier one.
+    void Walk(QQuickItem& item, QRectF clip, bool isInList) {
+        if (!item.isVisible() || item.opacity() <= 0)
+            return;
+        const QRectF box = _canvas.mapRectFromItem(&item, {0, 0, item.width(), item.height()});
+        const QRectF drawn = _canvas.mapRectFromItem(&item, DrawnArea(item));
+        const QList<QQuickItem*> children = QQuickItemPrivate::get(&item)->paintOrderChildItems();
+        const QRectF inner = item.clip() ? clip & box : clip;
+        const bool isInnerList = isInList || (item.clip() && item.inherits("QQuickFlickable"));
+        for (QQuickItem* child : children) {
+            if (child->z() < 0)
+                Walk(*child, inner, isInnerList);
+        }
+        Items.push_back({&item, drawn & clip, drawn, isInList, Paints(item), KindOf(item)});
+        for (QQuickItem* child : children) {
+            if (child->z() >= 0)
+                Walk(*child, inner, isInnerList);
+        }
+    }
+
+    std::vector<Drawn> Items;
+
+private:
+    QQuickItem& _canvas;
+};
+
+class Inspection {
+public:
+    Inspection(QQuickItem& canvas, const LayoutInspection& inspection)
+        : _canvas(canvas), _screen(inspection.Screen), _checksEnglish(inspection.ChecksEnglish),
+          _sitesOwn(inspection.SitesOwn) {
+        QQuickItem& root = canvas.window() ? *canvas.window()->contentItem() : canvas;
+        Reading reading(canvas);
+        reading.Walk(root, _screen, false);
+        _items = std::move(reading.Items);
+    }
+
+    std::vector<LayoutFinding> Run() {
+        const QQuickItem* dialog = TopDialog();
+        for (std::size_t index = 0; index < _items.size(); ++index) {
+            const Drawn& item = _items[index];
+            if (dialog && !IsSameOrAncestor(*dialog, *item.Item))
+                continue;
+            if (!TextOf(*item.Item).isEmpty()) {
+                CheckSize(item);
+                CheckBox(item);
+                if (_checksEnglish)
+                    CheckLanguage(item);
+            }
+            if (item.What != Kind::Other)
+                CheckCover(index);
+        }
+        return std::move(_findings);
+    }
+
+private:
+    const QQuickItem* TopDialog() {
+        std::vector<const QQuickItem*> dialogs;
+        for (const Drawn& item : _items) {
+            if (IsA(*item.Item, "ModalDialog"))
+                dialogs.push_back(item.Item);
+        }
+        if (dialogs.size() > 1) {
+            QStringList names;
+            for (const QQuickItem* dialog : dialogs)
+                names.append(Describe(*dialog));
+            Add(Rule::TwoDialogs, names.join(" and ") + " are open at once", {}, {});
+        }
+        return dialogs.empty() ? nullptr : dialogs.back();
+    }
+
+    void CheckSize(const Drawn& item) {
+        const QQuickItem& text = *item.Item;
+        const double height = FontSizeOf(text) * ScaleOf(text);
+        if (height < SmallestText - 0.5)
+            Add(Rule::SmallText, QStringLiteral("%1 is %2 high").arg(Describe(text)).arg(height, 0, 'f', 1),
+                item.Unclipped, {});
+    }
+
+    void CheckBox(const Drawn& item) {
+        const QQuickItem& text = *item.Item;
+        if (!text.inherits("QQuickText"))
+            return;
+        const double scale = ScaleOf(text);
+        const double wider = (text.property("contentWidth").toDouble() - text.width()) * scale;
+        const double taller = (text.property("contentHeight").toDouble() - text.height()) * scale;
+        QString fault;
+        if (text.property("truncated").toBool())
+            fault = "is cut short";
+        else if (wider > Slack)
+            fault = QStringLiteral("is %1 wider than its box").arg(wider, 0, 'f', 0);
+        else if (taller > Slack + Leading * FontSizeOf(text) * scale)
+            fault = QStringLiteral("is %1 taller than its box").arg(taller, 0, 'f', 0);
+        else if (!_screen.adjusted(-Slack, -Slack, Slack, Slack).contains(item.Unclipped))
+            fault = "runs off the screen";
+        else if (!item.IsClippedByList && Area(item.Shown) < Area(item.Unclipped) - Slack * item.Unclipped.height())
+            fault = "is clipped";
+        if (!fault.isEmpty())
+            Add(Rule::Overflow, Describe(text) + u' ' + fault, item.Unclipped, {});
+    }
+
+    void CheckLanguage(const Drawn& item) {
+        const QQuickItem& text = *item.Item;
+        // Names, and what players type, are theirs.
+        if (item.What == Kind::Name || !text.inherits("QQuickText") || IsWithin(text, "ChatBubble"))
+            return;
+        QString words = TextOf(text);
+        for (const Drawn& other : _items) {
+            if (other.What == Kind::Name)
+                words.remove(TextOf(*other.Item));
+        }
+        for (const QString& theirs : _sitesOwn)
+            words.remove(theirs);
+        static const QRegularExpression latinWord(R"(\b[A-Za-z]{3,}\b)");
+        QStringList english;
+        for (const QRegularExpressionMatch& match : latinWord.globalMatch(words)) {
+            if (!LatinWordsOfOurOwn.contains(match.captured()))
+                english.append(match.captured());
+        }
+        if (!english.isEmpty())
+            Add(Rule::English, QStringLiteral("%1 is in English: %2").arg(Describe(text), english.join(u' ')),
+                item.Shown, {});
+    }
+
+    void CheckCover(std::size_t index) {
+        const Drawn& item = _items[index];
+        const double area = Area(item.Shown);
+        if (area <= 0)
+            return;
+        const Drawn* worst = nullptr;
+        double worstShare = SliverShare;
+        for (auto above = _items.begin() + std::ptrdiff_t(index) + 1; above != _items.end(); ++above) {
+            if (!above->Paints || IsLight(*above->Item) || AreOneThing(*item.Item, *above->Item) ||
+                AreOneHand(*item.Item, *above->Item))
+                continue;
+            const QRectF overlap = item.Shown & above->Shown;
+            const double share = Area(overlap) / area;
+            if (overlap.width() > SliverDepth && overlap.height() > SliverDepth && share > worstShare) {
+                worst = &*above;
+                worstShare = share;
+            }
+        }
+        if (worst) {
+            Add(Rule::Covered,
+                QStringLiteral("%1 %2 is %3% covered by %4")
+                    .arg(KindNames[int(item.What)], Describe(*item.Item))
+                    .arg(int(worstShare * 100))
+                    .arg(Describe(*worst->Item)),
+                item.Shown, worst->Shown);
+        }
+    }
+
+    [[nodiscard]] double ScaleOf(const QQuickItem& item) const {
+        const QPointF origin = _canvas.mapFromItem(&item, QPointF(0, 0));
+        const QPointF down = _canvas.mapFromItem(&item, QPointF(0, 1));
+        return std::hypot(down.x() - origin.x(), down.y() - origin.y());
+    }
+
+    void Add(Rule rule, const QString& line, QRectF where, QRectF other) {
+        _findings.push_back({rule, line, where, other});
+    }
+
+    QQuickItem& _canvas;
+    QRectF _screen;
+    bool _checksEnglish;
+    QStringList _sitesOwn;
+    std::vector<Drawn> _items;
+    std::vector<LayoutFinding> _findings;
+};
+
+} // namespace
+
+QString NameOf(LayoutFinding::Rule rule) {
+    constexpr const char* names[] = {"small text", "covered", "overflow", "English", "two dialogs"};
+    return names[int(rule)];
+}
+
+std::vector<LayoutFinding> InspectLayout(QQuickItem& canvas, const LayoutInspection& inspection) {
+    return Inspection(canvas, inspection).Run();
+}
+
+} // namespace Nimbra::Testing

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QRectF>
+#include <QStringList>
+
+#include <vector>
+
+class QQuickItem;
+
+namespace Nimbra::Testing {
+
+/// What the player would find wrong with a screen: one line each.
+struct LayoutFinding {
+    enum class Rule { SmallText, Covered, Overflow, English, TwoDialogs };
+    Rule Kind;
+    /// The items' paths and what is wrong with them.
+    QString Line;
+    /// Where to outline the fault on the canvas: the item at fault, and the one that covers it if any.
+    QRectF Where;
+    QRectF Other;
+};
+
+QString NameOf(LayoutFinding::Rule rule);
+
+struct LayoutInspection {
+    /// The part of the canvas that the screen shows.
+    QRectF Screen;
+    /// Whether the screen is in a language that is not written in Latin letters.
+    bool ChecksEnglish = false;
+    /// Texts that the site gives, such as the room's name, which are not ours to translate.
+    QStringList SitesOwn;
+};
+
+/// Reads every visible item on `canvas` and finds:
+/// - a text drawn under 20 units high on the canvas;
+/// - a name, an amount, a card, a tile or an enabled button more than a sliver covered by a painted item drawn above it
+///   that is not its own part, or two dialogs open at once;
+/// - a text wider or taller than its box, cut short, or out of the screen;
+/// - with `ChecksEnglish`, a text of our own that holds a word of three or more Latin letters.
+/// Under an open dialog only the dialog is read.
+std::vector<LayoutFinding> InspectLayout(QQuickItem& canvas, const LayoutInspection& inspection);
+
+} // namespace Nimbra::Testing

@@ -1,0 +1,284 @@
+#include "app/LayoutCheck.h"
+#include "engine/platform/Localization.h"
+#include "engine/scene/Stage.h"
+#include "lobby/Games.h"
+#include "player/AutoPlayer.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <set>
+
+namespace Nimbra::Testing {
+namespace {
+
+using Rule = LayoutFinding::Rule;
+
+/// Tables whose layout is still being mended: their findings are written down and printed, but do not fail. Take a
+/// table off the list once it has none.
+const std::set<QString> BeingMended = {"Baccarat",
+                                       "BaccaratDealer",
+                                       "BandarSakong",
+                                       "BigTwo",
+                                       "CapsaDealer",
+                                       "CapsaPlayer",
+                                       "Ceme",
+                                       "CemeAdu",
+                                       "DominoDealer",
+                                       "DominoPlayer",
+                                       "OmahaPoker",
+                                       "Poker",
+                                       "PokerDealer",
+                                       "PrivatePoker",
+                                       "SuperTen",
+                                       "ThreeCardPokerDealer",
+                                       "ThreeCardPokerPlayer"};
+
+constexpr Language Languages[] = {Language::PT, Language::CN, Language::TH};
+constexpr QSize Screens[] = {{1280, 720}, {800, 360}, {1024, 768}};
+
+QString Folder() {
+    return ScreenshotFolder() + "/layout";
+}
+
+/// The screen as the player sees it, at its current size.
+std::vector<LayoutFinding> Inspect(Driver& app, bool checksEnglish, const QStringList& sitesOwn = {}) {
+    QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
+    const QRectF screen = canvas.mapRectFromScene(QRectF(QPointF(), canvas.window()->size()));
+    return InspectLayout(canvas, {.Screen = screen, .ChecksEnglish = checksEnglish, .SitesOwn = sitesOwn});
+}
+
+QString NameOf(QSize screen) {
+    return QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+}
+
+/// Every finding at one table, and a picture of each screen with its faults outlined.
+class Report {
+public:
+    explicit Report(QString table) : _table(std::move(table)) {}
+
+    void Inspect(AppDriver& app, Language language, const QString& moment) {
+        const QString where = QStringLiteral("%1 %2 %3").arg(_table, LanguageCode(language), moment);
+        const QStringList sitesOwn = {app.ServerTable().Info().Name};
+        // The same fault at several sizes is one line.
+        std::map<QString, QStringList> sizesOf;
+        QStringList lines;
+        for (const QSize screen : Screens) {
+            app.Resize(screen);
+            const std::vector<LayoutFinding> findings =
+                Testing::Inspect(app, language == Language::CN || language == Language::TH, sitesOwn);
+            for (const LayoutFinding& finding : findings) {
+                const QString line = NameOf(finding.Kind) + ": " + finding.Line;
+                if (!sizesOf.contains(line))
+                    lines.append(line);
+                sizesOf[line].append(NameOf(screen));
+                if (sizesOf[line].size() == 1)
+                    ++_counts[NameOf(finding.Kind)];
+            }
+            if (screen != Screens[2])
+                SavePicture(app, findings, QString("%1.%2.%3").arg(LanguageCode(language), moment, NameOf(screen)));
+        }
+        for (const QString& line : lines) {
+            const QStringList& sizes = sizesOf[line];
+            Lines.append(
+                QStringLiteral("%1 %2: %3").arg(where, sizes.size() == 3 ? "all sizes" : sizes.join(','), line));
+        }
+    }
+
+    /// Writes this table's part of the findings, and puts every table's part together in one file.
+    void Save() const {
+        QDir().mkpath(Folder() + "/tables");
+        QFile part(QStringLiteral("%1/tables/%2.txt").arg(Folder(), _table));
+        EXPECT_TRUE(part.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        part.write(Summary().toUtf8());
+        part.close();
+
+        QLockFile lock(Folder() + "/findings.lock");
+        lock.lock();
+        QFile all(Folder() + "/findings.txt");
+        EXPECT_TRUE(all.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const QFileInfo& table : QDir(Folder() + "/tables").entryInfoList({"*.txt"}, QDir::Files, QDir::Name)) {
+            QFile file(table.filePath());
+            if (file.open(QIODevice::ReadOnly))
+                all.write(file.readAll());
+        }
+    }
+
+    [[nodiscard]] QString Summary() const {
+        QStringList counts;
+        for (const auto& [rule, count] : _counts)
+            counts.append(QStringLiteral("%1 %2").arg(count).arg(rule));
+        QString summary = QStringLiteral("== %1: %2 findings%3\n")
+                              .arg(_table)
+                              .arg(Lines.size())
+                              .arg(counts.isEmpty() ? QString() : " (" + counts.join(", ") + ")");
+        for (const QString& line : Lines)
+            summary += line + u'\n';
+        return summary;
+    }
+
+    QStringList Lines;
+
+private:
+    void SavePicture(Driver& app, const std::vector<LayoutFinding>& findings, const QString& name) const {
+        QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
+        QImage shot = canvas.window()->grabWindow();
+        QPainter painter(&shot);
+        painter.setBrush(Qt::NoBrush);
+        for (const LayoutFinding& finding : findings) {
+            painter.setPen(QPen(Qt::red, 2));
+            painter.drawRect(canvas.mapRectToScene(finding.Where));
+            if (!finding.Other.isEmpty()) {
+                painter.setPen(QPen(Qt::yellow, 2, Qt::DashLine));
+                painter.drawRect(canvas.mapRectToScene(finding.Other));
+            }
+        }
+        painter.end();
+        QDir().mkpath(Folder() + '/' + _table);
+        EXPECT_TRUE(shot.save(QStringLiteral("%1/%2/%3.png").arg(Folder(), _table, name)));
+    }
+
+    QString _table;
+    std::map<QString, int> _counts;
+};
+
+struct Layout : testing::TestWithParam<GameType> {};
+
+/// Each table in the middle of a round and at its result, in each language and at each shape of screen.
+TEST_P(Layout, LeavesWhatThePlayerNeedsUncovered) {
+    const QString table = MainClient::FindGame(GetParam())->Name;
+    Report report(table);
+    for (const Language language : Languages) {
+        AppDriver app;
+        Localization::Instance().SetLanguage(language);
+        AutoPlayer player(app);
+        app.Sit(GetParam());
+        player.PlayToMidRound();
+        report.Inspect(app, language, "mid-round");
+        player.PlayToResult();
+        report.Inspect(app, language, "result");
+    }
+    report.Save();
+    if (BeingMended.contains(table))
+        std::cout << report.Summary().toStdString();
+    else
+        EXPECT_TRUE(report.Lines.empty()) << report.Summary().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, Layout, testing::ValuesIn(EveryGame()), NameOfGame);
+
+/// A small scene of plain items, on the canvas of an app that has no scene loaded.
+class Fixture {
+public:
+    explicit Fixture(const QByteArray& items) {
+        _engine.addImportPath("qrc:/qml");
+        QQmlComponent component(&_engine);
+        component.setData("import QtQuick\nimport Nimbra.Engine\nItem {\nwidth: 1280\nheight: 720\n" + items + "\n}",
+                          QUrl("qrc:/fixture.qml"));
+        _root.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (!_root)
+            throw std::runtime_error(component.errorString().toStdString());
+        _root->setParentItem(_app.GetStage().GetWindow().Canvas().Item());
+        _app.Resize({1280, 720});
+    }
+
+    std::vector<LayoutFinding> Inspect(bool checksEnglish) { return Testing::Inspect(_app, checksEnglish); }
+
+private:
+    Driver _app{[](SceneCatalogue&) {}};
+    QQmlEngine _engine;
+    std::unique_ptr<QQuickItem> _root;
+};
+
+struct Case {
+    const char* What;
+    const char* Items;
+    std::optional<Rule> Finds;
+    bool ChecksEnglish = false;
+};
+
+const Case Cases[] = {
+    {"a clean seat",
+     R"(Caption { objectName: "nameText"; x: 100; y: 100; width: 148; height: 28; text: "Ayu"; font.pixelSize: 20 }
+        Caption { objectName: "moneyText"; x: 100; y: 130; width: 148; height: 30; text: "25,000,000" }
+        Rectangle { x: 300; y: 100; width: 80; height: 60; color: "red" }
+        Rectangle { x: 90; y: 90; width: 170; height: 80; color: "navy"; z: -1 }
+        Rectangle { x: 100; y: 158; width: 148; height: 20; color: "green" }
+        Item { x: 100; y: 100; width: 300; height: 300 }
+        Rectangle { x: 100; y: 100; width: 148; height: 28; color: "transparent"; border.width: 2 }
+        Caption { x: 600; y: 100; width: 200; height: 40; text: "下注 IDR" })",
+     {},
+     true},
+    {"a bet over a name",
+     R"(Caption { objectName: "nameText"; x: 100; y: 100; width: 148; height: 28; text: "Ayu" }
+        Rectangle { x: 150; y: 104; width: 40; height: 20; color: "red" })",
+     Rule::Covered},
+    {"a text over an amount",
+     R"(Caption { x: 100; y: 100; width: 148; height: 30; text: "+5000" }
+        Caption { x: 130; y: 100; width: 148; height: 30; text: "Reserved" })",
+     Rule::Covered},
+    {"a picture over an enabled button",
+     R"(MouseArea { objectName: "sitButton"; x: 100; y: 100; width: 92; height: 92 }
+        Picture { x: 100; y: 100; width: 80; height: 80; name: "avatars/default" })",
+     Rule::Covered},
+    {"a text 19 units high",
+     R"(Caption { x: 100; y: 100; width: 200; height: 40; text: "Banker"; font.pixelSize: 19 })", Rule::SmallText},
+    {"a text shrunk to fit under 20 units",
+     R"(Caption { x: 100; y: 100; width: 120; height: 40; text: "Par do Jogador"; font.pixelSize: 24 })",
+     Rule::SmallText},
+    {"a text drawn at half size",
+     R"(Item { scale: 0.5; Caption { x: 100; y: 100; width: 400; height: 40; text: "Banker" } })", Rule::SmallText},
+    {"a text wider than its box",
+     R"(Text { x: 100; y: 100; width: 60; height: 40; text: "Insufficient money"; font.pixelSize: 24 })",
+     Rule::Overflow},
+    {"a text cut short",
+     R"(Text { x: 100; y: 100; width: 60; height: 40; text: "Insufficient money"; font.pixelSize: 24;
+               elide: Text.ElideRight })",
+     Rule::Overflow},
+    {"a text off the screen", R"(Text { x: 1250; y: 100; text: "Sit down"; font.pixelSize: 24 })", Rule::Overflow},
+    {"an English word in Chinese", R"(Caption { x: 100; y: 100; width: 300; height: 40; text: "JACKPOT 奖池" })",
+     Rule::English, true},
+    {"two dialogs at once",
+     R"(ModalDialog { visible: true; title: "一" }
+        ModalDialog { visible: true; title: "二" })",
+     Rule::TwoDialogs},
+    {"a covered name under a dialog",
+     R"(Caption { objectName: "nameText"; x: 100; y: 100; width: 148; height: 28; text: "Ayu" }
+        Rectangle { x: 100; y: 100; width: 148; height: 28; color: "red" }
+        ModalDialog { visible: true; title: "一" })",
+     {}},
+};
+
+void PrintTo(const Case& test, std::ostream* out) {
+    *out << test.What;
+}
+
+struct LayoutCheck : testing::TestWithParam<Case> {};
+
+/// Each rule finds its own fault in a small scene, and nothing in a good one.
+TEST_P(LayoutCheck, FindsTheFaultThatTheSceneHas) {
+    const Case& test = GetParam();
+    Fixture fixture(test.Items);
+    std::multiset<Rule> found;
+    QStringList lines;
+    for (const LayoutFinding& finding : fixture.Inspect(test.ChecksEnglish)) {
+        found.insert(finding.Kind);
+        lines.append(finding.Line);
+    }
+    const std::multiset<Rule> expected = test.Finds ? std::multiset<Rule>{*test.Finds} : std::multiset<Rule>{};
+    EXPECT_EQ(found, expected) << test.What << ": " << lines.join("; ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LayoutCheck, testing::ValuesIn(Cases), [](const testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.What;
+    std::erase_if(name, [](char letter) { return !std::isalnum(static_cast<unsigned char>(letter)); });
+    return name;
+});
+
+} // namespace
+} // namespace Nimbra::Testing
