@@ -31,5 +31,11 @@ RoomSeat {
     SakongCard { objectName: "holdingCard1"; offset: -50 }
     SakongCard { objectName: "holdingCard2"; offset: 0 }
     SakongCard { objectName: "holdingCard3"; offset: 50 }
-    SakongPoints {}
+    // Beside the cards, towards the felt's centre (the banker's to the left, as its result floats to the right), so
+    // that they cover none of the three.
+    SakongPoints {
+        readonly property bool towardsTheLeft: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
+
+        x: towardsTheLeft ? -width - 4 : seat.width + 4
+    }
 }

@@ -10,8 +10,8 @@ RoomTable {
     id: table
 
     readonly property list<point> seatPoints: [
-        Qt.point(0, 200), Qt.point(330, 196), Qt.point(535, 62), Qt.point(515, -118), Qt.point(290, -186),
-        Qt.point(-290, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-330, 196)
+        Qt.point(0, 186), Qt.point(330, 182), Qt.point(535, 62), Qt.point(515, -118), Qt.point(290, -186),
+        Qt.point(-290, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-330, 182)
     ]
 
     objectName: "table"
@@ -112,13 +112,15 @@ RoomTable {
                 // the picture, the name and the money: outward in the top row, where the banker sits between two
                 // players, and towards the felt elsewhere.
                 readonly property real fromMiddle: x - table.width / 2
-                readonly property bool topRow: y < 230
+                readonly property bool topRow: y < 250
                 readonly property int side: Math.abs(fromMiddle) < 100 ? 1
                                           : (topRow === fromMiddle > 0) ? 1 : -1
 
                 Item {
-                    x: result.side * 166
-                    y: -18
+                    // Clear of the points beside the cards, and of the banker's neighbours; in the middle rows low
+                    // enough not to float into the seat above.
+                    x: result.side * (Math.abs(result.fromMiddle) < 100 ? 166 : 200)
+                    y: result.y > 250 && result.y < 400 ? 40 : -18
 
                     Caption {
                         id: amount
