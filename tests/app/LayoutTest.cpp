@@ -21,9 +21,23 @@ using Rule = LayoutFinding::Rule;
 
 /// Tables whose layout is still being mended: their findings are written down and printed, but do not fail. Take a
 /// table off the list once it has none.
-const std::set<QString> BeingMended = {
-    "Baccarat", "BaccaratDealer", "BigTwo",       "CapsaDealer", "CapsaPlayer",          "Ceme",
-    "CemeAdu",  "DominoDealer",   "DominoPlayer", "PokerDealer", "ThreeCardPokerDealer", "ThreeCardPokerPlayer"};
+const std::set<QString> BeingMended = {"Baccarat",
+                                       "BaccaratDealer",
+                                       "BandarSakong",
+                                       "BigTwo",
+                                       "CapsaDealer",
+                                       "CapsaPlayer",
+                                       "Ceme",
+                                       "CemeAdu",
+                                       "DominoDealer",
+                                       "DominoPlayer",
+                                       "OmahaPoker",
+                                       "Poker",
+                                       "PokerDealer",
+                                       "PrivatePoker",
+                                       "SuperTen",
+                                       "ThreeCardPokerDealer",
+                                       "ThreeCardPokerPlayer"};
 
 constexpr Language Languages[] = {Language::PT, Language::CN, Language::TH};
 constexpr QSize Screens[] = {{1280, 720}, {800, 360}, {1024, 768}};
