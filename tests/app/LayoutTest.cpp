@@ -231,6 +231,17 @@ const Case Cases[] = {
      R"(Picture { x: 100; y: 100; width: 74; height: 74; name: "avatars/default" }
         Rectangle { x: 100; y: 150; width: 90; height: 30; color: "green" })",
      Rule::Covered},
+    {"a seat's own cards before its picture",
+     R"(Item { objectName: "seat2"
+             Picture { objectName: "avatar"; x: 100; y: 100; width: 74; height: 74; name: "avatars/default" }
+             Picture { x: 100; y: 110; width: 60; height: 84; name: "cards/card_back" } })",
+     {}},
+    {"another seat's cards over a picture",
+     R"(Item { objectName: "seat2"
+             Picture { objectName: "avatar"; x: 100; y: 100; width: 74; height: 74; name: "avatars/default" } }
+        Item { objectName: "seat3"
+             Picture { x: 100; y: 110; width: 60; height: 84; name: "cards/card_back" } })",
+     Rule::Covered},
     {"a text 19 units high",
      R"(Caption { x: 100; y: 100; width: 200; height: 40; text: "Banker"; font.pixelSize: 19 })", Rule::SmallText},
     {"a text shrunk to fit under 20 units",
