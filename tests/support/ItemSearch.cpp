@@ -31,6 +31,54 @@ QQuickItem* TakerAt(QQuickItem& root, QPointF point) {
     return isInside && (root.inherits("QQuickControl") || root.inherits("QQuickMouseArea")) ? &root : nullptr;
 }
 
+QRectF CanvasRect(const QQuickItem& item) {
+    return item.mapRectToScene(item.boundingRect());
+}
+
+bool DrawnOver(const QQuickItem& top, const QQuickItem& bottom) {
+    const auto lineage = [](const QQuickItem& item) {
+        std::vector<const QQuickItem*> line;
+        for (const QQuickItem* step = &item; step != nullptr; step = step->parentItem())
+            line.insert(line.begin(), step);
+        return line;
+    };
+    const std::vector<const QQuickItem*> above = lineage(top);
+    const std::vector<const QQuickItem*> below = lineage(bottom);
+    std::size_t shared = 0;
+    while (shared < above.size() && shared < below.size() && above[shared] == below[shared])
+        ++shared;
+    // One holds the other: a child is painted over its parent.
+    if (shared == above.size() || shared == below.size())
+        return shared == below.size() && shared < above.size();
+    const QQuickItem* a = above[shared];
+    const QQuickItem* b = below[shared];
+    if (a->z() != b->z())
+        return a->z() > b->z();
+    const QList<QQuickItem*> siblings = a->parentItem()->childItems();
+    return siblings.indexOf(a) > siblings.indexOf(b);
+}
+
+QRectF DrawnRect(QQuickItem& item) {
+    return item.mapRectToScene(item.boundingRect().united(item.childrenRect()));
+}
+
+QStringList Covers(QQuickItem& root, const QString& over, const QStringList& under) {
+    QStringList found;
+    for (QQuickItem* top : Matches(root, over)) {
+        if (!CanBeSeen(*top))
+            continue;
+        for (const QString& name : under) {
+            for (QQuickItem* bottom : Matches(root, name)) {
+                if (CanBeSeen(*bottom) && DrawnRect(*top).intersects(CanvasRect(*bottom)) && DrawnOver(*top, *bottom)) {
+                    const QString text = bottom->property("text").toString();
+                    found << over + ": " + (text.isEmpty() ? name : text);
+                }
+            }
+        }
+    }
+    return found;
+}
+
 std::vector<QQuickItem*> Matches(QQuickItem& root, const QString& path) {
     std::vector<QQuickItem*> matches{&root};
     for (const QString& step : path.split(u'/')) {

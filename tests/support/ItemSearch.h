@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -14,6 +16,19 @@ std::vector<QQuickItem*> Descendants(QQuickItem& root);
 
 /// Shown, as are its ancestors, and not fully transparent.
 bool CanBeSeen(const QQuickItem& item);
+
+/// Its box on the canvas.
+QRectF CanvasRect(const QQuickItem& item);
+
+/// Whether `top` is painted after `bottom`, and so over it where they meet.
+bool DrawnOver(const QQuickItem& top, const QQuickItem& bottom);
+
+/// What an item and its children draw, on the canvas: a bet that is a point with its chips round it, too.
+QRectF DrawnRect(QQuickItem& item);
+
+/// Each shown item named `over` that is drawn over a shown item named in `under` where they meet, as
+/// "over: under's text" (or its name when it has no text), one an entry.
+QStringList Covers(QQuickItem& root, const QString& over, const QStringList& under);
 
 /// The control that a tap at this point of the window would reach, if any.
 QQuickItem* TakerAt(QQuickItem& root, QPointF point);

@@ -10,6 +10,8 @@ Picture {
     property alias text: caption.text
     // The objectName of the caption, for code that writes it.
     property alias captionName: caption.objectName
+    // For a chip seen from the side, whose face is a band across it.
+    property alias caption: caption
 
     width: 56
     height: width

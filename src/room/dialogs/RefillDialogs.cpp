@@ -57,6 +57,8 @@ void TopUpDialogController::Construct(RoomClient& client) {
         if (chips < Minimum())
             disableTopUp();
     });
+    // No answer to a top-up could come any more.
+    client.OnDisconnected.Subscribe(*this, [this](const QString&) { HideTopUp(); });
     FollowSeat(client);
 }
 

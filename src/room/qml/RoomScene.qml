@@ -51,14 +51,31 @@ Item {
             opacity: 0.06
         }
     }
-    Row {
-        anchors { right: parent.right; top: parent.top; rightMargin: 12; topMargin: 8 }
+    // Anchored rather than in a row, so that each stands in its place from the first frame, shown or not: the
+    // top-up button never lies under the money for a moment after it appears.
+    Item {
+        anchors.fill: parent
         z: 50
-        spacing: Theme.spacingSmall
 
-        IconButton { objectName: "topUpButton"; visible: false; iconName: "plus"; highlighted: true }
-        Row { id: accountSlot }
-        IconButton { objectName: "muteButton"; pictureName: "image" }
+        IconButton {
+            id: mute
+
+            objectName: "muteButton"
+            anchors { right: parent.right; top: parent.top; rightMargin: 12; topMargin: 8 }
+            pictureName: "image"
+        }
+        Row {
+            id: accountSlot
+
+            anchors { right: mute.left; top: mute.top; rightMargin: Theme.spacingSmall }
+        }
+        IconButton {
+            objectName: "topUpButton"
+            anchors { right: accountSlot.left; top: mute.top; rightMargin: Theme.spacingSmall }
+            visible: false
+            iconName: "plus"
+            highlighted: true
+        }
     }
 
     PlayNow { objectName: "playNow"; buttonY: scene.height - buttonHeight - 8 }

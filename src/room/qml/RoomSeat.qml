@@ -35,10 +35,11 @@ Item {
         styleColor: Theme.room
         font { pixelSize: Theme.fontSmall; bold: true }
     }
+    // Over the seat, ending where the cards begin.
     Banner {
         objectName: "winnerSign"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -25
+        y: 4 - height
         z: 5
         width: 176
         visible: false

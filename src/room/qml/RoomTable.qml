@@ -36,6 +36,7 @@ Item {
         Caption {
             id: gameName
 
+            objectName: "gameTitle"
             anchors.bottom: parent.bottom
             width: parent.width
             color: Theme.goldLight

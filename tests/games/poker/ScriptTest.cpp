@@ -6,6 +6,7 @@
 #include "games/poker/Scenes.h"
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
+#include "support/ItemSearch.h"
 
 #include <QQuickItem>
 
@@ -98,6 +99,15 @@ protected:
     }
 
     QByteArray SentBytes(std::int16_t opCode) const { return LastSent(opCode).AsBytes(); }
+
+    /// The seats' names and money that a shown bet or pot lies over.
+    std::string CoveredByChips() const {
+        QQuickItem& root = *Find("table").Item();
+        return (Testing::Covers(root, "bet", {"nameText", "moneyText"}) +
+                Testing::Covers(root, "pot", {"nameText", "moneyText"}))
+            .join(", ")
+            .toStdString();
+    }
 };
 
 TEST_F(PokerScript, AWholeHandInBytes) {
@@ -676,6 +686,40 @@ TEST_F(PokerScript, ABuyBackIsOfferedWhileTheSeatIsHeld) {
     UntilScene(SceneNames::Lobby);
 }
 
+TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
+    struct Case {
+        const char* what;
+        JoinedGameServerPacket welcome;
+        std::vector<std::pair<int, std::uint64_t>> bets;
+    };
+    const std::vector<Case> cases{
+        {"a raise of 25,000,000", Welcome(), {{0, 25'000'000}, {3, 25'000'000}}},
+        {"private bets of 500 to 4,000", Welcome(GameType::PrivatePoker, "global", 5), {{0, 500}, {4, 4'000}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        JoinSeated(each.welcome, 1'250'300'000);
+        StartHand();
+        std::uint64_t total = 0;
+        for (const auto& [seat, amount] : each.bets) {
+            Push(19, Bytes(QString("%1").arg(seat, 2, 16, QChar('0')).toStdString() + Money(0) + Money(amount)));
+            total += amount;
+        }
+        for (const Seconds step : {0.0s, 0.1s, 0.2s, 0.3s, 0.5s}) {
+            Pass(step);
+            EXPECT_EQ(CoveredByChips(), "") << "at " << step.count() << " s of the bets";
+        }
+        Push(18, Bytes("00" + Money(0) + Money(total) + Money(0) + "00 00 00 01 01 00 00 00 00"));
+        Push(22);
+        Push(23, Bytes("00 03 000000010100000000 01 0C 19 00 0D 1A"));
+        for (const Seconds step : {0.3s, 0.5s, 0.5s, 1.0s, 1.0s, 1.0s}) {
+            Pass(step);
+            EXPECT_EQ(CoveredByChips(), "") << "at " << step.count() << " s of the pot";
+        }
+        Push(9);
+    }
+}
+
 TEST_F(PokerScript, TheTableReadsInOtherLanguages) {
     for (const char* code : {"TH", "VN", "PT", "CN", "ID"}) {
         Localization::Instance().SetLanguage(code);
@@ -700,6 +744,14 @@ TEST_F(PokerScript, TheTableReadsInOtherLanguages) {
         Tap("preCheckFold");
         YourTurn(0, 25'000'000, 1'250'300'000);
         Tap("sliderToggle");
+        Pass(0.5s);
+        for (const char* card : {"card0", "card1"}) {
+            for (const Node& shown : FindAllVisible(card))
+                EXPECT_EQ(shown.Get("opacity").toDouble(), 1.0) << code << ' ' << shown.Path().toStdString();
+        }
+        if (QString("VN CN TH").contains(code)) {
+            EXPECT_NE(Text("gameTitle"), "Texas Hold'em") << code << ": the felt's print is ours";
+        }
         Screenshot(QString("poker/raise-") + code);
     }
     Localization::Instance().SetLanguage("EN");

@@ -44,6 +44,13 @@ protected:
         Push(7224, Hex("0000000" + std::to_string(seat)));
     }
     QByteArray LastBet() const { return LastSent(8).AsBytes(); }
+    /// The seats' names, money, cards and points that some shown item of `path` lies over.
+    std::string CoveredBy(const QString& path) const {
+        return Testing::Covers(*Find("table").Item(), path,
+                               {"nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"})
+            .join(", ")
+            .toStdString();
+    }
 };
 
 TEST_F(BandarSakongTable, ABetIsBuiltWithinTheSeatAndTheRoom) {
@@ -80,6 +87,52 @@ TEST_F(BandarSakongTable, ABetIsBuiltWithinTheSeatAndTheRoom) {
     EXPECT_EQ(LastBet(), Hex("00000064")) << "auto bet repeats the last total";
     Screenshot("sakong/auto-bet");
 }
+
+struct StackCase {
+    QString agent;
+    std::string bet;
+    QStringList chips;
+};
+void PrintTo(const StackCase& stack, std::ostream* out) {
+    *out << stack.agent.toStdString() << " " << stack.bet;
+}
+
+class BandarSakongStack : public BandarSakongTable, public testing::WithParamInterface<StackCase> {
+protected:
+    /// The texts of the chips that the stacks show, bottom first.
+    QStringList ShownChips() const {
+        QStringList texts;
+        for (int slot = 0; slot < 15; ++slot) {
+            for (const Node& chip : FindAllVisible(QString("stacks/chip%1").arg(slot)))
+                texts << Node(chip, "chipText").Get("text").toString();
+        }
+        return texts;
+    }
+    double HeightOf(qsizetype slot) const {
+        const std::vector<Node> chip = FindAllVisible(QString("stacks/chip%1").arg(slot));
+        return chip.size() == 1 ? chip[0].WorldPosition().Y : -1;
+    }
+};
+
+TEST_P(BandarSakongStack, BuildsItsChipsOneAFrame) {
+    const StackCase& stack = GetParam();
+    Join(stack.agent);
+    Seat(5, "Ann", 30'000'000);
+    Push(0, Hex("05" + stack.bet));
+    for (qsizetype frame = 1; frame <= stack.chips.size(); ++frame) {
+        Step();
+        EXPECT_EQ(ShownChips(), stack.chips.first(frame)) << "at frame " << frame;
+    }
+    Pass(1s);
+    EXPECT_EQ(ShownChips(), stack.chips);
+    EXPECT_GE(HeightOf(stack.chips.size() - 1), HeightOf(0) + 5.0 * double(stack.chips.size() - 1)) << "in one column";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, BandarSakongStack,
+    testing::Values(StackCase{"global", "0029F75C", {"1M", "1M", "500K", "100K", "100K", "50K", "300"}},
+                    StackCase{"global", "01312D00", QStringList(15, "1M")},
+                    StackCase{"casual", "00000007", {"5", "1", "1"}}));
 
 TEST_F(BandarSakongTable, TheBankerHasNoBarAndALabelWhenMissing) {
     Join();
@@ -126,12 +179,19 @@ TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {
     Pass(0.6s);
     EXPECT_EQ(Text("seat5/valuePoint") + Text("seat3/valuePoint") + Text("seat0/valuePoint"), "938");
     EXPECT_EQ(Find("seat5/holdingCard3").Get("name").toString(), "cards/diamond_A");
+    EXPECT_EQ(CoveredBy("seat0/bankerFrame"), "") << "the banker's mark stands beside the plate";
+    for (const char* card : {"seat0/holdingCard1", "seat0/holdingCard2", "seat0/holdingCard3"}) {
+        EXPECT_EQ(Testing::Covers(*Find("table").Item(), card, {"seat0/bankerFrame"}).join(", ").toStdString(), "");
+    }
     Push(8, Hex("00000003"));
     Push(9, Hex("00000005"));
     Push(10, Shared::ShowWinAmountPacket{3, -1000});
     Push(10, Shared::ShowWinAmountPacket{5, 2000});
     Push(10, Shared::ShowWinAmountPacket{0, 0});
-    Pass(0.3s);
+    for (const Seconds moment : {0.05s, 0.45s, 0.4s}) {
+        Pass(moment);
+        EXPECT_EQ(CoveredBy("winAmount"), "") << "the results float beside the cards";
+    }
     EXPECT_TRUE(IsShown("seat5/winnerSign") && !IsShown("seat3/winnerSign"));
     EXPECT_THAT(FindAllVisible("winAmount").size(), 2) << "a result of 0 shows nothing";
     Screenshot("sakong/scripted-results");
@@ -231,6 +291,19 @@ TEST_F(BandarSakongTable, EverySidePathIsReachable) {
     EXPECT_EQ(Text("generalDialog/messageText"), "You have been added to the banker waiting list.");
     Tap("generalDialog/okButton");
     UntilScene(SceneNames::Lobby);
+}
+
+TEST_F(BandarSakongTable, TheTopUpButtonIsItsOwnAtOnceAndGoesWithTheConnection) {
+    Join();
+    SitAs(4, 1000);
+    Tap("topUpButton");
+    EXPECT_TRUE(IsShown("topUpDialog")) << "the first tap reaches the button, not the money beside it";
+    EXPECT_FALSE(IsShown("accountDetails"));
+    Tap("topUpDialog/cancelButton");
+
+    Cut();
+    EXPECT_FALSE(IsShown("topUpButton")) << "outside a round a lost connection does not come back";
+    EXPECT_TRUE(Sees("To lobby"));
 }
 
 TEST_F(BandarSakongTable, MoneyDialogsOfASeatedPlayerAndTheBanker) {

@@ -7,6 +7,7 @@
 #include "games/superten/Scenes.h"
 #include "games/superten/protocol/Packets.h"
 #include "site/TableDriver.h"
+#include "support/ItemSearch.h"
 #include "support/Layout.h"
 
 #include <gmock/gmock.h>
@@ -105,6 +106,12 @@ TEST_F(SuperTenTable, ATurnOffersTheSeatsChipsAndSendsWhatIsAdded) {
 TEST_F(SuperTenTable, AThirdCardAndTheShowdownWaitForTheBetsAndAwardAPot) {
     Deal();
     Push(15, PlayerAddBetPacket{1, 0, 1000});
+    Push(15, PlayerAddBetPacket{6, 0, 25'000'000});
+    for (const Seconds step : {0.0s, 0.15s, 0.15s, 0.5s}) {
+        Pass(step);
+        EXPECT_EQ(Testing::Covers(*Find("table").Item(), "bet", {"nameText", "moneyText"}).join(", ").toStdString(), "")
+            << "a bet comes out from under its seat's plate";
+    }
     Push(14, AddBetsToPotPacket{0, 0, 3000, 1000});
     Push(2);
     Push(3, Hex("00000016"));
@@ -123,7 +130,11 @@ TEST_F(SuperTenTable, AThirdCardAndTheShowdownWaitForTheBetsAndAwardAPot) {
     EXPECT_TRUE(IsShown("seat1/holdingCard3") && IsShown("seat3/holdingCard3"));
     EXPECT_FALSE(IsShown("seat6/holdingCard3")) << "a seat that folded before the third card, reserved since, has none";
     Push(7, PlayerWinPotPacket{0, 1, true, static_cast<Sakong::Shared::HandRank>(40)});
-    Pass(1.5s);
+    for (int step = 0; step < 6; ++step) {
+        Pass(0.25s);
+        EXPECT_EQ(Testing::Covers(*Find("table").Item(), "pot", {"nameText", "moneyText"}).join(", ").toStdString(), "")
+            << "the pot goes in under its winner's plate";
+    }
     EXPECT_TRUE(IsShown("seat1/winnerSign"));
     EXPECT_EQ(Find("seat1/winnerBadge").Alpha(), 0) << "no badge for a rank that does not exist";
     Pass(4s);

@@ -18,6 +18,8 @@ Rectangle {
         height: 28
         color: Theme.textMuted
         font.pixelSize: Theme.fontSmall
+        // The heading and the amount share the pill's height: it may lose its leading, but not shrink.
+        fontSizeMode: Text.HorizontalFit
         text: qsTr("^jackpot")
     }
     Caption {

@@ -103,6 +103,20 @@ RoomTable {
         BoardCard { place: 4 }
     }
     Picture { objectName: "dealerIcon"; x: 622; y: 140; width: 36; height: 36; name: "chips/dealer" }
+    // Under the seats: a bet comes out from under its seat's plate, and a pot that is won goes in under it, so
+    // that neither ever lies over a name or the money.
+    Item {
+        objectName: "pots"
+        anchors.fill: parent
+
+        Template { objectName: "potTemplate"; Pot {} }
+    }
+    Item {
+        objectName: "bets"
+        anchors.fill: parent
+
+        Template { objectName: "betTemplate"; Bet {} }
+    }
     Item {
         objectName: "seats"
         anchors.fill: parent
@@ -117,18 +131,6 @@ RoomTable {
     }
     // Narrow enough to lie between two seats of the top row, overlapping only the player's own.
     HoleCards { objectName: "yourCards"; spread: 5; omahaPitch: 24 }
-    Item {
-        objectName: "pots"
-        anchors.fill: parent
-
-        Template { objectName: "potTemplate"; Pot {} }
-    }
-    Item {
-        objectName: "bets"
-        anchors.fill: parent
-
-        Template { objectName: "betTemplate"; Bet {} }
-    }
     StartTimer { objectName: "startTimer"; cy: 18 }
 
     // A banner across the top rail, in one line where the language allows and two at the most.

@@ -35,6 +35,8 @@ MouseArea {
             visible: text !== ""
             horizontalAlignment: Text.AlignLeft
             font.pixelSize: Theme.fontSmall
+            // Two lines share the box's height: a line may take its leading from the other, but not shrink.
+            fontSizeMode: Text.HorizontalFit
         }
         Caption {
             objectName: "amountText"
@@ -43,6 +45,7 @@ MouseArea {
             color: Theme.gold
             horizontalAlignment: Text.AlignLeft
             font { pixelSize: Theme.fontSmall; bold: true }
+            fontSizeMode: Text.HorizontalFit
         }
     }
 }

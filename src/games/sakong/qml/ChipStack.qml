@@ -3,7 +3,8 @@ import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
 
-// The look of a ChipStackView: a column of up to fifteen chips, seen from the side, over the amount.
+// The look of a ChipStackView: a column of up to fifteen chips, seen from the side, over the amount. Each chip's
+// face is a band across it, in letters as large as the table's smallest.
 Item {
     id: stack
 
@@ -13,26 +14,26 @@ Item {
     Repeater {
         model: 15
 
-        Picture {
+        Chip {
             required property int index
 
             objectName: "chip" + index
             x: (stack.width - width) / 2
-            y: 70 - 5 * index
-            width: 48
-            height: 30
+            y: 50 - 5 * index
+            width: 64
+            height: 40
             visible: false
-
-            Caption {
-                objectName: "chipText"
-                anchors { fill: parent; topMargin: 2; bottomMargin: 10 }
-                color: "white"
-                style: Text.Outline
-                styleColor: Theme.room
-                font { pixelSize: 14; bold: true }
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
-            }
+            captionName: "chipText"
+            caption.anchors.margins: 0
+            caption.anchors.topMargin: 3
+            caption.anchors.bottomMargin: 12
+            caption.anchors.leftMargin: 4
+            caption.anchors.rightMargin: 4
+            caption.color: "white"
+            caption.style: Text.Outline
+            caption.styleColor: Theme.room
+            caption.font.pixelSize: Theme.fontSmall
+            caption.minimumPixelSize: Theme.fontSmall
         }
     }
     Badge {

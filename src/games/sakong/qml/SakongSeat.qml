@@ -4,19 +4,17 @@ import Nimbra.Engine
 import Nimbra.Framework
 import Nimbra.Room
 
-// The look of a Bandar Sakong seat: a frame for the banker or a player, three cards over its picture and their points.
+// The look of a Bandar Sakong seat: the banker's mark or a player's frame, three cards over its picture and their points.
 RoomSeat {
     id: seat
 
-    Badge {
+    // The banker's mark, beside the plate: the cards lie over the picture and its corners.
+    BankerMark {
         objectName: "bankerFrame"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: -22
+        x: -width - 4
+        y: 84 + (58 - height) / 2
         z: 2
         visible: false
-        kind: Badge.Gold
-        picture: "icons/crown"
-        text: qsTr("^banker")
     }
     Rectangle {
         objectName: "playerFrame"
@@ -33,5 +31,11 @@ RoomSeat {
     SakongCard { objectName: "holdingCard1"; offset: -50 }
     SakongCard { objectName: "holdingCard2"; offset: 0 }
     SakongCard { objectName: "holdingCard3"; offset: 50 }
-    SakongPoints {}
+    // Beside the cards, towards the felt's centre (the banker's to the left, as its result floats to the right), so
+    // that they cover none of the three.
+    SakongPoints {
+        readonly property bool towardsTheLeft: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
+
+        x: towardsTheLeft ? -width - 4 : seat.width + 4
+    }
 }

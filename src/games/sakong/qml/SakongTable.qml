@@ -10,10 +10,11 @@ RoomTable {
     id: table
 
     readonly property list<point> seatPoints: [
-        Qt.point(0, 200), Qt.point(330, 196), Qt.point(535, 62), Qt.point(515, -118), Qt.point(290, -186),
-        Qt.point(-290, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-330, 196)
+        Qt.point(0, 186), Qt.point(330, 182), Qt.point(535, 62), Qt.point(515, -118), Qt.point(290, -186),
+        Qt.point(-290, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-330, 182)
     ]
 
+    objectName: "table"
     cloth: "red"
     title: qsTr("^sakong")
     showsPrint: false
@@ -83,18 +84,18 @@ RoomTable {
             text: qsTr("^waiting_for_banker")
         }
     }
+    // Under the seats: a stack that is paid to a seat, or taken to the banker, goes in under its plate.
+    Item {
+        objectName: "stacks"
+        anchors.fill: parent
+
+        Template { objectName: "stackTemplate"; ChipStack {} }
+    }
     Item {
         objectName: "seats"
         anchors.fill: parent
 
         Template { objectName: "seatTemplate"; SakongSeat {} }
-    }
-    Item {
-        objectName: "stacks"
-        anchors.fill: parent
-        z: 4
-
-        Template { objectName: "stackTemplate"; ChipStack {} }
     }
     Item {
         objectName: "winAmounts"
@@ -105,27 +106,46 @@ RoomTable {
             objectName: "winAmountTemplate"
 
             Item {
-                Caption {
-                    id: amount
+                id: result
 
-                    objectName: "winAmount"
-                    x: -width / 2
-                    y: -height / 2
-                    width: 220
-                    height: 40
-                    style: Text.Outline
-                    styleColor: Theme.room
-                    font { pixelSize: Theme.fontLarge; bold: true }
+                // The instance stands on the seat's middle. Its label floats up beside the seat's cards, clear of
+                // the picture, the name and the money: outward in the top row, where the banker sits between two
+                // players, and towards the felt elsewhere.
+                readonly property real fromMiddle: x - table.width / 2
+                readonly property bool topRow: y < 250
+                readonly property int side: Math.abs(fromMiddle) < 100 ? 1
+                                          : (topRow === fromMiddle > 0) ? 1 : -1
 
-                    // Keeps the amount readable over the cards it floats across.
-                    Rectangle {
-                        anchors.centerIn: parent
-                        z: -1
-                        width: amount.contentWidth + 24
-                        height: amount.contentHeight + 4
-                        radius: height / 2
-                        visible: amount.text !== ""
-                        color: Theme.shade
+                Item {
+                    // Clear of the points beside the cards, and of the banker's neighbours; in the middle rows low
+                    // enough not to float into the seat above.
+                    x: result.side * (Math.abs(result.fromMiddle) < 100 ? 166 : 200)
+                    y: result.y > 250 && result.y < 400 ? 40 : -18
+
+                    Caption {
+                        id: amount
+
+                        objectName: "winAmount"
+                        x: -width / 2
+                        y: -height / 2
+                        width: 150
+                        height: 40
+                        style: Text.Outline
+                        styleColor: Theme.room
+                        font { pixelSize: Theme.fontLarge; bold: true }
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 20
+
+                        // Keeps the amount readable on the felt.
+                        Rectangle {
+                            anchors.centerIn: parent
+                            z: -1
+                            width: Math.min(amount.contentWidth + 24, amount.width)
+                            height: amount.contentHeight + 4
+                            radius: height / 2
+                            visible: amount.text !== ""
+                            color: Theme.shade
+                        }
                     }
                 }
             }

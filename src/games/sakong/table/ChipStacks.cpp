@@ -61,12 +61,13 @@ void ChipStackView::Spawn(const Decimal& amount, const QString& amountText, std:
     _animation.Stop();
     HideChips();
     auto slot = std::make_shared<int>(0);
+    // One chip a frame; the step is done once the queue is empty or the column is full.
     _animation = EachFrame([this, slot, stack = std::move(stack)]() mutable {
-        if (stack.empty() || *slot >= chips.Count())
-            return false;
-        chips[(*slot)++].Show(stack.front());
-        stack.pop_front();
-        return true;
+        if (!stack.empty() && *slot < chips.Count()) {
+            chips[(*slot)++].Show(stack.front());
+            stack.pop_front();
+        }
+        return stack.empty() || *slot >= chips.Count();
     });
 }
 

@@ -12,17 +12,19 @@ RoomTable {
         Qt.point(-522, -96), Qt.point(-522, 104), Qt.point(-262, 204)
     ]
 
+    objectName: "table"
     cloth: "teal"
     title: qsTr("^super_ten")
     showsPrint: false
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
-    Anchors { objectName: "dealerIconAnchors"; points: table.seatPoints; offset: Qt.point(-64, 10) }
+    // Clear of the seat's cards, which are wider here than at poker.
+    Anchors { objectName: "dealerIconAnchors"; points: table.seatPoints; offset: Qt.point(-80, 10) }
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(200, 100), Qt.point(380, 84), Qt.point(380, -50), Qt.point(216, -96), Qt.point(-216, -96),
-            Qt.point(-380, -50), Qt.point(-380, 84), Qt.point(-200, 100)
+            Qt.point(200, 100), Qt.point(364, 84), Qt.point(364, -50), Qt.point(216, -96), Qt.point(-216, -96),
+            Qt.point(-364, -50), Qt.point(-364, 84), Qt.point(-200, 100)
         ]
     }
     Anchors {
@@ -41,12 +43,8 @@ RoomTable {
     }
 
     Picture { objectName: "dealerIcon"; x: 622; y: 140; width: 36; height: 36; name: "chips/dealer" }
-    Item {
-        objectName: "seats"
-        anchors.fill: parent
-
-        Template { objectName: "seatTemplate"; SuperTenSeat {} }
-    }
+    // Under the seats: a bet comes out from under its seat's plate, and a pot that is won goes in under it, so
+    // that neither ever lies over a name or the money.
     Item {
         objectName: "pots"
         anchors.fill: parent
@@ -58,6 +56,12 @@ RoomTable {
         anchors.fill: parent
 
         Template { objectName: "betTemplate"; Bet {} }
+    }
+    Item {
+        objectName: "seats"
+        anchors.fill: parent
+
+        Template { objectName: "seatTemplate"; SuperTenSeat {} }
     }
     Item {
         objectName: "yourCards"
