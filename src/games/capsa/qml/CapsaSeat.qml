@@ -23,12 +23,12 @@ FamilySeat {
         kind: Badge.Info
         picture: "icons/swords"
     }
-    // Below the score, beside the picture on the side of the felt.
+    // In the result's row, after the amount and the winner's ribbon, clear of the picture and the cards.
     component Mark: Badge {
-        x: seat.width / 2 + seat.inward * 100 - width / 2
-        y: 50
+        parent: seat.resultRow
+        height: 36
         visible: false
-        maximumWidth: 92
+        maximumWidth: 132
     }
 
     Column {

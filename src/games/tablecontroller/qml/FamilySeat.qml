@@ -15,6 +15,8 @@ Place {
     // The slot of the seat's status ("reserved") and its result, from the seat's top: above the plate where the seats
     // leave room for it, so that neither covers the picture.
     property real statusY: -40
+    // The row of the result: a game's further marks of it join the row, after the winner's ribbon.
+    readonly property Item resultRow: resultRow
     // Which way the middle of the table lies: 1 for right, -1 for left.
     readonly property int inward: cx > 0 ? -1 : 1
     readonly property bool isTaken: plate.visible
@@ -90,6 +92,8 @@ Place {
 
         // The result, and beside it the winner's ribbon, grow from the seat's outer edge towards the middle.
         Row {
+            id: resultRow
+
             x: seat.inward > 0 ? 0 : seat.width - width
             y: seat.statusY
             layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
