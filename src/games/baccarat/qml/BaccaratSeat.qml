@@ -6,9 +6,9 @@ import Nimbra.TableController
 FamilySeat {
     id: seat
 
-    scale: 0.84
-    // The seats stand too close for a slot above the plate.
+    // The seats stand plate to plate, with no room for a slot above or below them.
     statusY: 50
+    stacksResult: true
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 
