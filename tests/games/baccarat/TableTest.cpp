@@ -355,6 +355,42 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
     EXPECT_FALSE(IsShown("beadRoad"));
 }
 
+TEST_F(BaccaratTable, TheBeadRoadAddsOnlyWhatIsNewInTheOrderPlayed) {
+    Join();
+    struct Step {
+        const char* History;
+        const char* Beads;
+        const char* Counters;
+        bool NewShoe;
+    };
+    const Step steps[] = {{"", "", "PLAYER 0BANKER 0TIE 0", false},
+                          {"P B T PP", "P B T P", "PLAYER 2BANKER 1TIE 1", false},
+                          {"P B T PP B", "P B T P B", "PLAYER 2BANKER 2TIE 1", false},
+                          {"P B T PP B", "P B T P B", "PLAYER 2BANKER 2TIE 1", false},
+                          {"B", "B", "PLAYER 0BANKER 1TIE 0", true}};
+    for (const Step& step : steps) {
+        Push(10035, QString(step.History));
+        QStringList beads;
+        for (const Node& bead : Find("beadRoadParent").Children())
+            beads.append(bead.Name().left(1).toUpper());
+        EXPECT_EQ(beads.join(u' '), step.Beads) << step.History;
+        EXPECT_EQ(Text("totalPlayerWinText") + Text("totalBankerWinText") + Text("totalTieWinText"),
+                  QString(step.Counters))
+            << step.History;
+        EXPECT_EQ(IsShown("newRoundBanner"), step.NewShoe) << step.History;
+    }
+    Pass(5.1s);
+    EXPECT_FALSE(IsShown("newRoundBanner")) << "the new shoe's banner shows for 5 s";
+
+    // Two results of one side within 5 s show one banner, which the first one's end hides.
+    Push(10036, "B");
+    Pass(3s);
+    Push(10036, "B");
+    EXPECT_TRUE(IsShown("winObject2"));
+    Pass(2.1s);
+    EXPECT_FALSE(IsShown("winObject2"));
+}
+
 TEST_F(BaccaratTable, ABadMessageChangesNothing) {
     SitAndOpenBetting();
     Tap("playerArea");
