@@ -1,8 +1,8 @@
-#include "app/LayoutCheck.h"
 #include "engine/platform/Localization.h"
 #include "engine/scene/Stage.h"
 #include "lobby/Games.h"
 #include "player/AutoPlayer.h"
+#include "support/LayoutCheck.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -37,13 +37,6 @@ QString Folder() {
     return ScreenshotFolder() + "/layout";
 }
 
-/// The screen as the player sees it, at its current size.
-std::vector<LayoutFinding> Inspect(Driver& app, bool checksEnglish, const QStringList& sitesOwn = {}) {
-    QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
-    const QRectF screen = canvas.mapRectFromScene(QRectF(QPointF(), canvas.window()->size()));
-    return InspectLayout(canvas, {.Screen = screen, .ChecksEnglish = checksEnglish, .SitesOwn = sitesOwn});
-}
-
 QString NameOf(QSize screen) {
     return QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
 }
@@ -64,7 +57,7 @@ public:
         for (const QSize screen : Screens) {
             app.Resize(screen);
             const std::vector<LayoutFinding> findings =
-                Testing::Inspect(app, language == Language::CN || language == Language::TH, sitesOwn);
+                InspectLayout(app, language == Language::CN || language == Language::TH, sitesOwn);
             for (const LayoutFinding& finding : findings) {
                 const QString line = NameOf(finding.Kind) + ": " + finding.Line;
                 if (!sizesOf.contains(line))
@@ -180,7 +173,7 @@ public:
         _app.Resize({1280, 720});
     }
 
-    std::vector<LayoutFinding> Inspect(bool checksEnglish) { return Testing::Inspect(_app, checksEnglish); }
+    std::vector<LayoutFinding> Inspect(bool checksEnglish) { return InspectLayout(_app, checksEnglish); }
 
 private:
     Driver _app{[](SceneCatalogue&) {}};
@@ -204,7 +197,10 @@ const Case Cases[] = {
         Rectangle { x: 100; y: 158; width: 148; height: 20; color: "green" }
         Item { x: 100; y: 100; width: 300; height: 300 }
         Rectangle { x: 100; y: 100; width: 148; height: 28; color: "transparent"; border.width: 2 }
-        Caption { x: 600; y: 100; width: 200; height: 40; text: "下注 IDR" })",
+        Caption { x: 600; y: 100; width: 200; height: 40; text: "下注 IDR" }
+        Row { x: 300; y: 300; spacing: -60
+              Picture { width: 100; height: 140; name: "cards/spade_A" }
+              Picture { width: 100; height: 140; name: "cards/heart_K" } })",
      {},
      true},
     {"a bet over a name",
@@ -218,6 +214,15 @@ const Case Cases[] = {
     {"a picture over an enabled button",
      R"(MouseArea { objectName: "sitButton"; x: 100; y: 100; width: 92; height: 92 }
         Picture { x: 100; y: 100; width: 80; height: 80; name: "avatars/default" })",
+     Rule::Covered},
+    {"a see-through card",
+     R"(Picture { x: 100; y: 100; width: 100; height: 140; name: "cards/spade_A"; opacity: 0.6 })", Rule::SeeThrough},
+    {"a card in a faded hand",
+     R"(Item { opacity: 0.5; Picture { x: 100; y: 100; width: 100; height: 140; name: "tiles/back" } })",
+     Rule::SeeThrough},
+    {"a result over a player's picture",
+     R"(Picture { x: 100; y: 100; width: 74; height: 74; name: "avatars/default" }
+        Rectangle { x: 100; y: 150; width: 90; height: 30; color: "green" })",
      Rule::Covered},
     {"a text 19 units high",
      R"(Caption { x: 100; y: 100; width: 200; height: 40; text: "Banker"; font.pixelSize: 19 })", Rule::SmallText},
@@ -236,6 +241,8 @@ const Case Cases[] = {
     {"a text off the screen", R"(Text { x: 1250; y: 100; text: "Sit down"; font.pixelSize: 24 })", Rule::Overflow},
     {"an English word in Chinese", R"(Caption { x: 100; y: 100; width: 300; height: 40; text: "JACKPOT 奖池" })",
      Rule::English, true},
+    {"an English picture of words in Thai",
+     R"(Picture { x: 100; y: 100; width: 200; height: 60; name: "prize/en_normal" })", Rule::English, true},
     {"two dialogs at once",
      R"(ModalDialog { visible: true; title: "一" }
         ModalDialog { visible: true; title: "二" })",

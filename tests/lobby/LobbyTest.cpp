@@ -70,7 +70,6 @@ TEST(Lobby, EveryRefusalOfASeatEndsInItsDialog) {
     ScriptedLobby lobby;
     lobby.AnswerRooms({Monaco});
     lobby.Push(Pushed::UpdateMoney, Decimal(50'000));
-    lobby.Tap("Button_PlayNowDropdown");
     const std::tuple<ResponseStatus, const char*, const char*> cases[] = {
         {ResponseStatus::Failed, "InQueued", "You are already in the queue."},
         {ResponseStatus::Failed, "SameIP", "same IP players"},
@@ -79,7 +78,7 @@ TEST(Lobby, EveryRefusalOfASeatEndsInItsDialog) {
         {ResponseStatus::Success, "AddedIntoQueueList", "dealer's waiting list"},
         {ResponseStatus::Error, "", "Failed getting room information"}};
     for (const auto& [status, reply, message] : cases) {
-        lobby.Tap("playNowRow");
+        OpenBuyIn(lobby);
         lobby.Tap("Button_ConfirmSitIn");
         EXPECT_TRUE(lobby.IsShown("Dialog_JoiningRoom"));
         lobby.Answer(status, reply);
@@ -94,6 +93,32 @@ TEST(Lobby, EveryRefusalOfASeatEndsInItsDialog) {
     EXPECT_EQ(UidFromLobby::JoiningRoomUid, "");
 }
 
+TEST(Lobby, ThePlayNowListClosesBehindWhatItsChoiceOpens) {
+    ScriptedLobby lobby;
+    lobby.AnswerRooms({Monaco});
+    const auto expectAloneOnScreen = [&lobby](const char* dialog) {
+        EXPECT_TRUE(lobby.IsShown(dialog));
+        EXPECT_FALSE(lobby.IsShown("Image_DropdownList")) << "behind " << dialog;
+        EXPECT_FALSE(lobby.IsShown("playNowRow")) << "behind " << dialog;
+    };
+    OpenBuyIn(lobby);
+    expectAloneOnScreen("Dialog_NotEnoughAccountChips");
+    lobby.Tap("Dialog_NotEnoughAccountChips/okButton");
+
+    lobby.Push(Pushed::UpdateMoney, Decimal(50'000));
+    OpenBuyIn(lobby);
+    expectAloneOnScreen("Dialog_SitIn");
+    lobby.Tap("Button_ConfirmSitIn");
+    lobby.Answer(ResponseStatus::Success, "AddedIntoQueueList");
+    expectAloneOnScreen("generalDialog");
+
+    lobby.Tap("generalDialog/okButton");
+    lobby.Tap("Button_PlayNowDropdown");
+    EXPECT_TRUE(lobby.IsShown("playNowRow")) << "it opens again";
+    lobby.Push(Pushed::AskPlayer, std::int32_t(GameType::Ceme));
+    expectAloneOnScreen("waitingListPopUp");
+}
+
 TEST(Lobby, TheBuyInIsExactAndNeverAboveTheWallet) {
     ScriptedLobby lobby(BigTwo);
     lobby.AnswerRooms({RoomOf(BigTwo, "Macau", "a=10 b=500 c=1")});
@@ -104,7 +129,7 @@ TEST(Lobby, TheBuyInIsExactAndNeverAboveTheWallet) {
     lobby.Tap("Dialog_NotEnoughAccountChips/okButton");
 
     lobby.Push(Pushed::UpdateMoney, Decimal(20'000'003));
-    lobby.Tap("playNowRow");
+    OpenBuyIn(lobby);
     EXPECT_EQ(lobby.Text("amountField"), "50,000");
     lobby.Slide("slider", 1);
     lobby.Tap("Button_ConfirmSitIn");

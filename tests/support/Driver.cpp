@@ -149,11 +149,15 @@ void Driver::Step(int frames) {
         while (_rig->Stage.IsReadingScene());
         BeforeStep.Raise();
         Clock.Step(FrameTime);
-        if (_rig->Animations.isRunning())
-            _rig->Animations.advance();
+        AdvanceAnimations();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         _rig->Stage.GetWindow().LayOut();
     }
+}
+
+void Driver::AdvanceAnimations() {
+    if (_rig->Animations.isRunning())
+        _rig->Animations.advance();
 }
 
 void Driver::Pass(Seconds duration) {

@@ -56,6 +56,8 @@ public:
     }
 
     void Step(int frames = 1);
+    /// Brings Qt's animations to the clock's time, as `Step` does, for a run in which something else steps the clock.
+    void AdvanceAnimations();
     void Pass(Seconds duration);
     /// Steps until the condition holds, and throws if it does not within `limit` of stepped time.
     void Until(const std::function<bool()>& condition, Seconds limit = 120s, const QString& what = "the condition");

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Drawing.h"
 #include "engine/scene/FramePump.h"
 #include "engine/scene/Stage.h"
 
@@ -11,8 +12,13 @@
 #include <QQuickWindow>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <iostream>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace Nimbra {
 namespace {
@@ -29,6 +35,35 @@ void PrepareForWebView() {
 void FindFontsAhead() {
     QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 }
+
+/// For the start-up's measurement: the moments at which each step of the start ended, on the system's clock, for
+/// bench/startup to set against the moment it started the process.
+class StartSteps {
+public:
+    explicit StartSteps(bool isNoting) : _isNoting(isNoting) { Note("main"); }
+
+    void Note(const char* step) {
+        if (_isNoting)
+            _steps.emplace_back(step, std::chrono::system_clock::now());
+    }
+
+    /// "drawn <resident kB>", then "step <name> <µs since the epoch>" for each step.
+    void Print() const {
+        long pages = 0;
+        long resident = 0;
+        std::ifstream("/proc/self/statm") >> pages >> resident;
+        std::cout << "drawn " << resident * (sysconf(_SC_PAGESIZE) / 1024) << '\n';
+        for (const auto& [step, at] : _steps) {
+            const auto sinceEpoch = std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch());
+            std::cout << "step " << step << ' ' << sinceEpoch.count() << '\n';
+        }
+        std::cout << std::flush;
+    }
+
+private:
+    bool _isNoting;
+    std::vector<std::pair<const char*, std::chrono::system_clock::time_point>> _steps;
+};
 
 bool AreSettingsSound(const SceneCatalogue& catalogue) {
     const QStringList problems = SettingProblems(Settings::Current(), catalogue);
@@ -48,11 +83,17 @@ QStringList SettingProblems(const Settings& settings, const SceneCatalogue& cata
 }
 
 int RunApplication(int argc, char** argv, SceneCatalogue catalogue, const QString& firstScene) {
+    const bool quitsAfterFirstFrame =
+        std::find(argv, argv + argc, std::string_view("--quit-after-first-frame")) != argv + argc;
+    StartSteps steps(quitsAfterFirstFrame);
     if (!AreSettingsSound(catalogue))
         return EXIT_FAILURE;
     PrepareForWebView();
     const QGuiApplication application(argc, argv);
+    steps.Note("application");
     FindFontsAhead();
+    SetUpDrawing();
+    steps.Note("drawing");
 
     const auto http = MakeHttp();
     const auto sockets = MakeWebSocketFactory();
@@ -62,23 +103,29 @@ int RunApplication(int argc, char** argv, SceneCatalogue catalogue, const QStrin
     const auto random = MakeRandom();
     Clock clock;
     Stage stage(clock, {*http, *sockets, *audio, *device, *storedSettings, *random}, std::move(catalogue));
+    steps.Note("stage");
 
     Scope running;
     QQuickWindow& window = stage.GetWindow().Native();
     stage.OnAppQuit.Subscribe(running, [] { QTimer::singleShot(0, &QCoreApplication::quit); });
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &window, [&stage] { stage.Quit(); });
     QObject::connect(&window, &QQuickWindow::frameSwapped, &window, PrepareAudio, Qt::SingleShotConnection);
-    if (QCoreApplication::arguments().contains(u"--quit-after-first-frame")) {
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&stage] {
-            std::cout << "drawn" << std::endl;
-            stage.Quit();
-        });
+    if (quitsAfterFirstFrame) {
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [&stage, &steps] {
+                steps.Note("drawn");
+                steps.Print();
+                stage.Quit();
+            },
+            Qt::SingleShotConnection);
     }
 
     stage.Load(firstScene);
     FramePump pump(clock, stage.GetWindow()); // Its first step loads the scene.
     if (!stage.ActiveInstaller())
         return EXIT_FAILURE;
+    steps.Note("scene");
     window.show();
     return QGuiApplication::exec();
 }

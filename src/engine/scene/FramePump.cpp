@@ -4,15 +4,27 @@
 
 #include <QEvent>
 #include <QQuickWindow>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace Nimbra {
 namespace {
 
 /// A little longer than a 60 Hz frame, so that the display sets the pace while it is drawing.
 constexpr auto RestingInterval = 20ms;
-/// Where the display does not hold frames back, this does.
-constexpr auto ShortestFrame = 6ms;
 constexpr Seconds LongestFrame = 0.25s;
+
+/// Where the display does not hold frames back (the software scene graph, or a display without vertical sync), this
+/// does: nine tenths of the display's frame, so that a display that does hold them back still sets the pace, and no
+/// more frames are drawn than the display shows.
+std::chrono::milliseconds ShortestFrame(const QWindow& window) {
+    constexpr double usualRate = 60;
+    const QScreen* screen = window.screen();
+    const double rate =
+        std::clamp(screen && screen->refreshRate() > 0 ? screen->refreshRate() : usualRate, 24.0, 240.0);
+    return std::chrono::milliseconds(static_cast<int>(900 / rate));
+}
 
 } // namespace
 
@@ -20,8 +32,9 @@ FramePump::FramePump(Clock& clock, Window& window) : _clock(clock), _window(&win
     _timer.setTimerType(Qt::PreciseTimer);
     _timer.setSingleShot(true);
     QObject::connect(&_timer, &QTimer::timeout, &_timer, [this] { Step(); });
-    QObject::connect(&window.Native(), &QQuickWindow::frameSwapped, &_timer, [this] {
-        _timer.start(std::max(0ms, ShortestFrame - std::chrono::milliseconds(_sinceLastStep.elapsed())));
+    QQuickWindow* native = &window.Native();
+    QObject::connect(native, &QQuickWindow::frameSwapped, &_timer, [this, native] {
+        _timer.start(std::max(0ms, ShortestFrame(*native) - std::chrono::milliseconds(_sinceLastStep.elapsed())));
     });
     // The timer steps at once if no frame is coming; if one is, the window's request for it comes first.
     _clock.OnStepRequested.Subscribe(_scope, [this] {

@@ -21,6 +21,9 @@ public:
     /// so that all the pictures of a frame can be asked for first.
     std::shared_future<QImage> Render(const QString& name, QSize pixels);
 
+    /// What the renderings that are kept take.
+    [[nodiscard]] qsizetype KeptBytes() const { return _renderings.totalCost(); }
+
 private:
     static constexpr qsizetype CacheBytes = qsizetype{12} * 1024 * 1024;
 

@@ -70,7 +70,7 @@ Item {
             height: 28
             font.pixelSize: Theme.fontSmall
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 18
+            minimumPixelSize: Theme.fontSmall
         }
         Caption {
             id: moneyText

@@ -35,7 +35,7 @@ public:
     void SetSource(Source source) { _source = std::move(source); }
     void SetButtonShown(bool isShown) { _button.SetShown(isShown); }
 
-    /// Makes the rows anew. Choosing one leaves the list open.
+    /// Makes the rows anew. Choosing one leaves the list open unless the entry closes it.
     void ShowPlayNowDropdown();
     void HidePlayNowDropdown();
     bool IsListShowing() const { return _list.IsShown(); }

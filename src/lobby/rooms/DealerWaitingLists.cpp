@@ -84,6 +84,7 @@ void DealerWaitingLists::ShowPopUp(GameType gameType) {
         WaitingListCancel(gameType);
         popUp.Despawn();
     });
+    OnPopUpShown.Raise();
 }
 
 } // namespace Nimbra::MainClient

@@ -22,6 +22,9 @@ public:
     void WaitingListJoin(GameType gameType);
     void WaitingListCancel(GameType gameType);
 
+    /// The master has offered the dealer's seat, and its pop-up is shown.
+    Event<> OnPopUpShown;
+
 private:
     struct DealerWaitingListInfo : Component {
         using Component::Component;

@@ -26,15 +26,21 @@ namespace MainClient {
 
 void PlayNowButtonController::Construct(SitInDialogController& sitInDialogController,
                                         const RoomScrollerController2& rooms) {
-    const auto entries = [&sitInDialogController, &rooms] {
+    // A choice opens the buy-in dialog, or the notice of too few chips, and the list closes behind it.
+    const auto entries = [this, &sitInDialogController, &rooms] {
         std::vector<Entry> levels;
-        for (const RoomModel2& room : rooms.RoomSettings())
-            levels.push_back(
-                {room.DropDownTexts(), [&sitInDialogController, room] { sitInDialogController.Show2(room); }});
+        for (const RoomModel2& room : rooms.RoomSettings()) {
+            levels.push_back({room.DropDownTexts(), [this, &sitInDialogController, room] {
+                                  HidePlayNowDropdown();
+                                  sitInDialogController.Show2(room);
+                              }});
+        }
         return levels;
     };
     SetSource({.Game = [&rooms] { return rooms.CurrentGameType().Get(); }, .Entries = entries});
 
+    // The master's offer of a dealer's seat closes it too.
+    rooms.WaitingLists().OnPopUpShown.Subscribe(*this, [this] { HidePlayNowDropdown(); });
     rooms.OnStartFilterRoomViewByRank.Subscribe(*this, [this] {
         SetButtonShown(false);
         HidePlayNowDropdown();

@@ -23,6 +23,8 @@ public:
     /// One room for each stake level of the chosen rank.
     [[nodiscard]] const std::vector<RoomModel2>& RoomSettings() const { return _roomSettings; }
 
+    [[nodiscard]] const DealerWaitingLists& WaitingLists() const { return _waitingLists; }
+
     Event<> OnStartFilterRoomViewByRank;
     Event<> OnDoneFilterRoomViewByRank;
 

@@ -1,6 +1,8 @@
-#include "app/LayoutCheck.h"
+#include "support/LayoutCheck.h"
 
+#include "engine/scene/Stage.h"
 #include "engine/widgets/PictureItem.h"
+#include "support/Driver.h"
 
 #include <QJSValue>
 #include <QQuickItem>
@@ -18,13 +20,34 @@ constexpr double SmallestText = 20;
 /// An overlap is a sliver while it is at most this deep either way or covers at most this share of the item.
 constexpr double SliverDepth = 4;
 constexpr double SliverShare = 0.08;
+/// A card or tile drawn fainter than this lets what lies beneath show through.
+constexpr double Opaque = 0.95;
 /// What rounding and anti-aliasing may add to a text's box.
 constexpr double Slack = 1.5;
 /// The share of a font's size that a line adds above and below its letters, which may pass the box.
 constexpr double Leading = 0.3;
 
-/// Latin words that a Chinese or Thai screen may show: currency codes, and the site's brand.
-const QStringList LatinWordsOfOurOwn = {"IDR", "USD", "Nimbra"};
+/// Latin words that a Chinese or Thai screen may show, and why. An empty item allows the word anywhere.
+struct LatinWord {
+    const char* Item;
+    const char* Word;
+    const char* Reason;
+};
+constexpr LatinWord LatinWords[] = {
+    {"", "IDR", "a currency code"},
+    {"", "USD", "a currency code"},
+    {"", "Nimbra", "the brand"},
+    {"totalPlayerWinText", "PLAYER", "the history board's counters are given as they stand"},
+    {"totalBankerWinText", "BANKER", "the history board's counters are given as they stand"},
+    {"totalTieWinText", "TIE", "the history board's counters are given as they stand"},
+};
+
+bool IsAllowed(const QQuickItem& text, const QString& word) {
+    return std::ranges::any_of(LatinWords, [&](const LatinWord& allowed) {
+        return word == QLatin1String(allowed.Word) &&
+               (*allowed.Item == 0 || text.objectName() == QLatin1String(allowed.Item));
+    });
+}
 
 bool IsA(const QQuickItem& item, const char* qmlType) {
     const QByteArray prefix = QByteArray(qmlType) + "_QML";
@@ -81,9 +104,9 @@ bool IsPiece(const QQuickItem& item) {
     return (picture.startsWith(u"cards/") && picture != u"cards/slot") || picture.startsWith(u"tiles/");
 }
 
-enum class Kind { Other, Name, Amount, Card, Tile, Button };
+enum class Kind { Other, Name, Amount, Card, Tile, Button, Avatar };
 
-constexpr const char* KindNames[] = {"item", "name", "amount", "card", "tile", "button"};
+constexpr const char* KindNames[] = {"item", "name", "amount", "card", "tile", "button", "player's picture"};
 
 Kind KindOf(const QQuickItem& item) {
     if (const QString text = TextOf(item); !text.isEmpty()) {
@@ -97,7 +120,7 @@ Kind KindOf(const QQuickItem& item) {
     if (const QString picture = PictureOf(item); !picture.isEmpty()) {
         if (IsPiece(item))
             return picture.startsWith(u"cards/") ? Kind::Card : Kind::Tile;
-        return Kind::Other;
+        return picture.startsWith(u"avatars/") ? Kind::Avatar : Kind::Other;
     }
     const bool isControl = item.inherits("QQuickAbstractButton") || item.inherits("QQuickMouseArea");
     return isControl && item.isEnabled() && !item.objectName().isEmpty() ? Kind::Button : Kind::Other;
@@ -231,6 +254,7 @@ struct Drawn {
     bool IsClippedByList;
     bool Paints;
     Kind What;
+    double Opacity;
 };
 
 class Reading {
@@ -238,9 +262,10 @@ public:
     explicit Reading(QQuickItem& canvas) : _canvas(canvas) {}
 
     /// In the order that they are drawn in, so that a later one lies above an earlier one.
-    void Walk(QQuickItem& item, QRectF clip, bool isInList) {
+    void Walk(QQuickItem& item, QRectF clip, bool isInList, double opacity) {
         if (!item.isVisible() || item.opacity() <= 0)
             return;
+        opacity *= item.opacity();
         const QRectF box = _canvas.mapRectFromItem(&item, {0, 0, item.width(), item.height()});
         const QRectF drawn = _canvas.mapRectFromItem(&item, DrawnArea(item));
         const QList<QQuickItem*> children = QQuickItemPrivate::get(&item)->paintOrderChildItems();
@@ -248,12 +273,12 @@ public:
         const bool isInnerList = isInList || (item.clip() && item.inherits("QQuickFlickable"));
         for (QQuickItem* child : children) {
             if (child->z() < 0)
-                Walk(*child, inner, isInnerList);
+                Walk(*child, inner, isInnerList, opacity);
         }
-        Items.push_back({&item, drawn & clip, drawn, isInList, Paints(item), KindOf(item)});
+        Items.push_back({&item, drawn & clip, drawn, isInList, Paints(item), KindOf(item), opacity});
         for (QQuickItem* child : children) {
             if (child->z() >= 0)
-                Walk(*child, inner, isInnerList);
+                Walk(*child, inner, isInnerList, opacity);
         }
     }
 
@@ -270,7 +295,7 @@ public:
           _sitesOwn(inspection.SitesOwn) {
         QQuickItem& root = canvas.window() ? *canvas.window()->contentItem() : canvas;
         Reading reading(canvas);
-        reading.Walk(root, _screen, false);
+        reading.Walk(root, _screen, false, 1);
         _items = std::move(reading.Items);
     }
 
@@ -286,8 +311,14 @@ public:
                 if (_checksEnglish)
                     CheckLanguage(item);
             }
+            if (_checksEnglish && PictureOf(*item.Item).contains(u"/en_"))
+                Add(Rule::English, Describe(*item.Item) + " is the English picture", item.Shown, {});
             if (item.What != Kind::Other)
                 CheckCover(index);
+            if ((item.What == Kind::Card || item.What == Kind::Tile) && item.Opacity < Opaque)
+                Add(Rule::SeeThrough,
+                    QStringLiteral("%1 is drawn at %2% opacity").arg(Describe(*item.Item)).arg(int(item.Opacity * 100)),
+                    item.Shown, {});
         }
         return std::move(_findings);
     }
@@ -324,7 +355,7 @@ private:
         const double wider = (text.property("contentWidth").toDouble() - text.width()) * scale;
         const double taller = (text.property("contentHeight").toDouble() - text.height()) * scale;
         QString fault;
-        if (text.property("truncated").toBool())
+        if (text.property("truncated").toBool() && item.What != Kind::Name)
             fault = "is cut short";
         else if (wider > Slack)
             fault = QStringLiteral("is %1 wider than its box").arg(wider, 0, 'f', 0);
@@ -353,7 +384,7 @@ private:
         static const QRegularExpression latinWord(R"(\b[A-Za-z]{3,}\b)");
         QStringList english;
         for (const QRegularExpressionMatch& match : latinWord.globalMatch(words)) {
-            if (!LatinWordsOfOurOwn.contains(match.captured()))
+            if (!IsAllowed(text, match.captured()))
                 english.append(match.captured());
         }
         if (!english.isEmpty())
@@ -410,12 +441,18 @@ private:
 } // namespace
 
 QString NameOf(LayoutFinding::Rule rule) {
-    constexpr const char* names[] = {"small text", "covered", "overflow", "English", "two dialogs"};
+    constexpr const char* names[] = {"small text", "covered", "see-through", "overflow", "English", "two dialogs"};
     return names[int(rule)];
 }
 
 std::vector<LayoutFinding> InspectLayout(QQuickItem& canvas, const LayoutInspection& inspection) {
     return Inspection(canvas, inspection).Run();
+}
+
+std::vector<LayoutFinding> InspectLayout(const Driver& app, bool checksEnglish, const QStringList& sitesOwn) {
+    QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
+    const QRectF screen = canvas.mapRectFromScene(QRectF(QPointF(), canvas.window()->size()));
+    return InspectLayout(canvas, {.Screen = screen, .ChecksEnglish = checksEnglish, .SitesOwn = sitesOwn});
 }
 
 } // namespace Nimbra::Testing

@@ -9,9 +9,11 @@ class QQuickItem;
 
 namespace Nimbra::Testing {
 
+class Driver;
+
 /// What the player would find wrong with a screen: one line each.
 struct LayoutFinding {
-    enum class Rule { SmallText, Covered, Overflow, English, TwoDialogs };
+    enum class Rule { SmallText, Covered, SeeThrough, Overflow, English, TwoDialogs };
     Rule Kind;
     /// The items' paths and what is wrong with them.
     QString Line;
@@ -33,11 +35,15 @@ struct LayoutInspection {
 
 /// Reads every visible item on `canvas` and finds:
 /// - a text drawn under 20 units high on the canvas;
-/// - a name, an amount, a card, a tile or an enabled button more than a sliver covered by a painted item drawn above it
-///   that is not its own part, or two dialogs open at once;
-/// - a text wider or taller than its box, cut short, or out of the screen;
-/// - with `ChecksEnglish`, a text of our own that holds a word of three or more Latin letters.
+/// - a name, an amount, a card, a tile, a player's picture or an enabled button more than a sliver covered by a painted
+///   item drawn above it that is not its own part, or two dialogs open at once;
+/// - a card or tile drawn see-through, so that what lies beneath shows through it;
+/// - a text wider or taller than its box, cut short (a player's name may be, as a last resort), or out of the screen;
+/// - with `ChecksEnglish`, a text of our own that holds a word of three or more Latin letters, or a picture of words
+///   drawn in English ("prize/en_normal") where each language has its own.
 /// Under an open dialog only the dialog is read.
 std::vector<LayoutFinding> InspectLayout(QQuickItem& canvas, const LayoutInspection& inspection);
+/// The same for the app's screen at its current size.
+std::vector<LayoutFinding> InspectLayout(const Driver& app, bool checksEnglish, const QStringList& sitesOwn = {});
 
 } // namespace Nimbra::Testing
