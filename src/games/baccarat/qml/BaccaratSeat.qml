@@ -6,8 +6,10 @@ import Nimbra.TableController
 FamilySeat {
     id: seat
 
-    // The seats stand plate to plate, with no room for a slot above or below them.
-    statusY: 50
+    // The seats stand plate to plate, with no room for a slot above or below them: the slot lies beside the picture,
+    // towards the felt, the winner's ribbon under the amount.
+    statusY: 4
+    slotBeside: true
     stacksResult: true
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5

@@ -7,7 +7,7 @@ import Nimbra.TableController
 FamilySeat {
     id: seat
 
-    // The dealer's seat, from the middle of the canvas, where paid chips come from and lost ones go.
+    // The dealer's seat, from the middle of the canvas: paid chips come from beside its plate and lost ones go there.
     property real dealerX: 0
     property real dealerY: 222
     // The dealer's place, at the head of the table.
@@ -45,8 +45,8 @@ FamilySeat {
     }
     Item {
         objectName: "dealerPosition"
-        x: seat.width / 2 + seat.dealerX - seat.cx + 11
-        y: seat.height / 2 - (seat.dealerY - seat.cy) - 42
+        x: seat.width / 2 + seat.dealerX - seat.cx - 112
+        y: seat.height / 2 - (seat.dealerY - seat.cy) - 15
     }
 
     Template {

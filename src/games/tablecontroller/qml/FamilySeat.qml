@@ -80,7 +80,7 @@ Place {
 
             Rectangle {
                 objectName: "submittedCardsImage"
-                x: seat.width / 2 + seat.inward * 40 - width / 2
+                x: seat.width / 2 + seat.inward * 60 - width / 2
                 y: 42
                 width: 40
                 height: 40
@@ -98,10 +98,10 @@ Place {
         Grid {
             id: resultRow
 
-            x: seat.stacksResult ? (seat.width - width) / 2
-                : seat.slotBeside ? (seat.inward > 0 ? seat.width + 6 : -width - 6)
+            x: seat.slotBeside ? (seat.inward > 0 ? seat.width + 4 : -width - 4)
+                : seat.stacksResult ? (seat.width - width) / 2
                 : seat.inward > 0 ? 0 : seat.width - width
-            y: seat.statusY - (seat.stacksResult && winner.visible ? 40 : 0)
+            y: seat.statusY - (seat.stacksResult && !seat.slotBeside && winner.visible ? 40 : 0)
             columns: seat.stacksResult ? 1 : 3
             layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
             horizontalItemAlignment: Grid.AlignHCenter
