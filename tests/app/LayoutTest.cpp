@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <map>
 #include <set>
 
 namespace Nimbra::Testing {
@@ -21,23 +22,14 @@ using Rule = LayoutFinding::Rule;
 
 /// Tables whose layout is still being mended: their findings are written down and printed, but do not fail. Take a
 /// table off the list once it has none.
-const std::set<QString> BeingMended = {"Baccarat",
-                                       "BaccaratDealer",
-                                       "BandarSakong",
-                                       "BigTwo",
-                                       "CapsaDealer",
-                                       "CapsaPlayer",
-                                       "Ceme",
-                                       "CemeAdu",
-                                       "DominoDealer",
-                                       "DominoPlayer",
-                                       "OmahaPoker",
-                                       "Poker",
-                                       "PokerDealer",
-                                       "PrivatePoker",
-                                       "SuperTen",
-                                       "ThreeCardPokerDealer",
-                                       "ThreeCardPokerPlayer"};
+const std::set<QString> BeingMended = {
+    "Baccarat",     "BaccaratDealer",       "BandarSakong",        "Ceme",  "CemeAdu",
+    "DominoDealer", "DominoPlayer",         "OmahaPoker",          "Poker", "PrivatePoker",
+    "SuperTen",     "ThreeCardPokerDealer", "ThreeCardPokerPlayer"};
+
+/// Words that a table's own rules give as they stand in every language: the Baccarat board's win counters.
+const std::map<QString, QStringList> FixedWords = {{"Baccarat", {"PLAYER", "BANKER", "TIE"}},
+                                                   {"BaccaratDealer", {"PLAYER", "BANKER", "TIE"}}};
 
 constexpr Language Languages[] = {Language::PT, Language::CN, Language::TH};
 constexpr QSize Screens[] = {{1280, 720}, {800, 360}, {1024, 768}};
@@ -57,7 +49,9 @@ public:
 
     void Inspect(AppDriver& app, Language language, const QString& moment) {
         const QString where = QStringLiteral("%1 %2 %3").arg(_table, LanguageCode(language), moment);
-        const QStringList sitesOwn = {app.ServerTable().Info().Name};
+        QStringList sitesOwn = {app.ServerTable().Info().Name};
+        if (const auto fixed = FixedWords.find(_table); fixed != FixedWords.end())
+            sitesOwn += fixed->second;
         // The same fault at several sizes is one line.
         std::map<QString, QStringList> sizesOf;
         QStringList lines;
