@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <map>
 #include <set>
 
 namespace Nimbra::Testing {
@@ -21,10 +22,12 @@ using Rule = LayoutFinding::Rule;
 
 /// Tables whose layout is still being mended: their findings are written down and printed, but do not fail. Take a
 /// table off the list once it has none.
-const std::set<QString> BeingMended = {
-    "Baccarat",   "BaccaratDealer", "BandarSakong", "BigTwo",       "CapsaDealer", "CapsaPlayer",
-    "OmahaPoker", "Poker",          "PokerDealer",  "PrivatePoker", "SuperTen",
-};
+const std::set<QString> BeingMended = {"Baccarat", "BaccaratDealer", "BandarSakong", "OmahaPoker",
+                                       "Poker",    "PrivatePoker",   "SuperTen"};
+
+/// Words that a table's own rules give as they stand in every language: the Baccarat board's win counters.
+const std::map<QString, QStringList> FixedWords = {{"Baccarat", {"PLAYER", "BANKER", "TIE"}},
+                                                   {"BaccaratDealer", {"PLAYER", "BANKER", "TIE"}}};
 
 constexpr Language Languages[] = {Language::PT, Language::CN, Language::TH};
 constexpr QSize Screens[] = {{1280, 720}, {800, 360}, {1024, 768}};
@@ -44,7 +47,9 @@ public:
 
     void Inspect(AppDriver& app, Language language, const QString& moment) {
         const QString where = QStringLiteral("%1 %2 %3").arg(_table, LanguageCode(language), moment);
-        const QStringList sitesOwn = {app.ServerTable().Info().Name};
+        QStringList sitesOwn = {app.ServerTable().Info().Name};
+        if (const auto fixed = FixedWords.find(_table); fixed != FixedWords.end())
+            sitesOwn += fixed->second;
         // The same fault at several sizes is one line.
         std::map<QString, QStringList> sizesOf;
         QStringList lines;
