@@ -5,7 +5,8 @@ import Nimbra.Framework
 RoomSeat {
     component Status: Badge {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -24
+        // In the status slot, on its pill when the seat is reserved, folded or all in.
+        y: -28
         visible: false
         maximumWidth: 148
     }

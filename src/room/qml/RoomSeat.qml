@@ -8,31 +8,40 @@ Item {
 
     property alias highlighted: plate.highlighted
     property alias halo: plate.halo
+    property alias pictureHidden: plate.pictureHidden
 
     width: plate.width
     height: plate.height
 
     SeatPlate { id: plate }
+    // The status slot, above the picture and clear of it: the reserved countdown, and at a betting seat its last
+    // action, lie on this dark pill. It is low enough to pass under the plate of a seat that stands close above.
     Rectangle {
         objectName: "StatusUnderlay"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 4
-        width: 80
-        height: 80
-        radius: 40
+        y: 8 - height
+        width: parent.width + 8
+        height: reserved.visible ? 48 : 40
+        radius: 20
         visible: false
         color: Theme.shade
     }
+    // Two lines, the word and the seconds left.
     Caption {
+        id: reserved
+
         objectName: "Status_Reserved"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 16
+        y: -38
         width: parent.width
-        height: 58
+        height: 44
         visible: false
         color: Theme.goldLight
-        style: Text.Outline
-        styleColor: Theme.room
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 22
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontSmall
+        elide: Text.ElideNone
         font { pixelSize: Theme.fontSmall; bold: true }
     }
     // Over the seat, ending where the cards begin.

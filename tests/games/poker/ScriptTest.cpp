@@ -7,6 +7,7 @@
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
 #include "support/ItemSearch.h"
+#include "support/LayoutCheck.h"
 
 #include <QQuickItem>
 
@@ -664,6 +665,45 @@ TEST_F(PokerScript, CountdownsStartAfreshAndATurnOfNoLengthShowsAnEmptyRing) {
     EXPECT_EQ(Find("seat4/turnRing").Get("fill").toDouble(), 0);
 }
 
+/// The digits count down a second apart and clear a second after 0; the ring starts at the seconds' share of three,
+/// drains at a third a second, and the dealer is greyed while the count runs.
+TEST_F(PokerScript, TheStartIsCountedInDigitsOverARingOfThreeSeconds) {
+    struct Moment {
+        Seconds after;
+        const char* text;
+        double fill;
+    };
+    struct Case {
+        const char* what;
+        int start;
+        bool cancelled;
+        std::vector<Moment> moments;
+    };
+    const std::vector<Case> cases{
+        {"five seconds", 5, false, {{0s, "5", 1}, {1s, "4", 2.0 / 3}, {2s, "2", 0}, {2s, "0", 0}, {1s, "", 0}}},
+        {"two seconds", 2, false, {{0s, "2", 2.0 / 3}, {1s, "1", 1.0 / 3}, {1s, "0", 0}, {1s, "", 0}}},
+        {"none", 0, false, {{0s, "", 0}}},
+        {"cancelled", 5, true, {{0s, "", 0}}},
+    };
+    JoinSeated();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Push(7229, Int(each.start));
+        if (each.cancelled) {
+            Pass(1s);
+            Push(7230);
+        }
+        for (const Moment& moment : each.moments) {
+            Pass(moment.after);
+            const bool running = *moment.text != 0;
+            EXPECT_EQ(Text("startText"), moment.text);
+            EXPECT_NEAR(Find("startRing").Get("fill").toDouble(), moment.fill, 0.02);
+            EXPECT_EQ(IsShown("startOverlay"), running);
+            EXPECT_EQ(Find("dealerPicture").Get("tint").value<QColor>() == QColor(Qt::white), !running);
+        }
+    }
+}
+
 TEST_F(PokerScript, ABuyBackIsOfferedWhileTheSeatIsHeld) {
     JoinSeated(Welcome(), 0);
     Push(7216);
@@ -789,6 +829,73 @@ TEST_F(PokerScript, TheWideControlsStepByAThousandAndNeverSendMoreThanShownOrHel
     YourTurn(0, 0, 20);
     Tap("Group_Check_Fold_Bet/confirmButton");
     EXPECT_EQ(LastSent(4).AsDecimal(), Decimal(12'345) / 1000) << "cut where rounding would pass the chips";
+}
+
+/// At both sizes of table, full, in the three languages whose texts are longest or drawn in other fonts: while every
+/// other seat is reserved, at a raise of 25,000,000 from each, at their all-ins and at the showdown, nothing covers a
+/// name, an amount, a card, a picture or a button that may be pressed.
+TEST_F(PokerScript, NothingIsCoveredWhileSeatsAreReservedOrAtTheHandsLoudestMoments) {
+    struct Table {
+        GameType game;
+        int seats;
+        const char* flags;
+    };
+    for (const char* code : {"PT", "CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        for (const Table table : {Table{GameType::Poker, 9, "01 01 01 01 01 01 01 01 01"},
+                                  Table{GameType::PrivatePoker, 5, "01 01 01 01 01 00 00 00 00"}}) {
+            SCOPED_TRACE(std::string(code) + " with " + std::to_string(table.seats) + " seats");
+            JoinSeated(Welcome(table.game, "global", static_cast<std::uint8_t>(table.seats)), 1'250'300'000);
+            std::vector<int> others;
+            for (int seat = 0; seat < table.seats; ++seat) {
+                if (seat == 3)
+                    continue;
+                others.push_back(seat);
+                Push(1000, SeatRecord(seat, "Nguyễn Thị Minh Khai", 40'000'000));
+            }
+            Push(6, Bytes(std::string("00BC614E 00 01 02 ") + table.flags));
+            Push(7, Bytes("00 0000000000000000 0C 19 FF FF"));
+            Pass(1.1s);
+            const bool checksEnglish = std::string(code) != "PT";
+
+            for (const int seat : others)
+                Push(7220, Int(seat));
+            Pass(1s);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Lisboa"}), "") << "while reserved";
+            Screenshot(QString("poker/reserved-%1-%2").arg(code).arg(table.seats));
+            for (const int seat : others)
+                Push(7221, Int(seat));
+
+            for (const int seat : others) {
+                Push(12, Bytes(QString("%1 0000001E").arg(seat, 8, 16, QChar('0')).toStdString()));
+                Push(19,
+                     Bytes(QString("%1").arg(seat, 2, 16, QChar('0')).toStdString() + Money(0) + Money(25'000'000)));
+                Push(7228, "GLRaise;0");
+            }
+            Pass(1s);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Lisboa"}), "") << "at the raises";
+            for (const int seat : others)
+                Push(seat % 2 == 0 ? 16 : 15, Int(seat));
+            Pass(0.5s);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Lisboa"}), "") << "at the all-ins and folds";
+            Screenshot(QString("poker/all-in-%1-%2").arg(code).arg(table.seats));
+
+            Push(13);
+            Push(18, Bytes("00" + Money(0) + Money(25'000'000ULL * others.size()) + Money(0) + table.flags));
+            for (const int card : {2, 15, 28, 41, 7})
+                Push(17, Int(card));
+            for (const int seat : others)
+                Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
+            Push(22);
+            Pass(1.5s);
+            Push(23, Bytes("00 03 000000010100000000 01 0C 19 00 0D 1A"));
+            Pass(2s);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Lisboa"}), "") << "at the showdown";
+            Screenshot(QString("poker/showdown-%1-%2").arg(code).arg(table.seats));
+            Push(9);
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
 }
 
 /// At every seat of both sizes of table, and on both screens: the player's own cards, and every seat's cards at the

@@ -9,6 +9,7 @@
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
 #include "support/ItemSearch.h"
+#include "support/LayoutCheck.h"
 
 #include <gmock/gmock.h>
 
@@ -202,6 +203,37 @@ TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {
     Push(12);
     EXPECT_FALSE(IsShown("winAmount") || IsShown("seat5/winnerSign") || IsShown("seat5/holdingCard1"));
     EXPECT_EQ(Text("gameId"), "");
+}
+
+/// With every seat taken and reserved, before the deal and with the cards revealed, in the languages whose texts are
+/// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture.
+TEST_F(BandarSakongTable, AReservedSeatCoversNothing) {
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        Join("global", {{"a", "1000"}, {"b", "10000"}, {"c", "100000"}});
+        for (int seat = 0; seat < 9; ++seat) {
+            if (seat != 3)
+                Seat(seat, "Nguyễn Thị Minh Khai", 40'000'000);
+        }
+        SitAs(3, 10'000);
+        const bool checksEnglish = language != Language::PT;
+        for (int seat = 0; seat < 9; ++seat)
+            Push(7220, Hex("0000000" + std::to_string(seat)));
+        Pass(1s);
+        EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Monaco 1"}), "") << "before the deal";
+        Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
+        Push(4, Hex("0C 19 26"));
+        Pass(1.1s);
+        for (int seat = 0; seat < 9; ++seat)
+            Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));
+        Push(7);
+        Pass(0.6s);
+        EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Monaco 1"}), "") << "with the cards revealed";
+        Screenshot("sakong/reserved-" + LanguageCode(language));
+        Push(12);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 TEST_F(BandarSakongTable, TheOwnCardsGoWithTheRoundAndASessionEndTakesThePlaceOfAMessage) {
