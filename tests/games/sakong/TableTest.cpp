@@ -135,6 +135,37 @@ INSTANTIATE_TEST_SUITE_P(
                     StackCase{"global", "01312D00", QStringList(15, "1M")},
                     StackCase{"casual", "00000007", {"5", "1", "1"}}));
 
+/// One digit serves the start and the time to show the cards: it counts by the last digit, a second apart, holds 0 at
+/// the end, and shows 0 when the count is cancelled or the time is up.
+TEST_F(BandarSakongTable, TheTimerCountsByItsLastDigit) {
+    struct Case {
+        const char* what;
+        std::int16_t opCode;
+        int seconds;
+        std::int16_t stop;
+        std::vector<std::pair<Seconds, const char*>> digits;
+    };
+    const std::vector<Case> cases{
+        {"a start of 12", 7229, 12, 0, {{0s, "2"}, {1s, "1"}, {1s, "0"}, {1s, "9"}, {9s, "0"}, {2s, "0"}}},
+        {"the time to show", 5, 3, 0, {{0s, "3"}, {1s, "2"}, {2s, "0"}}},
+        {"a cancelled start", 7229, 8, 7230, {{1s, "7"}, {0s, "0"}}},
+        {"the time up", 5, 6, 7, {{2s, "4"}, {0s, "0"}}},
+    };
+    Join();
+    SitAs(4, 1000);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Push(each.opCode, Hex(QString("%1").arg(each.seconds, 8, 16, QChar('0')).toStdString()));
+        for (std::size_t step = 0; step < each.digits.size(); ++step) {
+            const auto& [after, digit] = each.digits[step];
+            Pass(after);
+            if (each.stop != 0 && step + 1 == each.digits.size())
+                Push(each.stop);
+            EXPECT_EQ(Find("digit").Get("name").toString(), QString("digits/") + digit) << "step " << step;
+        }
+    }
+}
+
 TEST_F(BandarSakongTable, TheBankerHasNoBarAndALabelWhenMissing) {
     Join();
     EXPECT_TRUE(IsShown("noBanker"));
