@@ -9,6 +9,12 @@ Item {
     property alias highlighted: plate.highlighted
     property alias halo: plate.halo
     property alias pictureHidden: plate.pictureHidden
+    // Where a status lies: its badge is centred on this.
+    readonly property alias statusSlot: underlay
+    // In the top row the slot above the picture would reach into the top bar: there it stands beside the picture,
+    // on the side away from the felt's centre.
+    readonly property bool statusBeside: y + 8 - 48 < Theme.barHeight
+    readonly property bool onTheLeft: x + width / 2 < (parent ? parent.width / 2 : 0)
 
     width: plate.width
     height: plate.height
@@ -17,10 +23,12 @@ Item {
     // The status slot, above the picture and clear of it: the reserved countdown, and at a betting seat its last
     // action, lie on this dark pill. It is low enough to pass under the plate of a seat that stands close above.
     Rectangle {
+        id: underlay
+
         objectName: "StatusUnderlay"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 8 - height
-        width: parent.width + 8
+        x: !seat.statusBeside ? (seat.width - width) / 2 : seat.onTheLeft ? -width - 4 : seat.width + 4
+        y: seat.statusBeside ? 0 : 8 - height
+        width: seat.width + 8
         height: reserved.visible ? 48 : 40
         radius: 20
         visible: false
@@ -31,8 +39,7 @@ Item {
         id: reserved
 
         objectName: "Status_Reserved"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: -38
+        anchors.centerIn: underlay
         width: parent.width
         height: 44
         visible: false
