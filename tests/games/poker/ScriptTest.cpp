@@ -3,6 +3,7 @@
 #include "engine/platform/Localization.h"
 #include "framework/SceneNames.h"
 #include "framework/gameclient/GameClientEntry.h"
+#include "framework/ui/Extensions.h"
 #include "games/poker/Scenes.h"
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
@@ -667,6 +668,35 @@ TEST_F(PokerScript, CountdownsStartAfreshAndATurnOfNoLengthShowsAnEmptyRing) {
 
 /// The digits count down a second apart and clear a second after 0; the ring starts at the seconds' share of three,
 /// drains at a third a second, and the dealer is greyed while the count runs.
+/// A pot shows its whole amount, over up to fifteen chips of the largest kinds first: five in the middle stack, then
+/// five on the left and five on the right, and one chip of the smallest kind for a remainder.
+TEST_F(PokerScript, APotStacksItsAmountInFifteenChipsAtTheMost) {
+    const std::vector<std::pair<std::uint64_t, QStringList>> cases{
+        {0, {}},
+        {999, {"red"}},
+        {187'000, {"black", "purple", "orange", "orange", "orange", "blue", "red", "red"}},
+        {1'700'000, QStringList(15, "black")},
+    };
+    JoinSeated();
+    for (const auto& [amount, colours] : cases) {
+        SCOPED_TRACE(amount);
+        StartHand();
+        Push(18, Bytes("00" + Money(0) + Money(amount) + Money(0) + "00 00 00 01 01 00 00 00 00"));
+        Pass(1s);
+        QStringList shown;
+        for (const char* stack : {"mainStack", "leftStack", "rightStack"}) {
+            for (int level = 0; level < 5; ++level) {
+                const Node chip = Find(QString("pots/pot/%1/chip%2").arg(stack).arg(level));
+                if (chip.IsShown())
+                    shown << chip.Get("name").toString().remove("chips/").remove("_side");
+            }
+        }
+        EXPECT_EQ(shown, colours);
+        EXPECT_EQ(Text("pots/pot/amountText"), Extensions::ToStringWithCommas(Decimal(amount)));
+        Push(9);
+    }
+}
+
 TEST_F(PokerScript, TheStartIsCountedInDigitsOverARingOfThreeSeconds) {
     struct Moment {
         Seconds after;
