@@ -697,6 +697,49 @@ TEST_F(PokerScript, APotStacksItsAmountInFifteenChipsAtTheMost) {
     }
 }
 
+/// Board cards dealt together show their faces in their places at once, and then fly in from the dealer one after the
+/// other, 0.05 s apart, each for 0.3 s; a sixth has no place.
+TEST_F(PokerScript, TheBoardCardsFlyInOneAfterTheOther) {
+    JoinSeated();
+    StartHand();
+    const Seconds dealt = Clock.Now();
+    for (const int card : {0, 12, 25, 26, 51, 7})
+        Push(17, Int(card));
+    // Each push takes a frame, so the first cards may be on their way already.
+    std::vector<std::vector<Point>> frames;
+    std::vector<Seconds> times;
+    for (const Seconds end = Clock.Now() + 1s; Clock.Now() < end; Step()) {
+        times.push_back(Clock.Now() - dealt);
+        auto& places = frames.emplace_back();
+        for (int place = 0; place < 5; ++place)
+            places.push_back(Find(QString("board/card%1").arg(place)).WorldPosition());
+    }
+    QStringList faces;
+    for (int place = 0; place < 5; ++place)
+        faces << Find(QString("board/card%1").arg(place)).Get("name").toString();
+    EXPECT_EQ(faces,
+              (QStringList{"cards/spade_2", "cards/spade_A", "cards/heart_A", "cards/clover_2", "cards/diamond_A"}));
+    // When each card was last seen on its way, and when first.
+    std::vector<double> first(5, -1), last(5, -1);
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        for (int place = 0; place < 5; ++place) {
+            const Point now = frames[frame][place];
+            const Point home = frames.back()[place];
+            if (std::abs(now.X - home.X) + std::abs(now.Y - home.Y) > 0.5) {
+                if (first[place] < 0)
+                    first[place] = times[frame].count();
+                last[place] = times[frame].count();
+            }
+        }
+    }
+    for (int place = 0; place < 5; ++place) {
+        EXPECT_NEAR(last[place], 0.05 * (place + 1) + 0.3, 0.04) << "card " << place << " lands";
+        if (place >= 2) {
+            EXPECT_NEAR(first[place], 0.05 * (place + 1), 0.04) << "card " << place << " sets off";
+        }
+    }
+}
+
 TEST_F(PokerScript, TheStartIsCountedInDigitsOverARingOfThreeSeconds) {
     struct Moment {
         Seconds after;
