@@ -179,6 +179,40 @@ TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// A pot is awarded once the hands are shown: a shown winning hand is lit for 0.75 s first; then the winner's sign and
+/// the name of its rank appear, and the pot flies to the winner's seat.
+TEST_F(SuperTenTable, APotGoesToItsWinnerAfterItsHandIsLit) {
+    struct Case {
+        bool showHand;
+        Seconds before;
+    };
+    for (const Case each : {Case{true, 0.75s}, Case{false, 0s}}) {
+        SCOPED_TRACE(each.showHand ? "a shown hand" : "a hand not shown");
+        Deal();
+        Push(14, AddBetsToPotPacket{0, 0, 3000, 1000});
+        Pass(1.5s);
+        Push(6, HandCardPacket{1, {0, 1, 2}, 9});
+        Push(6, HandCardPacket{3, {12, 51, 22}, 2});
+        Push(5);
+        Pass(0.6s);
+        const Point anchor = Find("pot").WorldPosition();
+        Push(7, PlayerWinPotPacket{0, 1, each.showHand, Sakong::Shared::HandRank::SuperTen});
+        if (each.before > 0s) {
+            Pass(each.before - 0.1s);
+            EXPECT_FALSE(IsShown("seat1/winnerSign"));
+            EXPECT_EQ(Find("seat1/winnerBadge").Alpha(), 0);
+            EXPECT_EQ(Find("pot").WorldPosition().X, anchor.X) << "the pot waits at its place";
+        }
+        Pass(0.3s);
+        EXPECT_TRUE(IsShown("seat1/winnerSign"));
+        EXPECT_GT(Find("seat1/winnerBadge").Alpha(), 0);
+        EXPECT_EQ(Text("seat1/winnerBadge"), Tr("^sakong_rank_10"));
+        EXPECT_NE(Find("pot").WorldPosition().X, anchor.X) << "the pot is on its way";
+        EXPECT_FALSE(IsShown("seat3/winnerSign"));
+        Push(18);
+    }
+}
+
 TEST_F(SuperTenTable, ABadMessageChangesNothing) {
     Deal();
     AllowErrors();
