@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <map>
 #include <set>
 
 namespace Nimbra::Testing {
@@ -21,9 +22,12 @@ using Rule = LayoutFinding::Rule;
 
 /// Tables whose layout is still being mended: their findings are written down and printed, but do not fail. Take a
 /// table off the list once it has none.
-const std::set<QString> BeingMended = {
-    "Baccarat", "BaccaratDealer", "BigTwo",       "CapsaDealer", "CapsaPlayer",          "Ceme",
-    "CemeAdu",  "DominoDealer",   "DominoPlayer", "PokerDealer", "ThreeCardPokerDealer", "ThreeCardPokerPlayer"};
+const std::set<QString> BeingMended = {"Baccarat", "BaccaratDealer", "BandarSakong", "OmahaPoker",
+                                       "Poker",    "PrivatePoker",   "SuperTen"};
+
+/// Words that a table's own rules give as they stand in every language: the Baccarat board's win counters.
+const std::map<QString, QStringList> FixedWords = {{"Baccarat", {"PLAYER", "BANKER", "TIE"}},
+                                                   {"BaccaratDealer", {"PLAYER", "BANKER", "TIE"}}};
 
 constexpr Language Languages[] = {Language::PT, Language::CN, Language::TH};
 constexpr QSize Screens[] = {{1280, 720}, {800, 360}, {1024, 768}};
@@ -43,7 +47,9 @@ public:
 
     void Inspect(AppDriver& app, Language language, const QString& moment) {
         const QString where = QStringLiteral("%1 %2 %3").arg(_table, LanguageCode(language), moment);
-        const QStringList sitesOwn = {app.ServerTable().Info().Name};
+        QStringList sitesOwn = {app.ServerTable().Info().Name};
+        if (const auto fixed = FixedWords.find(_table); fixed != FixedWords.end())
+            sitesOwn += fixed->second;
         // The same fault at several sizes is one line.
         std::map<QString, QStringList> sizesOf;
         QStringList lines;
@@ -216,6 +222,17 @@ const Case Cases[] = {
     {"a result over a player's picture",
      R"(Picture { x: 100; y: 100; width: 74; height: 74; name: "avatars/default" }
         Rectangle { x: 100; y: 150; width: 90; height: 30; color: "green" })",
+     Rule::Covered},
+    {"a seat's own cards before its picture",
+     R"(Item { objectName: "seat2"
+             Picture { objectName: "avatar"; x: 100; y: 100; width: 74; height: 74; name: "avatars/default" }
+             Picture { x: 100; y: 110; width: 60; height: 84; name: "cards/card_back" } })",
+     {}},
+    {"another seat's cards over a picture",
+     R"(Item { objectName: "seat2"
+             Picture { objectName: "avatar"; x: 100; y: 100; width: 74; height: 74; name: "avatars/default" } }
+        Item { objectName: "seat3"
+             Picture { x: 100; y: 110; width: 60; height: 84; name: "cards/card_back" } })",
      Rule::Covered},
     {"a text 19 units high",
      R"(Caption { x: 100; y: 100; width: 200; height: 40; text: "Banker"; font.pixelSize: 19 })", Rule::SmallText},

@@ -215,6 +215,24 @@ bool AreOneHand(const QQuickItem& a, const QQuickItem& b) {
     return aUp == bUp || (aUp && bUp && aUp->parentItem() == bUp->parentItem());
 }
 
+/// The seat that an item belongs to: its nearest ancestor named for a seat.
+const QQuickItem* SeatOf(const QQuickItem& item) {
+    static const QRegularExpression seatName(R"(^seat\d*$)", QRegularExpression::CaseInsensitiveOption);
+    for (const QQuickItem* at = item.parentItem(); at; at = at->parentItem()) {
+        if (seatName.match(at->objectName()).hasMatch())
+            return at;
+    }
+    return nullptr;
+}
+
+/// A seat's own cards or tiles may lie before its picture, as a hand is held before the player; a text, a chip or
+/// another seat's cards may not.
+bool IsHandBeforeItsPicture(const QQuickItem& picture, const QQuickItem& above) {
+    const QQuickItem* seat = SeatOf(picture);
+    const QQuickItem* piece = PieceOf(above);
+    return seat && piece && SeatOf(*piece) == seat;
+}
+
 /// Light laid over the felt for a win, which the things beneath show through.
 bool IsLight(const QQuickItem& item) {
     static const QStringList lights = {"effects/glow", "effects/halo", "effects/rays", "effects/sparkle"};
@@ -401,7 +419,8 @@ private:
         double worstShare = SliverShare;
         for (auto above = _items.begin() + std::ptrdiff_t(index) + 1; above != _items.end(); ++above) {
             if (!above->Paints || IsLight(*above->Item) || AreOneThing(*item.Item, *above->Item) ||
-                AreOneHand(*item.Item, *above->Item))
+                AreOneHand(*item.Item, *above->Item) ||
+                (item.What == Kind::Avatar && IsHandBeforeItsPicture(*item.Item, *above->Item)))
                 continue;
             const QRectF overlap = item.Shown & above->Shown;
             const double share = Area(overlap) / area;

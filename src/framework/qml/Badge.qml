@@ -17,6 +17,8 @@ Rectangle {
     property int fontSize: Theme.fontSmall
     // A badge that is given its width takes that as its maximumWidth too.
     property real maximumWidth: 240
+    // Cuts a text too long for the widest badge short, instead of shrinking it.
+    property bool elides: false
     readonly property real inset: picture ? height + 2 : height * 0.4
     // Fitting a text to the width lays it out at several sizes, and a new text is laid out against the old one's
     // width before the badge has grown, so only a text too long for the widest badge is fitted to the width.
@@ -52,6 +54,6 @@ Rectangle {
         color: badge.kind === Badge.Gold ? Theme.textOnGold : Theme.text
         font.pixelSize: badge.fontSize
         font.bold: true
-        fontSizeMode: badge.overflows ? Text.Fit : Text.VerticalFit
+        fontSizeMode: badge.elides ? Text.FixedSize : badge.overflows ? Text.Fit : Text.VerticalFit
     }
 }

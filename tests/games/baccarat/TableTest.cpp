@@ -72,6 +72,47 @@ TEST_F(BaccaratTable, EachChipSendsTheWholeBetWithinTheLimitsAndTheSeatsMoney) {
     EXPECT_EQ(Text("totalPlayerBet") + Text("totalBankerBet") + Text("totalTieBet"), "10,00020,0003,000");
 }
 
+TEST_F(BaccaratTable, AStackOfAnySizeLiesBetweenItsAreasOddsAndTotal) {
+    struct Case {
+        const char* Area;
+        const char* Chip;
+        int Taps;
+        std::size_t Chips;
+        const char* Total;
+    };
+    // Player and Banker refuse each other, so Banker is not bet on.
+    const Case cases[] = {{"playerArea", "coin0", 4, 4, "totalPlayerBet"},
+                          {"tieArea", "coin6", 21, 21, "totalTieBet"},
+                          {"playerPairArea", "coin6", 16, 16, nullptr},
+                          {"bankerPairArea", "coin5", 9, 5, nullptr}};
+    Join(GameType::Baccarat, "global", {{"a", "1000"}, {"b", "20000000"}});
+    Seat(1, "Bob");
+    Seat(2, "Ann", 90'000'000);
+    Push(10030, Hex("01"));
+    for (const Case& bet : cases) {
+        Tap(bet.Chip);
+        for (int tap = 0; tap < bet.Taps; ++tap)
+            Tap(bet.Area);
+    }
+    Screenshot("baccarat/large-stacks");
+    for (const Case& bet : cases) {
+        const QString area = bet.Area;
+        std::vector<QRectF> kept = {OnCanvas(Find(area + "/areaTitle")), OnCanvas(Find(area + "/areaOdds"))};
+        if (bet.Total)
+            kept.push_back(OnCanvas(Find(bet.Total)));
+        const std::vector<Node> chips = Find(area + "/chipGrid").Children();
+        EXPECT_EQ(chips.size(), bet.Chips) << bet.Area;
+        std::vector<QRectF> stack = {OnCanvas(Find(area + "/amountText"))};
+        for (const Node& chip : chips)
+            stack.push_back(OnCanvas(chip));
+        for (const QRectF& drawn : stack) {
+            EXPECT_TRUE(OnCanvas(Find(area)).contains(drawn)) << bet.Area;
+            for (const QRectF& text : kept)
+                EXPECT_FALSE(drawn.intersects(text)) << bet.Area << " hides its title, odds or total";
+        }
+    }
+}
+
 TEST_F(BaccaratTable, ABetBelowTheLeastIsSentButTakenOffAtTheStartAndNotRepeated) {
     Join(GameType::Baccarat, "usd", {{"a", "20"}, {"b", "1000"}});
     Seat(2, "Ann", 500);
@@ -312,6 +353,42 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
     EXPECT_TRUE(FindAllVisible("bankerBead").empty()) << "an empty shoe leaves no bead";
     Tap("beadRoadButton");
     EXPECT_FALSE(IsShown("beadRoad"));
+}
+
+TEST_F(BaccaratTable, TheBeadRoadAddsOnlyWhatIsNewInTheOrderPlayed) {
+    Join();
+    struct Step {
+        const char* History;
+        const char* Beads;
+        const char* Counters;
+        bool NewShoe;
+    };
+    const Step steps[] = {{"", "", "PLAYER 0BANKER 0TIE 0", false},
+                          {"P B T PP", "P B T P", "PLAYER 2BANKER 1TIE 1", false},
+                          {"P B T PP B", "P B T P B", "PLAYER 2BANKER 2TIE 1", false},
+                          {"P B T PP B", "P B T P B", "PLAYER 2BANKER 2TIE 1", false},
+                          {"B", "B", "PLAYER 0BANKER 1TIE 0", true}};
+    for (const Step& step : steps) {
+        Push(10035, QString(step.History));
+        QStringList beads;
+        for (const Node& bead : Find("beadRoadParent").Children())
+            beads.append(bead.Name().left(1).toUpper());
+        EXPECT_EQ(beads.join(u' '), step.Beads) << step.History;
+        EXPECT_EQ(Text("totalPlayerWinText") + Text("totalBankerWinText") + Text("totalTieWinText"),
+                  QString(step.Counters))
+            << step.History;
+        EXPECT_EQ(IsShown("newRoundBanner"), step.NewShoe) << step.History;
+    }
+    Pass(5.1s);
+    EXPECT_FALSE(IsShown("newRoundBanner")) << "the new shoe's banner shows for 5 s";
+
+    // Two results of one side within 5 s show one banner, which the first one's end hides.
+    Push(10036, "B");
+    Pass(3s);
+    Push(10036, "B");
+    EXPECT_TRUE(IsShown("winObject2"));
+    Pass(2.1s);
+    EXPECT_FALSE(IsShown("winObject2"));
 }
 
 TEST_F(BaccaratTable, ABadMessageChangesNothing) {

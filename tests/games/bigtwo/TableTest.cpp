@@ -94,6 +94,29 @@ TEST_F(BigTwoTable, APlayIsJudgedAgainstThisRoundsTable) {
     EXPECT_FALSE(IsShown("handCard") || IsShown("rankButton"));
 }
 
+TEST_F(BigTwoTable, TheRefusalOfAPlayCoversNothingInPlay) {
+    Join();
+    for (const auto& [seat, name] : {std::pair{0, "Bob"}, {1, "Ann"}, {2, "Cy"}, {3, "Di"}})
+        Seat(seat, name);
+    Deal("5h 6d 7s 8h 9s Tc Jd Qh Ks Ad 2c 3s 4c");
+    for (const char* play : {"000E '20 24 28 32 36' 00000000", "000E '21 25 29 33 37' 00000001",
+                             "000E '22 26 30 34 38' 00000002", "000E '27 31 35 39 43' 00000003"})
+        Push(10016, Hex(play));
+    Play("4c");
+    ASSERT_TRUE(IsShown("invalidMove"));
+    Screenshot("bigtwo/invalid-among-plays");
+    const QRectF notice = OnCanvas(Find("invalidMove"));
+    std::vector<Node> inPlay = FindAllVisible("playedCard");
+    EXPECT_EQ(inPlay.size(), 20);
+    for (const Node& card : FindAllVisible("handCard"))
+        inPlay.push_back(card);
+    for (const char* part : {"handButtons", "passButton", "submitButton", "jackpotPrize", "seat0/profile",
+                             "seat1/profile", "seat2/profile", "seat3/profile"})
+        inPlay.push_back(Find(part));
+    for (const Node& item : inPlay)
+        EXPECT_FALSE(notice.intersects(OnCanvas(item))) << item.Path().toStdString();
+}
+
 TEST_F(BigTwoTable, SeatsShowTheirTurnsPlaysAndPasses) {
     Join();
     Push(10015, Hex("00000002 00000009 00000000 00000064 00000000 00000000 00000000 0000000B 0002 'Cy'"));

@@ -121,6 +121,12 @@ TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
     Push(10020, Hex("00000002 0003 'Bob' 00000000 0003 'Ann'"));
     EXPECT_EQ(Text("seat2/sideBetText2"), "Bob");
     EXPECT_GE(OnCanvas(Find("seat2/sideBetText2")).height(), 32) << "a pill tall enough for text of 20";
+    EXPECT_TRUE(Find("seat2/sideBetText1").Get("truncated").toBool()) << "a name too long for the pill";
+    for (const char* pill : {"seat2/sideBetText0", "seat2/sideBetText1", "seat2/sideBetText2"}) {
+        EXPECT_EQ(Find(pill).Get("fontSizeMode").toInt(), 0) << pill << ": cut short, not shrunk";
+        EXPECT_LE(OnCanvas(Find(pill)).right(), OnCanvas(Find("seat2/cardPosition10")).left())
+            << pill << ": clear of the seat's cards";
+    }
     Screenshot("capsa/three-side-bets");
     Seat(0, "");
     EXPECT_FALSE(Sees("Bob") || IsShown("seat0/sideBetText0") || IsShown("seat2/challengeButton2"));

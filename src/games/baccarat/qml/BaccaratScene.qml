@@ -27,8 +27,8 @@ FamilyTable {
     // Four seats down each side; a player banker sits at the top left, clear of the hands and across from the shoe.
     readonly property bool hasBanker: seatCount === 9
     readonly property list<point> seatCentres: [
-        Qt.point(560, 195), Qt.point(560, 65), Qt.point(560, -65), Qt.point(560, -195),
-        Qt.point(-560, -195), Qt.point(-560, -65), Qt.point(-560, 65), Qt.point(-560, 195)
+        Qt.point(554, 213), Qt.point(554, 71), Qt.point(554, -71), Qt.point(554, -213),
+        Qt.point(-554, -213), Qt.point(-554, -71), Qt.point(-554, 71), Qt.point(-554, 213)
     ]
 
     component SideSeat: BaccaratSeat {
@@ -38,7 +38,7 @@ FamilyTable {
         cx: table.seatCentres[column].x
         cy: table.seatCentres[column].y
     }
-    BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? -430 : 560; cy: 195 }
+    BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? -396 : 554; cy: 213 }
     SideSeat { objectName: "seat1"; column: table.hasBanker ? 0 : 1 }
     SideSeat { objectName: "seat2"; column: table.hasBanker ? 1 : 2 }
     SideSeat { objectName: "seat3"; column: table.hasBanker ? 2 : 3 }
@@ -76,6 +76,7 @@ FamilyTable {
         y: table.height / 2 + 50 - height / 2
         width: 130
         objectName: "playerPairArea"
+        titleLines: 2
         title: qsTr("^bac_player_pair")
         odds: "11 : 1"
         tint: Theme.info
@@ -123,6 +124,7 @@ FamilyTable {
         y: table.height / 2 + 50 - height / 2
         width: 130
         objectName: "bankerPairArea"
+        titleLines: 2
         title: qsTr("^bac_banker_pair")
         odds: "11 : 1"
         tint: Theme.danger
@@ -147,11 +149,12 @@ FamilyTable {
 
     PeekPanel { z: 44 }
 
+    // Between the top bar and the hands, so that it hides no card and no area.
     component WinBanner: Banner {
         x: (table.width - width) / 2
-        y: table.height / 2 - 40 - height / 2
+        y: 76
         z: 46
-        width: 560
+        width: 340
         visible: false
         radiant: true
     }

@@ -6,9 +6,11 @@ import Nimbra.TableController
 FamilySeat {
     id: seat
 
-    scale: 0.84
-    // The seats stand too close for a slot above the plate.
-    statusY: 50
+    // The seats stand plate to plate, with no room for a slot above or below them: the slot lies beside the picture,
+    // towards the felt, the winner's ribbon under the amount.
+    statusY: 4
+    slotBeside: true
+    stacksResult: true
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 

@@ -12,6 +12,8 @@ MouseArea {
     // The table's total on this area, if it has one.
     property string totalName
     property bool isOpen: false
+    // A narrow area gives its title two lines, so that a long translation keeps the size of the others.
+    property int titleLines: 1
 
     width: 220
     height: 150
@@ -25,26 +27,38 @@ MouseArea {
     Caption {
         id: titleText
 
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
+        objectName: "areaTitle"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: area.titleLines > 1 ? 2 : 6 }
         width: parent.width - 12
-        height: 28
+        height: area.titleLines > 1 ? 54 : 28
         font { pixelSize: Theme.fontSmall; bold: true }
-        fontSizeMode: Text.HorizontalFit
+        lineHeight: 0.9
+        wrapMode: area.titleLines > 1 ? Text.WordWrap : Text.NoWrap
+        maximumLineCount: area.titleLines
+        fontSizeMode: area.titleLines > 1 ? Text.VerticalFit : Text.HorizontalFit
     }
     Caption {
         id: oddsText
 
+        objectName: "areaOdds"
         anchors { horizontalCenter: parent.horizontalCenter; top: titleText.bottom }
         width: parent.width - 12
-        height: 30
+        height: 28
         color: Theme.goldLight
         font { pixelSize: Theme.fontBody; bold: true }
     }
+    // Between the odds and the table's total, so that no stack hides either.
     CoinStack {
         id: stack
 
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
-        height: 80
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            top: oddsText.bottom
+            bottom: parent.bottom
+            bottomMargin: area.totalName !== "" ? 30 : 4
+        }
+        width: parent.width - 12
+        amountOver: true
     }
     // What the whole table has on it.
     Row {

@@ -2,16 +2,26 @@ import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
 
-// The look of a CoinStack: the chips of a bet in a small grid, and the amount beneath them.
+// The look of a CoinStack: the chips of a bet in a small grid, and the amount beneath them, or over their foot where
+// the stack lies in a band too low for both. The chips shrink to the stack's height rather than leave it.
 Item {
     id: stack
+
+    property bool amountOver: false
 
     width: 100
     height: 92
 
     Grid {
+        id: chips
+
         objectName: "chipGrid"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: amount.top; bottomMargin: 2 }
+        readonly property real room: stack.amountOver ? stack.height : amount.y - 2
+
+        x: (stack.width - width) / 2
+        y: (stack.amountOver ? stack.height : amount.y - 2) - height
+        scale: height > room ? room / height : 1
+        transformOrigin: Item.Bottom
         columns: 1
         // The chips of a column lie on one another.
         rowSpacing: -26
@@ -25,7 +35,7 @@ Item {
         kind: Badge.Shade
         textColor: Theme.goldLight
         captionName: "amountText"
-        maximumWidth: stack.width + 20
+        maximumWidth: stack.amountOver ? stack.width : stack.width + 20
         visible: text !== ""
         text: ""
     }

@@ -31,7 +31,7 @@ Place {
             spacing: 4
 
             component Count: Badge {
-                width: 124
+                width: 140
                 height: 36
                 maximumWidth: width
             }
@@ -41,9 +41,9 @@ Place {
         }
         Grid {
             objectName: "beadRoadParent"
-            x: 138
+            x: 156
             y: 6
-            width: 556
+            width: 538
             height: 156
             clip: true
             rows: 6

@@ -21,16 +21,16 @@ FamilyTable {
     roomNotes: [RoomLine { objectName: "gameIdText"; width: 200; visible: false }]
 
     PokerDealerSeat { objectName: "seat0"; cx: 0; cy: 222 }
-    PokerDealerSeat { objectName: "seat1"; cx: 560; cy: 150 }
-    PokerDealerSeat { objectName: "seat2"; cx: 560; cy: -10 }
-    PokerDealerSeat { objectName: "seat3"; cx: 560; cy: -170 }
-    PokerDealerSeat { objectName: "seat4"; cx: -560; cy: -170 }
-    PokerDealerSeat { objectName: "seat5"; cx: -560; cy: -10 }
-    PokerDealerSeat { objectName: "seat6"; cx: -560; cy: 150 }
+    PokerDealerSeat { objectName: "seat1"; cx: 554; cy: 182 }
+    PokerDealerSeat { objectName: "seat2"; cx: 554; cy: 0 }
+    PokerDealerSeat { objectName: "seat3"; cx: 554; cy: -182 }
+    PokerDealerSeat { objectName: "seat4"; cx: -554; cy: -182 }
+    PokerDealerSeat { objectName: "seat5"; cx: -554; cy: 0 }
+    PokerDealerSeat { objectName: "seat6"; cx: -554; cy: 182 }
 
     Place {
         cx: 0
-        cy: 10
+        cy: 0
         width: 480
         height: 136
 
@@ -100,6 +100,7 @@ FamilyTable {
         z: 44
         rowName: "peekingCardParent"
         sideways: true
+        width: 480
         cy: -176
         hint: qsTr("^pd_peek_hint")
     }

@@ -7,15 +7,17 @@ import Nimbra.TableController
 FamilySeat {
     id: seat
 
-    // The dealer's seat, from the middle of the canvas, where paid chips come from and lost ones go.
+    // The dealer's seat, from the middle of the canvas: paid chips come from beside its plate and lost ones go there.
     property real dealerX: 0
     property real dealerY: 222
-    readonly property real feltX: cy > 150 ? 0 : inward * 168
-    readonly property real feltY: cy > 150 ? -128 : 0
+    // The dealer's place, at the head of the table.
+    readonly property bool isDealersPlace: cx === 0
+    readonly property real feltX: isDealersPlace ? 0 : inward * 140
+    readonly property real feltY: isDealersPlace ? -112 : 0
 
-    scale: 0.86
-    // The dealer's slot lies below its plate, clear of the top bar.
-    statusY: cy > 150 ? height + 4 : -40
+    // The dealer's slot lies beside its plate, clear of the top bar and of its cards below it.
+    statusY: isDealersPlace ? 30 : -40
+    slotBeside: isDealersPlace
 
     SeatChallenge {}
 
@@ -29,8 +31,8 @@ FamilySeat {
     // Beside the dealer's cards, which lie above the middle; below the others'.
     Badge {
         objectName: "handRankObject"
-        x: seat.width / 2 + seat.feltX + (seat.cy > 150 ? 70 : -width / 2)
-        y: seat.height / 2 - seat.feltY + (seat.cy > 150 ? -16 : 46)
+        x: seat.width / 2 + seat.feltX + (seat.isDealersPlace ? 68 : -width / 2)
+        y: seat.height / 2 - seat.feltY + (seat.isDealersPlace ? -16 : 46)
         visible: false
         maximumWidth: 220
         kind: Badge.Gold
@@ -38,13 +40,13 @@ FamilySeat {
     }
     CoinStack {
         objectName: "coinStack"
-        x: seat.width / 2 + (seat.cy > 150 ? 170 : seat.inward * 290) - width / 2
-        y: seat.height / 2 - (seat.cy > 150 ? -20 : 10) - height / 2
+        x: seat.width / 2 + (seat.isDealersPlace ? 150 : seat.inward * 250) - width / 2
+        y: seat.height / 2 - (seat.isDealersPlace ? -18 : 10) - height / 2
     }
     Item {
         objectName: "dealerPosition"
-        x: seat.width / 2 + seat.dealerX - seat.cx + 11
-        y: seat.height / 2 - (seat.dealerY - seat.cy) - 7
+        x: seat.width / 2 + seat.dealerX - seat.cx - 112
+        y: seat.height / 2 - (seat.dealerY - seat.cy) - 15
     }
 
     Template {

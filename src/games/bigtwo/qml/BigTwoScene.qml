@@ -75,20 +75,29 @@ FamilyTable {
         horizontalAlignment: Text.AlignRight
     }
 
-    JackpotPanel { z: 40; canBuy: !table.isViewing }
+    jackpotWidth: 250
+
+    JackpotPanel { z: 40; place: table.jackpotPlace; canBuy: !table.isViewing }
     JackpotHands {}
 
     Template {
         objectName: "invalidMoveTemplate"
 
-        Badge {
-            objectName: "invalidMove"
+        // Made at the centre of the canvas; the notice lies in the band below the top bar, clear of the seats, the
+        // cards laid on the table and the player's hand.
+        Item {
             z: 47
-            kind: Badge.Danger
-            fontSize: Theme.fontLarge
-            maximumWidth: 700
-            picture: "icons/warning"
-            text: qsTr("^bigtwo_invalid_move")
+
+            Badge {
+                objectName: "invalidMove"
+                x: -width / 2
+                y: -252
+                kind: Badge.Danger
+                fontSize: Theme.fontLarge
+                maximumWidth: 700
+                picture: "icons/warning"
+                text: qsTr("^bigtwo_invalid_move")
+            }
         }
     }
     Template {

@@ -3,16 +3,17 @@ import Nimbra.Engine
 import Nimbra.Framework
 import Nimbra.TableController
 
-// The jackpot's plate at the head of the table. A tap on it unfolds the purchase.
+// The jackpot's pill, in the place that the table keeps for it in the top bar. A tap on it unfolds the purchase.
 Item {
     id: jackpot
 
     property bool canBuy
+    required property Item place
 
-    anchors.horizontalCenter: parent.horizontalCenter
-    y: 78
-    width: 300
-    height: 72
+    x: place.parent.x + place.x
+    y: place.parent.y + place.y
+    width: place.width
+    height: place.height
 
     Panel {
         anchors.fill: parent
@@ -20,27 +21,28 @@ Item {
         color: Theme.surfaceSunken
         border.color: Theme.gold
 
-        Picture { x: 18; y: 16; width: 40; height: 40; name: "icons/trophy"; tint: Theme.gold }
+        Picture { x: 12; y: 12; width: 36; height: 36; name: "icons/trophy"; tint: Theme.gold }
         Caption {
-            x: 60; y: 4; width: 180; height: 28
+            x: 52; y: -1; width: parent.width - 96; height: 32
             font.pixelSize: Theme.fontSmall
             text: qsTr("^jackpot")
         }
         Caption {
             objectName: "progressiveJackpotText"
-            x: 60; y: 28; width: 180; height: 40
+            x: 52; y: 26; width: parent.width - 96; height: 33
             color: Theme.gold
-            font { pixelSize: Theme.fontLarge; bold: true }
+            font { pixelSize: Theme.fontBody; bold: true }
         }
     }
+    component Fold: Picture { x: 208; y: 16; width: 28; height: 28 }
     MouseArea {
         objectName: "jackpotPrize"
         anchors.fill: parent
 
-        Picture { x: 250; y: 20; width: 32; height: 32; name: "icons/down" }
+        Fold { name: "icons/down" }
     }
     Badge {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 4 }
+        anchors { right: parent.right; top: parent.bottom; topMargin: 4 }
         visible: text !== ""
         maximumWidth: 420
         captionName: "jackpotFeedbackStatus"
@@ -55,11 +57,12 @@ Item {
             objectName: "closeButton"
             anchors.fill: parent
 
-            Picture { x: 250; y: 20; width: 32; height: 32; name: "icons/up" }
+            Fold { name: "icons/up" }
         }
         Panel {
+            anchors.right: parent.right
             y: parent.height + 4
-            width: parent.width
+            width: 300
             height: choices.height + 32
 
             TapShield {}

@@ -16,19 +16,20 @@ FamilySeat {
     readonly property real feltX: inward * 250
     readonly property real feltY: (cy > 0 ? 122 : -118) - cy
 
+    // As wide as its name, up to the room between the screen's edge and the seat's cards, and cut short beyond.
     component SideBet: Badge {
-        anchors.horizontalCenter: parent?.horizontalCenter
         visible: text !== ""
-        maximumWidth: 148
+        maximumWidth: 196
+        elides: true
         kind: Badge.Info
         picture: "icons/swords"
     }
-    // Below the score, beside the picture on the side of the felt.
+    // In the result's row, after the amount and the winner's ribbon, clear of the picture and the cards.
     component Mark: Badge {
-        x: seat.width / 2 + seat.inward * 100 - width / 2
-        y: 50
+        parent: seat.resultRow
+        height: 36
         visible: false
-        maximumWidth: 92
+        maximumWidth: 132
     }
 
     Column {
@@ -43,9 +44,17 @@ FamilySeat {
             textColor: Theme.goldLight
             captionName: "betAmountText"
         }
-        SideBet { id: firstSideBet; captionName: "sideBetText0" }
-        SideBet { id: secondSideBet; captionName: "sideBetText1" }
-        SideBet { id: thirdSideBet; captionName: "sideBetText2" }
+        // Side by side where they fit, from the seat's outer edge, so that three stay clear of the seat below.
+        Flow {
+            x: seat.inward > 0 ? 0 : seat.width - width
+            width: 196
+            layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
+            spacing: 3
+
+            SideBet { id: firstSideBet; captionName: "sideBetText0" }
+            SideBet { id: secondSideBet; captionName: "sideBetText1" }
+            SideBet { id: thirdSideBet; captionName: "sideBetText2" }
+        }
     }
     Item {
         visible: firstSideBet.visible || secondSideBet.visible || thirdSideBet.visible

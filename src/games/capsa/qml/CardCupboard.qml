@@ -38,6 +38,15 @@ Item {
                 text: modelData
             }
         }
+        // The chosen holder's frame lies under the holders, so that it marks one without covering it.
+        Rectangle {
+            objectName: "cardPointer"
+            width: 98
+            height: 133
+            radius: 11
+            color: Qt.alpha(Theme.gold, 0.16)
+            border { width: 4; color: Theme.gold }
+        }
         Repeater {
             model: 13
 
@@ -52,14 +61,6 @@ Item {
 
                 Picture { anchors.centerIn: parent; width: 88; height: 123; name: "cards/slot" }
             }
-        }
-        Rectangle {
-            objectName: "cardPointer"
-            width: 98
-            height: 133
-            radius: 11
-            color: Qt.alpha(Theme.gold, 0.16)
-            border { width: 4; color: Theme.gold }
         }
         Caption {
             x: 452

@@ -15,6 +15,11 @@ Place {
     // The slot of the seat's status ("reserved") and its result, from the seat's top: above the plate where the seats
     // leave room for it, so that neither covers the picture.
     property real statusY: -40
+    // Lays the slot beside the plate, on the side of the felt's centre, for a seat with no room above or below it.
+    property bool slotBeside: false
+    property bool stacksResult: false
+    // The row of the result: a game's further marks of it join the row, after the winner's ribbon.
+    readonly property Item resultRow: resultRow
     // Which way the middle of the table lies: 1 for right, -1 for left.
     readonly property int inward: cx > 0 ? -1 : 1
     readonly property bool isTaken: plate.visible
@@ -62,7 +67,7 @@ Place {
             id: reserved
 
             objectName: "reservedText"
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: !seat.slotBeside ? (seat.width - width) / 2 : seat.inward > 0 ? seat.width + 14 : -width - 14
             y: seat.statusY + 2
             width: 132
             height: 30
@@ -75,7 +80,7 @@ Place {
 
             Rectangle {
                 objectName: "submittedCardsImage"
-                x: seat.width / 2 + seat.inward * 40 - width / 2
+                x: seat.width / 2 + seat.inward * 60 - width / 2
                 y: 42
                 width: 40
                 height: 40
@@ -88,11 +93,18 @@ Place {
             }
         }
 
-        // The result, and beside it the winner's ribbon, grow from the seat's outer edge towards the middle.
-        Row {
-            x: seat.inward > 0 ? 0 : seat.width - width
-            y: seat.statusY
+        // The result, and beside it the winner's ribbon, grow from the seat's outer edge towards the middle; a seat
+        // too narrow for both in a row stacks them, the result above.
+        Grid {
+            id: resultRow
+
+            x: seat.slotBeside ? (seat.inward > 0 ? seat.width + 4 : -width - 4)
+                : seat.stacksResult ? (seat.width - width) / 2
+                : seat.inward > 0 ? 0 : seat.width - width
+            y: seat.statusY - (seat.stacksResult && !seat.slotBeside && winner.visible ? 40 : 0)
+            columns: seat.stacksResult ? 1 : 3
             layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
+            horizontalItemAlignment: Grid.AlignHCenter
             spacing: 4
 
             Badge {
@@ -104,6 +116,8 @@ Place {
                 border { width: 2; color: Theme.text }
             }
             Banner {
+                id: winner
+
                 objectName: "winnerSign"
                 width: 132
                 height: 36

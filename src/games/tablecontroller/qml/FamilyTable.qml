@@ -21,6 +21,9 @@ TableScene {
     property alias designs: picker.designs
     // The play-now button takes the bottom right corner for as long as this holds.
     readonly property bool isViewing: quickSeat.visible
+    // A table with a jackpot gives its pill's width: its place opens first in the bar's right group.
+    property alias jackpotWidth: jackpotPlace.width
+    readonly property Item jackpotPlace: jackpotPlace
 
     feltName: "background"
 
@@ -66,6 +69,7 @@ TableScene {
         }
     ]
     rightTools: [
+        Item { id: jackpotPlace; width: 0; height: Theme.controlHeight; visible: width > 0 },
         IconButton { objectName: "topUpButton"; visible: false; highlighted: true; iconName: "plus" },
         BalancePill { objectName: "wallet"; captionName: "moneyText" },
         IconButton { objectName: "profileButton"; highlighted: profile.visible; iconName: "user" },
