@@ -5,6 +5,7 @@
 #include "framework/net/Require.h"
 #include "framework/ui/Extensions.h"
 #include "support/ItemSearch.h"
+#include "support/LayoutCheck.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -46,6 +47,14 @@ void AutoPlayer::PlayToMidRound() {
     PlayRound();
     constexpr double middle = 0.55;
     for (const Seconds end = _app.Clock.Now() + (_app.Clock.Now() - start) * middle; _app.Clock.Now() < end;)
+        Step();
+    // The middle is a moment at rest: cards or tiles caught half-way through their fade in or out are let finish it.
+    const auto isFading = [this] {
+        return std::ranges::any_of(InspectLayout(_app, false), [](const LayoutFinding& finding) {
+            return finding.Kind == LayoutFinding::Rule::SeeThrough;
+        });
+    };
+    for (const Seconds end = _app.Clock.Now() + 1s; _app.Clock.Now() < end && isFading();)
         Step();
 }
 

@@ -474,4 +474,17 @@ std::vector<LayoutFinding> InspectLayout(const Driver& app, bool checksEnglish, 
     return InspectLayout(canvas, {.Screen = screen, .ChecksEnglish = checksEnglish, .SitesOwn = sitesOwn});
 }
 
+std::string LayoutFaults(Driver& app, bool checksEnglish, const QStringList& sitesOwn) {
+    QStringList lines;
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        app.Resize(screen);
+        for (const LayoutFinding& finding : InspectLayout(app, checksEnglish, sitesOwn))
+            lines.append(QStringLiteral("%1x%2 %3: %4")
+                             .arg(screen.width())
+                             .arg(screen.height())
+                             .arg(NameOf(finding.Kind), finding.Line));
+    }
+    return lines.join(u'\n').toStdString();
+}
+
 } // namespace Nimbra::Testing

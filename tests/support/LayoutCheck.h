@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 class QQuickItem;
@@ -45,5 +46,8 @@ struct LayoutInspection {
 std::vector<LayoutFinding> InspectLayout(QQuickItem& canvas, const LayoutInspection& inspection);
 /// The same for the app's screen at its current size.
 std::vector<LayoutFinding> InspectLayout(const Driver& app, bool checksEnglish, const QStringList& sitesOwn = {});
+/// The same at each of the three shapes of screen (1280 x 720, 800 x 360, 1024 x 768), one line a finding with its
+/// size: empty when the screen is right at all three. The app is left at the last size.
+std::string LayoutFaults(Driver& app, bool checksEnglish, const QStringList& sitesOwn = {});
 
 } // namespace Nimbra::Testing

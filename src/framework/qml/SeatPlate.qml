@@ -16,6 +16,8 @@ Item {
     property alias halo: haloSlot.data
     // Frames the plate in gold: the local player, the banker or a winner.
     property bool highlighted: false
+    // While the seat's cards lie over the picture, they take its place: it neither shows through them nor is covered.
+    property bool pictureHidden: false
 
     implicitWidth: 148
     implicitHeight: 142
@@ -33,6 +35,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             anchors.margins: 4
+            visible: !seat.pictureHidden
             radius: width / 2
             color: Theme.surfaceSunken
             border.width: 2
@@ -44,6 +47,7 @@ Item {
             objectName: "avatar"
             anchors.fill: parent
             anchors.margins: 7
+            visible: !seat.pictureHidden
             name: "avatars/default"
             round: true
         }

@@ -8,31 +8,47 @@ Item {
 
     property alias highlighted: plate.highlighted
     property alias halo: plate.halo
+    property alias pictureHidden: plate.pictureHidden
+    // Where a status lies: its badge is centred on this.
+    readonly property alias statusSlot: underlay
+    // In the top row the slot above the picture would reach into the top bar: there it stands beside the picture,
+    // on the side away from the felt's centre.
+    readonly property bool statusBeside: y + 8 - 48 < Theme.barHeight
+    readonly property bool onTheLeft: x + width / 2 < (parent ? parent.width / 2 : 0)
 
     width: plate.width
     height: plate.height
 
     SeatPlate { id: plate }
+    // The status slot, above the picture and clear of it: the reserved countdown, and at a betting seat its last
+    // action, lie on this dark pill. It is low enough to pass under the plate of a seat that stands close above.
     Rectangle {
+        id: underlay
+
         objectName: "StatusUnderlay"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 4
-        width: 80
-        height: 80
-        radius: 40
+        x: !seat.statusBeside ? (seat.width - width) / 2 : seat.onTheLeft ? -width - 4 : seat.width + 4
+        y: seat.statusBeside ? 0 : 8 - height
+        width: seat.width + 8
+        height: reserved.visible ? 48 : 40
+        radius: 20
         visible: false
         color: Theme.shade
     }
+    // Two lines, the word and the seconds left.
     Caption {
+        id: reserved
+
         objectName: "Status_Reserved"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 16
+        anchors.centerIn: underlay
         width: parent.width
-        height: 58
+        height: 44
         visible: false
         color: Theme.goldLight
-        style: Text.Outline
-        styleColor: Theme.room
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 22
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontSmall
+        elide: Text.ElideNone
         font { pixelSize: Theme.fontSmall; bold: true }
     }
     // Over the seat, ending where the cards begin.

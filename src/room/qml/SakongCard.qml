@@ -5,6 +5,9 @@ import Nimbra.Engine
 // name and the chips to be read. Give it the seat as its parent.
 Picture {
     required property real offset
+    // At its place over the picture, which it then takes, and not faded out. A card on its way is not there yet.
+    readonly property bool onThePicture: visible && opacity > 0 && Math.abs(x - (parent.width / 2 + offset - width / 2)) < 60
+                                         && Math.abs(y - 4) < 60
 
     x: parent.width / 2 + offset - width / 2
     y: 4

@@ -3,10 +3,12 @@
 #include "engine/platform/Localization.h"
 #include "framework/SceneNames.h"
 #include "framework/gameclient/GameClientEntry.h"
+#include "framework/ui/Extensions.h"
 #include "games/poker/Scenes.h"
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
 #include "support/ItemSearch.h"
+#include "support/LayoutCheck.h"
 
 #include <QQuickItem>
 
@@ -664,6 +666,117 @@ TEST_F(PokerScript, CountdownsStartAfreshAndATurnOfNoLengthShowsAnEmptyRing) {
     EXPECT_EQ(Find("seat4/turnRing").Get("fill").toDouble(), 0);
 }
 
+/// The digits count down a second apart and clear a second after 0; the ring starts at the seconds' share of three,
+/// drains at a third a second, and the dealer is greyed while the count runs.
+/// A pot shows its whole amount, over up to fifteen chips of the largest kinds first: five in the middle stack, then
+/// five on the left and five on the right, and one chip of the smallest kind for a remainder.
+TEST_F(PokerScript, APotStacksItsAmountInFifteenChipsAtTheMost) {
+    const std::vector<std::pair<std::uint64_t, QStringList>> cases{
+        {0, {}},
+        {999, {"red"}},
+        {187'000, {"black", "purple", "orange", "orange", "orange", "blue", "red", "red"}},
+        {1'700'000, QStringList(15, "black")},
+    };
+    JoinSeated();
+    for (const auto& [amount, colours] : cases) {
+        SCOPED_TRACE(amount);
+        StartHand();
+        Push(18, Bytes("00" + Money(0) + Money(amount) + Money(0) + "00 00 00 01 01 00 00 00 00"));
+        Pass(1s);
+        QStringList shown;
+        for (const char* stack : {"mainStack", "leftStack", "rightStack"}) {
+            for (int level = 0; level < 5; ++level) {
+                const Node chip = Find(QString("pots/pot/%1/chip%2").arg(stack).arg(level));
+                if (chip.IsShown())
+                    shown << chip.Get("name").toString().remove("chips/").remove("_side");
+            }
+        }
+        EXPECT_EQ(shown, colours);
+        EXPECT_EQ(Text("pots/pot/amountText"), Extensions::ToStringWithCommas(Decimal(amount)));
+        Push(9);
+    }
+}
+
+/// Board cards dealt together show their faces in their places at once, and then fly in from the dealer one after the
+/// other, 0.05 s apart, each for 0.3 s; a sixth has no place.
+TEST_F(PokerScript, TheBoardCardsFlyInOneAfterTheOther) {
+    JoinSeated();
+    StartHand();
+    const Seconds dealt = Clock.Now();
+    for (const int card : {0, 12, 25, 26, 51, 7})
+        Push(17, Int(card));
+    // Each push takes a frame, so the first cards may be on their way already.
+    std::vector<std::vector<Point>> frames;
+    std::vector<Seconds> times;
+    for (const Seconds end = Clock.Now() + 1s; Clock.Now() < end; Step()) {
+        times.push_back(Clock.Now() - dealt);
+        auto& places = frames.emplace_back();
+        for (int place = 0; place < 5; ++place)
+            places.push_back(Find(QString("board/card%1").arg(place)).WorldPosition());
+    }
+    QStringList faces;
+    for (int place = 0; place < 5; ++place)
+        faces << Find(QString("board/card%1").arg(place)).Get("name").toString();
+    EXPECT_EQ(faces,
+              (QStringList{"cards/spade_2", "cards/spade_A", "cards/heart_A", "cards/clover_2", "cards/diamond_A"}));
+    // When each card was last seen on its way, and when first.
+    std::vector<double> first(5, -1), last(5, -1);
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        for (int place = 0; place < 5; ++place) {
+            const Point now = frames[frame][place];
+            const Point home = frames.back()[place];
+            if (std::abs(now.X - home.X) + std::abs(now.Y - home.Y) > 0.5) {
+                if (first[place] < 0)
+                    first[place] = times[frame].count();
+                last[place] = times[frame].count();
+            }
+        }
+    }
+    for (int place = 0; place < 5; ++place) {
+        EXPECT_NEAR(last[place], 0.05 * (place + 1) + 0.3, 0.04) << "card " << place << " lands";
+        if (place >= 2) {
+            EXPECT_NEAR(first[place], 0.05 * (place + 1), 0.04) << "card " << place << " sets off";
+        }
+    }
+}
+
+TEST_F(PokerScript, TheStartIsCountedInDigitsOverARingOfThreeSeconds) {
+    struct Moment {
+        Seconds after;
+        const char* text;
+        double fill;
+    };
+    struct Case {
+        const char* what;
+        int start;
+        bool cancelled;
+        std::vector<Moment> moments;
+    };
+    const std::vector<Case> cases{
+        {"five seconds", 5, false, {{0s, "5", 1}, {1s, "4", 2.0 / 3}, {2s, "2", 0}, {2s, "0", 0}, {1s, "", 0}}},
+        {"two seconds", 2, false, {{0s, "2", 2.0 / 3}, {1s, "1", 1.0 / 3}, {1s, "0", 0}, {1s, "", 0}}},
+        {"none", 0, false, {{0s, "", 0}}},
+        {"cancelled", 5, true, {{0s, "", 0}}},
+    };
+    JoinSeated();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Push(7229, Int(each.start));
+        if (each.cancelled) {
+            Pass(1s);
+            Push(7230);
+        }
+        for (const Moment& moment : each.moments) {
+            Pass(moment.after);
+            const bool running = *moment.text != 0;
+            EXPECT_EQ(Text("startText"), moment.text);
+            EXPECT_NEAR(Find("startRing").Get("fill").toDouble(), moment.fill, 0.02);
+            EXPECT_EQ(IsShown("startOverlay"), running);
+            EXPECT_EQ(Find("dealerPicture").Get("tint").value<QColor>() == QColor(Qt::white), !running);
+        }
+    }
+}
+
 TEST_F(PokerScript, ABuyBackIsOfferedWhileTheSeatIsHeld) {
     JoinSeated(Welcome(), 0);
     Push(7216);
@@ -789,6 +902,73 @@ TEST_F(PokerScript, TheWideControlsStepByAThousandAndNeverSendMoreThanShownOrHel
     YourTurn(0, 0, 20);
     Tap("Group_Check_Fold_Bet/confirmButton");
     EXPECT_EQ(LastSent(4).AsDecimal(), Decimal(12'345) / 1000) << "cut where rounding would pass the chips";
+}
+
+/// At both sizes of table, full, in the three languages whose texts are longest or drawn in other fonts: while every
+/// other seat is reserved, at a raise of 25,000,000 from each, at their all-ins and at the showdown, nothing covers a
+/// name, an amount, a card, a picture or a button that may be pressed.
+TEST_F(PokerScript, NothingIsCoveredWhileSeatsAreReservedOrAtTheHandsLoudestMoments) {
+    struct Table {
+        GameType game;
+        int seats;
+        const char* flags;
+    };
+    for (const char* code : {"PT", "CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        for (const Table table : {Table{GameType::Poker, 9, "01 01 01 01 01 01 01 01 01"},
+                                  Table{GameType::PrivatePoker, 5, "01 01 01 01 01 00 00 00 00"}}) {
+            SCOPED_TRACE(std::string(code) + " with " + std::to_string(table.seats) + " seats");
+            JoinSeated(Welcome(table.game, "global", static_cast<std::uint8_t>(table.seats)), 1'250'300'000);
+            std::vector<int> others;
+            for (int seat = 0; seat < table.seats; ++seat) {
+                if (seat == 3)
+                    continue;
+                others.push_back(seat);
+                Push(1000, SeatRecord(seat, "Nguyễn Thị Minh Khai", 40'000'000));
+            }
+            Push(6, Bytes(std::string("00BC614E 00 01 02 ") + table.flags));
+            Push(7, Bytes("00 0000000000000000 0C 19 FF FF"));
+            Pass(1.1s);
+            const bool checksEnglish = std::string(code) != "PT";
+
+            for (const int seat : others)
+                Push(7220, Int(seat));
+            Pass(1s);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Lisboa"}), "") << "while reserved";
+            Screenshot(QString("poker/reserved-%1-%2").arg(code).arg(table.seats));
+            for (const int seat : others)
+                Push(7221, Int(seat));
+
+            for (const int seat : others) {
+                Push(12, Bytes(QString("%1 0000001E").arg(seat, 8, 16, QChar('0')).toStdString()));
+                Push(19,
+                     Bytes(QString("%1").arg(seat, 2, 16, QChar('0')).toStdString() + Money(0) + Money(25'000'000)));
+                Push(7228, "GLRaise;0");
+            }
+            Pass(1s);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Lisboa"}), "") << "at the raises";
+            for (const int seat : others)
+                Push(seat % 2 == 0 ? 16 : 15, Int(seat));
+            Pass(0.5s);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Lisboa"}), "") << "at the all-ins and folds";
+            Screenshot(QString("poker/all-in-%1-%2").arg(code).arg(table.seats));
+
+            Push(13);
+            Push(18, Bytes("00" + Money(0) + Money(25'000'000ULL * others.size()) + Money(0) + table.flags));
+            for (const int card : {2, 15, 28, 41, 7})
+                Push(17, Int(card));
+            for (const int seat : others)
+                Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
+            Push(22);
+            Pass(1.5s);
+            Push(23, Bytes("00 03 000000010100000000 01 0C 19 00 0D 1A"));
+            Pass(2s);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Lisboa"}), "") << "at the showdown";
+            Screenshot(QString("poker/showdown-%1-%2").arg(code).arg(table.seats));
+            Push(9);
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
 }
 
 /// At every seat of both sizes of table, and on both screens: the player's own cards, and every seat's cards at the

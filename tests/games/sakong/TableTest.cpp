@@ -9,6 +9,7 @@
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
 #include "support/ItemSearch.h"
+#include "support/LayoutCheck.h"
 
 #include <gmock/gmock.h>
 
@@ -134,6 +135,37 @@ INSTANTIATE_TEST_SUITE_P(
                     StackCase{"global", "01312D00", QStringList(15, "1M")},
                     StackCase{"casual", "00000007", {"5", "1", "1"}}));
 
+/// One digit serves the start and the time to show the cards: it counts by the last digit, a second apart, holds 0 at
+/// the end, and shows 0 when the count is cancelled or the time is up.
+TEST_F(BandarSakongTable, TheTimerCountsByItsLastDigit) {
+    struct Case {
+        const char* what;
+        std::int16_t opCode;
+        int seconds;
+        std::int16_t stop;
+        std::vector<std::pair<Seconds, const char*>> digits;
+    };
+    const std::vector<Case> cases{
+        {"a start of 12", 7229, 12, 0, {{0s, "2"}, {1s, "1"}, {1s, "0"}, {1s, "9"}, {9s, "0"}, {2s, "0"}}},
+        {"the time to show", 5, 3, 0, {{0s, "3"}, {1s, "2"}, {2s, "0"}}},
+        {"a cancelled start", 7229, 8, 7230, {{1s, "7"}, {0s, "0"}}},
+        {"the time up", 5, 6, 7, {{2s, "4"}, {0s, "0"}}},
+    };
+    Join();
+    SitAs(4, 1000);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Push(each.opCode, Hex(QString("%1").arg(each.seconds, 8, 16, QChar('0')).toStdString()));
+        for (std::size_t step = 0; step < each.digits.size(); ++step) {
+            const auto& [after, digit] = each.digits[step];
+            Pass(after);
+            if (each.stop != 0 && step + 1 == each.digits.size())
+                Push(each.stop);
+            EXPECT_EQ(Find("digit").Get("name").toString(), QString("digits/") + digit) << "step " << step;
+        }
+    }
+}
+
 TEST_F(BandarSakongTable, TheBankerHasNoBarAndALabelWhenMissing) {
     Join();
     EXPECT_TRUE(IsShown("noBanker"));
@@ -202,6 +234,37 @@ TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {
     Push(12);
     EXPECT_FALSE(IsShown("winAmount") || IsShown("seat5/winnerSign") || IsShown("seat5/holdingCard1"));
     EXPECT_EQ(Text("gameId"), "");
+}
+
+/// With every seat taken and reserved, before the deal and with the cards revealed, in the languages whose texts are
+/// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture.
+TEST_F(BandarSakongTable, AReservedSeatCoversNothing) {
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        Join("global", {{"a", "1000"}, {"b", "10000"}, {"c", "100000"}});
+        for (int seat = 0; seat < 9; ++seat) {
+            if (seat != 3)
+                Seat(seat, "Nguyễn Thị Minh Khai", 40'000'000);
+        }
+        SitAs(3, 10'000);
+        const bool checksEnglish = language != Language::PT;
+        for (int seat = 0; seat < 9; ++seat)
+            Push(7220, Hex("0000000" + std::to_string(seat)));
+        Pass(1s);
+        EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Monaco 1"}), "") << "before the deal";
+        Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
+        Push(4, Hex("0C 19 26"));
+        Pass(1.1s);
+        for (int seat = 0; seat < 9; ++seat)
+            Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));
+        Push(7);
+        Pass(0.6s);
+        EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Monaco 1"}), "") << "with the cards revealed";
+        Screenshot("sakong/reserved-" + LanguageCode(language));
+        Push(12);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 TEST_F(BandarSakongTable, TheOwnCardsGoWithTheRoundAndASessionEndTakesThePlaceOfAMessage) {

@@ -1,6 +1,7 @@
 // The test plays the server. Op codes are given as numbers and payloads as bytes, so that they are checked too.
 
 #include "engine/core/Log.h"
+#include "engine/platform/Localization.h"
 #include "framework/SceneNames.h"
 #include "framework/packets/Constance.h"
 #include "framework/packets/RoomPackets.h"
@@ -9,6 +10,7 @@
 #include "site/TableDriver.h"
 #include "support/ItemSearch.h"
 #include "support/Layout.h"
+#include "support/LayoutCheck.h"
 
 #include <gmock/gmock.h>
 
@@ -141,6 +143,74 @@ TEST_F(SuperTenTable, AThirdCardAndTheShowdownWaitForTheBetsAndAwardAPot) {
     EXPECT_FALSE(IsShown("pot")) << "the pot has flown to its winner";
     Push(18);
     EXPECT_FALSE(IsShown("seat1/holdingCard1") || IsShown("seat1/winnerSign") || IsShown("yourCards/ownCard1"));
+}
+
+/// With every seat taken and reserved, in the middle of a hand and at its showdown, in the languages whose texts are
+/// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture.
+TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        Join();
+        for (int seat = 0; seat < 8; ++seat)
+            Seat(seat, seat == 3 ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000);
+        Push(7224, Hex("00000003"));
+        Push(0, Hex("00000009 01 01 01 01 01 01 01 01 01"));
+        Push(1, Hex("0C 33"));
+        Pass(1.6s);
+        const bool checksEnglish = language != Language::PT;
+        for (int seat = 0; seat < 8; ++seat) {
+            if (seat != 3)
+                Push(7220, Hex("0000000" + std::to_string(seat)));
+        }
+        Pass(1s);
+        EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Lisbon 2"}), "") << "in the hand";
+        Push(2);
+        Push(3, Hex("00000016"));
+        Pass(1.5s);
+        for (int seat = 0; seat < 8; ++seat)
+            Push(6, HandCardPacket{static_cast<std::uint8_t>(seat), {4, 5, 6}, 8});
+        Push(5);
+        Pass(0.6s);
+        EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Lisbon 2"}), "") << "at the showdown";
+        Screenshot("superten/reserved-" + LanguageCode(language));
+        Push(18);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+/// A pot is awarded once the hands are shown: a shown winning hand is lit for 0.75 s first; then the winner's sign and
+/// the name of its rank appear, and the pot flies to the winner's seat.
+TEST_F(SuperTenTable, APotGoesToItsWinnerAfterItsHandIsLit) {
+    struct Case {
+        bool showHand;
+        Seconds before;
+    };
+    for (const Case each : {Case{true, 0.75s}, Case{false, 0s}}) {
+        SCOPED_TRACE(each.showHand ? "a shown hand" : "a hand not shown");
+        Deal();
+        Push(14, AddBetsToPotPacket{0, 0, 3000, 1000});
+        Pass(1.5s);
+        Push(6, HandCardPacket{1, {0, 1, 2}, 9});
+        Push(6, HandCardPacket{3, {12, 51, 22}, 2});
+        Push(5);
+        Pass(0.6s);
+        const Point anchor = Find("pot").WorldPosition();
+        Push(7, PlayerWinPotPacket{0, 1, each.showHand, Sakong::Shared::HandRank::SuperTen});
+        if (each.before > 0s) {
+            Pass(each.before - 0.1s);
+            EXPECT_FALSE(IsShown("seat1/winnerSign"));
+            EXPECT_EQ(Find("seat1/winnerBadge").Alpha(), 0);
+            EXPECT_EQ(Find("pot").WorldPosition().X, anchor.X) << "the pot waits at its place";
+        }
+        Pass(0.3s);
+        EXPECT_TRUE(IsShown("seat1/winnerSign"));
+        EXPECT_GT(Find("seat1/winnerBadge").Alpha(), 0);
+        EXPECT_EQ(Text("seat1/winnerBadge"), Tr("^sakong_rank_10"));
+        EXPECT_NE(Find("pot").WorldPosition().X, anchor.X) << "the pot is on its way";
+        EXPECT_FALSE(IsShown("seat3/winnerSign"));
+        Push(18);
+    }
 }
 
 TEST_F(SuperTenTable, ABadMessageChangesNothing) {

@@ -12,12 +12,15 @@ Item {
     property real omahaPitch: 32
     // In degrees, from one card to the next.
     property real spread: 0
+    // Whether a card lies at its place and is not faded out: a card on its way from the dealer is not there yet.
+    readonly property bool shown: texas.shown || omaha.shown
 
     component Fan: Item {
         id: fan
 
         required property int count
         required property real pitch
+        readonly property bool shown: Array.from(children).some(card => card.atItsPlace === true)
 
         Repeater {
             model: fan.count
@@ -25,6 +28,9 @@ Item {
             Picture {
                 required property int index
                 readonly property real side: index - (fan.count - 1) / 2
+
+                readonly property bool atItsPlace: visible && opacity > 0 && Math.abs(x + width / 2 - side * fan.pitch) < 60
+                                                   && Math.abs(y + height / 2) < 60
 
                 objectName: "card" + index
                 x: side * fan.pitch - width / 2
@@ -36,6 +42,6 @@ Item {
         }
     }
 
-    Fan { objectName: "texasCards"; count: 2; pitch: hand.texasPitch }
-    Fan { objectName: "omahaCards"; count: 4; pitch: hand.omahaPitch }
+    Fan { id: texas; objectName: "texasCards"; count: 2; pitch: hand.texasPitch }
+    Fan { id: omaha; objectName: "omahaCards"; count: 4; pitch: hand.omahaPitch }
 }

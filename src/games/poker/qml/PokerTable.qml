@@ -125,7 +125,19 @@ RoomTable {
             objectName: "seatTemplate"
 
             BettingSeat {
-                HoleCards { objectName: "seatCards"; x: 74; y: 44; z: 3; cardWidth: 62; texasPitch: 52; omahaPitch: 29 }
+                pictureHidden: seatCards.shown
+
+                HoleCards {
+                    id: seatCards
+
+                    objectName: "seatCards"
+                    x: 74
+                    y: 44
+                    z: 3
+                    cardWidth: 62
+                    texasPitch: 52
+                    omahaPitch: 29
+                }
             }
         }
     }

@@ -28,9 +28,11 @@ RoomSeat {
         border { width: 3; color: Theme.info }
         opacity: 0.7
     }
-    SakongCard { objectName: "holdingCard1"; offset: -50 }
-    SakongCard { objectName: "holdingCard2"; offset: 0 }
-    SakongCard { objectName: "holdingCard3"; offset: 50 }
+    pictureHidden: card1.onThePicture || card2.onThePicture || card3.onThePicture
+
+    SakongCard { id: card1; objectName: "holdingCard1"; offset: -50 }
+    SakongCard { id: card2; objectName: "holdingCard2"; offset: 0 }
+    SakongCard { id: card3; objectName: "holdingCard3"; offset: 50 }
     // Beside the cards, towards the felt's centre (the banker's to the left, as its result floats to the right), so
     // that they cover none of the three.
     SakongPoints {

@@ -7,9 +7,11 @@ import Nimbra.Room
 BettingSeat {
     id: seat
 
-    SakongCard { objectName: "holdingCard1"; offset: -25 }
-    SakongCard { objectName: "holdingCard3"; offset: 0 }
-    SakongCard { objectName: "holdingCard2"; offset: 25 }
+    pictureHidden: card1.onThePicture || card2.onThePicture || card3.onThePicture
+
+    SakongCard { id: card1; objectName: "holdingCard1"; offset: -25 }
+    SakongCard { id: card3; objectName: "holdingCard3"; offset: 0 }
+    SakongCard { id: card2; objectName: "holdingCard2"; offset: 25 }
     SakongPoints {}
     Badge {
         objectName: "winnerBadge"
