@@ -12,6 +12,8 @@ Item {
     property real buttonY: height - buttonHeight - Theme.spacing
     property real buttonWidth: 260
     property real buttonHeight: Theme.actionHeight
+    // The button is shown: a table keeps its own controls clear of it.
+    readonly property bool buttonShown: button.visible
 
     readonly property real gap: Theme.spacingSmall
     readonly property bool opensUpward: buttonY > height / 2
@@ -22,6 +24,8 @@ Item {
     z: 90
 
     ActionButton {
+        id: button
+
         objectName: "Button_PlayNowDropdown"
         x: playNow.buttonX
         y: playNow.buttonY

@@ -329,6 +329,57 @@ TEST_F(QiuQiuWire, TheRoundsEndTakesEverythingOffTheTable) {
     EXPECT_FALSE(IsShown("pot0/amountText"));
 }
 
+/// Every seat's shown tiles and pair totals stand clear of every plate, its name and its money.
+TEST_F(QiuQiuWire, ShownTilesAndTheirTotalsLeaveEveryPlateClear) {
+    Join();
+    for (int seat = 0; seat < 6; ++seat) {
+        Push(1, SeatBytes(seat, 123'000, "Bob"));
+        // GET_CARDTOTAL: the totals of the two pairs, and each tile of the seat in its place, face up.
+        for (int slot = 0; slot < 4; ++slot)
+            Push(14, Int(7) + Int(3) + Int(slot) + Int(seat) + Int(5 + slot));
+    }
+    Step();
+    for (int seat = 0; seat < 6; ++seat) {
+        const QString at = QString("seat%1/").arg(seat);
+        for (const char* part : {"point01", "point02", "shown0", "shown1", "shown2", "shown3"}) {
+            ASSERT_TRUE(IsShown(at + part)) << seat << ' ' << part;
+            const QRectF place = OnScreen(Find(at + part));
+            for (int plate = 0; plate < 6; ++plate)
+                EXPECT_FALSE(place.intersects(OnScreen(Find(QString("seat%1/profile").arg(plate)))))
+                    << seat << ' ' << part << " over " << plate;
+        }
+    }
+}
+
+/// Every seat's bubble, a held seat's count of two lines at its largest, leaves every name, amount and picture clear,
+/// and the bonus button too.
+TEST_F(QiuQiuWire, HeldSeatsBubblesLeaveEveryNameAndPictureClear) {
+    Join();
+    SitWith(Dec(50'000));
+    for (int seat = 0; seat < 6; ++seat) {
+        if (seat != 3)
+            Push(1, SeatBytes(seat, 123'000, "Bob"));
+        // END_CHECK_AFK_ALL: the seat is held for 20 s.
+        Push(42, Int(seat) + Int(20));
+    }
+    Step();
+    std::vector<std::pair<QString, QRectF>> needed{{"bonusButton", OnScreen(Find("bonusButton"))}};
+    for (int seat = 0; seat < 6; ++seat) {
+        for (const char* part : {"avatar", "nameText", "moneyText"}) {
+            const QString path = QString("seat%1/profile/%2").arg(seat).arg(part);
+            needed.emplace_back(path, OnScreen(Find(path)));
+        }
+    }
+    for (int seat = 0; seat < 6; ++seat) {
+        const QString bubble = QString("seat%1/betResult").arg(seat);
+        ASSERT_TRUE(IsShown(bubble));
+        const QRectF place = OnScreen(Find(bubble));
+        EXPECT_TRUE(QRectF(0, 72, 1280, 720 - 72 - 88).contains(place)) << seat;
+        for (const auto& [path, part] : needed)
+            EXPECT_FALSE(place.intersects(part)) << seat << " over " << path.toStdString();
+    }
+}
+
 TEST_F(QiuQiuWire, AFoldTakesTheSeatsShownTilesAndTheirTotals) {
     Join();
     Push(1, SeatBytes(2, 123'000, "Bob"));
@@ -514,6 +565,145 @@ TEST_F(QiuQiuWire, TheBuyBackCountdownStopsAtZeroAndTheDialogStays) {
     Push(67);
     Step();
     EXPECT_FALSE(IsShown("buyBackDialog"));
+}
+
+/// The felt's timed widgets, read as the clock runs: the game-start countdown shows its seconds to the nearest and
+/// stays for the table to hide; a seat's turn ring drains from the share of the turn that is left and goes when the
+/// time is up; a held seat's bubble counts down under its word and goes at 0; the away question counts its seconds
+/// and closes itself.
+TEST_F(QiuQiuWire, TheTimedWidgetsCountDownOnTheFelt) {
+    struct Moment {
+        Seconds at;
+        bool shown;
+        QString text;
+        double fill = -1;
+    };
+    const auto held = [](int seconds) { return Tr("^reserved") + "\n" + QString::number(seconds); };
+    const auto away = [](int seconds) { return Tr("^continue_play", {QString::number(seconds)}); };
+    const struct {
+        const char* what;
+        std::int16_t op;
+        QByteArray bytes;
+        QString widget;
+        QString text;
+        QString ring;
+        std::vector<Moment> moments;
+    } cases[] = {
+        // 4.6 s of a 10 s countdown, as a newcomer is told it.
+        {"countdown",
+         51,
+         Int(0) + Int(10) + Hex("4012666666666666"),
+         "startCountdown",
+         "startCountdown/text",
+         "startCountdown/ring",
+         {{0s, true, "5", 0.46}, {0.2s, true, "4", 0.44}, {4.2s, true, "0", 0.04}, {6s, true, "0"}}},
+        // Seat 2's turn of 15 s with 9 s left.
+        {"turn",
+         53,
+         Int(2) + Int(15) + Hex("4022000000000000"),
+         "seat2/timer",
+         {},
+         "seat2/timer",
+         {{0s, true, {}, 0.6}, {4.5s, true, {}, 0.3}, {8.9s, true, {}, 0.0067}, {9.1s, false}}},
+        {"held seat",
+         42,
+         Int(2) + Int(20),
+         "seat2/betResult",
+         "seat2/betResult/text",
+         {},
+         {{0s, true, held(20)}, {5.3s, true, held(15)}, {19.6s, true, held(0)}, {20.1s, false}}},
+        {"away",
+         41,
+         Int(10),
+         "afkDialog",
+         "afkDialog/afkText",
+         {},
+         {{0s, true, away(10)}, {3.3s, true, away(7)}, {9.7s, true, away(0)}, {10.1s, false}}},
+    };
+    for (const auto& [what, op, bytes, widget, text, ring, moments] : cases) {
+        SCOPED_TRACE(what);
+        Join();
+        SitWith(Dec(50'000));
+        Push(1, SeatBytes(2, 123'000, "Bob"));
+        Push(op, bytes);
+        Step();
+        Seconds passed = Driver::FrameTime;
+        for (const Moment& moment : moments) {
+            Pass(std::max(moment.at - passed, Seconds()));
+            passed = std::max(moment.at, passed);
+            SCOPED_TRACE(moment.at.count());
+            EXPECT_EQ(IsShown(widget), moment.shown);
+            if (!moment.text.isNull()) {
+                EXPECT_EQ(Text(text), moment.text);
+            }
+            if (moment.fill >= 0) {
+                EXPECT_NEAR(Find(ring).Get("fill").toDouble(), moment.fill, 0.005);
+            }
+        }
+    }
+}
+
+/// The one chrome of the table: the prize button in the top bar's right half; chat and the emoticons first in the
+/// bottom left, then the pre-turn choices, or in the player's turn the raise picker once opened; the turn's actions
+/// ending 12 from the right edge, the raise last. The quick raises stand above the bottom band, clear of the player's
+/// own tiles and of every seat.
+TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
+    struct Place {
+        const char* path;
+        double left = -1;
+        double right = -1;
+    };
+    const struct {
+        const char* moment;
+        std::function<void()> comes;
+        std::vector<Place> places;
+    } moments[] = {
+        // FIRST_BET_COMFIRM: the player's blind is in, and the pre-turn choices show.
+        {"blind",
+         [this] { Push(27, Int(3) + Dec(49'000) + Dec(1'000)); },
+         {{"chatButton", 12}, {"emoticonButton", 80}, {"preTurn", 148}}},
+        {"turn", [this] { Push(29, Dec(1'000)); }, {{"chatButton", 12}, {"raiseBar/raiseToggle", -1, 1268}}},
+        {"raise",
+         [this] { Tap("raiseBar/raiseToggle"); },
+         {{"raiseBar/raisePicker", 148}, {"raiseBar/raiseToggle", -1, 1268}}},
+    };
+    Join();
+    SitWith(Dec(50'000));
+    for (int seat = 0; seat < 6; ++seat) {
+        if (seat != 3)
+            Push(1, SeatBytes(seat, 123'000, "Bob"));
+    }
+    Step();
+    const QRectF prize = OnScreen(Find("prizeButton"));
+    EXPECT_LE(prize.bottom(), 72);
+    EXPECT_GT(prize.left(), 640);
+    for (const auto& [moment, comes, places] : moments) {
+        SCOPED_TRACE(moment);
+        comes();
+        Step();
+        for (const auto& [path, left, right] : places) {
+            SCOPED_TRACE(path);
+            ASSERT_TRUE(IsShown(path));
+            const QRectF place = OnScreen(Find(path));
+            EXPECT_GE(place.top(), 720 - 88);
+            EXPECT_LE(place.bottom(), 720);
+            if (left >= 0) {
+                EXPECT_EQ(place.left(), left);
+            }
+            if (right >= 0) {
+                EXPECT_EQ(place.right(), right);
+            }
+        }
+    }
+    // The open picker stands clear of the turn's actions, and the quick raises of what the player needs.
+    const QRectF picker = OnScreen(Find("raiseBar/raisePicker"));
+    for (const char* action : {"foldButton", "checkButton", "callButton", "allInButton"})
+        EXPECT_LT(picker.right(), OnScreen(Find(QString("raiseBar/") + action)).left()) << action;
+    const QRectF quick = OnScreen(Find("raiseBar/minButton")).united(OnScreen(Find("raiseBar/maxButton")));
+    EXPECT_LE(quick.bottom(), 720 - 88);
+    EXPECT_FALSE(quick.intersects(OnScreen(Find("inRound"))));
+    for (int seat = 0; seat < 6; ++seat)
+        EXPECT_FALSE(quick.intersects(OnScreen(Find(QString("seat%1/profile").arg(seat))))) << seat;
 }
 
 /// One dialog at a time: the away question stands alone, and a buy-back waits behind it, its time running, until the

@@ -242,6 +242,90 @@ TEST_F(BankerWire, ABetStandsInThreeStacksAndItsLabelComesLast) {
     }
 }
 
+/// A bet stands in its faces, largest first, with one chip of the smallest face for any remainder; a report of a bet of
+/// nothing changes nothing.
+TEST_F(BankerWire, ABetStandsInItsFacesLargestFirst) {
+    const struct {
+        GameType game;
+        const char* agent;
+        QByteArray bet;
+        std::vector<int> faces;
+        QString label;
+    } cases[] = {
+        {GameType::DominoDealer, "global", Dec(9'000), {3, 4, 6}, "9,000"},
+        {GameType::DominoDealer, "global", Dec(4'000), {4, 6}, "4,000"},
+        {GameType::DominoDealer, "global", Dec(2'500), {5, 6}, "2,500"},
+        {GameType::DominoDealer, "global", Dec(0), {}, {}},
+        {GameType::DominoDealer, "usd", Dec(655, 1), {3, 4, 5, 6}, "65.50"},
+        {GameType::ThreeCardPokerDealer, "global", Dec(9'000), {3, 4, 6}, "9,000"},
+    };
+    for (const auto& [game, agent, bet, faces, label] : cases) {
+        SCOPED_TRACE(label.toStdString());
+        JoinWith(Welcome(game, agent));
+        OpenBetting();
+        Push(16, Dec(5) + bet);
+        Pass(1s);
+        std::vector<int> stacked;
+        for (const Node& chip : Find("seat5/chips/stack").Children())
+            stacked.push_back(chip.Get("face").toInt());
+        EXPECT_EQ(stacked, faces);
+        EXPECT_EQ(IsShown("seat5/chips/amountText"), !label.isEmpty());
+        if (!label.isEmpty()) {
+            EXPECT_EQ(Text("seat5/chips/amountText"), label);
+        }
+    }
+}
+
+/// The one chrome of the tables: the prize button in the top bar's right half; chat and the emoticons first in the
+/// bottom left and the bonus after them; the chip bar while bets are taken, and then the peek's flip and show, the
+/// show last, ending 12 from the right edge.
+TEST_F(BankerWire, TheControlsStandInTheOneChromesPlaces) {
+    struct Place {
+        const char* path;
+        double left = -1;
+        double right = -1;
+    };
+    const struct {
+        const char* moment;
+        QByteArray op;
+        std::vector<Place> places;
+    } moments[] = {
+        {"betting", {}, {{"chatButton", 12}, {"emoticonButton", 80}, {"bonusButton", 148}, {"chipHolder", -1, 1268}}},
+        {"peek",
+         Int(0),
+         {{"cardControls/flipCardButton", -1, 1268 - 220 - 8}, {"cardControls/showCardButton", -1, 1268}}},
+    };
+    for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(true, game);
+        OpenBetting();
+        const QRectF prize = OnScreen(Find("prizeButton"));
+        EXPECT_LE(prize.bottom(), 72);
+        EXPECT_GT(prize.left(), 640);
+        for (const auto& [moment, op, places] : moments) {
+            SCOPED_TRACE(moment);
+            if (!op.isEmpty()) {
+                // FIRST_BET_END: the window closes and the hand is dealt.
+                Push(14, op);
+                Step();
+            }
+            for (const auto& [path, left, right] : places) {
+                SCOPED_TRACE(path);
+                ASSERT_TRUE(IsShown(path));
+                const QRectF place = OnScreen(Find(path));
+                EXPECT_GE(place.top(), 720 - 88);
+                EXPECT_LE(place.bottom(), 720);
+                if (left >= 0) {
+                    EXPECT_EQ(place.left(), left);
+                }
+                if (right >= 0) {
+                    EXPECT_EQ(place.right(), right);
+                }
+            }
+        }
+    }
+}
+
 /// Plus and minus go to the next and the previous multiple of the step.
 TEST_F(BankerWire, TheMoneyDialogsStepToTheNextMultiple) {
     const struct {
@@ -664,6 +748,42 @@ TEST_F(BankerWire, WithoutASeatTheSeatAskedForLastGoesOut) {
     OpenBetting();
     Tap("chipHolder/clearBetButton");
     EXPECT_EQ(SentBytes(6), Dec(3) + Dec(0));
+}
+
+/// The player's own hand lies at the bottom, and so do its total and its name, just over it: neither is left by the
+/// seat's empty place.
+TEST_F(BankerWire, TheOwnHandsTotalAndNameStandJustOverIt) {
+    const struct {
+        GameType game;
+        std::function<void()> shows;
+        const char* label;
+    } cases[] = {
+        // SHOW_CARD_ALL for the player's seat: its total and its two tiles.
+        {GameType::DominoDealer, [this] { Push(18, Int(3) + Int(17) + Int(6) + Int(7)); }, "seat3/point01"},
+        // HAND_CARD_HINT for the player's seat.
+        {GameType::ThreeCardPokerDealer,
+         [this] {
+             Push(79, ThreeCardPoker::CardDetailPacket{3, "^straight_flush", "9"});
+         },
+         "seat3/handRank"},
+    };
+    for (const auto& [game, shows, label] : cases) {
+        SCOPED_TRACE(label);
+        Join(true, game);
+        // DISTRIBUTE_CARD_OTHER to the player's seat, then the player's own two.
+        Push(11, Int(3));
+        Push(12, Int(6));
+        Push(12, Int(7));
+        Step();
+        shows();
+        Step();
+        ASSERT_TRUE(IsShown(label));
+        const QRectF hand = OnScreen(Find("cardBlockLeft")).united(OnScreen(Find("cardBlockRight")));
+        const QRectF text = OnScreen(Find(label));
+        EXPECT_LE(text.bottom(), hand.top());
+        EXPECT_GE(text.bottom(), hand.top() - 12);
+        EXPECT_NEAR(text.center().x(), hand.center().x(), 1);
+    }
 }
 
 TEST_F(BankerWire, AHandHintIsShownAsItStands) {

@@ -13,12 +13,16 @@ DominoFrame {
 
     room: paidRoom
 
-    DominoSeat { objectName: "seat0"; cx: -470; cy: -100; tilesX: 165; tilesY: 10; chipsX: 150; chipsY: -95 }
-    DominoSeat { objectName: "seat1"; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 95 }
-    DominoSeat { objectName: "seat2"; cx: -220; cy: 190; tilesX: 0; tilesY: 120; chipsX: 130; chipsY: 60 }
-    DominoSeat { objectName: "seat3"; cx: 220; cy: 190; tilesX: 0; tilesY: 120; chipsX: -130; chipsY: 60 }
-    DominoSeat { objectName: "seat4"; cx: 540; cy: 90; tilesX: -160; tilesY: 0; chipsX: -150; chipsY: 95 }
-    DominoSeat { objectName: "seat5"; cx: 470; cy: -100; tilesX: -165; tilesY: 10; chipsX: -150; chipsY: -95 }
+    // Each seat's bubble (its last action or its held seat's count) stands clear of every name, amount and picture:
+    // beside the picture, on the outer side and over the name at the lower and the top seats, and over the tiles at
+    // the side seats; the lower seats stand far enough in for it. The top seats' tiles lie low enough under their
+    // plates for the pair totals to stand between the two.
+    DominoSeat { objectName: "seat0"; resultSide: -1; resultBottom: 82; cx: -440; cy: -100; tilesX: 165; tilesY: 10; chipsX: 150; chipsY: -95 }
+    DominoSeat { objectName: "seat1"; resultSide: 1; resultBottom: 36; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 95 }
+    DominoSeat { objectName: "seat2"; resultSide: -1; resultBottom: 82; cx: -220; cy: 190; tilesX: 0; tilesY: 134; chipsX: 130; chipsY: 60 }
+    DominoSeat { objectName: "seat3"; resultSide: 1; resultBottom: 82; cx: 220; cy: 190; tilesX: 0; tilesY: 134; chipsX: -130; chipsY: 60 }
+    DominoSeat { objectName: "seat4"; resultSide: -1; resultBottom: 36; cx: 540; cy: 90; tilesX: -160; tilesY: 0; chipsX: -150; chipsY: 95 }
+    DominoSeat { objectName: "seat5"; resultSide: 1; resultBottom: 82; cx: 440; cy: -100; tilesX: -165; tilesY: 10; chipsX: -150; chipsY: -95 }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 150; width: 1; height: 1 }
 
@@ -91,14 +95,18 @@ DominoFrame {
 
     BonusControls {}
 
+    // The bottom band: chat and the emoticons first on the left, then the pre-turn choices, or, in the player's turn,
+    // the raise picker once its button opens it; the turn's actions on the right, the raise last. The quick raises
+    // stand above chat, clear of the player's own tiles and of the lower seats.
+
     // Before the player's turn: one choice that acts when the turn comes. Each is as wide as its caption on one line.
     AheadRow {
         id: preTurn
 
         objectName: "preTurn"
-        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 12; bottomMargin: 8 }
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: table.bottomLeftEnd; bottomMargin: 8 }
         z: 40
-        room: table.width - 24
+        room: table.width - table.bottomLeftEnd - 12
 
         AheadToggle { objectName: "Check"; fit: preTurn.fit; text: qsTr("^check") }
         AheadToggle { objectName: "Call"; fit: preTurn.fit; text: qsTr("^call_any") }
@@ -113,17 +121,19 @@ DominoFrame {
         z: 40
 
         Row {
-            anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
+            id: turnRow
+
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: 12; bottomMargin: 8 }
             spacing: Theme.spacingSmall
 
-            component TurnButton: ActionButton { width: 124; height: Theme.actionHeight; font.pixelSize: Theme.fontBody }
+            component TurnButton: ActionButton { width: 112; height: Theme.actionHeight; font.pixelSize: Theme.fontBody }
             TurnButton { objectName: "foldButton"; kind: ActionButton.Danger; text: qsTr("^fold") }
             TurnButton { objectName: "checkButton"; kind: ActionButton.Positive; text: qsTr("^check") }
             TurnButton { objectName: "callButton"; kind: ActionButton.Positive; text: qsTr("^call") }
             TurnButton { objectName: "allInButton"; kind: ActionButton.Quiet; text: qsTr("^all_in") }
             TurnButton {
                 objectName: "raiseToggle"
-                width: 184
+                width: 150
                 kind: checked ? ActionButton.Primary : ActionButton.Quiet
                 iconName: checked ? "down" : "up"
                 text: qsTr("^raise")
@@ -136,7 +146,7 @@ DominoFrame {
             anchors.fill: parent
 
             Row {
-                anchors { right: parent.right; bottom: parent.bottom; rightMargin: 10; bottomMargin: 92 }
+                anchors { left: parent.left; bottom: parent.bottom; leftMargin: 12; bottomMargin: 100 }
                 spacing: Theme.spacingSmall
 
                 component Quick: ActionButton { width: 100; height: 48; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall }
@@ -145,39 +155,31 @@ DominoFrame {
                 Quick { objectName: "threeQuarterButton"; text: "3/4" }
                 Quick { objectName: "maxButton"; text: qsTr("^max") }
             }
-            // The raise in one row: minus, the slider, plus, the amount and the raise itself.
-            Rectangle {
-                anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
-                width: raiseRow.width + 16
-                height: 84
-                radius: Theme.radius
-                color: Theme.shade
-                border.color: Theme.outline
+            // The raise in one row between chat and the actions: minus, the slider, plus, the amount and the raise itself.
+            Row {
+                id: raiseRow
 
-                Row {
-                    id: raiseRow
+                objectName: "raisePicker"
+                anchors { left: parent.left; bottom: parent.bottom; leftMargin: table.bottomLeftEnd; bottomMargin: 8 }
+                height: Theme.actionHeight
+                spacing: Theme.spacingSmall
 
-                    objectName: "raisePicker"
-                    anchors.centerIn: parent
-                    spacing: Theme.spacingSmall
-
-                    IconButton { objectName: "buttonDecrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "minus" }
-                    AmountSlider { objectName: "slider"; width: 170; anchors.verticalCenter: parent.verticalCenter }
-                    IconButton { objectName: "buttonIncrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "plus" }
-                    TextEntry {
-                        objectName: "amountField"
-                        width: 170
-                        height: 60
-                        anchors.verticalCenter: parent.verticalCenter
-                        maximumLength: 32
-                        inputMethodHints: Qt.ImhFormattedNumbersOnly
-                        horizontalAlignment: TextInput.AlignHCenter
-                        color: Theme.goldLight
-                        font.pixelSize: Theme.fontBody
-                        font.bold: true
-                    }
-                    ActionButton { objectName: "raiseButton"; width: 140; height: 72; anchors.verticalCenter: parent.verticalCenter; text: qsTr("^raise") }
+                IconButton { objectName: "buttonDecrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "minus" }
+                AmountSlider { objectName: "slider"; width: 96; anchors.verticalCenter: parent.verticalCenter }
+                IconButton { objectName: "buttonIncrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "plus" }
+                TextEntry {
+                    objectName: "amountField"
+                    width: 110
+                    height: 60
+                    anchors.verticalCenter: parent.verticalCenter
+                    maximumLength: 32
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    horizontalAlignment: TextInput.AlignHCenter
+                    color: Theme.goldLight
+                    font.pixelSize: Theme.fontBody
+                    font.bold: true
                 }
+                ActionButton { objectName: "raiseButton"; width: 120; height: 72; anchors.verticalCenter: parent.verticalCenter; text: qsTr("^raise") }
             }
         }
     }

@@ -23,23 +23,26 @@ DominoFrame {
 
     room: "forest"
     cloth: "teal"
-    // The mark reads between the middle of the felt and the player's own hand, clear of the seats.
-    logoY: 90
-    logoWidth: 200
+    // The mark reads in the middle of the felt, under the bet window's count, clear of the seats and of the name of
+    // the player's own hand.
+    logoY: -20
+    logoWidth: 180
 
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; objectName: "seat0"; resultSide: -1; resultY: 34; cx: -480; cy: 185; tilesX: 160; tilesY: 0; chipsX: 170; chipsY: 105 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; objectName: "seat1"; resultSide: 1; resultY: 34; cx: -160; cy: 185; tilesY: 135; chipsX: 125; chipsY: 85 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; objectName: "seat2"; resultSide: -1; resultY: 34; cx: 160; cy: 185; tilesY: 135; chipsX: -125; chipsY: 85 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; objectName: "seat3"; resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -160; tilesY: 0; chipsX: -170; chipsY: 105 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; objectName: "seat4"; resultY: 146; cx: 555; cy: 0; tilesX: -135; tilesY: -20; chipsX: -250; chipsY: -20 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; objectName: "seat5"; resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -130; chipsY: -95 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; objectName: "seat6"; resultSide: -1; resultY: 34; winAmountY: 144; cx: -420; cy: -165; tilesX: 165; tilesY: 10; chipsX: 130; chipsY: -95 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; objectName: "seat7"; resultY: 146; cx: -555; cy: 0; tilesX: 135; tilesY: -20; chipsX: 250; chipsY: -20 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat0"; resultSide: -1; resultY: 34; cx: -480; cy: 185; tilesX: 160; tilesY: 0; chipsX: 170; chipsY: 105 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat1"; resultSide: 1; resultY: 34; cx: -160; cy: 185; tilesY: 135; chipsX: 125; chipsY: 85 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat2"; resultSide: -1; resultY: 34; cx: 160; cy: 185; tilesY: 135; chipsX: -125; chipsY: 85 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat3"; resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -160; tilesY: 0; chipsX: -170; chipsY: 105 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat4"; resultY: 146; cx: 555; cy: 0; tilesX: -135; tilesY: -20; chipsX: -250; chipsY: -20 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat5"; resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -130; chipsY: -95 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat6"; resultSide: -1; resultY: 34; winAmountY: 144; cx: -420; cy: -165; tilesX: 165; tilesY: 10; chipsX: 130; chipsY: -95 }
+    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat7"; resultY: 146; cx: -555; cy: 0; tilesX: 135; tilesY: -20; chipsX: 250; chipsY: -20 }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 60; width: 1; height: 1 }
 
     // The player's own tiles or cards, under two blocks until the player peeks.
     Place {
+        id: ownHand
+
         cx: 0
         cy: -185
         width: table.handWidth
@@ -93,9 +96,11 @@ DominoFrame {
         Picture { anchors.centerIn: parent; width: 480; height: 480; name: "effects/rays"; opacity: 0.8 }
         Picture { objectName: "jpImage"; anchors.centerIn: parent; width: 432; height: 360; name: "threecard/three_of_a_kind" }
     }
+    // The bottom band: chat, the emoticons and the bonus on the left; on the right the chip bar while bets are taken,
+    // and the peek's flip and show, the show last, once the hand is dealt.
     Row {
         objectName: "cardControls"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: table.actionsRight; bottomMargin: 8 }
         z: 40
 
         spacing: Theme.spacingSmall
@@ -107,7 +112,7 @@ DominoFrame {
     // The betting window: chips, the whole bet, clear and repeat.
     Rectangle {
         objectName: "chipHolder"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: table.actionsRight; bottomMargin: 2 }
         z: 40
         width: chipRow.width + 24
         height: 84
@@ -174,14 +179,14 @@ DominoFrame {
     Caption {
         objectName: "jackpotFeedBack"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 420
+        y: 396
         z: 30
         font.pixelSize: Theme.fontBody
         font.bold: true
         style: Text.Outline
     }
 
-    BonusControls { buttonX: 10; buttonY: 720 - Theme.actionHeight - 10 }
+    BonusControls { buttonX: table.bottomLeftEnd; buttonY: table.height - 8 - (Theme.actionHeight + Theme.controlHeight) / 2 }
 
     Item {
         anchors.fill: parent

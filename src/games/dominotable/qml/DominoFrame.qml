@@ -4,7 +4,9 @@ import Nimbra.Framework
 import Nimbra.Room
 
 // The frame of every domino and banker table: the top bar, the account, chat, the ticker, the money dialogs, the
-// messages and the loading cover. A game adds its seats, pots and controls at a `z` below 50.
+// messages and the loading cover. A game adds its seats, pots and controls at a `z` below 50. Chat and the emoticons
+// stand first in the bottom left; a game's own controls there start at `bottomLeftEnd`, and its actions end 12 from
+// the right edge.
 TableScene {
     id: frame
 
@@ -13,6 +15,10 @@ TableScene {
     // Where the table's mark stands, below the middle of the felt, and how wide it is.
     property real logoY: -140
     property real logoWidth: 240
+    // Where the bottom left's chat and emoticon buttons end.
+    readonly property real bottomLeftEnd: talk.x + talk.width + Theme.spacingSmall
+    // How far from the right edge the actions end: beside the play-now button while a viewer has it.
+    readonly property real actionsRight: 12 + (playNow.buttonShown ? playNow.buttonWidth + Theme.spacingSmall : 0)
 
     room: "wine"
     cloth: "red"
@@ -45,8 +51,7 @@ TableScene {
                 text: qsTr("^stand_up")
             }
         },
-        IconButton { objectName: "menuButton"; iconName: "menu"; checked: menu.state === "OnMenu" },
-        PictureButton { objectName: "prizeButton"; width: 172; height: Theme.controlHeight }
+        IconButton { objectName: "menuButton"; iconName: "menu"; checked: menu.state === "OnMenu" }
     ]
     roomLines: [
         RoomLine { objectName: "roomName"; width: 330; heading: true },
@@ -58,6 +63,7 @@ TableScene {
         }
     ]
     rightTools: [
+        PictureButton { objectName: "prizeButton"; width: 172; height: Theme.controlHeight },
         IconButton { objectName: "topUpButton"; highlighted: true; iconName: "plus" },
         Rectangle {
             width: 220
@@ -78,9 +84,9 @@ TableScene {
             Caption {
                 objectName: "accountName"
                 x: 62
-                y: 3
+                y: 2
                 width: parent.width - 74
-                height: 26
+                height: 28
                 horizontalAlignment: Text.AlignLeft
                 font.pixelSize: Theme.fontSmall
                 textFormat: Text.PlainText
@@ -88,25 +94,36 @@ TableScene {
             Caption {
                 objectName: "accountMoney"
                 x: 62
-                y: 29
+                y: 30
                 width: parent.width - 74
-                height: 26
+                height: 28
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.gold
                 font.pixelSize: Theme.fontSmall
                 font.bold: true
             }
         },
-        IconButton { objectName: "emoticonButton"; iconName: "emoji" },
-        IconButton { id: chatButton; objectName: "chatButton"; checkable: true; iconName: "chat" },
         PictureButton { objectName: "muteButton"; width: Theme.controlHeight; height: Theme.controlHeight }
     ]
 
+    // Chat and the emoticons, first in the bottom left; each opens its panel above them.
+    Row {
+        id: talk
+
+        x: 12
+        y: frame.height - 8 - (Theme.actionHeight + Theme.controlHeight) / 2
+        z: 45
+        spacing: Theme.spacingSmall
+
+        IconButton { id: chatButton; objectName: "chatButton"; checkable: true; iconName: "chat" }
+        IconButton { objectName: "emoticonButton"; iconName: "emoji" }
+    }
+
     Ticker { objectName: "jackpotWinner"; anchors.horizontalCenter: parent.horizontalCenter; y: 84; z: 45; width: 280 }
 
-    // Chat opens from its button in the top bar, over the table.
+    // Chat opens from its button, over the table.
     Rectangle {
-        anchors { right: parent.right; top: parent.top; rightMargin: 12; topMargin: 80 }
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 12; bottomMargin: 88 }
         z: 60
         width: 420
         height: Theme.controlHeight + 16
@@ -230,7 +247,7 @@ TableScene {
     // The emoticons that a seated player sends; they go out by name.
     Rectangle {
         objectName: "emoticonBox"
-        anchors { right: parent.right; top: parent.top; rightMargin: 12; topMargin: 80 }
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 12; bottomMargin: 88 }
         z: 60
         width: emoticonGrid.width + 24
         height: emoticonGrid.height + 24
@@ -278,7 +295,13 @@ TableScene {
         Template { objectName: "handTemplate"; TileSlot {} }
     }
 
-    PlayNow { objectName: "playNow"; buttonY: frame.height - buttonHeight - 8 }
+    PlayNow {
+        id: playNow
+
+        objectName: "playNow"
+        buttonX: frame.width - buttonWidth - 12
+        buttonY: frame.height - buttonHeight - 8
+    }
 
     Item {
         anchors.fill: parent

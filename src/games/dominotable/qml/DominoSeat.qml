@@ -24,11 +24,16 @@ Place {
     // Where the result bubble stands: over the seat (0), or beside the picture, to its left (-1) or right (1).
     property int resultSide: 0
     property real resultY: tilesAbove ? 4 : 52
+    // Where the bubble's bottom stands instead, when it grows upwards from there, as a held seat's two lines do.
+    property real resultBottom: NaN
     property real winAmountY: tilesAbove ? 40 : -30
     // The banker tables write their results in white, on a dark bubble.
     property color resultFill: "#e6f4f1e9"
-    // The player's own hand lies at the bottom of the table, and only there.
+    // The player's own hand lies at the bottom of the table, and only there, in `handPlace`; its total and its name
+    // then stand above it rather than at an empty place by the seat.
     property bool handAtBottom: false
+    property Item handPlace: null
+    readonly property point handTop: handAtBottom && handPlace ? mapFromItem(handPlace, handPlace.width / 2, -8) : Qt.point(0, 0)
     // The side of the plate away from the felt's centre, where the banker's mark stands: -1 left, 1 right.
     readonly property int outerSide: cx > 0 ? 1 : -1
 
@@ -85,8 +90,8 @@ Place {
     // Each total stands over its pair: the first two tiles, and the last two.
     Caption {
         objectName: "point01"
-        x: hiddenRow.x + seat.tileWidth + seat.tileGap / 2 - width / 2
-        y: hiddenRow.y - 30
+        x: seat.handAtBottom ? seat.handTop.x - width / 2 : hiddenRow.x + seat.tileWidth + seat.tileGap / 2 - width / 2
+        y: seat.handAtBottom ? seat.handTop.y - height : hiddenRow.y - height
         width: 40
         height: 28
         color: Theme.goldLight
@@ -97,7 +102,7 @@ Place {
     Caption {
         objectName: "point02"
         x: hiddenRow.x + 3 * seat.tileWidth + 2.5 * seat.tileGap - width / 2
-        y: hiddenRow.y - 30
+        y: hiddenRow.y - height
         width: 40
         height: 28
         color: Theme.goldLight
@@ -158,13 +163,13 @@ Place {
     }
     Caption {
         objectName: "handRank"
-        x: hiddenRow.x + hiddenRow.width / 2 - width / 2
-        // Under the cards, or over them where they lie above the seat's picture.
-        y: seat.tilesAbove ? hiddenRow.y - height - 2 : hiddenRow.y + hiddenRow.height + 2
+        x: seat.handAtBottom ? seat.handTop.x - width / 2 : hiddenRow.x + hiddenRow.width / 2 - width / 2
+        // Under the cards, or over them where they lie above the seat's picture or at the bottom.
+        y: seat.handAtBottom ? seat.handTop.y - height : seat.tilesAbove ? hiddenRow.y - height - 2 : hiddenRow.y + hiddenRow.height + 2
         // A long name takes a second line rather than the neighbours' room.
         width: Math.max(hiddenRow.width + 20, 150)
         height: 56
-        verticalAlignment: seat.tilesAbove ? Text.AlignBottom : Text.AlignTop
+        verticalAlignment: seat.tilesAbove || seat.handAtBottom ? Text.AlignBottom : Text.AlignTop
         wrapMode: Text.Wrap
         visible: false
         color: Theme.goldLight
@@ -196,7 +201,7 @@ Place {
     Bubble {
         objectName: "betResult"
         x: seat.resultSide === 0 ? (seat.width - width) / 2 : seat.resultSide > 0 ? seat.width / 2 + 44 : seat.width / 2 - 44 - width
-        y: seat.resultY
+        y: isNaN(seat.resultBottom) ? seat.resultY : seat.resultBottom - height
         z: 4
         color: seat.resultFill
     }
