@@ -22,7 +22,7 @@ using Rule = LayoutFinding::Rule;
 
 /// Tables whose layout is still being mended: their findings are written down and printed, but do not fail. Take a
 /// table off the list once it has none.
-const std::set<QString> BeingMended = {"Baccarat", "BaccaratDealer"};
+const std::set<QString> BeingMended = {};
 
 /// Words that a table's own rules give as they stand in every language: the Baccarat board's win counters.
 const std::map<QString, QStringList> FixedWords = {{"Baccarat", {"PLAYER", "BANKER", "TIE"}},

@@ -150,6 +150,37 @@ TEST_F(PokerDealerTable, TheDealGoesTwiceRoundToTheDealerAndTheBettors) {
     EXPECT_FALSE(Find("seat0/winnerSign").IsShown()) << "no sign for nothing";
 }
 
+TEST_F(PokerDealerTable, TheCommunityCardsTurnUpOneByOneAndThePeekOpensAfterTheFifth) {
+    SitAndOpenBetting();
+    Push(10020, Hex("00000001 000003E8"));
+    Tap("coin0");
+    Push(10020, Hex("00000002 000003E8"));
+    Push(10022, "48 51");
+    Push(10034);
+    Push(10025, "0 5 10 15 20");
+    Push(10026, Decimal(5) / 10);
+    struct Moment {
+        double at; // seconds since the deal began
+        size_t closed;
+        size_t community;
+        bool peek;
+    };
+    // A closed card, flying or landed, every 0.5 s to the dealer and the two bettors, twice round; the community cards
+    // from 0.45 s after the last, 0.25 s apart; the peek 1 s after the fifth, for 9 s.
+    const Moment moments[] = {{0.4, 0, 0, false}, {0.6, 1, 0, false},  {2.9, 5, 0, false}, {3.4, 6, 0, false},
+                              {3.5, 6, 1, false}, {3.75, 6, 2, false}, {4.4, 6, 4, false}, {4.5, 6, 5, false},
+                              {5.4, 6, 5, false}, {5.5, 6, 5, true},   {14.4, 6, 5, true}, {14.5, 6, 5, false}};
+    double now = 0;
+    for (const Moment& moment : moments) {
+        Pass(Seconds(moment.at - now));
+        now = moment.at;
+        EXPECT_EQ(FindAllVisible("ClosedCard").size() + FindAllVisible("flyingCard").size(), moment.closed)
+            << moment.at;
+        EXPECT_EQ(FindAllVisible("communityCardParent/tableCard").size(), moment.community) << moment.at;
+        EXPECT_EQ(IsShown("peekingCard"), moment.peek) << moment.at;
+    }
+}
+
 TEST_F(PokerDealerTable, ThePeekLeavesTheTableInSightAndTheBonusLeavesThePeek) {
     SitAndOpenBetting();
     Seat(6, "Cy");

@@ -275,6 +275,35 @@ TEST_F(BaccaratTable, HandsLieFaceUpUnlessAPeekIsRunning) {
     }
 }
 
+TEST_F(BaccaratTable, TheFirstDealLaysEachCardAsItsFlightArrivesAndThePeekHasItsWindow) {
+    SitAndOpenBetting();
+    Tap("playerArea");
+    StartAndDeal();
+    struct Moment {
+        double at; // seconds since the deal began
+        const char* hands;
+        size_t flying;
+        bool points;
+        bool peek;
+    };
+    // Player cards land at 0.3 s and 0.9 s, the banker's at 0.6 s and 1.2 s; with the middle empty the first card
+    // goes 0.3 s after it starts and the others 0.5 s after; the last two stay in the middle. The points hide for
+    // the peek, which opens 1.5 s after its row is built, stays 6.5 s and then lays the hands face up.
+    const Moment moments[] = {{0.2, "|", 1, false, false},       {0.4, "B|", 1, false, false},
+                              {0.7, "B|B", 2, false, false},     {1.0, "B B|B", 2, false, false},
+                              {1.3, "B B|B B", 2, false, false}, {1.6, "B B|B B", 2, false, true},
+                              {7.9, "B B|B B", 2, false, true},  {8.1, "F F|F F", 2, true, false}};
+    double now = 0;
+    for (const Moment& moment : moments) {
+        Pass(Seconds(moment.at - now));
+        now = moment.at;
+        EXPECT_EQ(Row("playerCardParent") + "|" + Row("bankerCardParent"), moment.hands) << moment.at;
+        EXPECT_EQ(FindAllVisible("ClosedCard").size(), moment.flying) << moment.at;
+        EXPECT_EQ(Find("playerScoreText").IsShown() && Find("bankerScoreText").IsShown(), moment.points) << moment.at;
+        EXPECT_EQ(IsShown("peekingCard"), moment.peek) << moment.at;
+    }
+}
+
 TEST_F(BaccaratTable, AThirdCardComesFromTheMiddleAndANewRoundEndsThePeek) {
     SitAndOpenBetting();
     Tap("bankerArea");

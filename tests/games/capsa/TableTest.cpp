@@ -141,6 +141,29 @@ TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
     EXPECT_FALSE(Find("seat2/scorePanel").Get("isWin").toBool() || IsShown("winnerSign"));
 }
 
+TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
+    FamilyDriver::Join(SceneNames::Capsa,
+                       FamilyDriver::Welcome(GameType::CapsaDealer, {{"a", "2000"}, {"b", "50000"}}));
+    const std::array names{"Maximilian the Great", "Bartholomew Longbottom", "Christopher Columbus",
+                           "Alexandrina Victoria"};
+    for (int seat = 0; seat < 4; ++seat)
+        Seat(seat, names.at(seat));
+    for (const auto& [one, other] : {std::pair{0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}})
+        Push(10020, Packets::SideBetPacket{one, names.at(other), other, names.at(one)});
+    Push(10019, Hex("00000003 0000C350"));
+    ASSERT_TRUE(IsShown("seat3/betAmountText"));
+    Screenshot("capsa/three-long-side-bets");
+    // Each upper seat, with the seat below it; y points up.
+    for (const auto& [upper, lower] : {std::pair{0, 1}, {3, 2}}) {
+        const double below = OnCanvas(Find(QString("seat%1/profilePicture").arg(lower))).bottom();
+        for (int pill = 0; pill < 3; ++pill) {
+            const QString path = QString("seat%1/sideBetText%2").arg(upper).arg(pill);
+            ASSERT_TRUE(IsShown(path)) << path.toStdString();
+            EXPECT_GE(OnCanvas(Find(path)).top(), below) << path.toStdString();
+        }
+    }
+}
+
 TEST_F(CapsaTable, HandsAreRevealedFromTheBackAndANewRoundStopsThat) {
     JoinPlayerRoom();
     Push(10013, Hex("0000004D 00 01"));

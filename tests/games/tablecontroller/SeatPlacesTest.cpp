@@ -53,5 +53,22 @@ TEST(SeatPlaces, TheStatusAndTheResultLieBesideThePlateAndTheBankerIsCrownedOuts
     EXPECT_TRUE(table.Text("seat0/dealerSign").isEmpty()) << "the crown coin, with no word on it";
 }
 
+/// The bar's right group, from left to right: the player's details, the top-up, the money and last the sound.
+TEST(SeatPlaces, TheBarEndsWithTheBalanceAndThenTheSound) {
+    CapsaDealerRoom table;
+    table.Join();
+    table.Seat(1, "Ann");
+    QStringList order;
+    std::vector<std::pair<double, QString>> places;
+    for (const char* button : {"profileButton", "wallet", "unmuteButton"})
+        places.emplace_back(OnCanvas(table.Find(button)).left(), button);
+    std::ranges::sort(places);
+    for (const auto& [left, button] : places)
+        order.append(button);
+    EXPECT_EQ(order.join(" ").toStdString(), "profileButton wallet unmuteButton");
+    EXPECT_LT(OnCanvas(table.Find("unmuteButton")).left() - OnCanvas(table.Find("wallet")).right(), 20)
+        << "nothing between the money and the sound";
+}
+
 } // namespace
 } // namespace Nimbra::Testing

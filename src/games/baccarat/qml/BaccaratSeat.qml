@@ -11,6 +11,10 @@ FamilySeat {
     statusY: 4
     slotBeside: true
     stacksResult: true
+    // The areas of the felt stand beside the lower middle seats: their results lie below the areas, the lowest
+    // seats' beside the lower half of their plates, and none reaches the history's board.
+    resultY: cy === -71 ? 129 : cy === -213 ? 68 : statusY
+    resultWidth: 128
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 

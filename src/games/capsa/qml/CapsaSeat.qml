@@ -16,10 +16,14 @@ FamilySeat {
     readonly property real feltX: inward * 250
     readonly property real feltY: (cy > 0 ? 122 : -118) - cy
 
-    // As wide as its name, up to the room between the screen's edge and the seat's cards, and cut short beyond.
+    // As wide as its name, up to the room between the screen's edge and the seat's cards, and cut short beyond. Under
+    // the bet there is room for two rows before the seat below: then two of three share a row.
+    readonly property int sideBetCount: (firstSideBet.visible ? 1 : 0) + (secondSideBet.visible ? 1 : 0)
+        + (thirdSideBet.visible ? 1 : 0)
+
     component SideBet: Badge {
         visible: text !== ""
-        maximumWidth: 196
+        maximumWidth: seat.sideBetCount > 2 && bet.visible ? (sideBets.width - sideBets.spacing) / 2 : sideBets.width
         elides: true
         kind: Badge.Info
         picture: "icons/swords"
@@ -38,6 +42,8 @@ FamilySeat {
         spacing: 3
 
         Badge {
+            id: bet
+
             anchors.horizontalCenter: parent.horizontalCenter
             visible: text !== ""
             maximumWidth: 164
@@ -46,6 +52,8 @@ FamilySeat {
         }
         // Side by side where they fit, from the seat's outer edge, so that three stay clear of the seat below.
         Flow {
+            id: sideBets
+
             x: seat.inward > 0 ? 0 : seat.width - width
             width: 196
             layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft

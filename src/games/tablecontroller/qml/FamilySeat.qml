@@ -18,6 +18,10 @@ Place {
     // Lays the slot beside the plate, on the side of the felt's centre, for a seat with no room above or below it.
     property bool slotBeside: false
     property bool stacksResult: false
+    // The result's own top, from the seat's top, where the status slot's place is taken beside the seat.
+    property real resultY: statusY
+    // The widest the result and the winner's ribbon may grow.
+    property real resultWidth: 164
     // The row of the result: a game's further marks of it join the row, after the winner's ribbon.
     readonly property Item resultRow: resultRow
     // Which way the middle of the table lies: 1 for right, -1 for left.
@@ -101,7 +105,7 @@ Place {
             x: seat.slotBeside ? (seat.inward > 0 ? seat.width + 4 : -width - 4)
                 : seat.stacksResult ? (seat.width - width) / 2
                 : seat.inward > 0 ? 0 : seat.width - width
-            y: seat.statusY - (seat.stacksResult && !seat.slotBeside && winner.visible ? 40 : 0)
+            y: seat.resultY - (seat.stacksResult && !seat.slotBeside && winner.visible ? 40 : 0)
             columns: seat.stacksResult ? 1 : 3
             layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
             horizontalItemAlignment: Grid.AlignHCenter
@@ -112,14 +116,14 @@ Place {
                 height: 36
                 visible: false
                 fontSize: Theme.fontBody
-                maximumWidth: 164
+                maximumWidth: seat.resultWidth
                 border { width: 2; color: Theme.text }
             }
             Banner {
                 id: winner
 
                 objectName: "winnerSign"
-                width: 132
+                width: Math.min(132, seat.resultWidth)
                 height: 36
                 visible: false
                 text: qsTr("^winner")

@@ -70,9 +70,10 @@ TableScene {
     ]
     rightTools: [
         Item { id: jackpotPlace; width: 0; height: Theme.controlHeight; visible: width > 0 },
+        // The player's own details come before the money, so that the sound button follows the balance.
+        IconButton { objectName: "profileButton"; highlighted: profile.visible; iconName: "user" },
         IconButton { objectName: "topUpButton"; visible: false; highlighted: true; iconName: "plus" },
         BalancePill { objectName: "wallet"; captionName: "moneyText" },
-        IconButton { objectName: "profileButton"; highlighted: profile.visible; iconName: "user" },
         IconButton { objectName: "unmuteButton"; iconName: "sound_on" },
         IconButton { objectName: "muteButton"; visible: false; iconName: "sound_off" }
     ]
