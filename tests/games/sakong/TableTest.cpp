@@ -267,6 +267,34 @@ TEST_F(BandarSakongTable, AReservedSeatCoversNothing) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// A result floats up from its seat for a second with its sign and the plain amount, and then goes; only a win marks
+/// the seat.
+TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
+    struct Case {
+        std::int64_t amount;
+        const char* text;
+        bool wins;
+    };
+    Join("global", {{"a", "1000"}, {"b", "10000"}, {"c", "100000"}});
+    Seat(0, "Hoa", 300'000);
+    Seat(5, "Ann", 20'000'000);
+    for (const Case each : {Case{2'500'000, "+2500000", true}, Case{-1000, "-1000", false}}) {
+        SCOPED_TRACE(each.text);
+        Push(10, Shared::ShowWinAmountPacket{5, each.amount});
+        const std::vector<Node> shown = FindAllVisible("winAmount");
+        ASSERT_EQ(shown.size(), 1U);
+        const Node label = shown[0];
+        EXPECT_EQ(label.Get("text").toString(), each.text);
+        const double start = label.WorldPosition().Y;
+        Pass(0.5s);
+        EXPECT_GT(label.WorldPosition().Y, start + 10) << "it rises";
+        EXPECT_EQ(IsShown("seat5/winnerSign"), each.wins);
+        Pass(0.6s);
+        EXPECT_TRUE(FindAllVisible("winAmount").empty()) << "gone after its second";
+        Push(12);
+    }
+}
+
 TEST_F(BandarSakongTable, TheOwnCardsGoWithTheRoundAndASessionEndTakesThePlaceOfAMessage) {
     Join();
     SitAs(4, 1000);
