@@ -36,6 +36,17 @@ protected:
         Seat(2, "Ann", money);
         Push(10033, Hex("01"));
     }
+    /// Bob and Ann bet 1,000 each, the round starts with Ann's cards and the community's, and the closed cards go
+    /// round every 0.5 s.
+    void BetAndDeal() {
+        Push(10020, Hex("00000001 000003E8"));
+        Tap("coin0");
+        Push(10020, Hex("00000002 000003E8"));
+        Push(10022, "48 51");
+        Push(10034);
+        Push(10025, "0 5 10 15 20");
+        Push(10026, Decimal(5) / 10);
+    }
     static Packets::PlayerDetails Details(int seat, const QString& name, const QString& cards = {}) {
         Packets::PlayerDetails details;
         details.seatNumber = seat;
@@ -114,13 +125,7 @@ TEST_F(PokerDealerTable, TheRoomChoosesItsChips) {
 TEST_F(PokerDealerTable, TheDealGoesTwiceRoundToTheDealerAndTheBettors) {
     SitAndOpenBetting();
     Seat(3, "Cy");
-    Push(10020, Hex("00000001 000003E8"));
-    Tap("coin0");
-    Push(10020, Hex("00000002 000003E8"));
-    Push(10022, "48 51");
-    Push(10034);
-    Push(10025, "0 5 10 15 20");
-    Push(10026, Decimal(5) / 10);
+    BetAndDeal();
     Pass(1.1s);
     EXPECT_EQ(ClosedCardsAt(0), 1) << "the dealer's first";
     Pass(2.5s);
@@ -152,13 +157,7 @@ TEST_F(PokerDealerTable, TheDealGoesTwiceRoundToTheDealerAndTheBettors) {
 
 TEST_F(PokerDealerTable, TheCommunityCardsTurnUpOneByOneAndThePeekOpensAfterTheFifth) {
     SitAndOpenBetting();
-    Push(10020, Hex("00000001 000003E8"));
-    Tap("coin0");
-    Push(10020, Hex("00000002 000003E8"));
-    Push(10022, "48 51");
-    Push(10034);
-    Push(10025, "0 5 10 15 20");
-    Push(10026, Decimal(5) / 10);
+    BetAndDeal();
     struct Moment {
         double at; // seconds since the deal began
         size_t closed;
