@@ -20,8 +20,12 @@ Place {
     property bool stacksResult: false
     // The result's own top, from the seat's top, where the status slot's place is taken beside the seat.
     property real resultY: statusY
-    // The widest the result and the winner's ribbon may grow.
+    // The widest the result and the winner's ribbon may grow: the slot's width.
     property real resultWidth: 164
+    // How far a slot beside the plate reaches into the plate's empty corner beside the picture.
+    property real slotInset: 0
+    // The lines of the status: "reserved" and its count stand on two, unless the game writes them on one.
+    property int statusLines: 2
     // The row of the result: a game's further marks of it join the row, after the winner's ribbon.
     readonly property Item resultRow: resultRow
     // Which way the middle of the table lies: 1 for right, -1 for left.
@@ -71,10 +75,13 @@ Place {
             id: reserved
 
             objectName: "reservedText"
-            x: !seat.slotBeside ? (seat.width - width) / 2 : seat.inward > 0 ? seat.width + 14 : -width - 14
-            y: seat.statusY + 2
-            width: 132
-            height: 30
+            // Centred in the slot; above the plate it grows upwards, away from the picture.
+            x: !seat.slotBeside ? (seat.width - width) / 2
+                : seat.inward > 0 ? seat.width + 4 - seat.slotInset + (seat.resultWidth - width) / 2
+                : seat.slotInset - 4 - (seat.resultWidth + width) / 2
+            y: seat.slotBeside ? seat.statusY + 4 : seat.statusY + 32 - height
+            width: Math.min(132, seat.resultWidth - 20)
+            height: 30 * seat.statusLines
             visible: false
             font { pixelSize: Theme.fontSmall; bold: true }
         }
@@ -102,7 +109,7 @@ Place {
         Grid {
             id: resultRow
 
-            x: seat.slotBeside ? (seat.inward > 0 ? seat.width + 4 : -width - 4)
+            x: seat.slotBeside ? (seat.inward > 0 ? seat.width + 4 - seat.slotInset : seat.slotInset - width - 4)
                 : seat.stacksResult ? (seat.width - width) / 2
                 : seat.inward > 0 ? 0 : seat.width - width
             y: seat.resultY - (seat.stacksResult && !seat.slotBeside && winner.visible ? 40 : 0)
