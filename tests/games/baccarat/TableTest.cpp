@@ -7,7 +7,6 @@
 #include "games/baccarat/protocol/OpCodes.h"
 #include "games/tablecontroller/FamilyDriver.h"
 #include "support/Bytes.h"
-#include "support/LayoutCheck.h"
 
 namespace Nimbra::Testing {
 namespace {
@@ -376,10 +375,8 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             Pass(1s);
             const bool checksEnglish = std::string(code) != "PT";
             const QStringList sitesOwn = {"Bali", "PLAYER", "BANKER", "TIE"};
-            // The chip row below is the bottom band's, which its own tests read.
-            QStringList atTheSeats = QString::fromStdString(LayoutFaults(*this, checksEnglish, sitesOwn)).split(u'\n');
-            atTheSeats = atTheSeats.filter("/seat");
-            EXPECT_EQ(atTheSeats.join(u'\n'), "") << "while reserved and challenged, in the betting time";
+            EXPECT_EQ(SeatLayoutFaults(*this, checksEnglish, sitesOwn), "")
+                << "while reserved and challenged, in the betting time";
             Screenshot(QString("baccarat/reserved-%1-%2").arg(code).arg(seats));
 
             Push(10030, Hex("00"));

@@ -26,6 +26,11 @@ Place {
     property real slotInset: 0
     // The lines of the status: "reserved" and its count stand on two, unless the game writes them on one.
     property int statusLines: 2
+    // The status's top, from the seat's top: above the plate it grows upwards, away from the picture, unless the
+    // seat gives it a top of its own.
+    property real statusTop: slotBeside ? statusY + 4 : statusY + 32 - 30 * statusLines
+    // How far the status lies from the slot's middle towards the felt.
+    property real statusShift: 0
     // The row of the result: a game's further marks of it join the row, after the winner's ribbon.
     readonly property Item resultRow: resultRow
     // Which way the middle of the table lies: 1 for right, -1 for left.
@@ -75,11 +80,10 @@ Place {
             id: reserved
 
             objectName: "reservedText"
-            // Centred in the slot; above the plate it grows upwards, away from the picture.
-            x: !seat.slotBeside ? (seat.width - width) / 2
+            x: seat.inward * seat.statusShift + (!seat.slotBeside ? (seat.width - width) / 2
                 : seat.inward > 0 ? seat.width + 4 - seat.slotInset + (seat.resultWidth - width) / 2
-                : seat.slotInset - 4 - (seat.resultWidth + width) / 2
-            y: seat.slotBeside ? seat.statusY + 4 : seat.statusY + 32 - height
+                : seat.slotInset - 4 - (seat.resultWidth + width) / 2)
+            y: seat.statusTop
             width: Math.min(132, seat.resultWidth - 20)
             height: 30 * seat.statusLines
             visible: false
