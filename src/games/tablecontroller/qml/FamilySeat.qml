@@ -28,9 +28,10 @@ Place {
     property int statusLines: 2
     // The status's top, from the seat's top: above the plate it grows upwards, away from the picture, unless the
     // seat gives it a top of its own.
-    property real statusTop: slotBeside ? statusY + 4 : statusY + 32 - 30 * statusLines
+    property real statusTop: slotBeside ? statusY + 4 : statusY + 32 - 32 * statusLines
     // How far the status lies from the slot's middle towards the felt.
     property real statusShift: 0
+    property real statusWidth: Math.min(132, resultWidth - 20)
     // The row of the result: a game's further marks of it join the row, after the winner's ribbon.
     readonly property Item resultRow: resultRow
     // Which way the middle of the table lies: 1 for right, -1 for left.
@@ -84,8 +85,8 @@ Place {
                 : seat.inward > 0 ? seat.width + 4 - seat.slotInset + (seat.resultWidth - width) / 2
                 : seat.slotInset - 4 - (seat.resultWidth + width) / 2)
             y: seat.statusTop
-            width: Math.min(132, seat.resultWidth - 20)
-            height: 30 * seat.statusLines
+            width: seat.statusWidth
+            height: 32 * seat.statusLines
             visible: false
             font { pixelSize: Theme.fontSmall; bold: true }
         }
