@@ -287,6 +287,32 @@ TEST_F(PokerDealerTable, ANewcomerBeforeItsNameAndAPlayerWithoutCardsGetNoPeek) 
     EXPECT_TRUE(Logged("Seat4 holds 2 cards"));
 }
 
+/// A tap on the peek's back card tells the server once; dragged aside it shows the card under it, and let go it
+/// covers it again.
+TEST_F(PokerDealerTable, ThePeeksBackCardTellsTheServerOnceAndADragShowsTheCardUnderIt) {
+    SitAndOpenBetting();
+    BetAndDeal();
+    UntilShown("peekingCard", 10s);
+    Tap("Back Cards");
+    Tap("Back Cards");
+    EXPECT_EQ(CountSent(20018), 1);
+    EXPECT_EQ(SentBytes(20018), QByteArray());
+
+    const std::vector<Node> under = FindAllVisible("Original Cards");
+    ASSERT_EQ(under.size(), 1);
+    const QRectF covered = OnCanvas(under[0]);
+    const Point start = Find("Back Cards").WorldPosition();
+    bool uncovered = false;
+    Scope watching;
+    BeforeStep.Subscribe(watching, [&] {
+        uncovered = uncovered || (under[0].IsVisible() && !OnCanvas(Find("Back Cards")).intersects(covered));
+    });
+    Drag("Back Cards", {0, -250});
+    EXPECT_TRUE(uncovered) << "held aside, the card under it shows";
+    EXPECT_LT(Distance(Find("Back Cards").WorldPosition(), start), 1) << "let go, it covers the card again";
+    EXPECT_EQ(CountSent(20018), 1) << "a drag is no tap";
+}
+
 /// Full, in the three languages whose texts are longest or drawn in other fonts: while every other seat is reserved
 /// and may be challenged, in the peek, and at every seat's cards and result, nothing covers a name, an amount, a card
 /// or a button that may be pressed.
