@@ -826,6 +826,9 @@ TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
             const QRectF own = OnScreen(Find("cardBlockLeft")).united(OnScreen(Find("cardBlockRight")));
             for (int seat = 0; seat < 8; ++seat) {
                 ASSERT_EQ(seatPart(seat, "cardHolder").Children().size(), static_cast<std::size_t>(dealt)) << seat;
+                // The player's own seat leaves its place for tiles empty while the own hand lies at the bottom.
+                if (!seatPart(seat, "cardHolder").IsShown())
+                    continue;
                 const QRectF cards = OnScreen(seatPart(seat, "cardHolder"));
                 EXPECT_FALSE(cards.intersects(own)) << seat;
                 const Node hint = seatPart(seat, "handRank");
@@ -839,7 +842,8 @@ TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
                     if (other == seat)
                         continue;
                     EXPECT_FALSE(cards.intersects(OnScreen(seatPart(other, "profile")))) << seat << " over " << other;
-                    EXPECT_FALSE(cards.intersects(OnScreen(seatPart(other, "cardHolder"))))
+                    EXPECT_FALSE(seatPart(other, "cardHolder").IsShown() &&
+                                 cards.intersects(OnScreen(seatPart(other, "cardHolder"))))
                         << seat << " over " << other;
                 }
             }
