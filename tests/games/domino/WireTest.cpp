@@ -8,6 +8,7 @@
 #include "games/dominotable/rules/Chips.h"
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
+#include "support/LayoutCheck.h"
 
 #include <QQuickItem>
 
@@ -30,6 +31,12 @@ QByteArray Text(const QString& text) {
 QRectF OnScreen(const Node& node) {
     const QQuickItem& item = *node.Item();
     return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
+/// The kind of the pill that a result stands in, or -1 where it stands in none.
+int PillKind(const Node& result) {
+    const std::vector<Node> parts = result.Children();
+    return parts.empty() ? -1 : parts.front().Get("kind").toInt();
 }
 
 QByteArray Int(std::int32_t value) {
@@ -378,6 +385,67 @@ TEST_F(QiuQiuWire, HeldSeatsBubblesLeaveEveryNameAndPictureClear) {
         for (const auto& [path, part] : needed)
             EXPECT_FALSE(place.intersects(part)) << seat << " over " << path.toStdString();
     }
+}
+
+/// Every seat's last action stands as a mark in its place of status beside its picture, and its result as a pill:
+/// at the bets, at the show-down and at the win, in the longest language and in two drawn in other letters, nothing
+/// covers a name, an amount, a tile, a picture or a button that may be pressed.
+TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
+    using Mark = std::pair<std::int16_t, QByteArray>;
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        const bool checksEnglish = language != Language::PT;
+        Join();
+        SitWith(Dec(500'000));
+        for (const int seat : {0, 1, 2, 4, 5})
+            Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+        Push(11);
+        Push(10, Int(0));
+        for (int tile = 0; tile < 3; ++tile) {
+            for (const int seat : {0, 1, 2, 4, 5})
+                Push(12, Int(seat));
+            Push(13, Int(20 + tile));
+        }
+        // A check, a call, a raise, an all-in and a fold, and the turn of the player's neighbour.
+        const Mark marks[] = {{15, Int(0)},
+                              {17, Int(1) + Dec(1'000) + Dec(24'999'000) + Dec(1'000)},
+                              {21, Int(2) + Dec(2'500'000) + Dec(22'500'000) + Dec(2'500'000)},
+                              {17, Int(4) + Dec(25'000'000) + Dec(0) + Dec(25'000'000)},
+                              {19, Int(5)}};
+        for (const auto& [op, bytes] : marks)
+            Push(op, bytes);
+        Push(30, Int(15) + Dec(0) + Dec(3));
+        Pass(1s);
+        for (const auto& [seat, mark] : {std::pair{0, 1}, {1, 2}, {2, 3}, {4, 4}, {5, 0}}) {
+            const QString at = QString("seat%1/").arg(seat);
+            ASSERT_TRUE(IsShown(at + QString("mark%1").arg(mark))) << seat;
+            // Beside the picture, never on it.
+            EXPECT_FALSE(OnScreen(Find(at + QString("mark%1").arg(mark)))
+                             .intersects(OnScreen(Find(at + "profile/avatar"))))
+                << seat;
+        }
+        EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Meja"}), "") << "at the bets";
+
+        Push(34);
+        for (int seat = 0; seat < 6; ++seat) {
+            for (int slot = 0; slot < 4; ++slot)
+                Push(35, Int(17) + Int(25) + Int(slot) + Int(seat) + Int(4 * seat + slot));
+        }
+        Push(36, Testing::Text("^domino_pure_big") + Int(2));
+        Pass(0.5s);
+        EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Meja"}), "") << "at the show-down";
+
+        Push(38, Int(2) + Dec(0) + Dec(60'000'000) + Dec(35'000'000));
+        Pass(0.5s);
+        EXPECT_TRUE(IsShown("seat2/winnerSign"));
+        EXPECT_EQ(Text("seat2/winAmount"), "+ 35,000,000");
+        EXPECT_EQ(PillKind(Find("seat2/winAmount")), 2) << "a win's pill is green";
+        EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Meja"}), "") << "at the win";
+        Screenshot("domino/marks-" + LanguageCode(language));
+        Resize({1280, 720});
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 TEST_F(QiuQiuWire, AFoldTakesTheSeatsShownTilesAndTheirTotals) {

@@ -7,6 +7,8 @@
 #include "games/dominodealer/protocol/ThreeCardPackets.h"
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
+#include "support/ItemSearch.h"
+#include "support/LayoutCheck.h"
 
 #include <QQuickItem>
 
@@ -23,6 +25,12 @@ QByteArray Dec(std::uint32_t digits, int scale) {
                    .arg(digits, 8, 16, QChar(u'0'))
                    .arg(static_cast<std::uint32_t>(scale) << 16U, 8, 16, QChar(u'0'))
                    .toStdString());
+}
+
+/// The kind of the pill that a result stands in, or -1 where it stands in none.
+int PillKind(const Node& result) {
+    const std::vector<Node> parts = result.Children();
+    return parts.empty() ? -1 : parts.front().Get("kind").toInt();
 }
 
 QByteArray Int(std::int32_t value) {
@@ -796,6 +804,118 @@ TEST_F(BankerWire, AHandHintIsShownAsItStands) {
 
 /// With every seat taken and dealt, at both kinds of table and on both screens, no seat's tiles or cards cover another
 /// seat, another seat's tiles or cards, or the player's own hand.
+/// Wherever the player sits, the seats turn so that the own plate stands at the bottom, just left of the own hand;
+/// the peek's eye lies on a grip below the own tiles or cards, on none of them.
+TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
+    for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
+        for (const int seat : {1, 3, 4, 6}) {
+            SCOPED_TRACE(seat);
+            Join(true, game, false);
+            Push(3, SeatBytes(seat, 50'000, "Ann"));
+            Push(1, SeatBytes(seat, 50'000, "Ann"));
+            for (int card = 0; card < dealt; ++card)
+                Push(12, Int(card + 1));
+            Step();
+            const QRectF plate = OnScreen(Find(QString("seat%1/profile").arg(seat)));
+            const QRectF hand = OnScreen(Find("cardBlockLeft")).united(OnScreen(Find("cardBlockRight")));
+            EXPECT_GT(hand.left(), plate.right()) << "the hand lies right of the plate";
+            EXPECT_LT(hand.left() - plate.right(), 60) << "and just beside it";
+            EXPECT_TRUE(plate.intersects(QRectF(0, hand.top(), 1280, hand.height()))) << "in its row";
+            for (const char* block : {"cardBlockLeft", "cardBlockRight"}) {
+                for (const Node& card : Find("playerCardHolder").Children())
+                    EXPECT_FALSE(OnScreen(Find(QString(block) + "/face")).intersects(OnScreen(card))) << block;
+            }
+        }
+    }
+}
+
+/// A winning banker wears the one crown, its banker's mark; a winner is lit instead, and each result stands in its
+/// pill: green with "+" for a win, red with "-" for a loss.
+TEST_F(BankerWire, AWinningBankerWearsOneCrownAndEachResultItsPill) {
+    Join();
+    OpenBetting();
+    Push(16, Dec(3) + Dec(2'000));
+    Push(16, Dec(5) + Dec(3'000));
+    Push(14, Int(1'000));
+    Push(21, Int(3) + Dec(2'000) + Dec(48'000));
+    Push(20, Int(5) + Dec(3'000) + Dec(43'000));
+    Push(23, Int(0) + Dec(1'000) + Dec(901'000));
+    Step();
+    const auto crowns = [this] {
+        return std::ranges::count_if(Descendants(*Find("seat0").Item()->parentItem()), [](const QQuickItem* item) {
+            return item->isVisible() && item->property("name").toString() == "icons/crown";
+        });
+    };
+    EXPECT_EQ(crowns(), 1);
+    EXPECT_TRUE(IsShown("seat0/winnerSign"));
+    EXPECT_TRUE(IsShown("seat0/dealerMark"));
+    EXPECT_EQ(Text("seat3/winAmount"), "- 2,000");
+    EXPECT_EQ(PillKind(Find("seat3/winAmount")), 3) << "a loss's pill is red";
+    EXPECT_FALSE(IsShown("seat3/winnerSign"));
+    Pass(1.3s);
+    EXPECT_EQ(Text("seat5/winAmount"), "+ 3,000");
+    EXPECT_EQ(PillKind(Find("seat5/winAmount")), 2) << "a win's pill is green";
+    EXPECT_TRUE(IsShown("seat5/winnerSign"));
+    EXPECT_EQ(crowns(), 1);
+}
+
+/// At every moment of a round, in the longest language and in two drawn in other letters, at the three sizes of
+/// screen and at a full table, nothing covers a name, an amount, a tile, a card, a picture or a button that may be
+/// pressed: while bets are taken, at the reveal and at the payout.
+TEST_F(BankerWire, EveryMomentOfARoundLeavesWhatThePlayerNeedsUncovered) {
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        const bool checksEnglish = language != Language::PT;
+        for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2},
+                                          {GameType::CemeAdu, 2},
+                                          {GameType::ThreeCardPokerDealer, 3}}) {
+            SCOPED_TRACE(static_cast<int>(game));
+            const bool hasBanker = game != GameType::CemeAdu;
+            Join(hasBanker, game);
+            for (const int seat : {1, 2, 4, 6, 7})
+                Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+            Push(10);
+            for (int card = 0; card < dealt; ++card) {
+                for (int seat = 0; seat < 8; ++seat) {
+                    if (seat != 3)
+                        Push(11, Int(seat));
+                }
+                Push(12, Int(card + 1));
+            }
+            OpenBetting();
+            Tap("chipHolder/chip0");
+            for (int seat = 1; seat < 8; ++seat)
+                Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(9'000));
+            Pass(1s);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "while bets are taken";
+
+            Push(14, Int(1'000));
+            for (int seat = 0; seat < 8; ++seat) {
+                if (game == GameType::ThreeCardPokerDealer) {
+                    Push(18, Int(seat) + Int(12) + Int(25) + Int(38));
+                    Push(79, ThreeCardPoker::CardDetailPacket{seat, "^straight_flush", "A K Q"});
+                } else {
+                    Push(18, Int(seat) + Int(17) + Int(6) + Int(7));
+                }
+            }
+            Pass(0.5s);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "at the reveal";
+
+            for (int seat = 1; seat < 8; ++seat)
+                Push(seat % 2 == 0 ? 20 : 21, Int(seat) + Dec(9'000) + Dec(24'991'000));
+            if (hasBanker)
+                Push(23, Int(0) + Dec(9'000) + Dec(909'000));
+            Pass(0.2s);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "as the losers pay";
+            Pass(1.2s);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "as the winners are paid";
+            Resize({1280, 720});
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
     for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
         Join(true, game);

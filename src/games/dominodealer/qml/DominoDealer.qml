@@ -173,7 +173,7 @@ DominoFrame {
                 width: 150
                 anchors.verticalCenter: parent.verticalCenter
 
-                Caption { width: parent.width; height: 26; color: Theme.textMuted; font.pixelSize: Theme.fontSmall; text: qsTr("^bet") }
+                Caption { width: parent.width; height: 34; color: Theme.textMuted; font.pixelSize: Theme.fontSmall; text: qsTr("^bet") }
                 Caption { objectName: "betTotal"; width: parent.width; height: 34; color: Theme.goldLight; font.pixelSize: Theme.fontBody; font.bold: true }
             }
             ActionButton { objectName: "clearBetButton"; width: 130; height: 72; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall; text: qsTr("^clear") }

@@ -174,7 +174,7 @@ Place {
         y: seat.handAtBottom ? seat.handTop.y - height : seat.tilesAbove ? hiddenRow.y - height - 2 : hiddenRow.y + hiddenRow.height + 2
         // A long name takes a second line rather than the neighbours' room.
         width: Math.max(hiddenRow.width + 20, 150)
-        height: 56
+        height: 64
         verticalAlignment: seat.tilesAbove || seat.handAtBottom ? Text.AlignBottom : Text.AlignTop
         wrapMode: Text.Wrap
         visible: false
