@@ -421,8 +421,8 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
             const QString at = QString("seat%1/").arg(seat);
             ASSERT_TRUE(IsShown(at + QString("mark%1").arg(mark))) << seat;
             // Beside the picture, never on it.
-            EXPECT_FALSE(OnScreen(Find(at + QString("mark%1").arg(mark)))
-                             .intersects(OnScreen(Find(at + "profile/avatar"))))
+            EXPECT_FALSE(
+                OnScreen(Find(at + QString("mark%1").arg(mark))).intersects(OnScreen(Find(at + "profile/avatar"))))
                 << seat;
         }
         EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Meja"}), "") << "at the bets";

@@ -867,9 +867,8 @@ TEST_F(BankerWire, EveryMomentOfARoundLeavesWhatThePlayerNeedsUncovered) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         Localization::Instance().SetLanguage(language);
         const bool checksEnglish = language != Language::PT;
-        for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2},
-                                          {GameType::CemeAdu, 2},
-                                          {GameType::ThreeCardPokerDealer, 3}}) {
+        for (const auto& [game, dealt] :
+             {std::pair{GameType::DominoDealer, 2}, {GameType::CemeAdu, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
             SCOPED_TRACE(static_cast<int>(game));
             const bool hasBanker = game != GameType::CemeAdu;
             Join(hasBanker, game);
