@@ -909,6 +909,11 @@ TEST_F(BankerWire, EveryMomentOfARoundLeavesWhatThePlayerNeedsUncovered) {
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "as the losers pay";
             Pass(1.2s);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "as the winners are paid";
+            Screenshot(QString("%1/payout-%2")
+                           .arg(game == GameType::DominoDealer ? "dominodealer"
+                                : game == GameType::CemeAdu    ? "ceme-adu"
+                                                               : "threecard",
+                                LanguageCode(language)));
             Resize({1280, 720});
         }
     }

@@ -39,10 +39,10 @@ DominoFrame {
         SeatPlace { resultSide: 1; resultY: 34; cx: -160; cy: 185; tilesY: 135; chipsX: 125; chipsY: 85 },
         SeatPlace { resultSide: -1; resultY: 34; cx: 160; cy: 185; tilesY: 135; chipsX: -125; chipsY: 85 },
         SeatPlace { resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -160; tilesY: 0; chipsX: -170; chipsY: 105 },
-        SeatPlace { resultY: 146; cx: 555; cy: 0; tilesX: -135; tilesY: -20; chipsX: -250; chipsY: -20 },
+        SeatPlace { resultY: 146; cx: 555; cy: 0; tilesX: -145; tilesY: -20; chipsX: -250; chipsY: -20 },
         SeatPlace { resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -130; chipsY: -95 },
         SeatPlace { resultSide: -1; resultY: 34; winAmountY: 144; cx: -420; cy: -165; tilesX: 165; tilesY: 10; chipsX: 130; chipsY: -95 },
-        SeatPlace { resultY: 146; cx: -555; cy: 0; tilesX: 135; tilesY: -20; chipsX: 250; chipsY: -20 }
+        SeatPlace { resultY: 146; cx: -555; cy: 0; tilesX: 145; tilesY: -20; chipsX: 250; chipsY: -20 }
     ]
 
     DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 8]; resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
