@@ -565,6 +565,68 @@ TEST_F(QiuQiuWire, BetsAndPotsStandInTheirStacksAndTheLabelComesLast) {
 }
 
 /// Money handed back leaves what is left standing, chip by chip in place, under a label that reads it at once.
+/// The money's way into the pots, on the stepped clock: a blind's chip and every collected bet fly to the pot's centre
+/// and lie there until the pot is drawn again, its label and its own chips 0.3 s after the message, one pot every
+/// 0.3 s; a newcomer's pots are drawn at once.
+TEST_F(QiuQiuWire, BetsGatherInThePotsUntilEachIsDrawnOnItsTime) {
+    struct Moment {
+        Seconds at;
+        const char* pot;
+        std::size_t chips;
+        QString label;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::int16_t, QByteArray>> messages;
+        std::vector<Moment> moments;
+    } cases[] = {
+        {"blinds",
+         {{26, Int(2) + Dec(0) + Dec(0)}, {26, Int(4) + Dec(0) + Dec(0)}},
+         {{0.1s, "pot0", 2, {}}, {3s, "pot0", 2, {}}}},
+        {"blinds and their pot",
+         {{26, Int(2) + Dec(0) + Dec(0)}, {26, Int(4) + Dec(0) + Dec(0)}, {28, Dec(2'000)}},
+         {{0.25s, "pot0", 2, {}}, {0.35s, "pot0", 2, "2,000"}}},
+        {"bets collected into the second of two pots",
+         {{17, Int(2) + Dec(60'000) + Dec(60'000) + Dec(60'000)},
+          {17, Int(4) + Dec(60'000) + Dec(60'000) + Dec(60'000)},
+          {-1, {}},
+          {31, Int(1) + Dec(120'000) + Dec(2)}},
+         {{0.25s, "pot1", 4, {}}, {0.35s, "pot1", 4, {}}, {0.65s, "pot1", 3, "120,000"}}},
+        {"a newcomer's pot", {{55, Int(0) + Dec(15'000) + Dec(1)}}, {{0s, "pot0", 2, "15,000"}}},
+    };
+    for (const auto& [what, messages, moments] : cases) {
+        SCOPED_TRACE(what);
+        Join();
+        Push(1, SeatBytes(2, 900'000, "Bob"));
+        Push(1, SeatBytes(4, 900'000, "Cai"));
+        Step();
+        for (const auto& [op, bytes] : messages) {
+            // -1: the bets are built before they are collected.
+            if (op < 0) {
+                Pass(2s);
+                continue;
+            }
+            Push(op, bytes);
+        }
+        Step();
+        Seconds passed = Driver::FrameTime;
+        for (const Moment& moment : moments) {
+            Pass(std::max(moment.at - passed, Seconds()));
+            passed = std::max(moment.at, passed);
+            SCOPED_TRACE(moment.at.count());
+            const QString pot = moment.pot;
+            EXPECT_EQ(Find(pot + "/stack").Children().size(), moment.chips);
+            EXPECT_EQ(IsShown(pot + "/amountText"), !moment.label.isNull());
+            if (!moment.label.isNull()) {
+                EXPECT_EQ(Text(pot + "/amountText"), moment.label);
+            }
+        }
+        // Whatever lies in a pot that is not drawn yet has come to its centre.
+        for (const Node& chip : Find(moments.back().pot + QString("/stack")).Children())
+            EXPECT_LT(std::hypot(chip.Position().X, chip.Position().Y), 40);
+    }
+}
+
 TEST_F(QiuQiuWire, ReturnedMoneyLeavesTheRestInPlace) {
     Join();
     Push(1, SeatBytes(2, 900'000, "Bob"));
