@@ -920,6 +920,33 @@ TEST_F(BankerWire, EveryMomentOfARoundLeavesWhatThePlayerNeedsUncovered) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// The own hand lies once, at the bottom under its blocks; when the table reveals the player's seat, the blocks go, so
+/// that the player sees the own tiles or cards face up where every other seat's are shown.
+TEST_F(BankerWire, TheOwnHandIsUncoveredWhenTheSeatIsRevealed) {
+    for (const auto& [game, reveal] : {std::pair{GameType::DominoDealer, Int(3) + Int(17) + Int(1) + Int(2)},
+                                       {GameType::ThreeCardPokerDealer, Int(3) + Int(1) + Int(2) + Int(3)}}) {
+        Join(true, game);
+        const int dealt = game == GameType::DominoDealer ? 2 : 3;
+        for (int card = 0; card < dealt; ++card)
+            Push(12, Int(card + 1));
+        Push(49);
+        Step();
+        ASSERT_TRUE(IsShown("cardBlockLeft"));
+        // Another seat's reveal leaves the own hand covered.
+        Push(18, Int(5) + reveal.mid(4));
+        Step();
+        EXPECT_TRUE(IsShown("cardBlockLeft"));
+        Push(18, reveal);
+        Step();
+        EXPECT_FALSE(IsShown("cardBlockLeft"));
+        EXPECT_FALSE(IsShown("cardBlockRight"));
+        EXPECT_FALSE(IsShown("seat3/shown0")) << "the hand lies once";
+        ASSERT_EQ(Find("playerCardHolder").Children().size(), static_cast<std::size_t>(dealt));
+        for (const Node& own : Find("playerCardHolder").Children())
+            EXPECT_GT(own.Get("opacity").toDouble(), 0.99);
+    }
+}
+
 TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
     for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
         Join(true, game);
