@@ -849,6 +849,7 @@ TEST_F(BankerWire, AWinningBankerWearsOneCrownAndEachResultItsPill) {
     EXPECT_EQ(crowns(), 1);
     EXPECT_TRUE(IsShown("seat0/winnerSign"));
     EXPECT_TRUE(IsShown("seat0/dealerMark"));
+    EXPECT_EQ(Text("seat0/winAmount"), "+ 1,000");
     EXPECT_EQ(Text("seat3/winAmount"), "- 2,000");
     EXPECT_EQ(PillKind(Find("seat3/winAmount")), 3) << "a loss's pill is red";
     EXPECT_FALSE(IsShown("seat3/winnerSign"));
@@ -945,6 +946,108 @@ TEST_F(BankerWire, TheOwnHandIsUncoveredWhenTheSeatIsRevealed) {
         for (const Node& own : Find("playerCardHolder").Children())
             EXPECT_GT(own.Get("opacity").toDouble(), 0.99);
     }
+}
+
+/// The table's notices and effects, each from its message, with its text, for its time on the stepped clock.
+TEST_F(BankerWire, NoticesAndEffectsShowTheirTextsForTheirTimes) {
+    struct Moment {
+        Seconds at;
+        bool shown;
+    };
+    const struct {
+        const char* what;
+        GameType game;
+        std::int16_t op;
+        QByteArray bytes;
+        QString widget;
+        QString text;
+        QString expected;
+        std::vector<Moment> moments;
+    } cases[] = {
+        {"no banker at Domino Dealer",
+         GameType::DominoDealer,
+         56,
+         {},
+         "noDealer",
+         "noDealer/text",
+         Tr("^no_fund_dealer"),
+         {{0s, true}, {30s, true}}},
+        {"no banker at Ceme", GameType::Ceme, 56, {}, "noDealer", "noDealer/text", Tr("^no_dealer"), {{0s, true}}},
+        {"the banker's seat offered",
+         GameType::DominoDealer,
+         60,
+         {},
+         "dealerOffer",
+         {},
+         {},
+         {{0s, true}, {4.9s, true}, {5.1s, false}}},
+        {"six gods",
+         GameType::DominoDealer,
+         22,
+         Int(1),
+         "prizeEffect0",
+         {},
+         {},
+         {{0s, true}, {4.9s, true}, {5.1s, false}}},
+        {"pure big",
+         GameType::DominoDealer,
+         22,
+         Int(3),
+         "prizeEffect2",
+         {},
+         {},
+         {{0s, true}, {2.7s, true}, {2.9s, false}}},
+        {"no such prize", GameType::DominoDealer, 22, Int(5), "prizeEffect0", {}, {}, {{0s, false}}},
+        {"a straight flush's bonus",
+         GameType::ThreeCardPokerDealer,
+         22,
+         Int(6),
+         "bonusHand",
+         "bonusHand/jpImage",
+         {},
+         {{0s, true}, {2.9s, true}, {3.1s, false}}},
+        {"the free jackpot",
+         GameType::DominoDealer,
+         77,
+         Dec(1'234'567),
+         "freeJackpot/text",
+         "freeJackpot/text",
+         "1,234,567",
+         {{0s, true}}},
+        {"the bonus bought",
+         GameType::DominoDealer,
+         54,
+         Dec(48'000) + Dec(2'000),
+         "jackpotFeedBack",
+         "jackpotFeedBack",
+         Tr("^bonus_purchased", {"2,000.00"}),
+         {{0s, true}, {60s, true}}},
+    };
+    for (const auto& [what, game, op, bytes, widget, text, expected, moments] : cases) {
+        SCOPED_TRACE(what);
+        Join(true, game);
+        Push(op, bytes);
+        Step();
+        Seconds passed = Driver::FrameTime;
+        for (const Moment& moment : moments) {
+            Pass(std::max(moment.at - passed, Seconds()));
+            passed = std::max(moment.at, passed);
+            SCOPED_TRACE(moment.at.count());
+            EXPECT_EQ(IsShown(widget), moment.shown);
+        }
+        if (!expected.isEmpty()) {
+            EXPECT_EQ(Text(text), expected);
+        }
+        if (op == 22 && game == GameType::ThreeCardPokerDealer) {
+            EXPECT_EQ(Find(text).Get("name").toString(), "threecard/straight_flush");
+        }
+    }
+    // The round's end takes the notice of the bonus away; the banker's return takes the table's notice away.
+    Push(24);
+    Push(57);
+    Step();
+    EXPECT_FALSE(IsShown("jackpotFeedBack"));
+    EXPECT_FALSE(IsShown("noDealer"));
 }
 
 TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
