@@ -9,6 +9,7 @@
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
 #include "support/LayoutCheck.h"
+#include "support/Timeline.h"
 
 #include <QQuickItem>
 
@@ -609,10 +610,9 @@ TEST_F(QiuQiuWire, BetsGatherInThePotsUntilEachIsDrawnOnItsTime) {
             Push(op, bytes);
         }
         Step();
-        Seconds passed = Driver::FrameTime;
+        Timeline timeline(*this);
         for (const Moment& moment : moments) {
-            Pass(std::max(moment.at - passed, Seconds()));
-            passed = std::max(moment.at, passed);
+            timeline.PassTo(moment.at);
             SCOPED_TRACE(moment.at.count());
             const QString pot = moment.pot;
             EXPECT_EQ(Find(pot + "/stack").Children().size(), moment.chips);
@@ -757,10 +757,9 @@ TEST_F(QiuQiuWire, TheTimedWidgetsCountDownOnTheFelt) {
         Push(1, SeatBytes(2, 123'000, "Bob"));
         Push(op, bytes);
         Step();
-        Seconds passed = Driver::FrameTime;
+        Timeline timeline(*this);
         for (const Moment& moment : moments) {
-            Pass(std::max(moment.at - passed, Seconds()));
-            passed = std::max(moment.at, passed);
+            timeline.PassTo(moment.at);
             SCOPED_TRACE(moment.at.count());
             EXPECT_EQ(IsShown(widget), moment.shown);
             if (!moment.text.isNull()) {

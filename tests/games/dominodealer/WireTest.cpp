@@ -9,6 +9,7 @@
 #include "support/Bytes.h"
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
+#include "support/Timeline.h"
 
 #include <QQuickItem>
 
@@ -1028,10 +1029,9 @@ TEST_F(BankerWire, NoticesAndEffectsShowTheirTextsForTheirTimes) {
         Join(true, game);
         Push(op, bytes);
         Step();
-        Seconds passed = Driver::FrameTime;
+        Timeline timeline(*this);
         for (const Moment& moment : moments) {
-            Pass(std::max(moment.at - passed, Seconds()));
-            passed = std::max(moment.at, passed);
+            timeline.PassTo(moment.at);
             SCOPED_TRACE(moment.at.count());
             EXPECT_EQ(IsShown(widget), moment.shown);
         }
