@@ -45,14 +45,14 @@ DominoFrame {
         SeatPlace { resultY: 146; cx: -555; cy: 0; tilesX: 145; tilesY: -20; chipsX: 250; chipsY: -20 }
     ]
 
-    DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 8]; resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
-    DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 8]; resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
-    DominoSeat { objectName: "seat2"; place: table.places[(2 + table.turn) % 8]; resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
-    DominoSeat { objectName: "seat3"; place: table.places[(3 + table.turn) % 8]; resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
-    DominoSeat { objectName: "seat4"; place: table.places[(4 + table.turn) % 8]; resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
-    DominoSeat { objectName: "seat5"; place: table.places[(5 + table.turn) % 8]; resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
-    DominoSeat { objectName: "seat6"; place: table.places[(6 + table.turn) % 8]; resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
-    DominoSeat { objectName: "seat7"; place: table.places[(7 + table.turn) % 8]; resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
+    DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
+    DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
+    DominoSeat { objectName: "seat2"; place: table.places[(2 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
+    DominoSeat { objectName: "seat3"; place: table.places[(3 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
+    DominoSeat { objectName: "seat4"; place: table.places[(4 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
+    DominoSeat { objectName: "seat5"; place: table.places[(5 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
+    DominoSeat { objectName: "seat6"; place: table.places[(6 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
+    DominoSeat { objectName: "seat7"; place: table.places[(7 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 60; width: 1; height: 1 }
 

@@ -29,8 +29,6 @@ Place {
     // Where the bubble's bottom stands instead, when it grows upwards from there, as a held seat's two lines do.
     property real resultBottom: NaN
     property real winAmountY: place ? place.winAmountY : tilesAbove ? 40 : -30
-    // The banker tables write their results in white, on a dark bubble.
-    property color resultFill: "#e6f4f1e9"
     // The player's own hand lies at the bottom of the table, and only there, in `handPlace`; its total and its name
     // then stand above it rather than at an empty place by the seat.
     property bool handAtBottom: false
@@ -227,7 +225,10 @@ Place {
         x: seat.resultSide === 0 ? (seat.width - width) / 2 : seat.resultSide > 0 ? seat.width / 2 + 44 : seat.width / 2 - 44 - width
         y: isNaN(seat.resultBottom) ? seat.resultY : seat.resultBottom - height
         z: 4
-        color: seat.resultFill
+        // The one style of status: a dark pill, under white words or a held seat's red count.
+        radius: height / 2
+        color: Theme.shade
+        border.width: 0
     }
     Bubble { objectName: "chatBox"; anchors.horizontalCenter: parent.horizontalCenter; y: -84; z: 5 }
 }
