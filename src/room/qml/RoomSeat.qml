@@ -54,6 +54,7 @@ Item {
     // Over the seat, ending where the cards begin.
     Banner {
         objectName: "winnerSign"
+        captionName: "winnerText"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 4 - height
         z: 5

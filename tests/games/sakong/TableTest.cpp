@@ -13,6 +13,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+
 namespace Nimbra::BandarSakong {
 namespace {
 
@@ -293,6 +297,81 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
         EXPECT_TRUE(FindAllVisible("winAmount").empty()) << "gone after its second";
         Push(12);
     }
+}
+
+/// The gap between two boxes on the canvas, 0 where they meet.
+double Gap(const QRectF& a, const QRectF& b) {
+    const double across = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
+    const double down = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
+    return std::hypot(across, down);
+}
+
+/// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
+/// seat's side, nearer to it than to any other all the way, and lies over no name, money, card, points or winner's
+/// ribbon, at each screen's shape and in the languages whose texts are longest or drawn in other fonts.
+TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
+    constexpr double Beside = 16;
+    const std::int64_t amounts[] = {2000, -1000, 25'000'000, -6000, 1000, -4'000'000, 5000, -3000, 2'500'000};
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        Join("global", {{"a", "1000"}, {"b", "10000"}, {"c", "100000"}});
+        for (int seat = 0; seat < 9; ++seat) {
+            if (seat != 4)
+                Seat(seat, "Nguyễn Thị Minh Khai", 40'000'000);
+        }
+        SitAs(4, 10'000);
+        Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
+        Push(4, Hex("0C 19 26"));
+        Pass(1.1s);
+        for (int seat = 0; seat < 9; ++seat)
+            Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));
+        Push(7);
+        Pass(0.6s);
+        for (int seat = 0; seat < 9; ++seat)
+            Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), amounts[seat]});
+        Seconds floated{};
+        for (const Seconds moment : {0.05s, 0.45s, 0.4s}) {
+            Pass(moment);
+            floated += moment;
+            EXPECT_EQ(Testing::Covers(*Find("table").Item(), "winAmount",
+                                      {"nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3",
+                                       "valuePoint", "winnerText", "winAmount"})
+                          .join(", ")
+                          .toStdString(),
+                      "");
+            std::set<int> nearest;
+            const std::vector<Node> shown = FindAllVisible("winAmount");
+            for (const Node& label : shown) {
+                const QRectF box = Testing::DrawnRect(*label.Item());
+                std::vector<double> gaps;
+                for (int seat = 0; seat < 9; ++seat)
+                    gaps.push_back(Gap(box, Testing::CanvasRect(*Find("seat" + QString::number(seat)).Item())));
+                const auto own = std::ranges::min_element(gaps);
+                if (floated > 0.85s) {
+                    EXPECT_LE(*own, Beside) << label.Get("text").toString().toStdString() << " stands apart";
+                }
+                nearest.insert(static_cast<int>(own - gaps.begin()));
+            }
+            EXPECT_EQ(nearest.size(), shown.size()) << "each seat has its one result beside it";
+            if (floated < 0.1s) {
+                EXPECT_EQ(shown.size(), 9U);
+                // Reading the layout lets time pass.
+                EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "");
+            }
+        }
+        // Resizing lets time pass, so the other shapes are read once, as the results end their float.
+        Screenshot("sakong/results-" + LanguageCode(language));
+        for (const QSize screen : {QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "")
+                << screen.width() << "x" << screen.height();
+        }
+        Resize({1280, 720});
+        Push(11);
+        Push(12);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 TEST_F(BandarSakongTable, TheOwnCardsGoWithTheRoundAndASessionEndTakesThePlaceOfAMessage) {
