@@ -179,6 +179,60 @@ TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// With every seat in the hand and each with its last action, every seat in turn wins a pot: its ribbon stands below
+/// the top bar and over none of its own or another seat's status, name, money or cards, at each screen's shape and in
+/// the languages whose texts are longest or drawn in other fonts.
+TEST_F(SuperTenTable, AWinnersRibbonKeepsBelowTheBarAndTakesTheStatusPlace) {
+    constexpr double TopBar = 72;
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        Join();
+        for (int seat = 0; seat < 8; ++seat)
+            Seat(seat, seat == 3 ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000);
+        Push(7224, Hex("00000003"));
+        Push(0, Hex("00000009 01 01 01 01 01 01 01 01 01"));
+        Push(1, Hex("0C 33"));
+        Pass(1.6s);
+        for (int seat = 0; seat < 8; ++seat) {
+            Push(11, ActionTurnPacket{seat, 10, 10});
+            Push(7228, QString("GLCall;%1").arg(seat));
+        }
+        Push(12);
+        for (int pot = 0; pot < 8; ++pot)
+            Push(14, AddBetsToPotPacket{static_cast<std::uint8_t>(pot), 0, 3000, 1000});
+        Pass(1.5s);
+        for (int seat = 0; seat < 8; ++seat)
+            Push(6, HandCardPacket{static_cast<std::uint8_t>(seat), {4, 5, 6}, 8});
+        Push(5);
+        Pass(0.6s);
+        ASSERT_EQ(FindAllVisible("Status_Call").size(), 8U);
+        for (int seat = 0; seat < 8; ++seat)
+            Push(7, PlayerWinPotPacket{static_cast<std::uint8_t>(seat), static_cast<std::uint8_t>(seat), true,
+                                       Sakong::Shared::HandRank::SuperTen});
+        Pass(8 * 5s);
+        ASSERT_EQ(FindAllVisible("winnerSign").size(), 8U);
+        for (const Node& sign : FindAllVisible("winnerSign")) {
+            EXPECT_GE(Testing::CanvasRect(*sign.Item()).top(), TopBar) << "it stays out of the top bar";
+        }
+        EXPECT_EQ(Testing::Covers(*Find("table").Item(), "winnerText",
+                                  {"Status_Call", "nameText", "moneyText", "holdingCard1", "holdingCard2",
+                                   "holdingCard3", "valuePoint"})
+                      .join(", ")
+                      .toStdString(),
+                  "");
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisbon 2"}), "")
+                << screen.width() << "x" << screen.height();
+        }
+        Resize({1280, 720});
+        Screenshot("superten/winners-" + LanguageCode(language));
+        Push(18);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// A pot is awarded once the hands are shown: a shown winning hand is lit for 0.75 s first; then the winner's sign and
 /// the name of its rank appear, and the pot flies to the winner's seat.
 TEST_F(SuperTenTable, APotGoesToItsWinnerAfterItsHandIsLit) {

@@ -10,8 +10,8 @@ RoomTable {
     id: table
 
     readonly property list<point> seatPoints: [
-        Qt.point(0, 186), Qt.point(330, 182), Qt.point(535, 62), Qt.point(515, -118), Qt.point(215, -186),
-        Qt.point(-215, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-330, 182)
+        Qt.point(0, 182), Qt.point(330, 180), Qt.point(535, 62), Qt.point(515, -118), Qt.point(215, -186),
+        Qt.point(-215, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-330, 180)
     ]
 
     objectName: "table"
