@@ -799,6 +799,55 @@ TEST_F(PokerScript, ABuyBackIsOfferedWhileTheSeatIsHeld) {
     UntilScene(SceneNames::Lobby);
 }
 
+/// Left alone, the buy-back counts its held seat down from 20 to 0 a second at a time and goes 21 s after it opened;
+/// the stay question counts from 20 to 0 and goes 5 s after its 0. Neither sends anything of itself.
+TEST_F(PokerScript, TheHeldSeatAndTheStayQuestionCountDownAndGoUnanswered) {
+    struct Moment {
+        Seconds after;
+        const char* left; ///< The seconds shown, or none when the dialog has gone.
+    };
+    struct Case {
+        int ask;
+        const char* dialog;
+        const char* text;
+        const char* key;
+        std::vector<Moment> moments;
+    };
+    const std::vector<Case> cases{
+        {7216,
+         "buyBackDialog",
+         "buyBackDialog/holdSeatText",
+         "^hold_seat",
+         {{0s, "20"}, {0.95s, "20"}, {0.1s, "19"}, {18.9s, "1"}, {0.1s, "0"}, {0.9s, "0"}, {0.1s, nullptr}}},
+        {7213,
+         "stayDialog",
+         "stayDialog/stayText",
+         "^continue_play",
+         {{0s, "20"}, {1.05s, "19"}, {19s, "0"}, {5.8s, "0"}, {0.2s, nullptr}}},
+    };
+    // A buy-back, its cancel, a top-up, the stay and the stand-up.
+    const auto answers = [this] {
+        return CountSent(7) + CountSent(8) + CountSent(9) + CountSent(14) + CountSent(0);
+    };
+    JoinSeated(Welcome(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.dialog);
+        const int sent = answers();
+        Push(each.ask);
+        Seconds at{};
+        for (const Moment& moment : each.moments) {
+            Pass(moment.after);
+            at += moment.after;
+            SCOPED_TRACE(at.count());
+            EXPECT_EQ(IsShown(each.dialog), moment.left != nullptr);
+            if (moment.left) {
+                EXPECT_EQ(Text(each.text), Tr(each.key, {moment.left}));
+            }
+        }
+        EXPECT_EQ(answers(), sent) << "nothing is sent when the time runs out";
+    }
+}
+
 TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
     struct Case {
         const char* what;
