@@ -826,9 +826,7 @@ TEST_F(PokerScript, TheHeldSeatAndTheStayQuestionCountDownAndGoUnanswered) {
          {{0s, "20"}, {1.05s, "19"}, {19s, "0"}, {5.8s, "0"}, {0.2s, nullptr}}},
     };
     // A buy-back, its cancel, a top-up, the stay and the stand-up.
-    const auto answers = [this] {
-        return CountSent(7) + CountSent(8) + CountSent(9) + CountSent(14) + CountSent(0);
-    };
+    const auto answers = [this] { return CountSent(7) + CountSent(8) + CountSent(9) + CountSent(14) + CountSent(0); };
     JoinSeated(Welcome(), 0);
     for (const Case& each : cases) {
         SCOPED_TRACE(each.dialog);
