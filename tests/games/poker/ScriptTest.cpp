@@ -3,6 +3,7 @@
 #include "engine/platform/Localization.h"
 #include "framework/SceneNames.h"
 #include "framework/gameclient/GameClientEntry.h"
+#include "framework/packets/RoomPackets.h"
 #include "framework/ui/Extensions.h"
 #include "games/poker/Scenes.h"
 #include "site/TableDriver.h"
@@ -843,6 +844,54 @@ TEST_F(PokerScript, TheHeldSeatAndTheStayQuestionCountDownAndGoUnanswered) {
             }
         }
         EXPECT_EQ(answers(), sent) << "nothing is sent when the time runs out";
+    }
+}
+
+/// A chat message fades in at its seat for 0.5 s, holds to 5 s and fades out by 5.5 s; an emoji loops its frames every
+/// 0.05 s, shows fully from 0.25 s, fades out from 4.25 s and is gone at 5 s. Both stay below the top bar, also at a
+/// seat of the top row.
+TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
+    struct Moment {
+        Seconds after;
+        double least; ///< The opacity lies in [least, most].
+        double most;
+    };
+    const std::vector<Moment> chat{{0.25s, 0.05, 0.95}, {0.3s, 1, 1}, {4.4s, 1, 1}, {0.3s, 0.05, 0.95}, {0.3s, 0, 0}};
+    // From 0.26 s.
+    const std::vector<Moment> emoji{{0s, 1, 1}, {3.9s, 1, 1}, {0.4s, 0.05, 0.95}, {0.45s, 0, 0}};
+    constexpr double TopBar = 72;
+    JoinSeated();
+    for (const int seat : {0, 4}) {
+        SCOPED_TRACE(seat);
+        const QString at = QString("seat%1/").arg(seat);
+        Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), "Boa sorte a todos"});
+        EXPECT_EQ(Text(at + "chatBubble"), "Boa sorte a todos");
+        for (const Moment& moment : chat) {
+            Pass(moment.after);
+            EXPECT_GE(Find(at + "chatBubble").Alpha(), moment.least);
+            EXPECT_LE(Find(at + "chatBubble").Alpha(), moment.most);
+            if (moment.least == 1) {
+                EXPECT_GE(Testing::DrawnRect(*Find(at + "chatBubble").Item()).top(), TopBar);
+            }
+        }
+        Push(7206, Room::EmojiPacket{static_cast<std::uint8_t>(seat), 3});
+        const Node face = Find(at + "emoji");
+        EXPECT_EQ(face.Get("name").toString(), "emoji/2_0") << "the third emoji, the first being 1";
+        // Our faces hold their first pose for four frames, then move one pose a frame.
+        Pass(0.1s);
+        EXPECT_EQ(face.Get("name").toString(), "emoji/2_0");
+        EXPECT_GT(face.Alpha(), 0.05);
+        EXPECT_LT(face.Alpha(), 0.95) << "fading in";
+        Pass(0.11s);
+        EXPECT_EQ(face.Get("name").toString(), "emoji/2_1") << "the fifth frame";
+        Pass(0.05s);
+        EXPECT_EQ(face.Get("name").toString(), "emoji/2_2") << "the sixth frame";
+        for (const Moment& moment : emoji) {
+            Pass(moment.after);
+            EXPECT_GE(face.Alpha(), moment.least);
+            EXPECT_LE(face.Alpha(), moment.most);
+        }
+        EXPECT_GE(Testing::DrawnRect(*face.Item()).top(), TopBar);
     }
 }
 
