@@ -14,7 +14,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 namespace Nimbra::BandarSakong {
@@ -299,13 +298,6 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
     }
 }
 
-/// The gap between two boxes on the canvas, 0 where they meet.
-double Gap(const QRectF& a, const QRectF& b) {
-    const double across = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
-    const double down = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
-    return std::hypot(across, down);
-}
-
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
 /// seat's side, nearer to it than to any other all the way, and lies over no name, money, card, points or winner's
 /// ribbon, at each screen's shape and in the languages whose texts are longest or drawn in other fonts.
@@ -346,7 +338,8 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                 const QRectF box = Testing::DrawnRect(*label.Item());
                 std::vector<double> gaps;
                 for (int seat = 0; seat < 9; ++seat)
-                    gaps.push_back(Gap(box, Testing::CanvasRect(*Find("seat" + QString::number(seat)).Item())));
+                    gaps.push_back(
+                        Testing::Gap(box, Testing::CanvasRect(*Find("seat" + QString::number(seat)).Item())));
                 const auto own = std::ranges::min_element(gaps);
                 if (floated > 0.85s) {
                     EXPECT_LE(*own, Beside) << label.Get("text").toString().toStdString() << " stands apart";

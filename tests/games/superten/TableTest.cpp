@@ -179,6 +179,71 @@ TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// The player's own cards at the player's seat: the first two fade in over 0.5 s from 1 s after the deal, and the
+/// third from 1 s after it comes, unless the hands are shown within that second, when it never shows and the own
+/// cards fade out.
+TEST_F(SuperTenTable, TheOwnCardsFadeInASecondAfterTheirDeal) {
+    struct Moment {
+        Seconds after;
+        double first; ///< The opacity of the first two cards, and of the third.
+        double third;
+    };
+    struct Case {
+        const char* what;
+        bool shownAtOnce;
+        std::vector<Moment> moments;
+    };
+    // "Between" is an opacity strictly between 0 and 1.
+    constexpr double Between = 0.5;
+    const std::vector<Case> cases{
+        {"the third card", false, {{0.9s, 1, 0}, {0.35s, 1, Between}, {0.35s, 1, 1}}},
+        {"the hands shown first", true, {{0.25s, Between, 0}, {0.3s, 0, 0}, {1s, 0, 0}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Join();
+        Seat(1, "Ann", 50'000);
+        Seat(3, "Tester", 40'000);
+        Push(7224, Hex("00000003"));
+        Push(0, Hex("00000009 01 00 01 00 00 00 00 00 00"));
+        Push(1, Hex("0C 33"));
+        // As seen: a hidden card counts as transparent.
+        const auto alpha = [this](const char* card) {
+            const QString path = QString("yourCards/") + card;
+            return IsShown(path) ? Find(path).Alpha() : 0.0;
+        };
+        const auto expect = [](double alpha, double wanted) {
+            if (wanted == Between) {
+                EXPECT_GT(alpha, 0);
+                EXPECT_LT(alpha, 1);
+            } else {
+                EXPECT_NEAR(alpha, wanted, 0.001);
+            }
+        };
+        for (const auto& [after, first] : {std::pair{0.95s, 0.0}, {0.3s, Between}, {0.3s, 1.0}}) {
+            Pass(after);
+            expect(alpha("ownCard1"), first);
+            expect(alpha("ownCard2"), first);
+        }
+        EXPECT_LT(Testing::Gap(Testing::CanvasRect(*Find("yourCards/ownCard1").Item()),
+                               Testing::CanvasRect(*Find("seat3").Item())),
+                  40)
+            << "at the player's seat";
+        Push(2);
+        Push(3, Hex("00000016"));
+        if (each.shownAtOnce) {
+            Push(6, HandCardPacket{1, {0, 1, 2}, 9});
+            Push(5);
+        }
+        for (const Moment& moment : each.moments) {
+            Pass(moment.after);
+            expect(alpha("ownCard1"), moment.first);
+            expect(alpha("ownCard3"), moment.third);
+        }
+        Push(18);
+    }
+}
+
 /// With every seat in the hand and each with its last action, every seat in turn wins a pot: its ribbon stands below
 /// the top bar and over none of its own or another seat's status, name, money or cards, at each screen's shape and in
 /// the languages whose texts are longest or drawn in other fonts.
