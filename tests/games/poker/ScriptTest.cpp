@@ -186,6 +186,60 @@ TEST_F(PokerScript, AWholeHandInBytes) {
     EXPECT_EQ(CountSent(3), 0) << "the call chosen ahead was spent at its turn only";
 }
 
+/// A full table of long names, each seat raising 25,000,000 with its badge, then every hand shown and the pot awarded:
+/// nothing covers a name, money, card, picture or button at any of these moments, at each screen's shape and in the
+/// languages whose texts are longest or drawn in other fonts.
+TEST_F(PokerScript, AFullTableCoversNothingThroughAHand) {
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        JoinSeated(Welcome(), 1'000'000'000);
+        for (const int seat : {1, 2, 5, 6, 7, 8})
+            Push(1000, SeatRecord(seat, "Nguyễn Thị Minh Khai", 900'000'000));
+        Push(6, Bytes("00BC614E 00 01 02  01 01 01 01 01 01 01 01 01"));
+        Push(7, Bytes("00 0000000000000000 0C 19 FF FF"));
+        Pass(1.1s);
+        for (int seat = 0; seat < 9; ++seat) {
+            Push(12, Bytes(QString("%1 0000001E").arg(seat, 8, 16, QChar('0')).toStdString()));
+            Push(7228, QString("GLRaise;%1").arg(seat));
+            Push(19, Bytes(QString("%1").arg(seat, 2, 16, QChar('0')).toStdString() + Money(0) + Money(25'000'000)));
+        }
+        Push(13);
+        const auto check = [&](const char* moment) {
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisboa"}), "")
+                    << moment << " at " << screen.width() << "x" << screen.height();
+            }
+            Resize({1280, 720});
+        };
+        Pass(1s);
+        check("with the bets out");
+        Push(18, Bytes("00" + Money(0) + Money(225'000'000) + Money(25'000'000) + "01 01 01 01 01 01 01 01 01"));
+        for (const char* card : {"00000000", "0000000D", "0000001A", "00000027", "00000005"})
+            Push(17, Bytes(card));
+        Pass(2s);
+        for (int seat = 0; seat < 9; ++seat) {
+            if (seat != 3)
+                Push(10, Bytes(QString("%1 %2 %3 FF FF")
+                                   .arg(seat, 2, 16, QChar('0'))
+                                   .arg(seat + 1, 2, 16, QChar('0'))
+                                   .arg(seat + 14, 2, 16, QChar('0'))
+                                   .toStdString()));
+        }
+        Push(22);
+        Pass(1.5s);
+        check("with every hand shown");
+        Push(23, Bytes("00 01 000000010100000000 01 01 0E 00 0D 1A"));
+        Pass(2s);
+        EXPECT_TRUE(IsShown("seat1/winnerSign"));
+        check("at the award");
+        Screenshot("poker/full-table-" + LanguageCode(language));
+        Push(9);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 TEST_F(PokerScript, ASplitPotGoesToBothWinnersAndTheNextHandStartsClean) {
     JoinSeated();
     StartHand();
