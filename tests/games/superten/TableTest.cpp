@@ -225,10 +225,9 @@ TEST_F(SuperTenTable, TheOwnCardsFadeInASecondAfterTheirDeal) {
             expect(alpha("ownCard1"), first);
             expect(alpha("ownCard2"), first);
         }
-        EXPECT_LT(Testing::Gap(Testing::CanvasRect(*Find("yourCards/ownCard1").Item()),
-                               Testing::CanvasRect(*Find("seat3").Item())),
-                  40)
-            << "at the player's seat";
+        EXPECT_LT(
+            Testing::Gap(Testing::DrawnRect(*Find("yourCards").Item()), Testing::CanvasRect(*Find("seat3").Item())), 16)
+            << "beside the player's seat";
         Push(2);
         Push(3, Hex("00000016"));
         if (each.shownAtOnce) {
@@ -244,26 +243,41 @@ TEST_F(SuperTenTable, TheOwnCardsFadeInASecondAfterTheirDeal) {
     }
 }
 
-/// With every seat in the hand and each with its last action, every seat in turn wins a pot: its ribbon stands below
-/// the top bar and over none of its own or another seat's status, name, money or cards, at each screen's shape and in
-/// the languages whose texts are longest or drawn in other fonts.
-TEST_F(SuperTenTable, AWinnersRibbonKeepsBelowTheBarAndTakesTheStatusPlace) {
+/// With every seat in the hand, each with its last action and a bet of 25,000,000, nothing is covered, with the
+/// player in the bottom row; then every seat
+/// in turn wins a pot: its ribbon stands below the top bar and over none of its own or another seat's status, name,
+/// money or cards, at each screen's shape and in the languages whose texts are longest or drawn in other fonts.
+TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlace) {
     constexpr double TopBar = 72;
-    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+    // The player sits at either side of the bottom row.
+    for (const auto& [language, own] :
+         {std::pair{Language::PT, 3}, std::pair{Language::CN, 4}, std::pair{Language::TH, 3}}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         Localization::Instance().SetLanguage(language);
         Join();
         for (int seat = 0; seat < 8; ++seat)
-            Seat(seat, seat == 3 ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000);
-        Push(7224, Hex("00000003"));
+            Seat(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000);
+        Push(7224, Hex("0000000" + std::to_string(own)));
         Push(0, Hex("00000009 01 01 01 01 01 01 01 01 01"));
         Push(1, Hex("0C 33"));
         Pass(1.6s);
+        const auto check = [&](const char* moment) {
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisbon 2"}), "")
+                    << moment << " at " << screen.width() << "x" << screen.height();
+            }
+            Resize({1280, 720});
+        };
         for (int seat = 0; seat < 8; ++seat) {
             Push(11, ActionTurnPacket{seat, 10, 10});
             Push(7228, QString("GLCall;%1").arg(seat));
+            Push(15, PlayerAddBetPacket{static_cast<std::uint8_t>(seat), 0, 25'000'000});
         }
         Push(12);
+        Pass(1s);
+        check("with the bets out");
+        Screenshot("superten/bets-" + LanguageCode(language));
         for (int pot = 0; pot < 8; ++pot)
             Push(14, AddBetsToPotPacket{static_cast<std::uint8_t>(pot), 0, 3000, 1000});
         Pass(1.5s);
@@ -286,12 +300,7 @@ TEST_F(SuperTenTable, AWinnersRibbonKeepsBelowTheBarAndTakesTheStatusPlace) {
                       .join(", ")
                       .toStdString(),
                   "");
-        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-            Resize(screen);
-            EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisbon 2"}), "")
-                << screen.width() << "x" << screen.height();
-        }
-        Resize({1280, 720});
+        check("with the winners");
         Screenshot("superten/winners-" + LanguageCode(language));
         Push(18);
     }

@@ -23,7 +23,7 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(200, 80), Qt.point(364, 84), Qt.point(364, -50), Qt.point(216, -96), Qt.point(-216, -96),
+            Qt.point(200, 80), Qt.point(364, 84), Qt.point(364, -50), Qt.point(216, -40), Qt.point(-216, -40),
             Qt.point(-364, -50), Qt.point(-364, 84), Qt.point(-200, 80)
         ]
     }
@@ -37,8 +37,8 @@ RoomTable {
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(262, 62), Qt.point(362, 104), Qt.point(362, -96), Qt.point(282, -48), Qt.point(-282, -48),
-            Qt.point(-362, -96), Qt.point(-362, 104), Qt.point(-262, 62)
+            Qt.point(262, 40), Qt.point(362, 104), Qt.point(362, -96), Qt.point(95, -190), Qt.point(-95, -190),
+            Qt.point(-362, -96), Qt.point(-362, 104), Qt.point(-262, 40)
         ]
     }
 
