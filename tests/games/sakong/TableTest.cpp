@@ -239,6 +239,53 @@ TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {
     EXPECT_EQ(Text("gameId"), "");
 }
 
+/// At the deal each seat's three cards fly from the dealer for a second to their places over the picture, 50 apart,
+/// and then fade out in half a second, leaving the picture to be seen; at the reveal the faces fade in over half a
+/// second with their points.
+TEST_F(BandarSakongTable, TheCardsFlyInFadeAndComeBackAtTheReveal) {
+    struct Moment {
+        Seconds after;
+        double cards; ///< The cards' opacity as seen, or Between for one still changing.
+        bool placed;  ///< At their places over the picture.
+    };
+    constexpr double Between = 0.5;
+    const std::vector<Moment> deal{{0.5s, 1, false}, {0.55s, Between, true}, {0.2s, Between, true}, {0.3s, 0, true}};
+    const std::vector<Moment> reveal{{0.25s, Between, true}, {0.3s, 1, true}};
+    Join("global", {{"a", "1000"}, {"b", "10000"}, {"c", "100000"}});
+    Seat(0, "Hoa", 300'000);
+    Seat(5, "Ann", 20'000);
+    const auto seen = [this](const QString& path) { return IsShown(path) ? Find(path).Alpha() : 0.0; };
+    const auto follow = [&](const std::vector<Moment>& moments) {
+        Seconds at{};
+        for (const Moment& moment : moments) {
+            Pass(moment.after);
+            at += moment.after;
+            SCOPED_TRACE(at.count());
+            const double middle = Find("seat5").WorldPosition().X;
+            for (const auto& [card, offset] :
+                 {std::pair{"holdingCard1", -50}, {"holdingCard2", 0}, {"holdingCard3", 50}}) {
+                const QString path = QString("seat5/") + card;
+                if (moment.cards == Between) {
+                    EXPECT_GT(seen(path), 0);
+                    EXPECT_LT(seen(path), 1);
+                } else {
+                    EXPECT_NEAR(seen(path), moment.cards, 0.001) << card;
+                }
+                EXPECT_EQ(std::abs(Find(path).WorldPosition().X - (middle + offset)) < 1, moment.placed) << card;
+            }
+        }
+    };
+    Push(3, Hex("00000009 00 00 00 00 01 00 00 00"));
+    follow(deal);
+    EXPECT_TRUE(IsShown("seat5/avatar")) << "the picture is seen again";
+    Push(6, Hex("05 00 16 33 09"));
+    EXPECT_EQ(Find("seat5/holdingCard3").Get("name").toString(), "cards/diamond_A");
+    follow(reveal);
+    EXPECT_EQ(Text("seat5/valuePoint"), "9");
+    EXPECT_NEAR(Find("seat5/valuePoint").Alpha(), 1, 0.001);
+    Push(12);
+}
+
 /// With every seat taken and reserved, before the deal and with the cards revealed, in the languages whose texts are
 /// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture.
 TEST_F(BandarSakongTable, AReservedSeatCoversNothing) {
@@ -365,6 +412,32 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
         Push(12);
     }
     Localization::Instance().SetLanguage(Language::EN);
+}
+
+/// A viewer is offered every free seat, the banker's too; a taken seat has no button, neither shown nor to be tapped
+/// under its picture; once the player sits, none is offered.
+TEST_F(BandarSakongTable, AViewerIsOfferedTheFreeSeatsOnly) {
+    Join();
+    Seat(2, "Ann", 20'000);
+    Seat(5, "Hoa", 20'000);
+    Pass(0.1s);
+    for (int seat = 0; seat < 9; ++seat) {
+        SCOPED_TRACE(seat);
+        const QString name = "sitButton" + QString::number(seat);
+        const bool free = seat != 2 && seat != 5;
+        EXPECT_EQ(IsShown(name), free);
+        if (free) {
+            EXPECT_TRUE(CanTap(name));
+            continue;
+        }
+        const QRectF place = Testing::CanvasRect(*Find("seat" + QString::number(seat)).Item());
+        QQuickItem* taker = Testing::TakerAt(*Find("table").Item(), place.center());
+        EXPECT_FALSE(taker && Node(taker).Get("objectName").toString().startsWith("sitButton"))
+            << "nothing to tap under a taken seat";
+    }
+    SitAs(4, 1000);
+    for (int seat = 0; seat < 9; ++seat)
+        EXPECT_FALSE(IsShown("sitButton" + QString::number(seat))) << seat;
 }
 
 TEST_F(BandarSakongTable, TheOwnCardsGoWithTheRoundAndASessionEndTakesThePlaceOfAMessage) {
