@@ -206,11 +206,7 @@ TEST_F(PokerScript, AFullTableCoversNothingThroughAHand) {
         }
         Push(13);
         const auto check = [&](const char* moment) {
-            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-                Resize(screen);
-                EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisboa"}), "")
-                    << moment << " at " << screen.width() << "x" << screen.height();
-            }
+            EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisboa"}), "") << moment;
             Resize({1280, 720});
         };
         Pass(1s);

@@ -262,11 +262,7 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlac
         Push(1, Hex("0C 33"));
         Pass(1.6s);
         const auto check = [&](const char* moment) {
-            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-                Resize(screen);
-                EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisbon 2"}), "")
-                    << moment << " at " << screen.width() << "x" << screen.height();
-            }
+            EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisbon 2"}), "") << moment;
             Resize({1280, 720});
         };
         for (int seat = 0; seat < 8; ++seat) {
