@@ -128,16 +128,19 @@ void ExpectChrome(AppDriver& app, QSize screen, Band band) {
     const double top = chrome.Screen.top() + 8;
     const double middle = chrome.BandMiddle();
 
-    ExpectOne(chrome.WayOut, "the way out" + size, [&](const QRectF& box) { EXPECT_EQ(box, QRectF(12, top, 170, 60)); });
-    ExpectOne(chrome.Balance, "the balance" + size, [&](const QRectF& box) { EXPECT_EQ(box, QRectF(980, top, 220, 60)); });
-    ExpectOne(chrome.Sound, "the sound button" + size, [&](const QRectF& box) { EXPECT_EQ(box, QRectF(1208, top, 60, 60)); });
+    ExpectOne(chrome.WayOut, "the way out" + size,
+              [&](const QRectF& box) { EXPECT_EQ(box, QRectF(12, top, 170, 60)); });
+    ExpectOne(chrome.Balance, "the balance" + size,
+              [&](const QRectF& box) { EXPECT_EQ(box, QRectF(980, top, 220, 60)); });
+    ExpectOne(chrome.Sound, "the sound button" + size,
+              [&](const QRectF& box) { EXPECT_EQ(box, QRectF(1208, top, 60, 60)); });
     if (!band.ShowsChat)
         EXPECT_TRUE(chrome.Chat.empty()) << "chat" << size << ": " << Describe(chrome.Chat);
     else
         ExpectOne(chrome.Chat, "chat" + size, [&](const QRectF& box) {
-        EXPECT_NEAR(box.left(), 12, 0.5);
-        EXPECT_NEAR(box.center().y(), middle, 0.5);
-    });
+            EXPECT_NEAR(box.left(), 12, 0.5);
+            EXPECT_NEAR(box.center().y(), middle, 0.5);
+        });
     const std::optional<QRectF> main = chrome.MainAction();
     if (!band.ShowsAction)
         return;
@@ -147,11 +150,14 @@ void ExpectChrome(AppDriver& app, QSize screen, Band band) {
     });
 }
 
+/// 16:9, 20:9, at which the bars lie at the canvas's edges, and 4:3, at which they lie beyond them.
+constexpr QSize Screens[] = {{1280, 720}, {800, 360}, {1024, 768}};
+
 struct TableChrome : testing::TestWithParam<GameType> {};
 
 /// Every table in the middle of a round and at its result: the way out, the balance and the sound button in the same
-/// places of the top bar, chat first in the bottom band and the main action at its right end; on a 4:3 screen both
-/// bars keep to the screen's edges, beyond the canvas.
+/// places of the top bar, chat first in the bottom band and the main action at its right end; on a taller screen both
+/// bars keep to the screen's edges.
 TEST_P(TableChrome, StandsInThePlacesOfTheContract) {
     AppDriver app;
     Localization::Instance().SetLanguage(Language::PT);
@@ -159,12 +165,12 @@ TEST_P(TableChrome, StandsInThePlacesOfTheContract) {
     app.Sit(GetParam());
     player.PlayToMidRound();
     const auto midRound = MidRoundBands.find(GetParam());
-    for (const QSize screen : {QSize(1280, 720), QSize(1024, 768)}) {
+    for (const QSize screen : Screens) {
         SCOPED_TRACE("in the middle of a round");
         ExpectChrome(app, screen, midRound == MidRoundBands.end() ? Band() : midRound->second);
     }
     player.PlayToResult();
-    for (const QSize screen : {QSize(1280, 720), QSize(1024, 768)}) {
+    for (const QSize screen : Screens) {
         SCOPED_TRACE("at the result");
         ExpectChrome(app, screen, {.ShowsAction = false});
     }
