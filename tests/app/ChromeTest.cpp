@@ -3,6 +3,7 @@
 #include "lobby/Games.h"
 #include "player/AutoPlayer.h"
 #include "support/ItemSearch.h"
+#include "support/LayoutItems.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -14,15 +15,7 @@
 namespace Nimbra::Testing {
 namespace {
 
-/// Whether the item is an instance of the QML type, or of a type built on it.
-bool IsA(const QQuickItem& item, const char* qmlType) {
-    const QByteArray prefix = QByteArray(qmlType) + "_QML";
-    for (const QMetaObject* meta = item.metaObject(); meta; meta = meta->superClass()) {
-        if (QByteArrayView(meta->className()).startsWith(prefix))
-            return true;
-    }
-    return false;
-}
+using Layout::IsA;
 
 /// The one chrome of every table, read where the scene draws it: each part's box on the canvas, and the screen's.
 class Chrome {

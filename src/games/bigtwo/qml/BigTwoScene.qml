@@ -76,7 +76,7 @@ FamilyTable {
 
     jackpotWidth: 250
 
-    JackpotPanel { z: 40; place: table.jackpotPlace; canBuy: !table.isViewing }
+    JackpotPanel { z: 46; place: table.jackpotPlace; canBuy: !table.isViewing }
     JackpotHands {}
 
     Template {

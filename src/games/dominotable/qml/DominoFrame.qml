@@ -45,7 +45,7 @@ TableScene {
         }
     ]
     rightTools: [
-        PictureButton { objectName: "prizeButton"; width: 172; height: Theme.controlHeight },
+        PictureButton { objectName: "prizeButton"; width: 250; height: Theme.controlHeight },
         IconButton { objectName: "topUpButton"; highlighted: true; iconName: "plus" },
         // The player's picture and name beside the money.
         BalancePill {

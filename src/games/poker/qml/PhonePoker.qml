@@ -43,7 +43,7 @@ RoomScene {
     PokerTable {}
     BoughtSideBets {
         anchors { right: parent.right; bottom: scene.bottomBand.top; rightMargin: 12; bottomMargin: 4 }
-        width: 196
+        width: 210
     }
     MoneyDialogs {}
 }
