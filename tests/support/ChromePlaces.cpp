@@ -3,14 +3,24 @@
 #include "engine/scene/Stage.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace Nimbra::Testing {
 namespace {
 
+QQuickItem& Canvas(const Driver& app) {
+    return *app.GetStage().GetWindow().Canvas().Item();
+}
+
 QRectF OnCanvas(const Driver& app, const QString& path) {
     const QQuickItem& item = *app.Find(path).Item();
-    return app.GetStage().GetWindow().Canvas().Item()->mapRectFromItem(&item,
-                                                                       QRectF(0, 0, item.width(), item.height()));
+    return Canvas(app).mapRectFromItem(&item, QRectF(0, 0, item.width(), item.height()));
+}
+
+/// The screen, in the canvas's units: taller than the canvas on a taller screen, where the bars keep to its edges.
+QRectF Screen(const Driver& app) {
+    QQuickItem& canvas = Canvas(app);
+    return canvas.mapRectFromScene(QRectF(QPointF(), canvas.window()->size()));
 }
 
 } // namespace
@@ -20,8 +30,9 @@ void ExpectInBottomBand(const Driver& app, std::span<const BandPlace> places) {
         SCOPED_TRACE(path);
         ASSERT_TRUE(app.IsShown(path));
         const QRectF place = OnCanvas(app, path);
-        EXPECT_GE(place.top(), 720 - 88);
-        EXPECT_LE(place.bottom(), 720);
+        const double bottom = Screen(app).bottom();
+        EXPECT_GE(place.top(), bottom - 88);
+        EXPECT_LE(place.bottom(), bottom);
         if (left >= 0) {
             EXPECT_EQ(place.left(), left);
         }
@@ -33,7 +44,7 @@ void ExpectInBottomBand(const Driver& app, std::span<const BandPlace> places) {
 
 void ExpectInTopBarsRight(const Driver& app, const QString& path) {
     const QRectF place = OnCanvas(app, path);
-    EXPECT_LE(place.bottom(), 72) << path.toStdString();
+    EXPECT_LE(place.bottom(), Screen(app).top() + 72) << path.toStdString();
     EXPECT_GT(place.left(), 640) << path.toStdString();
 }
 

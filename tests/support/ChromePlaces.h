@@ -14,7 +14,7 @@ struct BandPlace {
     double Right = -1;
 };
 
-/// Each control is shown, lies within the bottom band (the canvas's lowest 88) and has its edges where they are asked.
+/// Each control is shown, lies within the bottom band (the screen's lowest 88) and has its edges where they are asked.
 void ExpectInBottomBand(const Driver& app, std::span<const BandPlace> places);
 
 /// The control lies in the top bar's right half.
