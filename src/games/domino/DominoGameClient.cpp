@@ -328,8 +328,9 @@ void DominoGameClient::SetChipStack(int seat, const Decimal& amount, ChipPile::A
 void DominoGameClient::CombineChip(int pot, const Decimal& potMoney, int potCount) {
     PotView& target = PotAt(pot);
     RequireIndex(potCount - 1, _pots.Count(), "pot count");
+    // The bets gather at the pot's centre and lie there until the pot is drawn again.
     for (DominoSeat& seat : Seats())
-        seat.Chips.SendTo(target.Stack(), Rate::IntoPot);
+        seat.Chips.SendTo(target.Stack(), Rate::IntoPot, {}, ChipPile::Landing::Stays);
     target.totalChipAmount = potMoney;
     _payouts.Add(DelaySpawn(potCount));
 }
@@ -363,7 +364,8 @@ void DominoGameClient::BindChip(int seat) {
     PotView& pot = _pots[0];
     const Handle<ChipView> chip = _chipTemplate.Spawn(view.Panel, 0);
     chip->SetParent(pot.Stack(), Keep::WorldPosition);
-    chip->FlyTo({}, Rate::IntoPot, true);
+    // It lies at the pot's centre until the pot is drawn.
+    chip->FlyTo({}, Rate::IntoPot, false);
 }
 
 Routine DominoGameClient::ChipDistibute(int pot, int winner) {

@@ -9,6 +9,8 @@
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
 #include "support/ChromePlaces.h"
+#include "support/LayoutCheck.h"
+#include "support/Timeline.h"
 
 #include <QQuickItem>
 
@@ -31,6 +33,12 @@ QByteArray Text(const QString& text) {
 QRectF OnScreen(const Node& node) {
     const QQuickItem& item = *node.Item();
     return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
+/// The kind of the pill that a result stands in, or -1 where it stands in none.
+int PillKind(const Node& result) {
+    const std::vector<Node> parts = result.Children();
+    return parts.empty() ? -1 : parts.front().Get("kind").toInt();
 }
 
 QByteArray Int(std::int32_t value) {
@@ -381,6 +389,67 @@ TEST_F(QiuQiuWire, HeldSeatsBubblesLeaveEveryNameAndPictureClear) {
     }
 }
 
+/// Every seat's last action stands as a mark in its place of status beside its picture, and its result as a pill:
+/// at the bets, at the show-down and at the win, in the longest language and in two drawn in other letters, nothing
+/// covers a name, an amount, a tile, a picture or a button that may be pressed.
+TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
+    using Mark = std::pair<std::int16_t, QByteArray>;
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        const bool checksEnglish = language != Language::PT;
+        Join();
+        SitWith(Dec(500'000));
+        for (const int seat : {0, 1, 2, 4, 5})
+            Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+        Push(11);
+        Push(10, Int(0));
+        for (int tile = 0; tile < 3; ++tile) {
+            for (const int seat : {0, 1, 2, 4, 5})
+                Push(12, Int(seat));
+            Push(13, Int(20 + tile));
+        }
+        // A check, a call, a raise, an all-in and a fold, and the turn of the player's neighbour.
+        const Mark marks[] = {{15, Int(0)},
+                              {17, Int(1) + Dec(1'000) + Dec(24'999'000) + Dec(1'000)},
+                              {21, Int(2) + Dec(2'500'000) + Dec(22'500'000) + Dec(2'500'000)},
+                              {17, Int(4) + Dec(25'000'000) + Dec(0) + Dec(25'000'000)},
+                              {19, Int(5)}};
+        for (const auto& [op, bytes] : marks)
+            Push(op, bytes);
+        Push(30, Int(15) + Dec(0) + Dec(3));
+        Pass(1s);
+        for (const auto& [seat, mark] : {std::pair{0, 1}, {1, 2}, {2, 3}, {4, 4}, {5, 0}}) {
+            const QString at = QString("seat%1/").arg(seat);
+            ASSERT_TRUE(IsShown(at + QString("mark%1").arg(mark))) << seat;
+            // Beside the picture, never on it.
+            EXPECT_FALSE(
+                OnScreen(Find(at + QString("mark%1").arg(mark))).intersects(OnScreen(Find(at + "profile/avatar"))))
+                << seat;
+        }
+        EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Meja"}), "") << "at the bets";
+
+        Push(34);
+        for (int seat = 0; seat < 6; ++seat) {
+            for (int slot = 0; slot < 4; ++slot)
+                Push(35, Int(17) + Int(25) + Int(slot) + Int(seat) + Int(4 * seat + slot));
+        }
+        Push(36, Testing::Text("^domino_pure_big") + Int(2));
+        Pass(0.5s);
+        EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Meja"}), "") << "at the show-down";
+
+        Push(38, Int(2) + Dec(0) + Dec(60'000'000) + Dec(35'000'000));
+        Pass(0.5s);
+        EXPECT_TRUE(IsShown("seat2/winnerSign"));
+        EXPECT_EQ(Text("seat2/winAmount"), "+ 35,000,000");
+        EXPECT_EQ(PillKind(Find("seat2/winAmount")), 2) << "a win's pill is green";
+        EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Meja"}), "") << "at the win";
+        Screenshot("domino/marks-" + LanguageCode(language));
+        Resize({1280, 720});
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 TEST_F(QiuQiuWire, AFoldTakesTheSeatsShownTilesAndTheirTotals) {
     Join();
     Push(1, SeatBytes(2, 123'000, "Bob"));
@@ -498,6 +567,67 @@ TEST_F(QiuQiuWire, BetsAndPotsStandInTheirStacksAndTheLabelComesLast) {
 }
 
 /// Money handed back leaves what is left standing, chip by chip in place, under a label that reads it at once.
+/// The money's way into the pots, on the stepped clock: a blind's chip and every collected bet fly to the pot's centre
+/// and lie there until the pot is drawn again, its label and its own chips 0.3 s after the message, one pot every
+/// 0.3 s; a newcomer's pots are drawn at once.
+TEST_F(QiuQiuWire, BetsGatherInThePotsUntilEachIsDrawnOnItsTime) {
+    struct Moment {
+        Seconds at;
+        const char* pot;
+        std::size_t chips;
+        QString label;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::int16_t, QByteArray>> messages;
+        std::vector<Moment> moments;
+    } cases[] = {
+        {"blinds",
+         {{26, Int(2) + Dec(0) + Dec(0)}, {26, Int(4) + Dec(0) + Dec(0)}},
+         {{0.1s, "pot0", 2, {}}, {3s, "pot0", 2, {}}}},
+        {"blinds and their pot",
+         {{26, Int(2) + Dec(0) + Dec(0)}, {26, Int(4) + Dec(0) + Dec(0)}, {28, Dec(2'000)}},
+         {{0.25s, "pot0", 2, {}}, {0.35s, "pot0", 2, "2,000"}}},
+        {"bets collected into the second of two pots",
+         {{17, Int(2) + Dec(60'000) + Dec(60'000) + Dec(60'000)},
+          {17, Int(4) + Dec(60'000) + Dec(60'000) + Dec(60'000)},
+          {-1, {}},
+          {31, Int(1) + Dec(120'000) + Dec(2)}},
+         {{0.25s, "pot1", 4, {}}, {0.35s, "pot1", 4, {}}, {0.65s, "pot1", 3, "120,000"}}},
+        {"a newcomer's pot", {{55, Int(0) + Dec(15'000) + Dec(1)}}, {{0s, "pot0", 2, "15,000"}}},
+    };
+    for (const auto& [what, messages, moments] : cases) {
+        SCOPED_TRACE(what);
+        Join();
+        Push(1, SeatBytes(2, 900'000, "Bob"));
+        Push(1, SeatBytes(4, 900'000, "Cai"));
+        Step();
+        for (const auto& [op, bytes] : messages) {
+            // -1: the bets are built before they are collected.
+            if (op < 0) {
+                Pass(2s);
+                continue;
+            }
+            Push(op, bytes);
+        }
+        Step();
+        Timeline timeline(*this);
+        for (const Moment& moment : moments) {
+            timeline.PassTo(moment.at);
+            SCOPED_TRACE(moment.at.count());
+            const QString pot = moment.pot;
+            EXPECT_EQ(Find(pot + "/stack").Children().size(), moment.chips);
+            EXPECT_EQ(IsShown(pot + "/amountText"), !moment.label.isNull());
+            if (!moment.label.isNull()) {
+                EXPECT_EQ(Text(pot + "/amountText"), moment.label);
+            }
+        }
+        // Whatever lies in a pot that is not drawn yet has come to its centre.
+        for (const Node& chip : Find(moments.back().pot + QString("/stack")).Children())
+            EXPECT_LT(std::hypot(chip.Position().X, chip.Position().Y), 40);
+    }
+}
+
 TEST_F(QiuQiuWire, ReturnedMoneyLeavesTheRestInPlace) {
     Join();
     Push(1, SeatBytes(2, 900'000, "Bob"));
@@ -628,10 +758,9 @@ TEST_F(QiuQiuWire, TheTimedWidgetsCountDownOnTheFelt) {
         Push(1, SeatBytes(2, 123'000, "Bob"));
         Push(op, bytes);
         Step();
-        Seconds passed = Driver::FrameTime;
+        Timeline timeline(*this);
         for (const Moment& moment : moments) {
-            Pass(std::max(moment.at - passed, Seconds()));
-            passed = std::max(moment.at, passed);
+            timeline.PassTo(moment.at);
             SCOPED_TRACE(moment.at.count());
             EXPECT_EQ(IsShown(widget), moment.shown);
             if (!moment.text.isNull()) {

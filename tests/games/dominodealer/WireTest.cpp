@@ -8,6 +8,9 @@
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
 #include "support/ChromePlaces.h"
+#include "support/ItemSearch.h"
+#include "support/LayoutCheck.h"
+#include "support/Timeline.h"
 
 #include <QQuickItem>
 
@@ -24,6 +27,12 @@ QByteArray Dec(std::uint32_t digits, int scale) {
                    .arg(digits, 8, 16, QChar(u'0'))
                    .arg(static_cast<std::uint32_t>(scale) << 16U, 8, 16, QChar(u'0'))
                    .toStdString());
+}
+
+/// The kind of the pill that a result stands in, or -1 where it stands in none.
+int PillKind(const Node& result) {
+    const std::vector<Node> parts = result.Children();
+    return parts.empty() ? -1 : parts.front().Get("kind").toInt();
 }
 
 QByteArray Int(std::int32_t value) {
@@ -778,6 +787,251 @@ TEST_F(BankerWire, AHandHintIsShownAsItStands) {
 
 /// With every seat taken and dealt, at both kinds of table and on both screens, no seat's tiles or cards cover another
 /// seat, another seat's tiles or cards, or the player's own hand.
+/// Wherever the player sits, the seats turn so that the own plate stands at the bottom, just left of the own hand;
+/// the peek's eye lies on a grip below the own tiles or cards, on none of them.
+TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
+    for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
+        for (const int seat : {1, 3, 4, 6}) {
+            SCOPED_TRACE(seat);
+            Join(true, game, false);
+            Push(3, SeatBytes(seat, 50'000, "Ann"));
+            Push(1, SeatBytes(seat, 50'000, "Ann"));
+            for (int card = 0; card < dealt; ++card)
+                Push(12, Int(card + 1));
+            Step();
+            const QRectF plate = OnScreen(Find(QString("seat%1/profile").arg(seat)));
+            const QRectF hand = OnScreen(Find("cardBlockLeft")).united(OnScreen(Find("cardBlockRight")));
+            EXPECT_GT(hand.left(), plate.right()) << "the hand lies right of the plate";
+            EXPECT_LT(hand.left() - plate.right(), 60) << "and just beside it";
+            EXPECT_TRUE(plate.intersects(QRectF(0, hand.top(), 1280, hand.height()))) << "in its row";
+            for (const char* block : {"cardBlockLeft", "cardBlockRight"}) {
+                for (const Node& card : Find("playerCardHolder").Children())
+                    EXPECT_FALSE(OnScreen(Find(QString(block) + "/face")).intersects(OnScreen(card))) << block;
+            }
+        }
+    }
+}
+
+/// A winning banker wears the one crown, its banker's mark; a winner is lit instead, and each result stands in its
+/// pill: green with "+" for a win, red with "-" for a loss.
+TEST_F(BankerWire, AWinningBankerWearsOneCrownAndEachResultItsPill) {
+    Join();
+    OpenBetting();
+    Push(16, Dec(3) + Dec(2'000));
+    Push(16, Dec(5) + Dec(3'000));
+    Push(14, Int(1'000));
+    Push(21, Int(3) + Dec(2'000) + Dec(48'000));
+    Push(20, Int(5) + Dec(3'000) + Dec(43'000));
+    Push(23, Int(0) + Dec(1'000) + Dec(901'000));
+    Step();
+    const auto crowns = [this] {
+        return std::ranges::count_if(Descendants(*Find("seat0").Item()->parentItem()), [](const QQuickItem* item) {
+            return item->isVisible() && item->property("name").toString() == "icons/crown";
+        });
+    };
+    EXPECT_EQ(crowns(), 1);
+    EXPECT_TRUE(IsShown("seat0/winnerSign"));
+    EXPECT_TRUE(IsShown("seat0/dealerMark"));
+    EXPECT_EQ(Text("seat0/winAmount"), "+ 1,000");
+    EXPECT_EQ(Text("seat3/winAmount"), "- 2,000");
+    EXPECT_EQ(PillKind(Find("seat3/winAmount")), 3) << "a loss's pill is red";
+    EXPECT_FALSE(IsShown("seat3/winnerSign"));
+    Pass(1.3s);
+    EXPECT_EQ(Text("seat5/winAmount"), "+ 3,000");
+    EXPECT_EQ(PillKind(Find("seat5/winAmount")), 2) << "a win's pill is green";
+    EXPECT_TRUE(IsShown("seat5/winnerSign"));
+    EXPECT_EQ(crowns(), 1);
+}
+
+/// At every moment of a round, in the longest language and in two drawn in other letters, at the three sizes of
+/// screen and at a full table, nothing covers a name, an amount, a tile, a card, a picture or a button that may be
+/// pressed: while bets are taken, at the reveal and at the payout.
+TEST_F(BankerWire, EveryMomentOfARoundLeavesWhatThePlayerNeedsUncovered) {
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        const bool checksEnglish = language != Language::PT;
+        for (const auto& [game, dealt] :
+             {std::pair{GameType::DominoDealer, 2}, {GameType::CemeAdu, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
+            SCOPED_TRACE(static_cast<int>(game));
+            const bool hasBanker = game != GameType::CemeAdu;
+            Join(hasBanker, game);
+            for (const int seat : {1, 2, 4, 6, 7})
+                Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+            Push(10);
+            for (int card = 0; card < dealt; ++card) {
+                for (int seat = 0; seat < 8; ++seat) {
+                    if (seat != 3)
+                        Push(11, Int(seat));
+                }
+                Push(12, Int(card + 1));
+            }
+            OpenBetting();
+            Tap("chipHolder/chip0");
+            for (int seat = 1; seat < 8; ++seat)
+                Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(9'000));
+            Pass(1s);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "while bets are taken";
+
+            Push(14, Int(1'000));
+            for (int seat = 0; seat < 8; ++seat) {
+                if (game == GameType::ThreeCardPokerDealer) {
+                    Push(18, Int(seat) + Int(12) + Int(25) + Int(38));
+                    Push(79, ThreeCardPoker::CardDetailPacket{seat, "^straight_flush", "A K Q"});
+                } else {
+                    Push(18, Int(seat) + Int(17) + Int(6) + Int(7));
+                }
+            }
+            Pass(0.5s);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "at the reveal";
+
+            for (int seat = 1; seat < 8; ++seat)
+                Push(seat % 2 == 0 ? 20 : 21, Int(seat) + Dec(9'000) + Dec(24'991'000));
+            if (hasBanker)
+                Push(23, Int(0) + Dec(9'000) + Dec(909'000));
+            Pass(0.2s);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "as the losers pay";
+            Pass(1.2s);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "as the winners are paid";
+            Screenshot(QString("%1/payout-%2")
+                           .arg(game == GameType::DominoDealer ? "dominodealer"
+                                : game == GameType::CemeAdu    ? "ceme-adu"
+                                                               : "threecard",
+                                LanguageCode(language)));
+            Resize({1280, 720});
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+/// The own hand lies once, at the bottom under its blocks; when the table reveals the player's seat, the blocks go, so
+/// that the player sees the own tiles or cards face up where every other seat's are shown.
+TEST_F(BankerWire, TheOwnHandIsUncoveredWhenTheSeatIsRevealed) {
+    for (const auto& [game, reveal] : {std::pair{GameType::DominoDealer, Int(3) + Int(17) + Int(1) + Int(2)},
+                                       {GameType::ThreeCardPokerDealer, Int(3) + Int(1) + Int(2) + Int(3)}}) {
+        Join(true, game);
+        const int dealt = game == GameType::DominoDealer ? 2 : 3;
+        for (int card = 0; card < dealt; ++card)
+            Push(12, Int(card + 1));
+        Push(49);
+        Step();
+        ASSERT_TRUE(IsShown("cardBlockLeft"));
+        // Another seat's reveal leaves the own hand covered.
+        Push(18, Int(5) + reveal.mid(4));
+        Step();
+        EXPECT_TRUE(IsShown("cardBlockLeft"));
+        Push(18, reveal);
+        Step();
+        EXPECT_FALSE(IsShown("cardBlockLeft"));
+        EXPECT_FALSE(IsShown("cardBlockRight"));
+        EXPECT_FALSE(IsShown("seat3/shown0")) << "the hand lies once";
+        ASSERT_EQ(Find("playerCardHolder").Children().size(), static_cast<std::size_t>(dealt));
+        for (const Node& own : Find("playerCardHolder").Children())
+            EXPECT_GT(own.Get("opacity").toDouble(), 0.99);
+    }
+}
+
+/// The table's notices and effects, each from its message, with its text, for its time on the stepped clock.
+TEST_F(BankerWire, NoticesAndEffectsShowTheirTextsForTheirTimes) {
+    struct Moment {
+        Seconds at;
+        bool shown;
+    };
+    const struct {
+        const char* what;
+        GameType game;
+        std::int16_t op;
+        QByteArray bytes;
+        QString widget;
+        QString text;
+        QString expected;
+        std::vector<Moment> moments;
+    } cases[] = {
+        {"no banker at Domino Dealer",
+         GameType::DominoDealer,
+         56,
+         {},
+         "noDealer",
+         "noDealer/text",
+         Tr("^no_fund_dealer"),
+         {{0s, true}, {30s, true}}},
+        {"no banker at Ceme", GameType::Ceme, 56, {}, "noDealer", "noDealer/text", Tr("^no_dealer"), {{0s, true}}},
+        {"the banker's seat offered",
+         GameType::DominoDealer,
+         60,
+         {},
+         "dealerOffer",
+         {},
+         {},
+         {{0s, true}, {4.9s, true}, {5.1s, false}}},
+        {"six gods",
+         GameType::DominoDealer,
+         22,
+         Int(1),
+         "prizeEffect0",
+         {},
+         {},
+         {{0s, true}, {4.9s, true}, {5.1s, false}}},
+        {"pure big",
+         GameType::DominoDealer,
+         22,
+         Int(3),
+         "prizeEffect2",
+         {},
+         {},
+         {{0s, true}, {2.7s, true}, {2.9s, false}}},
+        {"no such prize", GameType::DominoDealer, 22, Int(5), "prizeEffect0", {}, {}, {{0s, false}}},
+        {"a straight flush's bonus",
+         GameType::ThreeCardPokerDealer,
+         22,
+         Int(6),
+         "bonusHand",
+         "bonusHand/jpImage",
+         {},
+         {{0s, true}, {2.9s, true}, {3.1s, false}}},
+        {"the free jackpot",
+         GameType::DominoDealer,
+         77,
+         Dec(1'234'567),
+         "freeJackpot/text",
+         "freeJackpot/text",
+         "1,234,567",
+         {{0s, true}}},
+        {"the bonus bought",
+         GameType::DominoDealer,
+         54,
+         Dec(48'000) + Dec(2'000),
+         "jackpotFeedBack",
+         "jackpotFeedBack",
+         Tr("^bonus_purchased", {"2,000.00"}),
+         {{0s, true}, {60s, true}}},
+    };
+    for (const auto& [what, game, op, bytes, widget, text, expected, moments] : cases) {
+        SCOPED_TRACE(what);
+        Join(true, game);
+        Push(op, bytes);
+        Step();
+        Timeline timeline(*this);
+        for (const Moment& moment : moments) {
+            timeline.PassTo(moment.at);
+            SCOPED_TRACE(moment.at.count());
+            EXPECT_EQ(IsShown(widget), moment.shown);
+        }
+        if (!expected.isEmpty()) {
+            EXPECT_EQ(Text(text), expected);
+        }
+        if (op == 22 && game == GameType::ThreeCardPokerDealer) {
+            EXPECT_EQ(Find(text).Get("name").toString(), "threecard/straight_flush");
+        }
+    }
+    // The round's end takes the notice of the bonus away; the banker's return takes the table's notice away.
+    Push(24);
+    Push(57);
+    Step();
+    EXPECT_FALSE(IsShown("jackpotFeedBack"));
+    EXPECT_FALSE(IsShown("noDealer"));
+}
+
 TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
     for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
         Join(true, game);
@@ -808,6 +1062,9 @@ TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
             const QRectF own = OnScreen(Find("cardBlockLeft")).united(OnScreen(Find("cardBlockRight")));
             for (int seat = 0; seat < 8; ++seat) {
                 ASSERT_EQ(seatPart(seat, "cardHolder").Children().size(), static_cast<std::size_t>(dealt)) << seat;
+                // The player's own seat leaves its place for tiles empty while the own hand lies at the bottom.
+                if (!seatPart(seat, "cardHolder").IsShown())
+                    continue;
                 const QRectF cards = OnScreen(seatPart(seat, "cardHolder"));
                 EXPECT_FALSE(cards.intersects(own)) << seat;
                 const Node hint = seatPart(seat, "handRank");
@@ -821,7 +1078,8 @@ TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
                     if (other == seat)
                         continue;
                     EXPECT_FALSE(cards.intersects(OnScreen(seatPart(other, "profile")))) << seat << " over " << other;
-                    EXPECT_FALSE(cards.intersects(OnScreen(seatPart(other, "cardHolder"))))
+                    EXPECT_FALSE(seatPart(other, "cardHolder").IsShown() &&
+                                 cards.intersects(OnScreen(seatPart(other, "cardHolder"))))
                         << seat << " over " << other;
                 }
             }

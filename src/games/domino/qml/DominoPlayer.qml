@@ -18,10 +18,10 @@ DominoFrame {
     // the side seats; the lower seats stand far enough in for it. The top seats' tiles lie low enough under their
     // plates for the pair totals to stand between the two.
     DominoSeat { objectName: "seat0"; resultSide: -1; resultBottom: 82; cx: -440; cy: -100; tilesX: 165; tilesY: 10; chipsX: 150; chipsY: -95 }
-    DominoSeat { objectName: "seat1"; resultSide: 1; resultBottom: 36; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 95 }
+    DominoSeat { objectName: "seat1"; resultSide: 1; resultBottom: 36; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 80 }
     DominoSeat { objectName: "seat2"; resultSide: -1; resultBottom: 82; cx: -220; cy: 190; tilesX: 0; tilesY: 134; chipsX: 130; chipsY: 60 }
     DominoSeat { objectName: "seat3"; resultSide: 1; resultBottom: 82; cx: 220; cy: 190; tilesX: 0; tilesY: 134; chipsX: -130; chipsY: 60 }
-    DominoSeat { objectName: "seat4"; resultSide: -1; resultBottom: 36; cx: 540; cy: 90; tilesX: -160; tilesY: 0; chipsX: -150; chipsY: 95 }
+    DominoSeat { objectName: "seat4"; resultSide: -1; resultBottom: 36; cx: 540; cy: 90; tilesX: -160; tilesY: 0; chipsX: -150; chipsY: 80 }
     DominoSeat { objectName: "seat5"; resultSide: 1; resultBottom: 82; cx: 440; cy: -100; tilesX: -165; tilesY: 10; chipsX: -150; chipsY: -95 }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 150; width: 1; height: 1 }

@@ -28,14 +28,31 @@ DominoFrame {
     logoY: -20
     logoWidth: 180
 
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat0"; resultSide: -1; resultY: 34; cx: -480; cy: 185; tilesX: 160; tilesY: 0; chipsX: 170; chipsY: 105 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat1"; resultSide: 1; resultY: 34; cx: -160; cy: 185; tilesY: 135; chipsX: 125; chipsY: 85 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat2"; resultSide: -1; resultY: 34; cx: 160; cy: 185; tilesY: 135; chipsX: -125; chipsY: 85 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat3"; resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -160; tilesY: 0; chipsX: -170; chipsY: 105 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat4"; resultY: 146; cx: 555; cy: 0; tilesX: -135; tilesY: -20; chipsX: -250; chipsY: -20 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat5"; resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -130; chipsY: -95 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat6"; resultSide: -1; resultY: 34; winAmountY: 144; cx: -420; cy: -165; tilesX: 165; tilesY: 10; chipsX: 130; chipsY: -95 }
-    DominoSeat { resultFill: "#e6202a36"; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand; objectName: "seat7"; resultY: 146; cx: -555; cy: 0; tilesX: 135; tilesY: -20; chipsX: 250; chipsY: -20 }
+    // The eight places round the felt, from the top left clockwise. The seats turn round them so that the player's own
+    // seat stands at the bottom left (place 6), beside the own hand: `turn` is how many places the seats have moved on.
+    // Code writes `ownSeat`, the player's seat, or -1 without one.
+    property int ownSeat: -1
+    readonly property int ownPlace: 6
+    readonly property int turn: ownSeat < 0 ? 0 : (ownPlace - ownSeat + 8) % 8
+    readonly property list<SeatPlace> places: [
+        SeatPlace { resultSide: -1; resultY: 34; cx: -480; cy: 185; tilesX: 160; tilesY: 0; chipsX: 170; chipsY: 105 },
+        SeatPlace { resultSide: 1; resultY: 34; cx: -160; cy: 185; tilesY: 135; chipsX: 125; chipsY: 85 },
+        SeatPlace { resultSide: -1; resultY: 34; cx: 160; cy: 185; tilesY: 135; chipsX: -125; chipsY: 85 },
+        SeatPlace { resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -160; tilesY: 0; chipsX: -170; chipsY: 105 },
+        SeatPlace { resultY: 146; cx: 555; cy: 0; tilesX: -145; tilesY: -20; chipsX: -250; chipsY: -20 },
+        SeatPlace { resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -130; chipsY: -95 },
+        SeatPlace { resultSide: -1; resultY: 34; winAmountY: 144; cx: -420; cy: -165; tilesX: 165; tilesY: 10; chipsX: 130; chipsY: -95 },
+        SeatPlace { resultY: 146; cx: -555; cy: 0; tilesX: 145; tilesY: -20; chipsX: 250; chipsY: -20 }
+    ]
+
+    DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
+    DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
+    DominoSeat { objectName: "seat2"; place: table.places[(2 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
+    DominoSeat { objectName: "seat3"; place: table.places[(3 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
+    DominoSeat { objectName: "seat4"; place: table.places[(4 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
+    DominoSeat { objectName: "seat5"; place: table.places[(5 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
+    DominoSeat { objectName: "seat6"; place: table.places[(6 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
+    DominoSeat { objectName: "seat7"; place: table.places[(7 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 60; width: 1; height: 1 }
 
@@ -43,7 +60,8 @@ DominoFrame {
     Place {
         id: ownHand
 
-        cx: 0
+        // Just right of the own seat's plate.
+        cx: table.places[table.ownPlace].cx + 74 + 46 + width / 2
         cy: -185
         width: table.handWidth
         height: table.ownHeight
@@ -155,7 +173,7 @@ DominoFrame {
                 width: 150
                 anchors.verticalCenter: parent.verticalCenter
 
-                Caption { width: parent.width; height: 26; color: Theme.textMuted; font.pixelSize: Theme.fontSmall; text: qsTr("^bet") }
+                Caption { width: parent.width; height: 34; color: Theme.textMuted; font.pixelSize: Theme.fontSmall; text: qsTr("^bet") }
                 Caption { objectName: "betTotal"; width: parent.width; height: 34; color: Theme.goldLight; font.pixelSize: Theme.fontBody; font.bold: true }
             }
             ActionButton { objectName: "clearBetButton"; width: 130; height: 72; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall; text: qsTr("^clear") }

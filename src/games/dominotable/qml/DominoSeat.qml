@@ -8,10 +8,12 @@ import Nimbra.Room
 Place {
     id: seat
 
-    property real tilesX: 0
-    property real tilesY: 110
-    property real chipsX: 0
-    property real chipsY: -110
+    // Where a seat of a table that turns its seats stands now. A table that does not sets the seat's places itself.
+    property SeatPlace place: null
+    property real tilesX: place ? place.tilesX : 0
+    property real tilesY: place ? place.tilesY : 110
+    property real chipsX: place ? place.chipsX : 0
+    property real chipsY: place ? place.chipsY : -110
     property real tileWidth: 34
     property real tileHeight: tileWidth * 2
     // From one tile to the next; below 0 the later ones lie over the earlier.
@@ -22,13 +24,11 @@ Place {
     // The won amount stands above the seat, unless its tiles lie there.
     readonly property bool tilesAbove: tilesY < -60
     // Where the result bubble stands: over the seat (0), or beside the picture, to its left (-1) or right (1).
-    property int resultSide: 0
-    property real resultY: tilesAbove ? 4 : 52
+    property int resultSide: place ? place.resultSide : 0
+    property real resultY: place ? place.resultY : tilesAbove ? 4 : 52
     // Where the bubble's bottom stands instead, when it grows upwards from there, as a held seat's two lines do.
     property real resultBottom: NaN
-    property real winAmountY: tilesAbove ? 40 : -30
-    // The banker tables write their results in white, on a dark bubble.
-    property color resultFill: "#e6f4f1e9"
+    property real winAmountY: place ? place.winAmountY : tilesAbove ? 40 : -30
     // The player's own hand lies at the bottom of the table, and only there, in `handPlace`; its total and its name
     // then stand above it rather than at an empty place by the seat.
     property bool handAtBottom: false
@@ -37,6 +37,8 @@ Place {
     // The side of the plate away from the felt's centre, where the banker's mark stands: -1 left, 1 right.
     readonly property int outerSide: cx > 0 ? 1 : -1
 
+    cx: place ? place.cx : 0
+    cy: place ? place.cy : 0
     width: 148
     height: 142
 
@@ -48,12 +50,24 @@ Place {
         SitButton { objectName: "seatButton"; anchors.centerIn: parent; text: qsTr("^sit") }
     }
 
+    // A winner's mark: light round its picture and a gold frame round its plate. The crown is the banker's alone.
+    Picture {
+        id: winnerSign
+
+        objectName: "winnerSign"
+        x: (seat.width - width) / 2
+        y: 44 - height / 2
+        width: 170
+        height: 170
+        name: "effects/glow"
+        visible: false
+    }
     SeatPlate {
         id: plate
 
         objectName: "profile"
         anchors.fill: parent
-        highlighted: seat.highlighted
+        highlighted: seat.highlighted || winnerSign.visible
         halo: TurnRing { objectName: "timer"; anchors.fill: parent; visible: false }
     }
 
@@ -144,16 +158,6 @@ Place {
         font.bold: true
         style: Text.Outline
     }
-    Picture {
-        objectName: "winnerSign"
-        x: seat.outerSide > 0 ? -10 : parent.width - width + 10
-        y: -10
-        width: 44
-        height: 44
-        name: "icons/crown"
-        tint: Theme.gold
-        visible: false
-    }
     BankerMark {
         objectName: "dealerMark"
         x: seat.outerSide > 0 ? parent.width - width - 6 : 6
@@ -168,7 +172,7 @@ Place {
         y: seat.handAtBottom ? seat.handTop.y - height : seat.tilesAbove ? hiddenRow.y - height - 2 : hiddenRow.y + hiddenRow.height + 2
         // A long name takes a second line rather than the neighbours' room.
         width: Math.max(hiddenRow.width + 20, 150)
-        height: 56
+        height: 64
         verticalAlignment: seat.tilesAbove || seat.handAtBottom ? Text.AlignBottom : Text.AlignTop
         wrapMode: Text.Wrap
         visible: false
@@ -177,25 +181,43 @@ Place {
         font.bold: true
         style: Text.Outline
     }
-    Caption {
+    // The won or lost amount, in the one style of result: green with "+" for a win, red with "-" for a loss. The
+    // table writes its text and the colour of its words, which the pill takes for its fill.
+    Item {
+        id: winAmount
+
+        property string text
+        property color textColor: Theme.textGain
+
         objectName: "winAmount"
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: (seat.width - width) / 2
         y: seat.winAmountY
+        z: 4
+        width: amountBadge.width
+        height: amountBadge.height
         visible: false
-        color: Theme.textGain
-        font.pixelSize: Theme.fontLarge
-        font.bold: true
-        style: Text.Outline
+
+        Badge {
+            id: amountBadge
+
+            height: 40
+            kind: winAmount.text.startsWith("-") ? Badge.Danger : Badge.Positive
+            fontSize: Theme.fontBody
+            text: winAmount.text
+        }
     }
 
-    Column {
-        anchors { left: parent.left; top: parent.top; leftMargin: -10; topMargin: -6 }
-        z: 3
-        Mark { objectName: "mark0"; text: qsTr("^fold"); color: "#5c6675" }
-        Mark { objectName: "mark1"; text: qsTr("^check"); color: Theme.info }
-        Mark { objectName: "mark2"; text: qsTr("^call"); color: Theme.positive }
-        Mark { objectName: "mark3"; text: qsTr("^raise"); color: Theme.goldDeep }
-        Mark { objectName: "mark4"; text: qsTr("^all_in"); color: Theme.danger }
+    // The seat's last action stands in the place of its status and result, beside its picture, as the bubble does.
+    Item {
+        x: seat.width / 2 + seat.resultSide * 44
+        y: isNaN(seat.resultBottom) ? seat.resultY : seat.resultBottom
+        z: 4
+
+        Mark { objectName: "mark0"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Neutral; text: qsTr("^fold") }
+        Mark { objectName: "mark1"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Info; text: qsTr("^check") }
+        Mark { objectName: "mark2"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Positive; text: qsTr("^call") }
+        Mark { objectName: "mark3"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Gold; text: qsTr("^raise") }
+        Mark { objectName: "mark4"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Danger; text: qsTr("^all_in") }
     }
 
     Bubble {
@@ -203,7 +225,10 @@ Place {
         x: seat.resultSide === 0 ? (seat.width - width) / 2 : seat.resultSide > 0 ? seat.width / 2 + 44 : seat.width / 2 - 44 - width
         y: isNaN(seat.resultBottom) ? seat.resultY : seat.resultBottom - height
         z: 4
-        color: seat.resultFill
+        // The one style of status: a dark pill, under white words or a held seat's red count.
+        radius: height / 2
+        color: Theme.shade
+        border.width: 0
     }
     Bubble { objectName: "chatBox"; anchors.horizontalCenter: parent.horizontalCenter; y: -84; z: 5 }
 }

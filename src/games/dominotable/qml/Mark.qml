@@ -1,21 +1,14 @@
 import QtQuick
-import Nimbra.Engine
+import Nimbra.Framework
 
-// The mark that a seat's last action leaves: a small coloured badge.
-Rectangle {
-    property alias text: caption.text
+// The mark that a seat's last action leaves, in the one style of status. It stands at its place's point: starting
+// there (`side` 1), ending there (-1) or centred on it (0), and below it or, `growsUp`, above it.
+Badge {
+    property int side: 0
+    property bool growsUp: false
 
-    width: Math.max(86, caption.implicitWidth + 18)
-    height: 30
-    radius: height / 2
+    x: side > 0 ? 0 : side < 0 ? -width : -width / 2
+    y: growsUp ? -height : 0
+    height: 36
     visible: false
-    border.color: Qt.lighter(color, 1.4)
-
-    Caption {
-        id: caption
-
-        anchors.centerIn: parent
-        font.pixelSize: Theme.fontSmall
-        font.bold: true
-    }
 }

@@ -3,9 +3,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Nimbra.Engine
 
-// The cover over the player's own tiles or cards: as many backs as it hides, in their places, under a gold frame and
-// the eye that says it can be drawn aside. The player drags it to peek under it. It turns over when the player swaps
-// the tiles, without its mark.
+// The cover over the player's own tiles or cards: as many backs as it hides, in their places, in a gold frame with a
+// grip below them, whose eye says that it can be drawn aside; the eye lies on no card. The player drags it to peek
+// under it. It turns over when the player swaps the tiles, without its mark.
 Item {
     id: block
 
@@ -17,10 +17,12 @@ Item {
     property string back: "tiles/back"
     // The frame's margin round the backs.
     readonly property real margin: 2
+    // The grip under the backs, clear of the bottom band.
+    readonly property real grip: 22
 
     z: 5
     width: covers * (cardWidth + gap) - gap + 2 * margin
-    height: cardHeight + 2 * margin
+    height: cardHeight + 2 * margin + grip
 
     Row {
         x: block.margin
@@ -42,15 +44,12 @@ Item {
     }
     Rectangle {
         objectName: "face"
-        anchors.centerIn: parent
-        width: 56
-        height: 56
-        radius: width / 2
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: block.margin }
+        height: block.grip - block.margin
+        radius: Theme.radiusSmall
         color: Theme.shade
-        border.color: Theme.goldLight
-        border.width: 2
 
-        Picture { anchors.centerIn: parent; width: 36; height: 36; name: "icons/eye" }
+        Picture { anchors.centerIn: parent; width: 20; height: 20; name: "icons/eye"; tint: Theme.goldLight }
     }
     MouseArea {
         objectName: "dragArea"

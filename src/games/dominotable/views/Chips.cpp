@@ -69,7 +69,7 @@ void ChipPile::Place(int face, int index, Arrival arrival) {
     chip->FlyTo(slot, Rate::IntoStack, false);
 }
 
-void ChipPile::SendTo(const Node& place, double rate, const Node& from) {
+void ChipPile::SendTo(const Node& place, double rate, const Node& from, Landing landing) {
     StopBuild();
     for (const Handle<ChipView>& chip : _chips.All()) {
         if (chip->Parent().Is(_stack)) {
@@ -78,7 +78,7 @@ void ChipPile::SendTo(const Node& place, double rate, const Node& from) {
                 chip->SetPosition({});
             }
             chip->SetParent(place, Keep::WorldPosition);
-            chip->FlyTo({}, rate, true);
+            chip->FlyTo({}, rate, landing == Landing::Vanishes);
         }
     }
     AmountText.Hide();

@@ -54,9 +54,12 @@ public:
     void Build(const Decimal& amount, const QString& label, Arrival arrival = Arrival::Flies);
     /// Clears the pile, its label too, and lays every chip of `amount` at once.
     void Fill(const Decimal& amount);
-    /// The chips leave for `place`, keeping their place on the screen, and fly to its centre and vanish there. Given
+    /// What a chip does once it has flown to the centre of a place: vanish, as at a player's seat, or stay there, as
+    /// in a pot until the pot is drawn again.
+    enum class Landing { Vanishes, Stays };
+    /// The chips leave for `place`, keeping their place on the screen, and fly to its centre and land there. Given
     /// `from`, they first jump to its centre, so that they fly from there.
-    void SendTo(const Node& place, double rate, const Node& from = {});
+    void SendTo(const Node& place, double rate, const Node& from = {}, Landing landing = Landing::Vanishes);
     void Clear();
     /// The amount label, which a pile of its own does not write.
     Label AmountText{*this, "amountText"};

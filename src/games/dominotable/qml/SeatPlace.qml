@@ -1,0 +1,17 @@
+import QtQml
+
+// One place round a table's felt, for a table that turns its seats: where a seat stands and where its tiles, its
+// bet, its result and its won amount lie from there, in the canvas's own downward units. The defaults are those of a
+// seat whose tiles lie under it.
+QtObject {
+    property real cx
+    property real cy
+    property real tilesX: 0
+    property real tilesY: 110
+    property real chipsX: 0
+    property real chipsY: -110
+    // Where the result bubble stands: over the seat (0), or beside the picture, to its left (-1) or right (1).
+    property int resultSide: 0
+    property real resultY: 52
+    property real winAmountY: -30
+}
