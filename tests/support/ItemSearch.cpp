@@ -1,5 +1,8 @@
 #include "support/ItemSearch.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QQuickItem>
 
 namespace Nimbra::Testing {
@@ -33,6 +36,12 @@ QQuickItem* TakerAt(QQuickItem& root, QPointF point) {
 
 QRectF CanvasRect(const QQuickItem& item) {
     return item.mapRectToScene(item.boundingRect());
+}
+
+double Gap(const QRectF& a, const QRectF& b) {
+    const double across = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
+    const double down = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
+    return std::hypot(across, down);
 }
 
 bool DrawnOver(const QQuickItem& top, const QQuickItem& bottom) {

@@ -20,6 +20,9 @@ bool CanBeSeen(const QQuickItem& item);
 /// Its box on the canvas.
 QRectF CanvasRect(const QQuickItem& item);
 
+/// The distance between two boxes, 0 where they meet.
+double Gap(const QRectF& a, const QRectF& b);
+
 /// Whether `top` is painted after `bottom`, and so over it where they meet.
 bool DrawnOver(const QQuickItem& top, const QQuickItem& bottom);
 

@@ -15,6 +15,8 @@ Item {
     // on the side away from the felt's centre.
     readonly property bool statusBeside: y + 8 - 48 < Theme.barHeight
     readonly property bool onTheLeft: x + width / 2 < (parent ? parent.width / 2 : 0)
+    // A won round takes the status slot: the ribbon stands there in place of the last action.
+    readonly property bool wins: winner.visible
 
     width: plate.width
     height: plate.height
@@ -51,9 +53,12 @@ Item {
         elide: Text.ElideNone
         font { pixelSize: Theme.fontSmall; bold: true }
     }
-    // Over the seat, ending where the cards begin.
+    // Over the seat, ending where the cards begin; the top row stands low enough to keep it out of the top bar.
     Banner {
+        id: winner
+
         objectName: "winnerSign"
+        captionName: "winnerText"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 4 - height
         z: 5

@@ -3,6 +3,7 @@
 #include "engine/platform/Localization.h"
 #include "framework/SceneNames.h"
 #include "framework/gameclient/GameClientEntry.h"
+#include "framework/packets/RoomPackets.h"
 #include "framework/ui/Extensions.h"
 #include "games/poker/Scenes.h"
 #include "site/TableDriver.h"
@@ -183,6 +184,56 @@ TEST_F(PokerScript, AWholeHandInBytes) {
     Push(9);
     EXPECT_FALSE(IsShown("pot") || IsShown("board/card0") || IsShown("seat3/winnerSign"));
     EXPECT_EQ(CountSent(3), 0) << "the call chosen ahead was spent at its turn only";
+}
+
+/// A full table of long names, each seat raising 25,000,000 with its badge, then every hand shown and the pot awarded:
+/// nothing covers a name, money, card, picture or button at any of these moments, at each screen's shape and in the
+/// languages whose texts are longest or drawn in other fonts.
+TEST_F(PokerScript, AFullTableCoversNothingThroughAHand) {
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        JoinSeated(Welcome(), 1'000'000'000);
+        for (const int seat : {1, 2, 5, 6, 7, 8})
+            Push(1000, SeatRecord(seat, "Nguyễn Thị Minh Khai", 900'000'000));
+        Push(6, Bytes("00BC614E 00 01 02  01 01 01 01 01 01 01 01 01"));
+        Push(7, Bytes("00 0000000000000000 0C 19 FF FF"));
+        Pass(1.1s);
+        for (int seat = 0; seat < 9; ++seat) {
+            Push(12, Bytes(QString("%1 0000001E").arg(seat, 8, 16, QChar('0')).toStdString()));
+            Push(7228, QString("GLRaise;%1").arg(seat));
+            Push(19, Bytes(QString("%1").arg(seat, 2, 16, QChar('0')).toStdString() + Money(0) + Money(25'000'000)));
+        }
+        Push(13);
+        const auto check = [&](const char* moment) {
+            EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisboa"}), "") << moment;
+            Resize({1280, 720});
+        };
+        Pass(1s);
+        check("with the bets out");
+        Push(18, Bytes("00" + Money(0) + Money(225'000'000) + Money(25'000'000) + "01 01 01 01 01 01 01 01 01"));
+        for (const char* card : {"00000000", "0000000D", "0000001A", "00000027", "00000005"})
+            Push(17, Bytes(card));
+        Pass(2s);
+        for (int seat = 0; seat < 9; ++seat) {
+            if (seat != 3)
+                Push(10, Bytes(QString("%1 %2 %3 FF FF")
+                                   .arg(seat, 2, 16, QChar('0'))
+                                   .arg(seat + 1, 2, 16, QChar('0'))
+                                   .arg(seat + 14, 2, 16, QChar('0'))
+                                   .toStdString()));
+        }
+        Push(22);
+        Pass(1.5s);
+        check("with every hand shown");
+        Push(23, Bytes("00 01 000000010100000000 01 01 0E 00 0D 1A"));
+        Pass(2s);
+        EXPECT_TRUE(IsShown("seat1/winnerSign"));
+        check("at the award");
+        Screenshot("poker/full-table-" + LanguageCode(language));
+        Push(9);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 TEST_F(PokerScript, ASplitPotGoesToBothWinnersAndTheNextHandStartsClean) {
@@ -797,6 +848,101 @@ TEST_F(PokerScript, ABuyBackIsOfferedWhileTheSeatIsHeld) {
     EXPECT_EQ(Text("generalDialog/messageText"), Tr("^buyback_timout"));
     Tap("generalDialog/okButton");
     UntilScene(SceneNames::Lobby);
+}
+
+/// Left alone, the buy-back counts its held seat down from 20 to 0 a second at a time and goes 21 s after it opened;
+/// the stay question counts from 20 to 0 and goes 5 s after its 0. Neither sends anything of itself.
+TEST_F(PokerScript, TheHeldSeatAndTheStayQuestionCountDownAndGoUnanswered) {
+    struct Moment {
+        Seconds after;
+        const char* left; ///< The seconds shown, or none when the dialog has gone.
+    };
+    struct Case {
+        int ask;
+        const char* dialog;
+        const char* text;
+        const char* key;
+        std::vector<Moment> moments;
+    };
+    const std::vector<Case> cases{
+        {7216,
+         "buyBackDialog",
+         "buyBackDialog/holdSeatText",
+         "^hold_seat",
+         {{0s, "20"}, {0.95s, "20"}, {0.1s, "19"}, {18.9s, "1"}, {0.1s, "0"}, {0.9s, "0"}, {0.1s, nullptr}}},
+        {7213,
+         "stayDialog",
+         "stayDialog/stayText",
+         "^continue_play",
+         {{0s, "20"}, {1.05s, "19"}, {19s, "0"}, {5.8s, "0"}, {0.2s, nullptr}}},
+    };
+    // A buy-back, its cancel, a top-up, the stay and the stand-up.
+    const auto answers = [this] { return CountSent(7) + CountSent(8) + CountSent(9) + CountSent(14) + CountSent(0); };
+    JoinSeated(Welcome(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.dialog);
+        const int sent = answers();
+        Push(each.ask);
+        Seconds at{};
+        for (const Moment& moment : each.moments) {
+            Pass(moment.after);
+            at += moment.after;
+            SCOPED_TRACE(at.count());
+            EXPECT_EQ(IsShown(each.dialog), moment.left != nullptr);
+            if (moment.left) {
+                EXPECT_EQ(Text(each.text), Tr(each.key, {moment.left}));
+            }
+        }
+        EXPECT_EQ(answers(), sent) << "nothing is sent when the time runs out";
+    }
+}
+
+/// A chat message fades in at its seat for 0.5 s, holds to 5 s and fades out by 5.5 s; an emoji loops its frames every
+/// 0.05 s, shows fully from 0.25 s, fades out from 4.25 s and is gone at 5 s. Both stay below the top bar, also at a
+/// seat of the top row.
+TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
+    struct Moment {
+        Seconds after;
+        double least; ///< The opacity lies in [least, most].
+        double most;
+    };
+    const std::vector<Moment> chat{{0.25s, 0.05, 0.95}, {0.3s, 1, 1}, {4.4s, 1, 1}, {0.3s, 0.05, 0.95}, {0.3s, 0, 0}};
+    // From 0.26 s.
+    const std::vector<Moment> emoji{{0s, 1, 1}, {3.9s, 1, 1}, {0.4s, 0.05, 0.95}, {0.45s, 0, 0}};
+    constexpr double TopBar = 72;
+    JoinSeated();
+    for (const int seat : {0, 4}) {
+        SCOPED_TRACE(seat);
+        const QString at = QString("seat%1/").arg(seat);
+        Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), "Boa sorte a todos"});
+        EXPECT_EQ(Text(at + "chatBubble"), "Boa sorte a todos");
+        for (const Moment& moment : chat) {
+            Pass(moment.after);
+            EXPECT_GE(Find(at + "chatBubble").Alpha(), moment.least);
+            EXPECT_LE(Find(at + "chatBubble").Alpha(), moment.most);
+            if (moment.least == 1) {
+                EXPECT_GE(Testing::DrawnRect(*Find(at + "chatBubble").Item()).top(), TopBar);
+            }
+        }
+        Push(7206, Room::EmojiPacket{static_cast<std::uint8_t>(seat), 3});
+        const Node face = Find(at + "emoji");
+        EXPECT_EQ(face.Get("name").toString(), "emoji/2_0") << "the third emoji, the first being 1";
+        // Our faces hold their first pose for four frames, then move one pose a frame.
+        Pass(0.1s);
+        EXPECT_EQ(face.Get("name").toString(), "emoji/2_0");
+        EXPECT_GT(face.Alpha(), 0.05);
+        EXPECT_LT(face.Alpha(), 0.95) << "fading in";
+        Pass(0.11s);
+        EXPECT_EQ(face.Get("name").toString(), "emoji/2_1") << "the fifth frame";
+        Pass(0.05s);
+        EXPECT_EQ(face.Get("name").toString(), "emoji/2_2") << "the sixth frame";
+        for (const Moment& moment : emoji) {
+            Pass(moment.after);
+            EXPECT_GE(face.Alpha(), moment.least);
+            EXPECT_LE(face.Alpha(), moment.most);
+        }
+        EXPECT_GE(Testing::DrawnRect(*face.Item()).top(), TopBar);
+    }
 }
 
 TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {

@@ -13,6 +13,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
 namespace Nimbra::BandarSakong {
 namespace {
 
@@ -43,6 +46,25 @@ protected:
     void SitAs(int seat, const Decimal& chips) {
         Seat(seat, "Tester", chips);
         Push(7224, Hex("0000000" + std::to_string(seat)));
+    }
+    /// Every seat taken by a long name, the player's with a small stake.
+    void FillTable(int own) {
+        Join("global", {{"a", "1000"}, {"b", "10000"}, {"c", "100000"}});
+        for (int seat = 0; seat < 9; ++seat) {
+            if (seat != own)
+                Seat(seat, "Nguyễn Thị Minh Khai", 40'000'000);
+        }
+        SitAs(own, 10'000);
+    }
+    /// Deals every seat in, and reveals every hand.
+    void DealAndReveal() {
+        Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
+        Push(4, Hex("0C 19 26"));
+        Pass(1.1s);
+        for (int seat = 0; seat < 9; ++seat)
+            Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));
+        Push(7);
+        Pass(0.6s);
     }
     QByteArray LastBet() const { return LastSent(8).AsBytes(); }
     /// The seats' names, money, cards and points that some shown item of `path` lies over.
@@ -236,30 +258,66 @@ TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {
     EXPECT_EQ(Text("gameId"), "");
 }
 
+/// At the deal each seat's three cards fly from the dealer for a second to their places over the picture, 50 apart,
+/// and then fade out in half a second, leaving the picture to be seen; at the reveal the faces fade in over half a
+/// second with their points.
+TEST_F(BandarSakongTable, TheCardsFlyInFadeAndComeBackAtTheReveal) {
+    struct Moment {
+        Seconds after;
+        double cards; ///< The cards' opacity as seen, or Between for one still changing.
+        bool placed;  ///< At their places over the picture.
+    };
+    constexpr double Between = 0.5;
+    const std::vector<Moment> deal{{0.5s, 1, false}, {0.55s, Between, true}, {0.2s, Between, true}, {0.3s, 0, true}};
+    const std::vector<Moment> reveal{{0.25s, Between, true}, {0.3s, 1, true}};
+    Join("global", {{"a", "1000"}, {"b", "10000"}, {"c", "100000"}});
+    Seat(0, "Hoa", 300'000);
+    Seat(5, "Ann", 20'000);
+    const auto seen = [this](const QString& path) { return IsShown(path) ? Find(path).Alpha() : 0.0; };
+    const auto follow = [&](const std::vector<Moment>& moments) {
+        Seconds at{};
+        for (const Moment& moment : moments) {
+            Pass(moment.after);
+            at += moment.after;
+            SCOPED_TRACE(at.count());
+            const double middle = Find("seat5").WorldPosition().X;
+            for (const auto& [card, offset] :
+                 {std::pair{"holdingCard1", -50}, {"holdingCard2", 0}, {"holdingCard3", 50}}) {
+                const QString path = QString("seat5/") + card;
+                if (moment.cards == Between) {
+                    EXPECT_GT(seen(path), 0);
+                    EXPECT_LT(seen(path), 1);
+                } else {
+                    EXPECT_NEAR(seen(path), moment.cards, 0.001) << card;
+                }
+                EXPECT_EQ(std::abs(Find(path).WorldPosition().X - (middle + offset)) < 1, moment.placed) << card;
+            }
+        }
+    };
+    Push(3, Hex("00000009 00 00 00 00 01 00 00 00"));
+    follow(deal);
+    EXPECT_TRUE(IsShown("seat5/avatar")) << "the picture is seen again";
+    Push(6, Hex("05 00 16 33 09"));
+    EXPECT_EQ(Find("seat5/holdingCard3").Get("name").toString(), "cards/diamond_A");
+    follow(reveal);
+    EXPECT_EQ(Text("seat5/valuePoint"), "9");
+    EXPECT_NEAR(Find("seat5/valuePoint").Alpha(), 1, 0.001);
+    Push(12);
+}
+
 /// With every seat taken and reserved, before the deal and with the cards revealed, in the languages whose texts are
 /// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture.
 TEST_F(BandarSakongTable, AReservedSeatCoversNothing) {
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         Localization::Instance().SetLanguage(language);
-        Join("global", {{"a", "1000"}, {"b", "10000"}, {"c", "100000"}});
-        for (int seat = 0; seat < 9; ++seat) {
-            if (seat != 3)
-                Seat(seat, "Nguyễn Thị Minh Khai", 40'000'000);
-        }
-        SitAs(3, 10'000);
+        FillTable(3);
         const bool checksEnglish = language != Language::PT;
         for (int seat = 0; seat < 9; ++seat)
             Push(7220, Hex("0000000" + std::to_string(seat)));
         Pass(1s);
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Monaco 1"}), "") << "before the deal";
-        Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
-        Push(4, Hex("0C 19 26"));
-        Pass(1.1s);
-        for (int seat = 0; seat < 9; ++seat)
-            Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));
-        Push(7);
-        Pass(0.6s);
+        DealAndReveal();
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Monaco 1"}), "") << "with the cards revealed";
         Screenshot("sakong/reserved-" + LanguageCode(language));
         Push(12);
@@ -293,6 +351,83 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
         EXPECT_TRUE(FindAllVisible("winAmount").empty()) << "gone after its second";
         Push(12);
     }
+}
+
+/// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
+/// seat's side, nearer to it than to any other all the way, and lies over no name, money, card, points or winner's
+/// ribbon, at each screen's shape and in the languages whose texts are longest or drawn in other fonts.
+TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
+    constexpr double Beside = 16;
+    const std::int64_t amounts[] = {2000, -1000, 25'000'000, -6000, 1000, -4'000'000, 5000, -3000, 2'500'000};
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        FillTable(4);
+        DealAndReveal();
+        for (int seat = 0; seat < 9; ++seat)
+            Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), amounts[seat]});
+        Seconds floated{};
+        for (const Seconds moment : {0.05s, 0.45s, 0.4s}) {
+            Pass(moment);
+            floated += moment;
+            EXPECT_EQ(Testing::Covers(*Find("table").Item(), "winAmount",
+                                      {"nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3",
+                                       "valuePoint", "winnerText", "winAmount"})
+                          .join(", ")
+                          .toStdString(),
+                      "");
+            std::set<int> nearest;
+            const std::vector<Node> shown = FindAllVisible("winAmount");
+            for (const Node& label : shown) {
+                const QRectF box = Testing::DrawnRect(*label.Item());
+                std::vector<double> gaps;
+                for (int seat = 0; seat < 9; ++seat)
+                    gaps.push_back(
+                        Testing::Gap(box, Testing::CanvasRect(*Find("seat" + QString::number(seat)).Item())));
+                const auto own = std::ranges::min_element(gaps);
+                if (floated > 0.85s) {
+                    EXPECT_LE(*own, Beside) << label.Get("text").toString().toStdString() << " stands apart";
+                }
+                nearest.insert(static_cast<int>(own - gaps.begin()));
+            }
+            EXPECT_EQ(nearest.size(), shown.size()) << "each seat has its one result beside it";
+            if (floated < 0.1s) {
+                EXPECT_EQ(shown.size(), 9U);
+                // Reading the layout at each screen's shape lets time pass.
+                EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "");
+            }
+        }
+        Screenshot("sakong/results-" + LanguageCode(language));
+        Push(11);
+        Push(12);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+/// A viewer is offered every free seat, the banker's too; a taken seat has no button, neither shown nor to be tapped
+/// under its picture; once the player sits, none is offered.
+TEST_F(BandarSakongTable, AViewerIsOfferedTheFreeSeatsOnly) {
+    Join();
+    Seat(2, "Ann", 20'000);
+    Seat(5, "Hoa", 20'000);
+    Pass(0.1s);
+    for (int seat = 0; seat < 9; ++seat) {
+        SCOPED_TRACE(seat);
+        const QString name = "sitButton" + QString::number(seat);
+        const bool free = seat != 2 && seat != 5;
+        EXPECT_EQ(IsShown(name), free);
+        if (free) {
+            EXPECT_TRUE(CanTap(name));
+            continue;
+        }
+        const QRectF place = Testing::CanvasRect(*Find("seat" + QString::number(seat)).Item());
+        QQuickItem* taker = Testing::TakerAt(*Find("table").Item(), place.center());
+        EXPECT_FALSE(taker && Node(taker).Get("objectName").toString().startsWith("sitButton"))
+            << "nothing to tap under a taken seat";
+    }
+    SitAs(4, 1000);
+    for (int seat = 0; seat < 9; ++seat)
+        EXPECT_FALSE(IsShown("sitButton" + QString::number(seat))) << seat;
 }
 
 TEST_F(BandarSakongTable, TheOwnCardsGoWithTheRoundAndASessionEndTakesThePlaceOfAMessage) {

@@ -179,6 +179,130 @@ TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// The player's own cards at the player's seat: the first two fade in over 0.5 s from 1 s after the deal, and the
+/// third from 1 s after it comes, unless the hands are shown within that second, when it never shows and the own
+/// cards fade out.
+TEST_F(SuperTenTable, TheOwnCardsFadeInASecondAfterTheirDeal) {
+    struct Moment {
+        Seconds after;
+        double first; ///< The opacity of the first two cards, and of the third.
+        double third;
+    };
+    struct Case {
+        const char* what;
+        bool shownAtOnce;
+        std::vector<Moment> moments;
+    };
+    // "Between" is an opacity strictly between 0 and 1.
+    constexpr double Between = 0.5;
+    const std::vector<Case> cases{
+        {"the third card", false, {{0.9s, 1, 0}, {0.35s, 1, Between}, {0.35s, 1, 1}}},
+        {"the hands shown first", true, {{0.25s, Between, 0}, {0.3s, 0, 0}, {1s, 0, 0}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Join();
+        Seat(1, "Ann", 50'000);
+        Seat(3, "Tester", 40'000);
+        Push(7224, Hex("00000003"));
+        Push(0, Hex("00000009 01 00 01 00 00 00 00 00 00"));
+        Push(1, Hex("0C 33"));
+        // As seen: a hidden card counts as transparent.
+        const auto alpha = [this](const char* card) {
+            const QString path = QString("yourCards/") + card;
+            return IsShown(path) ? Find(path).Alpha() : 0.0;
+        };
+        const auto expect = [](double alpha, double wanted) {
+            if (wanted == Between) {
+                EXPECT_GT(alpha, 0);
+                EXPECT_LT(alpha, 1);
+            } else {
+                EXPECT_NEAR(alpha, wanted, 0.001);
+            }
+        };
+        for (const auto& [after, first] : {std::pair{0.95s, 0.0}, {0.3s, Between}, {0.3s, 1.0}}) {
+            Pass(after);
+            expect(alpha("ownCard1"), first);
+            expect(alpha("ownCard2"), first);
+        }
+        EXPECT_LT(
+            Testing::Gap(Testing::DrawnRect(*Find("yourCards").Item()), Testing::CanvasRect(*Find("seat3").Item())), 16)
+            << "beside the player's seat";
+        Push(2);
+        Push(3, Hex("00000016"));
+        if (each.shownAtOnce) {
+            Push(6, HandCardPacket{1, {0, 1, 2}, 9});
+            Push(5);
+        }
+        for (const Moment& moment : each.moments) {
+            Pass(moment.after);
+            expect(alpha("ownCard1"), moment.first);
+            expect(alpha("ownCard3"), moment.third);
+        }
+        Push(18);
+    }
+}
+
+/// With every seat in the hand, each with its last action and a bet of 25,000,000, nothing is covered, with the
+/// player in the bottom row; then every seat
+/// in turn wins a pot: its ribbon stands below the top bar and over none of its own or another seat's status, name,
+/// money or cards, at each screen's shape and in the languages whose texts are longest or drawn in other fonts.
+TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlace) {
+    constexpr double TopBar = 72;
+    // The player sits at either side of the bottom row.
+    for (const auto& [language, own] :
+         {std::pair{Language::PT, 3}, std::pair{Language::CN, 4}, std::pair{Language::TH, 3}}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        Join();
+        for (int seat = 0; seat < 8; ++seat)
+            Seat(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000);
+        Push(7224, Hex("0000000" + std::to_string(own)));
+        Push(0, Hex("00000009 01 01 01 01 01 01 01 01 01"));
+        Push(1, Hex("0C 33"));
+        Pass(1.6s);
+        const auto check = [&](const char* moment) {
+            EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisbon 2"}), "") << moment;
+            Resize({1280, 720});
+        };
+        for (int seat = 0; seat < 8; ++seat) {
+            Push(11, ActionTurnPacket{seat, 10, 10});
+            Push(7228, QString("GLCall;%1").arg(seat));
+            Push(15, PlayerAddBetPacket{static_cast<std::uint8_t>(seat), 0, 25'000'000});
+        }
+        Push(12);
+        Pass(1s);
+        check("with the bets out");
+        Screenshot("superten/bets-" + LanguageCode(language));
+        for (int pot = 0; pot < 8; ++pot)
+            Push(14, AddBetsToPotPacket{static_cast<std::uint8_t>(pot), 0, 3000, 1000});
+        Pass(1.5s);
+        for (int seat = 0; seat < 8; ++seat)
+            Push(6, HandCardPacket{static_cast<std::uint8_t>(seat), {4, 5, 6}, 8});
+        Push(5);
+        Pass(0.6s);
+        ASSERT_EQ(FindAllVisible("Status_Call").size(), 8U);
+        for (int seat = 0; seat < 8; ++seat)
+            Push(7, PlayerWinPotPacket{static_cast<std::uint8_t>(seat), static_cast<std::uint8_t>(seat), true,
+                                       Sakong::Shared::HandRank::SuperTen});
+        Pass(8 * 5s);
+        ASSERT_EQ(FindAllVisible("winnerSign").size(), 8U);
+        for (const Node& sign : FindAllVisible("winnerSign")) {
+            EXPECT_GE(Testing::CanvasRect(*sign.Item()).top(), TopBar) << "it stays out of the top bar";
+        }
+        EXPECT_EQ(Testing::Covers(*Find("table").Item(), "winnerText",
+                                  {"Status_Call", "nameText", "moneyText", "holdingCard1", "holdingCard2",
+                                   "holdingCard3", "valuePoint"})
+                      .join(", ")
+                      .toStdString(),
+                  "");
+        check("with the winners");
+        Screenshot("superten/winners-" + LanguageCode(language));
+        Push(18);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// A pot is awarded once the hands are shown: a shown winning hand is lit for 0.75 s first; then the winner's sign and
 /// the name of its rank appear, and the pot flies to the winner's seat.
 TEST_F(SuperTenTable, APotGoesToItsWinnerAfterItsHandIsLit) {

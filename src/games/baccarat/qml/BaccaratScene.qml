@@ -135,7 +135,7 @@ FamilyTable {
     }
 
     HistoryPanel { cx: 0; cy: -223; visible: !betting.visible }
-    BettingChips { id: betting; z: 10 }
+    BettingChips { id: betting; anchors.fill: table.screenArea; z: 10 }
 
     Item { objectName: "tableLayer"; anchors.fill: parent; z: 30 }
     Template {
@@ -149,7 +149,7 @@ FamilyTable {
         Picture { objectName: "ClosedCard"; width: 84; height: 118; name: "cards/card_back" }
     }
 
-    PeekPanel { z: 44 }
+    PeekPanel { z: 44; bandBottom: table.screenBottom }
 
     // Over the history, whose round it closes, so that it hides no card, no area and no seat.
     component WinBanner: Banner {

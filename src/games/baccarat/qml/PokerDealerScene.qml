@@ -77,6 +77,7 @@ FamilyTable {
     BettingChips {
         id: betting
 
+        anchors.fill: table.screenArea
         z: 10
         coinCount: 17
         colours: ["white", "red", "blue", "green", "black", "purple"]
@@ -104,6 +105,8 @@ FamilyTable {
         width: 480
         cy: -176
         hint: qsTr("^pd_peek_hint")
+        bandBottom: table.screenBottom
+        buttonWidth: 180
     }
     BonusWin { z: 48 }
 

@@ -26,7 +26,8 @@ RoomSeat {
         radius: width / 2
         color: "transparent"
         border { width: 3; color: Theme.info }
-        opacity: 0.7
+        // The frame of the picture goes with it, or its edge would show round the cards that take its place.
+        opacity: seat.pictureHidden ? 0 : 0.7
     }
     pictureHidden: card1.onThePicture || card2.onThePicture || card3.onThePicture
 
@@ -39,5 +40,7 @@ RoomSeat {
         readonly property bool towardsTheLeft: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
 
         x: towardsTheLeft ? -width - 4 : seat.width + 4
+        // Level with the cards' top, above the result that floats up beside the name.
+        y: 0
     }
 }

@@ -10,8 +10,8 @@ RoomTable {
     id: table
 
     readonly property list<point> seatPoints: [
-        Qt.point(0, 186), Qt.point(330, 182), Qt.point(535, 62), Qt.point(515, -118), Qt.point(290, -186),
-        Qt.point(-290, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-330, 182)
+        Qt.point(0, 182), Qt.point(330, 180), Qt.point(535, 62), Qt.point(515, -118), Qt.point(215, -186),
+        Qt.point(-215, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-330, 180)
     ]
 
     objectName: "table"
@@ -26,14 +26,14 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(205, 110), Qt.point(372, 32), Qt.point(352, -64), Qt.point(180, -100),
-            Qt.point(-180, -100), Qt.point(-352, -64), Qt.point(-372, 32), Qt.point(-205, 110)
+            Qt.point(0, 110), Qt.point(205, 110), Qt.point(372, 32), Qt.point(352, -64), Qt.point(215, -40),
+            Qt.point(-215, -40), Qt.point(-352, -64), Qt.point(-372, 32), Qt.point(-205, 110)
         ]
     }
 
     Place {
         objectName: "timer"
-        cy: 28
+        cy: -10
         width: 88
         height: 88
 
@@ -57,7 +57,7 @@ RoomTable {
     }
     Place {
         objectName: "jackpot"
-        cy: -46
+        cy: -78
         width: 300
         height: 44
 
@@ -108,43 +108,42 @@ RoomTable {
             Item {
                 id: result
 
-                // The instance stands on the seat's middle. Its label floats up beside the seat's cards, clear of
-                // the picture, the name and the money: outward in the top row, where the banker sits between two
-                // players, and towards the felt elsewhere.
+                // The instance stands on the seat's middle, and its result floats up from the seat's own place,
+                // next to its plate and clear of the picture, the name, the money, the cards and the points: the
+                // banker's just under its plate; in the top row beside the cards, outward, where the banker's
+                // neighbours and the seats below them stand close; elsewhere beside the name, towards the felt.
                 readonly property real fromMiddle: x - table.width / 2
                 readonly property bool topRow: y < 250
-                readonly property int side: Math.abs(fromMiddle) < 100 ? 1
-                                          : (topRow === fromMiddle > 0) ? 1 : -1
+                readonly property bool banker: topRow && Math.abs(fromMiddle) < 100
+                readonly property int side: (topRow === fromMiddle > 0) ? 1 : -1
+                // From the seat's middle to its plate's edge, and the gap kept from it.
+                readonly property real halfSeat: 74
+                readonly property real halfHeight: 71
+                readonly property real gap: 8
 
                 Item {
-                    // Clear of the points beside the cards, and of the banker's neighbours; in the middle rows low
-                    // enough not to float into the seat above.
-                    x: result.side * (Math.abs(result.fromMiddle) < 100 ? 166 : 200)
-                    y: result.y > 250 && result.y < 400 ? 40 : -18
+                    x: result.banker ? 0 : result.side * (result.halfSeat + result.gap + label.width / 2)
+                    // The float rises 50: under the plate it starts so far below as to end clear of the money.
+                    y: result.banker ? result.halfHeight + result.gap + 50 + label.height / 2
+                                     : result.topRow ? -15 : 40
 
-                    Caption {
+                    // The label: the client writes its text and its colour, green for a win and red for a loss,
+                    // which is the kind of the result's badge.
+                    Item {
                         id: amount
 
                         objectName: "winAmount"
-                        x: -width / 2
-                        y: -height / 2
-                        width: 150
-                        height: 40
-                        style: Text.Outline
-                        styleColor: Theme.room
-                        font { pixelSize: Theme.fontLarge; bold: true }
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 20
+                        property string text
+                        property color color
 
-                        // Keeps the amount readable on the felt.
-                        Rectangle {
+                        Badge {
+                            id: label
+
                             anchors.centerIn: parent
-                            z: -1
-                            width: Math.min(amount.contentWidth + 24, amount.width)
-                            height: amount.contentHeight + 4
-                            radius: height / 2
-                            visible: amount.text !== ""
-                            color: Theme.shade
+                            kind: amount.text.startsWith("-") ? Badge.Danger : Badge.Positive
+                            visible: text !== ""
+                            maximumWidth: 136
+                            text: amount.text
                         }
                     }
                 }

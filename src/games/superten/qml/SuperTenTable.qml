@@ -8,8 +8,8 @@ RoomTable {
     id: table
 
     readonly property list<point> seatPoints: [
-        Qt.point(262, 204), Qt.point(522, 104), Qt.point(522, -96), Qt.point(282, -190), Qt.point(-282, -190),
-        Qt.point(-522, -96), Qt.point(-522, 104), Qt.point(-262, 204)
+        Qt.point(262, 182), Qt.point(522, 104), Qt.point(522, -96), Qt.point(282, -190), Qt.point(-282, -190),
+        Qt.point(-522, -96), Qt.point(-522, 104), Qt.point(-262, 182)
     ]
 
     objectName: "table"
@@ -23,8 +23,8 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(200, 100), Qt.point(364, 84), Qt.point(364, -50), Qt.point(216, -96), Qt.point(-216, -96),
-            Qt.point(-364, -50), Qt.point(-364, 84), Qt.point(-200, 100)
+            Qt.point(200, 80), Qt.point(364, 84), Qt.point(364, -50), Qt.point(216, -40), Qt.point(-216, -40),
+            Qt.point(-364, -50), Qt.point(-364, 84), Qt.point(-200, 80)
         ]
     }
     Anchors {
@@ -37,8 +37,8 @@ RoomTable {
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(262, 62), Qt.point(362, 104), Qt.point(362, -96), Qt.point(282, -48), Qt.point(-282, -48),
-            Qt.point(-362, -96), Qt.point(-362, 104), Qt.point(-262, 62)
+            Qt.point(262, 40), Qt.point(362, 104), Qt.point(362, -96), Qt.point(95, -190), Qt.point(-95, -190),
+            Qt.point(-362, -96), Qt.point(-362, 104), Qt.point(-262, 40)
         ]
     }
 
