@@ -224,6 +224,31 @@ TEST_F(CapsaTable, HandsAreRevealedFromTheBackAndANewRoundStopsThat) {
     EXPECT_EQ(FramesDrawnDuring(0.1s), 0);
 }
 
+/// While a shoot plays, its ribbon stands in the shooter's status slot and its sight and hit pass under the seats, so
+/// that no name, money, picture or card is covered, at either side of the table and along it.
+TEST_F(CapsaTable, AShootCoversNoSeat) {
+    JoinPlayerRoom();
+    for (int seat = 0; seat < 4; ++seat)
+        ShowHands(seat);
+    Push(10027);
+    Pass(2.5s);
+    for (const auto& [shooter, target] : {std::pair{0, 1}, {1, 0}, {2, 3}, {3, 2}, {0, 3}, {1, 2}}) {
+        SCOPED_TRACE(testing::Message() << "seat " << shooter << " shoots at seat " << target);
+        Push(10028, Packets::DoubleInt32Packet{shooter, target});
+        const QString seat = QString("seat%1/").arg(shooter);
+        for (const auto moment : {0.6s, 0.7s}) {
+            Pass(moment);
+            ASSERT_TRUE(IsShown("shootBanner"));
+            EXPECT_LT(Distance(Find("shootBanner").WorldPosition(), Find(seat + "reservedText").WorldPosition()), 1);
+            EXPECT_EQ(SeatLayoutFaults(*this, false, {"Bali"}), "") << (moment == 0.6s ? "aiming" : "at the hit");
+            Resize({1280, 720});
+        }
+        Screenshot(QString("capsa/shoot-%1-%2").arg(shooter).arg(target));
+        Pass(0.8s);
+        EXPECT_FALSE(IsShown("shoot"));
+    }
+}
+
 TEST_F(CapsaTable, ResultsInADealerRoom) {
     Join(100, "usd");
     const std::vector<std::tuple<int, Decimal, bool, QString>> cases{{0, 0, true, "0.00#000000"},
