@@ -370,6 +370,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             }
             Seat(2, "Ann", 1'250'300'000);
             Push(10030, Hex("01"));
+            Push(10012, Hex("0A"));
             for (int seat = 0; seat < seats; ++seat) {
                 if (seat != 2)
                     Push(10015, Packets::PlayerDetails{seat, seat + 1, 0, 1'250'300'000, false, "Nguyễn Thị Minh Khai",
