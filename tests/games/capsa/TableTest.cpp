@@ -81,6 +81,51 @@ TEST_F(CapsaTable, TheRowSortsAndTakesBackTheCardOfAFilledSlot) {
     EXPECT_TRUE(IsTarget(2));
 }
 
+/// The row starts at one left edge and steps by the screen's shape, wide from a width of 1.7 heights; a card placed on
+/// the board leaves its gap until the row is laid out again, and the board's reset lays it out wide on any screen.
+TEST_F(CapsaTable, TheHandRowIsLaidOutByTheScreensShapeAndKeepsAGapUntilItIsLaidOutAgain) {
+    struct Shape {
+        QSize screen;
+        double start;
+        double step;
+    };
+    constexpr double Unit = 70;
+    const auto placeOf = [this](TableController::Card card) {
+        for (const Node& node : FindAllVisible("handCard")) {
+            if (node.Get("name").toString() == card.Sprite())
+                return node.WorldPosition();
+        }
+        return Point{};
+    };
+    const auto expectRow = [&](const TableController::Cards& order, double start, double step, int skipped = -1) {
+        for (int at = 0, place = 0; at < static_cast<int>(order.size()); ++at) {
+            if (at == skipped)
+                ++place;
+            EXPECT_NEAR(placeOf(order.at(at)).X, (start + step * place++) * Unit, 1) << "card " << at;
+        }
+    };
+    for (const Shape& shape : {Shape{{1280, 720}, -8.1, 1.35}, {{1224, 720}, -8.1, 1.35}, {{960, 720}, -7.3, 1.22}}) {
+        SCOPED_TRACE(testing::Message() << shape.screen.width() << "x" << shape.screen.height());
+        JoinPlayerRoom();
+        Resize(shape.screen);
+        Deal();
+        TableController::Cards row = TableController::Sorted(Arranged);
+        expectRow(row, shape.start, shape.step);
+
+        const TableController::Card placed = row.at(2);
+        TapCards(*this, std::array{placed});
+        EXPECT_LT(Distance(placeOf(placed), Find("cardHolder0").WorldPosition()), 1);
+        row.erase(row.begin() + 2);
+        expectRow(row, shape.start, shape.step, 2);
+
+        // By rank alone, cards of one rank in the order dealt.
+        TableController::Cards byRank = Arranged;
+        std::ranges::stable_sort(byRank, {}, [](TableController::Card card) { return card.rankInNumber / 4; });
+        Tap("resetButton");
+        expectRow(byRank, -8.1, 1.35);
+    }
+}
+
 TEST_F(CapsaTable, EachChipSendsTheTotalWithinTheLimitsAndTheSeatsMoney) {
     FamilyDriver::Join(SceneNames::Capsa,
                        FamilyDriver::Welcome(GameType::CapsaDealer, {{"a", "2000"}, {"b", "50000"}}));
