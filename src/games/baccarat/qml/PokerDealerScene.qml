@@ -51,10 +51,11 @@ FamilyTable {
     // The rows of a table that a newcomer may find, below the community cards.
     ShoeHands { rowY: -165; titleY: -80; titlesAlways: false }
 
+    // Between the top left seat's bet and the dealer, clear of both.
     Place {
         objectName: "cardSource"
-        cx: -250
-        cy: 238
+        cx: -160
+        cy: 232
         width: 110
         height: 110
         rotation: -20
