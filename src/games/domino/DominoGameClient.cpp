@@ -412,7 +412,8 @@ void DominoGameClient::BuyBonusIfChosen(int seat) {
         return;
     }
     _bonus.Disarm();
-    Feedback(Tr("^not_enough_chips_bonus"), Colour::Yellow);
+    // The table's own words, in every language.
+    Feedback(QStringLiteral("Insufficient Money To Buy Bonus."), Colour::Yellow);
 }
 
 // The player's turn.

@@ -859,25 +859,40 @@ TEST_F(QiuQiuWire, TheAwayQuestionGoesBeforeTheBuyBack) {
     }
 }
 
+/// The bonus's two notices are the table's own words, which stand as they are in every language.
 TEST_F(QiuQiuWire, TheBonusButtonGoesIdleWhenTheBonusIsDropped) {
-    Join();
-    SitWith(Dec(20'000));
-    Tap("bonusButton");
-    Tap("bonusDialog/bonusConfirm");
-    ASSERT_TRUE(Find("bonusButton").Get("armed").toBool());
-    // Less on the table than the bonus costs.
-    Push(27, Int(3) + Dec(500) + Dec(500));
-    Step();
-    EXPECT_FALSE(Find("bonusButton").Get("armed").toBool());
-    EXPECT_EQ(CountSent(11), 0);
-    EXPECT_TRUE(IsShown("jackpotFeedBack"));
+    for (const Language language : {Language::EN, Language::PT, Language::CN}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        Join();
+        SitWith(Dec(20'000));
+        Tap("bonusButton");
+        Tap("bonusDialog/bonusConfirm");
+        ASSERT_TRUE(Find("bonusButton").Get("armed").toBool());
+        // Enough on the table: the bonus is bought, and the server's answer is shown.
+        Push(27, Int(3) + Dec(10'000) + Dec(10'000));
+        Step();
+        EXPECT_EQ(CountSent(11), 1);
+        Push(24, Int(3) + Dec(9'000) + Dec(1'000));
+        Step();
+        EXPECT_TRUE(IsShown("jackpotFeedBack"));
+        EXPECT_EQ(Text("jackpotFeedBack"), "Bonus Purchased 1,000");
+        // Less on the table than the bonus costs.
+        Push(27, Int(3) + Dec(500) + Dec(500));
+        Step();
+        EXPECT_FALSE(Find("bonusButton").Get("armed").toBool());
+        EXPECT_EQ(CountSent(11), 1);
+        EXPECT_TRUE(IsShown("jackpotFeedBack"));
+        EXPECT_EQ(Text("jackpotFeedBack"), "Insufficient Money To Buy Bonus.");
 
-    // Leaving the seat and taking it again also leaves it idle.
-    Tap("bonusButton");
-    Tap("bonusDialog/bonusConfirm");
-    Push(4);
-    SitWith(Dec(20'000));
-    EXPECT_FALSE(Find("bonusButton").Get("armed").toBool());
+        // Leaving the seat and taking it again also leaves it idle.
+        Tap("bonusButton");
+        Tap("bonusDialog/bonusConfirm");
+        Push(4);
+        SitWith(Dec(20'000));
+        EXPECT_FALSE(Find("bonusButton").Get("armed").toBool());
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 TEST_F(QiuQiuWire, TheBackgroundAndTheLogoFollowTheCurrencyServer) {
