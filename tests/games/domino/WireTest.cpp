@@ -359,6 +359,60 @@ TEST_F(QiuQiuWire, ShownTilesAndTheirTotalsLeaveEveryPlateClear) {
     }
 }
 
+/// Wherever the player sits, the seats turn round the felt so that the own plate stands at the lower left, the
+/// nearest to the own tiles at the bottom, and the others keep their order round it. The own tiles show both at the
+/// seat and at the bottom; leaving the seat turns the table back.
+TEST_F(QiuQiuWire, TheOwnPlateStandsBesideTheOwnTiles) {
+    const auto plateOf = [this](int seat) { return OnScreen(Find(QString("seat%1/profile").arg(seat))); };
+    const auto fill = [this](int own) {
+        for (int seat = 0; seat < 6; ++seat) {
+            if (seat != own)
+                Push(1, SeatBytes(seat, 40'000, "Bob"));
+        }
+        Step();
+    };
+    Join();
+    fill(-1);
+    std::vector<QPointF> places;
+    for (int seat = 0; seat < 6; ++seat)
+        places.push_back(plateOf(seat).center());
+    for (const int own : {0, 2, 3, 5}) {
+        SCOPED_TRACE(own);
+        Join();
+        Push(3, SeatBytes(own, Dec(50'000), "Ann"));
+        Push(1, SeatBytes(own, Dec(50'000), "Ann"));
+        fill(own);
+        for (const char* tile : {"00000005", "00000009", "00000000", "0000001B"})
+            Push(13, Hex(tile));
+        Step(2);
+        const QRectF hand = OnScreen(Find("inRound"));
+        const QPointF handsEdge(hand.left(), hand.center().y());
+        const QRectF plate = plateOf(own);
+        EXPECT_GT(hand.left(), plate.right()) << "the hand lies right of the plate";
+        EXPECT_TRUE(plate.intersects(QRectF(0, hand.top(), 1280, hand.height()))) << "in its row";
+        for (int seat = 0; seat < 6; ++seat) {
+            EXPECT_EQ(plateOf(seat).center(), places[static_cast<std::size_t>((seat - own + 6) % 6)]) << seat;
+            if (seat != own) {
+                EXPECT_LT(QLineF(plate.center(), handsEdge).length(),
+                          QLineF(plateOf(seat).center(), handsEdge).length())
+                    << "no plate stands nearer the hand than the own, but " << seat;
+            }
+        }
+        // The own tiles, face up at the seat and at the bottom.
+        for (const char* slot : {"shown0", "shown1", "shown2", "shown3"})
+            EXPECT_TRUE(IsShown(QString("seat%1/%2").arg(own).arg(slot))) << slot;
+        EXPECT_EQ(Find("playerCardHolder").Children().size(), 4U);
+        EXPECT_EQ(LayoutFaults(*this, false), "");
+        Resize({1280, 720});
+        Screenshot(QString("domino/own-seat-%1").arg(own));
+
+        // Leaving the seat turns the table back.
+        Push(4);
+        Step();
+        EXPECT_EQ(plateOf(own).center(), places[static_cast<std::size_t>(own)]);
+    }
+}
+
 /// Every seat's bubble, a held seat's count of two lines at its largest, leaves every name, amount and picture clear,
 /// and the bonus button too.
 TEST_F(QiuQiuWire, HeldSeatsBubblesLeaveEveryNameAndPictureClear) {
