@@ -803,10 +803,9 @@ TEST_F(BankerWire, AHandHintIsShownAsItStands) {
     EXPECT_EQ(Find("seat5/handRank").Get("textFormat").toInt(), Qt::PlainText);
 }
 
-/// With every seat taken and dealt, at both kinds of table and on both screens, no seat's tiles or cards cover another
-/// seat, another seat's tiles or cards, or the player's own hand.
 /// Wherever the player sits, the seats turn so that the own plate stands at the bottom, just left of the own hand;
-/// the peek's eye lies on a grip below the own tiles or cards, on none of them.
+/// the peek's eye lies on a grip below the own tiles or cards, on none of them. The thumb takes the whole cover, not
+/// the thin grip alone: the grip is its sign.
 TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
     for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
         for (const int seat : {1, 3, 4, 6}) {
@@ -822,9 +821,13 @@ TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
             EXPECT_GT(hand.left(), plate.right()) << "the hand lies right of the plate";
             EXPECT_LT(hand.left() - plate.right(), 60) << "and just beside it";
             EXPECT_TRUE(plate.intersects(QRectF(0, hand.top(), 1280, hand.height()))) << "in its row";
-            for (const char* block : {"cardBlockLeft", "cardBlockRight"}) {
+            for (const QString block : {"cardBlockLeft", "cardBlockRight"}) {
+                const QRectF grip = OnScreen(Find(block + "/face"));
                 for (const Node& card : Find("playerCardHolder").Children())
-                    EXPECT_FALSE(OnScreen(Find(QString(block) + "/face")).intersects(OnScreen(card))) << block;
+                    EXPECT_FALSE(grip.intersects(OnScreen(card))) << block.toStdString();
+                const QRectF handle = OnScreen(Find(block + "/dragArea"));
+                EXPECT_TRUE(handle.contains(OnScreen(Find(block))) && handle.contains(grip)) << block.toStdString();
+                EXPECT_GE(std::min(handle.width(), handle.height()), 60) << block.toStdString();
             }
         }
     }
@@ -1050,6 +1053,8 @@ TEST_F(BankerWire, NoticesAndEffectsShowTheirTextsForTheirTimes) {
     EXPECT_FALSE(IsShown("noDealer"));
 }
 
+/// With every seat taken and dealt, at both kinds of table and on both screens, no seat's tiles or cards cover another
+/// seat, another seat's tiles or cards, or the player's own hand.
 TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
     for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
         Join(true, game);
