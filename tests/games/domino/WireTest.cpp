@@ -1,6 +1,7 @@
 // The test plays the server. Op codes are numbers and payloads bytes, written from the message tables.
 
 #include "engine/platform/Localization.h"
+#include "engine/scene/Stage.h"
 #include "framework/SceneNames.h"
 #include "framework/packets/JackpotPackets.h"
 #include "framework/packets/ValuePackets.h"
@@ -9,10 +10,12 @@
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
 #include "support/ChromePlaces.h"
+#include "support/FakeSettings.h"
 #include "support/LayoutCheck.h"
 #include "support/Timeline.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace Nimbra::Testing {
 namespace {
@@ -967,6 +970,48 @@ TEST_F(QiuQiuWire, OtherPlayersTextIsShownAsItStands) {
         EXPECT_EQ(label.Get("text").toString(), shown);
         EXPECT_EQ(label.Get("textFormat").toInt(), Qt::PlainText) << shown.toStdString();
     }
+}
+
+/// A seat's picture, and the player's own in the account box, come from the portal: a lookup by name, then the
+/// picture at the address it answers. A lookup that fails is logged and leaves the picture as it was.
+TEST_F(QiuQiuWire, EachPictureIsLookedUpByNameAndShownWhereItBelongs) {
+    const auto colourAt = [this](const QString& path) {
+        Step();
+        const QRectF place = OnScreen(Find(path));
+        return GetStage().GetWindow().Native().grabWindow().pixelColor(place.center().toPoint());
+    };
+    const auto portrait = [](const QColor& colour) {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    };
+    const auto lookupOf = [this](const QString& name) {
+        const auto lookup = std::ranges::find_if(Http.Calls, [&name](const FakeHttpCall& call) {
+            return call.IsPending() && call.Field("userName") == name;
+        });
+        EXPECT_NE(lookup, Http.Calls.end()) << name.toStdString();
+        EXPECT_TRUE(lookup->Url().endsWith("/GDZXC"));
+        EXPECT_EQ(lookup->Form(), HttpForm({{"userName", name}, {"functionName", "Profile"}}));
+        return *lookup;
+    };
+    const FakeSettings portal;
+    Join();
+    lookupOf("Ann").Reply("https://pictures.test/ann.png");
+    Http.Last("ann.png").ReplyWithPicture(portrait(Qt::green));
+    EXPECT_EQ(colourAt("ownPicture"), Qt::green);
+
+    Push(1, SeatBytes(2, 40'000, "Bob"));
+    Push(1, SeatBytes(4, 40'000, "Cy"));
+    Step();
+    const QColor unknown = colourAt("seat4/profile/avatar");
+    EXPECT_NE(unknown, Qt::red);
+    lookupOf("Cy").Fail();
+    lookupOf("Bob").Reply("https://pictures.test/bob.png");
+    Http.Last("bob.png").ReplyWithPicture(portrait(Qt::red));
+    EXPECT_EQ(colourAt("seat2/profile/avatar"), Qt::red);
+    EXPECT_EQ(colourAt("seat4/profile/avatar"), unknown);
+    EXPECT_EQ(colourAt("ownPicture"), Qt::green);
+    EXPECT_TRUE(Logged("Failed to send, error : "));
 }
 
 TEST_F(QiuQiuWire, NeitherTheTokenNorAQuickSeatsTicketIsLogged) {
