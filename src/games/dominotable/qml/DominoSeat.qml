@@ -133,10 +133,11 @@ Place {
         height: 0
 
         Item { objectName: "stack"; anchors.centerIn: parent; width: 0; height: 0 }
+        // Just under the pile's lowest chip, so that three seats' bets stand one above another beside the side seats.
         Caption {
             objectName: "amountText"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 14
+            y: 10
             width: 150
             visible: false
             color: Theme.goldLight
