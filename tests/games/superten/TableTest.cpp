@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 namespace Nimbra::SuperTen {
 namespace {
 
@@ -249,10 +251,10 @@ TEST_F(SuperTenTable, TheOwnCardsFadeInASecondAfterTheirDeal) {
 /// money or cards, at each screen's shape and in the languages whose texts are longest or drawn in other fonts.
 TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlace) {
     constexpr double TopBar = 72;
-    // The player sits at either side of the bottom row.
-    for (const auto& [language, own] :
-         {std::pair{Language::PT, 3}, std::pair{Language::CN, 4}, std::pair{Language::TH, 3}}) {
-        SCOPED_TRACE(LanguageCode(language).toStdString());
+    // The player sits at every seat in turn, in each of the three languages.
+    for (int own = 0; own < 8; ++own) {
+        const Language language = std::array{Language::PT, Language::CN, Language::TH}[own % 3];
+        SCOPED_TRACE(LanguageCode(language).toStdString() + " at seat " + std::to_string(own));
         Localization::Instance().SetLanguage(language);
         Join();
         for (int seat = 0; seat < 8; ++seat)
@@ -265,17 +267,32 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlac
             EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisbon 2"}), "") << moment;
             Resize({1280, 720});
         };
-        for (int seat = 0; seat < 8; ++seat) {
-            Push(11, ActionTurnPacket{seat, 10, 10});
-            Push(7228, QString("GLCall;%1").arg(seat));
-            Push(15, PlayerAddBetPacket{static_cast<std::uint8_t>(seat), 0, 25'000'000});
-        }
-        Push(12);
+        // Every seat calls the same amount in turn.
+        const auto call = [this](const Decimal& amount) {
+            for (int seat = 0; seat < 8; ++seat) {
+                Push(11, ActionTurnPacket{seat, 10, 10});
+                Push(7228, QString("GLCall;%1").arg(seat));
+                Push(15, PlayerAddBetPacket{static_cast<std::uint8_t>(seat), 0, amount});
+            }
+            Push(12);
+        };
+        call(25'000'000);
         Pass(1s);
         check("with the bets out");
-        Screenshot("superten/bets-" + LanguageCode(language));
+        Screenshot(QString("superten/bets-%1-seat%2").arg(LanguageCode(language)).arg(own));
         for (int pot = 0; pot < 8; ++pot)
             Push(14, AddBetsToPotPacket{static_cast<std::uint8_t>(pot), 0, 3000, 1000});
+        Push(2);
+        Push(3, Hex("00000016"));
+        Pass(2.6s);
+        ASSERT_TRUE(IsShown("yourCards/ownCard3"));
+        check("with the pots out and the own third card");
+        Screenshot(QString("superten/pots-%1-seat%2").arg(LanguageCode(language)).arg(own));
+        call(25'000'000);
+        Pass(1s);
+        check("with the pots and the second street's bets out");
+        Screenshot(QString("superten/street-%1-seat%2").arg(LanguageCode(language)).arg(own));
+        Push(14, AddBetsToPotPacket{0, 0, 3000, 1000});
         Pass(1.5s);
         for (int seat = 0; seat < 8; ++seat)
             Push(6, HandCardPacket{static_cast<std::uint8_t>(seat), {4, 5, 6}, 8});
@@ -297,7 +314,7 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlac
                       .toStdString(),
                   "");
         check("with the winners");
-        Screenshot("superten/winners-" + LanguageCode(language));
+        Screenshot(QString("superten/winners-%1-seat%2").arg(LanguageCode(language)).arg(own));
         Push(18);
     }
     Localization::Instance().SetLanguage(Language::EN);
