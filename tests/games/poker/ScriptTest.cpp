@@ -531,6 +531,51 @@ TEST_F(PokerScript, TickerLinesAndAwardsTakeTheirTurns) {
     EXPECT_FALSE(IsShown("pot"));
 }
 
+/// At a turn the bar shows the one group that fits what is owed, with the amounts on its buttons and its slider's
+/// lower end: 200,000 in chips and blinds of 5,000.
+TEST_F(PokerScript, ATurnShowsTheGroupThatFitsWhatIsOwed) {
+    struct Case {
+        const char* what;
+        std::uint64_t chips, already, level;
+        /// The buttons shown with their texts, in the order of the list below; the slider's lower end if it is there.
+        QStringList shown;
+        QString lowest;
+    };
+    const QStringList buttons{"checkButton", "callButton", "allInButton", "oneClickButton", "sliderToggle"};
+    const std::vector<Case> cases{
+        {"nothing owed", 200'000, 0, 0, {"checkButton Check", "sliderToggle Bet"}, "5,000"},
+        {"150 owed", 200'000, 50, 200, {"callButton Call: 150", "sliderToggle Raise"}, "350"},
+        {"the raise takes every chip", 200'000, 0, 150'000, {"callButton Call: 150,000", "oneClickButton Raise: 200,000"},
+         ""},
+        {"the call takes every chip", 200'000, 0, 200'000, {"allInButton Call: 200,000"}, ""},
+        {"fewer chips than a blind", 3'000, 0, 0, {"checkButton Check", "oneClickButton Bet: 3,000"}, ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        JoinSeated(Welcome(), each.chips);
+        StartHand();
+        EXPECT_TRUE(IsShown("preFold") && IsShown("preCall")) << "the choices ahead while the player waits";
+        YourTurn(each.already, each.level, each.chips);
+        QStringList shown;
+        for (const QString& button : buttons) {
+            for (const Node& node : FindAllVisible(button))
+                shown << button + " " + node.Get("text").toString();
+        }
+        EXPECT_EQ(shown, each.shown);
+        EXPECT_TRUE(IsShown("foldButton"));
+        EXPECT_FALSE(IsShown("preFold")) << "the choices ahead give way to the turn";
+        if (!each.lowest.isEmpty()) {
+            Tap("sliderToggle");
+            EXPECT_EQ(Text("sliderPanel/amountText"), each.lowest);
+        }
+        Tap("foldButton");
+        EXPECT_EQ(SentOpCodes(), std::vector{2});
+        Push(13);
+        EXPECT_FALSE(IsShown("preFold") || IsShown("foldButton")) << "after a fold nothing until the round ends";
+        Push(9);
+    }
+}
+
 TEST_F(PokerScript, TheSeatsChipsAreKnownWithoutAnUpdate) {
     Join();
     Push(7222, SeatRecord(3, "Tester", 200'000));
