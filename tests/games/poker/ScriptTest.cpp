@@ -545,7 +545,11 @@ TEST_F(PokerScript, ATurnShowsTheGroupThatFitsWhatIsOwed) {
     const std::vector<Case> cases{
         {"nothing owed", 200'000, 0, 0, {"checkButton Check", "sliderToggle Bet"}, "5,000"},
         {"150 owed", 200'000, 50, 200, {"callButton Call: 150", "sliderToggle Raise"}, "350"},
-        {"the raise takes every chip", 200'000, 0, 150'000, {"callButton Call: 150,000", "oneClickButton Raise: 200,000"},
+        {"the raise takes every chip",
+         200'000,
+         0,
+         150'000,
+         {"callButton Call: 150,000", "oneClickButton Raise: 200,000"},
          ""},
         {"the call takes every chip", 200'000, 0, 200'000, {"allInButton Call: 200,000"}, ""},
         {"fewer chips than a blind", 3'000, 0, 0, {"checkButton Check", "oneClickButton Bet: 3,000"}, ""},
