@@ -441,7 +441,13 @@ TEST_F(PokerScript, TheSideBetsAreSentOnlyForASeatedPlayer) {
 
 /// The room's line, the notices over the felt, and the badges that the server's messages put on a seat.
 TEST_F(PokerScript, TheTableSaysWhatIsGoingOn) {
-    Join();
+    Enter(SceneNames::Poker, Welcome());
+    EXPECT_FALSE(IsShown("loadingCover")) << "once the server has let the player in";
+    Push(0, Int(1'234'567));
+    EXPECT_EQ(Text("jackpotAmount"), "1,234,567");
+    Push(7203, Bytes(Money(5'000'000)));
+    Push(1000, SeatRecord(0, "Ann", 300'000));
+    Push(1000, SeatRecord(4, "Bob", 400'000));
     EXPECT_EQ(Text("roomInformation"), "Lisboa - 100,000:1,000,000 / 5,000");
     EXPECT_TRUE(IsShown("tableCommission"));
     EXPECT_TRUE(IsShown("tooFewPlayers")) << "two players";
@@ -479,8 +485,14 @@ TEST_F(PokerScript, TheTableSaysWhatIsGoingOn) {
     Push(1000, SeatRecord(3, "Tester", 1'000));
     Push(1001, Int(3));
     EXPECT_TRUE(IsShown("waitingForNextRound")) << "seated while a hand runs without the player";
+    EXPECT_EQ(Text("gameId"), "Game #99");
+    Push(1104, Bytes("02 0000000000000BB8 0C 19 FF FF" + Money(0)));
+    EXPECT_FALSE(IsShown("waitingForNextRound")) << "the player is in the hand after all";
+    Push(1001, Int(3));
+    EXPECT_TRUE(IsShown("waitingForNextRound"));
     Push(9);
     EXPECT_FALSE(IsShown("waitingForNextRound"));
+    EXPECT_EQ(Text("gameId"), "") << "no round, no number";
 }
 
 /// Announcements queue, each 5.5 s after the one before; pots are awarded one after the other, as the log tells.
