@@ -394,6 +394,43 @@ TEST_F(PokerScript, AChoiceMadeAheadFiresOnlyWhenItFitsTheTurn) {
     }
 }
 
+/// At the hand's start two notes say which side bets the server took, a refusal in red, and go at the round's end;
+/// an Omaha table says nothing.
+TEST_F(PokerScript, TheHandsStartSaysWhichSideBetsWereTaken) {
+    struct Case {
+        GameType game;
+        const char* jackpot; ///< The byte of the bought jackpot and the 64-bit bonus, as the start gives them.
+        const char* bonus;
+        QString jackpotText, bonusText;
+        bool jackpotRed, bonusRed;
+    };
+    const QString red = "<font color=\"#ff6b6b\">";
+    const std::vector<Case> cases{
+        {GameType::Poker, "00", "0000000000000000", Tr("^no_buy_jackpot"), Tr("^no_buy_bonus"), false, false},
+        {GameType::Poker, "01", "FFFFFFFFFFFFFFFF", Tr("^not_enough_chips_jackpot"), Tr("^not_enough_chips_bonus"),
+         true, true},
+        {GameType::Poker, "02", "0000000000001F40", Tr("^buy_jackpot", {"5000"}), Tr("^buy_bonus", {"8000"}), false,
+         false},
+        {GameType::OmahaPoker, "02", "0000000000001F40", "", "", false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.jackpot) + " " + each.bonus);
+        JoinSeated(Welcome(each.game));
+        Push(6, Bytes("00BC614E 00 03 04  01 00 00 01 01 00 00 00 00"));
+        Push(7, Bytes(std::string(each.jackpot) + " " + each.bonus + " 0C 19 FF FF"));
+        for (const auto& [label, text, isRed] : {std::tuple{"boughtJackpotText", each.jackpotText, each.jackpotRed},
+                                                 std::tuple{"boughtBonusText", each.bonusText, each.bonusRed}}) {
+            const QString drawn = Text(label);
+            EXPECT_EQ(drawn.startsWith(red), isRed) << label;
+            EXPECT_TRUE(drawn.contains(text)) << label << ": " << drawn.toStdString();
+            EXPECT_EQ(drawn.isEmpty(), text.isEmpty()) << label;
+            EXPECT_TRUE(IsShown(label)) << label;
+        }
+        Push(9);
+        EXPECT_EQ(Text("boughtJackpotText") + Text("boughtBonusText"), "");
+    }
+}
+
 /// A viewer's tap undoes itself; a seated player's choices go out at once; leaving the seat drops both bets.
 TEST_F(PokerScript, TheSideBetsAreSentOnlyForASeatedPlayer) {
     Join();
