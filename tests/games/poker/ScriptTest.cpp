@@ -639,6 +639,87 @@ TEST_F(PokerScript, TheSeatsChipsAreKnownWithoutAnUpdate) {
     EXPECT_FALSE(IsShown("allInButton"));
 }
 
+/// The sit-down dialog opens at its lower end with the room's limits and the account, steps up to the upper end
+/// (the account or the room's maximum, whichever is less), and sends the amount shown; an account short of the
+/// minimum gets the message instead.
+TEST_F(PokerScript, TheSitDownDialogShowsItsLimitsAndStepsToItsEnds) {
+    struct Case {
+        const char* what;
+        const char* agent;
+        std::string minimum, maximum; ///< The room's, as the welcome gives them.
+        std::string account;          ///< On the wire.
+        QStringList limits;           ///< The minimum, the maximum and the account as shown.
+        QStringList steps;            ///< The amount at opening, then after each press of the plus button.
+        QString sent;
+    };
+    const std::vector<Case> cases{
+        {"exactly the minimum",
+         "global",
+         "100000",
+         "1000000",
+         Money(100'000),
+         {"100,000", "1,000,000", "100,000"},
+         {"100,000", "100,000"},
+         "100000"},
+        {"more than the maximum",
+         "global",
+         "100000",
+         "102000",
+         Money(500'000),
+         {"100,000", "102,000", "500,000"},
+         {"100,000", "101,000", "102,000", "102,000"},
+         "102000"},
+        {"no maximum",
+         "global",
+         "100000",
+         "0",
+         Money(101'500),
+         {"100,000", "NO LIMIT", "101,500"},
+         {"100,000", "101,000", "101,500", "101,500"},
+         "101500"},
+        {"dollars",
+         "usd",
+         "10",
+         "100",
+         Money(12'500, 3),
+         {"10", "100", "12.50"},
+         {"10.00", "11.00", "12.00", "12.50", "12.50"},
+         "12.5"},
+        {"short of the minimum", "global", "100000", "1000000", Money(99'999), {}, {}, ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        JoinedGameServerPacket welcome = Welcome(GameType::Poker, each.agent);
+        welcome.RoomExtraProperties["a"] = QString::fromStdString(each.minimum);
+        welcome.RoomExtraProperties["b"] = QString::fromStdString(each.maximum);
+        welcome.RoomExtraProperties["c"] = QString(each.agent) == "usd" ? "1" : "5000";
+        Join(welcome);
+        Push(7203, Bytes(each.account));
+        Tap("sitButton5");
+        if (each.limits.isEmpty()) {
+            EXPECT_FALSE(IsShown("sitDownDialog"));
+            EXPECT_EQ(Text("generalDialog/messageText"), Tr("^not_enough_chips"));
+            continue;
+        }
+        ASSERT_TRUE(IsShown("sitDownDialog"));
+        Screenshot(QString("poker/sit-down-") + each.agent);
+        EXPECT_EQ((QStringList{Text("sitDownDialog/minimumText"), Text("sitDownDialog/maximumText"),
+                               Text("sitDownDialog/accountText")}),
+                  each.limits);
+        QStringList steps{Text("sitDownDialog/amountField")};
+        while (steps.size() < each.steps.size()) {
+            Tap("sitDownDialog/buttonIncrease");
+            steps << Text("sitDownDialog/amountField");
+        }
+        EXPECT_EQ(steps, each.steps);
+        Tap("sitDownDialog/confirmButton");
+        const auto sent = LastSent(16).Read<Room::SitDownPacket>();
+        EXPECT_EQ(sent.Seat, 5);
+        EXPECT_EQ(sent.Amount, *Decimal::Parse(each.sent));
+        EXPECT_FALSE(IsShown("sitDownDialog"));
+    }
+}
+
 TEST_F(PokerScript, TheSitDownDialogOffersExactlyWhatTheAccountHolds) {
     JoinedGameServerPacket welcome = Welcome();
     welcome.RoomExtraProperties["b"] = "0";
