@@ -111,6 +111,59 @@ TEST_F(BandarSakongTable, ABetIsBuiltWithinTheSeatAndTheRoom) {
     Screenshot("sakong/auto-bet");
 }
 
+/// The bar's five amounts, from the room's limits, in thousands on "global"; each tap adds to the total up to what the
+/// seat holds or the room allows, and sends the new total; the last-bet button clears and repeats the last total.
+TEST_F(BandarSakongTable, TheBetBarsAmountsAndTotalsFollowTheRoom) {
+    struct Case {
+        const char* agent;
+        QString minimum, maximum;
+        int chips;
+        QString labels;
+        std::vector<const char*> taps;
+        std::vector<std::int32_t> sent; ///< The totals sent, one for each op 8.
+        QString total;
+    };
+    const std::vector<Case> cases{
+        {"global",
+         "1000",
+         "1000000",
+         5'000'000,
+         "1K 2K 3K 500K 1M",
+         {"amountButton1", "amountButton3"},
+         {2000, 502'000},
+         "502,000"},
+        {"casual", "100", "1001", 5000, "100 200 300 500 1001", {"amountButton4", "amountButton4"}, {1001}, "1,001"},
+        {"casual",
+         "100",
+         "1000",
+         5000,
+         "100 200 300 500 1000",
+         {"amountButton2", "clearBetButton", "lastBetButton"},
+         {300, 0, 0, 300},
+         "300"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.labels.toStdString());
+        Join(each.agent, {{"a", each.minimum}, {"b", each.maximum}});
+        SitAs(4, each.chips);
+        Push(7229, Hex("00000008"));
+        ASSERT_TRUE(IsShown("betBar"));
+        QStringList labels;
+        for (int button = 0; button < 5; ++button)
+            labels << Text(QString("amountButton%1").arg(button));
+        EXPECT_EQ(labels.join(" "), each.labels);
+        ForgetSent();
+        for (const char* tap : each.taps)
+            Tap(tap);
+        std::vector<std::int32_t> sent;
+        for (const auto& message : Sent())
+            if (message.OpCode == 8)
+                sent.push_back(message.AsInt());
+        EXPECT_EQ(sent, each.sent);
+        EXPECT_EQ(Text("betTotalText"), each.total);
+    }
+}
+
 struct StackCase {
     QString agent;
     std::string bet;
