@@ -1,11 +1,14 @@
 """The domino table's sound button in its six looks, and its prize button in each language, normal and pressed.
 
+They look as the other tables' bars do: the sound button as a round icon button, the prize button as the jackpot's
+pill, dark with a gold rim and a trophy before the word.
+
 The prize button's words are drawn from Noto Sans outlines (python3-fonttools), so the pictures need no font at run
 time. Only making them anew needs the fonts and fontTools.
 """
 
 from icons import STROKED
-from svg import GOLD, GOLD_DARK, GOLD_LIGHT, INK, WHITE, circle, darker, edge, lighter, line, linear, path, place, rect, save
+from svg import GOLD, GOLD_DARK, GOLD_LIGHT, circle, darker, edge, lighter, line, path, place, rect, save
 
 FONTS = "/usr/share/fonts/"
 LATIN = FONTS + "truetype/noto/NotoSans-Bold.ttf"
@@ -14,8 +17,10 @@ CJK = FONTS + "opentype/noto/NotoSansCJK-Bold.ttc"
 
 # The button's word, as the language table has it ("^jackpot").
 WORDS = {"en": "JACKPOT", "id": "JACKPOT", "cn": "奖池", "th": "แจ็กพอต", "vn": "JACKPOT", "pt": "JACKPOT"}
-# The widest that a word may be; a longer one is drawn smaller.
-ROOM = 190
+# The widest that a word may be, beside the trophy; a longer one is drawn smaller.
+ROOM = 230
+# The look's colours, as the scene's theme has them.
+SURFACE_RAISED, SURFACE_SUNKEN, OUTLINE, TEXT = "#222e3f", "#0b111a", "#35455c", "#f4f1e9"
 
 
 def _fonts():
@@ -50,25 +55,24 @@ def _outline(fonts, text, size):
 
 
 def _prize(fonts, word, pressed):
-    face = linear(darker(GOLD, 0.25), darker(GOLD_DARK, 0.3)) if pressed else linear(GOLD_LIGHT, GOLD, GOLD_DARK)
-    drop = 2 if pressed else 0
+    """Drawn at 350 x 84 and shown at 250 x 60, as wide as every table's jackpot pill: a rim of 2.8 here is one of 2
+    there."""
+    fill = darker(SURFACE_SUNKEN, 0.3) if pressed else SURFACE_SUNKEN
+    rim = GOLD_DARK if pressed else GOLD
     return [
-        rect(-117, -38, 234, 80, 40, darker(INK, 0.4)),
-        rect(-115, -40 + drop, 230, 76, 38, face, **edge(GOLD_LIGHT if not pressed else GOLD_DARK, 2)),
-        rect(-107, -32 + drop, 214, 60, 30, INK, **edge(darker(GOLD_DARK, 0.2), 1.5)),
-        path(_outline(fonts, word, 40), GOLD_LIGHT if not pressed else GOLD, transform=f"translate(0 {-1 + drop})"),
+        rect(-173.6, -40.6, 347.2, 81.2, 40.6, fill, **edge(rim, 2.8)),
+        place(line(STROKED["trophy"], rim, 2.2), x=-158, y=-21, scale=1.75),
+        path(_outline(fonts, word, 36), GOLD_LIGHT if not pressed else GOLD, transform="translate(24 0)"),
     ]
 
 
 def _sound(outline, look):
-    rim, disc, ink = {
-        "normal": (GOLD_DARK, darker(INK, 0.1), WHITE),
-        "over": (GOLD_LIGHT, lighter(INK, 0.18), GOLD_LIGHT),
-        "down": (GOLD, darker(GOLD_DARK, 0.35), GOLD_LIGHT),
-    }[look]
-    scale = 1.9 if look == "down" else 2
-    return [circle(0, 0, 34, disc, **edge(rim, 3)), place(line(outline, ink, 2.2), x=-12 * scale, y=-12 * scale,
-                                                           scale=scale)]
+    """Drawn at 72 x 72 and shown at 60 x 60, as an icon button: a raised disc with a grey rim, a light icon."""
+    disc = {"normal": SURFACE_RAISED, "over": lighter(SURFACE_RAISED, 0.12), "down": darker(SURFACE_RAISED, 0.3)}[look]
+    rim = lighter(OUTLINE, 0.25) if look == "over" else OUTLINE
+    scale = 1.55 if look == "down" else 1.68
+    return [circle(0, 0, 34.8, disc, **edge(rim, 2.4)),
+            place(line(outline, TEXT, 2.2), x=-12 * scale, y=-12 * scale, scale=scale)]
 
 
 def make():
@@ -79,7 +83,7 @@ def make():
     fonts = _fonts()
     for language, word in WORDS.items():
         for pressed in (False, True):
-            save(f"prize/{language}_{'pressed' if pressed else 'normal'}", 240, 84,
+            save(f"prize/{language}_{'pressed' if pressed else 'normal'}", 350, 84,
                  *_prize(fonts, word, pressed))
 
 

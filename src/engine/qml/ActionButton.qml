@@ -14,6 +14,8 @@ T.Button {
     // The objectName of the caption, for code that holds it as a label of its own.
     property alias captionName: caption.objectName
     property real radius: Theme.radius
+    // What the caption says, also when code writes the caption itself.
+    readonly property string shownText: caption.text
     readonly property bool golden: kind === ActionButton.Primary || checked || highlighted
     readonly property color ink: golden ? Theme.textOnGold : Theme.text
     readonly property color face: golden ? Theme.gold

@@ -1,16 +1,22 @@
 import QtQuick
 import Nimbra.Engine
 
-// The player's money, as a top bar shows it.
+// The player's money, as a top bar shows it: a coin, or the player's picture, before the amount. With a `heading`,
+// the player's name stands over the amount.
 Rectangle {
     id: pill
 
     property alias text: caption.text
-    // The objectName of the caption, for code that writes it.
+    // The objectNames of the caption, the heading and the picture, for code that writes them.
     property alias captionName: caption.objectName
+    property alias headingName: headingText.objectName
+    property alias pictureName: coin.objectName
     property alias picture: coin.name
+    property alias round: coin.round
+    property alias heading: headingText.text
+    readonly property bool hasHeading: headingText.objectName !== "" || headingText.text !== ""
 
-    implicitWidth: 230
+    implicitWidth: 220
     implicitHeight: Theme.controlHeight
     radius: height / 2
     color: Theme.surfaceSunken
@@ -20,19 +26,34 @@ Rectangle {
     Picture {
         id: coin
 
-        x: 10
-        y: 10
-        width: pill.height - 20
+        x: 8
+        y: 8
+        width: pill.height - 16
         height: width
         name: "chips/coin"
     }
     Caption {
+        id: headingText
+
+        x: pill.height
+        y: 2
+        width: pill.width - x - 18
+        height: 28
+        visible: pill.hasHeading
+        horizontalAlignment: Text.AlignLeft
+        font.pixelSize: Theme.fontSmall
+        textFormat: Text.PlainText
+    }
+    Caption {
         id: caption
 
-        anchors.fill: parent
-        anchors.leftMargin: pill.height - 4
-        anchors.rightMargin: 20
+        x: pill.hasHeading ? pill.height : pill.height - 4
+        y: pill.hasHeading ? 30 : 0
+        width: pill.width - x - (pill.hasHeading ? 18 : 20)
+        height: pill.hasHeading ? 28 : pill.height
+        horizontalAlignment: pill.hasHeading ? Text.AlignLeft : Text.AlignHCenter
         color: Theme.gold
+        font.pixelSize: pill.hasHeading ? Theme.fontSmall : Theme.fontBody
         font.bold: true
     }
 }

@@ -1,7 +1,9 @@
 import QtQuick
 import Nimbra.Engine
 
-// The frame of every table: the room, the felt and the top bar. Children lie above all three.
+// The frame of every table: the room, the felt, the top bar and the bottom band. Children lie above the room and the
+// felt; the bars lie above the felt's things, at `z` 45. On a taller screen than 16:9 the bars keep to the screen's
+// top and bottom edges and the felt keeps the middle; at 16:9 and wider they lie at the canvas's edges.
 Item {
     id: scene
 
@@ -15,12 +17,28 @@ Item {
     property alias backdropName: backdrop.pictureName
     property alias feltName: felt.objectName
 
-    // IconButtons in the top left corner: menu or exit, then help.
+    // In the top left corner: the way out (an ExitPill), then round IconButtons (menu, help, design).
     property alias leftTools: leftRow.data
     // RoomLines after them, one above the other: the room and its stakes, then the game's number.
     property alias roomLines: roomColumn.data
-    // In the top right corner: a BalancePill, then IconButtons for sound and chat.
+    // In the top right corner, ending 12 from the edge: the JackpotPill, the player's details, the top-up button, the
+    // BalancePill and last the sound button.
     property alias rightTools: rightRow.data
+    // The bottom band, the lowest 88: chat, then emoji, then what else a table keeps there, from the left edge; the
+    // actions, the main one last, ending at the right edge. The band is 72 high; a lower child centres itself in it
+    // (`anchors.verticalCenter: parent.verticalCenter`).
+    property alias bottomLeft: leftBand.data
+    property alias bottomRight: rightBand.data
+    // The top bar and the bottom band, each as wide as the canvas, for what a table anchors to them.
+    readonly property alias topBar: topBar
+    readonly property alias bottomBand: bottomBand
+    // The canvas's width and the screen's height, in the canvas's units: taller than the canvas on a taller screen.
+    // What a table keeps at the screen's top or bottom edge anchors to it, or fills it.
+    readonly property alias screenArea: screenSpan
+    readonly property real screenTop: screen.y
+    readonly property real screenBottom: screen.y + screen.height
+    // Where what a table keeps in the bottom band's left part after chat and emoji starts.
+    readonly property real bottomLeftEnd: leftBand.x + leftBand.width + Theme.spacingSmall
 
     width: 1280
     height: 720
@@ -32,27 +50,64 @@ Item {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -scene.feltY
     }
+    FullScreen { id: screen }
+    Item { id: screenSpan; y: screen.y; width: scene.width; height: screen.height }
 
-    Row {
-        id: leftRow
+    Item {
+        id: topBar
 
-        x: 12
-        y: 8
-        spacing: Theme.spacingSmall
+        y: scene.screenTop
+        z: 45
+        width: scene.width
+        height: 76
+
+        Row {
+            id: leftRow
+
+            x: 12
+            y: 8
+            spacing: Theme.spacingSmall
+        }
+        Column {
+            id: roomColumn
+
+            anchors.left: leftRow.right
+            anchors.leftMargin: 14
+            y: 8 + (Theme.controlHeight - height) / 2
+        }
+        Row {
+            id: rightRow
+
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            y: 8
+            spacing: Theme.spacingSmall
+        }
     }
-    Column {
-        id: roomColumn
+    Item {
+        id: bottomBand
 
-        anchors.left: leftRow.right
-        anchors.leftMargin: 14
-        y: 8 + (Theme.controlHeight - height) / 2
-    }
-    Row {
-        id: rightRow
+        y: scene.screenBottom - height
+        z: 45
+        width: scene.width
+        height: 88
 
-        anchors.right: parent.right
-        anchors.rightMargin: 12
-        y: 8
-        spacing: Theme.spacingSmall
+        Row {
+            id: leftBand
+
+            x: 12
+            y: 8
+            height: Theme.actionHeight
+            spacing: Theme.spacingSmall
+        }
+        Row {
+            id: rightBand
+
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            y: 8
+            height: Theme.actionHeight
+            spacing: Theme.spacingSmall
+        }
     }
 }

@@ -1,12 +1,10 @@
 import QtQuick
 import Nimbra.Engine
 
-// The phone's action bar, in the bottom right corner: one of four groups at a time.
+// The phone's action bar, for the bottom band's right end: one of four groups at a time.
 Item {
     id: bar
 
-    anchors { right: parent.right; bottom: parent.bottom; rightMargin: 12; bottomMargin: 8 }
-    z: 40
     width: 744
     height: Theme.actionHeight
 

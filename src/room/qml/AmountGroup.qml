@@ -20,7 +20,7 @@ Item {
     visible: false
 
     ActionButton { objectName: "foldButton"; width: 200; kind: ActionButton.Danger; text: qsTr("^fold") }
-    ActionButton { id: stay; x: 212; width: 316; kind: ActionButton.Positive }
+    ActionButton { id: stay; x: 212; width: group.width - 428; kind: ActionButton.Positive }
     ActionButton { objectName: "oneClickButton"; anchors.right: parent.right; width: 204 }
     ActionButton {
         id: more

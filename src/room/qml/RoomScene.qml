@@ -3,46 +3,34 @@ import Nimbra.Engine
 import Nimbra.Framework
 
 // The frame of every card room: the top bar, the play-now list, the messages and the loading cover. A game adds its
-// RoomTable, its controls and the four dialogs for money.
-Item {
+// RoomTable, its controls and the four dialogs for money; its chat goes first in `bottomLeft`, its actions in
+// `bottomRight`, and its jackpot, where it has one, in `jackpot`.
+TableScene {
     id: scene
 
     // In the top bar, before the top-up button: the player's money as a rule, an AccountBox.
     property alias account: accountSlot.data
+    // In the top bar, first in the right group: a JackpotPill.
+    property alias jackpot: jackpotSlot.data
 
-    width: 1280
-    height: 720
+    backdropName: "background"
+    feltWidth: 0
+    leftTools: [
+        ExitPill { objectName: "standUpButton"; captionName: "label"; text: qsTr("^to_lobby") },
+        IconButton { objectName: "tutorialButton"; iconName: "help" }
+    ]
+    roomLines: [
+        RoomLine { objectName: "roomInformation"; width: 430; heading: true },
+        Row {
+            spacing: Theme.spacingSmall
 
-    TableScene {
-        z: -1
-        backdropName: "background"
-        feltWidth: 0
-        leftTools: [
-            ActionButton {
-                objectName: "standUpButton"
-                width: 160
-                height: Theme.controlHeight
-                radius: height / 2
-                kind: ActionButton.Quiet
-                captionName: "label"
-                font.pixelSize: 22
-                text: qsTr("^to_lobby")
-            },
-            IconButton { objectName: "tutorialButton"; iconName: "help" }
-        ]
-        roomLines: [
-            RoomLine { objectName: "roomInformation"; width: 430; heading: true },
-            Row {
-                spacing: Theme.spacingSmall
+            RoomLine { objectName: "tableCommission"; width: 200; visible: false; text: qsTr("^table_commission") }
+            RoomLine { objectName: "gameId"; width: 210 }
+        }
+    ]
 
-                RoomLine { objectName: "tableCommission"; width: 200; visible: false; text: qsTr("^table_commission") }
-                RoomLine { objectName: "gameId"; width: 210 }
-            }
-        ]
-    }
     FullScreen {
         objectName: "casualFilter"
-        z: -1
         visible: false
 
         Rectangle {
@@ -54,7 +42,7 @@ Item {
     // Anchored rather than in a row, so that each stands in its place from the first frame, shown or not: the
     // top-up button never lies under the money for a moment after it appears.
     Item {
-        anchors.fill: parent
+        anchors.fill: scene.topBar
         z: 50
 
         IconButton {
@@ -70,15 +58,22 @@ Item {
             anchors { right: mute.left; top: mute.top; rightMargin: Theme.spacingSmall }
         }
         IconButton {
+            id: topUp
+
             objectName: "topUpButton"
             anchors { right: accountSlot.left; top: mute.top; rightMargin: Theme.spacingSmall }
             visible: false
             iconName: "plus"
             highlighted: true
         }
+        Row {
+            id: jackpotSlot
+
+            anchors { right: topUp.visible ? topUp.left : accountSlot.left; top: mute.top; rightMargin: Theme.spacingSmall }
+        }
     }
 
-    PlayNow { objectName: "playNow"; buttonY: scene.height - buttonHeight - 8 }
+    PlayNow { objectName: "playNow"; buttonY: scene.screenBottom - buttonHeight - 8 }
     LoadingCover { objectName: "loadingCover"; z: 95 }
     StayDialog { objectName: "stayDialog" }
     MessageDialog { objectName: "generalDialog" }

@@ -1,5 +1,6 @@
 // The test plays the Poker Dealer server, with op codes as numbers and payloads as bytes.
 
+#include "engine/platform/Localization.h"
 #include "framework/SceneNames.h"
 #include "games/baccarat/Scenes.h"
 #include "games/baccarat/pokerdealer/OpCodes.h"
@@ -284,6 +285,81 @@ TEST_F(PokerDealerTable, ANewcomerBeforeItsNameAndAPlayerWithoutCardsGetNoPeek) 
         << "a seat's hand clears the table of its cards";
     Push(10036);
     EXPECT_TRUE(Logged("Seat4 holds 2 cards"));
+}
+
+/// A tap on the peek's back card tells the server once; dragged aside it shows the card under it, and let go it
+/// covers it again.
+TEST_F(PokerDealerTable, ThePeeksBackCardTellsTheServerOnceAndADragShowsTheCardUnderIt) {
+    SitAndOpenBetting();
+    BetAndDeal();
+    UntilShown("peekingCard", 10s);
+    Tap("Back Cards");
+    Tap("Back Cards");
+    EXPECT_EQ(CountSent(20018), 1);
+    EXPECT_EQ(SentBytes(20018), QByteArray());
+
+    const std::vector<Node> under = FindAllVisible("Original Cards");
+    ASSERT_EQ(under.size(), 1);
+    const QRectF covered = OnCanvas(under[0]);
+    const Point start = Find("Back Cards").WorldPosition();
+    bool uncovered = false;
+    Scope watching;
+    BeforeStep.Subscribe(watching, [&] {
+        uncovered = uncovered || (under[0].IsVisible() && !OnCanvas(Find("Back Cards")).intersects(covered));
+    });
+    Drag("Back Cards", {0, -250});
+    EXPECT_TRUE(uncovered) << "held aside, the card under it shows";
+    EXPECT_LT(Distance(Find("Back Cards").WorldPosition(), start), 1) << "let go, it covers the card again";
+    EXPECT_EQ(CountSent(20018), 1) << "a drag is no tap";
+}
+
+/// Full, in the three languages whose texts are longest or drawn in other fonts: while every other seat is reserved
+/// and may be challenged, in the peek, and at every seat's cards and result, nothing covers a name, an amount, a card
+/// or a button that may be pressed.
+TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheResult) {
+    // The room's name, and the detail of a hand's rank, which the server writes.
+    const QStringList sitesOwn = {"Bali", "Ace"};
+    for (const char* code : {"PT", "CN", "TH"}) {
+        SCOPED_TRACE(code);
+        Localization::Instance().SetLanguage(code);
+        const bool checksEnglish = std::string(code) != "PT";
+        Join("global", "50000");
+        for (int seat = 0; seat < 7; ++seat)
+            Seat(seat, seat == 2 ? "Ann" : "Nguyễn Thị Minh Khai", 1'250'300'000);
+        Push(10033, Hex("01"));
+        for (int seat = 0; seat < 7; ++seat) {
+            Packets::PlayerDetails details = Details(seat, seat == 2 ? "Ann" : "Nguyễn Thị Minh Khai");
+            details.money = 1'250'300'000;
+            details.reservedTimer = seat == 2 ? 0 : 20;
+            details.isPlaying = false;
+            Push(10015, details);
+        }
+        Pass(1s);
+        EXPECT_EQ(SeatLayoutFaults(*this, checksEnglish, sitesOwn), "")
+            << "while reserved and challenged, in the betting time";
+        Screenshot(QString("pokerdealer/reserved-%1").arg(code));
+        Pass(20.5s);
+
+        for (int seat = 1; seat < 7; ++seat)
+            Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, 45'000});
+        Push(10022, "48 51");
+        Push(10034);
+        Push(10025, "0 5 10 15 20");
+        Push(10026, Decimal(5) / 10);
+        UntilShown("peekingCard", 10s);
+        EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "in the peek";
+        Screenshot(QString("pokerdealer/peek-full-%1").arg(code));
+        Pass(9s);
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^straight_flush", "Ace"});
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10040, Packets::ScoringResultPacket{seat, seat % 2 == 0 ? Decimal(-25'000'000) : 12'345'678});
+        // Once the chips of the wins have come from the dealer.
+        Pass(3s);
+        EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "at the result";
+        Screenshot(QString("pokerdealer/results-%1").arg(code));
+        Push(10048);
+    }
 }
 
 TEST_F(PokerDealerTable, ABadMessageChangesNothing) {

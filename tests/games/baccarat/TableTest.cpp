@@ -1,5 +1,6 @@
 // The test plays the server. Op codes are given as numbers and payloads as bytes, so that they are checked too.
 
+#include "engine/platform/Localization.h"
 #include "framework/SceneNames.h"
 #include "games/baccarat/Scenes.h"
 #include "games/baccarat/protocol/BaccaratSequencedPacket.h"
@@ -346,6 +347,63 @@ TEST_F(BaccaratTable, ResultsShowForFiveSeconds) {
     Push(10038, Hex("00000001 00000000 00000000 00000000 00000000"));
     Pass(2.1s);
     EXPECT_EQ(Text("seat1/winLoseAmount") + ColorOf("seat1/winLoseAmount"), "+0.00#ff0000");
+}
+
+/// In both rooms, full, in the three languages whose texts are longest or drawn in other fonts: while every other seat
+/// is reserved in the betting time and at a result for every seat, nothing covers a name, an amount, a card or a
+/// button that may be pressed, and each seat's result lies beside its own plate, nearer to it than to any other.
+TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachResultLiesByItsSeat) {
+    for (const char* code : {"PT", "CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        for (const GameType game : {GameType::Baccarat, GameType::BaccaratDealer}) {
+            const bool hasBanker = game == GameType::BaccaratDealer;
+            const int seats = hasBanker ? 9 : 8;
+            SCOPED_TRACE(std::string(code) + (hasBanker ? " with a banker" : " without a banker"));
+            Join(game, "global", {{"a", "1000"}, {"b", "50000"}, {"c", "500000"}});
+            for (int seat = 0; seat < seats; ++seat) {
+                if (seat != 2)
+                    Seat(seat, "Nguyễn Thị Minh Khai", 1'250'300'000);
+            }
+            Seat(2, "Ann", 1'250'300'000);
+            Push(10030, Hex("01"));
+            for (int seat = 0; seat < seats; ++seat) {
+                if (seat != 2)
+                    Push(10015, Packets::PlayerDetails{seat, seat + 1, 0, 1'250'300'000, false, "Nguyễn Thị Minh Khai",
+                                                       20, false});
+            }
+            Push(10020, Hex("01312D00 01312D00 01312D00"));
+            Pass(1s);
+            const bool checksEnglish = std::string(code) != "PT";
+            const QStringList sitesOwn = {"Bali", "PLAYER", "BANKER", "TIE"};
+            EXPECT_EQ(SeatLayoutFaults(*this, checksEnglish, sitesOwn), "")
+                << "while reserved and challenged, in the betting time";
+            Screenshot(QString("baccarat/reserved-%1-%2").arg(code).arg(seats));
+
+            Push(10030, Hex("00"));
+            Pass(1s);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "while reserved";
+            Pass(20s);
+            StartAndDeal();
+            Pass(9s);
+            for (int seat = 0; seat < seats; ++seat)
+                Push(10037, Packets::ScoringResultPacket{seat, seat % 2 == 0 ? Decimal(-25'000'000) : 12'345'678});
+            Pass(0.5s);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "at the result";
+            Screenshot(QString("baccarat/results-%1-%2").arg(code).arg(seats));
+            for (int seat = 0; seat < seats; ++seat) {
+                const QPointF result = OnCanvas(Find(QString("seat%1/winLoseAmount").arg(seat))).center();
+                const auto distanceTo = [&](int other) {
+                    const QPointF plate = OnCanvas(Find(QString("seat%1/profile").arg(other))).center();
+                    return std::hypot(plate.x() - result.x(), plate.y() - result.y());
+                };
+                for (int other = 0; other < seats; ++other) {
+                    if (other != seat) {
+                        EXPECT_LT(distanceTo(seat), distanceTo(other)) << "seat " << seat << "'s result, by " << other;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {

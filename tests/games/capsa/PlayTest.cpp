@@ -7,6 +7,7 @@
 #include "games/tablecontroller/FamilyDriver.h"
 #include "site/TableDriver.h"
 #include "standin/tablecontroller/CapsaTable.h"
+#include "support/ChromePlaces.h"
 
 namespace Nimbra::Capsa {
 namespace {
@@ -35,6 +36,9 @@ protected:
         TapCards(_table, std::span(arrangement).subspan(7));
         if (!screenshot.isEmpty())
             _table.Screenshot(screenshot + "-ready");
+        // The confirm is the main action, at the bottom band's right end, where the emptied hand row leaves it free.
+        const Testing::BandPlace confirm[] = {{"submitButton", -1, 1268}};
+        Testing::ExpectInBottomBand(_table, confirm);
         _table.Tap("submitButton");
         const auto sent = _table.LastSent(ToServer::SUBMIT_CARDS).Read<Packets::DoubleStringPacket>();
         EXPECT_EQ(sent.value1, "Tester");

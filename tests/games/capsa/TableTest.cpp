@@ -141,6 +141,35 @@ TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
     EXPECT_FALSE(Find("seat2/scorePanel").Get("isWin").toBool() || IsShown("winnerSign"));
 }
 
+/// A dealer room's player has two opponents, so only the first two side-bet labels keep a challenge away: a name
+/// written into the third, which a player room also reads, does not.
+TEST_F(CapsaTable, AChallengeStaysAwayForANameInTheLabelsThatTheRoomReads) {
+    struct Room {
+        bool isDealerRoom;
+        bool offersCy;
+    };
+    for (const Room room : {Room{true, true}, Room{false, false}}) {
+        SCOPED_TRACE(room.isDealerRoom ? "dealer room" : "player room");
+        if (room.isDealerRoom) {
+            Join();
+            Seat(0, "Dee", 900'000);
+        } else {
+            FamilyDriver::Join(SceneNames::Capsa, FamilyDriver::Welcome(GameType::CapsaPlayer, {{"b", "200"}}));
+        }
+        Seat(1, "Ann");
+        Seat(2, "Bob");
+        Push(10024, Hex("01"));
+        Push(10020, Packets::SideBetPacket{1, "Bob", 2, "Ann"});
+        Push(10020, Packets::SideBetPacket{1, "Bob", 2, "Ann"});
+        Push(10020, Packets::SideBetPacket{1, "Cy", 3, "Ann"});
+        ASSERT_EQ(Text("seat1/sideBetText2"), "Cy");
+        Seat(3, "Cy");
+        Step();
+        EXPECT_EQ(Text("seat1/enemyText1"), "Cy");
+        EXPECT_EQ(IsShown("seat1/challengeButton1"), room.offersCy);
+    }
+}
+
 TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
     FamilyDriver::Join(SceneNames::Capsa,
                        FamilyDriver::Welcome(GameType::CapsaDealer, {{"a", "2000"}, {"b", "50000"}}));

@@ -8,6 +8,7 @@
 #include "games/dominotable/rules/Chips.h"
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
+#include "support/ChromePlaces.h"
 #include "support/LayoutCheck.h"
 #include "support/Timeline.h"
 
@@ -773,24 +774,19 @@ TEST_F(QiuQiuWire, TheTimedWidgetsCountDownOnTheFelt) {
 }
 
 /// The one chrome of the table: the prize button in the top bar's right half; chat and the emoticons first in the
-/// bottom left, then the pre-turn choices, or in the player's turn the raise picker once opened; the turn's actions
-/// ending 12 from the right edge, the raise last. The quick raises stand above the bottom band, clear of the player's
-/// own tiles and of every seat.
+/// bottom left, then in the player's turn the raise picker once opened; the pre-turn choices, and in the turn the
+/// turn's actions, ending 12 from the right edge, the raise last. The quick raises stand above the bottom band, clear
+/// of the player's own tiles and of every seat.
 TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
-    struct Place {
-        const char* path;
-        double left = -1;
-        double right = -1;
-    };
     const struct {
         const char* moment;
         std::function<void()> comes;
-        std::vector<Place> places;
+        std::vector<BandPlace> places;
     } moments[] = {
         // FIRST_BET_COMFIRM: the player's blind is in, and the pre-turn choices show.
         {"blind",
          [this] { Push(27, Int(3) + Dec(49'000) + Dec(1'000)); },
-         {{"chatButton", 12}, {"emoticonButton", 80}, {"preTurn", 148}}},
+         {{"chatButton", 12}, {"emoticonButton", 80}, {"preTurn", -1, 1268}}},
         {"turn", [this] { Push(29, Dec(1'000)); }, {{"chatButton", 12}, {"raiseBar/raiseToggle", -1, 1268}}},
         {"raise",
          [this] { Tap("raiseBar/raiseToggle"); },
@@ -803,26 +799,12 @@ TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
             Push(1, SeatBytes(seat, 123'000, "Bob"));
     }
     Step();
-    const QRectF prize = OnScreen(Find("prizeButton"));
-    EXPECT_LE(prize.bottom(), 72);
-    EXPECT_GT(prize.left(), 640);
+    ExpectInTopBarsRight(*this, "prizeButton");
     for (const auto& [moment, comes, places] : moments) {
         SCOPED_TRACE(moment);
         comes();
         Step();
-        for (const auto& [path, left, right] : places) {
-            SCOPED_TRACE(path);
-            ASSERT_TRUE(IsShown(path));
-            const QRectF place = OnScreen(Find(path));
-            EXPECT_GE(place.top(), 720 - 88);
-            EXPECT_LE(place.bottom(), 720);
-            if (left >= 0) {
-                EXPECT_EQ(place.left(), left);
-            }
-            if (right >= 0) {
-                EXPECT_EQ(place.right(), right);
-            }
-        }
+        ExpectInBottomBand(*this, places);
     }
     // The open picker stands clear of the turn's actions, and the quick raises of what the player needs.
     const QRectF picker = OnScreen(Find("raiseBar/raisePicker"));

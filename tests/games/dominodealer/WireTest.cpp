@@ -7,6 +7,7 @@
 #include "games/dominodealer/protocol/ThreeCardPackets.h"
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
+#include "support/ChromePlaces.h"
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
 #include "support/Timeline.h"
@@ -289,15 +290,10 @@ TEST_F(BankerWire, ABetStandsInItsFacesLargestFirst) {
 /// bottom left and the bonus after them; the chip bar while bets are taken, and then the peek's flip and show, the
 /// show last, ending 12 from the right edge.
 TEST_F(BankerWire, TheControlsStandInTheOneChromesPlaces) {
-    struct Place {
-        const char* path;
-        double left = -1;
-        double right = -1;
-    };
     const struct {
         const char* moment;
         QByteArray op;
-        std::vector<Place> places;
+        std::vector<BandPlace> places;
     } moments[] = {
         {"betting", {}, {{"chatButton", 12}, {"emoticonButton", 80}, {"bonusButton", 148}, {"chipHolder", -1, 1268}}},
         {"peek",
@@ -308,9 +304,7 @@ TEST_F(BankerWire, TheControlsStandInTheOneChromesPlaces) {
         SCOPED_TRACE(static_cast<int>(game));
         Join(true, game);
         OpenBetting();
-        const QRectF prize = OnScreen(Find("prizeButton"));
-        EXPECT_LE(prize.bottom(), 72);
-        EXPECT_GT(prize.left(), 640);
+        ExpectInTopBarsRight(*this, "prizeButton");
         for (const auto& [moment, op, places] : moments) {
             SCOPED_TRACE(moment);
             if (!op.isEmpty()) {
@@ -318,19 +312,7 @@ TEST_F(BankerWire, TheControlsStandInTheOneChromesPlaces) {
                 Push(14, op);
                 Step();
             }
-            for (const auto& [path, left, right] : places) {
-                SCOPED_TRACE(path);
-                ASSERT_TRUE(IsShown(path));
-                const QRectF place = OnScreen(Find(path));
-                EXPECT_GE(place.top(), 720 - 88);
-                EXPECT_LE(place.bottom(), 720);
-                if (left >= 0) {
-                    EXPECT_EQ(place.left(), left);
-                }
-                if (right >= 0) {
-                    EXPECT_EQ(place.right(), right);
-                }
-            }
+            ExpectInBottomBand(*this, places);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "games/tablecontroller/protocol/FamilyOpCodes.h"
 #include "games/tablecontroller/rules/Card.h"
 #include "site/TableDriver.h"
+#include "support/LayoutCheck.h"
 
 #include <QRectF>
 
@@ -63,6 +64,13 @@ inline TableController::Cards RowOnScreen(const Driver& table, int lowest = 0, d
     }
     const auto row = byX | std::views::values;
     return {row.begin(), row.end()};
+}
+
+/// The layout's faults that name a seat, at each of the three shapes of screen: the chip row and the other controls
+/// of the bottom band are read by their own tests.
+inline std::string SeatLayoutFaults(Driver& table, bool checksEnglish, const QStringList& sitesOwn) {
+    const QStringList lines = QString::fromStdString(LayoutFaults(table, checksEnglish, sitesOwn)).split(u'\n');
+    return lines.filter("/seat").join(u'\n').toStdString();
 }
 
 /// A table of the family at which the test plays the server. The player is "Ann", with user id 7 and token "tk".

@@ -1,6 +1,7 @@
 // Where a seat shows its status, its result and the banker's mark, read from the scene.
 
 #include "Rooms.h"
+#include "engine/platform/Localization.h"
 
 namespace Nimbra::Testing {
 namespace {
@@ -51,6 +52,42 @@ TEST(SeatPlaces, TheStatusAndTheResultLieBesideThePlateAndTheBankerIsCrownedOuts
     EXPECT_GT(std::abs(mark.WorldPosition().X), std::abs(table.Find("seat0/profilePicture").WorldPosition().X))
         << "away from the felt's centre";
     EXPECT_TRUE(table.Text("seat0/dealerSign").isEmpty()) << "the crown coin, with no word on it";
+}
+
+/// At the tables of four seats, full, in the three languages whose texts are longest or drawn in other fonts: every
+/// other seat's reserved count lies in its own slot, over no name, money, picture or button of any seat.
+TEST(SeatPlaces, AReservedCountCoversNothingAtTheTablesOfFourSeats) {
+    const auto check = [](FamilyDriver& table, const std::function<void()>& join, const QString& name,
+                          const QStringList& sitesOwn = {"Bali"}) {
+        for (const char* code : {"PT", "CN", "TH"}) {
+            SCOPED_TRACE(name.toStdString() + " " + code);
+            Localization::Instance().SetLanguage(code);
+            join();
+            for (int seat = 0; seat < 4; ++seat)
+                table.Seat(seat, seat == 1 ? "Ann" : "Nguyễn Thị Minh Khai", 1'250'300'000);
+            for (const int seat : {0, 2, 3})
+                table.Push(table.Op.SHOW_CONTINUE_PLAY, CommonSequencedPacket::Int32Packet{seat});
+            table.Pass(1s);
+            EXPECT_EQ(SeatLayoutFaults(table, std::string(code) != "PT", sitesOwn), "");
+            table.Screenshot(QString("family/reserved-%1-%2").arg(name, code));
+        }
+    };
+    {
+        CapsaDealerRoom capsa;
+        check(
+            capsa, [&] { capsa.Join(); }, "capsa-dealer");
+        check(
+            capsa,
+            [&] {
+                capsa.FamilyDriver::Join(SceneNames::Capsa,
+                                         FamilyDriver::Welcome(GameType::CapsaPlayer, {{"b", "200"}}));
+            },
+            "capsa-player");
+    }
+    // Each driver stands a server at the same address, so the next is made once the last has gone.
+    BigTwoRoom bigTwo;
+    // Big Two writes "Reserved" as it stands in every language.
+    check(bigTwo, [&] { bigTwo.Join(); }, "bigtwo", {"Bali", "Reserved"});
 }
 
 /// The bar's right group, from left to right: the player's details, the top-up, the money and last the sound.

@@ -38,7 +38,8 @@ FamilyTable {
         cx: table.seatCentres[column].x
         cy: table.seatCentres[column].y
     }
-    BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? -396 : 554; cy: 213 }
+    // A player banker sits at the head of the table, between the columns' slots.
+    BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? 0 : 554; cy: table.hasBanker ? 218 : 213 }
     SideSeat { objectName: "seat1"; column: table.hasBanker ? 0 : 1 }
     SideSeat { objectName: "seat2"; column: table.hasBanker ? 1 : 2 }
     SideSeat { objectName: "seat3"; column: table.hasBanker ? 2 : 3 }
@@ -48,21 +49,22 @@ FamilyTable {
     SideSeat { objectName: "seat7"; column: table.hasBanker ? 6 : 7 }
     SideSeat { objectName: "seat8"; column: 7 }
 
-    ShoeHands {}
+    ShoeHands { middleY: 86 }
 
+    // Beside the head of the table, clear of the columns' slots.
     Place {
         objectName: "cardSource"
-        cx: 400
-        cy: 200
-        width: 110
-        height: 110
+        cx: -140
+        cy: 248
+        width: 90
+        height: 90
         rotation: -20
 
         Picture { anchors.fill: parent; name: "baccarat/shoe" }
     }
     Place {
         objectName: "blackCard"
-        cx: 470
+        cx: -200
         cy: 262
         width: 42
         height: 58
@@ -72,9 +74,9 @@ FamilyTable {
     }
 
     BetArea {
-        x: table.width / 2 - 420 - width / 2
+        x: table.width / 2 - 300 - width / 2
         y: table.height / 2 + 50 - height / 2
-        width: 130
+        width: 140
         objectName: "playerPairArea"
         titleLines: 2
         title: qsTr("^bac_player_pair")
@@ -84,9 +86,9 @@ FamilyTable {
         isOpen: betting.visible
     }
     BetArea {
-        x: table.width / 2 - 215 - width / 2
+        x: table.width / 2 - 150 - width / 2
         y: table.height / 2 + 50 - height / 2
-        width: 230
+        width: 140
         objectName: "playerArea"
         title: qsTr("^bac_player")
         odds: "1 : 1"
@@ -98,7 +100,7 @@ FamilyTable {
     BetArea {
         x: table.width / 2 - width / 2
         y: table.height / 2 + 50 - height / 2
-        width: 170
+        width: 140
         objectName: "tieArea"
         title: qsTr("^bac_tie")
         odds: "8 : 1"
@@ -108,9 +110,9 @@ FamilyTable {
         isOpen: betting.visible
     }
     BetArea {
-        x: table.width / 2 + 215 - width / 2
+        x: table.width / 2 + 150 - width / 2
         y: table.height / 2 + 50 - height / 2
-        width: 230
+        width: 140
         objectName: "bankerArea"
         title: qsTr("^bac_banker")
         odds: "0.95 : 1"
@@ -120,9 +122,9 @@ FamilyTable {
         isOpen: betting.visible
     }
     BetArea {
-        x: table.width / 2 + 420 - width / 2
+        x: table.width / 2 + 300 - width / 2
         y: table.height / 2 + 50 - height / 2
-        width: 130
+        width: 140
         objectName: "bankerPairArea"
         titleLines: 2
         title: qsTr("^bac_banker_pair")
@@ -133,7 +135,7 @@ FamilyTable {
     }
 
     HistoryPanel { cx: 0; cy: -223; visible: !betting.visible }
-    BettingChips { id: betting; z: 10 }
+    BettingChips { id: betting; anchors.fill: table.screenArea; z: 10 }
 
     Item { objectName: "tableLayer"; anchors.fill: parent; z: 30 }
     Template {
@@ -147,12 +149,12 @@ FamilyTable {
         Picture { objectName: "ClosedCard"; width: 84; height: 118; name: "cards/card_back" }
     }
 
-    PeekPanel { z: 44 }
+    PeekPanel { z: 44; bandBottom: table.screenBottom }
 
-    // Between the top bar and the hands, so that it hides no card and no area.
+    // Over the history, whose round it closes, so that it hides no card, no area and no seat.
     component WinBanner: Banner {
         x: (table.width - width) / 2
-        y: 76
+        y: 590
         z: 46
         width: 340
         visible: false
@@ -166,9 +168,9 @@ FamilyTable {
 
     component ShoeBanner: Banner {
         x: (table.width - width) / 2
-        y: table.height / 2 - 180 - height / 2
+        y: 500
         z: 47
-        width: 460
+        width: 400
         visible: false
     }
     ShoeBanner { objectName: "lastRoundBanner"; text: qsTr("^bac_last_round") }

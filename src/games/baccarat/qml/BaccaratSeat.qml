@@ -7,18 +7,21 @@ FamilySeat {
     id: seat
 
     // The seats stand plate to plate, with no room for a slot above or below them: the slot lies beside the picture,
-    // towards the felt, the winner's ribbon under the amount.
+    // towards the felt, from the plate's empty corner on, in the seat's own band, the winner's ribbon under the
+    // amount. The felt keeps a column free for it beside each side of seats.
     statusY: 4
     slotBeside: true
     stacksResult: true
-    // The areas of the felt stand beside the lower middle seats: their results lie below the areas, the lowest
-    // seats' beside the lower half of their plates, and none reaches the history's board.
-    resultY: cy === -71 ? 129 : cy === -213 ? 68 : statusY
-    resultWidth: 128
+    resultWidth: 140
+    slotInset: 37
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 
-    SeatChallenge {}
+    // Beside the name, below the slot, so that a reserved seat can still be challenged.
+    SeatChallenge {
+        x: seat.inward > 0 ? seat.width + 4 : -width - 4
+        y: seat.height - height - 5
+    }
 
     // The three rows of the hand lie on the felt beside the seat, the back row lowest.
     ArrangementPlaces {

@@ -70,10 +70,10 @@ MouseArea {
         Picture { width: 24; height: 24; anchors.verticalCenter: parent.verticalCenter; name: "icons/users"; opacity: 0.85 }
         Caption {
             objectName: area.totalName || "noTotal"
-            width: Math.min(implicitWidth, area.width - 44)
+            width: Math.min(implicitWidth, area.width - 32)
             height: 28
             color: Theme.text
-            font { pixelSize: Theme.fontBody; bold: true }
+            font { pixelSize: Theme.fontSmall; bold: true }
             text: "0"
         }
     }

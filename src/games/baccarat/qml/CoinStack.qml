@@ -3,7 +3,7 @@ import Nimbra.Engine
 import Nimbra.Framework
 
 // The look of a CoinStack: the chips of a bet in a small grid, and the amount beneath them, or over their foot where
-// the stack lies in a band too low for both. The chips shrink to the stack's height rather than leave it.
+// the stack lies in a band too low for both. The chips shrink to the stack's height and width rather than leave it.
 Item {
     id: stack
 
@@ -20,7 +20,7 @@ Item {
 
         x: (stack.width - width) / 2
         y: (stack.amountOver ? stack.height : amount.y - 2) - height
-        scale: height > room ? room / height : 1
+        scale: Math.min(1, room / height, stack.width / width)
         transformOrigin: Item.Bottom
         columns: 1
         // The chips of a column lie on one another.

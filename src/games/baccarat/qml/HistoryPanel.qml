@@ -9,9 +9,11 @@ Place {
     width: 700
     height: 168
 
+    // Inside the panel's right end, so that it lies over no bet area.
     IconButton {
         objectName: "beadRoadButton"
-        anchors { right: parent.right; bottom: parent.top; bottomMargin: 4 }
+        anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+        z: 1
         width: 44
         height: 44
         iconName: "history"
@@ -43,7 +45,7 @@ Place {
             objectName: "beadRoadParent"
             x: 156
             y: 6
-            width: 538
+            width: parent.width - x - 56
             height: 156
             clip: true
             rows: 6

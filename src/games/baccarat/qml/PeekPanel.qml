@@ -3,7 +3,8 @@ import Nimbra.Engine
 
 // The player's own cards under a back card, which the player drags aside to peek. Baccarat stacks the panel's parts
 // one above the other; `sideways` puts the cards on the left and the rest beside them, so that the panel fits below
-// what lies in the middle of the felt.
+// what lies in the middle of the felt. Its flip and show stand with the actions, at the bottom band's right end, and
+// come and go with the panel.
 Place {
     id: panel
 
@@ -11,18 +12,20 @@ Place {
     property string rowName: "CardParent"
     property bool sideways: false
     property alias hint: hintText.text
+    // The bottom band's bottom edge: the screen's, on a taller screen.
+    property real bandBottom: 720
+    property real buttonWidth: 200
 
     objectName: "peekingCard"
     cx: 0
     cy: -10
     width: 520
-    height: sideways ? 196 : 330
+    height: sideways ? 196 : 300
     visible: false
 
     // Where the title, the hint and the buttons lie.
     readonly property real textX: sideways ? 170 : 16
     readonly property real textWidth: width - textX - 16
-    readonly property real buttonWidth: sideways ? (textWidth - 12) / 2 : 200
 
     Panel {
         anchors.fill: parent
@@ -68,9 +71,9 @@ Place {
 
         objectName: "peekHint"
         x: panel.textX
-        y: panel.sideways ? 46 : buttons.y - height - 4
+        y: panel.sideways ? 46 : 236
         width: panel.textWidth
-        height: panel.sideways ? 64 : 56
+        height: panel.sideways ? 96 : 56
         color: Theme.textMuted
         font.pixelSize: Theme.fontSmall
         minimumPixelSize: Theme.fontSmall
@@ -81,14 +84,13 @@ Place {
     Row {
         id: buttons
 
-        x: panel.sideways ? panel.textX : (panel.width - width) / 2
-        y: panel.height - height - 12
-        spacing: panel.sideways ? 12 : Theme.spacing
+        x: 1268 - width - panel.x
+        y: panel.bandBottom - 8 - height - panel.y
+        spacing: Theme.spacingSmall
 
         ActionButton {
             objectName: "flipCardButton"
             width: panel.buttonWidth
-            height: Theme.controlHeight
             kind: ActionButton.Info
             iconName: "refresh"
             text: qsTr("^bac_flip")
@@ -96,7 +98,6 @@ Place {
         ActionButton {
             objectName: "showCardButton"
             width: panel.buttonWidth
-            height: Theme.controlHeight
             kind: ActionButton.Primary
             text: qsTr("^bac_show")
         }

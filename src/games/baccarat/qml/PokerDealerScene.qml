@@ -51,10 +51,11 @@ FamilyTable {
     // The rows of a table that a newcomer may find, below the community cards.
     ShoeHands { rowY: -165; titleY: -80; titlesAlways: false }
 
+    // Between the top left seat's bet and the dealer, clear of both.
     Place {
         objectName: "cardSource"
-        cx: -250
-        cy: 238
+        cx: -160
+        cy: 232
         width: 110
         height: 110
         rotation: -20
@@ -76,6 +77,7 @@ FamilyTable {
     BettingChips {
         id: betting
 
+        anchors.fill: table.screenArea
         z: 10
         coinCount: 17
         colours: ["white", "red", "blue", "green", "black", "purple"]
@@ -103,6 +105,8 @@ FamilyTable {
         width: 480
         cy: -176
         hint: qsTr("^pd_peek_hint")
+        bandBottom: table.screenBottom
+        buttonWidth: 180
     }
     BonusWin { z: 48 }
 

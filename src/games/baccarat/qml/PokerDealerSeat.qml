@@ -15,11 +15,18 @@ FamilySeat {
     readonly property real feltX: isDealersPlace ? 0 : inward * 140
     readonly property real feltY: isDealersPlace ? -112 : 0
 
-    // The dealer's slot lies beside its plate, clear of the top bar and of its cards below it.
+    // The dealer's slot lies beside its plate, clear of the top bar and of its cards below it. The others' lie above
+    // their plates, where two seats leave room for a result; the two lines of "reserved" reach down beside the
+    // picture, above the seat's cards.
     statusY: isDealersPlace ? 30 : -40
     slotBeside: isDealersPlace
+    statusTop: isDealersPlace ? statusY + 4 : -36
+    statusShift: isDealersPlace ? 0 : 107
 
-    SeatChallenge {}
+    // On the plate's outer corner, where the status does not reach; the dealer's beside the crown's other side.
+    SeatChallenge {
+        x: seat.width / 2 + (seat.isDealersPlace ? 1 : -1) * seat.inward * 58 - width / 2
+    }
 
     Row {
         objectName: "CardParent"
@@ -28,10 +35,13 @@ FamilySeat {
         height: 84
         spacing: 4
     }
-    // Beside the dealer's cards, which lie above the middle; below the others'.
+    // Beside the dealer's cards, which lie above the middle; below the others', and never over the seat's plate.
     Badge {
+        readonly property real underCards: seat.width / 2 + seat.feltX - width / 2
+
         objectName: "handRankObject"
-        x: seat.width / 2 + seat.feltX + (seat.isDealersPlace ? 68 : -width / 2)
+        x: seat.isDealersPlace ? seat.width / 2 + 68
+            : seat.inward > 0 ? Math.max(seat.width + 4, underCards) : Math.min(-width - 4, underCards)
         y: seat.height / 2 - seat.feltY + (seat.isDealersPlace ? -16 : 46)
         visible: false
         maximumWidth: 220

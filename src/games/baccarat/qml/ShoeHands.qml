@@ -12,6 +12,8 @@ Item {
     property real rowX: 230
     property real rowY: 100
     property real titleY: 190
+    // Where the closed cards wait in the middle.
+    property real middleY: rowY
     // Whether the titles stand over empty rows too.
     property bool titlesAlways: true
 
@@ -83,12 +85,13 @@ Item {
         width: 264
         height: 118
 
-        Row { id: cards; anchors.centerIn: parent; height: 118; spacing: 6 }
+        // A third card tucks the three together, as a hand is held, so that the row keeps to its width.
+        Row { id: cards; anchors.centerIn: parent; height: 118; spacing: children.length > 2 ? -24 : 6 }
     }
     HandRow { id: playerRow; cx: -hands.rowX; cy: hands.rowY; rowName: "playerCardParent" }
     HandRow { id: bankerRow; cx: hands.rowX; cy: hands.rowY; rowName: "bankerCardParent" }
     Place { objectName: "playerTarget"; cx: -hands.rowX; cy: hands.rowY }
     Place { objectName: "bankerTarget"; cx: hands.rowX; cy: hands.rowY }
-    Place { objectName: "middleCardLeftTarget"; cx: -42; cy: hands.rowY; width: 84; height: 118 }
-    Place { objectName: "middleCardRightTarget"; cx: 42; cy: hands.rowY; width: 84; height: 118 }
+    Place { objectName: "middleCardLeftTarget"; cx: -42; cy: hands.middleY; width: 84; height: 118 }
+    Place { objectName: "middleCardRightTarget"; cx: 42; cy: hands.middleY; width: 84; height: 118 }
 }

@@ -46,7 +46,7 @@ FamilyTable {
     HandRow {}
 
     Column {
-        anchors { right: parent.right; bottom: parent.bottom; margins: 12; bottomMargin: 10 }
+        anchors { right: parent.right; bottom: table.screenArea.bottom; margins: 12; bottomMargin: 8 }
         spacing: 10
         visible: !table.isViewing
 
@@ -59,14 +59,13 @@ FamilyTable {
         ActionButton {
             objectName: "submitButton"
             width: 200
-            height: 84
             kind: table.isMyTurn ? ActionButton.Primary : ActionButton.Quiet
             text: qsTr("^bigtwo_play")
         }
     }
     Caption {
         objectName: "minSitInText"
-        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 296; bottomMargin: 12 }
+        anchors { right: parent.right; bottom: table.screenArea.bottom; rightMargin: 296; bottomMargin: 12 }
         width: 460
         height: 64
         visible: table.isViewing
@@ -77,7 +76,7 @@ FamilyTable {
 
     jackpotWidth: 250
 
-    JackpotPanel { z: 40; place: table.jackpotPlace; canBuy: !table.isViewing }
+    JackpotPanel { z: 46; place: table.jackpotPlace; canBuy: !table.isViewing }
     JackpotHands {}
 
     Template {

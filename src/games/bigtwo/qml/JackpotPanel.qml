@@ -10,30 +10,13 @@ Item {
     property bool canBuy
     required property Item place
 
-    x: place.parent.x + place.x
-    y: place.parent.y + place.y
+    // The place lies in the bar's right group, which lies in the top bar, which keeps to the screen's top edge.
+    x: place.parent.parent.x + place.parent.x + place.x
+    y: place.parent.parent.y + place.parent.y + place.y
     width: place.width
     height: place.height
 
-    Panel {
-        anchors.fill: parent
-        radius: height / 2
-        color: Theme.surfaceSunken
-        border.color: Theme.gold
-
-        Picture { x: 12; y: 12; width: 36; height: 36; name: "icons/trophy"; tint: Theme.gold }
-        Caption {
-            x: 52; y: -1; width: parent.width - 96; height: 32
-            font.pixelSize: Theme.fontSmall
-            text: qsTr("^jackpot")
-        }
-        Caption {
-            objectName: "progressiveJackpotText"
-            x: 52; y: 26; width: parent.width - 96; height: 33
-            color: Theme.gold
-            font { pixelSize: Theme.fontBody; bold: true }
-        }
-    }
+    JackpotPill { anchors.fill: parent; amountName: "progressiveJackpotText"; endRoom: 44 }
     component Fold: Picture { x: 208; y: 16; width: 28; height: 28 }
     MouseArea {
         objectName: "jackpotPrize"

@@ -4,6 +4,8 @@ import Nimbra.TableController
 
 // Both kinds of Capsa room. The seats stay where they are, whichever the player holds.
 FamilyTable {
+    id: table
+
     feltWidth: 1240
     feltHeight: 590
     feltY: -4
@@ -15,6 +17,6 @@ FamilyTable {
     CapsaSeat { objectName: "seat2"; cx: -552; cy: -84; showsCards: !board.visible }
     CapsaSeat { objectName: "seat3"; cx: -552; cy: 180; showsCards: !board.visible }
 
-    BettingPanel { id: betting; z: 10 }
-    CardCupboard { id: board; z: 30 }
+    BettingPanel { id: betting; anchors.fill: table.screenArea; z: 10 }
+    CardCupboard { id: board; z: 30; bandBottom: table.screenBottom }
 }

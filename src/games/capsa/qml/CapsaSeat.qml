@@ -16,6 +16,10 @@ FamilySeat {
     readonly property real feltX: inward * 250
     readonly property real feltY: (cy > 0 ? 122 : -118) - cy
 
+    // "Reserved" and its count share a line here, as wide as the plate.
+    statusLines: 1
+    statusWidth: width
+
     // As wide as its name, up to the room between the screen's edge and the seat's cards, and cut short beyond. Under
     // the bet there is room for two rows before the seat below: then two of three share a row.
     readonly property int sideBetCount: (firstSideBet.visible ? 1 : 0) + (secondSideBet.visible ? 1 : 0)

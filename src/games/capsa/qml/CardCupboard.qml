@@ -4,6 +4,11 @@ import Nimbra.TableController
 
 // The arrangement board, with the front hand at the top. The code lays the hand row out below it.
 Item {
+    id: board
+
+    // The bottom band's bottom edge: the screen's, on a taller screen.
+    property real bandBottom: height
+
     objectName: "CardCupboard"
     anchors.fill: parent
     visible: false
@@ -82,18 +87,20 @@ Item {
             Tool { objectName: "suitButton"; iconName: "spade"; text: qsTr("^sort_by_suit") }
             Tool { objectName: "resetButton"; iconName: "undo"; text: qsTr("^reset_cards") }
         }
-        ActionButton {
-            objectName: "submitButton"
-            anchors { right: parent.right; bottom: parent.bottom; margins: 20 }
-            width: 200
-            height: 96
-            visible: false
-            iconName: "check"
-            text: qsTr("^capsa_submit")
-        }
     }
 
     Item { objectName: "cardLayer"; anchors.fill: parent }
+    // The confirm, at the bottom band's right end, where it is the main action once every card is placed and the
+    // hand row below the board is empty.
+    ActionButton {
+        objectName: "submitButton"
+        x: parent.width - 12 - width
+        y: board.bandBottom - 8 - height
+        z: 1
+        visible: false
+        iconName: "check"
+        text: qsTr("^capsa_submit")
+    }
     Template {
         objectName: "handCardTemplate"
 

@@ -24,11 +24,11 @@ QString Seat::ReservedLabel(int secondsLeft) const {
     return Tr("^reserved") + u' ' + QString::number(secondsLeft);
 }
 
-void Seat::OfferChallenge(int index, const QString& opponent) {
+void Seat::OfferChallenge(int index, const QString& opponent, int labelsRead) {
     _enemyTexts[index].SetText(opponent);
     if (opponent.isEmpty())
         _challengeButtons[index].Hide();
-    else if (!HasSideBetWith(opponent))
+    else if (!HasSideBetWith(opponent, labelsRead))
         _challengeButtons[index].Show();
 }
 
@@ -39,8 +39,9 @@ void Seat::ClearChallenges() {
     }
 }
 
-bool Seat::HasSideBetWith(const QString& name) const {
-    return std::ranges::find(_sideBetTexts, name, &Label::Text) != _sideBetTexts.end();
+bool Seat::HasSideBetWith(const QString& name, int labelsRead) const {
+    const auto read = std::ranges::subrange(_sideBetTexts.begin(), std::next(_sideBetTexts.begin(), labelsRead));
+    return std::ranges::find(read, name, &Label::Text) != read.end();
 }
 
 void Seat::AddSideBet(const QString& name) {

@@ -16,8 +16,9 @@ public:
     /// The challenge button of the first, second or third opponent was tapped.
     Event<int> OnChallenge;
 
-    /// Names an opponent. The button is taken away for a free seat, and is not brought back for one who has accepted.
-    void OfferChallenge(int index, const QString& opponent);
+    /// Names an opponent. The button is taken away for a free seat, and is not brought back for one who has accepted,
+    /// as the first `labelsRead` side-bet labels tell: a dealer room reads two, since a player there has two opponents.
+    void OfferChallenge(int index, const QString& opponent, int labelsRead = 3);
     void ClearChallenges();
     /// In the first free label, or else the last.
     void AddSideBet(const QString& name);
@@ -37,7 +38,7 @@ public:
 
 private:
     QString ReservedLabel(int secondsLeft) const override;
-    bool HasSideBetWith(const QString& name) const;
+    bool HasSideBetWith(const QString& name, int labelsRead) const;
     void ClearSideBets();
     void ShowRank(std::size_t row, const QString& rankKey);
 

@@ -22,8 +22,9 @@ Routine SideBets::SetSideBetUI() {
             continue;
         }
         int index = 0;
+        const int labelsRead = _table.Room.IsDealerRoom ? 2 : 3;
         for (const int opponent : MyOpponents())
-            seat.OfferChallenge(index++, _table.seat[opponent].username);
+            seat.OfferChallenge(index++, _table.seat[opponent].username, labelsRead);
     }
 }
 

@@ -95,8 +95,8 @@ DominoFrame {
 
     BonusControls {}
 
-    // The bottom band: chat and the emoticons first on the left, then the pre-turn choices, or, in the player's turn,
-    // the raise picker once its button opens it; the turn's actions on the right, the raise last. The quick raises
+    // The bottom band: chat and the emoticons first on the left, then, in the player's turn, the raise picker once its
+    // button opens it; on the right the pre-turn choices, or the turn's actions with the raise last. The quick raises
     // stand above chat, clear of the player's own tiles and of the lower seats.
 
     // Before the player's turn: one choice that acts when the turn comes. Each is as wide as its caption on one line.
@@ -104,7 +104,7 @@ DominoFrame {
         id: preTurn
 
         objectName: "preTurn"
-        anchors { left: parent.left; bottom: parent.bottom; leftMargin: table.bottomLeftEnd; bottomMargin: 8 }
+        anchors { right: parent.right; bottom: table.screenArea.bottom; rightMargin: 12; bottomMargin: 8 }
         z: 40
         room: table.width - table.bottomLeftEnd - 12
 
@@ -117,7 +117,7 @@ DominoFrame {
     // The player's turn.
     Item {
         objectName: "raiseBar"
-        anchors.fill: parent
+        anchors.fill: table.screenArea
         z: 40
 
         Row {

@@ -118,7 +118,7 @@ DominoFrame {
     // and the peek's flip and show, the show last, once the hand is dealt.
     Row {
         objectName: "cardControls"
-        anchors { right: parent.right; bottom: parent.bottom; rightMargin: table.actionsRight; bottomMargin: 8 }
+        anchors { right: parent.right; bottom: table.screenArea.bottom; rightMargin: table.actionsRight; bottomMargin: 8 }
         z: 40
 
         spacing: Theme.spacingSmall
@@ -130,7 +130,7 @@ DominoFrame {
     // The betting window: chips, the whole bet, clear and repeat.
     Rectangle {
         objectName: "chipHolder"
-        anchors { right: parent.right; bottom: parent.bottom; rightMargin: table.actionsRight; bottomMargin: 2 }
+        anchors { right: parent.right; bottom: table.screenArea.bottom; rightMargin: table.actionsRight; bottomMargin: 2 }
         z: 40
         width: chipRow.width + 24
         height: 84
@@ -204,7 +204,7 @@ DominoFrame {
         style: Text.Outline
     }
 
-    BonusControls { buttonX: table.bottomLeftEnd; buttonY: table.height - 8 - (Theme.actionHeight + Theme.controlHeight) / 2 }
+    BonusControls { buttonX: table.bottomLeftEnd; buttonY: table.screenBottom - 8 - (Theme.actionHeight + Theme.controlHeight) / 2 }
 
     Item {
         anchors.fill: parent

@@ -15,8 +15,6 @@ TableScene {
     // Where the table's mark stands, below the middle of the felt, and how wide it is.
     property real logoY: -140
     property real logoWidth: 240
-    // Where the bottom left's chat and emoticon buttons end.
-    readonly property real bottomLeftEnd: talk.x + talk.width + Theme.spacingSmall
     // How far from the right edge the actions end: beside the play-now button while a viewer has it.
     readonly property real actionsRight: 12 + (playNow.buttonShown ? playNow.buttonWidth + Theme.spacingSmall : 0)
 
@@ -32,24 +30,8 @@ TableScene {
             width: 170
             height: Theme.controlHeight
 
-            ActionButton {
-                objectName: "toLobbyButton"
-                anchors.fill: parent
-                kind: ActionButton.Quiet
-                radius: height / 2
-                iconName: "exit"
-                font.pixelSize: Theme.fontSmall
-                text: qsTr("^to_lobby")
-            }
-            ActionButton {
-                objectName: "standUpButton"
-                anchors.fill: parent
-                kind: ActionButton.Quiet
-                radius: height / 2
-                iconName: "stand"
-                font.pixelSize: Theme.fontSmall
-                text: qsTr("^stand_up")
-            }
+            ExitPill { objectName: "toLobbyButton"; text: qsTr("^to_lobby") }
+            ExitPill { objectName: "standUpButton"; text: qsTr("^stand_up") }
         },
         IconButton { objectName: "menuButton"; iconName: "menu"; checked: menu.state === "OnMenu" }
     ]
@@ -63,67 +45,30 @@ TableScene {
         }
     ]
     rightTools: [
-        PictureButton { objectName: "prizeButton"; width: 172; height: Theme.controlHeight },
+        PictureButton { objectName: "prizeButton"; width: 250; height: Theme.controlHeight },
         IconButton { objectName: "topUpButton"; highlighted: true; iconName: "plus" },
-        Rectangle {
-            width: 220
-            height: Theme.controlHeight
-            radius: height / 2
-            color: Theme.shade
-            border.color: Theme.outline
-
-            Picture {
-                objectName: "ownPicture"
-                x: 6
-                anchors.verticalCenter: parent.verticalCenter
-                width: 48
-                height: 48
-                name: "avatars/default"
-                round: true
-            }
-            Caption {
-                objectName: "accountName"
-                x: 62
-                y: 2
-                width: parent.width - 74
-                height: 28
-                horizontalAlignment: Text.AlignLeft
-                font.pixelSize: Theme.fontSmall
-                textFormat: Text.PlainText
-            }
-            Caption {
-                objectName: "accountMoney"
-                x: 62
-                y: 30
-                width: parent.width - 74
-                height: 28
-                horizontalAlignment: Text.AlignLeft
-                color: Theme.gold
-                font.pixelSize: Theme.fontSmall
-                font.bold: true
-            }
+        // The player's picture and name beside the money.
+        BalancePill {
+            captionName: "accountMoney"
+            headingName: "accountName"
+            pictureName: "ownPicture"
+            picture: "avatars/default"
+            round: true
         },
         PictureButton { objectName: "muteButton"; width: Theme.controlHeight; height: Theme.controlHeight }
     ]
 
-    // Chat and the emoticons, first in the bottom left; each opens its panel above them.
-    Row {
-        id: talk
-
-        x: 12
-        y: frame.height - 8 - (Theme.actionHeight + Theme.controlHeight) / 2
-        z: 45
-        spacing: Theme.spacingSmall
-
-        IconButton { id: chatButton; objectName: "chatButton"; checkable: true; iconName: "chat" }
-        IconButton { objectName: "emoticonButton"; iconName: "emoji" }
-    }
+    // Chat and the emoticons, first in the bottom band; each opens its panel above them.
+    bottomLeft: [
+        IconButton { id: chatButton; objectName: "chatButton"; anchors.verticalCenter: parent.verticalCenter; checkable: true; iconName: "chat" },
+        IconButton { objectName: "emoticonButton"; anchors.verticalCenter: parent.verticalCenter; iconName: "emoji" }
+    ]
 
     Ticker { objectName: "jackpotWinner"; anchors.horizontalCenter: parent.horizontalCenter; y: 84; z: 45; width: 280 }
 
     // Chat opens from its button, over the table.
     Rectangle {
-        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 12; bottomMargin: 88 }
+        anchors { left: parent.left; bottom: frame.bottomBand.top; leftMargin: 12 }
         z: 60
         width: 420
         height: Theme.controlHeight + 16
@@ -247,7 +192,7 @@ TableScene {
     // The emoticons that a seated player sends; they go out by name.
     Rectangle {
         objectName: "emoticonBox"
-        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 12; bottomMargin: 88 }
+        anchors { left: parent.left; bottom: frame.bottomBand.top; leftMargin: 12 }
         z: 60
         width: emoticonGrid.width + 24
         height: emoticonGrid.height + 24
@@ -300,7 +245,7 @@ TableScene {
 
         objectName: "playNow"
         buttonX: frame.width - buttonWidth - 12
-        buttonY: frame.height - buttonHeight - 8
+        buttonY: frame.screenBottom - buttonHeight - 8
     }
 
     Item {

@@ -1,8 +1,8 @@
 import QtQuick
 import Nimbra.Engine
 
-// Which side bets the server accepted for this hand.
-Column {
+// Which side bets the server accepted for this hand, on a shade of their own while they say something.
+Rectangle {
     id: notes
 
     component Note: Caption {
@@ -14,8 +14,20 @@ Column {
         font.pixelSize: Theme.fontSmall
     }
 
-    objectName: "boughtSideBets"
+    height: lines.height + 12
+    radius: Theme.radius
+    color: Theme.shade
+    visible: jackpotText.text !== "" || bonusText.text !== ""
 
-    Note { objectName: "boughtJackpotText" }
-    Note { objectName: "boughtBonusText" }
+    Column {
+        id: lines
+
+        objectName: "boughtSideBets"
+        x: 12
+        y: 6
+        width: notes.width - 24
+
+        Note { id: jackpotText; objectName: "boughtJackpotText" }
+        Note { id: bonusText; objectName: "boughtBonusText" }
+    }
 }

@@ -2,38 +2,48 @@ import QtQuick
 import Nimbra.Engine
 import Nimbra.Room
 
-// The poker table on a phone: the side bets in the bottom left corner, then the chat, then the action bar.
+// The poker table on a phone: the chat first in the bottom band, then the side bets; the action bar at its right end.
 RoomScene {
+    id: scene
+
     account: AccountBox { objectName: "accountBox" }
+    jackpot: JackpotMeter {}
+    bottomLeft: [
+        ChatEntry { objectName: "chatField"; anchors.verticalCenter: parent.verticalCenter; width: 180 },
+        // The bonus's slider opens above its box, between the seats of the bottom row.
+        Row {
+            objectName: "sideBets"
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.spacingSmall
 
-    PokerTable {}
-    JackpotMeter {}
-    Item {
-        objectName: "sideBets"
-        x: 12
-        y: 652
-
-        Item {
-            objectName: "jackpotBet"
-            y: bonusToggle.y - 66
-
-            SideBetToggle { heading: qsTr("^jackpot") }
-        }
-        Item {
-            objectName: "bonusBet"
-
-            SideBetToggle { id: bonusToggle; y: sliderHolder.visible && ticked ? -66 : 0; heading: qsTr("^bonus") }
             Item {
-                id: sliderHolder
+                objectName: "jackpotBet"
+                width: 150
+                height: Theme.controlHeight
 
-                objectName: "sliderHolder"
+                SideBetToggle { width: parent.width; heading: qsTr("^jackpot") }
+            }
+            Item {
+                objectName: "bonusBet"
+                width: 150
+                height: Theme.controlHeight
 
-                AmountSlider { objectName: "slider"; width: bonusToggle.width; visible: bonusToggle.ticked }
+                SideBetToggle { id: bonusToggle; width: parent.width; heading: qsTr("^bonus") }
+                Item {
+                    objectName: "sliderHolder"
+                    y: -Theme.controlHeight - Theme.spacingSmall
+
+                    AmountSlider { objectName: "slider"; width: bonusToggle.width; visible: bonusToggle.ticked }
+                }
             }
         }
+    ]
+    bottomRight: ActionGroups { objectName: "actionBar" }
+
+    PokerTable {}
+    BoughtSideBets {
+        anchors { right: parent.right; bottom: scene.bottomBand.top; rightMargin: 12; bottomMargin: 4 }
+        width: 210
     }
-    BoughtSideBets { anchors { right: parent.right; bottom: parent.bottom; rightMargin: 14; bottomMargin: 88 } width: 200 }
-    ChatEntry { objectName: "chatField"; x: 224; y: 652; width: 288 }
-    ActionGroups { objectName: "actionBar" }
     MoneyDialogs {}
 }

@@ -25,8 +25,9 @@ RoomScene {
         }
     }
 
+    jackpot: JackpotMeter {}
+
     PokerTable { y: -50; scale: 0.8 }
-    JackpotMeter {}
     Television { x: 12; y: 80; z: 40 }
     BoughtSideBets { anchors { right: parent.right; bottom: actionBar.top; rightMargin: 14; bottomMargin: 36 } width: 280 }
     Caption {

@@ -1,13 +1,19 @@
 import QtQuick
 import Nimbra.Room
 
-// The Bandar Sakong table on a phone: the chat in the bottom left corner, the bet bar on the right.
+// The Bandar Sakong table on a phone: the chat first in the bottom band, the bet bar and the show button at its
+// right end.
 RoomScene {
+    id: scene
+
     account: AccountBox { objectName: "accountBox" }
+    bottomLeft: ChatEntry { objectName: "chatField"; anchors.verticalCenter: parent.verticalCenter; width: 300 }
+    bottomRight: BetBar { objectName: "betBar"; anchors.verticalCenter: parent.verticalCenter }
 
     SakongTable {}
-    ChatEntry { objectName: "chatField"; x: 12; y: 652; width: 300 }
-    BetBar { objectName: "betBar"; anchors { right: parent.right; bottom: parent.bottom; rightMargin: 12; bottomMargin: 8 } }
-    OwnCards { objectName: "ownCards" }
+    OwnCards {
+        objectName: "ownCards"
+        actionPlace: Qt.point(scene.width - 12 - 125, scene.bottomBand.y + 8 + 36)
+    }
     MoneyDialogs { optionText: qsTr("^sit_as_dealer"); maximumHeading: qsTr("^column_max_bet") }
 }

@@ -3,9 +3,11 @@ import QtQuick
 import Nimbra.Engine
 
 // The look of a FlipCardViewController: the player's three cards, large, at the foot of the table, and the button
-// that shows them to everyone.
+// that shows them to everyone, which stands with the actions: its centre's place on the canvas is `actionPlace`.
 Item {
     id: panel
+
+    property point actionPlace: Qt.point(1143, 676)
 
     component OwnCard: Picture {
         required property int place
@@ -22,7 +24,7 @@ Item {
     y: 456
     z: 40
     width: 320
-    height: 196
+    height: 134
     visible: false
     opacity: 0
 
@@ -31,9 +33,9 @@ Item {
     OwnCard { place: 3 }
     ActionButton {
         objectName: "showButton"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        x: panel.actionPlace.x - panel.x - width / 2
+        y: panel.actionPlace.y - panel.y - height / 2
         width: 250
-        height: Theme.controlHeight
         iconName: "eye"
         text: qsTr("^show_cards")
     }

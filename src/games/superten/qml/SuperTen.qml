@@ -1,12 +1,12 @@
 import QtQuick
 import Nimbra.Room
 
-// The SuperTen table on a phone: the chat in the bottom left corner, the action bar on the right.
+// The SuperTen table on a phone: the chat first in the bottom band, the action bar at its right end.
 RoomScene {
     account: AccountBox { objectName: "accountBox" }
+    bottomLeft: ChatEntry { objectName: "chatField"; anchors.verticalCenter: parent.verticalCenter; width: 300 }
+    bottomRight: ActionGroups { objectName: "actionBar" }
 
     SuperTenTable {}
-    ChatEntry { objectName: "chatField"; x: 12; y: 652; width: 300 }
-    ActionGroups { objectName: "actionBar" }
     MoneyDialogs {}
 }

@@ -1,11 +1,10 @@
 import QtQuick
 import Nimbra.Engine
 
-// The look of a TableChat: two buttons in the bottom left corner, and the panels that they open.
+// The look of a TableChat: two buttons first in the bottom band, and the panels that they open. It fills the screen,
+// so that the buttons keep to its bottom edge and the typing panel to its top.
 Item {
     property alias chatEnabled: chatButton.enabled
-
-    anchors.fill: parent
 
     Row {
         objectName: "bottomBar"

@@ -20,8 +20,18 @@ Place {
     property bool stacksResult: false
     // The result's own top, from the seat's top, where the status slot's place is taken beside the seat.
     property real resultY: statusY
-    // The widest the result and the winner's ribbon may grow.
+    // The widest the result and the winner's ribbon may grow: the slot's width.
     property real resultWidth: 164
+    // How far a slot beside the plate reaches into the plate's empty corner beside the picture.
+    property real slotInset: 0
+    // The lines of the status: "reserved" and its count stand on two, unless the game writes them on one.
+    property int statusLines: 2
+    // The status's top, from the seat's top: above the plate it grows upwards, away from the picture, unless the
+    // seat gives it a top of its own.
+    property real statusTop: slotBeside ? statusY + 4 : statusY + 32 - 32 * statusLines
+    // How far the status lies from the slot's middle towards the felt.
+    property real statusShift: 0
+    property real statusWidth: Math.min(132, resultWidth - 20)
     // The row of the result: a game's further marks of it join the row, after the winner's ribbon.
     readonly property Item resultRow: resultRow
     // Which way the middle of the table lies: 1 for right, -1 for left.
@@ -71,10 +81,12 @@ Place {
             id: reserved
 
             objectName: "reservedText"
-            x: !seat.slotBeside ? (seat.width - width) / 2 : seat.inward > 0 ? seat.width + 14 : -width - 14
-            y: seat.statusY + 2
-            width: 132
-            height: 30
+            x: seat.inward * seat.statusShift + (!seat.slotBeside ? (seat.width - width) / 2
+                : seat.inward > 0 ? seat.width + 4 - seat.slotInset + (seat.resultWidth - width) / 2
+                : seat.slotInset - 4 - (seat.resultWidth + width) / 2)
+            y: seat.statusTop
+            width: seat.statusWidth
+            height: 32 * seat.statusLines
             visible: false
             font { pixelSize: Theme.fontSmall; bold: true }
         }
@@ -102,7 +114,7 @@ Place {
         Grid {
             id: resultRow
 
-            x: seat.slotBeside ? (seat.inward > 0 ? seat.width + 4 : -width - 4)
+            x: seat.slotBeside ? (seat.inward > 0 ? seat.width + 4 - seat.slotInset : seat.slotInset - width - 4)
                 : seat.stacksResult ? (seat.width - width) / 2
                 : seat.inward > 0 ? 0 : seat.width - width
             y: seat.resultY - (seat.stacksResult && !seat.slotBeside && winner.visible ? 40 : 0)

@@ -32,23 +32,10 @@ TableScene {
             width: 170
             height: Theme.controlHeight
 
-            component WayOut: ActionButton {
-                anchors.fill: parent
-                visible: false
-                kind: ActionButton.Quiet
-                radius: height / 2
-                font.pixelSize: Theme.fontSmall
-            }
-
             // In mid-round there is no way out.
-            WayOut {
-                visible: !toLobby.visible && !standUp.visible
-                enabled: false
-                iconName: "stand"
-                text: standUp.text
-            }
-            WayOut { id: toLobby; objectName: "toLobbyButton"; iconName: "exit"; text: qsTr("^to_lobby") }
-            WayOut { id: standUp; objectName: "standUpButton"; iconName: "stand"; text: qsTr("^stand_up") }
+            ExitPill { visible: !toLobby.visible && !standUp.visible; enabled: false; text: standUp.text }
+            ExitPill { id: toLobby; objectName: "toLobbyButton"; visible: false; text: qsTr("^to_lobby") }
+            ExitPill { id: standUp; objectName: "standUpButton"; visible: false; text: qsTr("^stand_up") }
         },
         IconButton { objectName: "tutorialButton"; iconName: "help" },
         IconButton { objectName: "designButton"; iconName: "palette" }
@@ -97,8 +84,8 @@ TableScene {
         TimerDigits { anchors.fill: parent }
     }
 
-    ChatControls { id: chat; z: 60 }
-    ProfilePanel { id: profile; anchors { right: parent.right; top: parent.top; margins: 12; topMargin: 76 } z: 60 }
+    ChatControls { id: chat; anchors.fill: table.screenArea; z: 60 }
+    ProfilePanel { id: profile; anchors { right: parent.right; top: table.topBar.bottom; margins: 12; topMargin: 0 } z: 60 }
 
     Item {
         id: quickSeat
@@ -107,7 +94,7 @@ TableScene {
         anchors.fill: parent
         z: 70
 
-        PlayNow { objectName: "playNow"; buttonY: height - buttonHeight - Theme.spacingSmall }
+        PlayNow { objectName: "playNow"; buttonY: table.screenBottom - buttonHeight - Theme.spacingSmall }
     }
 
     LoadingCover { objectName: "loadingBackground"; text: qsTr("^loading") }

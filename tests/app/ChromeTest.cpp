@@ -1,0 +1,175 @@
+#include "engine/platform/Localization.h"
+#include "engine/scene/Stage.h"
+#include "lobby/Games.h"
+#include "player/AutoPlayer.h"
+#include "support/ItemSearch.h"
+#include "support/LayoutItems.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace Nimbra::Testing {
+namespace {
+
+using Layout::IsA;
+
+/// The one chrome of every table, read where the scene draws it: each part's box on the canvas, and the screen's.
+class Chrome {
+public:
+    explicit Chrome(AppDriver& app) : _canvas(*app.GetStage().GetWindow().Canvas().Item()) {
+        Screen = _canvas.mapRectFromScene(QRectF(QPointF(), _canvas.window()->size()));
+        for (QQuickItem* item : Descendants(_canvas)) {
+            if (!CanBeSeen(*item))
+                continue;
+            const QString name = item->objectName();
+            if (IsA(*item, "ExitPill") || name == "standUpButton" || name == "toLobbyButton")
+                WayOut.append(Box(*item));
+            else if (IsA(*item, "BalancePill"))
+                Balance.append(Box(*item));
+            else if (name == "muteButton" || name == "unmuteButton")
+                Sound.append(Box(*item));
+            else if (name == "chatField" || name == "chatButton")
+                Chat.append(Box(*item));
+            else if (IsAction(*item))
+                Actions.append(Box(*item));
+        }
+    }
+
+    /// The bottom band's middle line: the lowest 88, less 8 at the screen's edge.
+    [[nodiscard]] double BandMiddle() const { return Screen.bottom() - 8 - 36; }
+
+    /// The action furthest right among those centred in the bottom band: the main one, by the contract.
+    [[nodiscard]] std::optional<QRectF> MainAction() const {
+        std::optional<QRectF> main;
+        for (const QRectF& action : Actions) {
+            if (action.center().y() > Screen.bottom() - 88 && (!main || action.right() > main->right()))
+                main = action;
+        }
+        return main;
+    }
+
+    QRectF Screen;
+    QList<QRectF> WayOut;
+    QList<QRectF> Balance;
+    QList<QRectF> Sound;
+    QList<QRectF> Chat;
+    QList<QRectF> Actions;
+
+private:
+    [[nodiscard]] QRectF Box(const QQuickItem& item) const {
+        return _canvas.mapRectFromItem(&item, QRectF(0, 0, item.width(), item.height()));
+    }
+
+    /// A button of the table's own actions: not the chrome's round buttons, nor a card that is tapped.
+    static bool IsAction(const QQuickItem& item) {
+        return IsA(item, "ActionButton") || IsA(item, "AheadToggle") || IsA(item, "BetBar");
+    }
+
+    QQuickItem& _canvas;
+};
+
+std::string Describe(const QList<QRectF>& boxes) {
+    std::string text;
+    for (const QRectF& box : boxes)
+        text += QStringLiteral("(%1, %2, %3 x %4) ")
+                    .arg(box.x())
+                    .arg(box.y())
+                    .arg(box.width())
+                    .arg(box.height())
+                    .toStdString();
+    return text.empty() ? "none" : text;
+}
+
+/// Exactly one shown, and where `check` wants it.
+void ExpectOne(const QList<QRectF>& boxes, const std::string& what, const std::function<void(const QRectF&)>& check) {
+    if (boxes.size() != 1) {
+        ADD_FAILURE() << what << ": " << boxes.size() << " shown, " << Describe(boxes);
+        return;
+    }
+    SCOPED_TRACE(what + ": " + Describe(boxes));
+    check(boxes[0]);
+}
+
+/// What the bottom band shows at a moment of the round.
+struct Band {
+    bool ShowsChat = true;
+    bool ShowsAction = true;
+};
+
+/// The tables whose bottom band shows less in the middle of a round than chat and an action, and why.
+const std::map<GameType, Band> MidRoundBands = {
+    // The player has bet and waits for the cards: no action is offered then.
+    {GameType::Baccarat, {.ShowsAction = false}},
+    {GameType::BaccaratDealer, {.ShowsAction = false}},
+    {GameType::SuperTen, {.ShowsAction = false}},
+    // While the player arranges the cards, the rules hide the chat bar, and offer the confirm only for a full board
+    // in order.
+    {GameType::CapsaPlayer, {.ShowsChat = false, .ShowsAction = false}},
+    {GameType::CapsaDealer, {.ShowsChat = false, .ShowsAction = false}},
+};
+
+/// Checks the chrome at one size of screen: the top bar's parts at the screen's top, the same at every table, and the
+/// bottom band's at its bottom.
+void ExpectChrome(AppDriver& app, QSize screen, Band band) {
+    app.Resize(screen);
+    const Chrome chrome(app);
+    const std::string size = QStringLiteral(" at %1x%2").arg(screen.width()).arg(screen.height()).toStdString();
+    const double top = chrome.Screen.top() + 8;
+    const double middle = chrome.BandMiddle();
+
+    ExpectOne(chrome.WayOut, "the way out" + size,
+              [&](const QRectF& box) { EXPECT_EQ(box, QRectF(12, top, 170, 60)); });
+    ExpectOne(chrome.Balance, "the balance" + size,
+              [&](const QRectF& box) { EXPECT_EQ(box, QRectF(980, top, 220, 60)); });
+    ExpectOne(chrome.Sound, "the sound button" + size,
+              [&](const QRectF& box) { EXPECT_EQ(box, QRectF(1208, top, 60, 60)); });
+    if (!band.ShowsChat)
+        EXPECT_TRUE(chrome.Chat.empty()) << "chat" << size << ": " << Describe(chrome.Chat);
+    else
+        ExpectOne(chrome.Chat, "chat" + size, [&](const QRectF& box) {
+            EXPECT_NEAR(box.left(), 12, 0.5);
+            EXPECT_NEAR(box.center().y(), middle, 0.5);
+        });
+    const std::optional<QRectF> main = chrome.MainAction();
+    if (!band.ShowsAction)
+        return;
+    ExpectOne(main ? QList<QRectF>{*main} : QList<QRectF>{}, "the main action" + size, [&](const QRectF& box) {
+        EXPECT_NEAR(box.right(), 1268, 0.5) << "all actions: " << Describe(chrome.Actions);
+        EXPECT_NEAR(box.center().y(), middle, 0.5) << "all actions: " << Describe(chrome.Actions);
+    });
+}
+
+/// 16:9, 20:9, at which the bars lie at the canvas's edges, and 4:3, at which they lie beyond them.
+constexpr QSize Screens[] = {{1280, 720}, {800, 360}, {1024, 768}};
+
+struct TableChrome : testing::TestWithParam<GameType> {};
+
+/// Every table in the middle of a round and at its result: the way out, the balance and the sound button in the same
+/// places of the top bar, chat first in the bottom band and the main action at its right end; on a taller screen both
+/// bars keep to the screen's edges.
+TEST_P(TableChrome, StandsInThePlacesOfTheContract) {
+    AppDriver app;
+    Localization::Instance().SetLanguage(Language::PT);
+    AutoPlayer player(app);
+    app.Sit(GetParam());
+    player.PlayToMidRound();
+    const auto midRound = MidRoundBands.find(GetParam());
+    for (const QSize screen : Screens) {
+        SCOPED_TRACE("in the middle of a round");
+        ExpectChrome(app, screen, midRound == MidRoundBands.end() ? Band() : midRound->second);
+    }
+    player.PlayToResult();
+    for (const QSize screen : Screens) {
+        SCOPED_TRACE("at the result");
+        ExpectChrome(app, screen, {.ShowsAction = false});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TableChrome, testing::ValuesIn(EveryGame()), NameOfGame);
+
+} // namespace
+} // namespace Nimbra::Testing
