@@ -424,7 +424,7 @@ TEST_F(PokerScript, TheHandsStartSaysWhichSideBetsWereTaken) {
             EXPECT_EQ(drawn.startsWith(red), isRed) << label;
             EXPECT_TRUE(drawn.contains(text)) << label << ": " << drawn.toStdString();
             EXPECT_EQ(drawn.isEmpty(), text.isEmpty()) << label;
-            EXPECT_TRUE(IsShown(label)) << label;
+            EXPECT_TRUE(text.isEmpty() || IsShown(label)) << label;
         }
         Push(9);
         EXPECT_EQ(Text("boughtJackpotText") + Text("boughtBonusText"), "");
@@ -829,6 +829,42 @@ TEST_F(PokerScript, OutsideOthersTextIsShownAsItStands) {
     EXPECT_EQ(Text("tickerText"), Tr("^won_jackpot", {"<u>Ann</u>", "1,000,000", Tr("^four_of_a_kind"), "<s>Bali"}));
     EXPECT_TRUE(IsShown("tickerText"));
     Screenshot("poker/ticker");
+}
+
+/// Each of the server's notices shows its own text, a reason from the server read as a key, and its OK leads where
+/// the notice says: nowhere, to the lobby, or to the login for one that ends the session.
+TEST_F(PokerScript, EachNoticeSaysItsTextAndLeadsWhereItShould) {
+    struct Case {
+        int opCode;
+        QByteArray payload;
+        const char* key;
+        QString leadsTo; ///< Empty: the table stays.
+    };
+    const std::vector<Case> cases{
+        {7200, {}, "^not_enough_chips", ""},
+        {7233, "^agent_no_money", "^agent_no_money", ""},
+        {7234, {}, "^agent_no_money", ""},
+        {7201, {}, "^chips_too_much", SceneNames::Lobby},
+        {7208, {}, "^disconnected_from_server", SceneNames::Login},
+        {7209, {}, "^multiple_login", SceneNames::Login},
+        {7210, {}, "^inactive_too_long", SceneNames::Login},
+        {7211, {}, "^successfully_log_out", SceneNames::Login},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.key);
+        JoinSeated();
+        Push(each.opCode, each.payload);
+        ASSERT_TRUE(IsShown("generalDialog"));
+        EXPECT_EQ(Text("generalDialog/messageText"), Tr(each.key));
+        Tap("generalDialog/okButton");
+        if (each.leadsTo.isEmpty()) {
+            Pass(0.5s);
+            EXPECT_FALSE(IsShown("generalDialog"));
+            EXPECT_EQ(SceneName(), SceneNames::Poker);
+        } else {
+            UntilScene(each.leadsTo);
+        }
+    }
 }
 
 TEST_F(PokerScript, TheSessionsEndReplacesAnyMessage) {

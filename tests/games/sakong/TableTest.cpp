@@ -565,6 +565,13 @@ TEST_F(BandarSakongTable, EverySidePathIsReachable) {
 
     Tap("Button_PlayNowDropdown");
     Tap("playNowRow[0]");
+    EXPECT_EQ(Text("quickSeatDialog/amountField"), "1,000");
+    Tap("quickSeatDialog/optionToggle");
+    EXPECT_EQ(Text("quickSeatDialog/amountField"), "5,000") << "as the banker, from the banker's least";
+    Tap("quickSeatDialog/optionToggle");
+    EXPECT_EQ(Text("quickSeatDialog/amountField"), "5,000") << "the amount stays within the new bounds";
+    Slide("quickSeatDialog/slider", 0);
+    EXPECT_EQ(Text("quickSeatDialog/amountField"), "1,000") << "and the lower one is a player's least again";
     Tap("quickSeatDialog/optionToggle");
     EXPECT_EQ(Text("quickSeatDialog/amountField"), "5,000");
     Screenshot("sakong/quick-seat");

@@ -107,6 +107,51 @@ TEST_F(SuperTenTable, ATurnOffersTheSeatsChipsAndSendsWhatIsAdded) {
     EXPECT_EQ(CountSent(2), 0) << "a choice made ahead does not outlive the round it was made in";
 }
 
+/// At a turn the bar shows the group that fits the call, with its amounts; unlike poker's, a bet or raise may go up
+/// to every chip of the seat (40,000 here, with blinds of 1,000).
+TEST_F(SuperTenTable, ATurnShowsTheGroupThatFitsTheCall) {
+    struct Case {
+        const char* what;
+        int chips, already, required;
+        QStringList shown; ///< The buttons shown with their texts.
+        QString lowest;    ///< The slider's lower end, if it has one.
+    };
+    const QStringList buttons{"checkButton", "callButton", "allInButton", "oneClickButton", "sliderToggle"};
+    const std::vector<Case> cases{
+        {"nothing to call", 40'000, 0, 0, {"checkButton Check", "sliderToggle Bet"}, "1,000"},
+        {"80 to call", 40'000, 20, 100, {"callButton Call: 80", "sliderToggle Raise"}, "180"},
+        {"the raise takes every chip",
+         40'000,
+         0,
+         30'000,
+         {"callButton Call: 30,000", "oneClickButton Raise: 40,000"},
+         ""},
+        {"the call takes every chip", 40'000, 0, 40'000, {"allInButton Call: 40,000"}, ""},
+        {"no more than a blind", 1000, 0, 0, {"checkButton Check", "oneClickButton Bet: 1,000"}, ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Deal();
+        Push(7202, Room::UpdateSittingChipsPacket{3, each.chips});
+        Push(10, YourActionTurnPacket{each.already, each.required});
+        QStringList shown;
+        for (const QString& button : buttons) {
+            for (const Node& node : FindAllVisible(button))
+                shown << button + " " + node.Get("text").toString();
+        }
+        EXPECT_EQ(shown, each.shown);
+        if (!each.lowest.isEmpty()) {
+            Tap("sliderToggle");
+            EXPECT_EQ(Text("sliderPanel/amountText"), each.lowest);
+            Tap("maxButton");
+            EXPECT_EQ(LastSent(4).AsDecimal(), Decimal(each.chips)) << "up to the seat's chips";
+        } else {
+            Tap("foldButton");
+        }
+        Push(18);
+    }
+}
+
 TEST_F(SuperTenTable, AThirdCardAndTheShowdownWaitForTheBetsAndAwardAPot) {
     Deal();
     Push(15, PlayerAddBetPacket{1, 0, 1000});
