@@ -629,6 +629,24 @@ TEST_F(PokerScript, ATurnShowsTheGroupThatFitsWhatIsOwed) {
     }
 }
 
+/// The raise slider, dragged, shows and sends its value rounded up to the room's step of 1,000, but its two ends as
+/// they are, on or off the step: a raise of at least 7,500 with 200,500 in chips.
+TEST_F(PokerScript, TheSliderRoundsUpToTheStepButKeepsItsEnds) {
+    const std::vector<std::pair<double, const char*>> cases{
+        {0, "7,500"}, {0.01, "10,000"}, {0.5, "104,000"}, {0.99, "199,000"}, {1, "200,500"}};
+    for (const auto& [share, shown] : cases) {
+        SCOPED_TRACE(shown);
+        JoinSeated(Welcome(), 200'500);
+        StartHand();
+        YourTurn(2'500, 5'000, 200'500);
+        Tap("sliderToggle");
+        Slide("Group_Call_Fold_Raise/slider", share);
+        EXPECT_EQ(Text("Group_Call_Fold_Raise/amountText"), shown);
+        Tap("Group_Call_Fold_Raise/okButton");
+        EXPECT_EQ(LastSent(4).AsDecimal(), *Decimal::Parse(QString(shown).remove(',')));
+    }
+}
+
 TEST_F(PokerScript, TheSeatsChipsAreKnownWithoutAnUpdate) {
     Join();
     Push(7222, SeatRecord(3, "Tester", 200'000));
