@@ -931,6 +931,39 @@ TEST_F(PokerScript, AReconnectionForgetsTheChoicesMadeAhead) {
     EXPECT_FALSE(IsShown("sitButton0"));
 }
 
+/// A viewer has a sit-down button at each free seat and none once seated; the way out says "Stand up" while the
+/// player sits, is locked while the player holds cards, and says "To lobby" once the server lets the player go.
+TEST_F(PokerScript, TheSeatButtonsAndTheWayOutFollowThePlayersSeat) {
+    const auto sitButtons = [this] {
+        int shown = 0;
+        for (int seat = 0; seat < 9; ++seat)
+            shown += CanTap(QString("sitButton%1").arg(seat)) ? 1 : 0;
+        return shown;
+    };
+    Join();
+    EXPECT_EQ(sitButtons(), 7) << "seats 0 and 4 are taken";
+    EXPECT_EQ(Text("standUpButton/label"), Tr("^to_lobby"));
+    Push(1000, SeatRecord(3, "Tester", 200'000));
+    Push(7224, Int(3));
+    EXPECT_EQ(sitButtons(), 0);
+    EXPECT_EQ(Text("standUpButton/label"), Tr("^stand_up"));
+    StartHand();
+    EXPECT_FALSE(CanTap("standUpButton")) << "while the player holds cards";
+    YourTurn(0, 5'000, 200'000);
+    Tap("foldButton");
+    Push(15, Int(3));
+    EXPECT_TRUE(CanTap("standUpButton")) << "at once after folding";
+    Push(7223, Int(4));
+    ForgetSent();
+    Tap("standUpButton");
+    EXPECT_EQ(SentOpCodes(), std::vector{0});
+    EXPECT_EQ(Text("standUpButton/label"), Tr("^stand_up")) << "until the server answers";
+    Push(7225);
+    Push(7223, Int(3));
+    EXPECT_EQ(sitButtons(), 8);
+    EXPECT_EQ(Text("standUpButton/label"), Tr("^to_lobby"));
+}
+
 TEST_F(PokerScript, CountdownsStartAfreshAndATurnOfNoLengthShowsAnEmptyRing) {
     JoinSeated();
     Push(7229, Int(10));
