@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <map>
 
 namespace Nimbra::SuperTen {
 namespace {
@@ -58,17 +59,20 @@ protected:
     SuperTenTable() : ScriptedTableDriver(AddScenes) {}
     ~SuperTenTable() override { Nimbra::Constance::Reset(); }
 
-    void Join() {
+    void Join(const QString& agent = "global", std::map<QString, QString> limits = {},
+              const Decimal& wallet = 500'000) {
         JoinedGameServerPacket welcome;
         welcome.Name = "Tester";
         welcome.GameType = GameType::SuperTen;
-        welcome.AgentName = "global";
+        welcome.AgentName = agent;
         welcome.RoomName = "Lisbon 2";
         welcome.SeatCount = 8;
         welcome.RoomExtraProperties = {{"a", "20000"}, {"b", "200000"}, {"c", "1000"}, {"d", "1"}};
+        for (const auto& [key, value] : limits)
+            welcome.RoomExtraProperties[key] = value;
         welcome.QuickSeatSettings = {{1, 20'000, 200'000, 0, {"20,000", "200,000", "1,000"}}};
         Enter(SceneNames::SuperTen, welcome);
-        Push(7203, Decimal(500'000));
+        Push(7203, wallet);
     }
     void Seat(int seat, const QString& name, const Decimal& chips) {
         Push(7222, Room::SittingPlayerInfoPacket{seat, name, chips, {}});
@@ -149,6 +153,40 @@ TEST_F(SuperTenTable, ATurnShowsTheGroupThatFitsTheCall) {
             Tap("foldButton");
         }
         Push(18);
+    }
+}
+
+/// The sit-down dialog steps by the table's own step, 10 at "casual", thousandths of a dollar at "usd", runs to the
+/// wallet where the room has no maximum, and sends what it shows.
+TEST_F(SuperTenTable, TheSitDownDialogStepsByTheTablesStep) {
+    struct Case {
+        const char* agent;
+        QString minimum, maximum;
+        Decimal wallet;
+        QString limit;     ///< The maximum as shown.
+        QStringList steps; ///< At opening, after a press of the plus button, and at the slider's top.
+        QString sent;
+    };
+    const std::vector<Case> cases{
+        {"casual", "1000", "0", 2000, "NO LIMIT", {"1,000", "1,010", "2,000"}, "2000"},
+        {"usd", "10", "100", *Decimal::Parse(QString("25.5")), "100", {"10.00", "11.00", "25.50"}, "25.5"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.agent);
+        Join(each.agent, {{"a", each.minimum}, {"b", each.maximum}}, each.wallet);
+        Tap("sitButton2");
+        ASSERT_TRUE(IsShown("sitDownDialog"));
+        EXPECT_EQ(Text("sitDownDialog/maximumText"), each.limit);
+        QStringList steps{Text("sitDownDialog/amountField")};
+        Tap("sitDownDialog/buttonIncrease");
+        steps << Text("sitDownDialog/amountField");
+        Slide("sitDownDialog/slider", 1);
+        steps << Text("sitDownDialog/amountField");
+        EXPECT_EQ(steps, each.steps);
+        Tap("sitDownDialog/confirmButton");
+        const auto sent = LastSent(12).Read<Room::SitDownPacket>();
+        EXPECT_EQ(sent.Seat, 2);
+        EXPECT_EQ(sent.Amount, *Decimal::Parse(each.sent));
     }
 }
 
