@@ -609,12 +609,7 @@ TEST_F(PokerScript, ATurnShowsTheGroupThatFitsWhatIsOwed) {
         StartHand();
         EXPECT_TRUE(IsShown("preFold") && IsShown("preCall")) << "the choices ahead while the player waits";
         YourTurn(each.already, each.level, each.chips);
-        QStringList shown;
-        for (const QString& button : buttons) {
-            for (const Node& node : FindAllVisible(button))
-                shown << button + " " + node.Get("text").toString();
-        }
-        EXPECT_EQ(shown, each.shown);
+        EXPECT_EQ(ShownWithTexts(buttons), each.shown);
         EXPECT_TRUE(IsShown("foldButton"));
         EXPECT_FALSE(IsShown("preFold")) << "the choices ahead give way to the turn";
         if (!each.lowest.isEmpty()) {

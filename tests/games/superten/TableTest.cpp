@@ -138,12 +138,7 @@ TEST_F(SuperTenTable, ATurnShowsTheGroupThatFitsTheCall) {
         Deal();
         Push(7202, Room::UpdateSittingChipsPacket{3, each.chips});
         Push(10, YourActionTurnPacket{each.already, each.required});
-        QStringList shown;
-        for (const QString& button : buttons) {
-            for (const Node& node : FindAllVisible(button))
-                shown << button + " " + node.Get("text").toString();
-        }
-        EXPECT_EQ(shown, each.shown);
+        EXPECT_EQ(ShownWithTexts(buttons), each.shown);
         if (!each.lowest.isEmpty()) {
             Tap("sliderToggle");
             EXPECT_EQ(Text("sliderPanel/amountText"), each.lowest);
