@@ -241,6 +241,37 @@ TEST_F(BandarSakongTable, TheTimerCountsByItsLastDigit) {
     }
 }
 
+/// The waiting notice shows to one who joined while a round ran and then sat, not to one who watched the round start,
+/// and goes when the player turns out to be in the round or the round ends; the no-banker label goes with a banker
+/// that the room's description seats.
+TEST_F(BandarSakongTable, TheWaitingNoticeIsForOneWhoJoinedDuringARound) {
+    struct Case {
+        const char* what;
+        int roundOp; ///< The running round as the player learns of it: the sync (1101) or its start (3).
+        bool waits;
+    };
+    for (const Case& each : {Case{"joined during the round", 1101, true}, Case{"saw it start", 3, false}}) {
+        SCOPED_TRACE(each.what);
+        Join();
+        EXPECT_TRUE(IsShown("noBanker"));
+        Push(1000, Room::SittingPlayerInfoPacket{0, "Hoa", 300'000, {}});
+        EXPECT_FALSE(IsShown("noBanker"));
+        Push(each.roundOp, Hex("00000009 01 01 00 00 00 00 00 00"));
+        EXPECT_EQ(Text("gameId"), "Game #9");
+        SitAs(4, 1000);
+        EXPECT_EQ(IsShown("waitingForNextRound"), each.waits);
+        if (each.waits) {
+            Push(1102, Hex("0C 19 26"));
+            EXPECT_FALSE(IsShown("waitingForNextRound")) << "the player is in the round after all";
+            Push(1001, Hex("00000004"));
+            EXPECT_TRUE(IsShown("waitingForNextRound"));
+        }
+        Push(12);
+        EXPECT_FALSE(IsShown("waitingForNextRound"));
+        EXPECT_EQ(Text("gameId"), "");
+    }
+}
+
 TEST_F(BandarSakongTable, TheBankerHasNoBarAndALabelWhenMissing) {
     Join();
     EXPECT_TRUE(IsShown("noBanker"));
