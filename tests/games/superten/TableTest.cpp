@@ -185,6 +185,38 @@ TEST_F(SuperTenTable, TheSitDownDialogStepsByTheTablesStep) {
     }
 }
 
+/// Of two notices in a row only the first shows, and its OK does what the first says: a session's end leads to the
+/// login, a lack of money only closes. The wallet shows two decimals at "usd" alone.
+TEST_F(SuperTenTable, TheFirstOfTwoNoticesStaysWithItsOwnOk) {
+    struct Case {
+        const char* agent;
+        int first, second;
+        const char* key;
+        QString leadsTo; ///< Empty: the table stays.
+        QString wallet;
+    };
+    const std::vector<Case> cases{
+        {"global", 7200, 7201, "^not_enough_chips", "", "500,000"},
+        {"usd", 7208, 7209, "^disconnected_from_server", SceneNames::Login, "500,000.00"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.key);
+        Join(each.agent);
+        EXPECT_EQ(Text("accountChips"), each.wallet);
+        Push(each.first);
+        Push(each.second);
+        EXPECT_EQ(Text("generalDialog/messageText"), Tr(each.key));
+        Tap("generalDialog/okButton");
+        if (each.leadsTo.isEmpty()) {
+            Pass(0.5s);
+            EXPECT_FALSE(IsShown("generalDialog"));
+            EXPECT_EQ(SceneName(), SceneNames::SuperTen);
+        } else {
+            UntilScene(each.leadsTo);
+        }
+    }
+}
+
 TEST_F(SuperTenTable, AThirdCardAndTheShowdownWaitForTheBetsAndAwardAPot) {
     Deal();
     Push(15, PlayerAddBetPacket{1, 0, 1000});
