@@ -334,6 +334,15 @@ QStringList Driver::VisibleTexts() const {
     return texts;
 }
 
+QStringList Driver::ShownWithTexts(const QStringList& paths) const {
+    QStringList shown;
+    for (const QString& path : paths) {
+        for (const Node& node : FindAllVisible(path))
+            shown << path + " " + node.Get("text").toString();
+    }
+    return shown;
+}
+
 QString ScreenshotFolder() {
     return QStringLiteral(NIMBRA_SCREENSHOT_FOLDER);
 }

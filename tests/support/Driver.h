@@ -95,6 +95,8 @@ public:
     /// Whether some visible label holds this text.
     [[nodiscard]] bool Sees(const QString& text) const;
     [[nodiscard]] QStringList VisibleTexts() const;
+    /// Each shown item of these paths, in their order, as its path and its text: "callButton Call: 150".
+    [[nodiscard]] QStringList ShownWithTexts(const QStringList& paths) const;
 
     /// Saves build/screenshots/<name>.png at 1280 x 720, and <name>.phone.png at 800 x 360; with the environment
     /// variable NIMBRA_SCREENSHOT_TABLET, also <name>.tablet.png at 4:3. A raw or missing key on screen fails the test.

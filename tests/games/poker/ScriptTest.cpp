@@ -394,6 +394,43 @@ TEST_F(PokerScript, AChoiceMadeAheadFiresOnlyWhenItFitsTheTurn) {
     }
 }
 
+/// At the hand's start two notes say which side bets the server took, a refusal in red, and go at the round's end;
+/// an Omaha table says nothing.
+TEST_F(PokerScript, TheHandsStartSaysWhichSideBetsWereTaken) {
+    struct Case {
+        GameType game;
+        const char* jackpot; ///< The byte of the bought jackpot and the 64-bit bonus, as the start gives them.
+        const char* bonus;
+        QString jackpotText, bonusText;
+        bool jackpotRed, bonusRed;
+    };
+    const QString red = "<font color=\"#ff6b6b\">";
+    const std::vector<Case> cases{
+        {GameType::Poker, "00", "0000000000000000", Tr("^no_buy_jackpot"), Tr("^no_buy_bonus"), false, false},
+        {GameType::Poker, "01", "FFFFFFFFFFFFFFFF", Tr("^not_enough_chips_jackpot"), Tr("^not_enough_chips_bonus"),
+         true, true},
+        {GameType::Poker, "02", "0000000000001F40", Tr("^buy_jackpot", {"5000"}), Tr("^buy_bonus", {"8000"}), false,
+         false},
+        {GameType::OmahaPoker, "02", "0000000000001F40", "", "", false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.jackpot) + " " + each.bonus);
+        JoinSeated(Welcome(each.game));
+        Push(6, Bytes("00BC614E 00 03 04  01 00 00 01 01 00 00 00 00"));
+        Push(7, Bytes(std::string(each.jackpot) + " " + each.bonus + " 0C 19 FF FF"));
+        for (const auto& [label, text, isRed] : {std::tuple{"boughtJackpotText", each.jackpotText, each.jackpotRed},
+                                                 std::tuple{"boughtBonusText", each.bonusText, each.bonusRed}}) {
+            const QString drawn = Text(label);
+            EXPECT_EQ(drawn.startsWith(red), isRed) << label;
+            EXPECT_TRUE(drawn.contains(text)) << label << ": " << drawn.toStdString();
+            EXPECT_EQ(drawn.isEmpty(), text.isEmpty()) << label;
+            EXPECT_TRUE(text.isEmpty() || IsShown(label)) << label;
+        }
+        Push(9);
+        EXPECT_EQ(Text("boughtJackpotText") + Text("boughtBonusText"), "");
+    }
+}
+
 /// A viewer's tap undoes itself; a seated player's choices go out at once; leaving the seat drops both bets.
 TEST_F(PokerScript, TheSideBetsAreSentOnlyForASeatedPlayer) {
     Join();
@@ -441,7 +478,13 @@ TEST_F(PokerScript, TheSideBetsAreSentOnlyForASeatedPlayer) {
 
 /// The room's line, the notices over the felt, and the badges that the server's messages put on a seat.
 TEST_F(PokerScript, TheTableSaysWhatIsGoingOn) {
-    Join();
+    Enter(SceneNames::Poker, Welcome());
+    EXPECT_FALSE(IsShown("loadingCover")) << "once the server has let the player in";
+    Push(0, Int(1'234'567));
+    EXPECT_EQ(Text("jackpotAmount"), "1,234,567");
+    Push(7203, Bytes(Money(5'000'000)));
+    Push(1000, SeatRecord(0, "Ann", 300'000));
+    Push(1000, SeatRecord(4, "Bob", 400'000));
     EXPECT_EQ(Text("roomInformation"), "Lisboa - 100,000:1,000,000 / 5,000");
     EXPECT_TRUE(IsShown("tableCommission"));
     EXPECT_TRUE(IsShown("tooFewPlayers")) << "two players";
@@ -479,8 +522,14 @@ TEST_F(PokerScript, TheTableSaysWhatIsGoingOn) {
     Push(1000, SeatRecord(3, "Tester", 1'000));
     Push(1001, Int(3));
     EXPECT_TRUE(IsShown("waitingForNextRound")) << "seated while a hand runs without the player";
+    EXPECT_EQ(Text("gameId"), "Game #99");
+    Push(1104, Bytes("02 0000000000000BB8 0C 19 FF FF" + Money(0)));
+    EXPECT_FALSE(IsShown("waitingForNextRound")) << "the player is in the hand after all";
+    Push(1001, Int(3));
+    EXPECT_TRUE(IsShown("waitingForNextRound"));
     Push(9);
     EXPECT_FALSE(IsShown("waitingForNextRound"));
+    EXPECT_EQ(Text("gameId"), "") << "no round, no number";
 }
 
 /// Announcements queue, each 5.5 s after the one before; pots are awarded one after the other, as the log tells.
@@ -531,6 +580,68 @@ TEST_F(PokerScript, TickerLinesAndAwardsTakeTheirTurns) {
     EXPECT_FALSE(IsShown("pot"));
 }
 
+/// At a turn the bar shows the one group that fits what is owed, with the amounts on its buttons and its slider's
+/// lower end: 200,000 in chips and blinds of 5,000.
+TEST_F(PokerScript, ATurnShowsTheGroupThatFitsWhatIsOwed) {
+    struct Case {
+        const char* what;
+        std::uint64_t chips, already, level;
+        /// The buttons shown with their texts, in the order of the list below; the slider's lower end if it is there.
+        QStringList shown;
+        QString lowest;
+    };
+    const QStringList buttons{"checkButton", "callButton", "allInButton", "oneClickButton", "sliderToggle"};
+    const std::vector<Case> cases{
+        {"nothing owed", 200'000, 0, 0, {"checkButton Check", "sliderToggle Bet"}, "5,000"},
+        {"150 owed", 200'000, 50, 200, {"callButton Call: 150", "sliderToggle Raise"}, "350"},
+        {"the raise takes every chip",
+         200'000,
+         0,
+         150'000,
+         {"callButton Call: 150,000", "oneClickButton Raise: 200,000"},
+         ""},
+        {"the call takes every chip", 200'000, 0, 200'000, {"allInButton Call: 200,000"}, ""},
+        {"fewer chips than a blind", 3'000, 0, 0, {"checkButton Check", "oneClickButton Bet: 3,000"}, ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        JoinSeated(Welcome(), each.chips);
+        StartHand();
+        EXPECT_TRUE(IsShown("preFold") && IsShown("preCall")) << "the choices ahead while the player waits";
+        YourTurn(each.already, each.level, each.chips);
+        EXPECT_EQ(ShownWithTexts(buttons), each.shown);
+        EXPECT_TRUE(IsShown("foldButton"));
+        EXPECT_FALSE(IsShown("preFold")) << "the choices ahead give way to the turn";
+        if (!each.lowest.isEmpty()) {
+            Tap("sliderToggle");
+            EXPECT_EQ(Text("sliderPanel/amountText"), each.lowest);
+        }
+        Tap("foldButton");
+        EXPECT_EQ(SentOpCodes(), std::vector{2});
+        Push(13);
+        EXPECT_FALSE(IsShown("preFold") || IsShown("foldButton")) << "after a fold nothing until the round ends";
+        Push(9);
+    }
+}
+
+/// The raise slider, dragged, shows and sends its value rounded up to the room's step of 1,000, but its two ends as
+/// they are, on or off the step: a raise of at least 7,500 with 200,500 in chips.
+TEST_F(PokerScript, TheSliderRoundsUpToTheStepButKeepsItsEnds) {
+    const std::vector<std::pair<double, const char*>> cases{
+        {0, "7,500"}, {0.01, "10,000"}, {0.5, "104,000"}, {0.99, "199,000"}, {1, "200,500"}};
+    for (const auto& [share, shown] : cases) {
+        SCOPED_TRACE(shown);
+        JoinSeated(Welcome(), 200'500);
+        StartHand();
+        YourTurn(2'500, 5'000, 200'500);
+        Tap("sliderToggle");
+        Slide("Group_Call_Fold_Raise/slider", share);
+        EXPECT_EQ(Text("Group_Call_Fold_Raise/amountText"), shown);
+        Tap("Group_Call_Fold_Raise/okButton");
+        EXPECT_EQ(LastSent(4).AsDecimal(), *Decimal::Parse(QString(shown).remove(',')));
+    }
+}
+
 TEST_F(PokerScript, TheSeatsChipsAreKnownWithoutAnUpdate) {
     Join();
     Push(7222, SeatRecord(3, "Tester", 200'000));
@@ -539,6 +650,87 @@ TEST_F(PokerScript, TheSeatsChipsAreKnownWithoutAnUpdate) {
     YourTurn(0, 5'000, 200'000);
     EXPECT_EQ(Text("callButton"), "Call: 5,000");
     EXPECT_FALSE(IsShown("allInButton"));
+}
+
+/// The sit-down dialog opens at its lower end with the room's limits and the account, steps up to the upper end
+/// (the account or the room's maximum, whichever is less), and sends the amount shown; an account short of the
+/// minimum gets the message instead.
+TEST_F(PokerScript, TheSitDownDialogShowsItsLimitsAndStepsToItsEnds) {
+    struct Case {
+        const char* what;
+        const char* agent;
+        std::string minimum, maximum; ///< The room's, as the welcome gives them.
+        std::string account;          ///< On the wire.
+        QStringList limits;           ///< The minimum, the maximum and the account as shown.
+        QStringList steps;            ///< The amount at opening, then after each press of the plus button.
+        QString sent;
+    };
+    const std::vector<Case> cases{
+        {"exactly the minimum",
+         "global",
+         "100000",
+         "1000000",
+         Money(100'000),
+         {"100,000", "1,000,000", "100,000"},
+         {"100,000", "100,000"},
+         "100000"},
+        {"more than the maximum",
+         "global",
+         "100000",
+         "102000",
+         Money(500'000),
+         {"100,000", "102,000", "500,000"},
+         {"100,000", "101,000", "102,000", "102,000"},
+         "102000"},
+        {"no maximum",
+         "global",
+         "100000",
+         "0",
+         Money(101'500),
+         {"100,000", "NO LIMIT", "101,500"},
+         {"100,000", "101,000", "101,500", "101,500"},
+         "101500"},
+        {"dollars",
+         "usd",
+         "10",
+         "100",
+         Money(12'500, 3),
+         {"10", "100", "12.50"},
+         {"10.00", "11.00", "12.00", "12.50", "12.50"},
+         "12.5"},
+        {"short of the minimum", "global", "100000", "1000000", Money(99'999), {}, {}, ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        JoinedGameServerPacket welcome = Welcome(GameType::Poker, each.agent);
+        welcome.RoomExtraProperties["a"] = QString::fromStdString(each.minimum);
+        welcome.RoomExtraProperties["b"] = QString::fromStdString(each.maximum);
+        welcome.RoomExtraProperties["c"] = QString(each.agent) == "usd" ? "1" : "5000";
+        Join(welcome);
+        Push(7203, Bytes(each.account));
+        Tap("sitButton5");
+        if (each.limits.isEmpty()) {
+            EXPECT_FALSE(IsShown("sitDownDialog"));
+            EXPECT_EQ(Text("generalDialog/messageText"), Tr("^not_enough_chips"));
+            continue;
+        }
+        ASSERT_TRUE(IsShown("sitDownDialog"));
+        Screenshot(QString("poker/sit-down-") + each.agent);
+        EXPECT_EQ((QStringList{Text("sitDownDialog/minimumText"), Text("sitDownDialog/maximumText"),
+                               Text("sitDownDialog/accountText")}),
+                  each.limits);
+        QStringList steps{Text("sitDownDialog/amountField")};
+        while (steps.size() < each.steps.size()) {
+            Tap("sitDownDialog/buttonIncrease");
+            steps << Text("sitDownDialog/amountField");
+        }
+        EXPECT_EQ(steps, each.steps);
+        Tap("sitDownDialog/confirmButton");
+        const auto sent = LastSent(16).Read<Room::SitDownPacket>();
+        EXPECT_EQ(sent.Seat, 5);
+        EXPECT_EQ(sent.Amount, *Decimal::Parse(each.sent));
+        EXPECT_FALSE(IsShown("sitDownDialog"));
+    }
 }
 
 TEST_F(PokerScript, TheSitDownDialogOffersExactlyWhatTheAccountHolds) {
@@ -652,6 +844,42 @@ TEST_F(PokerScript, OutsideOthersTextIsShownAsItStands) {
     Screenshot("poker/ticker");
 }
 
+/// Each of the server's notices shows its own text, a reason from the server read as a key, and its OK leads where
+/// the notice says: nowhere, to the lobby, or to the login for one that ends the session.
+TEST_F(PokerScript, EachNoticeSaysItsTextAndLeadsWhereItShould) {
+    struct Case {
+        int opCode;
+        QByteArray payload;
+        const char* key;
+        QString leadsTo; ///< Empty: the table stays.
+    };
+    const std::vector<Case> cases{
+        {7200, {}, "^not_enough_chips", ""},
+        {7233, "^agent_no_money", "^agent_no_money", ""},
+        {7234, {}, "^agent_no_money", ""},
+        {7201, {}, "^chips_too_much", SceneNames::Lobby},
+        {7208, {}, "^disconnected_from_server", SceneNames::Login},
+        {7209, {}, "^multiple_login", SceneNames::Login},
+        {7210, {}, "^inactive_too_long", SceneNames::Login},
+        {7211, {}, "^successfully_log_out", SceneNames::Login},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.key);
+        JoinSeated();
+        Push(each.opCode, each.payload);
+        ASSERT_TRUE(IsShown("generalDialog"));
+        EXPECT_EQ(Text("generalDialog/messageText"), Tr(each.key));
+        Tap("generalDialog/okButton");
+        if (each.leadsTo.isEmpty()) {
+            Pass(0.5s);
+            EXPECT_FALSE(IsShown("generalDialog"));
+            EXPECT_EQ(SceneName(), SceneNames::Poker);
+        } else {
+            UntilScene(each.leadsTo);
+        }
+    }
+}
+
 TEST_F(PokerScript, TheSessionsEndReplacesAnyMessage) {
     JoinSeated();
     Push(7233, "^not_enough_chips");
@@ -696,6 +924,39 @@ TEST_F(PokerScript, AReconnectionForgetsTheChoicesMadeAhead) {
     Push(7223, Int(3));
     EXPECT_TRUE(IsShown("sitButton4") && IsShown("sitButton3"));
     EXPECT_FALSE(IsShown("sitButton0"));
+}
+
+/// A viewer has a sit-down button at each free seat and none once seated; the way out says "Stand up" while the
+/// player sits, is locked while the player holds cards, and says "To lobby" once the server lets the player go.
+TEST_F(PokerScript, TheSeatButtonsAndTheWayOutFollowThePlayersSeat) {
+    const auto sitButtons = [this] {
+        int shown = 0;
+        for (int seat = 0; seat < 9; ++seat)
+            shown += CanTap(QString("sitButton%1").arg(seat)) ? 1 : 0;
+        return shown;
+    };
+    Join();
+    EXPECT_EQ(sitButtons(), 7) << "seats 0 and 4 are taken";
+    EXPECT_EQ(Text("standUpButton/label"), Tr("^to_lobby"));
+    Push(1000, SeatRecord(3, "Tester", 200'000));
+    Push(7224, Int(3));
+    EXPECT_EQ(sitButtons(), 0);
+    EXPECT_EQ(Text("standUpButton/label"), Tr("^stand_up"));
+    StartHand();
+    EXPECT_FALSE(CanTap("standUpButton")) << "while the player holds cards";
+    YourTurn(0, 5'000, 200'000);
+    Tap("foldButton");
+    Push(15, Int(3));
+    EXPECT_TRUE(CanTap("standUpButton")) << "at once after folding";
+    Push(7223, Int(4));
+    ForgetSent();
+    Tap("standUpButton");
+    EXPECT_EQ(SentOpCodes(), std::vector{0});
+    EXPECT_EQ(Text("standUpButton/label"), Tr("^stand_up")) << "until the server answers";
+    Push(7225);
+    Push(7223, Int(3));
+    EXPECT_EQ(sitButtons(), 8);
+    EXPECT_EQ(Text("standUpButton/label"), Tr("^to_lobby"));
 }
 
 TEST_F(PokerScript, CountdownsStartAfreshAndATurnOfNoLengthShowsAnEmptyRing) {

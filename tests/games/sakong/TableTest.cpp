@@ -111,6 +111,59 @@ TEST_F(BandarSakongTable, ABetIsBuiltWithinTheSeatAndTheRoom) {
     Screenshot("sakong/auto-bet");
 }
 
+/// The bar's five amounts, from the room's limits, in thousands on "global"; each tap adds to the total up to what the
+/// seat holds or the room allows, and sends the new total; the last-bet button clears and repeats the last total.
+TEST_F(BandarSakongTable, TheBetBarsAmountsAndTotalsFollowTheRoom) {
+    struct Case {
+        const char* agent;
+        QString minimum, maximum;
+        int chips;
+        QString labels;
+        std::vector<const char*> taps;
+        std::vector<std::int32_t> sent; ///< The totals sent, one for each op 8.
+        QString total;
+    };
+    const std::vector<Case> cases{
+        {"global",
+         "1000",
+         "1000000",
+         5'000'000,
+         "1K 2K 3K 500K 1M",
+         {"amountButton1", "amountButton3"},
+         {2000, 502'000},
+         "502,000"},
+        {"casual", "100", "1001", 5000, "100 200 300 500 1001", {"amountButton4", "amountButton4"}, {1001}, "1,001"},
+        {"casual",
+         "100",
+         "1000",
+         5000,
+         "100 200 300 500 1000",
+         {"amountButton2", "clearBetButton", "lastBetButton"},
+         {300, 0, 0, 300},
+         "300"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.labels.toStdString());
+        Join(each.agent, {{"a", each.minimum}, {"b", each.maximum}});
+        SitAs(4, each.chips);
+        Push(7229, Hex("00000008"));
+        ASSERT_TRUE(IsShown("betBar"));
+        QStringList labels;
+        for (int button = 0; button < 5; ++button)
+            labels << Text(QString("amountButton%1").arg(button));
+        EXPECT_EQ(labels.join(" "), each.labels);
+        ForgetSent();
+        for (const char* tap : each.taps)
+            Tap(tap);
+        std::vector<std::int32_t> sent;
+        for (const auto& message : Sent())
+            if (message.OpCode == 8)
+                sent.push_back(message.AsInt());
+        EXPECT_EQ(sent, each.sent);
+        EXPECT_EQ(Text("betTotalText"), each.total);
+    }
+}
+
 struct StackCase {
     QString agent;
     std::string bet;
@@ -185,6 +238,37 @@ TEST_F(BandarSakongTable, TheTimerCountsByItsLastDigit) {
                 Push(each.stop);
             EXPECT_EQ(Find("digit").Get("name").toString(), QString("digits/") + digit) << "step " << step;
         }
+    }
+}
+
+/// The waiting notice shows to one who joined while a round ran and then sat, not to one who watched the round start,
+/// and goes when the player turns out to be in the round or the round ends; the no-banker label goes with a banker
+/// that the room's description seats.
+TEST_F(BandarSakongTable, TheWaitingNoticeIsForOneWhoJoinedDuringARound) {
+    struct Case {
+        const char* what;
+        int roundOp; ///< The running round as the player learns of it: the sync (1101) or its start (3).
+        bool waits;
+    };
+    for (const Case& each : {Case{"joined during the round", 1101, true}, Case{"saw it start", 3, false}}) {
+        SCOPED_TRACE(each.what);
+        Join();
+        EXPECT_TRUE(IsShown("noBanker"));
+        Push(1000, Room::SittingPlayerInfoPacket{0, "Hoa", 300'000, {}});
+        EXPECT_FALSE(IsShown("noBanker"));
+        Push(each.roundOp, Hex("00000009 01 01 00 00 00 00 00 00"));
+        EXPECT_EQ(Text("gameId"), "Game #9");
+        SitAs(4, 1000);
+        EXPECT_EQ(IsShown("waitingForNextRound"), each.waits);
+        if (each.waits) {
+            Push(1102, Hex("0C 19 26"));
+            EXPECT_FALSE(IsShown("waitingForNextRound")) << "the player is in the round after all";
+            Push(1001, Hex("00000004"));
+            EXPECT_TRUE(IsShown("waitingForNextRound"));
+        }
+        Push(12);
+        EXPECT_FALSE(IsShown("waitingForNextRound"));
+        EXPECT_EQ(Text("gameId"), "");
     }
 }
 
@@ -332,17 +416,21 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
         std::int64_t amount;
         const char* text;
         bool wins;
+        const char* colour; ///< Of the drawn amount: green for a win, red for a loss.
     };
     Join("global", {{"a", "1000"}, {"b", "10000"}, {"c", "100000"}});
     Seat(0, "Hoa", 300'000);
     Seat(5, "Ann", 20'000'000);
-    for (const Case each : {Case{2'500'000, "+2500000", true}, Case{-1000, "-1000", false}}) {
+    for (const Case each : {Case{2'500'000, "+2500000", true, "#6fe3a4"}, Case{-1000, "-1000", false, "#ff6b6b"}}) {
         SCOPED_TRACE(each.text);
         Push(10, Shared::ShowWinAmountPacket{5, each.amount});
         const std::vector<Node> shown = FindAllVisible("winAmount");
         ASSERT_EQ(shown.size(), 1U);
         const Node label = shown[0];
-        EXPECT_EQ(label.Get("text").toString(), each.text);
+        const std::vector<Node> drawn = FindAllVisible("winAmountText");
+        ASSERT_EQ(drawn.size(), 1U);
+        EXPECT_EQ(drawn[0].Get("text").toString(), each.text);
+        EXPECT_EQ(drawn[0].Get("color").value<QColor>().name().toStdString(), each.colour);
         const double start = label.WorldPosition().Y;
         Pass(0.5s);
         EXPECT_GT(label.WorldPosition().Y, start + 10) << "it rises";
@@ -508,6 +596,13 @@ TEST_F(BandarSakongTable, EverySidePathIsReachable) {
 
     Tap("Button_PlayNowDropdown");
     Tap("playNowRow[0]");
+    EXPECT_EQ(Text("quickSeatDialog/amountField"), "1,000");
+    Tap("quickSeatDialog/optionToggle");
+    EXPECT_EQ(Text("quickSeatDialog/amountField"), "5,000") << "as the banker, from the banker's least";
+    Tap("quickSeatDialog/optionToggle");
+    EXPECT_EQ(Text("quickSeatDialog/amountField"), "5,000") << "the amount stays within the new bounds";
+    Slide("quickSeatDialog/slider", 0);
+    EXPECT_EQ(Text("quickSeatDialog/amountField"), "1,000") << "and the lower one is a player's least again";
     Tap("quickSeatDialog/optionToggle");
     EXPECT_EQ(Text("quickSeatDialog/amountField"), "5,000");
     Screenshot("sakong/quick-seat");

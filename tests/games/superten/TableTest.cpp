@@ -14,6 +14,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <map>
+
 namespace Nimbra::SuperTen {
 namespace {
 
@@ -56,17 +59,20 @@ protected:
     SuperTenTable() : ScriptedTableDriver(AddScenes) {}
     ~SuperTenTable() override { Nimbra::Constance::Reset(); }
 
-    void Join() {
+    void Join(const QString& agent = "global", std::map<QString, QString> limits = {},
+              const Decimal& wallet = 500'000) {
         JoinedGameServerPacket welcome;
         welcome.Name = "Tester";
         welcome.GameType = GameType::SuperTen;
-        welcome.AgentName = "global";
+        welcome.AgentName = agent;
         welcome.RoomName = "Lisbon 2";
         welcome.SeatCount = 8;
         welcome.RoomExtraProperties = {{"a", "20000"}, {"b", "200000"}, {"c", "1000"}, {"d", "1"}};
+        for (const auto& [key, value] : limits)
+            welcome.RoomExtraProperties[key] = value;
         welcome.QuickSeatSettings = {{1, 20'000, 200'000, 0, {"20,000", "200,000", "1,000"}}};
         Enter(SceneNames::SuperTen, welcome);
-        Push(7203, Decimal(500'000));
+        Push(7203, wallet);
     }
     void Seat(int seat, const QString& name, const Decimal& chips) {
         Push(7222, Room::SittingPlayerInfoPacket{seat, name, chips, {}});
@@ -103,6 +109,112 @@ TEST_F(SuperTenTable, ATurnOffersTheSeatsChipsAndSendsWhatIsAdded) {
     Push(10, YourActionTurnPacket{0, 0});
     EXPECT_TRUE(CanTap("checkButton"));
     EXPECT_EQ(CountSent(2), 0) << "a choice made ahead does not outlive the round it was made in";
+}
+
+/// At a turn the bar shows the group that fits the call, with its amounts; unlike poker's, a bet or raise may go up
+/// to every chip of the seat (40,000 here, with blinds of 1,000).
+TEST_F(SuperTenTable, ATurnShowsTheGroupThatFitsTheCall) {
+    struct Case {
+        const char* what;
+        int chips, already, required;
+        QStringList shown; ///< The buttons shown with their texts.
+        QString lowest;    ///< The slider's lower end, if it has one.
+    };
+    const QStringList buttons{"checkButton", "callButton", "allInButton", "oneClickButton", "sliderToggle"};
+    const std::vector<Case> cases{
+        {"nothing to call", 40'000, 0, 0, {"checkButton Check", "sliderToggle Bet"}, "1,000"},
+        {"80 to call", 40'000, 20, 100, {"callButton Call: 80", "sliderToggle Raise"}, "180"},
+        {"the raise takes every chip",
+         40'000,
+         0,
+         30'000,
+         {"callButton Call: 30,000", "oneClickButton Raise: 40,000"},
+         ""},
+        {"the call takes every chip", 40'000, 0, 40'000, {"allInButton Call: 40,000"}, ""},
+        {"no more than a blind", 1000, 0, 0, {"checkButton Check", "oneClickButton Bet: 1,000"}, ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Deal();
+        Push(7202, Room::UpdateSittingChipsPacket{3, each.chips});
+        Push(10, YourActionTurnPacket{each.already, each.required});
+        EXPECT_EQ(ShownWithTexts(buttons), each.shown);
+        if (!each.lowest.isEmpty()) {
+            Tap("sliderToggle");
+            EXPECT_EQ(Text("sliderPanel/amountText"), each.lowest);
+            Tap("maxButton");
+            EXPECT_EQ(LastSent(4).AsDecimal(), Decimal(each.chips)) << "up to the seat's chips";
+        } else {
+            Tap("foldButton");
+        }
+        Push(18);
+    }
+}
+
+/// The sit-down dialog steps by the table's own step, 10 at "casual", thousandths of a dollar at "usd", runs to the
+/// wallet where the room has no maximum, and sends what it shows.
+TEST_F(SuperTenTable, TheSitDownDialogStepsByTheTablesStep) {
+    struct Case {
+        const char* agent;
+        QString minimum, maximum;
+        Decimal wallet;
+        QString limit;     ///< The maximum as shown.
+        QStringList steps; ///< At opening, after a press of the plus button, and at the slider's top.
+        QString sent;
+    };
+    const std::vector<Case> cases{
+        {"casual", "1000", "0", 2000, "NO LIMIT", {"1,000", "1,010", "2,000"}, "2000"},
+        {"usd", "10", "100", *Decimal::Parse(QString("25.5")), "100", {"10.00", "11.00", "25.50"}, "25.5"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.agent);
+        Join(each.agent, {{"a", each.minimum}, {"b", each.maximum}}, each.wallet);
+        Tap("sitButton2");
+        ASSERT_TRUE(IsShown("sitDownDialog"));
+        EXPECT_EQ(Text("sitDownDialog/maximumText"), each.limit);
+        QStringList steps{Text("sitDownDialog/amountField")};
+        Tap("sitDownDialog/buttonIncrease");
+        steps << Text("sitDownDialog/amountField");
+        Slide("sitDownDialog/slider", 1);
+        steps << Text("sitDownDialog/amountField");
+        EXPECT_EQ(steps, each.steps);
+        Tap("sitDownDialog/confirmButton");
+        const auto sent = LastSent(12).Read<Room::SitDownPacket>();
+        EXPECT_EQ(sent.Seat, 2);
+        EXPECT_EQ(sent.Amount, *Decimal::Parse(each.sent));
+    }
+}
+
+/// Of two notices in a row only the first shows, and its OK does what the first says: a session's end leads to the
+/// login, a lack of money only closes. The wallet shows two decimals at "usd" alone.
+TEST_F(SuperTenTable, TheFirstOfTwoNoticesStaysWithItsOwnOk) {
+    struct Case {
+        const char* agent;
+        int first, second;
+        const char* key;
+        QString leadsTo; ///< Empty: the table stays.
+        QString wallet;
+    };
+    const std::vector<Case> cases{
+        {"global", 7200, 7201, "^not_enough_chips", "", "500,000"},
+        {"usd", 7208, 7209, "^disconnected_from_server", SceneNames::Login, "500,000.00"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.key);
+        Join(each.agent);
+        EXPECT_EQ(Text("accountChips"), each.wallet);
+        Push(each.first);
+        Push(each.second);
+        EXPECT_EQ(Text("generalDialog/messageText"), Tr(each.key));
+        Tap("generalDialog/okButton");
+        if (each.leadsTo.isEmpty()) {
+            Pass(0.5s);
+            EXPECT_FALSE(IsShown("generalDialog"));
+            EXPECT_EQ(SceneName(), SceneNames::SuperTen);
+        } else {
+            UntilScene(each.leadsTo);
+        }
+    }
 }
 
 TEST_F(SuperTenTable, AThirdCardAndTheShowdownWaitForTheBetsAndAwardAPot) {
@@ -249,10 +361,10 @@ TEST_F(SuperTenTable, TheOwnCardsFadeInASecondAfterTheirDeal) {
 /// money or cards, at each screen's shape and in the languages whose texts are longest or drawn in other fonts.
 TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlace) {
     constexpr double TopBar = 72;
-    // The player sits at either side of the bottom row.
-    for (const auto& [language, own] :
-         {std::pair{Language::PT, 3}, std::pair{Language::CN, 4}, std::pair{Language::TH, 3}}) {
-        SCOPED_TRACE(LanguageCode(language).toStdString());
+    // The player sits at every seat in turn, in each of the three languages.
+    for (int own = 0; own < 8; ++own) {
+        const Language language = std::array{Language::PT, Language::CN, Language::TH}[own % 3];
+        SCOPED_TRACE(LanguageCode(language).toStdString() + " at seat " + std::to_string(own));
         Localization::Instance().SetLanguage(language);
         Join();
         for (int seat = 0; seat < 8; ++seat)
@@ -265,17 +377,32 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlac
             EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisbon 2"}), "") << moment;
             Resize({1280, 720});
         };
-        for (int seat = 0; seat < 8; ++seat) {
-            Push(11, ActionTurnPacket{seat, 10, 10});
-            Push(7228, QString("GLCall;%1").arg(seat));
-            Push(15, PlayerAddBetPacket{static_cast<std::uint8_t>(seat), 0, 25'000'000});
-        }
-        Push(12);
+        // Every seat calls the same amount in turn.
+        const auto call = [this](const Decimal& amount) {
+            for (int seat = 0; seat < 8; ++seat) {
+                Push(11, ActionTurnPacket{seat, 10, 10});
+                Push(7228, QString("GLCall;%1").arg(seat));
+                Push(15, PlayerAddBetPacket{static_cast<std::uint8_t>(seat), 0, amount});
+            }
+            Push(12);
+        };
+        call(25'000'000);
         Pass(1s);
         check("with the bets out");
-        Screenshot("superten/bets-" + LanguageCode(language));
+        Screenshot(QString("superten/bets-%1-seat%2").arg(LanguageCode(language)).arg(own));
         for (int pot = 0; pot < 8; ++pot)
             Push(14, AddBetsToPotPacket{static_cast<std::uint8_t>(pot), 0, 3000, 1000});
+        Push(2);
+        Push(3, Hex("00000016"));
+        Pass(2.6s);
+        ASSERT_TRUE(IsShown("yourCards/ownCard3"));
+        check("with the pots out and the own third card");
+        Screenshot(QString("superten/pots-%1-seat%2").arg(LanguageCode(language)).arg(own));
+        call(25'000'000);
+        Pass(1s);
+        check("with the pots and the second street's bets out");
+        Screenshot(QString("superten/street-%1-seat%2").arg(LanguageCode(language)).arg(own));
+        Push(14, AddBetsToPotPacket{0, 0, 3000, 1000});
         Pass(1.5s);
         for (int seat = 0; seat < 8; ++seat)
             Push(6, HandCardPacket{static_cast<std::uint8_t>(seat), {4, 5, 6}, 8});
@@ -297,7 +424,7 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlac
                       .toStdString(),
                   "");
         check("with the winners");
-        Screenshot("superten/winners-" + LanguageCode(language));
+        Screenshot(QString("superten/winners-%1-seat%2").arg(LanguageCode(language)).arg(own));
         Push(18);
     }
     Localization::Instance().SetLanguage(Language::EN);

@@ -128,7 +128,7 @@ RoomTable {
                                      : result.topRow ? -15 : 40
 
                     // The label: the client writes its text and its colour, green for a win and red for a loss,
-                    // which is the kind of the result's badge.
+                    // and the amount is drawn in that colour on a dark pill, as the rules of the table have it.
                     Item {
                         id: amount
 
@@ -140,7 +140,8 @@ RoomTable {
                             id: label
 
                             anchors.centerIn: parent
-                            kind: amount.text.startsWith("-") ? Badge.Danger : Badge.Positive
+                            captionName: "winAmountText"
+                            textColor: amount.color
                             visible: text !== ""
                             maximumWidth: 136
                             text: amount.text

@@ -23,22 +23,22 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(200, 80), Qt.point(364, 84), Qt.point(364, -50), Qt.point(216, -40), Qt.point(-216, -40),
-            Qt.point(-364, -50), Qt.point(-364, 84), Qt.point(-200, 80)
+            Qt.point(200, 80), Qt.point(364, 84), Qt.point(350, -80), Qt.point(164, -86), Qt.point(-164, -86),
+            Qt.point(-350, -80), Qt.point(-364, 84), Qt.point(-200, 80)
         ]
     }
     Anchors {
         objectName: "potAnchors"
         points: [
-            Qt.point(0, 40), Qt.point(124, 40), Qt.point(-124, 40), Qt.point(0, -44), Qt.point(124, -44),
-            Qt.point(-124, -44), Qt.point(248, 40), Qt.point(-248, 40)
+            Qt.point(0, 36), Qt.point(124, 36), Qt.point(-124, 36), Qt.point(0, -36), Qt.point(124, -36),
+            Qt.point(-124, -36), Qt.point(110, 244), Qt.point(-110, 244)
         ]
     }
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(262, 40), Qt.point(362, 104), Qt.point(362, -96), Qt.point(95, -190), Qt.point(-95, -190),
-            Qt.point(-362, -96), Qt.point(-362, 104), Qt.point(-262, 40)
+            Qt.point(38, 142), Qt.point(355, 2), Qt.point(355, 2), Qt.point(110, -190), Qt.point(-110, -190),
+            Qt.point(-355, 2), Qt.point(-355, 2), Qt.point(-38, 142)
         ]
     }
 
@@ -66,8 +66,8 @@ RoomTable {
     Item {
         objectName: "yourCards"
         z: 30
-        width: 200
-        height: 130
+        width: 170
+        height: 126
 
         Repeater {
             model: 3
@@ -76,10 +76,10 @@ RoomTable {
                 required property int index
 
                 objectName: "ownCard" + (index + 1)
-                x: 100 + (index - 1) * 62 - width / 2
+                x: 85 + (index - 1) * 40 - width / 2
                 y: 0
-                width: 86
-                height: 120
+                width: 90
+                height: 126
                 visible: false
                 name: "cards/card_back"
             }
