@@ -53,6 +53,14 @@ public:
                 Jackpot.append(Box(*item));
             if (!PictureOf(*item).isEmpty())
                 Pictures.append({Box(*item), PictureOf(*item)});
+            if (const QQuickItem* seat = CardRoomSeatOf(*item)) {
+                if (IsA(*item, "SeatPlate"))
+                    Plates.append({seat, Box(*item)});
+                else if (name.startsWith("Status_"))
+                    Statuses.append({seat, Box(*item), name});
+                else if (name == "StatusUnderlay" && Layout::Paints(*item))
+                    Underlays.append(seat);
+            }
             if (IsTableThing(*item))
                 TableThings.append({Box(*item), Layout::Describe(*item)});
         }
@@ -108,12 +116,30 @@ public:
     QList<const QQuickItem*> Buttons;
     QList<const QQuickItem*> PreTurn;
     QList<std::pair<QRectF, QString>> Pictures;
+    /// At the card rooms' seats: each seat's plate, each status shown with its seat, and the seats whose status slot
+    /// draws its pill.
+    struct SeatPart {
+        const QQuickItem* Seat;
+        QRectF Box;
+        QString Name;
+    };
+    QList<SeatPart> Plates;
+    QList<SeatPart> Statuses;
+    QList<const QQuickItem*> Underlays;
     /// What lies on the felt and may not enter the bottom band's places: seats, panels, cards and tiles.
     QList<std::pair<QRectF, QString>> TableThings;
 
 private:
     [[nodiscard]] QRectF Box(const QQuickItem& item) const {
         return _canvas.mapRectFromItem(&item, QRectF(0, 0, item.width(), item.height()));
+    }
+
+    static const QQuickItem* CardRoomSeatOf(const QQuickItem& item) {
+        for (const QQuickItem* above = item.parentItem(); above != nullptr; above = above->parentItem()) {
+            if (IsA(*above, "RoomSeat"))
+                return above;
+        }
+        return nullptr;
     }
 
     static bool IsInBars(const QQuickItem& item) {
@@ -236,6 +262,28 @@ void ExpectOneLook(const Chrome& chrome, const std::string& size, double middle)
     }
 }
 
+/// At the card rooms each status stands nearer its own seat's plate than any other, as one badge: the slot's pill is
+/// drawn under the reserved countdown alone.
+void ExpectOwnStatuses(const Chrome& chrome, const std::string& size) {
+    for (const Chrome::SeatPart& status : chrome.Statuses) {
+        const auto own = std::ranges::find(chrome.Plates, status.Seat, &Chrome::SeatPart::Seat);
+        ASSERT_NE(own, chrome.Plates.end());
+        for (const Chrome::SeatPart& plate : chrome.Plates) {
+            if (plate.Seat == status.Seat)
+                continue;
+            EXPECT_LT(Gap(status.Box, own->Box), Gap(status.Box, plate.Box))
+                << status.Name.toStdString() << " " << Describe({status.Box}) << "stands nearer the plate at "
+                << Describe({plate.Box}) << "than its own at " << Describe({own->Box}) << size;
+        }
+    }
+    for (const QQuickItem* seat : chrome.Underlays) {
+        const bool reserved = std::ranges::any_of(chrome.Statuses, [&](const Chrome::SeatPart& status) {
+            return status.Seat == seat && status.Name == "Status_Reserved";
+        });
+        EXPECT_TRUE(reserved) << seat->objectName().toStdString() << " draws its status pill round a badge" << size;
+    }
+}
+
 /// Checks the chrome at one size of screen: the top bar's parts at the screen's top, the same at every table, and the
 /// bottom band's at its bottom.
 void ExpectChrome(AppDriver& app, QSize screen, Band band) {
@@ -260,6 +308,7 @@ void ExpectChrome(AppDriver& app, QSize screen, Band band) {
         });
     ExpectClearBand(chrome, size);
     ExpectOneLook(chrome, size, middle);
+    ExpectOwnStatuses(chrome, size);
     const std::optional<QRectF> main = chrome.MainAction();
     if (!band.ShowsAction)
         return;
