@@ -61,6 +61,12 @@ public:
                 else if (name == "StatusUnderlay" && Layout::Paints(*item))
                     Underlays.append(seat);
             }
+            if (const QQuickItem* seat = DominoSeatOf(*item); seat != nullptr && name == "chips") {
+                if (const QRectF painted = PaintedBox(*item); !painted.isEmpty())
+                    Bets.append({seat, painted, Layout::Describe(*item)});
+            }
+            if (const Kind kind = KindOf(*item); kind == Kind::Card || kind == Kind::Tile)
+                Pieces.append(Box(*item));
             if (IsTableThing(*item))
                 TableThings.append({Box(*item), Layout::Describe(*item)});
         }
@@ -126,6 +132,9 @@ public:
     QList<SeatPart> Plates;
     QList<SeatPart> Statuses;
     QList<const QQuickItem*> Underlays;
+    /// At the domino family's seats: each bet that is drawn, and every card and tile shown.
+    QList<SeatPart> Bets;
+    QList<QRectF> Pieces;
     /// What lies on the felt and may not enter the bottom band's places: seats, panels, cards and tiles.
     QList<std::pair<QRectF, QString>> TableThings;
 
@@ -137,6 +146,24 @@ private:
     static const QQuickItem* CardRoomSeatOf(const QQuickItem& item) {
         for (const QQuickItem* above = item.parentItem(); above != nullptr; above = above->parentItem()) {
             if (IsA(*above, "RoomSeat"))
+                return above;
+        }
+        return nullptr;
+    }
+
+    /// What the item's shown parts paint, on the canvas: a text as wide as its letters.
+    [[nodiscard]] QRectF PaintedBox(QQuickItem& item) const {
+        QRectF box;
+        for (QQuickItem* part : Descendants(item)) {
+            if (CanBeSeen(*part) && Layout::Paints(*part))
+                box |= _canvas.mapRectFromItem(part, Layout::DrawnArea(*part));
+        }
+        return box;
+    }
+
+    static const QQuickItem* DominoSeatOf(const QQuickItem& item) {
+        for (const QQuickItem* above = item.parentItem(); above != nullptr; above = above->parentItem()) {
+            if (IsA(*above, "DominoSeat"))
                 return above;
         }
         return nullptr;
@@ -284,6 +311,15 @@ void ExpectOwnStatuses(const Chrome& chrome, const std::string& size) {
     }
 }
 
+/// The domino family's seats put their bets beside their own cards or tiles, on none of them.
+void ExpectBetsBesideHands(const Chrome& chrome, const std::string& size) {
+    for (const Chrome::SeatPart& bet : chrome.Bets) {
+        SCOPED_TRACE(bet.Name.toStdString() + " " + Describe({bet.Box}) + size);
+        for (const QRectF& piece : chrome.Pieces)
+            EXPECT_FALSE(Overlap(bet.Box, piece)) << "lies on the card or tile at " << Describe({piece});
+    }
+}
+
 /// Checks the chrome at one size of screen: the top bar's parts at the screen's top, the same at every table, and the
 /// bottom band's at its bottom.
 void ExpectChrome(AppDriver& app, QSize screen, Band band) {
@@ -309,6 +345,7 @@ void ExpectChrome(AppDriver& app, QSize screen, Band band) {
     ExpectClearBand(chrome, size);
     ExpectOneLook(chrome, size, middle);
     ExpectOwnStatuses(chrome, size);
+    ExpectBetsBesideHands(chrome, size);
     const std::optional<QRectF> main = chrome.MainAction();
     if (!band.ShowsAction)
         return;
