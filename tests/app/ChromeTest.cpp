@@ -55,18 +55,20 @@ public:
                 Pictures.append({Box(*item), PictureOf(*item)});
             if (const QQuickItem* seat = CardRoomSeatOf(*item)) {
                 if (IsA(*item, "SeatPlate"))
-                    Plates.append({seat, Box(*item)});
+                    Plates.append({seat, Box(*item), name, name});
                 else if (name.startsWith("Status_"))
-                    Statuses.append({seat, Box(*item), name});
+                    Statuses.append({seat, Box(*item), name, name});
                 else if (name == "StatusUnderlay" && Layout::Paints(*item))
                     Underlays.append(seat);
             }
             if (const QQuickItem* seat = DominoSeatOf(*item); seat != nullptr && name == "chips") {
                 if (const QRectF painted = PaintedBox(*item); !painted.isEmpty())
-                    Bets.append({seat, painted, Layout::Describe(*item)});
+                    Bets.append({seat, painted, Layout::Describe(*item), name});
             }
             if (const Kind kind = KindOf(*item); kind == Kind::Card || kind == Kind::Tile)
                 Pieces.append(Box(*item));
+            if (IsA(*item, "RoomLine") && !Layout::TextOf(*item).isEmpty())
+                RoomLines.append({nullptr, PaintedBox(*item), Layout::TextOf(*item), name});
             if (IsTableThing(*item))
                 TableThings.append({Box(*item), Layout::Describe(*item)});
         }
@@ -128,7 +130,10 @@ public:
         const QQuickItem* Seat;
         QRectF Box;
         QString Name;
+        QString ObjectName;
     };
+    /// The top bar's lines about the room, with the text and the box that each paints.
+    QList<SeatPart> RoomLines;
     QList<SeatPart> Plates;
     QList<SeatPart> Statuses;
     QList<const QQuickItem*> Underlays;
@@ -320,6 +325,27 @@ void ExpectBetsBesideHands(const Chrome& chrome, const std::string& size) {
     }
 }
 
+/// The round's number reads alike at every table that shows it: named, and right after the commission notice.
+void ExpectRoomLines(const Chrome& chrome, const std::string& size) {
+    const QString named = Tr("^game_id");
+    for (const Chrome::SeatPart& line : chrome.RoomLines) {
+        if (!line.ObjectName.startsWith("gameId"))
+            continue;
+        SCOPED_TRACE(line.Name.toStdString() + " " + Describe({line.Box}) + size);
+        const bool hasName =
+            line.Name.startsWith(named) || std::ranges::any_of(chrome.RoomLines, [&](const Chrome::SeatPart& before) {
+                return before.Name == named && std::abs(before.Box.center().y() - line.Box.center().y()) < 4 &&
+                       std::abs(line.Box.left() - before.Box.right()) < 4;
+            });
+        EXPECT_TRUE(hasName) << "the number is not named \"" << named.toStdString() << "\"";
+        for (const Chrome::SeatPart& commission : chrome.RoomLines) {
+            if (commission.ObjectName != "tableCommission" || commission.Box.right() >= line.Box.left())
+                continue;
+            EXPECT_LT(line.Box.left() - commission.Box.right(), 40) << "far from the commission notice";
+        }
+    }
+}
+
 /// Checks the chrome at one size of screen: the top bar's parts at the screen's top, the same at every table, and the
 /// bottom band's at its bottom.
 void ExpectChrome(AppDriver& app, QSize screen, Band band) {
@@ -346,6 +372,7 @@ void ExpectChrome(AppDriver& app, QSize screen, Band band) {
     ExpectOneLook(chrome, size, middle);
     ExpectOwnStatuses(chrome, size);
     ExpectBetsBesideHands(chrome, size);
+    ExpectRoomLines(chrome, size);
     const std::optional<QRectF> main = chrome.MainAction();
     if (!band.ShowsAction)
         return;
