@@ -53,7 +53,7 @@ public:
                 Jackpot.append(Box(*item));
             if (!PictureOf(*item).isEmpty())
                 Pictures.append({Box(*item), PictureOf(*item)});
-            if (const QQuickItem* seat = CardRoomSeatOf(*item)) {
+            if (const QQuickItem* seat = Holder(*item, "RoomSeat")) {
                 if (IsA(*item, "SeatPlate"))
                     Plates.append({seat, Box(*item), name, name});
                 else if (name.startsWith("Status_"))
@@ -61,7 +61,7 @@ public:
                 else if (name == "StatusUnderlay" && Layout::Paints(*item))
                     Underlays.append(seat);
             }
-            if (const QQuickItem* seat = DominoSeatOf(*item); seat != nullptr && name == "chips") {
+            if (const QQuickItem* seat = Holder(*item, "DominoSeat"); seat != nullptr && name == "chips") {
                 if (const QRectF painted = PaintedBox(*item); !painted.isEmpty())
                     Bets.append({seat, painted, Layout::Describe(*item), name});
             }
@@ -148,9 +148,10 @@ private:
         return _canvas.mapRectFromItem(&item, QRectF(0, 0, item.width(), item.height()));
     }
 
-    static const QQuickItem* CardRoomSeatOf(const QQuickItem& item) {
+    /// The nearest item above it made from `qmlType`, if any.
+    static const QQuickItem* Holder(const QQuickItem& item, const char* qmlType) {
         for (const QQuickItem* above = item.parentItem(); above != nullptr; above = above->parentItem()) {
-            if (IsA(*above, "RoomSeat"))
+            if (IsA(*above, qmlType))
                 return above;
         }
         return nullptr;
@@ -164,14 +165,6 @@ private:
                 box |= _canvas.mapRectFromItem(part, Layout::DrawnArea(*part));
         }
         return box;
-    }
-
-    static const QQuickItem* DominoSeatOf(const QQuickItem& item) {
-        for (const QQuickItem* above = item.parentItem(); above != nullptr; above = above->parentItem()) {
-            if (IsA(*above, "DominoSeat"))
-                return above;
-        }
-        return nullptr;
     }
 
     static bool IsInBars(const QQuickItem& item) {
