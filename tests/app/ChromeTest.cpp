@@ -67,6 +67,10 @@ public:
             }
             if (const Kind kind = KindOf(*item); kind == Kind::Card || kind == Kind::Tile)
                 Pieces.append(Box(*item));
+            if (name == "boughtSideBets")
+                Notes.append(Box(*item->parentItem()));
+            if (IsA(*item, "SeatPlate"))
+                AllPlates.append(Box(*item));
             if (IsA(*item, "RoomLine") && !Layout::TextOf(*item).isEmpty())
                 RoomLines.append({nullptr, PaintedBox(*item), Layout::TextOf(*item), name});
             if (IsTableThing(*item))
@@ -132,6 +136,9 @@ public:
         QString Name;
         QString ObjectName;
     };
+    /// The notes of the side bets that the server took, and every seat's plate.
+    QList<QRectF> Notes;
+    QList<QRectF> AllPlates;
     /// The top bar's lines about the room, with the text and the box that each paints.
     QList<SeatPart> RoomLines;
     QList<SeatPart> Plates;
@@ -339,6 +346,16 @@ void ExpectRoomLines(const Chrome& chrome, const std::string& size) {
     }
 }
 
+/// A note on the felt keeps clear of every seat, with room to read it as a thing of its own.
+void ExpectClearNotes(const Chrome& chrome, const std::string& size) {
+    constexpr double clearance = 8;
+    for (const QRectF& note : chrome.Notes) {
+        for (const QRectF& plate : chrome.AllPlates)
+            EXPECT_GE(Gap(note, plate), clearance)
+                << "the side bets' note " << Describe({note}) << "against the seat at " << Describe({plate}) << size;
+    }
+}
+
 /// Checks the chrome at one size of screen: the top bar's parts at the screen's top, the same at every table, and the
 /// bottom band's at its bottom.
 void ExpectChrome(AppDriver& app, QSize screen, Band band) {
@@ -366,6 +383,7 @@ void ExpectChrome(AppDriver& app, QSize screen, Band band) {
     ExpectOwnStatuses(chrome, size);
     ExpectBetsBesideHands(chrome, size);
     ExpectRoomLines(chrome, size);
+    ExpectClearNotes(chrome, size);
     const std::optional<QRectF> main = chrome.MainAction();
     if (!band.ShowsAction)
         return;
