@@ -12,6 +12,8 @@ Picture {
     property alias captionName: caption.objectName
     // For a chip seen from the side, whose face is a band across it.
     property alias caption: caption
+    // How far the denomination keeps from the chip's edge, as a share of its width.
+    property real inset: 0.19
 
     width: 56
     height: width
@@ -21,7 +23,7 @@ Picture {
         id: caption
 
         anchors.fill: parent
-        anchors.margins: chip.width * 0.19
+        anchors.margins: chip.width * chip.inset
         color: Theme.surfaceSunken
         font.pixelSize: Math.max(minimumPixelSize, chip.width * 0.3)
         font.bold: true

@@ -8,6 +8,8 @@ T.Button {
 
     // A picture of the group "chips", such as "red".
     property string colour: "red"
+    // How far the denomination keeps from the edge, as a share of the width: less lets a long one be larger.
+    property real inset: 0.19
 
     implicitWidth: 80
     implicitHeight: 80
@@ -24,5 +26,6 @@ T.Button {
     contentItem: Chip {
         colour: control.colour
         text: control.text
+        inset: control.inset
     }
 }

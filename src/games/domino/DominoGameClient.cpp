@@ -204,6 +204,7 @@ void DominoGameClient::OnSeatGranted(bool roundStart) {
 }
 
 void DominoGameClient::OnUpdate() {
+    TurnSeatsToOwnSeat();
     // The player's tiles stand in their slots in the order they came.
     StandInSlots(playerCardHolder, CARD_POSX);
     // The totals stand over the player's own pairs, once the player holds all four tiles.
@@ -412,7 +413,8 @@ void DominoGameClient::BuyBonusIfChosen(int seat) {
         return;
     }
     _bonus.Disarm();
-    Feedback(Tr("^not_enough_chips_bonus"), Colour::Yellow);
+    // The table's own words, in every language.
+    Feedback(QStringLiteral("Insufficient Money To Buy Bonus."), Colour::Yellow);
 }
 
 // The player's turn.

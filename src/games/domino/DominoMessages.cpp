@@ -144,7 +144,8 @@ void DominoGameClient::BindRoundMessages() {
     }
     _client.On<TripleInt32Packet>(Op::CONFIRM_JACKPOT, [this](const TripleInt32Packet& bought) {
         tableMoney = bought.value2;
-        Feedback(Tr("^buy_bonus", {MoneyText(bought.value3)}), Colour::Green);
+        // The table's own words, in every language.
+        Feedback(QStringLiteral("Bonus Purchased ") + MoneyText(bought.value3), Colour::Green);
     });
 }
 

@@ -248,11 +248,7 @@ void DominoGameClientDominoDealer::OnUpdate() {
         _bonus.Disarm();
     // The player's own hand is shown once, at the bottom, and its seat keeps its place free meanwhile.
     const int handAtBottom = playerCardHolder.Children().empty() ? -1 : mySeatNumber;
-    // The seats turn round the felt so that the player's own stands beside the own hand.
-    if (const int ownSeat = isSitting ? mySeatNumber : -1; ownSeat != _ownSeat) {
-        Set("ownSeat", ownSeat);
-        _ownSeat = ownSeat;
-    }
+    TurnSeatsToOwnSeat();
     if (handAtBottom != _handAtBottomSeat) {
         for (int seat = 0; seat < Seats().Count(); ++seat)
             Seats()[seat].Set("handAtBottom", seat == handAtBottom);

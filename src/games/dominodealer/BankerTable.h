@@ -156,8 +156,6 @@ private:
     bool isFlipping = false;
     /// The seat whose tiles or cards lie at the bottom instead, or -1.
     int _handAtBottomSeat = -1;
-    /// The seat that stands beside the own hand, or -1.
-    int _ownSeat = -1;
     TaskGroup _payouts;
 };
 

@@ -524,6 +524,13 @@ void DominoTableBase::Feedback(const QString& text, const QColor& colour) {
     _feedback.Show();
 }
 
+void DominoTableBase::TurnSeatsToOwnSeat() {
+    if (const int ownSeat = isSitting ? mySeatNumber : -1; ownSeat != _ownSeat) {
+        Set("ownSeat", ownSeat);
+        _ownSeat = ownSeat;
+    }
+}
+
 void DominoTableBase::ShowGeneralLog(const QString& text) {
     _generalDialog.ShowMessage(text, [this] { ToLobby(); });
 }

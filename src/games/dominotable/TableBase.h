@@ -193,6 +193,9 @@ protected:
     void GameLog(const QString& text, const QColor& colour) const;
     void ShowGeneralLog(const QString& text);
     void ShowEmptyGeneralDialog(const QString& text);
+    /// Turns the seats round the felt so that the player's own seat stands beside the own hand: writes the scene's
+    /// `ownSeat`, the player's seat or -1 without one, when it changes. The seat numbers on the wire stay.
+    void TurnSeatsToOwnSeat();
     void Play(const QString& sound);
     /// The presence signal: the player is still at the table.
     void IsPlaying();
@@ -279,6 +282,7 @@ private:
     bool _isQuickSeat = false;
     bool _isReloading = false;
     int _chosenSeat = -1;
+    int _ownSeat = -1;
 };
 
 } // namespace Nimbra::DominoTable

@@ -108,7 +108,8 @@ TEST_F(PokerDealerTable, TheRoomChoosesItsChips) {
     const std::vector<std::tuple<QString, QString, std::vector<int>>> cases{{"usd", "99", {12, 13, 14, 15}},
                                                                             {"usd", "100", {12, 13, 14, 15, 16}},
                                                                             {"casual", "5000", {6, 7, 8, 9, 10}},
-                                                                            {"global", "20000", {0, 1, 2}}};
+                                                                            {"global", "20000", {0, 1, 2}},
+                                                                            {"global", "100000", {0, 1, 2, 3, 4}}};
     for (const auto& [agent, maxBet, shown] : cases) {
         Join(agent, maxBet);
         Seat(2, "Ann", 1'000'000);
@@ -119,6 +120,8 @@ TEST_F(PokerDealerTable, TheRoomChoosesItsChips) {
                 seen.push_back(coin);
         }
         EXPECT_EQ(seen, shown) << agent.toStdString() << maxBet.toStdString();
+        ExpectLegibleChips(*this, seen);
+        EXPECT_EQ(LayoutFaultsOf(*this, "/coin", false), "") << "each face is legible, and the row is clear";
         EXPECT_EQ(IsShown("tableCommission"), agent != "casual");
     }
 }

@@ -175,6 +175,8 @@ TEST_F(BaccaratTable, TheRoomChoosesItsChips) {
         {"usd", "5", "250", 15, {14, 15, 16, 17, 18, 19}},   {"usd", "5", "1000", 15, {14, 15, 16, 17, 18, 19, 20}}};
     for (const auto& [agent, minBet, maxBet, chosen, shown] : cases) {
         Join(GameType::Baccarat, agent, {{"a", minBet}, {"b", maxBet}});
+        Seat(2, "Ann", 100'000'000);
+        Push(10030, Hex("01"));
         std::vector<int> seen;
         for (int coin = 0; coin < 21; ++coin) {
             if (Find(QString("coin%1").arg(coin)).IsShown())
@@ -183,6 +185,8 @@ TEST_F(BaccaratTable, TheRoomChoosesItsChips) {
                 << agent.toStdString();
         }
         EXPECT_EQ(seen, shown) << agent.toStdString() << " " << minBet.toStdString();
+        ExpectLegibleChips(*this, seen);
+        Screenshot(QString("baccarat/chips-%1-%2").arg(agent, maxBet));
         EXPECT_EQ(IsShown("tableCommission"), agent != "casual");
     }
 }
@@ -366,6 +370,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             }
             Seat(2, "Ann", 1'250'300'000);
             Push(10030, Hex("01"));
+            Push(10012, Hex("0A"));
             for (int seat = 0; seat < seats; ++seat) {
                 if (seat != 2)
                     Push(10015, Packets::PlayerDetails{seat, seat + 1, 0, 1'250'300'000, false, "Nguyễn Thị Minh Khai",

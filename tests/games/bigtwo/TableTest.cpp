@@ -76,6 +76,7 @@ TEST_F(BigTwoTable, APlayIsJudgedAgainstThisRoundsTable) {
 
     Push(10034, Hex("00000001 000005DC 00000000 00000000 00000000 FFFFFFFD 00"));
     EXPECT_EQ(Text("seat1/winLoseAmount") + Text("seat1/scoreText"), "-1,500-3");
+    EXPECT_FALSE(IsShown("handCard")) << "the hand row goes at a seat's result";
     Tap("suitButton");
     Play("");
     EXPECT_EQ(CountSent(20014), 0) << "the choice went with the cards";

@@ -81,6 +81,51 @@ TEST_F(CapsaTable, TheRowSortsAndTakesBackTheCardOfAFilledSlot) {
     EXPECT_TRUE(IsTarget(2));
 }
 
+/// The row starts at one left edge and steps by the screen's shape, wide from a width of 1.7 heights; a card placed on
+/// the board leaves its gap until the row is laid out again, and the board's reset lays it out wide on any screen.
+TEST_F(CapsaTable, TheHandRowIsLaidOutByTheScreensShapeAndKeepsAGapUntilItIsLaidOutAgain) {
+    struct Shape {
+        QSize screen;
+        double start;
+        double step;
+    };
+    constexpr double Unit = 70;
+    const auto placeOf = [this](TableController::Card card) {
+        for (const Node& node : FindAllVisible("handCard")) {
+            if (node.Get("name").toString() == card.Sprite())
+                return node.WorldPosition();
+        }
+        return Point{};
+    };
+    const auto expectRow = [&](const TableController::Cards& order, double start, double step, int skipped = -1) {
+        for (int at = 0, place = 0; at < static_cast<int>(order.size()); ++at) {
+            if (at == skipped)
+                ++place;
+            EXPECT_NEAR(placeOf(order.at(at)).X, (start + step * place++) * Unit, 1) << "card " << at;
+        }
+    };
+    for (const Shape& shape : {Shape{{1280, 720}, -8.1, 1.35}, {{1224, 720}, -8.1, 1.35}, {{960, 720}, -7.3, 1.22}}) {
+        SCOPED_TRACE(testing::Message() << shape.screen.width() << "x" << shape.screen.height());
+        JoinPlayerRoom();
+        Resize(shape.screen);
+        Deal();
+        TableController::Cards row = TableController::Sorted(Arranged);
+        expectRow(row, shape.start, shape.step);
+
+        const TableController::Card placed = row.at(2);
+        TapCards(*this, std::array{placed});
+        EXPECT_LT(Distance(placeOf(placed), Find("cardHolder0").WorldPosition()), 1);
+        row.erase(row.begin() + 2);
+        expectRow(row, shape.start, shape.step, 2);
+
+        // By rank alone, cards of one rank in the order dealt.
+        TableController::Cards byRank = Arranged;
+        std::ranges::stable_sort(byRank, {}, [](TableController::Card card) { return card.rankInNumber / 4; });
+        Tap("resetButton");
+        expectRow(byRank, -8.1, 1.35);
+    }
+}
+
 TEST_F(CapsaTable, EachChipSendsTheTotalWithinTheLimitsAndTheSeatsMoney) {
     FamilyDriver::Join(SceneNames::Capsa,
                        FamilyDriver::Welcome(GameType::CapsaDealer, {{"a", "2000"}, {"b", "50000"}}));
@@ -222,6 +267,31 @@ TEST_F(CapsaTable, HandsAreRevealedFromTheBackAndANewRoundStopsThat) {
     Push(10027);
     EXPECT_FALSE(IsShown("openCard") || IsShown("handRank0") || IsShown("winLoseAmount") || IsShown("shoot"));
     EXPECT_EQ(FramesDrawnDuring(0.1s), 0);
+}
+
+/// While a shoot plays, its ribbon stands in the shooter's status slot and its sight and hit pass under the seats, so
+/// that no name, money, picture or card is covered, at either side of the table and along it.
+TEST_F(CapsaTable, AShootCoversNoSeat) {
+    JoinPlayerRoom();
+    for (int seat = 0; seat < 4; ++seat)
+        ShowHands(seat);
+    Push(10027);
+    Pass(2.5s);
+    for (const auto& [shooter, target] : {std::pair{0, 1}, {1, 0}, {2, 3}, {3, 2}, {0, 3}, {1, 2}}) {
+        SCOPED_TRACE(testing::Message() << "seat " << shooter << " shoots at seat " << target);
+        Push(10028, Packets::DoubleInt32Packet{shooter, target});
+        const QString seat = QString("seat%1/").arg(shooter);
+        for (const auto moment : {0.6s, 0.7s}) {
+            Pass(moment);
+            ASSERT_TRUE(IsShown("shootBanner"));
+            EXPECT_LT(Distance(Find("shootBanner").WorldPosition(), Find(seat + "reservedText").WorldPosition()), 1);
+            EXPECT_EQ(SeatLayoutFaults(*this, false, {"Bali"}), "") << (moment == 0.6s ? "aiming" : "at the hit");
+            Resize({1280, 720});
+        }
+        Screenshot(QString("capsa/shoot-%1-%2").arg(shooter).arg(target));
+        Pass(0.8s);
+        EXPECT_FALSE(IsShown("shoot"));
+    }
 }
 
 TEST_F(CapsaTable, ResultsInADealerRoom) {

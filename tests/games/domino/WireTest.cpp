@@ -1,6 +1,7 @@
 // The test plays the server. Op codes are numbers and payloads bytes, written from the message tables.
 
 #include "engine/platform/Localization.h"
+#include "engine/scene/Stage.h"
 #include "framework/SceneNames.h"
 #include "framework/packets/JackpotPackets.h"
 #include "framework/packets/ValuePackets.h"
@@ -9,10 +10,12 @@
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
 #include "support/ChromePlaces.h"
+#include "support/FakeSettings.h"
 #include "support/LayoutCheck.h"
 #include "support/Timeline.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace Nimbra::Testing {
 namespace {
@@ -357,6 +360,60 @@ TEST_F(QiuQiuWire, ShownTilesAndTheirTotalsLeaveEveryPlateClear) {
                 EXPECT_FALSE(place.intersects(OnScreen(Find(QString("seat%1/profile").arg(plate)))))
                     << seat << ' ' << part << " over " << plate;
         }
+    }
+}
+
+/// Wherever the player sits, the seats turn round the felt so that the own plate stands at the lower left, the
+/// nearest to the own tiles at the bottom, and the others keep their order round it. The own tiles show both at the
+/// seat and at the bottom; leaving the seat turns the table back.
+TEST_F(QiuQiuWire, TheOwnPlateStandsBesideTheOwnTiles) {
+    const auto plateOf = [this](int seat) { return OnScreen(Find(QString("seat%1/profile").arg(seat))); };
+    const auto fill = [this](int own) {
+        for (int seat = 0; seat < 6; ++seat) {
+            if (seat != own)
+                Push(1, SeatBytes(seat, 40'000, "Bob"));
+        }
+        Step();
+    };
+    Join();
+    fill(-1);
+    std::vector<QPointF> places;
+    for (int seat = 0; seat < 6; ++seat)
+        places.push_back(plateOf(seat).center());
+    for (const int own : {0, 2, 3, 5}) {
+        SCOPED_TRACE(own);
+        Join();
+        Push(3, SeatBytes(own, Dec(50'000), "Ann"));
+        Push(1, SeatBytes(own, Dec(50'000), "Ann"));
+        fill(own);
+        for (const char* tile : {"00000005", "00000009", "00000000", "0000001B"})
+            Push(13, Hex(tile));
+        Step(2);
+        const QRectF hand = OnScreen(Find("inRound"));
+        const QPointF handsEdge(hand.left(), hand.center().y());
+        const QRectF plate = plateOf(own);
+        EXPECT_GT(hand.left(), plate.right()) << "the hand lies right of the plate";
+        EXPECT_TRUE(plate.intersects(QRectF(0, hand.top(), 1280, hand.height()))) << "in its row";
+        for (int seat = 0; seat < 6; ++seat) {
+            EXPECT_EQ(plateOf(seat).center(), places[static_cast<std::size_t>((seat - own + 6) % 6)]) << seat;
+            if (seat != own) {
+                EXPECT_LT(QLineF(plate.center(), handsEdge).length(),
+                          QLineF(plateOf(seat).center(), handsEdge).length())
+                    << "no plate stands nearer the hand than the own, but " << seat;
+            }
+        }
+        // The own tiles, face up at the seat and at the bottom.
+        for (const char* slot : {"shown0", "shown1", "shown2", "shown3"})
+            EXPECT_TRUE(IsShown(QString("seat%1/%2").arg(own).arg(slot))) << slot;
+        EXPECT_EQ(Find("playerCardHolder").Children().size(), 4U);
+        EXPECT_EQ(LayoutFaults(*this, false), "");
+        Resize({1280, 720});
+        Screenshot(QString("domino/own-seat-%1").arg(own));
+
+        // Leaving the seat turns the table back.
+        Push(4);
+        Step();
+        EXPECT_EQ(plateOf(own).center(), places[static_cast<std::size_t>(own)]);
     }
 }
 
@@ -841,25 +898,40 @@ TEST_F(QiuQiuWire, TheAwayQuestionGoesBeforeTheBuyBack) {
     }
 }
 
+/// The bonus's two notices are the table's own words, which stand as they are in every language.
 TEST_F(QiuQiuWire, TheBonusButtonGoesIdleWhenTheBonusIsDropped) {
-    Join();
-    SitWith(Dec(20'000));
-    Tap("bonusButton");
-    Tap("bonusDialog/bonusConfirm");
-    ASSERT_TRUE(Find("bonusButton").Get("armed").toBool());
-    // Less on the table than the bonus costs.
-    Push(27, Int(3) + Dec(500) + Dec(500));
-    Step();
-    EXPECT_FALSE(Find("bonusButton").Get("armed").toBool());
-    EXPECT_EQ(CountSent(11), 0);
-    EXPECT_TRUE(IsShown("jackpotFeedBack"));
+    for (const Language language : {Language::EN, Language::PT, Language::CN}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        Join();
+        SitWith(Dec(20'000));
+        Tap("bonusButton");
+        Tap("bonusDialog/bonusConfirm");
+        ASSERT_TRUE(Find("bonusButton").Get("armed").toBool());
+        // Enough on the table: the bonus is bought, and the server's answer is shown.
+        Push(27, Int(3) + Dec(10'000) + Dec(10'000));
+        Step();
+        EXPECT_EQ(CountSent(11), 1);
+        Push(24, Int(3) + Dec(9'000) + Dec(1'000));
+        Step();
+        EXPECT_TRUE(IsShown("jackpotFeedBack"));
+        EXPECT_EQ(Text("jackpotFeedBack"), "Bonus Purchased 1,000");
+        // Less on the table than the bonus costs.
+        Push(27, Int(3) + Dec(500) + Dec(500));
+        Step();
+        EXPECT_FALSE(Find("bonusButton").Get("armed").toBool());
+        EXPECT_EQ(CountSent(11), 1);
+        EXPECT_TRUE(IsShown("jackpotFeedBack"));
+        EXPECT_EQ(Text("jackpotFeedBack"), "Insufficient Money To Buy Bonus.");
 
-    // Leaving the seat and taking it again also leaves it idle.
-    Tap("bonusButton");
-    Tap("bonusDialog/bonusConfirm");
-    Push(4);
-    SitWith(Dec(20'000));
-    EXPECT_FALSE(Find("bonusButton").Get("armed").toBool());
+        // Leaving the seat and taking it again also leaves it idle.
+        Tap("bonusButton");
+        Tap("bonusDialog/bonusConfirm");
+        Push(4);
+        SitWith(Dec(20'000));
+        EXPECT_FALSE(Find("bonusButton").Get("armed").toBool());
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 TEST_F(QiuQiuWire, TheBackgroundAndTheLogoFollowTheCurrencyServer) {
@@ -898,6 +970,48 @@ TEST_F(QiuQiuWire, OtherPlayersTextIsShownAsItStands) {
         EXPECT_EQ(label.Get("text").toString(), shown);
         EXPECT_EQ(label.Get("textFormat").toInt(), Qt::PlainText) << shown.toStdString();
     }
+}
+
+/// A seat's picture, and the player's own in the account box, come from the portal: a lookup by name, then the
+/// picture at the address it answers. A lookup that fails is logged and leaves the picture as it was.
+TEST_F(QiuQiuWire, EachPictureIsLookedUpByNameAndShownWhereItBelongs) {
+    const auto colourAt = [this](const QString& path) {
+        Step();
+        const QRectF place = OnScreen(Find(path));
+        return GetStage().GetWindow().Native().grabWindow().pixelColor(place.center().toPoint());
+    };
+    const auto portrait = [](const QColor& colour) {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    };
+    const auto lookupOf = [this](const QString& name) {
+        const auto lookup = std::ranges::find_if(Http.Calls, [&name](const FakeHttpCall& call) {
+            return call.IsPending() && call.Field("userName") == name;
+        });
+        EXPECT_NE(lookup, Http.Calls.end()) << name.toStdString();
+        EXPECT_TRUE(lookup->Url().endsWith("/GDZXC"));
+        EXPECT_EQ(lookup->Form(), HttpForm({{"userName", name}, {"functionName", "Profile"}}));
+        return *lookup;
+    };
+    const FakeSettings portal;
+    Join();
+    lookupOf("Ann").Reply("https://pictures.test/ann.png");
+    Http.Last("ann.png").ReplyWithPicture(portrait(Qt::green));
+    EXPECT_EQ(colourAt("ownPicture"), Qt::green);
+
+    Push(1, SeatBytes(2, 40'000, "Bob"));
+    Push(1, SeatBytes(4, 40'000, "Cy"));
+    Step();
+    const QColor unknown = colourAt("seat4/profile/avatar");
+    EXPECT_NE(unknown, Qt::red);
+    lookupOf("Cy").Fail();
+    lookupOf("Bob").Reply("https://pictures.test/bob.png");
+    Http.Last("bob.png").ReplyWithPicture(portrait(Qt::red));
+    EXPECT_EQ(colourAt("seat2/profile/avatar"), Qt::red);
+    EXPECT_EQ(colourAt("seat4/profile/avatar"), unknown);
+    EXPECT_EQ(colourAt("ownPicture"), Qt::green);
+    EXPECT_TRUE(Logged("Failed to send, error : "));
 }
 
 TEST_F(QiuQiuWire, NeitherTheTokenNorAQuickSeatsTicketIsLogged) {

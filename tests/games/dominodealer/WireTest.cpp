@@ -785,10 +785,9 @@ TEST_F(BankerWire, AHandHintIsShownAsItStands) {
     EXPECT_EQ(Find("seat5/handRank").Get("textFormat").toInt(), Qt::PlainText);
 }
 
-/// With every seat taken and dealt, at both kinds of table and on both screens, no seat's tiles or cards cover another
-/// seat, another seat's tiles or cards, or the player's own hand.
 /// Wherever the player sits, the seats turn so that the own plate stands at the bottom, just left of the own hand;
-/// the peek's eye lies on a grip below the own tiles or cards, on none of them.
+/// the peek's eye lies on a grip below the own tiles or cards, on none of them. The thumb takes the whole cover, not
+/// the thin grip alone: the grip is its sign.
 TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
     for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
         for (const int seat : {1, 3, 4, 6}) {
@@ -804,9 +803,13 @@ TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
             EXPECT_GT(hand.left(), plate.right()) << "the hand lies right of the plate";
             EXPECT_LT(hand.left() - plate.right(), 60) << "and just beside it";
             EXPECT_TRUE(plate.intersects(QRectF(0, hand.top(), 1280, hand.height()))) << "in its row";
-            for (const char* block : {"cardBlockLeft", "cardBlockRight"}) {
+            for (const QString block : {"cardBlockLeft", "cardBlockRight"}) {
+                const QRectF grip = OnScreen(Find(block + "/face"));
                 for (const Node& card : Find("playerCardHolder").Children())
-                    EXPECT_FALSE(OnScreen(Find(QString(block) + "/face")).intersects(OnScreen(card))) << block;
+                    EXPECT_FALSE(grip.intersects(OnScreen(card))) << block.toStdString();
+                const QRectF handle = OnScreen(Find(block + "/dragArea"));
+                EXPECT_TRUE(handle.contains(OnScreen(Find(block))) && handle.contains(grip)) << block.toStdString();
+                EXPECT_GE(std::min(handle.width(), handle.height()), 60) << block.toStdString();
             }
         }
     }
@@ -1032,6 +1035,56 @@ TEST_F(BankerWire, NoticesAndEffectsShowTheirTextsForTheirTimes) {
     EXPECT_FALSE(IsShown("noDealer"));
 }
 
+/// With every seat's bet down and every hand dealt, at both kinds of table, no bet's chips or amount lie on a seat's
+/// tiles or cards.
+TEST_F(BankerWire, NoBetLiesOnTheTiles) {
+    const auto betOf = [this](int seat) {
+        const QString chips = QString("seat%1/chips/").arg(seat);
+        std::vector<QRectF> bet;
+        for (const Node& chip : Find(chips + "stack").Children())
+            bet.push_back(OnScreen(chip));
+        const QQuickItem& amount = *Find(chips + "amountText").Item();
+        bet.push_back(amount.mapRectToScene(amount.boundingRect()));
+        return bet;
+    };
+    const auto meet = [](const std::vector<QRectF>& some, const QRectF& other) {
+        return std::ranges::any_of(some, [&other](const QRectF& part) { return part.intersects(other); });
+    };
+    for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
+        for (const std::uint32_t stake : {49'000U, 1'234'500U}) {
+            SCOPED_TRACE(QString("%1 %2").arg(static_cast<int>(game)).arg(stake).toStdString());
+            Join(true, game);
+            for (const int seat : {1, 2, 4, 6, 7})
+                Push(1, SeatBytes(seat, 40'000, "Nguyễn Thị Minh Khai"));
+            OpenBetting();
+            for (int seat = 1; seat < 8; ++seat)
+                Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(stake));
+            Pass(3s);
+            for (int seat = 0; seat < 8; ++seat)
+                Push(34, Dec(static_cast<std::uint32_t>(seat)) + Dec(static_cast<std::uint32_t>(dealt)));
+            Pass(2s);
+            for (int seat = 1; seat < 8; ++seat) {
+                const std::vector<QRectF> bet = betOf(seat);
+                ASSERT_GT(bet.size(), 1U) << seat;
+                for (int other = 0; other < 8; ++other) {
+                    const Node cards = Find(QString("seat%1/cardHolder").arg(other));
+                    EXPECT_FALSE(cards.IsShown() && meet(bet, OnScreen(cards)))
+                        << "the bet of " << seat << " on the tiles of " << other;
+                    if (other > seat) {
+                        EXPECT_FALSE(
+                            std::ranges::any_of(betOf(other), [&](const QRectF& part) { return meet(bet, part); }))
+                            << "the bet of " << seat << " on the bet of " << other;
+                    }
+                }
+            }
+            Screenshot(
+                QString(game == GameType::DominoDealer ? "dominodealer/bets-%1" : "threecard/bets-%1").arg(stake));
+        }
+    }
+}
+
+/// With every seat taken and dealt, at both kinds of table and on both screens, no seat's tiles or cards cover another
+/// seat, another seat's tiles or cards, or the player's own hand.
 TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
     for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
         Join(true, game);

@@ -8,6 +8,8 @@
 
 #include <QRectF>
 
+#include <optional>
+
 namespace Nimbra::Testing {
 
 /// Cards by rank and suit, as in "Ad Tc 2s". With `twosAreHigh` they are numbered as in Big Two.
@@ -66,11 +68,41 @@ inline TableController::Cards RowOnScreen(const Driver& table, int lowest = 0, d
     return {row.begin(), row.end()};
 }
 
-/// The layout's faults that name a seat, at each of the three shapes of screen: the chip row and the other controls
-/// of the bottom band are read by their own tests.
-inline std::string SeatLayoutFaults(Driver& table, bool checksEnglish, const QStringList& sitesOwn) {
+/// The layout's faults that name a part whose path holds `part`, at each of the three shapes of screen.
+inline std::string LayoutFaultsOf(Driver& table, const QString& part, bool checksEnglish,
+                                  const QStringList& sitesOwn = {}) {
     const QStringList lines = QString::fromStdString(LayoutFaults(table, checksEnglish, sitesOwn)).split(u'\n');
-    return lines.filter("/seat").join(u'\n').toStdString();
+    return lines.filter(part).join(u'\n').toStdString();
+}
+
+/// The chips `shown` at the betting time, by number: each face is drawn at least 20 high and uncovered, and the row
+/// lies clear of the clear button and the auto-bet toggle, one chip beside the next.
+inline void ExpectLegibleChips(Driver& table, const std::vector<int>& shown) {
+    EXPECT_EQ(LayoutFaultsOf(table, "/coin", false), "");
+    table.Resize({1280, 720});
+    const auto placeOf = [&table](const QString& path) {
+        const Node node = table.Find(path);
+        const Point centre = node.WorldPosition();
+        const Size size = node.GetSize();
+        return QRectF(centre.X - size.Width / 2, centre.Y - size.Height / 2, size.Width, size.Height);
+    };
+    std::optional<QRectF> last;
+    for (const int number : shown) {
+        const QString coin = QString("coin%1").arg(number);
+        const QRectF place = placeOf(coin);
+        for (const char* other : {"clearBetButton", "autoBetCheckBox"})
+            EXPECT_FALSE(place.intersects(placeOf(other))) << coin.toStdString() << " on " << other;
+        if (last) {
+            EXPECT_GE(place.left(), last->right()) << coin.toStdString();
+        }
+        last = place;
+    }
+}
+
+/// The layout's faults that name a seat: the chip row and the other controls of the bottom band are read by their own
+/// tests.
+inline std::string SeatLayoutFaults(Driver& table, bool checksEnglish, const QStringList& sitesOwn) {
+    return LayoutFaultsOf(table, "/seat", checksEnglish, sitesOwn);
 }
 
 /// A table of the family at which the test plays the server. The player is "Ann", with user id 7 and token "tk".

@@ -20,7 +20,9 @@ FamilyTable {
     feltY: -4
     logoY: 30
     showsLogo: false
-    timerX: 0
+    // Over the head of the table, or beside a player banker who sits there: between the banker's result and the slot of
+    // the top seat on the right.
+    timerX: hasBanker ? 280 : 0
     timerY: 250
     chatEnabled: !betting.visible
 

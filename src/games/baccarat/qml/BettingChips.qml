@@ -17,11 +17,13 @@ Item {
     anchors.fill: parent
     visible: false
 
-    component Coin: ChipButton { width: 70; height: 70; visible: false }
+    // Large enough for a face such as "500K" at the smallest legible size, on the chip's inner disc, and seven of
+    // them fit between the clear button and the auto-bet toggle.
+    component Coin: ChipButton { width: 76; height: 76; visible: false; inset: 0.17 }
 
     Row {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
-        spacing: Theme.spacingSmall
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+        spacing: 4
 
         Repeater {
             model: panel.coinCount

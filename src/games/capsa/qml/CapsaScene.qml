@@ -12,6 +12,9 @@ FamilyTable {
     logoY: 2
     chatEnabled: !betting.visible
 
+    // Where a seat's shoot plays: above the felt, below every seat.
+    Item { objectName: "shootLayer"; anchors.fill: parent }
+
     CapsaSeat { objectName: "seat0"; cx: 552; cy: 180; showsCards: !board.visible }
     CapsaSeat { objectName: "seat1"; cx: 552; cy: -84; showsCards: !board.visible }
     CapsaSeat { objectName: "seat2"; cx: -552; cy: -84; showsCards: !board.visible }

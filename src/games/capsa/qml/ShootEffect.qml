@@ -2,12 +2,12 @@ import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
 
-// The parts of a Shoot, which places and moves them.
+// The parts of a Shoot, which places and moves them. It lies under the seats: the ribbon in the shooting seat's status
+// slot, the hit behind the target's plate.
 Item {
     objectName: "shoot"
-    z: 46
 
-    Banner { objectName: "shootBanner"; width: 164; height: 44; text: qsTr("^capsa_shoot") }
+    Banner { objectName: "shootBanner"; width: 148; height: 36; text: qsTr("^capsa_shoot") }
     Rectangle {
         objectName: "sight"
         width: 110

@@ -6,7 +6,8 @@
 namespace Nimbra::Capsa {
 
 Seat::Seat(Component& parent, const QString& path, TableController::TableManager& table)
-    : SeatView(parent, path, table), _arrangement(*this, table.audioSource), _shootAudio(table.Services.Audio) {
+    : SeatView(parent, path, table), _arrangement(*this, table.audioSource), _shootAudio(table.Services.Audio),
+      _shootLayer(parent, "shootLayer") {
     _arrangement.OnRowShown.Subscribe(*this, &Seat::ShowRank);
     for (int index = 0; index < _challengeButtons.Count(); ++index)
         _challengeButtons[index].OnClick.Subscribe(*this, [this, index] { OnChallenge.Raise(index); });
@@ -77,7 +78,7 @@ void Seat::RemoveCards() {
 }
 
 void Seat::TembusAnimation(const Seat& target) {
-    _shoots.Spawn(Parent())->Play(WorldPosition(), target.WorldPosition(), &_shootAudio);
+    _shoots.Spawn(_shootLayer)->Play(StatusPlace(), WorldPosition(), target.WorldPosition(), &_shootAudio);
 }
 
 void Seat::Restart() {

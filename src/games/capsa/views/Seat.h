@@ -54,6 +54,8 @@ private:
     Template<Shoot> _shoots{*this, "tembusTemplate"};
     /// The shoot is heard even when the table's sounds are muted.
     AudioSource _shootAudio;
+    /// Under every seat, so that the hit lies behind the target's plate.
+    Node _shootLayer;
 };
 
 } // namespace Nimbra::Capsa

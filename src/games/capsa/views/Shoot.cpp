@@ -10,8 +10,8 @@ constexpr Seconds Half = 1s;
 
 } // namespace
 
-Routine Shoot::Play(Point from, Point to, AudioSource* audio) {
-    _banner.SetWorldPosition(from);
+Routine Shoot::Play(Point banner, Point from, Point to, AudioSource* audio) {
+    _banner.SetWorldPosition(banner);
     _sight.SetWorldPosition(from);
     _hit.SetWorldPosition(to);
     MoveInWorld(_sight, to, Half * 0.8, Ease::InOutSine);

@@ -5,12 +5,13 @@
 
 namespace Nimbra::Capsa {
 
-/// A sight that travels from the shooter to the target, and the hit: ShootEffect.qml. It removes itself.
+/// A sight that travels from the shooter to the target, and the hit: ShootEffect.qml. The ribbon stands in the
+/// shooter's status slot, `banner`. It removes itself.
 class Shoot : public Component {
 public:
     using Component::Component;
 
-    Routine Play(Point from, Point to, AudioSource* audio);
+    Routine Play(Point banner, Point from, Point to, AudioSource* audio);
 
 private:
     Node _banner{*this, "shootBanner"};

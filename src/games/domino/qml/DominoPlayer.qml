@@ -17,12 +17,27 @@ DominoFrame {
     // beside the picture, on the outer side and over the name at the lower and the top seats, and over the tiles at
     // the side seats; the lower seats stand far enough in for it. The top seats' tiles lie low enough under their
     // plates for the pair totals to stand between the two.
-    DominoSeat { objectName: "seat0"; resultSide: -1; resultBottom: 82; cx: -440; cy: -100; tilesX: 165; tilesY: 10; chipsX: 150; chipsY: -95 }
-    DominoSeat { objectName: "seat1"; resultSide: 1; resultBottom: 36; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 80 }
-    DominoSeat { objectName: "seat2"; resultSide: -1; resultBottom: 82; cx: -220; cy: 190; tilesX: 0; tilesY: 134; chipsX: 130; chipsY: 60 }
-    DominoSeat { objectName: "seat3"; resultSide: 1; resultBottom: 82; cx: 220; cy: 190; tilesX: 0; tilesY: 134; chipsX: -130; chipsY: 60 }
-    DominoSeat { objectName: "seat4"; resultSide: -1; resultBottom: 36; cx: 540; cy: 90; tilesX: -160; tilesY: 0; chipsX: -150; chipsY: 80 }
-    DominoSeat { objectName: "seat5"; resultSide: 1; resultBottom: 82; cx: 440; cy: -100; tilesX: -165; tilesY: 10; chipsX: -150; chipsY: -95 }
+    // The six places round the felt, from the lower left clockwise. The seats turn round them so that the player's
+    // own seat stands at the lower left (place 0), its tiles just left of the own hand: `turn` is how many places the
+    // seats have moved on. Code writes `ownSeat`, the player's seat, or -1 without one.
+    property int ownSeat: -1
+    readonly property int ownPlace: 0
+    readonly property int turn: ownSeat < 0 ? 0 : (ownPlace - ownSeat + 6) % 6
+    readonly property list<SeatPlace> places: [
+        SeatPlace { resultSide: -1; resultBottom: 82; cx: -440; cy: -100; tilesX: 165; tilesY: 10; chipsX: 150; chipsY: -95 },
+        SeatPlace { resultSide: 1; resultBottom: 36; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 80 },
+        SeatPlace { resultSide: -1; resultBottom: 82; cx: -220; cy: 190; tilesX: 0; tilesY: 134; chipsX: 130; chipsY: 60 },
+        SeatPlace { resultSide: 1; resultBottom: 82; cx: 220; cy: 190; tilesX: 0; tilesY: 134; chipsX: -130; chipsY: 60 },
+        SeatPlace { resultSide: -1; resultBottom: 36; cx: 540; cy: 90; tilesX: -160; tilesY: 0; chipsX: -150; chipsY: 80 },
+        SeatPlace { resultSide: 1; resultBottom: 82; cx: 440; cy: -100; tilesX: -165; tilesY: 10; chipsX: -150; chipsY: -95 }
+    ]
+
+    DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 6] }
+    DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 6] }
+    DominoSeat { objectName: "seat2"; place: table.places[(2 + table.turn) % 6] }
+    DominoSeat { objectName: "seat3"; place: table.places[(3 + table.turn) % 6] }
+    DominoSeat { objectName: "seat4"; place: table.places[(4 + table.turn) % 6] }
+    DominoSeat { objectName: "seat5"; place: table.places[(5 + table.turn) % 6] }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 150; width: 1; height: 1 }
 

@@ -35,14 +35,14 @@ DominoFrame {
     readonly property int ownPlace: 6
     readonly property int turn: ownSeat < 0 ? 0 : (ownPlace - ownSeat + 8) % 8
     readonly property list<SeatPlace> places: [
-        SeatPlace { resultSide: -1; resultY: 34; cx: -480; cy: 185; tilesX: 160; tilesY: 0; chipsX: 170; chipsY: 105 },
-        SeatPlace { resultSide: 1; resultY: 34; cx: -160; cy: 185; tilesY: 135; chipsX: 125; chipsY: 85 },
-        SeatPlace { resultSide: -1; resultY: 34; cx: 160; cy: 185; tilesY: 135; chipsX: -125; chipsY: 85 },
-        SeatPlace { resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -160; tilesY: 0; chipsX: -170; chipsY: 105 },
-        SeatPlace { resultY: 146; cx: 555; cy: 0; tilesX: -145; tilesY: -20; chipsX: -250; chipsY: -20 },
-        SeatPlace { resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -130; chipsY: -95 },
-        SeatPlace { resultSide: -1; resultY: 34; winAmountY: 144; cx: -420; cy: -165; tilesX: 165; tilesY: 10; chipsX: 130; chipsY: -95 },
-        SeatPlace { resultY: 146; cx: -555; cy: 0; tilesX: 145; tilesY: -20; chipsX: 250; chipsY: -20 }
+        SeatPlace { resultSide: -1; resultY: 34; cx: -480; cy: 185; tilesX: 150; tilesY: -5; chipsX: 170; chipsY: 82 },
+        SeatPlace { resultSide: 1; resultY: 34; cx: -180; cy: 185; tilesY: 135; chipsX: 125; chipsY: 85 },
+        SeatPlace { resultSide: -1; resultY: 34; cx: 180; cy: 185; tilesY: 135; chipsX: -125; chipsY: 85 },
+        SeatPlace { resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -150; tilesY: -5; chipsX: -170; chipsY: 82 },
+        SeatPlace { resultY: 146; cx: 555; cy: 0; tilesX: -145; tilesY: -20; chipsX: -270; chipsY: -10 },
+        SeatPlace { resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -130; chipsY: -89 },
+        SeatPlace { resultSide: -1; resultY: 34; winAmountY: 144; cx: -420; cy: -165; tilesX: 165; tilesY: 10; chipsX: 130; chipsY: -89 },
+        SeatPlace { resultY: 146; cx: -555; cy: 0; tilesX: 145; tilesY: -20; chipsX: 270; chipsY: -10 }
     ]
 
     DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }

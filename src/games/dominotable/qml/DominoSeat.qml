@@ -27,7 +27,7 @@ Place {
     property int resultSide: place ? place.resultSide : 0
     property real resultY: place ? place.resultY : tilesAbove ? 4 : 52
     // Where the bubble's bottom stands instead, when it grows upwards from there, as a held seat's two lines do.
-    property real resultBottom: NaN
+    property real resultBottom: place ? place.resultBottom : NaN
     property real winAmountY: place ? place.winAmountY : tilesAbove ? 40 : -30
     // The player's own hand lies at the bottom of the table, and only there, in `handPlace`; its total and its name
     // then stand above it rather than at an empty place by the seat.
@@ -140,10 +140,11 @@ Place {
         height: 0
 
         Item { objectName: "stack"; anchors.centerIn: parent; width: 0; height: 0 }
+        // Just under the pile's lowest chip, so that three seats' bets stand one above another beside the side seats.
         Caption {
             objectName: "amountText"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 14
+            y: 10
             width: 150
             visible: false
             color: Theme.goldLight

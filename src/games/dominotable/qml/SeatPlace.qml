@@ -13,5 +13,7 @@ QtObject {
     // Where the result bubble stands: over the seat (0), or beside the picture, to its left (-1) or right (1).
     property int resultSide: 0
     property real resultY: 52
+    // Where the bubble's bottom stands instead, when it grows upwards from there, as a held seat's two lines do.
+    property real resultBottom: NaN
     property real winAmountY: -30
 }

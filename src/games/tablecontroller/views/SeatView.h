@@ -42,6 +42,8 @@ public:
     void SetSeatButton();
     /// Starts the reserved countdown, in place of one that is running, or ends it.
     void SetReservedText(bool activate, int duration = ReservedSeconds);
+    /// The middle of the slot where the seat's status and result stand, on the canvas.
+    Point StatusPlace() const { return _reservedText.WorldPosition(); }
     void CreateChatBubble(const QString& text);
     /// Replaces the seat's emoji. An unknown number shows nothing.
     void CreateEmoji(int emojiNumber);
