@@ -61,12 +61,6 @@ public:
                 else if (name == "StatusUnderlay" && Layout::Paints(*item))
                     Underlays.append(seat);
             }
-            if (const QQuickItem* seat = Holder(*item, "DominoSeat"); seat != nullptr && name == "chips") {
-                if (const QRectF painted = PaintedBox(*item); !painted.isEmpty())
-                    Bets.append({seat, painted, Layout::Describe(*item), name});
-            }
-            if (const Kind kind = KindOf(*item); kind == Kind::Card || kind == Kind::Tile)
-                Pieces.append(Box(*item));
             if (name == "boughtSideBets")
                 Notes.append(Box(*item->parentItem()));
             if (IsA(*item, "SeatPlate"))
@@ -144,9 +138,6 @@ public:
     QList<SeatPart> Plates;
     QList<SeatPart> Statuses;
     QList<const QQuickItem*> Underlays;
-    /// At the domino family's seats: each bet that is drawn, and every card and tile shown.
-    QList<SeatPart> Bets;
-    QList<QRectF> Pieces;
     /// What lies on the felt and may not enter the bottom band's places: seats, panels, cards and tiles.
     QList<std::pair<QRectF, QString>> TableThings;
 
@@ -316,15 +307,6 @@ void ExpectOwnStatuses(const Chrome& chrome, const std::string& size) {
     }
 }
 
-/// The domino family's seats put their bets beside their own cards or tiles, on none of them.
-void ExpectBetsBesideHands(const Chrome& chrome, const std::string& size) {
-    for (const Chrome::SeatPart& bet : chrome.Bets) {
-        SCOPED_TRACE(bet.Name.toStdString() + " " + Describe({bet.Box}) + size);
-        for (const QRectF& piece : chrome.Pieces)
-            EXPECT_FALSE(Overlap(bet.Box, piece)) << "lies on the card or tile at " << Describe({piece});
-    }
-}
-
 /// The round's number reads alike at every table that shows it: named, and right after the commission notice.
 void ExpectRoomLines(const Chrome& chrome, const std::string& size) {
     const QString named = Tr("^game_id");
@@ -381,7 +363,6 @@ void ExpectChrome(AppDriver& app, QSize screen, Band band) {
     ExpectClearBand(chrome, size);
     ExpectOneLook(chrome, size, middle);
     ExpectOwnStatuses(chrome, size);
-    ExpectBetsBesideHands(chrome, size);
     ExpectRoomLines(chrome, size);
     ExpectClearNotes(chrome, size);
     const std::optional<QRectF> main = chrome.MainAction();

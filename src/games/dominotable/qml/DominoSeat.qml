@@ -34,13 +34,6 @@ Place {
     property bool handAtBottom: false
     property Item handPlace: null
     readonly property point handTop: handAtBottom && handPlace ? mapFromItem(handPlace, handPlace.width / 2, -8) : Qt.point(0, 0)
-    // A bet that lies in the row of the seat's tiles, beyond them, stays beyond a wider hand too (three cards rather
-    // than two tiles): its chips and amount end clear of the last card.
-    readonly property real handWidth: tileSlots * (tileWidth + tileGap) - tileGap
-    readonly property bool betBeyondHand: Math.abs(chipsY - tilesY) < tileHeight / 2 && chipsX * tilesX > 0
-                                          && Math.abs(chipsX) > Math.abs(tilesX)
-    readonly property real betX: betBeyondHand ? Math.sign(chipsX) * Math.max(Math.abs(chipsX), Math.abs(tilesX) + handWidth / 2 + 76)
-                                               : chipsX
     // The side of the plate away from the felt's centre, where the banker's mark stands: -1 left, 1 right.
     readonly property int outerSide: cx > 0 ? 1 : -1
 
@@ -92,7 +85,7 @@ Place {
         visible: !seat.handAtBottom
         x: seat.width / 2 + seat.tilesX - width / 2
         y: seat.height / 2 + seat.tilesY - height / 2
-        width: seat.handWidth
+        width: seat.tileSlots * (seat.tileWidth + seat.tileGap) - seat.tileGap
         height: seat.tileHeight
     }
     Item {
@@ -134,7 +127,7 @@ Place {
 
     Item {
         objectName: "chips"
-        x: seat.width / 2 + seat.betX
+        x: seat.width / 2 + seat.chipsX
         y: seat.height / 2 + seat.chipsY
         width: 0
         height: 0
