@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -16,6 +17,10 @@ namespace Nimbra::Testing {
 namespace {
 
 using Layout::IsA;
+using Layout::IsWithin;
+using Layout::Kind;
+using Layout::KindOf;
+using Layout::PictureOf;
 
 /// The one chrome of every table, read where the scene draws it: each part's box on the canvas, and the screen's.
 class Chrome {
@@ -34,13 +39,65 @@ public:
                 Sound.append(Box(*item));
             else if (name == "chatField" || name == "chatButton")
                 Chat.append(Box(*item));
+            else if (name == "emojiButton" || name == "emoticonButton")
+                Emoji.append(Box(*item));
             else if (IsAction(*item))
                 Actions.append(Box(*item));
+            if (IsA(*item, "ActionButton") || IsA(*item, "AheadToggle"))
+                Buttons.append(item);
+            if (IsA(*item, "AheadToggle"))
+                PreTurn.append(item);
+            if (name == "bonusButton")
+                Bonus.append(Box(*item));
+            if (IsA(*item, "JackpotPill"))
+                Jackpot.append(Box(*item));
+            if (!PictureOf(*item).isEmpty())
+                Pictures.append({Box(*item), PictureOf(*item)});
+            if (const QQuickItem* seat = Holder(*item, "RoomSeat")) {
+                if (IsA(*item, "SeatPlate"))
+                    Plates.append({seat, Box(*item), name, name});
+                else if (name.startsWith("Status_"))
+                    Statuses.append({seat, Box(*item), name, name});
+                else if (name == "StatusUnderlay" && Layout::Paints(*item))
+                    Underlays.append(seat);
+            }
+            if (name == "boughtSideBets")
+                Notes.append(Box(*item->parentItem()));
+            if (IsA(*item, "SeatPlate"))
+                AllPlates.append(Box(*item));
+            if (IsA(*item, "RoomLine") && !Layout::TextOf(*item).isEmpty())
+                RoomLines.append({nullptr, PaintedBox(*item), Layout::TextOf(*item), name});
+            if (IsTableThing(*item))
+                TableThings.append({Box(*item), Layout::Describe(*item)});
         }
+        std::ranges::sort(PreTurn, {}, [this](const QQuickItem* toggle) { return Box(*toggle).x(); });
     }
 
     /// The bottom band's middle line: the lowest 88, less 8 at the screen's edge.
     [[nodiscard]] double BandMiddle() const { return Screen.bottom() - 8 - 36; }
+
+    /// The bottom band's place for chat and emoji: as high as the band, from the screen's left edge to the right end of
+    /// the last of them.
+    [[nodiscard]] QRectF ChatPlace() const {
+        QRectF place;
+        for (const QRectF& box : Chat + Emoji)
+            place |= box;
+        if (place.isEmpty())
+            return {};
+        return {QPointF(Screen.left(), Screen.bottom() - 88), QPointF(place.right(), Screen.bottom())};
+    }
+
+    /// The bottom band's place for the actions centred in it: as high as the band, from the first to the last.
+    [[nodiscard]] QRectF ActionsPlace() const {
+        QRectF place;
+        for (const QRectF& action : Actions) {
+            if (action.center().y() > Screen.bottom() - 88)
+                place |= action;
+        }
+        if (place.isEmpty())
+            return {};
+        return {QPointF(place.left(), Screen.bottom() - 88), QPointF(place.right(), Screen.bottom())};
+    }
 
     /// The action furthest right among those centred in the bottom band: the main one, by the contract.
     [[nodiscard]] std::optional<QRectF> MainAction() const {
@@ -57,11 +114,72 @@ public:
     QList<QRectF> Balance;
     QList<QRectF> Sound;
     QList<QRectF> Chat;
+    QList<QRectF> Emoji;
     QList<QRectF> Actions;
+    QList<QRectF> Bonus;
+    QList<QRectF> Jackpot;
+    /// Every button of the table's actions, and the choices made before the turn from left to right.
+    QList<const QQuickItem*> Buttons;
+    QList<const QQuickItem*> PreTurn;
+    QList<std::pair<QRectF, QString>> Pictures;
+    /// At the card rooms' seats: each seat's plate, each status shown with its seat, and the seats whose status slot
+    /// draws its pill.
+    struct SeatPart {
+        const QQuickItem* Seat;
+        QRectF Box;
+        QString Name;
+        QString ObjectName;
+    };
+    /// The notes of the side bets that the server took, and every seat's plate.
+    QList<QRectF> Notes;
+    QList<QRectF> AllPlates;
+    /// The top bar's lines about the room, with the text and the box that each paints.
+    QList<SeatPart> RoomLines;
+    QList<SeatPart> Plates;
+    QList<SeatPart> Statuses;
+    QList<const QQuickItem*> Underlays;
+    /// What lies on the felt and may not enter the bottom band's places: seats, panels, cards and tiles.
+    QList<std::pair<QRectF, QString>> TableThings;
 
 private:
     [[nodiscard]] QRectF Box(const QQuickItem& item) const {
         return _canvas.mapRectFromItem(&item, QRectF(0, 0, item.width(), item.height()));
+    }
+
+    /// The nearest item above it made from `qmlType`, if any.
+    static const QQuickItem* Holder(const QQuickItem& item, const char* qmlType) {
+        for (const QQuickItem* above = item.parentItem(); above != nullptr; above = above->parentItem()) {
+            if (IsA(*above, qmlType))
+                return above;
+        }
+        return nullptr;
+    }
+
+    /// What the item's shown parts paint, on the canvas: a text as wide as its letters.
+    [[nodiscard]] QRectF PaintedBox(QQuickItem& item) const {
+        QRectF box;
+        for (QQuickItem* part : Descendants(item)) {
+            if (CanBeSeen(*part) && Layout::Paints(*part))
+                box |= _canvas.mapRectFromItem(part, Layout::DrawnArea(*part));
+        }
+        return box;
+    }
+
+    static bool IsInBars(const QQuickItem& item) {
+        for (const QQuickItem* above = item.parentItem(); above != nullptr; above = above->parentItem()) {
+            if (above->objectName() == "topBar" || above->objectName() == "bottomBand")
+                return true;
+        }
+        return false;
+    }
+
+    /// A seat, a panel on the felt, a card or a tile; not what a dialog, a menu or the bars hold.
+    static bool IsTableThing(const QQuickItem& item) {
+        if (IsWithin(item, "ModalDialog") || IsWithin(item, "PlayNow") || IsWithin(item, "LoadingCover"))
+            return false;
+        const Kind kind = KindOf(item);
+        return IsA(item, "SeatPlate") || (IsA(item, "Panel") && !IsInBars(item)) || kind == Kind::Card ||
+               kind == Kind::Tile;
     }
 
     /// A button of the table's own actions: not the chrome's round buttons, nor a card that is tapped.
@@ -112,6 +230,114 @@ const std::map<GameType, Band> MidRoundBands = {
     {GameType::CapsaDealer, {.ShowsChat = false, .ShowsAction = false}},
 };
 
+/// Whether two boxes share more than a hairline, which rounding may give boxes that only meet.
+bool Overlap(const QRectF& a, const QRectF& b) {
+    const QRectF shared = a & b;
+    return shared.width() > 1 && shared.height() > 1;
+}
+
+/// No seat, panel, card or tile enters the bottom band's place for chat and emoji, nor that of its actions.
+void ExpectClearBand(const Chrome& chrome, const std::string& size) {
+    const std::pair<QRectF, std::string> places[] = {{chrome.ChatPlace(), "chat and emoji"},
+                                                     {chrome.ActionsPlace(), "the actions"}};
+    for (const auto& [place, what] : places) {
+        if (place.isEmpty())
+            continue;
+        for (const auto& [box, thing] : chrome.TableThings) {
+            EXPECT_FALSE(Overlap(box, place)) << thing.toStdString() << " " << Describe({box}) << "enters the place of "
+                                              << what << size << ", " << Describe({place});
+        }
+    }
+}
+
+/// Where two tables have the same control, it looks and stands the same.
+void ExpectOneLook(const Chrome& chrome, const std::string& size, double middle) {
+    // A bonus that the bottom band keeps stands after chat and emoji, on the band's middle line.
+    for (const QRectF& bonus : chrome.Bonus) {
+        SCOPED_TRACE("the bonus" + size + ": " + Describe({bonus}));
+        EXPECT_GE(bonus.left(), chrome.ChatPlace().right());
+        EXPECT_NEAR(bonus.center().y(), middle, 0.5);
+    }
+    // The choices made before the turn, from giving up to going on.
+    static const QStringList order = {"fold", "checkfold", "check", "call"};
+    QStringList shown;
+    for (const QQuickItem* toggle : chrome.PreTurn)
+        shown.append(toggle->objectName().toLower().remove("pre").remove('_'));
+    QStringList expected = order;
+    expected.removeIf([&](const QString& choice) { return !shown.contains(choice); });
+    EXPECT_EQ(shown.join(", ").toStdString(), expected.join(", ").toStdString())
+        << "the choices before the turn" << size;
+    // Red is for giving the hand up alone.
+    constexpr int danger = 2;
+    for (const QQuickItem* button : chrome.Buttons) {
+        if (button->property("kind").toInt() == danger && IsA(*button, "ActionButton")) {
+            EXPECT_TRUE(button->objectName().contains("fold", Qt::CaseInsensitive))
+                << button->objectName().toStdString() << " is red but does not fold" << size;
+        }
+    }
+    // A jackpot pill shows its trophy and no other mark.
+    for (const QRectF& pill : chrome.Jackpot) {
+        for (const auto& [box, picture] : chrome.Pictures) {
+            if (pill.contains(box.center())) {
+                EXPECT_EQ(picture.toStdString(), "icons/trophy") << "on the jackpot pill" << size;
+            }
+        }
+    }
+}
+
+/// At the card rooms each status stands nearer its own seat's plate than any other, as one badge: the slot's pill is
+/// drawn under the reserved countdown alone.
+void ExpectOwnStatuses(const Chrome& chrome, const std::string& size) {
+    for (const Chrome::SeatPart& status : chrome.Statuses) {
+        const auto own = std::ranges::find(chrome.Plates, status.Seat, &Chrome::SeatPart::Seat);
+        ASSERT_NE(own, chrome.Plates.end());
+        for (const Chrome::SeatPart& plate : chrome.Plates) {
+            if (plate.Seat == status.Seat)
+                continue;
+            EXPECT_LT(Gap(status.Box, own->Box), Gap(status.Box, plate.Box))
+                << status.Name.toStdString() << " " << Describe({status.Box}) << "stands nearer the plate at "
+                << Describe({plate.Box}) << "than its own at " << Describe({own->Box}) << size;
+        }
+    }
+    for (const QQuickItem* seat : chrome.Underlays) {
+        const bool reserved = std::ranges::any_of(chrome.Statuses, [&](const Chrome::SeatPart& status) {
+            return status.Seat == seat && status.Name == "Status_Reserved";
+        });
+        EXPECT_TRUE(reserved) << seat->objectName().toStdString() << " draws its status pill round a badge" << size;
+    }
+}
+
+/// The round's number reads alike at every table that shows it: named, and right after the commission notice.
+void ExpectRoomLines(const Chrome& chrome, const std::string& size) {
+    const QString named = Tr("^game_id");
+    for (const Chrome::SeatPart& line : chrome.RoomLines) {
+        if (!line.ObjectName.startsWith("gameId"))
+            continue;
+        SCOPED_TRACE(line.Name.toStdString() + " " + Describe({line.Box}) + size);
+        const bool hasName =
+            line.Name.startsWith(named) || std::ranges::any_of(chrome.RoomLines, [&](const Chrome::SeatPart& before) {
+                return before.Name == named && std::abs(before.Box.center().y() - line.Box.center().y()) < 4 &&
+                       std::abs(line.Box.left() - before.Box.right()) < 4;
+            });
+        EXPECT_TRUE(hasName) << "the number is not named \"" << named.toStdString() << "\"";
+        for (const Chrome::SeatPart& commission : chrome.RoomLines) {
+            if (commission.ObjectName != "tableCommission" || commission.Box.right() >= line.Box.left())
+                continue;
+            EXPECT_LT(line.Box.left() - commission.Box.right(), 40) << "far from the commission notice";
+        }
+    }
+}
+
+/// A note on the felt keeps clear of every seat, with room to read it as a thing of its own.
+void ExpectClearNotes(const Chrome& chrome, const std::string& size) {
+    constexpr double clearance = 8;
+    for (const QRectF& note : chrome.Notes) {
+        for (const QRectF& plate : chrome.AllPlates)
+            EXPECT_GE(Gap(note, plate), clearance)
+                << "the side bets' note " << Describe({note}) << "against the seat at " << Describe({plate}) << size;
+    }
+}
+
 /// Checks the chrome at one size of screen: the top bar's parts at the screen's top, the same at every table, and the
 /// bottom band's at its bottom.
 void ExpectChrome(AppDriver& app, QSize screen, Band band) {
@@ -134,6 +360,11 @@ void ExpectChrome(AppDriver& app, QSize screen, Band band) {
             EXPECT_NEAR(box.left(), 12, 0.5);
             EXPECT_NEAR(box.center().y(), middle, 0.5);
         });
+    ExpectClearBand(chrome, size);
+    ExpectOneLook(chrome, size, middle);
+    ExpectOwnStatuses(chrome, size);
+    ExpectRoomLines(chrome, size);
+    ExpectClearNotes(chrome, size);
     const std::optional<QRectF> main = chrome.MainAction();
     if (!band.ShowsAction)
         return;

@@ -56,6 +56,7 @@ Item {
     Item {
         id: topBar
 
+        objectName: "topBar"
         y: scene.screenTop
         z: 45
         width: scene.width
@@ -87,6 +88,7 @@ Item {
     Item {
         id: bottomBand
 
+        objectName: "bottomBand"
         y: scene.screenBottom - height
         z: 45
         width: scene.width

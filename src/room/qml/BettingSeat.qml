@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Nimbra.Framework
 
@@ -5,9 +7,13 @@ import Nimbra.Framework
 RoomSeat {
     id: seat
 
+    // Centred in the slot above the picture; beside it, at the slot's end next to the picture, so that it stands
+    // nearer its own seat than the next.
     component Status: Badge {
         visible: false
         maximumWidth: 148
+        x: !seat.statusBeside ? slot.x + (slot.width - width) / 2 : seat.onTheLeft ? slot.x + slot.width - width : slot.x
+        anchors.verticalCenter: slot.verticalCenter
     }
 
     halo: TurnRing { objectName: "turnRing"; anchors.fill: parent }
@@ -26,10 +32,10 @@ RoomSeat {
             width: seat.statusSlot.width
             height: seat.statusSlot.height
         }
-        Status { objectName: "Status_Check"; anchors.centerIn: slot; kind: Badge.Info; text: qsTr("^check") }
-        Status { objectName: "Status_Call"; anchors.centerIn: slot; kind: Badge.Positive; text: qsTr("^call") }
-        Status { objectName: "Status_Raise"; anchors.centerIn: slot; kind: Badge.Gold; text: qsTr("^raise") }
-        Status { objectName: "Status_Folded"; anchors.centerIn: slot; kind: Badge.Neutral; text: qsTr("^fold") }
-        Status { objectName: "Status_AllIn"; anchors.centerIn: slot; kind: Badge.Danger; text: qsTr("^all_in") }
+        Status { objectName: "Status_Check"; kind: Badge.Info; text: qsTr("^check") }
+        Status { objectName: "Status_Call"; kind: Badge.Positive; text: qsTr("^call") }
+        Status { objectName: "Status_Raise"; kind: Badge.Gold; text: qsTr("^raise") }
+        Status { objectName: "Status_Folded"; kind: Badge.Neutral; text: qsTr("^fold") }
+        Status { objectName: "Status_AllIn"; kind: Badge.Danger; text: qsTr("^all_in") }
     }
 }

@@ -24,7 +24,7 @@ TableScene {
         Row {
             spacing: Theme.spacingSmall
 
-            RoomLine { objectName: "tableCommission"; width: 200; visible: false; text: qsTr("^table_commission") }
+            RoomLine { objectName: "tableCommission"; width: Math.min(implicitWidth, 200); visible: false; text: qsTr("^table_commission") }
             RoomLine { objectName: "gameId"; width: 210 }
         }
     ]

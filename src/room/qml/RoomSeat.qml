@@ -22,8 +22,9 @@ Item {
     height: plate.height
 
     SeatPlate { id: plate }
-    // The status slot, above the picture and clear of it: the reserved countdown, and at a betting seat its last
-    // action, lie on this dark pill. It is low enough to pass under the plate of a seat that stands close above.
+    // The status slot, above the picture and clear of it, or beside the picture hugging it: the reserved countdown,
+    // and at a betting seat its last action. Its pill is drawn for the countdown's two lines only, since every other
+    // status is a badge of its own. It is low enough to pass under the plate of a seat that stands close above.
     Rectangle {
         id: underlay
 
@@ -34,7 +35,7 @@ Item {
         height: reserved.visible ? 48 : 40
         radius: 20
         visible: false
-        color: Theme.shade
+        color: reserved.visible ? Theme.shade : "transparent"
     }
     // Two lines, the word and the seconds left.
     Caption {

@@ -26,11 +26,12 @@ FamilyTable {
     timerY: 250
     chatEnabled: !betting.visible
 
-    // Four seats down each side; a player banker sits at the top left, clear of the hands and across from the shoe.
+    // Four seats down each side, between the top bar and the bottom band, so that the lowest keeps clear of chat and
+    // emoji; a player banker sits at the head of the table, clear of the hands and across from the shoe.
     readonly property bool hasBanker: seatCount === 9
     readonly property list<point> seatCentres: [
-        Qt.point(554, 213), Qt.point(554, 71), Qt.point(554, -71), Qt.point(554, -213),
-        Qt.point(-554, -213), Qt.point(-554, -71), Qt.point(-554, 71), Qt.point(-554, 213)
+        Qt.point(554, 212), Qt.point(554, 74), Qt.point(554, -64), Qt.point(554, -202),
+        Qt.point(-554, -202), Qt.point(-554, -64), Qt.point(-554, 74), Qt.point(-554, 212)
     ]
 
     component SideSeat: BaccaratSeat {
@@ -136,7 +137,8 @@ FamilyTable {
         isOpen: betting.visible
     }
 
-    HistoryPanel { cx: 0; cy: -223; visible: !betting.visible }
+    // Between the areas and the bottom band.
+    HistoryPanel { cx: 0; cy: -200; visible: !betting.visible }
     BettingChips { id: betting; anchors.fill: table.screenArea; z: 10 }
 
     Item { objectName: "tableLayer"; anchors.fill: parent; z: 30 }

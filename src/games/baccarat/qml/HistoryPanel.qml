@@ -7,7 +7,7 @@ Place {
     id: panel
 
     width: 700
-    height: 168
+    height: 142
 
     // Inside the panel's right end, so that it lies over no bet area.
     IconButton {
@@ -44,9 +44,9 @@ Place {
         Grid {
             objectName: "beadRoadParent"
             x: 156
-            y: 6
+            y: 2
             width: parent.width - x - 56
-            height: 156
+            height: 137
             clip: true
             rows: 6
             flow: Grid.TopToBottom
@@ -54,7 +54,7 @@ Place {
         }
     }
 
-    component Bead: Picture { width: 25; height: 25 }
+    component Bead: Picture { width: 22; height: 22 }
     Template {
         objectName: "playerBeadTemplate"
 

@@ -53,7 +53,7 @@ FamilyTable {
         ActionButton {
             objectName: "passButton"
             width: 200
-            kind: table.isMyTurn ? ActionButton.Danger : ActionButton.Quiet
+            kind: ActionButton.Quiet
             text: qsTr("^bigtwo_pass")
         }
         ActionButton {

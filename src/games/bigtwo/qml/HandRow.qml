@@ -24,7 +24,8 @@ Item {
         Tool { objectName: "suitButton"; iconName: "spade"; text: qsTr("^sort_by_suit") }
         Tool { objectName: "resetButton"; iconName: "undo"; text: qsTr("^reset_cards") }
     }
-    Place { objectName: "playerCardParent"; cy: -280 }
+    // A little left of the middle, so that the hand keeps as clear of chat and emoji as of the pass and play buttons.
+    Place { objectName: "playerCardParent"; cx: -36; cy: -280 }
 
     Template {
         objectName: "handCardTemplate"

@@ -16,13 +16,11 @@ Item {
     width: place.width
     height: place.height
 
-    JackpotPill { anchors.fill: parent; amountName: "progressiveJackpotText"; endRoom: 44 }
-    component Fold: Picture { x: 208; y: 16; width: 28; height: 28 }
+    // The pill alone, as at every table with a jackpot: the whole pill is the button.
+    JackpotPill { anchors.fill: parent; amountName: "progressiveJackpotText" }
     MouseArea {
         objectName: "jackpotPrize"
         anchors.fill: parent
-
-        Fold { name: "icons/down" }
     }
     Badge {
         anchors { right: parent.right; top: parent.bottom; topMargin: 4 }
@@ -39,8 +37,6 @@ Item {
         MouseArea {
             objectName: "closeButton"
             anchors.fill: parent
-
-            Fold { name: "icons/up" }
         }
         Panel {
             anchors.right: parent.right

@@ -108,7 +108,15 @@ DominoFrame {
         Caption { objectName: "cardTotal02"; x: 215; y: -34; width: 90; font.pixelSize: Theme.fontLarge; color: Theme.goldLight; font.bold: true; style: Text.Outline }
     }
 
-    BonusControls {}
+    // The bonus stands after chat and emoji in the bottom band, as at the banker tables; while the raise picker is open
+    // there, the picker takes its place.
+    BonusControls {
+        id: bonus
+
+        buttonX: table.bottomLeftEnd
+        buttonY: table.screenBottom - 8 - (Theme.actionHeight + Theme.controlHeight) / 2
+        buttonShown: !(raiseBar.visible && raiseSlider.visible)
+    }
 
     // The bottom band: chat and the emoticons first on the left, then, in the player's turn, the raise picker once its
     // button opens it; on the right the pre-turn choices, or the turn's actions with the raise last. The quick raises
@@ -121,16 +129,19 @@ DominoFrame {
         objectName: "preTurn"
         anchors { right: parent.right; bottom: table.screenArea.bottom; rightMargin: 12; bottomMargin: 8 }
         z: 40
-        room: table.width - table.bottomLeftEnd - 12
+        room: table.width - bonus.buttonRight - Theme.spacingSmall - 12
 
-        AheadToggle { objectName: "Check"; fit: preTurn.fit; text: qsTr("^check") }
-        AheadToggle { objectName: "Call"; fit: preTurn.fit; text: qsTr("^call_any") }
+        // In the order of every table's pre-turn choices: from giving up to going on.
         AheadToggle { objectName: "Fold"; fit: preTurn.fit; text: qsTr("^fold") }
         AheadToggle { objectName: "Check_Fold"; fit: preTurn.fit; text: qsTr("^check_fold") }
+        AheadToggle { objectName: "Check"; fit: preTurn.fit; text: qsTr("^check") }
+        AheadToggle { objectName: "Call"; fit: preTurn.fit; text: qsTr("^call_any") }
     }
 
     // The player's turn.
     Item {
+        id: raiseBar
+
         objectName: "raiseBar"
         anchors.fill: table.screenArea
         z: 40
@@ -157,6 +168,8 @@ DominoFrame {
 
         // The raise, which its button opens and closes.
         Item {
+            id: raiseSlider
+
             objectName: "raiseSlider"
             anchors.fill: parent
 

@@ -1,20 +1,27 @@
 import QtQuick
 import Nimbra.Engine
 
-// The bonus button and its dialog: a BonusChoice. Place the button with `buttonX` and `buttonY`.
+// The bonus button and its dialog: a BonusChoice. Place the button with `buttonX` and `buttonY`; a table that lends
+// the button's place to another control for a while clears `buttonShown` meanwhile.
 Item {
     property real buttonX: 20
     property real buttonY: 84
+    property bool buttonShown: true
+    // Where the button ends on the right, for what follows it in a row.
+    readonly property real buttonRight: buttonX + button.width
 
     anchors.fill: parent
     z: 45
 
     ActionButton {
+        id: button
+
         objectName: "bonusButton"
         property bool armed: false
         x: parent.buttonX
         y: parent.buttonY
         z: 40
+        visible: parent.buttonShown
         width: 170
         height: Theme.controlHeight
         // Armed, the caption turns orange, so the face stays dark and an orange ring marks it.

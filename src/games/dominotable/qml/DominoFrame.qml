@@ -37,11 +37,16 @@ TableScene {
     ]
     roomLines: [
         RoomLine { objectName: "roomName"; width: 330; heading: true },
+        // The round's number follows the commission notice, named as at every other table: the label holds the
+        // number alone, and the name stands before it.
         Row {
             spacing: Theme.spacingSmall
 
-            RoomLine { objectName: "tableCommission"; width: 190; text: qsTr("^table_commission") }
-            RoomLine { objectName: "gameId"; width: 130 }
+            RoomLine { objectName: "tableCommission"; width: Math.min(implicitWidth, 190); text: qsTr("^table_commission") }
+            Row {
+                RoomLine { width: implicitWidth; visible: gameId.text !== ""; text: qsTr("^game_id") }
+                RoomLine { id: gameId; objectName: "gameId"; width: 130 }
+            }
         }
     ]
     rightTools: [

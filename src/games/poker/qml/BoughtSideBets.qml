@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Nimbra.Engine
 
@@ -5,10 +7,12 @@ import Nimbra.Engine
 Rectangle {
     id: notes
 
+    property int alignment: Text.AlignRight
+
     component Note: Caption {
         width: parent.width
         color: Theme.textMuted
-        horizontalAlignment: Text.AlignRight
+        horizontalAlignment: notes.alignment
         wrapMode: Text.Wrap
         maximumLineCount: 2
         font.pixelSize: Theme.fontSmall

@@ -9,7 +9,7 @@ RoomScene {
     account: AccountBox { objectName: "accountBox" }
     jackpot: JackpotMeter {}
     bottomLeft: [
-        ChatEntry { objectName: "chatField"; anchors.verticalCenter: parent.verticalCenter; width: 180 },
+        ChatEntry { objectName: "chatField"; anchors.verticalCenter: parent.verticalCenter; width: 160 },
         // The bonus's slider opens above its box, between the seats of the bottom row.
         Row {
             objectName: "sideBets"
@@ -18,14 +18,14 @@ RoomScene {
 
             Item {
                 objectName: "jackpotBet"
-                width: 150
+                width: 140
                 height: Theme.controlHeight
 
                 SideBetToggle { width: parent.width; heading: qsTr("^jackpot") }
             }
             Item {
                 objectName: "bonusBet"
-                width: 150
+                width: 140
                 height: Theme.controlHeight
 
                 SideBetToggle { id: bonusToggle; width: parent.width; heading: qsTr("^bonus") }
@@ -41,9 +41,11 @@ RoomScene {
     bottomRight: ActionGroups { objectName: "actionBar" }
 
     PokerTable {}
+    // Above chat, in the corner that the lowest seats leave free, rather than on the rail beside the actions.
     BoughtSideBets {
-        anchors { right: parent.right; bottom: scene.bottomBand.top; rightMargin: 12; bottomMargin: 4 }
-        width: 210
+        anchors { left: parent.left; bottom: scene.bottomBand.top; leftMargin: 12; bottomMargin: 4 }
+        width: 200
+        alignment: Text.AlignLeft
     }
     MoneyDialogs {}
 }
