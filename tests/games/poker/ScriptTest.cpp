@@ -431,6 +431,32 @@ TEST_F(PokerScript, TheHandsStartSaysWhichSideBetsWereTaken) {
     }
 }
 
+/// At a full table, in the language with the longest notes and on both screens, the notes are as large as a phone
+/// needs and lie clear of every seat.
+TEST_F(PokerScript, TheSideBetNotesAreLegibleAndClearOfEverySeat) {
+    Localization::Instance().SetLanguage(Language::TH);
+    JoinSeated();
+    for (const int seat : {1, 2, 5, 6, 7, 8})
+        Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 300'000));
+    Push(6, Bytes("00BC614E 00 03 04  01 01 01 01 01 01 01 01 01"));
+    Push(7, Bytes("01 FFFFFFFFFFFFFFFF 0C 19 FF FF"));
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+        Resize(screen);
+        const QRectF notes = OnScreen(Find("boughtSideBets"));
+        for (const char* label : {"boughtJackpotText", "boughtBonusText"}) {
+            ASSERT_TRUE(IsShown(label));
+            EXPECT_GE(Find(label).Get("fontInfo").toMap().value("pixelSize").toDouble(), 24)
+                << label << ", the body size";
+        }
+        for (int seat = 0; seat < 9; ++seat) {
+            EXPECT_FALSE(OnScreen(Find(QString("seat%1").arg(seat))).intersects(notes))
+                << "seat " << seat << " at " << screen.width();
+        }
+    }
+    Screenshot("poker/side-bet-notes-TH");
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// A viewer's tap undoes itself; a seated player's choices go out at once; leaving the seat drops both bets.
 TEST_F(PokerScript, TheSideBetsAreSentOnlyForASeatedPlayer) {
     Join();
@@ -1379,7 +1405,7 @@ TEST_F(PokerScript, NothingIsCoveredWhileSeatsAreReservedOrAtTheHandsLoudestMome
 }
 
 /// At every seat of both sizes of table, and on both screens: the player's own cards, and every seat's cards at the
-/// showdown, leave the other seats' plates free.
+/// showdown, leave the other seats' plates free, and each of the player's four Omaha cards shows its corner.
 TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
     for (const auto& [game, seats] : {std::pair{GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
         Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
@@ -1404,6 +1430,13 @@ TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
                 Pass(1.5s);
                 for (const Node& card : FindAllVisible("yourCards/omahaCards/card0"))
                     others(own, OnScreen(card).united(OnScreen(Find("yourCards/omahaCards/card3"))), "own cards");
+                // Each card that the next one overlaps still shows its corner: its rank and, under it, its suit.
+                for (int card = 0; card < 3 && game == GameType::OmahaPoker; ++card) {
+                    const QRectF under = OnScreen(Find(QString("yourCards/omahaCards/card%1").arg(card)));
+                    const double shown =
+                        OnScreen(Find(QString("yourCards/omahaCards/card%1").arg(card + 1))).left() - under.left();
+                    EXPECT_GE(shown / under.width(), 0.36) << "own card " << card << " at seat " << own;
+                }
                 for (const Node& card : FindAllVisible("yourCards/texasCards/card0"))
                     others(own, OnScreen(card).united(OnScreen(Find("yourCards/texasCards/card1"))), "own cards");
                 for (const int seat : places)

@@ -11,6 +11,8 @@
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
 
+#include <QColor>
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -282,6 +284,41 @@ TEST_F(BandarSakongTable, TheBankerHasNoBarAndALabelWhenMissing) {
     EXPECT_TRUE(IsShown("seat0/bankerFrame") && !IsShown("seat0/playerFrame"));
     Push(7223, Hex("00000000"));
     EXPECT_TRUE(IsShown("noBanker"));
+}
+
+/// The banker's crown stands in its seat's top corner, above the name and clear of the cards; a betting player's
+/// frame is a plain rim that no one takes for a turn ring; a chip's face is as large as the table's smallest text.
+TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGlance) {
+    FillTable(4);
+    Push(0, Hex("05 0029F75C"));
+    Pass(1s);
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+        Resize(screen);
+        const QRectF mark = Testing::CanvasRect(*Find("seat0/bankerFrame").Item());
+        const QRectF name = Testing::CanvasRect(*Find("seat0/nameText").Item());
+        EXPECT_LE(mark.bottom(), name.top()) << "above the name, beside the picture";
+        EXPECT_GE(mark.left(), Testing::CanvasRect(*Find("seat0").Item()).right()) << "outside the seat's cards";
+        for (int seat = 1; seat < 9; ++seat) {
+            const Node frame = Find(QString("seat%1/playerFrame").arg(seat));
+            ASSERT_TRUE(frame.IsShown());
+            const auto* border = frame.Get("border").value<QObject*>();
+            EXPECT_LE(border->property("width").toDouble(), 2) << "seat " << seat;
+            EXPECT_LT(border->property("color").value<QColor>().valueF(), 0.5)
+                << "as dark as the plate's own, seat " << seat;
+        }
+        const std::vector<Node> faces = FindAllVisible("stacks/chipText");
+        EXPECT_EQ(faces.size(), 7);
+        for (const Node& face : faces) {
+            EXPECT_GE(face.Get("fontInfo").toMap().value("pixelSize").toDouble(), 20) << "as the table's smallest";
+            EXPECT_LT(face.Get("color").value<QColor>().valueF(), 0.3) << "dark letters on the chip's light face";
+        }
+    }
+    DealAndReveal();
+    EXPECT_EQ(CoveredBy("seat0/bankerFrame"), "");
+    for (const char* card : {"seat0/holdingCard1", "seat0/holdingCard2", "seat0/holdingCard3"}) {
+        EXPECT_EQ(Testing::Covers(*Find("table").Item(), card, {"seat0/bankerFrame"}).join(", ").toStdString(), "");
+    }
+    EXPECT_EQ(LayoutFaults(*this, false), "");
 }
 
 TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {

@@ -11,11 +11,13 @@ Rectangle {
 
     component Note: Caption {
         width: parent.width
-        color: Theme.textMuted
+        color: Theme.text
         horizontalAlignment: notes.alignment
         wrapMode: Text.Wrap
         maximumLineCount: 2
-        font.pixelSize: Theme.fontSmall
+        // Read at a glance on a phone: a long note takes its second line rather than shrinking.
+        font.pixelSize: Theme.fontBody
+        minimumPixelSize: Theme.fontBody
     }
 
     height: lines.height + 12

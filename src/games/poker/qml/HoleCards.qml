@@ -7,6 +7,8 @@ Item {
     id: hand
 
     property real cardWidth: 90
+    // Four cards in the room of two: a little smaller, so that each shows its rank and suit.
+    property real omahaCardWidth: cardWidth
     // From one card to the next.
     property real texasPitch: 56
     property real omahaPitch: 32
@@ -20,6 +22,7 @@ Item {
 
         required property int count
         required property real pitch
+        required property real cardWidth
         readonly property bool shown: Array.from(children).some(card => card.atItsPlace === true)
 
         Repeater {
@@ -35,13 +38,13 @@ Item {
                 objectName: "card" + index
                 x: side * fan.pitch - width / 2
                 y: -height / 2
-                width: hand.cardWidth
+                width: fan.cardWidth
                 height: width * 1.4
                 rotation: side * hand.spread * 2 / fan.count
             }
         }
     }
 
-    Fan { id: texas; objectName: "texasCards"; count: 2; pitch: hand.texasPitch }
-    Fan { id: omaha; objectName: "omahaCards"; count: 4; pitch: hand.omahaPitch }
+    Fan { id: texas; objectName: "texasCards"; count: 2; pitch: hand.texasPitch; cardWidth: hand.cardWidth }
+    Fan { id: omaha; objectName: "omahaCards"; count: 4; pitch: hand.omahaPitch; cardWidth: hand.omahaCardWidth }
 }

@@ -141,8 +141,9 @@ RoomTable {
             }
         }
     }
-    // Narrow enough to lie between two seats of the top row, overlapping only the player's own.
-    HoleCards { objectName: "yourCards"; spread: 5; omahaPitch: 24 }
+    // Narrow enough to lie between two seats of the top row, overlapping only the player's own, and open enough that
+    // each of Omaha's four shows its rank and suit.
+    HoleCards { objectName: "yourCards"; spread: 5; omahaPitch: 32; omahaCardWidth: 78 }
     StartTimer { objectName: "startTimer"; cy: 18 }
 
     // A banner across the top rail, in one line where the language allows and two at the most.

@@ -4,7 +4,7 @@ import Nimbra.Engine
 import Nimbra.Framework
 
 // The look of a ChipStackView: a column of up to fifteen chips, seen from the side, over the amount. Each chip's
-// face is a band across it, in letters as large as the table's smallest.
+// denomination stands on its light face in dark letters, no smaller than the table's smallest text.
 Item {
     id: stack
 
@@ -19,20 +19,17 @@ Item {
 
             objectName: "chip" + index
             x: (stack.width - width) / 2
-            y: 50 - 5 * index
-            width: 64
-            height: 40
+            y: 44 - 5 * index
+            width: 72
+            height: 46
             visible: false
             captionName: "chipText"
             caption.anchors.margins: 0
             caption.anchors.topMargin: 3
-            caption.anchors.bottomMargin: 12
-            caption.anchors.leftMargin: 4
-            caption.anchors.rightMargin: 4
-            caption.color: "white"
-            caption.style: Text.Outline
-            caption.styleColor: Theme.room
-            caption.font.pixelSize: Theme.fontSmall
+            caption.anchors.bottomMargin: 14
+            caption.anchors.leftMargin: 5
+            caption.anchors.rightMargin: 5
+            caption.font.pixelSize: Theme.fontBody
             caption.minimumPixelSize: Theme.fontSmall
         }
     }

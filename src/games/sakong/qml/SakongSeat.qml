@@ -8,26 +8,28 @@ import Nimbra.Room
 RoomSeat {
     id: seat
 
-    // The banker's mark, beside the plate: the cards lie over the picture and its corners.
+    // The banker's mark in the seat's top corner, just outside the three cards that lie over the picture and its
+    // corners, on the side away from its points.
     BankerMark {
         objectName: "bankerFrame"
-        x: -width - 4
-        y: 84 + (58 - height) / 2
+        x: seat.width + 6
+        y: 4
         z: 2
         visible: false
     }
+    // A betting player's frame is the picture's own plain rim, which no one takes for a turn ring.
     Rectangle {
         objectName: "playerFrame"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -2
+        y: 4
         z: 2
-        width: 92
-        height: 92
+        width: 80
+        height: 80
         radius: width / 2
         color: "transparent"
-        border { width: 3; color: Theme.info }
+        border { width: 2; color: Theme.outline }
         // The frame of the picture goes with it, or its edge would show round the cards that take its place.
-        opacity: seat.pictureHidden ? 0 : 0.7
+        opacity: seat.pictureHidden ? 0 : 1
     }
     pictureHidden: card1.onThePicture || card2.onThePicture || card3.onThePicture
 
