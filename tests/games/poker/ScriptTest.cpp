@@ -871,7 +871,7 @@ TEST_F(PokerScript, OutsideOthersTextIsShownAsItStands) {
 }
 
 /// Each of the server's notices shows its own text, a reason from the server read as a key, and its OK leads where
-/// the notice says: nowhere, to the lobby, or to the login for one that ends the session.
+/// the notice says: nowhere, to the lobby, or to the login for one that ends the session, which is told only once.
 TEST_F(PokerScript, EachNoticeSaysItsTextAndLeadsWhereItShould) {
     struct Case {
         int opCode;
@@ -888,6 +888,10 @@ TEST_F(PokerScript, EachNoticeSaysItsTextAndLeadsWhereItShould) {
         {7209, {}, "^multiple_login", SceneNames::Login},
         {7210, {}, "^inactive_too_long", SceneNames::Login},
         {7211, {}, "^successfully_log_out", SceneNames::Login},
+        {7212, {}, "^server_maintenance", SceneNames::Login},
+        {7215, {}, "^no_action", SceneNames::Lobby},
+        {7218, {}, "^not_enough_chips_buyback", SceneNames::Lobby},
+        {7227, "^seat_not_free", "^seat_not_free", ""},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.key);
@@ -895,6 +899,10 @@ TEST_F(PokerScript, EachNoticeSaysItsTextAndLeadsWhereItShould) {
         Push(each.opCode, each.payload);
         ASSERT_TRUE(IsShown("generalDialog"));
         EXPECT_EQ(Text("generalDialog/messageText"), Tr(each.key));
+        if (each.leadsTo == SceneNames::Login) {
+            Push(7209);
+            EXPECT_EQ(Text("generalDialog/messageText"), Tr(each.key)) << "the session ends once";
+        }
         Tap("generalDialog/okButton");
         if (each.leadsTo.isEmpty()) {
             Pass(0.5s);

@@ -664,6 +664,77 @@ TEST_F(BandarSakongTable, TheTopUpButtonIsItsOwnAtOnceAndGoesWithTheConnection) 
     EXPECT_TRUE(Sees("To lobby"));
 }
 
+/// Left alone, the question whether the player stays counts 20 to 0 a second apart, holds its 0 for 5 s and goes 26 s
+/// after it came; asked again, it counts from 20 once more. Nothing is sent when the time runs out.
+TEST_F(BandarSakongTable, TheStayQuestionCountsDownAndGoesUnanswered) {
+    Join();
+    SitAs(3, 1000);
+    ForgetSent();
+    const auto shows = [this](const char* left) { return Tr("^continue_play", {left}); };
+    Push(7213);
+    EXPECT_EQ(Text("stayDialog/stayText"), shows("20"));
+    Pass(1.05s);
+    EXPECT_EQ(Text("stayDialog/stayText"), shows("19"));
+    Pass(5s);
+    Push(7213);
+    EXPECT_EQ(Text("stayDialog/stayText"), shows("20")) << "a second question starts the count again";
+    Pass(20.05s);
+    EXPECT_EQ(Text("stayDialog/stayText"), shows("0"));
+    Pass(5.8s);
+    EXPECT_TRUE(IsShown("stayDialog"));
+    EXPECT_EQ(Text("stayDialog/stayText"), shows("0"));
+    Pass(0.2s);
+    EXPECT_FALSE(IsShown("stayDialog"));
+    EXPECT_TRUE(Sent().empty());
+}
+
+/// Each way the question ends: the server keeps the player, or removes the player with a notice that leads to the
+/// lobby; the player leaves, which stands up first; or the connection goes outside a round.
+TEST_F(BandarSakongTable, TheStayQuestionEndsAsTheServerOrThePlayerDecides) {
+    struct Case {
+        const char* what;
+        std::function<void()> end;
+        const char* notice; ///< The general dialog's text after it, if any.
+        QString leadsTo;    ///< Empty: the table stays.
+        std::vector<int> sent;
+    };
+    const std::vector<Case> cases{
+        {"stays", [this] { Push(7214); }, nullptr, "", {}},
+        {"timed out", [this] { Push(7215); }, "^no_action", SceneNames::Lobby, {}},
+        {"to the lobby", [this] { Tap("stayDialog/toLobbyButton"); }, nullptr, SceneNames::Lobby, {0}},
+        {"cut", [this] { Cut(); }, nullptr, "", {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Join();
+        SitAs(3, 1000);
+        Push(7213);
+        Tap("stayDialog/stayButton");
+        EXPECT_EQ(SentOpCodes(), std::vector{6}) << "and the question stays until the server answers";
+        EXPECT_TRUE(IsShown("stayDialog"));
+        ForgetSent();
+        each.end();
+        EXPECT_EQ(SentOpCodes(), each.sent);
+        if (each.sent.empty()) {
+            EXPECT_FALSE(IsShown("stayDialog"));
+        } else {
+            EXPECT_EQ(SceneName(), SceneNames::Lobby) << "at once, once the stand-up is sent";
+            continue;
+        }
+        EXPECT_EQ(IsShown("generalDialog"), each.notice != nullptr);
+        if (each.notice) {
+            EXPECT_EQ(Text("generalDialog/messageText"), Tr(each.notice));
+            Tap("generalDialog/okButton");
+        }
+        if (each.leadsTo.isEmpty()) {
+            Pass(0.5s);
+            EXPECT_EQ(SceneName(), SceneNames::BandarSakong);
+        } else {
+            UntilScene(each.leadsTo);
+        }
+    }
+}
+
 TEST_F(BandarSakongTable, MoneyDialogsOfASeatedPlayerAndTheBanker) {
     Join();
     SitAs(0, "300.5"_m);
