@@ -1274,6 +1274,51 @@ TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
     }
 }
 
+/// The wide table's board shows the bonus's hands first, each board for 4 s between fades of 0.25 s, so that the
+/// jackpot's comes 4.5 s after the bonus's and the bonus's again at 9 s. The pointer on it enlarges the board that it
+/// showed, which stays while the small one swaps beneath it.
+TEST_F(PokerScript, TheTelevisionSwapsItsBoardsAndEnlargesTheOneShown) {
+    struct Moment {
+        Seconds after;
+        bool bonus;
+        double least; ///< The board's opacity lies in [least, most].
+        double most;
+    };
+    const auto title = [this](const QString& board) {
+        return Node(Find(board + "/artwork").Item()->childItems().at(0)).Get("text").toString();
+    };
+    Enter(WideScene, Welcome());
+    Step();
+    for (const Moment& moment : std::vector<Moment>{{0.1s, true, 0.05, 0.95},
+                                                    {0.3s, true, 1, 1},
+                                                    {3.8s, true, 1, 1},
+                                                    {0.15s, true, 0.05, 0.95},
+                                                    {0.2s, false, 0, 0.95},
+                                                    {0.25s, false, 1, 1},
+                                                    {4.05s, false, 0.05, 0.95},
+                                                    {0.2s, true, 0, 0.95}}) {
+        Pass(moment.after);
+        const Node board = Find("televisionScreen/artwork");
+        EXPECT_EQ(title("televisionScreen"), moment.bonus ? Tr("^bonus") : Tr("^jackpot"));
+        EXPECT_GE(board.Alpha(), moment.least);
+        EXPECT_LE(board.Alpha(), moment.most);
+    }
+    Pass(4.6s);
+    ASSERT_EQ(title("televisionScreen"), Tr("^jackpot"));
+    Hover("televisionScreen");
+    EXPECT_TRUE(IsShown("televisionPopUp") && !IsShown("televisionScreen"));
+    EXPECT_EQ(title("televisionPopUp"), Tr("^jackpot"));
+    EXPECT_TRUE(Node(Find("televisionPopUp/artwork").Item()->childItems().at(2)).IsShown())
+        << "the enlarged board lists the hands that win";
+    Pass(4.5s);
+    EXPECT_EQ(title("televisionScreen"), Tr("^bonus")) << "the cycle goes on beneath";
+    EXPECT_EQ(title("televisionPopUp"), Tr("^jackpot"));
+    Hover("televisionPopUp");
+    Hover("actionBar");
+    EXPECT_TRUE(IsShown("televisionScreen") && !IsShown("televisionPopUp"));
+    Screenshot("poker/television");
+}
+
 TEST_F(PokerScript, TheTableReadsInOtherLanguages) {
     for (const char* code : {"TH", "VN", "PT", "CN", "ID"}) {
         Localization::Instance().SetLanguage(code);
