@@ -1356,6 +1356,62 @@ TEST_F(PokerScript, TheTableReadsInOtherLanguages) {
     Localization::Instance().SetLanguage("EN");
 }
 
+/// The wide bar shows the one group that the turn calls for: its call written out, its amount from the least that may
+/// be put in, or, when that is all the chips, fixed there with its slider and steps dimmed and locked.
+TEST_F(PokerScript, TheWideBarOffersTheGroupThatTheTurnCallsFor) {
+    struct Case {
+        std::uint64_t chips, already, level;
+        const char* group;
+        const char* callText; ///< The call button's text, if the group has one.
+        const char* amount;   ///< The amount shown, if the group has one.
+        bool locked;
+        const char* tap;
+        int sent;
+        QByteArray payload;
+    };
+    const std::vector<Case> cases{
+        {1'000, 50, 200, "Group_Call_Fold_Raise", "Call: 150", "350", false, "confirmButton", 4, Bytes(Money(350))},
+        {300, 50, 200, "Group_Call_Fold_Raise", "Call: 150", "300", true, "confirmButton", 4, Bytes(Money(300))},
+        {150, 0, 150, "Group_AllIn_Fold", "Call: 150", nullptr, false, "allInButton", 3, {}},
+        {600, 0, 0, "Group_Check_Fold_Bet", nullptr, "600", true, "confirmButton", 4, Bytes(Money(600))},
+        {200'000, 0, 0, "Group_Check_Fold_Bet", nullptr, "5,000", false, "stayButton", 1, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.chips);
+        Enter(WideScene, Welcome());
+        Push(7203, Bytes(Money(5'000'000)));
+        Push(1000, SeatRecord(3, "Tester", each.chips));
+        Push(1001, Int(3));
+        StartHand();
+        ForgetSent();
+        YourTurn(each.already, each.level, each.chips);
+        QStringList shown;
+        for (const char* group : {"Group_Check_Fold_Bet", "Group_Call_Fold_Raise", "Group_AllIn_Fold"}) {
+            if (IsShown(group))
+                shown << group;
+        }
+        EXPECT_EQ(shown, QStringList{each.group});
+        const QString at = QString(each.group) + "/";
+        if (each.callText) {
+            EXPECT_EQ(Text(at + (each.tap == std::string("allInButton") ? "allInButton" : "stayButton")),
+                      each.callText);
+        }
+        if (each.amount) {
+            EXPECT_EQ(Text(at + "amountText"), each.amount);
+            for (const char* control : {"buttonDecrease", "slider", "buttonIncrease"}) {
+                EXPECT_EQ(Find(at + control).Alpha(), each.locked ? 0.5 : 1.0) << control;
+                EXPECT_EQ(CanTap(at + control), !each.locked) << control;
+            }
+        }
+        Tap(at + each.tap);
+        EXPECT_EQ(SentOpCodes(), std::vector{each.sent});
+        if (!each.payload.isEmpty()) {
+            EXPECT_EQ(SentBytes(4), each.payload);
+        }
+        EXPECT_FALSE(IsShown(each.group)) << "a decision hides the group";
+    }
+}
+
 TEST_F(PokerScript, TheWideControlsStepByAThousandAndNeverSendMoreThanShownOrHeld) {
     Enter(WideScene, Welcome());
     Push(7203, Bytes(Money(5'000'000)));

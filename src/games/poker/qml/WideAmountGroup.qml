@@ -19,9 +19,10 @@ Item {
             objectName: "sliderControls"
             spacing: 4
 
-            IconButton { objectName: "buttonDecrease"; iconName: "minus" }
-            AmountSlider { objectName: "slider"; width: group.width - 296 }
-            IconButton { objectName: "buttonIncrease"; iconName: "plus" }
+            // Locked to all the chips, each is drawn half seen.
+            IconButton { objectName: "buttonDecrease"; iconName: "minus"; opacity: enabled ? 1 : 0.5 }
+            AmountSlider { objectName: "slider"; width: group.width - 296; opacity: enabled ? 1 : 0.5 }
+            IconButton { objectName: "buttonIncrease"; iconName: "plus"; opacity: enabled ? 1 : 0.5 }
         }
         Caption {
             objectName: "amountText"
