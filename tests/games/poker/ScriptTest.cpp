@@ -1356,6 +1356,64 @@ TEST_F(PokerScript, TheTableReadsInOtherLanguages) {
     Localization::Instance().SetLanguage("EN");
 }
 
+/// The wide table's panels follow the player's seat: a viewer's side bets are closed and the talk dimmed and locked;
+/// a seated player gets the jackpot's panel first, the bonus's by its tab, the chat and the emoji list. The log keeps
+/// the last 20 lines, and the hint lasts the hand.
+TEST_F(PokerScript, TheWidePanelsFollowThePlayersSeat) {
+    const QStringList talk{"chatField", "sendChatButton", "emojiButton"};
+    const auto usable = [&](bool isUsable) {
+        for (const QString& control : talk) {
+            EXPECT_EQ(Find(control).Alpha(), isUsable ? 1.0 : 0.5) << control.toStdString();
+            EXPECT_EQ(CanTap(control), isUsable) << control.toStdString();
+        }
+    };
+    Enter(WideScene, Welcome());
+    Push(7203, Bytes(Money(5'000'000'000, 3)));
+    EXPECT_EQ(Text("accountName"), "Tester");
+    EXPECT_EQ(Text("accountChips"), "5,000,000") << "whole units";
+    usable(false);
+    TryTap("bonusTab");
+    EXPECT_FALSE(IsShown("jackpotBet") || IsShown("bonusBet"));
+
+    Push(1000, SeatRecord(3, "Tester", 200'000));
+    Push(1001, Int(3));
+    usable(true);
+    EXPECT_TRUE(IsShown("jackpotBet") && !IsShown("bonusBet"));
+    Tap("bonusTab");
+    EXPECT_TRUE(IsShown("bonusBet") && !IsShown("jackpotBet"));
+    Tap("emojiButton");
+    ASSERT_TRUE(IsShown("emojiList"));
+    ForgetSent();
+    Tap("emoji2");
+    EXPECT_EQ(LastSent(6).AsInt(), 3);
+    EXPECT_TRUE(IsShown("emojiList")) << "the list stays open";
+    Tap("emojiButton");
+    EXPECT_FALSE(IsShown("emojiList"));
+
+    QStringList lines;
+    for (int line = 1; line <= 21; ++line) {
+        lines << QString("line %1").arg(line);
+        Push(7228, lines.back().toUtf8());
+    }
+    Step(2);
+    QStringList logged;
+    for (const Node& line : FindAllVisible("logLines/logLine"))
+        logged << line.Get("text").toString();
+    EXPECT_EQ(logged, lines.mid(1));
+    StartHand();
+    Push(25, "Two Pairs");
+    EXPECT_EQ(Text("handHint"), "Two Pairs");
+    Push(9);
+    EXPECT_EQ(Text("handHint"), "");
+
+    Tap("emojiButton");
+    Push(7225);
+    Push(7223, Int(3));
+    usable(false);
+    EXPECT_FALSE(IsShown("jackpotBet") || IsShown("bonusBet") || IsShown("emojiList"));
+    Screenshot("poker/wide-panels");
+}
+
 /// The wide bar shows the one group that the turn calls for: its call written out, its amount from the least that may
 /// be put in, or, when that is all the chips, fixed there with its slider and steps dimmed and locked.
 TEST_F(PokerScript, TheWideBarOffersTheGroupThatTheTurnCallsFor) {

@@ -48,14 +48,20 @@ Item {
         anchors.bottom: parent.bottom
         spacing: Theme.spacingSmall
 
-        ChatEntry { objectName: "chatField"; width: talk.width - 136 }
-        IconButton { objectName: "sendChatButton"; iconName: "send" }
+        // A viewer's talk is drawn half seen, like every locked control of the wide table.
+        ChatEntry { objectName: "chatField"; width: talk.width - 136; opacity: enabled ? 1 : 0.5 }
+        IconButton { objectName: "sendChatButton"; iconName: "send"; opacity: enabled ? 1 : 0.5 }
     }
     Item {
         objectName: "emojiSender"
         anchors.fill: parent
 
-        IconButton { objectName: "emojiButton"; anchors { right: parent.right; bottom: parent.bottom } iconName: "emoji" }
+        IconButton {
+            objectName: "emojiButton"
+            anchors { right: parent.right; bottom: parent.bottom }
+            opacity: enabled ? 1 : 0.5
+            iconName: "emoji"
+        }
         Panel {
             objectName: "emojiList"
             anchors { right: parent.right; bottom: parent.bottom; bottomMargin: 68 }
