@@ -90,6 +90,74 @@ protected:
     }
 };
 
+/// The start is counted in digits a second apart over a ring that drains in 3 s, and the count clears a second after
+/// its 0, at once for a start of 0 or a cancel.
+TEST_F(SuperTenTable, TheStartCountsDownOverADrainingRing) {
+    struct Moment {
+        Seconds after;
+        const char* digits; ///< Empty: the count is cleared.
+        double ring;
+    };
+    struct Case {
+        int seconds;
+        std::vector<Moment> moments;
+        bool cancels = false;
+    };
+    const std::vector<Case> cases{
+        {3, {{0s, "3", 1}, {0.5s, "3", 5.0 / 6}, {0.55s, "2", 0.65}, {1s, "1", 0.32}, {1s, "0", 0}, {1s, "", 0}}},
+        {5, {{0s, "5", 1}, {3.05s, "2", 0}, {2s, "0", 0}, {1s, "", 0}}},
+        {2, {{0s, "2", 2.0 / 3}, {1.05s, "1", 0.32}}, true},
+        {0, {{0s, "", 0}}},
+    };
+    Join();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.seconds);
+        Push(7229, Hex(QString("%1").arg(each.seconds, 8, 16, QChar('0')).toStdString()));
+        for (const Moment& moment : each.moments) {
+            Pass(moment.after);
+            EXPECT_EQ(Text("startTimer/startText"), moment.digits);
+            EXPECT_NEAR(Find("startTimer/startRing").Get("fill").toDouble(), moment.ring, 0.03);
+            EXPECT_EQ(IsShown("startTimer/startOverlay"), *moment.digits != 0);
+        }
+        if (each.cancels) {
+            Push(7230);
+            EXPECT_EQ(Text("startTimer/startText"), "");
+            EXPECT_FALSE(IsShown("startTimer/startOverlay"));
+        }
+    }
+}
+
+/// The room's line and its commission, the round's number while it lasts, the notice of too few players, and the
+/// notice that a player who sat down during a round that was running at the joining waits for the next.
+TEST_F(SuperTenTable, TheStatusNoticesFollowTheRoom) {
+    Join();
+    EXPECT_EQ(Text("roomInformation"), "Lisbon 2 - 20,000:200,000 / 1,000");
+    EXPECT_TRUE(IsShown("tableCommission"));
+    EXPECT_FALSE(IsShown("loadingCover"));
+    Seat(1, "Ann", 50'000);
+    Seat(6, "Bob", 30'000);
+    EXPECT_TRUE(IsShown("tooFewPlayers"));
+    Seat(3, "Tester", 40'000);
+    Push(7224, Hex("00000003"));
+    EXPECT_FALSE(IsShown("tooFewPlayers"));
+    Push(0, Hex("00000009 01 00 01 00 01 00 00 01 00"));
+    EXPECT_EQ(Text("gameId"), Tr("^game_id") + "9");
+    EXPECT_FALSE(IsShown("waitingForNextRound")) << "the round started before the player's eyes";
+    Push(18);
+    EXPECT_EQ(Text("gameId"), "");
+    Push(7223, Hex("00000006"));
+    EXPECT_TRUE(IsShown("tooFewPlayers"));
+
+    Join();
+    Push(1101, SyncGameSessionPacket{AllGameStartPacket{.gameId = 12, .dealerSeat = 1}});
+    EXPECT_EQ(Text("gameId"), Tr("^game_id") + "12");
+    Seat(3, "Tester", 40'000);
+    Push(7224, Hex("00000003"));
+    EXPECT_TRUE(IsShown("waitingForNextRound"));
+    Push(18);
+    EXPECT_FALSE(IsShown("waitingForNextRound"));
+}
+
 TEST_F(SuperTenTable, ATurnOffersTheSeatsChipsAndSendsWhatIsAdded) {
     Deal();
     EXPECT_EQ(Find("yourCards/ownCard2").Get("name").toString(), "cards/diamond_A");
