@@ -158,6 +158,68 @@ TEST_F(SuperTenTable, TheStatusNoticesFollowTheRoom) {
     EXPECT_FALSE(IsShown("waitingForNextRound"));
 }
 
+/// The top-up button is offered to a seated player out of the round, or folded, whose chips are below the room's most
+/// less its least and whose wallet holds the least; its dialog runs from the least to what the seat may still take.
+TEST_F(SuperTenTable, TheTopUpIsOfferedOnlyWhileItCanBeUsed) {
+    struct Step {
+        const char* what;
+        std::function<void()> push;
+        bool offered;
+    };
+    Join("global", {}, 100'000);
+    const std::vector<Step> steps{
+        {"seated",
+         [this] {
+             Seat(3, "Tester", 40'000);
+             Push(7224, Hex("00000003"));
+         },
+         true},
+        {"dealt in",
+         [this] {
+             Push(0, Hex("00000009 01 00 00 01 00 00 00 00 00"));
+             Push(1, Hex("0C 33"));
+         },
+         false},
+        {"folded", [this] { Push(8, Hex("00000003")); }, true},
+        {"dealt in again", [this] { Push(1, Hex("0C 33")); }, false},
+        {"the round ends", [this] { Push(18); }, true},
+        {"near the most",
+         [this] {
+             Push(7202, Room::UpdateSittingChipsPacket{3, 180'000});
+         },
+         false},
+        {"still near it", [this] { Push(18); }, false},
+        {"below it again",
+         [this] {
+             Push(7202, Room::UpdateSittingChipsPacket{3, 150'000});
+             Push(18);
+         },
+         true},
+        {"a poor wallet", [this] { Push(7203, Decimal(19'999)); }, false},
+        {"a full wallet",
+         [this] {
+             Push(7203, Decimal(100'000));
+             Push(18);
+         },
+         true},
+        {"stood up", [this] { Push(7225); }, false},
+    };
+    for (const Step& step : steps) {
+        step.push();
+        EXPECT_EQ(IsShown("topUpButton"), step.offered) << step.what;
+        if (step.offered && step.what == std::string("below it again")) {
+            Tap("topUpButton");
+            EXPECT_EQ(Text("topUpDialog/amountField"), "20,000") << "from the room's least";
+            EXPECT_EQ(Text("topUpDialog/accountText"), "100,000");
+            Slide("topUpDialog/slider", 1);
+            EXPECT_EQ(Text("topUpDialog/amountField"), "50,000") << "up to the room's most less the seat's chips";
+            Push(1, Hex("0C 33"));
+            EXPECT_FALSE(IsShown("topUpDialog")) << "the dialog goes with its button";
+            Push(18);
+        }
+    }
+}
+
 TEST_F(SuperTenTable, ATurnOffersTheSeatsChipsAndSendsWhatIsAdded) {
     Deal();
     EXPECT_EQ(Find("yourCards/ownCard2").Get("name").toString(), "cards/diamond_A");
