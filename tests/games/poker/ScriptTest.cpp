@@ -1274,6 +1274,32 @@ TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
     }
 }
 
+/// A hand that ends before the contest turns the dealt seats' cards face up, already dimmed, and dims the board over a
+/// quarter of a second to the same grey.
+TEST_F(PokerScript, AHandEndedBeforeTheContestDimsTheShownCardsAndTheBoard) {
+    const QColor dimmed = QColor::fromRgbF(0.3F, 0.3F, 0.3F);
+    const auto tint = [this](const QString& path) { return Find(path).Get("tint").value<QColor>(); };
+    JoinSeated();
+    StartHand();
+    for (const int card : {2, 15, 28})
+        Push(17, Int(card));
+    Pass(3s);
+    for (const int seat : {0, 4})
+        Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
+    EXPECT_EQ(tint("board/card0"), QColor(Qt::white));
+    Push(22);
+    Pass(0.1s);
+    EXPECT_GT(tint("board/card2").redF(), 0.32);
+    EXPECT_LT(tint("board/card2").redF(), 0.98) << "on its way to grey";
+    Pass(0.2s);
+    for (const char* card : {"board/card0", "board/card1", "board/card2", "seat0/seatCards/texasCards/card0",
+                             "seat4/seatCards/texasCards/card1"}) {
+        EXPECT_TRUE(IsShown(card)) << card;
+        EXPECT_EQ(tint(card).rgb(), dimmed.rgb()) << card;
+    }
+    EXPECT_EQ(Find("seat4/seatCards/texasCards/card1").Get("name").toString(), "cards/spade_4");
+}
+
 /// The wide table's board shows the bonus's hands first, each board for 4 s between fades of 0.25 s, so that the
 /// jackpot's comes 4.5 s after the bonus's and the bonus's again at 9 s. The pointer on it enlarges the board that it
 /// showed, which stays while the small one swaps beneath it.
