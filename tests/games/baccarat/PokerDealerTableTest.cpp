@@ -126,6 +126,43 @@ TEST_F(PokerDealerTable, TheRoomChoosesItsChips) {
     }
 }
 
+/// The bonus toggle stands clear of every seat's plate and bet, and the player's own two cards are as large as the
+/// community cards, closed and open, clear of every plate and bet; the others' stay small.
+TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
+    SitAndOpenBetting();
+    for (const auto& [seat, name] : {std::pair{3, "Cy"}, {4, "Di"}, {5, "Ed"}, {6, "Flo"}})
+        Seat(seat, name);
+    for (const char* bet : {"00000003 00001388", "00000006 00001388"})
+        Push(10020, Hex(bet));
+    std::vector<QRectF> seats;
+    for (int seat = 0; seat < 7; ++seat) {
+        for (const char* part : {"/profile", "/coinStack"})
+            seats.push_back(OnCanvas(Find(QString("seat%1").arg(seat) + part)));
+    }
+    ASSERT_TRUE(IsShown("bonusButton"));
+    for (const QRectF& place : seats)
+        EXPECT_FALSE(OnCanvas(Find("bonusButton")).intersects(place)) << "the bonus on a seat";
+
+    BetAndDeal();
+    Pass(6s);
+    const auto expectCards = [&](const QString& path, int count) {
+        const auto cards = FindAllVisible(path);
+        ASSERT_EQ(cards.size(), count) << path.toStdString();
+        for (const Node& card : cards) {
+            const QRectF place = OnCanvas(card);
+            EXPECT_GE(place.width(), 84) << path.toStdString();
+            EXPECT_GE(place.height(), 118) << path.toStdString();
+            for (const QRectF& other : seats)
+                EXPECT_FALSE(place.intersects(other)) << path.toStdString() << " on a plate or a bet";
+        }
+    };
+    expectCards("seat2/ClosedCard", 2);
+    EXPECT_EQ(OnCanvas(FindAllVisible("seat1/ClosedCard")[0]).width(), 60) << "the others' cards stay small";
+    Push(10028, Packets::ShowCardsPacket{2, "48 51", "^one_pair", "Aces"});
+    expectCards("seat2/tableCard", 2);
+    EXPECT_EQ(LayoutFaultsOf(*this, "/seat", false), "");
+}
+
 TEST_F(PokerDealerTable, TheDealGoesTwiceRoundToTheDealerAndTheBettors) {
     SitAndOpenBetting();
     Seat(3, "Cy");
