@@ -280,6 +280,74 @@ TEST_F(PokerDealerTable, ASeatsBetStandsAsItsChips) {
     }
 }
 
+/// A player seat's win shows 1.5 s after its result, in green, with the winner's sign and the chips brought from the
+/// dealer; its loss at once, in black, with its chips sent to the dealer; the dealer's at once, with no chips. Each
+/// shows for 5 s.
+TEST_F(PokerDealerTable, EachResultShowsInItsColourAtItsTimeForFiveSeconds) {
+    struct Case {
+        int seat;
+        std::int32_t amount;
+        QString text;
+        QString colour;
+        bool winner;
+        Seconds after;
+        bool chipsFly;
+    };
+    const std::vector<Case> cases{
+        {2, 1000, "1,000", "#009600", true, 1.5s, true},  {2, 0, "0", "#009600", false, 1.5s, true},
+        {1, -2500, "-2,500", "#000000", false, 0s, true}, {0, 3000, "3,000", "#009600", true, 0s, false},
+        {0, 0, "0", "#009600", false, 0s, false},         {0, -1000, "-1,000", "#000000", false, 0s, false}};
+    for (const auto& [seat, amount, text, colour, winner, after, chipsFly] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        SitAndOpenBetting();
+        BetAndDeal();
+        Pass(6s);
+        const QString at = QString("seat%1/").arg(seat);
+        Push(10040, Packets::ScoringResultPacket{seat, amount});
+        if (after > 0s) {
+            Pass(after - 0.1s);
+            EXPECT_FALSE(IsShown(at + "winLoseAmount")) << "a win waits";
+            Pass(0.1s);
+        }
+        Pass(0.1s);
+        ASSERT_TRUE(IsShown(at + "winLoseAmount"));
+        EXPECT_EQ(Text(at + "winLoseAmount"), text);
+        EXPECT_EQ(Find(at + "winLoseAmount").Get("color").value<QColor>().name(), colour);
+        EXPECT_EQ(IsShown(at + "winnerSign"), winner);
+        EXPECT_EQ(!FindAllVisible(at + "flyingChip").empty(), chipsFly);
+        EXPECT_EQ(std::ranges::count_if(Find(at + "chipGrid").Children(), &Node::IsVisible), 0)
+            << "the bet's chips leave the stack";
+        Pass(4.8s);
+        EXPECT_TRUE(IsShown(at + "winLoseAmount"));
+        Pass(0.2s);
+        EXPECT_FALSE(IsShown(at + "winLoseAmount") || IsShown(at + "winnerSign")) << "after 5 s";
+    }
+}
+
+/// The last round shows the black card until betting opens again, and its banner for 5 s, covering nothing in play
+/// in the betting time nor once the community cards lie on the table.
+TEST_F(PokerDealerTable, TheLastRoundShowsTheBlackCardAndItsBanner) {
+    SitAndOpenBetting();
+    Push(10029);
+    EXPECT_TRUE(IsShown("blackCard") && IsShown("lastRoundBanner"));
+    EXPECT_EQ(LayoutFaultsOf(*this, "Banner", false), "") << "in the betting time";
+    Pass(4.9s);
+    EXPECT_TRUE(IsShown("lastRoundBanner"));
+    Pass(0.2s);
+    EXPECT_FALSE(IsShown("lastRoundBanner"));
+    BetAndDeal();
+    Pass(5s);
+    Push(10029);
+    Screenshot("pokerdealer/last-round");
+    EXPECT_EQ(LayoutFaultsOf(*this, "Banner", false), "") << "with the community cards";
+    Push(10048);
+    EXPECT_TRUE(IsShown("blackCard")) << "until betting opens";
+    Push(10033, Hex("00"));
+    EXPECT_TRUE(IsShown("blackCard"));
+    Push(10033, Hex("01"));
+    EXPECT_FALSE(IsShown("blackCard"));
+}
+
 TEST_F(PokerDealerTable, ANewcomerBeforeItsNameAndAPlayerWithoutCardsGetNoPeek) {
     FamilyDriver::Enter(SceneNames::PokerDealer,
                         Welcome(GameType::PokerDealer, {{"a", "1000"}, {"b", "5000"}, {"e", "1000"}, {"f", "10000"}}));
