@@ -129,38 +129,64 @@ TEST_F(PokerDealerTable, TheRoomChoosesItsChips) {
 /// The bonus toggle stands clear of every seat's plate and bet, and the player's own two cards are as large as the
 /// community cards, closed and open, clear of every plate and bet; the others' stay small.
 TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
+    const auto seatsOnCanvas = [this] {
+        std::vector<QRectF> seats;
+        for (int seat = 0; seat < 7; ++seat) {
+            for (const char* part : {"/profile", "/coinStack"})
+                seats.push_back(OnCanvas(Find(QString("seat%1").arg(seat) + part)));
+        }
+        return seats;
+    };
     SitAndOpenBetting();
     for (const auto& [seat, name] : {std::pair{3, "Cy"}, {4, "Di"}, {5, "Ed"}, {6, "Flo"}})
         Seat(seat, name);
     for (const char* bet : {"00000003 00001388", "00000006 00001388"})
         Push(10020, Hex(bet));
-    std::vector<QRectF> seats;
-    for (int seat = 0; seat < 7; ++seat) {
-        for (const char* part : {"/profile", "/coinStack"})
-            seats.push_back(OnCanvas(Find(QString("seat%1").arg(seat) + part)));
-    }
     ASSERT_TRUE(IsShown("bonusButton"));
-    for (const QRectF& place : seats)
+    for (const QRectF& place : seatsOnCanvas())
         EXPECT_FALSE(OnCanvas(Find("bonusButton")).intersects(place)) << "the bonus on a seat";
 
-    BetAndDeal();
-    Pass(6s);
-    const auto expectCards = [&](const QString& path, int count) {
-        const auto cards = FindAllVisible(path);
-        ASSERT_EQ(cards.size(), count) << path.toStdString();
-        for (const Node& card : cards) {
-            const QRectF place = OnCanvas(card);
-            EXPECT_GE(place.width(), 84) << path.toStdString();
-            EXPECT_GE(place.height(), 118) << path.toStdString();
-            for (const QRectF& other : seats)
-                EXPECT_FALSE(place.intersects(other)) << path.toStdString() << " on a plate or a bet";
-        }
-    };
-    expectCards("seat2/ClosedCard", 2);
-    EXPECT_EQ(OnCanvas(FindAllVisible("seat1/ClosedCard")[0]).width(), 60) << "the others' cards stay small";
-    Push(10028, Packets::ShowCardsPacket{2, "48 51", "^one_pair", "Aces"});
-    expectCards("seat2/tableCard", 2);
-    EXPECT_EQ(LayoutFaultsOf(*this, "/seat", false), "");
+    // The player at each of the six seats of a full table, every seat betting.
+    const QStringList names{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
+    for (int own = 1; own < 7; ++own) {
+        SCOPED_TRACE(own);
+        Join();
+        for (int seat = 0; seat < 7; ++seat)
+            Seat(seat, seat == own ? "Ann" : names[seat], 90'000);
+        Push(10033, Hex("01"));
+        for (int seat = 1; seat < 7; ++seat)
+            Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, 5000});
+        Push(10022, "48 51");
+        Push(10034);
+        Push(10025, "0 5 10 15 20");
+        Push(10026, Decimal(5) / 10);
+        Pass(10s);
+        const std::vector<QRectF> seats = seatsOnCanvas();
+        const auto expectCards = [&](const QString& path) {
+            const auto cards = FindAllVisible(path);
+            ASSERT_EQ(cards.size(), 2) << path.toStdString();
+            for (const Node& card : cards) {
+                const QRectF place = OnCanvas(card);
+                EXPECT_GE(place.width(), 83.9) << path.toStdString();
+                EXPECT_GE(place.height(), 117.9) << path.toStdString();
+                for (const QRectF& other : seats)
+                    EXPECT_FALSE(place.intersects(other)) << path.toStdString() << " on a plate or a bet";
+            }
+        };
+        const QString mine = QString("seat%1/").arg(own);
+        expectCards(mine + "ClosedCard");
+        EXPECT_EQ(OnCanvas(FindAllVisible(QString("seat%1/ClosedCard").arg(own % 6 + 1))[0]).width(), 60)
+            << "the others' cards stay small";
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^two_pair", "Aces"});
+        expectCards(mine + "tableCard");
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10040, Packets::ScoringResultPacket{seat, seat % 2 == 0 ? -5000 : 5000});
+        Pass(4s);
+        EXPECT_TRUE(FindAllVisible("flyingChip").empty()) << "the chips have landed";
+        EXPECT_EQ(LayoutFaultsOf(*this, "/seat", false), "");
+    }
+    Screenshot("pokerdealer/own-cards");
 }
 
 TEST_F(PokerDealerTable, TheDealGoesTwiceRoundToTheDealerAndTheBettors) {
