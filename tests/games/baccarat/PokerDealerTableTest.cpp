@@ -126,6 +126,69 @@ TEST_F(PokerDealerTable, TheRoomChoosesItsChips) {
     }
 }
 
+/// The bonus toggle stands clear of every seat's plate and bet, and the player's own two cards are as large as the
+/// community cards, closed and open, clear of every plate and bet; the others' stay small.
+TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
+    const auto seatsOnCanvas = [this] {
+        std::vector<QRectF> seats;
+        for (int seat = 0; seat < 7; ++seat) {
+            for (const char* part : {"/profile", "/coinStack"})
+                seats.push_back(OnCanvas(Find(QString("seat%1").arg(seat) + part)));
+        }
+        return seats;
+    };
+    SitAndOpenBetting();
+    for (const auto& [seat, name] : {std::pair{3, "Cy"}, {4, "Di"}, {5, "Ed"}, {6, "Flo"}})
+        Seat(seat, name);
+    for (const char* bet : {"00000003 00001388", "00000006 00001388"})
+        Push(10020, Hex(bet));
+    ASSERT_TRUE(IsShown("bonusButton"));
+    for (const QRectF& place : seatsOnCanvas())
+        EXPECT_FALSE(OnCanvas(Find("bonusButton")).intersects(place)) << "the bonus on a seat";
+
+    // The player at each of the six seats of a full table, every seat betting.
+    const QStringList names{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
+    for (int own = 1; own < 7; ++own) {
+        SCOPED_TRACE(own);
+        Join();
+        for (int seat = 0; seat < 7; ++seat)
+            Seat(seat, seat == own ? "Ann" : names[seat], 90'000);
+        Push(10033, Hex("01"));
+        for (int seat = 1; seat < 7; ++seat)
+            Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, 5000});
+        Push(10022, "48 51");
+        Push(10034);
+        Push(10025, "0 5 10 15 20");
+        Push(10026, Decimal(5) / 10);
+        Pass(10s);
+        const std::vector<QRectF> seats = seatsOnCanvas();
+        const auto expectCards = [&](const QString& path) {
+            const auto cards = FindAllVisible(path);
+            ASSERT_EQ(cards.size(), 2) << path.toStdString();
+            for (const Node& card : cards) {
+                const QRectF place = OnCanvas(card);
+                EXPECT_GE(place.width(), 83.9) << path.toStdString();
+                EXPECT_GE(place.height(), 117.9) << path.toStdString();
+                for (const QRectF& other : seats)
+                    EXPECT_FALSE(place.intersects(other)) << path.toStdString() << " on a plate or a bet";
+            }
+        };
+        const QString mine = QString("seat%1/").arg(own);
+        expectCards(mine + "ClosedCard");
+        EXPECT_EQ(OnCanvas(FindAllVisible(QString("seat%1/ClosedCard").arg(own % 6 + 1))[0]).width(), 60)
+            << "the others' cards stay small";
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^two_pair", "Aces"});
+        expectCards(mine + "tableCard");
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10040, Packets::ScoringResultPacket{seat, seat % 2 == 0 ? -5000 : 5000});
+        Pass(4s);
+        EXPECT_TRUE(FindAllVisible("flyingChip").empty()) << "the chips have landed";
+        EXPECT_EQ(LayoutFaultsOf(*this, "/seat", false), "");
+    }
+    Screenshot("pokerdealer/own-cards");
+}
+
 TEST_F(PokerDealerTable, TheDealGoesTwiceRoundToTheDealerAndTheBettors) {
     SitAndOpenBetting();
     Seat(3, "Cy");
@@ -241,6 +304,74 @@ TEST_F(PokerDealerTable, ASeatsBetStandsAsItsChips) {
         EXPECT_EQ(Text("seat1/amountText"), label);
         EXPECT_EQ(Find("seat1/amountText").IsVisible(), !label.isEmpty()) << amount;
     }
+}
+
+/// A player seat's win shows 1.5 s after its result, in green, with the winner's sign and the chips brought from the
+/// dealer; its loss at once, in black, with its chips sent to the dealer; the dealer's at once, with no chips. Each
+/// shows for 5 s.
+TEST_F(PokerDealerTable, EachResultShowsInItsColourAtItsTimeForFiveSeconds) {
+    struct Case {
+        int seat;
+        std::int32_t amount;
+        QString text;
+        QString colour;
+        bool winner;
+        Seconds after;
+        bool chipsFly;
+    };
+    const std::vector<Case> cases{
+        {2, 1000, "1,000", "#009600", true, 1.5s, true},  {2, 0, "0", "#009600", false, 1.5s, true},
+        {1, -2500, "-2,500", "#000000", false, 0s, true}, {0, 3000, "3,000", "#009600", true, 0s, false},
+        {0, 0, "0", "#009600", false, 0s, false},         {0, -1000, "-1,000", "#000000", false, 0s, false}};
+    for (const auto& [seat, amount, text, colour, winner, after, chipsFly] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        SitAndOpenBetting();
+        BetAndDeal();
+        Pass(6s);
+        const QString at = QString("seat%1/").arg(seat);
+        Push(10040, Packets::ScoringResultPacket{seat, amount});
+        if (after > 0s) {
+            Pass(after - 0.1s);
+            EXPECT_FALSE(IsShown(at + "winLoseAmount")) << "a win waits";
+            Pass(0.1s);
+        }
+        Pass(0.1s);
+        ASSERT_TRUE(IsShown(at + "winLoseAmount"));
+        EXPECT_EQ(Text(at + "winLoseAmount"), text);
+        EXPECT_EQ(Find(at + "winLoseAmount").Get("color").value<QColor>().name(), colour);
+        EXPECT_EQ(IsShown(at + "winnerSign"), winner);
+        EXPECT_EQ(!FindAllVisible(at + "flyingChip").empty(), chipsFly);
+        EXPECT_EQ(std::ranges::count_if(Find(at + "chipGrid").Children(), &Node::IsVisible), 0)
+            << "the bet's chips leave the stack";
+        Pass(4.8s);
+        EXPECT_TRUE(IsShown(at + "winLoseAmount"));
+        Pass(0.2s);
+        EXPECT_FALSE(IsShown(at + "winLoseAmount") || IsShown(at + "winnerSign")) << "after 5 s";
+    }
+}
+
+/// The last round shows the black card until betting opens again, and its banner for 5 s, covering nothing in play
+/// in the betting time nor once the community cards lie on the table.
+TEST_F(PokerDealerTable, TheLastRoundShowsTheBlackCardAndItsBanner) {
+    SitAndOpenBetting();
+    Push(10029);
+    EXPECT_TRUE(IsShown("blackCard") && IsShown("lastRoundBanner"));
+    EXPECT_EQ(LayoutFaultsOf(*this, "Banner", false), "") << "in the betting time";
+    Pass(4.9s);
+    EXPECT_TRUE(IsShown("lastRoundBanner"));
+    Pass(0.2s);
+    EXPECT_FALSE(IsShown("lastRoundBanner"));
+    BetAndDeal();
+    Pass(5s);
+    Push(10029);
+    Screenshot("pokerdealer/last-round");
+    EXPECT_EQ(LayoutFaultsOf(*this, "Banner", false), "") << "with the community cards";
+    Push(10048);
+    EXPECT_TRUE(IsShown("blackCard")) << "until betting opens";
+    Push(10033, Hex("00"));
+    EXPECT_TRUE(IsShown("blackCard"));
+    Push(10033, Hex("01"));
+    EXPECT_FALSE(IsShown("blackCard"));
 }
 
 TEST_F(PokerDealerTable, ANewcomerBeforeItsNameAndAPlayerWithoutCardsGetNoPeek) {

@@ -255,6 +255,22 @@ TEST_F(BaccaratTable, ThePeekWorksByADragAndByATap) {
     EXPECT_EQ(Row("playerCardParent") + "|" + Row("bankerCardParent"), "F F|F F");
 }
 
+/// On a screen 1.7 times as wide as it is high or wider, the peek shows the first card alone under the back card; on
+/// a narrower one it shows both.
+TEST_F(BaccaratTable, ThePeekShowsBothCardsOnlyOnANarrowerScreen) {
+    const std::vector<std::pair<QSize, std::size_t>> cases{{{1280, 720}, 1}, {{800, 360}, 1}, {{1024, 768}, 2}};
+    for (const auto& [screen, faces] : cases) {
+        SitAndOpenBetting();
+        Resize(screen);
+        Tap("playerArea");
+        StartAndDeal();
+        Pass(1.6s);
+        ASSERT_TRUE(IsShown("peekingCard"));
+        EXPECT_EQ(FindAllVisible("Original Cards").size(), faces) << screen.width();
+        EXPECT_TRUE(IsShown("Back Cards"));
+    }
+}
+
 TEST_F(BaccaratTable, HandsLieFaceUpUnlessAPeekIsRunning) {
     struct Case {
         const char* area;

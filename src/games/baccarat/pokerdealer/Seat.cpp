@@ -51,6 +51,12 @@ void Seat::AnimateCoins(bool toDealer) {
     coinStack.ClearCoinStack();
 }
 
+/// The player's own cards are drawn larger than the others'.
+void Seat::Redraw() {
+    SeatView::Redraw();
+    SetIfChanged("holdsOwnHand", _table.IsMe(username));
+}
+
 void Seat::Restart() {
     SeatView::Restart();
     cardInString.clear();

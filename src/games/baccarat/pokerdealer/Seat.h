@@ -30,6 +30,7 @@ public:
     void ClearCards();
     /// The bet's chips go to the dealer, or as many come from the dealer.
     void AnimateCoins(bool toDealer);
+    void Redraw() override;
     void Restart() override;
 
 private:

@@ -12,8 +12,9 @@ Item {
 
     CheckToggle {
         objectName: "bonusButton"
-        x: 920
-        y: parent.height - 162
+        // In the middle, above the bet's total and the bonus's answer, clear of the lowest seats' bets.
+        x: (parent.width - width) / 2
+        y: parent.height - 272
         width: 210
         height: Theme.controlHeight
         visible: bonus.isOpen

@@ -41,6 +41,8 @@ FamilyTable {
             border { width: 2; color: Qt.rgba(1, 1, 1, 0.25) }
         }
         Row {
+            id: community
+
             objectName: "communityCardParent"
             anchors.centerIn: parent
             height: 118
@@ -110,10 +112,12 @@ FamilyTable {
     }
     BonusWin { z: 48 }
 
+    // On the empty community cards' place, or below the cards once they lie there; under the peek, which the player
+    // is using when it opens.
     component ShoeBanner: Banner {
         x: (table.width - width) / 2
-        y: table.height / 2 - 180 - height / 2
-        z: 47
+        y: table.height / 2 + (community.children.length > 0 ? 140 : 0) - height / 2
+        z: 43
         width: 460
         visible: false
     }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
@@ -14,6 +16,14 @@ FamilySeat {
     readonly property bool isDealersPlace: cx === 0
     readonly property real feltX: isDealersPlace ? 0 : inward * 140
     readonly property real feltY: isDealersPlace ? -112 : 0
+    // Set by the code on the player's own seat, whose two cards are drawn as large as the community cards, fanned so
+    // that they keep between the bet and the plate. The dealer's place has no room for them between its plate and the
+    // community cards.
+    property bool holdsOwnHand: false
+    readonly property bool largeCards: holdsOwnHand && !isDealersPlace
+    readonly property real cardWidth: largeCards ? 84 : 60
+    readonly property real cardHeight: largeCards ? 118 : 84
+    readonly property real cardsX: largeCards ? inward * 137 : feltX
 
     // The dealer's slot lies beside its plate, clear of the top bar and of its cards below it. The others' lie above
     // their plates, where two seats leave room for a result; the two lines of "reserved" reach down beside the
@@ -28,12 +38,13 @@ FamilySeat {
         x: seat.width / 2 + (seat.isDealersPlace ? 1 : -1) * seat.inward * 58 - width / 2
     }
 
+    // Large cards grow upwards from the bottom edge of the small ones, so that the rank below them keeps its place.
     Row {
         objectName: "CardParent"
-        x: seat.width / 2 + seat.feltX - width / 2
-        y: seat.height / 2 - seat.feltY - 42
-        height: 84
-        spacing: 4
+        x: seat.width / 2 + seat.cardsX - width / 2
+        y: seat.height / 2 - seat.feltY + 42 - height
+        height: seat.cardHeight
+        spacing: seat.largeCards ? -46 : 4
     }
     // Beside the dealer's cards, which lie above the middle; below the others', and never over the seat's plate.
     Badge {
@@ -62,12 +73,12 @@ FamilySeat {
     Template {
         objectName: "cardTemplate"
 
-        TableCard { width: 60; height: 84 }
+        TableCard { width: seat.cardWidth; height: seat.cardHeight }
     }
     Template {
         objectName: "closedCardTemplate"
 
-        Picture { objectName: "ClosedCard"; width: 60; height: 84; name: "cards/card_back" }
+        Picture { objectName: "ClosedCard"; width: seat.cardWidth; height: seat.cardHeight; name: "cards/card_back" }
     }
     Template {
         objectName: "flyingChipTemplate"

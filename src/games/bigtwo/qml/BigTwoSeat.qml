@@ -3,7 +3,7 @@ import Nimbra.Engine
 import Nimbra.Framework
 import Nimbra.TableController
 
-// A Big Two seat, with the count of its cards beside it and its last play on the felt.
+// A Big Two seat, with the count of its cards beside it, its pass in its status place and its last play on the felt.
 FamilySeat {
     id: seat
 
@@ -32,15 +32,16 @@ FamilySeat {
         objectName: "cardParent"
         cx: seat.inward * 276
         cy: seat.playY - seat.cy
-
-        Badge {
-            objectName: "passImage"
-            anchors.centerIn: parent
-            visible: false
-            kind: Badge.Shade
-            fontSize: Theme.fontLarge
-            text: qsTr("^bigtwo_pass")
-        }
+    }
+    // A pass is the seat's status: it stands where "reserved" does, beside the picture towards the felt.
+    Badge {
+        objectName: "passImage"
+        x: seat.width / 2 + seat.inward * seat.statusShift - width / 2
+        y: seat.statusTop + 16 * seat.statusLines - height / 2
+        visible: false
+        kind: Badge.Shade
+        fontSize: Theme.fontLarge
+        text: qsTr("^bigtwo_pass")
     }
 
     Template {
