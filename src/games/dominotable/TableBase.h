@@ -87,6 +87,8 @@ public:
 protected:
     /// Money as the table writes it: two decimals at "usd" tables, whole numbers elsewhere.
     [[nodiscard]] QString MoneyText(const Decimal& value) const;
+    /// The quick seat's minimum as its dialog writes it.
+    [[nodiscard]] QString QuickSeatMinimumText() const;
     [[nodiscard]] bool IsUsd() const { return agentName == "usd"; }
     [[nodiscard]] DominoSeat& SeatAt(std::integral auto seat) { return _seats[static_cast<int>(CheckSeat(seat))]; }
     std::size_t CheckSeat(std::int64_t seat) const;

@@ -516,9 +516,13 @@ TEST_F(BankerWire, TheBankersToggleRaisesTheQuickSeatsAmount) {
     Tap("Button_PlayNowDropdown");
     Tap("playNowRow[0]");
     EXPECT_EQ(Text("buyInDialog/amountField"), "20,000");
+    // The minimum shows both the seat's and the banker's, before the toggle and after it.
+    EXPECT_EQ(Text("buyInDialog/minimumText"), "20,000 / 200,000");
     Tap("buyInDialog/optionToggle");
     // The text follows the slider, and the request goes out at the banker's minimum.
     EXPECT_EQ(Text("buyInDialog/amountField"), "200,000");
+    EXPECT_EQ(Text("buyInDialog/minimumText"), "20,000 / 200,000");
+    EXPECT_TRUE(IsShown("buyInDialog/minimumText"));
     Tap("buyInDialog/confirmButton");
     const auto request = LastSent(13).Read<ClientViewerRequestQuickSeatPacket>();
     EXPECT_EQ(request.SitInAmount, 200'000);
