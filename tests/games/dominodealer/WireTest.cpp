@@ -1074,6 +1074,11 @@ TEST_F(BankerWire, NoBetLiesOnTheTiles) {
                     const Node cards = Find(QString("seat%1/cardHolder").arg(other));
                     EXPECT_FALSE(cards.IsShown() && meet(bet, OnScreen(cards)))
                         << "the bet of " << seat << " on the tiles of " << other;
+                    // Each tile or card as it is drawn, which may reach past its holder.
+                    for (const Node& card : cards.Children()) {
+                        EXPECT_FALSE(card.IsShown() && meet(bet, OnScreen(card)))
+                            << "the bet of " << seat << " on a tile of " << other;
+                    }
                     if (other > seat) {
                         EXPECT_FALSE(
                             std::ranges::any_of(betOf(other), [&](const QRectF& part) { return meet(bet, part); }))
@@ -1084,6 +1089,43 @@ TEST_F(BankerWire, NoBetLiesOnTheTiles) {
             Screenshot(
                 QString(game == GameType::DominoDealer ? "dominodealer/bets-%1" : "threecard/bets-%1").arg(stake));
         }
+    }
+}
+
+/// The bottom band's chip bar, even with seven chips, and the felt's waiting notice keep clear of the bonus and of the
+/// bet window's count, at both kinds of table and on both screens.
+TEST_F(BankerWire, TheChipBarAndTheNoticeKeepClear) {
+    for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(true, game, false);
+        OpenBetting();
+        // Sat down while a round runs: the player waits for the next one.
+        QByteArray seat = SeatBytes(3, 50'000, "Ann");
+        seat[seat.size() - 2] = 1;
+        Push(3, seat);
+        Push(1, SeatBytes(3, 50'000, "Ann"));
+        Push(19);
+        Step();
+        // The most chips that a room shows, and more.
+        for (int chip = 0; chip < 7; ++chip) {
+            QQuickItem& button = *Find(QString("chipHolder/chip%1").arg(chip)).Item();
+            button.setVisible(true);
+            if (chip >= 3)
+                button.setProperty("text", "50,000");
+        }
+        Step();
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+            Resize(screen);
+            ASSERT_TRUE(IsShown("chipHolder") && IsShown("bonusButton") && IsShown("betTime"));
+            ASSERT_TRUE(IsShown("waitNextRound"));
+            const QRectF bar = OnScreen(Find("chipHolder"));
+            const QRectF bonus = OnScreen(Find("bonusButton"));
+            EXPECT_GE(bar.left() - bonus.right(), 8.0 * bar.height() / 84) << "the chip bar touches the bonus";
+            EXPECT_FALSE(OnScreen(Find("waitNextRound")).intersects(OnScreen(Find("betTime"))))
+                << "the notice on the count";
+        }
+        Screenshot(game == GameType::DominoDealer ? "dominodealer/waiting" : "threecard/waiting");
+        Resize({1280, 720});
     }
 }
 

@@ -144,39 +144,46 @@ DominoFrame {
             anchors.centerIn: parent
             spacing: Theme.spacingSmall
 
-            component ChipButton: ActionButton {
-                property int face: 0
-                width: 86
-                height: 72
-                radius: height / 2
-                kind: ActionButton.Quiet
-                font.pixelSize: Theme.fontSmall
+            // The chips stand close together, so that the bar with seven of them still keeps clear of the bonus.
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+
+                component ChipButton: ActionButton {
+                    property int face: 0
+                    width: 76
+                    height: 72
+                    radius: height / 2
+                    horizontalPadding: 4
+                    kind: ActionButton.Quiet
+                    font.pixelSize: Theme.fontSmall
+                }
+                ChipButton { objectName: "chip0" }
+                ChipButton { objectName: "chip1" }
+                ChipButton { objectName: "chip2" }
+                ChipButton { objectName: "chip3" }
+                ChipButton { objectName: "chip4" }
+                ChipButton { objectName: "chip5" }
+                ChipButton { objectName: "chip6" }
+                ChipButton { objectName: "chip7" }
+                ChipButton { objectName: "chip8" }
+                ChipButton { objectName: "chip9" }
+                ChipButton { objectName: "chip10" }
+                ChipButton { objectName: "chip11" }
+                ChipButton { objectName: "chip12" }
+                ChipButton { objectName: "chip13" }
+                ChipButton { objectName: "chip14" }
+                ChipButton { objectName: "chip15" }
+                ChipButton { objectName: "chip16" }
             }
-            ChipButton { objectName: "chip0" }
-            ChipButton { objectName: "chip1" }
-            ChipButton { objectName: "chip2" }
-            ChipButton { objectName: "chip3" }
-            ChipButton { objectName: "chip4" }
-            ChipButton { objectName: "chip5" }
-            ChipButton { objectName: "chip6" }
-            ChipButton { objectName: "chip7" }
-            ChipButton { objectName: "chip8" }
-            ChipButton { objectName: "chip9" }
-            ChipButton { objectName: "chip10" }
-            ChipButton { objectName: "chip11" }
-            ChipButton { objectName: "chip12" }
-            ChipButton { objectName: "chip13" }
-            ChipButton { objectName: "chip14" }
-            ChipButton { objectName: "chip15" }
-            ChipButton { objectName: "chip16" }
             Column {
-                width: 150
+                width: 130
                 anchors.verticalCenter: parent.verticalCenter
 
                 Caption { width: parent.width; height: 34; color: Theme.textMuted; font.pixelSize: Theme.fontSmall; text: qsTr("^bet") }
                 Caption { objectName: "betTotal"; width: parent.width; height: 34; color: Theme.goldLight; font.pixelSize: Theme.fontBody; font.bold: true }
             }
-            ActionButton { objectName: "clearBetButton"; width: 130; height: 72; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall; text: qsTr("^clear") }
+            ActionButton { objectName: "clearBetButton"; width: 110; height: 72; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall; text: qsTr("^clear") }
             ActionButton { objectName: "lastBetButton"; width: 72; height: 72; kind: ActionButton.Quiet; iconName: "repeat" }
             CheckToggle { objectName: "autoBetToggle"; width: 190; height: 72; framed: true; text: qsTr("^auto_bet") }
         }
@@ -184,8 +191,8 @@ DominoFrame {
 
     CountdownRing { objectName: "betTime"; cx: 0; cy: 5 }
 
-    TableNotice { objectName: "waitNextRound"; cx: 0; cy: -30; text: qsTr("^waiting_next_round") }
-    TableNotice { objectName: "noDealer"; cx: 0; cy: -30; captionName: "text"; text: " " }
+    TableNotice { objectName: "waitNextRound"; cx: 0; cy: -80; text: qsTr("^waiting_next_round") }
+    TableNotice { objectName: "noDealer"; cx: 0; cy: -80; captionName: "text"; text: " " }
     Place {
         objectName: "freeJackpot"
         cx: 0
