@@ -523,6 +523,7 @@ TEST_F(BankerWire, TheBankersToggleRaisesTheQuickSeatsAmount) {
     EXPECT_EQ(Text("buyInDialog/amountField"), "200,000");
     EXPECT_EQ(Text("buyInDialog/minimumText"), "20,000 / 200,000");
     EXPECT_TRUE(IsShown("buyInDialog/minimumText"));
+    Screenshot("dominodealer/quick-seat");
     Tap("buyInDialog/confirmButton");
     const auto request = LastSent(13).Read<ClientViewerRequestQuickSeatPacket>();
     EXPECT_EQ(request.SitInAmount, 200'000);
