@@ -215,7 +215,7 @@ Place {
         z: 4
 
         Mark { objectName: "mark0"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Neutral; text: qsTr("^fold") }
-        Mark { objectName: "mark1"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Info; text: qsTr("^check") }
+        Mark { objectName: "mark1"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Shade; text: qsTr("^check") }
         Mark { objectName: "mark2"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Positive; text: qsTr("^call") }
         Mark { objectName: "mark3"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Gold; text: qsTr("^raise") }
         Mark { objectName: "mark4"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Danger; text: qsTr("^all_in") }
