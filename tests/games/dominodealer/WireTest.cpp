@@ -1093,6 +1093,47 @@ TEST_F(BankerWire, NoBetLiesOnTheTiles) {
     }
 }
 
+/// A card or tile on its way from the dealer to its seat passes under no bet: every bet lies below the cards, in flight
+/// and at rest.
+TEST_F(BankerWire, NoBetIsDrawnOverACardInFlight) {
+    for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(true, game);
+        for (const int seat : {1, 2, 4, 6, 7})
+            Push(1, SeatBytes(seat, 40'000, "Nguyễn Thị Minh Khai"));
+        OpenBetting();
+        for (int seat = 1; seat < 8; ++seat)
+            Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(1'234'500));
+        Pass(3s);
+        for (int card = 0; card < dealt; ++card) {
+            for (int seat = 0; seat < 8; ++seat) {
+                if (seat != 3)
+                    Push(11, Int(seat));
+            }
+        }
+        for (int frame = 0; frame < 40; ++frame) {
+            Step();
+            for (int seat = 1; seat < 8; ++seat) {
+                const QString chips = QString("seat%1/chips/").arg(seat);
+                std::vector<QQuickItem*> bet{Find(chips + "amountText").Item()};
+                for (const Node& chip : Find(chips + "stack").Children())
+                    bet.push_back(chip.Item());
+                for (int other = 0; other < 8; ++other) {
+                    for (const Node& card : Find(QString("seat%1/cardHolder").arg(other)).Children()) {
+                        for (QQuickItem* part : bet) {
+                            if (card.IsShown() && part->isVisible() && OnScreen(card).intersects(CanvasRect(*part)) &&
+                                DrawnOver(*part, *card.Item())) {
+                                ADD_FAILURE()
+                                    << "the bet of " << seat << " over a card of " << other << " at frame " << frame;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 /// The bottom band's chip bar, even with seven chips, and the felt's waiting notice keep clear of the bonus and of the
 /// bet window's count, at both kinds of table and on both screens.
 TEST_F(BankerWire, TheChipBarAndTheNoticeKeepClear) {

@@ -30,7 +30,8 @@ DominoFrame {
 
     // The eight places round the felt, from the top left clockwise. The seats turn round them so that the player's own
     // seat stands at the bottom left (place 6), beside the own hand: `turn` is how many places the seats have moved on.
-    // Code writes `ownSeat`, the player's seat, or -1 without one.
+    // Code writes `ownSeat`, the player's seat, or -1 without one. The side seats' tiles are dealt past the corner
+    // seats' bets, so those seats are drawn over the others.
     property int ownSeat: -1
     readonly property int ownPlace: 6
     readonly property int turn: ownSeat < 0 ? 0 : (ownPlace - ownSeat + 8) % 8
@@ -39,10 +40,10 @@ DominoFrame {
         SeatPlace { resultSide: 1; resultY: 34; cx: -180; cy: 185; tilesY: 135; chipsX: 125; chipsY: 85 },
         SeatPlace { resultSide: -1; resultY: 34; cx: 180; cy: 185; tilesY: 135; chipsX: -125; chipsY: 85 },
         SeatPlace { resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -150; tilesY: -5; chipsX: -170; chipsY: 82 },
-        SeatPlace { resultY: 146; cx: 555; cy: 0; tilesX: -145; tilesY: -20; chipsX: -270; chipsY: -10 },
+        SeatPlace { resultY: 146; cx: 555; cy: 0; tilesX: -145; tilesY: -20; chipsX: -270; chipsY: -10; layer: 1 },
         SeatPlace { resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -130; chipsY: -89 },
         SeatPlace { resultSide: -1; resultY: 34; winAmountY: 144; cx: -420; cy: -165; tilesX: 165; tilesY: 10; chipsX: 130; chipsY: -89 },
-        SeatPlace { resultY: 146; cx: -555; cy: 0; tilesX: 145; tilesY: -20; chipsX: 270; chipsY: -10 }
+        SeatPlace { resultY: 146; cx: -555; cy: 0; tilesX: 145; tilesY: -20; chipsX: 270; chipsY: -10; layer: 1 }
     ]
 
     DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }

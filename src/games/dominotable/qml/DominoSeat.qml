@@ -39,6 +39,7 @@ Place {
 
     cx: place ? place.cx : 0
     cy: place ? place.cy : 0
+    z: place ? place.layer : 0
     width: 148
     height: 142
 
@@ -125,8 +126,10 @@ Place {
         style: Text.Outline
     }
 
+    // Under the seat's tiles, so that a tile dealt past the bet flies over it.
     Item {
         objectName: "chips"
+        z: -1
         x: seat.width / 2 + seat.chipsX
         y: seat.height / 2 + seat.chipsY
         width: 0
