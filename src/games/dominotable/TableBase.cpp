@@ -192,8 +192,8 @@ void DominoTableBase::Show(const SitInSetting& setting) {
 }
 
 QString DominoTableBase::QuickSeatMinimumText() const {
-    // Where the quick seat may ask for the banker's seat, both minimums stand, whichever the toggle asks for.
-    if (!QuickSeatOffersBanker())
+    // At a table with a banker both minimums stand, whichever the toggle asks for.
+    if (!QuickSeatShowsBankersMinimum())
         return MoneyText(Decimal(_quickSeat.MinimumAmount));
     return MoneyText(Decimal(_quickSeat.MinimumAmount)) + " / " + MoneyText(Decimal(_quickSeat.DealerMinimumAmount));
 }

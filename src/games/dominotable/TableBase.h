@@ -104,6 +104,8 @@ protected:
     virtual std::optional<AmountRange> TopUpRange() const = 0;
     /// Whether the quick seat's toggle asks for the banker's seat rather than a fast room.
     [[nodiscard]] virtual bool QuickSeatOffersBanker() const { return false; }
+    /// Whether the quick seat's minimum is written with the banker's after it.
+    [[nodiscard]] virtual bool QuickSeatShowsBankersMinimum() const { return false; }
     /// The game's part of leaving the seat.
     virtual void OnLeaveSeat() {}
     virtual void OnSeatGranted(bool roundStart) { (void)roundStart; }

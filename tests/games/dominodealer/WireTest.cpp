@@ -529,6 +529,16 @@ TEST_F(BankerWire, TheBankersToggleRaisesTheQuickSeatsAmount) {
     EXPECT_EQ(request.SitInAmount, 200'000);
     EXPECT_TRUE(request.CapsaSitAsDealer);
     EXPECT_FALSE(request.FastRoom);
+
+    // Every table with a banker writes both minimums; a head-to-head table has none but the seat's.
+    for (const auto& [game, minimum] : {std::pair{GameType::DominoDealer, "20,000 / 200,000"},
+                                        {GameType::ThreeCardPokerDealer, "20,000 / 200,000"},
+                                        {GameType::CemeAdu, "20,000"}}) {
+        Join(true, game, false);
+        Tap("Button_PlayNowDropdown");
+        Tap("playNowRow[0]");
+        EXPECT_EQ(Text("buyInDialog/minimumText").toStdString(), minimum) << static_cast<int>(game);
+    }
 }
 
 TEST_F(BankerWire, TypedAmountsGoOutExactly) {
