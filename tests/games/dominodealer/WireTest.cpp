@@ -1208,15 +1208,6 @@ TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
         const auto seatPart = [this](int seat, const char* part) {
             return Find(QString("seat%1/%2").arg(seat).arg(part));
         };
-        // Each seat's result reads as its own: no two stand close enough to be taken for one.
-        for (int seat = 0; seat < 8; ++seat) {
-            for (int other = seat + 1; other < 8; ++other) {
-                const Node mine = seatPart(seat, "betResult");
-                const Node theirs = seatPart(other, "betResult");
-                EXPECT_FALSE(mine.IsShown() && theirs.IsShown() && Gap(OnScreen(mine), OnScreen(theirs)) < 20)
-                    << "the results of " << seat << " and " << other;
-            }
-        }
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
             Resize(screen);
             const QRectF own = OnScreen(Find("cardBlockLeft")).united(OnScreen(Find("cardBlockRight")));

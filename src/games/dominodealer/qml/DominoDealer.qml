@@ -8,9 +8,8 @@ DominoFrame {
     id: table
 
     // The corner seats' tiles lie beside their plates, towards the middle, and the others' under or beside them. The
-    // result bubbles stand beside the pictures of the top seats, clear of the neighbours' tiles, under a side seat's
-    // plate, and over the picture of a bottom seat, away from the side seat's; a bottom seat's amount goes under its
-    // plate, clear of its picture.
+    // result bubbles stand beside the pictures, clear of the neighbours' tiles, or under a side seat's plate; a bottom
+    // seat's amount goes under its plate, clear of its picture.
     // What a seat is dealt, and how the player's own are drawn: two tiles here, three cards at Three Card Poker.
     property int slots: 2
     property real slotWidth: 34
@@ -42,8 +41,8 @@ DominoFrame {
         SeatPlace { resultSide: -1; resultY: 34; cx: 180; cy: 185; tilesY: 135; chipsX: -125; chipsY: 85 },
         SeatPlace { resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -150; tilesY: -5; chipsX: -170; chipsY: 82 },
         SeatPlace { resultY: 146; cx: 555; cy: 0; tilesX: -145; tilesY: -20; chipsX: -270; chipsY: -10; layer: 1 },
-        SeatPlace { resultY: -42; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -130; chipsY: -89 },
-        SeatPlace { resultY: -42; winAmountY: 144; cx: -420; cy: -165; tilesX: 165; tilesY: 10; chipsX: 130; chipsY: -89 },
+        SeatPlace { resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -130; chipsY: -89 },
+        SeatPlace { resultSide: -1; resultY: 34; winAmountY: 144; cx: -420; cy: -165; tilesX: 165; tilesY: 10; chipsX: 130; chipsY: -89 },
         SeatPlace { resultY: 146; cx: -555; cy: 0; tilesX: 145; tilesY: -20; chipsX: 270; chipsY: -10; layer: 1 }
     ]
 
