@@ -1,5 +1,7 @@
+#include "engine/platform/Localization.h"
 #include "framework/packets/ValuePackets.h"
 #include "lobby/LobbyFixture.h"
+#include "support/LayoutCheck.h"
 
 namespace Nimbra::Testing {
 namespace {
@@ -117,6 +119,31 @@ TEST(Lobby, ThePlayNowListClosesBehindWhatItsChoiceOpens) {
     EXPECT_TRUE(lobby.IsShown("playNowRow")) << "it opens again";
     lobby.Push(Pushed::AskPlayer, std::int32_t(GameType::Ceme));
     expectAloneOnScreen("waitingListPopUp");
+}
+
+/// The room list, the play-now list and the buy-in dialog read at every size, in every language: no text under 20
+/// units, none covered, none running out of its box, none of ours left in English.
+TEST(Lobby, TheListsAndTheBuyInReadInEveryLanguage) {
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        const bool checksEnglish = language != Language::PT;
+        ScriptedLobby lobby(BandarSakong);
+        Localization::Instance().SetLanguage(language);
+        // The rooms' names and the games' own names are the site's.
+        const QStringList rooms = {"Macau", "Bali", "Bandar Sakong", "Ceme"};
+        lobby.AnswerRooms({RoomOf(BandarSakong, rooms[0], "a=1000 b=10000 c=100000 d=1", 5, 1),
+                           RoomOf(BandarSakong, rooms[1], "a=1000 b=10000 c=100000 d=1", 5, 2)});
+        lobby.Push(Pushed::UpdateMoney, Decimal(10'000'000));
+        lobby.Push(Pushed::UpdateProgressiveJackpotAmount, LongPacket{287'450'000});
+        EXPECT_EQ(LayoutFaults(lobby, checksEnglish, rooms), "") << "the list";
+        lobby.Tap("Button_PlayNowDropdown");
+        EXPECT_EQ(LayoutFaults(lobby, checksEnglish, rooms), "") << "the play-now list";
+        lobby.Tap("playNowRow");
+        EXPECT_EQ(LayoutFaults(lobby, checksEnglish, rooms), "") << "the buy-in";
+        lobby.Resize({1280, 720});
+        lobby.Screenshot("lobby/sakong-buy-in-" + LanguageCode(language));
+        Localization::Instance().SetLanguage(Language::EN);
+    }
 }
 
 TEST(Lobby, TheBuyInIsExactAndNeverAboveTheWallet) {

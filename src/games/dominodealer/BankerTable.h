@@ -59,6 +59,7 @@ private:
     std::optional<AmountRange> BuyBackRange() const override;
     std::optional<AmountRange> TopUpRange() const override;
     bool QuickSeatOffersBanker() const override { return _room.ceme; }
+    bool QuickSeatShowsBankersMinimum() const override { return !_room.adu; }
     void OnLeaveSeat() override;
     void OnSeatGranted(bool roundStart) override;
     void OnUpdate() override;

@@ -71,7 +71,7 @@ DominoTableBase::DominoTableBase(Component& scene, Platform& platform, DominoCli
                                   .Step = BuyInRange(0).Step,
                                   .IsUsd = IsUsd(),
                                   .Least = minimum});
-        _buyInDialog.ShowFigures(MoneyText(minimum), MoneyText(maximum), MoneyText(userChips));
+        _buyInDialog.ShowFigures(QuickSeatMinimumText(), MoneyText(maximum), MoneyText(userChips));
     });
     _buyBackDialog.OnConfirm.Subscribe(*this, &DominoTableBase::ReBuyBack);
     _topUpDialog.OnConfirm.Subscribe(*this, &DominoTableBase::TopUpAmount);
@@ -187,8 +187,15 @@ void DominoTableBase::Show(const SitInSetting& setting) {
     range.Least = std::nullopt;
     _buyInDialog.ShowOption(true);
     _buyInDialog.SetOption(Tr(QuickSeatOffersBanker() ? "^sit_as_dealer" : "^fast_room"));
-    _buyInDialog.ShowFigures(MoneyText(minimum), MoneyText(maximum), MoneyText(userChips));
+    _buyInDialog.ShowFigures(QuickSeatMinimumText(), MoneyText(maximum), MoneyText(userChips));
     _buyInDialog.Open(range);
+}
+
+QString DominoTableBase::QuickSeatMinimumText() const {
+    // At a table with a banker both minimums stand, whichever the toggle asks for.
+    if (!QuickSeatShowsBankersMinimum())
+        return MoneyText(Decimal(_quickSeat.MinimumAmount));
+    return MoneyText(Decimal(_quickSeat.MinimumAmount)) + " / " + MoneyText(Decimal(_quickSeat.DealerMinimumAmount));
 }
 
 void DominoTableBase::ReadySeat(int seat, const Decimal& money) {

@@ -87,6 +87,8 @@ public:
 protected:
     /// Money as the table writes it: two decimals at "usd" tables, whole numbers elsewhere.
     [[nodiscard]] QString MoneyText(const Decimal& value) const;
+    /// The quick seat's minimum as its dialog writes it.
+    [[nodiscard]] QString QuickSeatMinimumText() const;
     [[nodiscard]] bool IsUsd() const { return agentName == "usd"; }
     [[nodiscard]] DominoSeat& SeatAt(std::integral auto seat) { return _seats[static_cast<int>(CheckSeat(seat))]; }
     std::size_t CheckSeat(std::int64_t seat) const;
@@ -102,6 +104,8 @@ protected:
     virtual std::optional<AmountRange> TopUpRange() const = 0;
     /// Whether the quick seat's toggle asks for the banker's seat rather than a fast room.
     [[nodiscard]] virtual bool QuickSeatOffersBanker() const { return false; }
+    /// Whether the quick seat's minimum is written with the banker's after it.
+    [[nodiscard]] virtual bool QuickSeatShowsBankersMinimum() const { return false; }
     /// The game's part of leaving the seat.
     virtual void OnLeaveSeat() {}
     virtual void OnSeatGranted(bool roundStart) { (void)roundStart; }

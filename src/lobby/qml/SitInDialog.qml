@@ -6,13 +6,20 @@ ModalDialog {
     id: dialog
 
     title: qsTr("^buy_in")
+    panelWidth: 800
 
-    Column {
-        width: dialog.contentWidth
+    // The terms side by side, each under its label; the second is hidden at some games.
+    Row {
+        id: terms
 
-        TermLine { labelName: "TextLabel1"; amountName: "Text1" }
-        TermLine { objectName: "TextGroup_2"; labelName: "TextLabel2"; amountName: "Text2" }
-        TermLine { label: qsTr("^balance"); amountName: "Text_YourAccountChips" }
+        readonly property real termWidth: (dialog.contentWidth - 2 * Theme.spacingSmall) / 3
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.spacingSmall
+
+        TermLine { width: terms.termWidth; labelName: "TextLabel1"; amountName: "Text1" }
+        TermLine { objectName: "TextGroup_2"; width: terms.termWidth; labelName: "TextLabel2"; amountName: "Text2" }
+        TermLine { width: terms.termWidth; label: qsTr("^balance"); amountName: "Text_YourAccountChips" }
     }
     AmountPicker { objectName: "amountPicker"; width: dialog.contentWidth }
     CheckToggle { objectName: "Button_CheckBox_SitInAsDealer"; width: dialog.contentWidth; text: qsTr("^sit_as_dealer") }

@@ -1,15 +1,17 @@
 import QtQuick
 import Nimbra.Engine
 
-// A label on the left and its amount on the right.
-Item {
+// One of the dialog's terms: its amount under its label, in a tile of its own, so that an amount of two figures
+// ("10,000 / 100,000") reads as one.
+Rectangle {
     property alias label: caption.text
     property alias labelName: caption.objectName
     property alias amountName: amount.objectName
 
-    width: parent ? parent.width : 0
-    height: 36
+    height: 84
+    radius: Theme.radius
+    color: Theme.surfaceRaised
 
-    Caption { id: caption; width: parent.width * 0.45; height: 36; horizontalAlignment: Text.AlignLeft; color: Theme.textMuted }
-    Caption { id: amount; x: caption.width; width: parent.width - x; height: 36; horizontalAlignment: Text.AlignRight; font.bold: true; text: "0" }
+    Caption { id: caption; x: 8; y: 4; width: parent.width - 2 * x; height: 36; color: Theme.textMuted; font.pixelSize: Theme.fontSmall }
+    Caption { id: amount; x: 8; y: 40; width: parent.width - 2 * x; height: 40; font.bold: true; text: "0" }
 }

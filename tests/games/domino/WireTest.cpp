@@ -484,6 +484,9 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
                 OnScreen(Find(at + QString("mark%1").arg(mark))).intersects(OnScreen(Find(at + "profile/avatar"))))
                 << seat;
         }
+        // A check is a pass, in the dark pill of every table's pass; the other actions keep their colours.
+        EXPECT_EQ(Find("seat0/mark1").Get("kind").toInt(), 0) << "the check's pill is the pass's";
+        EXPECT_EQ(Find("seat1/mark2").Get("kind").toInt(), 2) << "the call's pill is green";
         EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Meja"}), "") << "at the bets";
 
         Push(34);
@@ -847,7 +850,7 @@ TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
         {"turn", [this] { Push(29, Dec(1'000)); }, {{"chatButton", 12}, {"raiseBar/raiseToggle", -1, 1268}}},
         {"raise",
          [this] { Tap("raiseBar/raiseToggle"); },
-         {{"raiseBar/raisePicker", 148}, {"raiseBar/raiseToggle", -1, 1268}}},
+         {{"bonusButton", 148}, {"raiseBar/raisePicker", 228}, {"raiseBar/raiseToggle", -1, 1268}}},
     };
     Join();
     SitWith(Dec(50'000));
@@ -867,6 +870,13 @@ TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
     const QRectF picker = OnScreen(Find("raiseBar/raisePicker"));
     for (const char* action : {"foldButton", "checkButton", "callButton", "allInButton"})
         EXPECT_LT(picker.right(), OnScreen(Find(QString("raiseBar/") + action)).left()) << action;
+    // The bonus keeps its place beside it, as its picture, and may still be chosen.
+    ASSERT_TRUE(IsShown("bonusButton"));
+    EXPECT_LT(OnScreen(Find("bonusButton")).right(), picker.left());
+    Screenshot("domino/raise-picker");
+    Tap("bonusButton");
+    EXPECT_TRUE(IsShown("bonusDialog"));
+    Tap("bonusDialog/bonusCancel");
     const QRectF quick = OnScreen(Find("raiseBar/minButton")).united(OnScreen(Find("raiseBar/maxButton")));
     EXPECT_LE(quick.bottom(), 720 - 88);
     EXPECT_FALSE(quick.intersects(OnScreen(Find("inRound"))));

@@ -516,14 +516,29 @@ TEST_F(BankerWire, TheBankersToggleRaisesTheQuickSeatsAmount) {
     Tap("Button_PlayNowDropdown");
     Tap("playNowRow[0]");
     EXPECT_EQ(Text("buyInDialog/amountField"), "20,000");
+    // The minimum shows both the seat's and the banker's, before the toggle and after it.
+    EXPECT_EQ(Text("buyInDialog/minimumText"), "20,000 / 200,000");
     Tap("buyInDialog/optionToggle");
     // The text follows the slider, and the request goes out at the banker's minimum.
     EXPECT_EQ(Text("buyInDialog/amountField"), "200,000");
+    EXPECT_EQ(Text("buyInDialog/minimumText"), "20,000 / 200,000");
+    EXPECT_TRUE(IsShown("buyInDialog/minimumText"));
+    Screenshot("dominodealer/quick-seat");
     Tap("buyInDialog/confirmButton");
     const auto request = LastSent(13).Read<ClientViewerRequestQuickSeatPacket>();
     EXPECT_EQ(request.SitInAmount, 200'000);
     EXPECT_TRUE(request.CapsaSitAsDealer);
     EXPECT_FALSE(request.FastRoom);
+
+    // Every table with a banker writes both minimums; a head-to-head table has none but the seat's.
+    for (const auto& [game, minimum] : {std::pair{GameType::DominoDealer, "20,000 / 200,000"},
+                                        {GameType::ThreeCardPokerDealer, "20,000 / 200,000"},
+                                        {GameType::CemeAdu, "20,000"}}) {
+        Join(true, game, false);
+        Tap("Button_PlayNowDropdown");
+        Tap("playNowRow[0]");
+        EXPECT_EQ(Text("buyInDialog/minimumText").toStdString(), minimum) << static_cast<int>(game);
+    }
 }
 
 TEST_F(BankerWire, TypedAmountsGoOutExactly) {
@@ -1070,6 +1085,11 @@ TEST_F(BankerWire, NoBetLiesOnTheTiles) {
                     const Node cards = Find(QString("seat%1/cardHolder").arg(other));
                     EXPECT_FALSE(cards.IsShown() && meet(bet, OnScreen(cards)))
                         << "the bet of " << seat << " on the tiles of " << other;
+                    // Each tile or card as it is drawn, which may reach past its holder.
+                    for (const Node& card : cards.Children()) {
+                        EXPECT_FALSE(card.IsShown() && meet(bet, OnScreen(card)))
+                            << "the bet of " << seat << " on a tile of " << other;
+                    }
                     if (other > seat) {
                         EXPECT_FALSE(
                             std::ranges::any_of(betOf(other), [&](const QRectF& part) { return meet(bet, part); }))
@@ -1080,6 +1100,84 @@ TEST_F(BankerWire, NoBetLiesOnTheTiles) {
             Screenshot(
                 QString(game == GameType::DominoDealer ? "dominodealer/bets-%1" : "threecard/bets-%1").arg(stake));
         }
+    }
+}
+
+/// A card or tile on its way from the dealer to its seat passes under no bet: every bet lies below the cards, in flight
+/// and at rest.
+TEST_F(BankerWire, NoBetIsDrawnOverACardInFlight) {
+    for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(true, game);
+        for (const int seat : {1, 2, 4, 6, 7})
+            Push(1, SeatBytes(seat, 40'000, "Nguyễn Thị Minh Khai"));
+        OpenBetting();
+        for (int seat = 1; seat < 8; ++seat)
+            Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(1'234'500));
+        Pass(3s);
+        for (int card = 0; card < dealt; ++card) {
+            for (int seat = 0; seat < 8; ++seat) {
+                if (seat != 3)
+                    Push(11, Int(seat));
+            }
+        }
+        for (int frame = 0; frame < 40; ++frame) {
+            Step();
+            for (int seat = 1; seat < 8; ++seat) {
+                const QString chips = QString("seat%1/chips/").arg(seat);
+                std::vector<QQuickItem*> bet{Find(chips + "amountText").Item()};
+                for (const Node& chip : Find(chips + "stack").Children())
+                    bet.push_back(chip.Item());
+                for (int other = 0; other < 8; ++other) {
+                    for (const Node& card : Find(QString("seat%1/cardHolder").arg(other)).Children()) {
+                        for (QQuickItem* part : bet) {
+                            if (card.IsShown() && part->isVisible() && OnScreen(card).intersects(CanvasRect(*part)) &&
+                                DrawnOver(*part, *card.Item())) {
+                                ADD_FAILURE()
+                                    << "the bet of " << seat << " over a card of " << other << " at frame " << frame;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+/// The bottom band's chip bar, even with seven chips, and the felt's waiting notice keep clear of the bonus and of the
+/// bet window's count, at both kinds of table and on both screens.
+TEST_F(BankerWire, TheChipBarAndTheNoticeKeepClear) {
+    for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(true, game, false);
+        OpenBetting();
+        // Sat down while a round runs: the player waits for the next one.
+        QByteArray seat = SeatBytes(3, 50'000, "Ann");
+        seat[seat.size() - 2] = 1;
+        Push(3, seat);
+        Push(1, SeatBytes(3, 50'000, "Ann"));
+        Push(19);
+        Step();
+        // The most chips that a room shows, and more.
+        for (int chip = 0; chip < 7; ++chip) {
+            QQuickItem& button = *Find(QString("chipHolder/chip%1").arg(chip)).Item();
+            button.setVisible(true);
+            if (chip >= 3)
+                button.setProperty("text", "50,000");
+        }
+        Step();
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+            Resize(screen);
+            ASSERT_TRUE(IsShown("chipHolder") && IsShown("bonusButton") && IsShown("betTime"));
+            ASSERT_TRUE(IsShown("waitNextRound"));
+            const QRectF bar = OnScreen(Find("chipHolder"));
+            const QRectF bonus = OnScreen(Find("bonusButton"));
+            EXPECT_GE(bar.left() - bonus.right(), 8.0 * bar.height() / 84) << "the chip bar touches the bonus";
+            EXPECT_FALSE(OnScreen(Find("waitNextRound")).intersects(OnScreen(Find("betTime"))))
+                << "the notice on the count";
+        }
+        Screenshot(game == GameType::DominoDealer ? "dominodealer/waiting" : "threecard/waiting");
+        Resize({1280, 720});
     }
 }
 

@@ -109,13 +109,13 @@ DominoFrame {
     }
 
     // The bonus stands after chat and emoji in the bottom band, as at the banker tables; while the raise picker is open
-    // there, the picker takes its place.
+    // beside it, it keeps its place as its picture alone, and may still be bought.
     BonusControls {
         id: bonus
 
         buttonX: table.bottomLeftEnd
         buttonY: table.screenBottom - 8 - (Theme.actionHeight + Theme.controlHeight) / 2
-        buttonShown: !(raiseBar.visible && raiseSlider.visible)
+        compact: raiseBar.visible && raiseSlider.visible
     }
 
     // The bottom band: chat and the emoticons first on the left, then, in the player's turn, the raise picker once its
@@ -183,12 +183,12 @@ DominoFrame {
                 Quick { objectName: "threeQuarterButton"; text: "3/4" }
                 Quick { objectName: "maxButton"; text: qsTr("^max") }
             }
-            // The raise in one row between chat and the actions: minus, the slider, plus, the amount and the raise itself.
+            // The raise in one row between the bonus and the actions: minus, the slider, plus, the amount and the raise.
             Row {
                 id: raiseRow
 
                 objectName: "raisePicker"
-                anchors { left: parent.left; bottom: parent.bottom; leftMargin: table.bottomLeftEnd; bottomMargin: 8 }
+                anchors { left: parent.left; bottom: parent.bottom; leftMargin: bonus.buttonRight + Theme.spacingSmall; bottomMargin: 8 }
                 height: Theme.actionHeight
                 spacing: Theme.spacingSmall
 

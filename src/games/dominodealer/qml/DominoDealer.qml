@@ -30,7 +30,8 @@ DominoFrame {
 
     // The eight places round the felt, from the top left clockwise. The seats turn round them so that the player's own
     // seat stands at the bottom left (place 6), beside the own hand: `turn` is how many places the seats have moved on.
-    // Code writes `ownSeat`, the player's seat, or -1 without one.
+    // Code writes `ownSeat`, the player's seat, or -1 without one. The side seats' tiles are dealt past the corner
+    // seats' bets, so those seats are drawn over the others.
     property int ownSeat: -1
     readonly property int ownPlace: 6
     readonly property int turn: ownSeat < 0 ? 0 : (ownPlace - ownSeat + 8) % 8
@@ -39,10 +40,10 @@ DominoFrame {
         SeatPlace { resultSide: 1; resultY: 34; cx: -180; cy: 185; tilesY: 135; chipsX: 125; chipsY: 85 },
         SeatPlace { resultSide: -1; resultY: 34; cx: 180; cy: 185; tilesY: 135; chipsX: -125; chipsY: 85 },
         SeatPlace { resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -150; tilesY: -5; chipsX: -170; chipsY: 82 },
-        SeatPlace { resultY: 146; cx: 555; cy: 0; tilesX: -145; tilesY: -20; chipsX: -270; chipsY: -10 },
+        SeatPlace { resultY: 146; cx: 555; cy: 0; tilesX: -145; tilesY: -20; chipsX: -270; chipsY: -10; layer: 1 },
         SeatPlace { resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -130; chipsY: -89 },
         SeatPlace { resultSide: -1; resultY: 34; winAmountY: 144; cx: -420; cy: -165; tilesX: 165; tilesY: 10; chipsX: 130; chipsY: -89 },
-        SeatPlace { resultY: 146; cx: -555; cy: 0; tilesX: 145; tilesY: -20; chipsX: 270; chipsY: -10 }
+        SeatPlace { resultY: 146; cx: -555; cy: 0; tilesX: 145; tilesY: -20; chipsX: 270; chipsY: -10; layer: 1 }
     ]
 
     DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
@@ -144,39 +145,46 @@ DominoFrame {
             anchors.centerIn: parent
             spacing: Theme.spacingSmall
 
-            component ChipButton: ActionButton {
-                property int face: 0
-                width: 86
-                height: 72
-                radius: height / 2
-                kind: ActionButton.Quiet
-                font.pixelSize: Theme.fontSmall
+            // The chips stand close together, so that the bar with seven of them still keeps clear of the bonus.
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+
+                component ChipButton: ActionButton {
+                    property int face: 0
+                    width: 76
+                    height: 72
+                    radius: height / 2
+                    horizontalPadding: 4
+                    kind: ActionButton.Quiet
+                    font.pixelSize: Theme.fontSmall
+                }
+                ChipButton { objectName: "chip0" }
+                ChipButton { objectName: "chip1" }
+                ChipButton { objectName: "chip2" }
+                ChipButton { objectName: "chip3" }
+                ChipButton { objectName: "chip4" }
+                ChipButton { objectName: "chip5" }
+                ChipButton { objectName: "chip6" }
+                ChipButton { objectName: "chip7" }
+                ChipButton { objectName: "chip8" }
+                ChipButton { objectName: "chip9" }
+                ChipButton { objectName: "chip10" }
+                ChipButton { objectName: "chip11" }
+                ChipButton { objectName: "chip12" }
+                ChipButton { objectName: "chip13" }
+                ChipButton { objectName: "chip14" }
+                ChipButton { objectName: "chip15" }
+                ChipButton { objectName: "chip16" }
             }
-            ChipButton { objectName: "chip0" }
-            ChipButton { objectName: "chip1" }
-            ChipButton { objectName: "chip2" }
-            ChipButton { objectName: "chip3" }
-            ChipButton { objectName: "chip4" }
-            ChipButton { objectName: "chip5" }
-            ChipButton { objectName: "chip6" }
-            ChipButton { objectName: "chip7" }
-            ChipButton { objectName: "chip8" }
-            ChipButton { objectName: "chip9" }
-            ChipButton { objectName: "chip10" }
-            ChipButton { objectName: "chip11" }
-            ChipButton { objectName: "chip12" }
-            ChipButton { objectName: "chip13" }
-            ChipButton { objectName: "chip14" }
-            ChipButton { objectName: "chip15" }
-            ChipButton { objectName: "chip16" }
             Column {
-                width: 150
+                width: 130
                 anchors.verticalCenter: parent.verticalCenter
 
                 Caption { width: parent.width; height: 34; color: Theme.textMuted; font.pixelSize: Theme.fontSmall; text: qsTr("^bet") }
                 Caption { objectName: "betTotal"; width: parent.width; height: 34; color: Theme.goldLight; font.pixelSize: Theme.fontBody; font.bold: true }
             }
-            ActionButton { objectName: "clearBetButton"; width: 130; height: 72; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall; text: qsTr("^clear") }
+            ActionButton { objectName: "clearBetButton"; width: 110; height: 72; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall; text: qsTr("^clear") }
             ActionButton { objectName: "lastBetButton"; width: 72; height: 72; kind: ActionButton.Quiet; iconName: "repeat" }
             CheckToggle { objectName: "autoBetToggle"; width: 190; height: 72; framed: true; text: qsTr("^auto_bet") }
         }
@@ -184,8 +192,8 @@ DominoFrame {
 
     CountdownRing { objectName: "betTime"; cx: 0; cy: 5 }
 
-    TableNotice { objectName: "waitNextRound"; cx: 0; cy: -30; text: qsTr("^waiting_next_round") }
-    TableNotice { objectName: "noDealer"; cx: 0; cy: -30; captionName: "text"; text: " " }
+    TableNotice { objectName: "waitNextRound"; cx: 0; cy: -80; text: qsTr("^waiting_next_round") }
+    TableNotice { objectName: "noDealer"; cx: 0; cy: -80; captionName: "text"; text: " " }
     Place {
         objectName: "freeJackpot"
         cx: 0

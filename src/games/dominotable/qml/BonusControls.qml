@@ -1,12 +1,14 @@
 import QtQuick
 import Nimbra.Engine
 
-// The bonus button and its dialog: a BonusChoice. Place the button with `buttonX` and `buttonY`; a table that lends
-// the button's place to another control for a while clears `buttonShown` meanwhile.
+// The bonus button and its dialog: a BonusChoice. Place the button with `buttonX` and `buttonY`; a table that needs
+// most of the button's row for another control for a while sets `compact`, and the button keeps its place and its
+// use as its picture alone.
 Item {
     property real buttonX: 20
     property real buttonY: 84
     property bool buttonShown: true
+    property bool compact: false
     // Where the button ends on the right, for what follows it in a row.
     readonly property real buttonRight: buttonX + button.width
 
@@ -22,13 +24,13 @@ Item {
         y: parent.buttonY
         z: 40
         visible: parent.buttonShown
-        width: 170
+        width: parent.compact ? Theme.actionHeight : 170
         height: Theme.controlHeight
         // Armed, the caption turns orange, so the face stays dark and an orange ring marks it.
         kind: ActionButton.Quiet
         iconName: "gift"
         captionName: "label"
-        text: qsTr("^bonus")
+        text: parent.compact ? "" : qsTr("^bonus")
 
         Rectangle {
             anchors.fill: parent

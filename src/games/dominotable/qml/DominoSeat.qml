@@ -39,6 +39,7 @@ Place {
 
     cx: place ? place.cx : 0
     cy: place ? place.cy : 0
+    z: place ? place.layer : 0
     width: 148
     height: 142
 
@@ -125,8 +126,10 @@ Place {
         style: Text.Outline
     }
 
+    // Under the seat's tiles, so that a tile dealt past the bet flies over it.
     Item {
         objectName: "chips"
+        z: -1
         x: seat.width / 2 + seat.chipsX
         y: seat.height / 2 + seat.chipsY
         width: 0
@@ -215,7 +218,7 @@ Place {
         z: 4
 
         Mark { objectName: "mark0"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Neutral; text: qsTr("^fold") }
-        Mark { objectName: "mark1"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Info; text: qsTr("^check") }
+        Mark { objectName: "mark1"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Shade; text: qsTr("^check") }
         Mark { objectName: "mark2"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Positive; text: qsTr("^call") }
         Mark { objectName: "mark3"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Gold; text: qsTr("^raise") }
         Mark { objectName: "mark4"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Danger; text: qsTr("^all_in") }

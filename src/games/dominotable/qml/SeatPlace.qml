@@ -16,4 +16,6 @@ QtObject {
     // Where the bubble's bottom stands instead, when it grows upwards from there, as a held seat's two lines do.
     property real resultBottom: NaN
     property real winAmountY: -30
+    // A seat whose tiles are dealt past another seat's bet is drawn over that seat.
+    property real layer: 0
 }
