@@ -344,6 +344,31 @@ TEST_F(CapsaTable, HandsAreRevealedFromTheBackAndANewRoundStopsThat) {
     EXPECT_EQ(FramesDrawnDuring(0.1s), 0);
 }
 
+/// The cards of a round are handed out again in the next: each round shows its own faces, in the hand row and on the
+/// felt, and a card of the second round's row is placed by a tap like one of the first's.
+TEST_F(CapsaTable, TheNextRoundShowsItsOwnCards) {
+    JoinPlayerRoom();
+    const Cards second = Hand("2d 3d 4d 5d 6d 7h 8h 9h Th Jh Qs Ks As");
+    for (const Cards& hand : {Arranged, second}) {
+        Push(10036);
+        Push(10021, StringOfCards(hand));
+        Push(10025);
+        EXPECT_EQ(RowOnScreen(*this), TableController::Sorted(hand));
+        EXPECT_EQ(FindAllVisible("handCard").size(), 13);
+        TapCards(*this, Cards{hand.back()});
+        EXPECT_LT(Distance(Find(PathOf(*this, hand.back())).WorldPosition(), Find("cardHolder0").WorldPosition()), 1);
+        Push(10026, Packets::Int32DoubleStringPacket{0, StringOfCards(hand), "^full_house,^straight,^one_pair"});
+        Push(10027);
+        Pass(3s);
+        EXPECT_EQ(FindAllVisible("seat0/openCard").size(), 13);
+        Cards shown = CardsOnScreen(*this, "seat0/openCard");
+        std::ranges::sort(shown, {}, &TableController::Card::rankInNumber);
+        Cards dealt = hand;
+        std::ranges::sort(dealt, {}, &TableController::Card::rankInNumber);
+        EXPECT_EQ(shown, dealt);
+    }
+}
+
 /// While a shoot plays, its ribbon stands in the shooter's status slot and its sight and hit pass under the seats, so
 /// that no name, money, picture or card is covered, at either side of the table and along it.
 TEST_F(CapsaTable, AShootCoversNoSeat) {
