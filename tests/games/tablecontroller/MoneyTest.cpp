@@ -106,9 +106,9 @@ TEST(SitIn, PlayNowIsGuardedByTheFlagsOfItsKindOfRoom) {
     EXPECT_FALSE(table.IsShown("playNowRow"));
 }
 
-/// The play-now list, at Capsa's copy and at Big Two's, which is the framework's: a row for each quick-seat setting with
-/// its texts, in the server's order, and the heading's row above them; a second tap takes the rows away and a third
-/// builds them again. Choosing a row opens the sit-in dialog for its setting over the list, which stays open.
+/// The play-now list, at Capsa's copy and at Big Two's, which is the framework's: a row for each quick-seat setting
+/// with its texts, in the server's order, and the heading's row above them; a second tap takes the rows away and a
+/// third builds them again. Choosing a row opens the sit-in dialog for its setting over the list, which stays open.
 TEST(SitIn, ThePlayNowListHoldsARowPerSettingAndStaysOpenUnderTheDialog) {
     const auto check = [](FamilyDriver& table, const QString& scene, JoinedGameServerPacket welcome) {
         welcome.QuickSeatSettings = {{3, 2500, 0, 90'000, {"2,500", "25"}},
