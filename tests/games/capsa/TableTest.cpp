@@ -154,6 +154,29 @@ TEST_F(CapsaTable, TheHandRowIsLaidOutByTheScreensShapeAndKeepsAGapUntilItIsLaid
     }
 }
 
+/// Which chips the dealer room's betting shows, by the server and the room's largest bet.
+TEST_F(CapsaTable, TheBettingShowsTheChipsOfTheRoom) {
+    const std::vector<std::tuple<const char*, const char*, std::vector<int>>> rooms{
+        {"usd", "5", {11, 12, 13, 14}},      {"usd", "80", {8, 9, 10, 11}}, {"usd", "100", {9, 10, 11, 12}},
+        {"casual", "50000", {5, 6, 7}},      {"global", "9999", {3, 4}},    {"global", "24999", {0, 3, 4}},
+        {"global", "50000", {0, 1, 2, 3, 4}}};
+    for (const auto& [agent, maxBet, expected] : rooms) {
+        SCOPED_TRACE(std::string(agent) + " " + maxBet);
+        FamilyDriver::Join(SceneNames::Capsa,
+                           FamilyDriver::Welcome(GameType::CapsaDealer, {{"a", "1"}, {"b", maxBet}}, agent),
+                           10'000'000);
+        Seat(2, "Ann", 1'000'000);
+        Push(10024, Hex("01"));
+        ASSERT_TRUE(IsShown("bettingPanel"));
+        std::vector<int> shown;
+        for (int coin = 0; coin < 15; ++coin) {
+            if (IsShown(QString("coin%1").arg(coin)))
+                shown.push_back(coin);
+        }
+        EXPECT_EQ(shown, expected);
+    }
+}
+
 TEST_F(CapsaTable, EachChipSendsTheTotalWithinTheLimitsAndTheSeatsMoney) {
     FamilyDriver::Join(SceneNames::Capsa,
                        FamilyDriver::Welcome(GameType::CapsaDealer, {{"a", "2000"}, {"b", "50000"}}));
