@@ -38,11 +38,9 @@ void CardCupboard::Deal(const Cards& cards) {
     Show();
     SetIndexPointer(0);
     for (const Card value : cards) {
-        const HandCard card = _cards.emplace_back(TableController::SpawnCard(_cardTemplate, _cardLayer, value));
+        const HandCard card = _cards.emplace_back(_cardTemplate.Spawn(_cardLayer, value));
         card->SetScale(LayoutForScreen().CardScale);
-        // A handle lasts one spawn, so the tap takes a fresh one in whichever round the copy is out.
-        if (!std::exchange(card->IsBound, true))
-            card->Touch.OnClick.Subscribe(*card, [this, view = card.Get()] { HandleTouch(HandCard(*view)); });
+        card->Touch.OnClick.Subscribe(*card, [this, card] { HandleTouch(card); });
     }
     Sort(SortBy::Rank);
 }

@@ -47,7 +47,7 @@ private:
     Button _resetButton{*this, "resetButton"};
     Button _rankButton{*this, "rankButton"};
     Button _suitButton{*this, "suitButton"};
-    Pool<TableController::HandCardView> _cardTemplate{*this, "handCardTemplate"};
+    Template<TableController::HandCardView> _cardTemplate{*this, "handCardTemplate"};
 
     std::vector<HandCard> _cards;
     /// A slot whose card was removed reads as empty.

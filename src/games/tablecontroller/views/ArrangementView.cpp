@@ -36,7 +36,7 @@ void ArrangementView::RevealRow(std::size_t index, const Cards& arrangement) {
     const Row& row = Rows.at(index);
     auto position = static_cast<int>(row.First);
     for (const Card card : Sorted(row.Of(arrangement)))
-        SpawnCard(_openCards, cardPositions[position++], card);
+        _openCards.Spawn(cardPositions[position++], card);
     OnRowShown.Raise(index, _handRanksInString.split(u',').value(static_cast<qsizetype>(index)));
     _audio.Play(Sound::Flip);
 }

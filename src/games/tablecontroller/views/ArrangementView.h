@@ -29,7 +29,7 @@ private:
     void RevealRow(std::size_t index, const Cards& arrangement);
 
     AudioSource& _audio;
-    Pool<CardView> _openCards{*this, "openCardTemplate"};
+    Template<CardView> _openCards{*this, "openCardTemplate"};
     Cards _rankInNumberCards;
     QString _handRanksInString;
     TaskSlot _reveal;

@@ -7,18 +7,14 @@
 
 namespace Nimbra::TableController {
 
-/// A card that lies face up, made from a template whose root is a `Picture`. A round deals and turns up dozens of
-/// them at once, so they come from pools: a copy handed out again is given its card by `SetCard`.
+/// A card that lies face up, made from a template whose root is a `Picture`.
 class CardView : public Component {
 public:
-    CardView(Component& parent, const Node& node, Card card) : Component(parent, node) { SetCard(card); }
-
-    void SetCard(Card card) {
-        Value = card;
+    CardView(Component& parent, const Node& node, Card card) : Component(parent, node), Value(card) {
         Picture(*this, ".").SetSprite(card.Sprite());
     }
 
-    Card Value;
+    const Card Value;
 };
 
 /// A card of the player's own hand, which can be tapped: HandCard.qml.
@@ -27,17 +23,7 @@ public:
     using CardView::CardView;
 
     Button Touch{*this, "touch"};
-    /// Its tap has been bound, once for all the rounds in which the copy is handed out.
-    bool IsBound = false;
 };
-
-/// A face-up card from `pool`, under `parent`, whether the copy is new or handed out again.
-template <class View>
-Handle<View> SpawnCard(Pool<View>& pool, const Node& parent, Card card) {
-    Handle<View> view = pool.Spawn(parent, card);
-    view->SetCard(card);
-    return view;
-}
 
 /// The order of a player's hand on the screen.
 enum class SortBy { Rank, Suit };
