@@ -1,6 +1,9 @@
 // The test plays the server. Op codes are given as numbers and payloads as bytes, so that they are checked too.
 
+#include "engine/platform/Localization.h"
 #include "games/tablecontroller/Rooms.h"
+
+#include <QFont>
 
 namespace Nimbra::Testing {
 namespace {
@@ -33,6 +36,31 @@ protected:
     bool IsTarget(int slot) const {
         return Distance(Find("cardPointer").WorldPosition(), Find(QString("cardHolder%1").arg(slot)).WorldPosition()) <
                1;
+    }
+    /// Each player's bet lies under the plate as a pile of chips and the amount, clear of the seat's cards.
+    void ExpectBetsClear(const QString& shot) {
+        Screenshot(shot);
+        for (int seat = 1; seat < 4; ++seat) {
+            const QString stem = QString("seat%1/").arg(seat);
+            ASSERT_TRUE(IsShown(stem + "betPlace")) << seat;
+            const Node place = Find(stem + "betPlace");
+            EXPECT_TRUE(place.Get("picture").toString().startsWith("chips/")) << seat;
+            const QRectF bet = OnCanvas(place);
+            const QRectF plate = OnCanvas(Find(stem + "profile"));
+            EXPECT_LE(bet.bottom(), plate.top()) << "under the plate";
+            EXPECT_LE(std::abs(bet.center().x()), std::abs(plate.center().x())) << "towards the middle";
+            EXPECT_LE(std::abs(bet.right()), 640) << "on the canvas";
+            EXPECT_LE(std::abs(bet.left()), 640) << "on the canvas";
+            int cards = 0;
+            for (const char* name : {"ClosedCard", "openCard"}) {
+                for (const Node& card : FindAllVisible(stem + name)) {
+                    ++cards;
+                    EXPECT_FALSE(bet.intersects(OnCanvas(card))) << seat;
+                }
+            }
+            EXPECT_GE(cards, 13) << seat;
+        }
+        EXPECT_FALSE(IsShown("seat0/betPlace")) << "the dealer bets nothing";
     }
     QString ColorOf(const QString& path) const { return Find(path).Get("color").value<QColor>().name(); }
 };
@@ -126,6 +154,29 @@ TEST_F(CapsaTable, TheHandRowIsLaidOutByTheScreensShapeAndKeepsAGapUntilItIsLaid
     }
 }
 
+/// Which chips the dealer room's betting shows, by the server and the room's largest bet.
+TEST_F(CapsaTable, TheBettingShowsTheChipsOfTheRoom) {
+    const std::vector<std::tuple<const char*, const char*, std::vector<int>>> rooms{
+        {"usd", "5", {11, 12, 13, 14}},      {"usd", "80", {8, 9, 10, 11}}, {"usd", "100", {9, 10, 11, 12}},
+        {"casual", "50000", {5, 6, 7}},      {"global", "9999", {3, 4}},    {"global", "24999", {0, 3, 4}},
+        {"global", "50000", {0, 1, 2, 3, 4}}};
+    for (const auto& [agent, maxBet, expected] : rooms) {
+        SCOPED_TRACE(std::string(agent) + " " + maxBet);
+        FamilyDriver::Join(SceneNames::Capsa,
+                           FamilyDriver::Welcome(GameType::CapsaDealer, {{"a", "1"}, {"b", maxBet}}, agent),
+                           10'000'000);
+        Seat(2, "Ann", 1'000'000);
+        Push(10024, Hex("01"));
+        ASSERT_TRUE(IsShown("bettingPanel"));
+        std::vector<int> shown;
+        for (int coin = 0; coin < 15; ++coin) {
+            if (IsShown(QString("coin%1").arg(coin)))
+                shown.push_back(coin);
+        }
+        EXPECT_EQ(shown, expected);
+    }
+}
+
 TEST_F(CapsaTable, EachChipSendsTheTotalWithinTheLimitsAndTheSeatsMoney) {
     FamilyDriver::Join(SceneNames::Capsa,
                        FamilyDriver::Welcome(GameType::CapsaDealer, {{"a", "2000"}, {"b", "50000"}}));
@@ -151,6 +202,53 @@ TEST_F(CapsaTable, EachChipSendsTheTotalWithinTheLimitsAndTheSeatsMoney) {
     EXPECT_EQ(Text("betTotalText"), "10,000");
     EXPECT_EQ(CountSent(20012), 2) << "neither the cleared bet nor one above the seat's 9,000";
     EXPECT_EQ(CountSent(20016), 1);
+}
+
+/// Each player's bet at the dealer room lies under the plate as a pile of chips and the amount, clear of the plate
+/// and of the seat's cards, in the languages whose texts run longest.
+TEST_F(CapsaTable, ADealerRoomsBetsLieAsChipsAndAmountUnderEachPlate) {
+    for (const char* code : {"PT", "TH"}) {
+        SCOPED_TRACE(code);
+        Localization::Instance().SetLanguage(code);
+        Join();
+        Seat(0, "Dee", 900'000);
+        for (int seat = 1; seat < 4; ++seat)
+            Seat(seat, "Nguyễn Thị Minh Khai");
+        Push(10024, Hex("01"));
+        for (int seat = 1; seat < 4; ++seat)
+            Push(10019, Packets::DoubleInt32Packet{seat, 5000 - 1000 * seat});
+        Push(10024, Hex("02"));
+        Deal();
+        for (int seat = 0; seat < 4; ++seat)
+            Push(10022, Packets::ByteBooleanPacket{static_cast<std::uint8_t>(seat), true});
+        Pass(1s);
+        ExpectBetsClear(QString("capsa/dealer-bets-%1").arg(code));
+        for (int seat = 0; seat < 4; ++seat)
+            ShowHands(seat);
+        Push(10027);
+        Pass(4s);
+        ExpectBetsClear(QString("capsa/dealer-bets-revealed-%1").arg(code));
+        EXPECT_EQ(SeatLayoutFaults(*this, std::string(code) != "PT", {"Bali"}), "");
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
+/// The order hint on the arrangement board is in the table's light text, legible against the board at a phone's half
+/// scale: a contrast of at least 12 to 1 and the body size.
+TEST_F(CapsaTable, TheBoardsHintStandsOutFromTheBoard) {
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    Join();
+    Seat(2, "Ann");
+    Deal();
+    ASSERT_TRUE(IsShown("orderHint"));
+    const Node hint = Find("orderHint");
+    const double text = luminance(hint.Get("color").value<QColor>());
+    const double board = luminance(hint.Parent().Get("color").value<QColor>());
+    EXPECT_GE((std::max(text, board) + 0.05) / (std::min(text, board) + 0.05), 12);
+    EXPECT_GE(hint.Get("font").value<QFont>().pixelSize(), 24);
 }
 
 TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
@@ -267,6 +365,31 @@ TEST_F(CapsaTable, HandsAreRevealedFromTheBackAndANewRoundStopsThat) {
     Push(10027);
     EXPECT_FALSE(IsShown("openCard") || IsShown("handRank0") || IsShown("winLoseAmount") || IsShown("shoot"));
     EXPECT_EQ(FramesDrawnDuring(0.1s), 0);
+}
+
+/// The cards of a round are handed out again in the next: each round shows its own faces, in the hand row and on the
+/// felt, and a card of the second round's row is placed by a tap like one of the first's.
+TEST_F(CapsaTable, TheNextRoundShowsItsOwnCards) {
+    JoinPlayerRoom();
+    const Cards second = Hand("2d 3d 4d 5d 6d 7h 8h 9h Th Jh Qs Ks As");
+    for (const Cards& hand : {Arranged, second}) {
+        Push(10036);
+        Push(10021, StringOfCards(hand));
+        Push(10025);
+        EXPECT_EQ(RowOnScreen(*this), TableController::Sorted(hand));
+        EXPECT_EQ(FindAllVisible("handCard").size(), 13);
+        TapCards(*this, Cards{hand.back()});
+        EXPECT_LT(Distance(Find(PathOf(*this, hand.back())).WorldPosition(), Find("cardHolder0").WorldPosition()), 1);
+        Push(10026, Packets::Int32DoubleStringPacket{0, StringOfCards(hand), "^full_house,^straight,^one_pair"});
+        Push(10027);
+        Pass(3s);
+        EXPECT_EQ(FindAllVisible("seat0/openCard").size(), 13);
+        Cards shown = CardsOnScreen(*this, "seat0/openCard");
+        std::ranges::sort(shown, {}, &TableController::Card::rankInNumber);
+        Cards dealt = hand;
+        std::ranges::sort(dealt, {}, &TableController::Card::rankInNumber);
+        EXPECT_EQ(shown, dealt);
+    }
 }
 
 /// While a shoot plays, its ribbon stands in the shooter's status slot and its sight and hit pass under the seats, so

@@ -106,6 +106,48 @@ TEST(SitIn, PlayNowIsGuardedByTheFlagsOfItsKindOfRoom) {
     EXPECT_FALSE(table.IsShown("playNowRow"));
 }
 
+/// The play-now list, at Capsa's copy and at Big Two's, which is the framework's: a row for each quick-seat setting
+/// with its texts, in the server's order, and the heading's row above them; a second tap takes the rows away and a
+/// third builds them again. Choosing a row opens the sit-in dialog for its setting over the list, which stays open.
+TEST(SitIn, ThePlayNowListHoldsARowPerSettingAndStaysOpenUnderTheDialog) {
+    const auto check = [](FamilyDriver& table, const QString& scene, JoinedGameServerPacket welcome) {
+        welcome.QuickSeatSettings = {{3, 2500, 0, 90'000, {"2,500", "25"}},
+                                     {4, 5000, 0, 90'000, {"5,000", "50"}},
+                                     {5, 10'000, 0, 90'000, {"10,000", "100"}}};
+        table.FamilyDriver::Join(scene, welcome);
+        for (int opening = 0; opening < 2; ++opening) {
+            table.Tap("Button_PlayNowDropdown");
+            const std::vector<Node> rows = table.FindAllVisible("playNowRow");
+            ASSERT_EQ(rows.size(), 3);
+            QStringList texts;
+            for (const Node& row : rows) {
+                for (const Node& part : row.Children()) {
+                    if (part.IsVisible() && !part.Get("text").toString().isEmpty())
+                        texts.append(part.Get("text").toString());
+                }
+                EXPECT_GT(OnCanvas(row).top(), OnCanvas(rows.back()).top() - 1) << "in the server's order, downwards";
+            }
+            EXPECT_EQ(texts.join(u' '), "2,500 25 5,000 50 10,000 100");
+            EXPECT_GE(OnCanvas(table.Find("Image_DropdownList")).height(), 4 * OnCanvas(rows[0]).height());
+            table.Tap("Button_PlayNowDropdown");
+            EXPECT_FALSE(table.IsShown("Image_DropdownList"));
+            EXPECT_TRUE(table.Find("dropdownRows").Children().empty()) << "the rows are taken away";
+        }
+        table.Tap("Button_PlayNowDropdown");
+        table.Tap("playNowRow[1]");
+        EXPECT_TRUE(table.IsShown("sitInPanel"));
+        EXPECT_TRUE(table.IsShown("Image_DropdownList"));
+        EXPECT_EQ(table.Text("minimumBuyInAmountText"), "5,000");
+        table.Screenshot("family/play-now-" + scene);
+    };
+    {
+        CapsaDealerRoom capsa;
+        check(capsa, SceneNames::Capsa, CapsaDealerRoom::Welcome());
+    }
+    BigTwoRoom bigTwo;
+    check(bigTwo, SceneNames::BigTwo, BigTwoRoom::Welcome());
+}
+
 TEST(BuyBack, AsksForTheShortfallInWholeStepsIfTheWalletCoversIt) {
     CapsaDealerRoom table;
     table.Join(3765);

@@ -214,6 +214,27 @@ TEST(Seats, APictureIsFetchedOnlyFromTheWebAndOnlyWhileItsOwnerSits) {
     EXPECT_FALSE(table.Http.Last().IsPending());
 }
 
+/// The felt and the logo follow the server chosen in the lobby; a design chosen at the table closes the picker and is
+/// not kept for the next visit.
+TEST(Bar, TheFeltAndTheLogoAreTheServersAndAChosenDesignLastsOneVisit) {
+    CapsaDealerRoom table;
+    const auto sprite = [&](const char* name) { return table.Find(name).Get("name").toString(); };
+    for (const auto& [server, expected] : {std::pair{"casual", "felts/teal logos/casual"},
+                                           {"global", "felts/green logos/global"},
+                                           {"usd", "felts/green logos/usd"}}) {
+        SCOPED_TRACE(server);
+        MergedClient::ServerSelection::agentName.Set(server);
+        table.Join(1000, server);
+        EXPECT_EQ(sprite("background") + " " + sprite("logo"), expected);
+        table.Tap("designButton");
+        ASSERT_TRUE(table.IsShown("changeDesignObject"));
+        table.Tap("design4");
+        EXPECT_FALSE(table.IsShown("changeDesignObject"));
+        EXPECT_EQ(sprite("background"), "felts/purple");
+    }
+    MergedClient::ServerSelection::agentName.Set("global");
+}
+
 TEST(Bar, ItsButtonsAndNoticesWork) {
     CapsaDealerRoom table;
     MergedClient::ServerSelection::agentName.Set("casual");

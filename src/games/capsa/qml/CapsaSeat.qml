@@ -45,12 +45,16 @@ FamilySeat {
         width: seat.width
         spacing: 3
 
+        // The bet as the family draws one, a pile of chips and the amount, under the plate: from the plate's outer
+        // edge, it grows towards the felt's middle no further than the side bets below, clear of the seat's cards.
         Badge {
             id: bet
 
-            anchors.horizontalCenter: parent.horizontalCenter
+            objectName: "betPlace"
+            x: seat.inward > 0 ? 0 : seat.width - width
             visible: text !== ""
-            maximumWidth: 164
+            maximumWidth: sideBets.width
+            picture: "chips/red_stack"
             textColor: Theme.goldLight
             captionName: "betAmountText"
         }

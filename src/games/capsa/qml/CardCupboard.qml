@@ -67,13 +67,14 @@ Item {
                 Picture { anchors.centerIn: parent; width: 88; height: 123; name: "cards/slot" }
             }
         }
+        // In the table's own light text, at the body size: a grey one at the small size is lost at a phone's scale.
         Caption {
-            x: 452
-            y: 22
-            width: 190
-            height: 118
-            color: Theme.textMuted
-            font.pixelSize: Theme.fontSmall
+            objectName: "orderHint"
+            x: 448
+            y: 18
+            width: 202
+            height: 126
+            font.pixelSize: Theme.fontBody
             wrapMode: Text.Wrap
             text: qsTr("^capsa_order_hint")
         }
