@@ -256,6 +256,7 @@ TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
     EXPECT_FALSE(IsShown("challengeButton0"));
     Push(10024, Hex("01"));
     EXPECT_EQ(Text("seat2/enemyText0") + Text("seat2/enemyText2"), "CyBob");
+    const QColor challenge = Find("seat2/challengeButton2").Get("face").value<QColor>();
     Tap("seat2/challengeButton2");
     EXPECT_EQ(SentBytes(20013), Hex("00000002 0003 'Ann' 00000000 0003 'Bob'"));
 
@@ -267,9 +268,12 @@ TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
     EXPECT_TRUE(Find("seat2/sideBetText1").Get("truncated").toBool()) << "a name too long for the pill";
     for (const char* pill : {"seat2/sideBetText0", "seat2/sideBetText1", "seat2/sideBetText2"}) {
         EXPECT_EQ(Find(pill).Get("fontSizeMode").toInt(), 0) << pill << ": cut short, not shrunk";
+        EXPECT_GE(Find(pill).Get("font").value<QFont>().pixelSize(), 20) << pill;
         EXPECT_LE(OnCanvas(Find(pill)).right(), OnCanvas(Find("seat2/cardPosition10")).left())
             << pill << ": clear of the seat's cards";
     }
+    for (const char* pill : {"seat2/sideBetPill0", "seat2/sideBetPill1", "seat2/sideBetPill2"})
+        EXPECT_NE(ColorOf(pill), challenge.name()) << pill << ": a label, drawn unlike the challenges that are tapped";
     Screenshot("capsa/three-side-bets");
     Seat(0, "");
     EXPECT_FALSE(Sees("Bob") || IsShown("seat0/sideBetText0") || IsShown("seat2/challengeButton2"));
@@ -431,6 +435,14 @@ TEST_F(CapsaTable, ResultsInADealerRoom) {
                              (IsShown("winMark") ? " win" : "") + (IsShown("loseMark") ? " lose" : "");
         EXPECT_EQ(seen, expected);
         EXPECT_FALSE(IsShown("scorePanel"));
+        // One result in the seat's place: the amount, marked by its picture, and the ribbon for a win beside it.
+        const QString stem = QString("seat%1/").arg(seat);
+        const QString mark = seen.endsWith(" win") ? "icons/check" : seen.endsWith(" lose") ? "icons/close" : "";
+        EXPECT_EQ(Find(stem + "winLoseAmount").Get("picture").toString(), mark) << seat;
+        EXPECT_FALSE(VisibleTexts().contains("Win") || VisibleTexts().contains("Lose")) << "no mark of its own";
+        if (IsShown(stem + "winnerSign")) {
+            EXPECT_FALSE(OnCanvas(Find(stem + "winnerSign")).intersects(OnCanvas(Find(stem + "winLoseAmount"))));
+        }
     }
 }
 

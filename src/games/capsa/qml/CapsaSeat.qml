@@ -29,16 +29,13 @@ FamilySeat {
         visible: text !== ""
         maximumWidth: seat.sideBetCount > 2 && bet.visible ? (sideBets.width - sideBets.spacing) / 2 : sideBets.width
         elides: true
-        kind: Badge.Info
+        // A label, not a button: the challenges are the buttons.
+        kind: Badge.Neutral
         picture: "icons/swords"
     }
-    // In the result's row, after the amount and the winner's ribbon, clear of the picture and the cards.
-    component Mark: Badge {
-        parent: seat.resultRow
-        height: 36
-        visible: false
-        maximumWidth: 132
-    }
+    // The dealer room's win and lose marks are the result's own picture, before its amount, so that a seat's result
+    // stays one pill (with the winner's ribbon for a win) in its place, and its colour stays the amount's.
+    resultPicture: winMark.visible ? "icons/check" : loseMark.visible ? "icons/close" : ""
 
     Column {
         y: seat.height + 4
@@ -67,9 +64,9 @@ FamilySeat {
             layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
             spacing: 3
 
-            SideBet { id: firstSideBet; captionName: "sideBetText0" }
-            SideBet { id: secondSideBet; captionName: "sideBetText1" }
-            SideBet { id: thirdSideBet; captionName: "sideBetText2" }
+            SideBet { id: firstSideBet; objectName: "sideBetPill0"; captionName: "sideBetText0" }
+            SideBet { id: secondSideBet; objectName: "sideBetPill1"; captionName: "sideBetText1" }
+            SideBet { id: thirdSideBet; objectName: "sideBetPill2"; captionName: "sideBetText2" }
         }
     }
     Item {
@@ -140,8 +137,8 @@ FamilySeat {
         iconName: "swords"
     }
 
-    Mark { objectName: "winMark"; kind: Badge.Positive; text: qsTr("^capsa_win") }
-    Mark { objectName: "loseMark"; kind: Badge.Danger; text: qsTr("^lose") }
+    Item { id: winMark; objectName: "winMark"; visible: false }
+    Item { id: loseMark; objectName: "loseMark"; visible: false }
 
     Template {
         objectName: "tembusTemplate"

@@ -32,8 +32,8 @@ Place {
     // How far the status lies from the slot's middle towards the felt.
     property real statusShift: 0
     property real statusWidth: Math.min(132, resultWidth - 20)
-    // The row of the result: a game's further marks of it join the row, after the winner's ribbon.
-    readonly property Item resultRow: resultRow
+    // A picture before the result's amount, for a game that marks the result beyond its sign.
+    property alias resultPicture: amount.picture
     // Which way the middle of the table lies: 1 for right, -1 for left.
     readonly property int inward: cx > 0 ? -1 : 1
     readonly property bool isTaken: plate.visible
@@ -124,6 +124,8 @@ Place {
             spacing: 4
 
             Badge {
+                id: amount
+
                 objectName: "winLoseAmount"
                 height: 36
                 visible: false
