@@ -285,6 +285,8 @@ TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
     Pass(2.1s);
     EXPECT_EQ(Text("seat2/winLoseAmount") + ColorOf("seat2/winLoseAmount"), "+0#ff0000");
     EXPECT_EQ(Text("seat2/scoreText"), "SIDE\nBET");
+    EXPECT_GE(Find("seat2/scoreText").Get("fontInfo").toMap().value("pixelSize").toInt(), 20) << "drawn size";
+    EXPECT_GE(OnCanvas(Find("seat2/scoreText")).height(), 2 * 20) << "two lines of 20";
     EXPECT_FALSE(Find("seat2/scorePanel").Get("isWin").toBool() || IsShown("winnerSign"));
 }
 
