@@ -24,7 +24,6 @@ FamilyTable {
     // the top seat on the right.
     timerX: hasBanker ? 280 : 0
     timerY: 250
-    chatEnabled: !betting.visible
 
     // Four seats down each side, between the top bar and the bottom band, so that the lowest keeps clear of chat and
     // emoji; a player banker sits at the head of the table, clear of the hands and across from the shoe.
