@@ -8,6 +8,8 @@
 #include "games/tablecontroller/FamilyDriver.h"
 #include "support/Bytes.h"
 
+#include <QFont>
+
 namespace Nimbra::Testing {
 namespace {
 
@@ -443,6 +445,12 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
     EXPECT_EQ(FindAllVisible("tieBead").size(), 12);
     EXPECT_EQ(Text("totalPlayerWinText") + Text("totalBankerWinText") + Text("totalTieWinText"),
               "PLAYER 24BANKER 36TIE 12");
+    const std::vector<Node> letters = FindAllVisible("beadLetter");
+    ASSERT_EQ(letters.size(), 72);
+    for (const Node& letter : letters)
+        EXPECT_GE(letter.Get("font").value<QFont>().pixelSize(), 20) << "a bead's letter is legible";
+    EXPECT_TRUE(OnCanvas(Find("beadRoad")).contains(OnCanvas(Find("beadRoadParent").Children().back())))
+        << "the latest bead is in sight";
     Push(10036, "BP");
     EXPECT_TRUE(IsShown("winObject3"));
     Push(10036, "X");
