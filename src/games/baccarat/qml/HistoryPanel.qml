@@ -55,7 +55,7 @@ Place {
             Grid {
                 objectName: "beadRoadParent"
                 x: Math.min(0, road.width - width)
-                anchors.verticalCenter: parent.verticalCenter
+                y: 1
                 rows: 5
                 flow: Grid.TopToBottom
                 spacing: 1
