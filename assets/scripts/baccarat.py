@@ -2,18 +2,16 @@
 Poker Dealer table's bonus wins, each the hand that won it fanned over a burst of its own colour."""
 
 from cards import face
-from lettering import word
-from svg import (GILT, GOLD_DARK, WHITE, around, circle, darker, edge, glow, lighter, line, linear, path, place, polygon,
-                 rect, save)
+from svg import (GILT, GOLD_DARK, WHITE, around, circle, darker, edge, glow, lighter, linear, path, place, polygon, rect,
+                 save)
 
-BEADS = {"player": ("#2668cc", "P"), "banker": ("#cf2a39", "B"), "tie": ("#1c9455", None)}
+BEADS = {"player": "#2668cc", "banker": "#cf2a39", "tie": "#1c9455"}
 
 
-def bead(colour, letter):
-    """The lettering has no T, so the tie's is drawn."""
-    mark = place(word(letter, 46, WHITE, 16), y=-2) if letter else line("M-18 -21H18M0 -21V23", WHITE, 8)
+def bead(colour):
+    """A plain disc: the scene writes the bead's letter on it, as text, so that it keeps the smallest legible size."""
     return (circle(0, 0, 48, linear(lighter(colour, 0.25), darker(colour, 0.2)), **edge(darker(colour, 0.5), 4))
-            + circle(0, 0, 36, "none", **edge(WHITE, 3, 0.55)) + mark)
+            + circle(0, 0, 42, "none", **edge(WHITE, 3, 0.55)))
 
 
 def shoe():
@@ -49,6 +47,6 @@ def bonus(cards, colour):
 def make():
     for trigger, (cards, colour) in BONUSES.items():
         save(f"pokerdealer/bonus_{trigger}", 320, 300, bonus(cards, colour))
-    for name, (colour, letter) in BEADS.items():
-        save(f"baccarat/bead_{name}", 100, 100, bead(colour, letter))
+    for name, colour in BEADS.items():
+        save(f"baccarat/bead_{name}", 100, 100, bead(colour))
     save("baccarat/shoe", 110, 110, shoe())

@@ -86,6 +86,29 @@ TEST_F(PokerDealerTable, ChipsBonusAndClearSendTheirBytes) {
     EXPECT_EQ(CountSent(20017), 2) << "standing up always cancels the bonus";
 }
 
+/// While the bets are open the chat works and looks it, the countdown stands in the felt's empty middle, and a
+/// cancelled bonus no longer reads bought.
+TEST_F(PokerDealerTable, BettingTimeShowsWhatHoldsNow) {
+    SitAndOpenBetting();
+    Push(10012, Hex("0A"));
+    Step();
+    ASSERT_TRUE(IsShown("bettingPanel"));
+    EXPECT_TRUE(CanTap("chatButton") && CanTap("emojiButton"));
+    for (const char* digit : {"timerDigit1", "timerDigit0"}) {
+        const QPointF place = OnCanvas(Find(digit)).center();
+        EXPECT_LT(std::abs(place.x()), 50) << digit;
+        EXPECT_LT(std::abs(place.y()), 10) << digit;
+    }
+
+    Tap("bonusButton");
+    Tap("bonusConfirmButton");
+    Push(10021, Hex("000A '^buy_bonus' 000003E8"));
+    EXPECT_TRUE(Sees("Bonus bought: 1,000"));
+    Tap("bonusButton");
+    EXPECT_FALSE(Find("bonusButton").Get("checked").toBool());
+    EXPECT_FALSE(Sees("Bonus bought: 1,000")) << "the cancel takes the answer with it";
+}
+
 TEST_F(PokerDealerTable, ABonusWithoutAPriceIsNotBoughtAndAnUnknownOneFiresNothing) {
     Enter(SceneNames::PokerDealer,
           Welcome(GameType::PokerDealer, {{"a", "1000"}, {"b", "5000"}, {"e", "0"}, {"f", "0"}}));
@@ -126,8 +149,8 @@ TEST_F(PokerDealerTable, TheRoomChoosesItsChips) {
     }
 }
 
-/// The bonus toggle stands clear of every seat's plate and bet, and the player's own two cards are as large as the
-/// community cards, closed and open, clear of every plate and bet; the others' stay small.
+/// The bonus toggle stands clear of every seat's plate and bet, and the player's own two cards are 90 by 126, more
+/// than half of each in sight, closed and open, clear of every plate and bet; the others' stay small.
 TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
     const auto seatsOnCanvas = [this] {
         std::vector<QRectF> seats;
@@ -165,10 +188,11 @@ TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
         const auto expectCards = [&](const QString& path) {
             const auto cards = FindAllVisible(path);
             ASSERT_EQ(cards.size(), 2) << path.toStdString();
+            EXPECT_GE(std::abs(OnCanvas(cards[1]).x() - OnCanvas(cards[0]).x()), 50) << "more than half of each shows";
             for (const Node& card : cards) {
                 const QRectF place = OnCanvas(card);
-                EXPECT_GE(place.width(), 83.9) << path.toStdString();
-                EXPECT_GE(place.height(), 117.9) << path.toStdString();
+                EXPECT_GE(place.width(), 89.9) << path.toStdString();
+                EXPECT_GE(place.height(), 125.9) << path.toStdString();
                 for (const QRectF& other : seats)
                     EXPECT_FALSE(place.intersects(other)) << path.toStdString() << " on a plate or a bet";
             }

@@ -8,6 +8,8 @@
 #include "games/tablecontroller/FamilyDriver.h"
 #include "support/Bytes.h"
 
+#include <QFont>
+
 namespace Nimbra::Testing {
 namespace {
 
@@ -54,6 +56,7 @@ protected:
 TEST_F(BaccaratTable, EachChipSendsTheWholeBetWithinTheLimitsAndTheSeatsMoney) {
     SitAndOpenBetting(12'000);
     EXPECT_TRUE(Find("coin1").Get("highlighted").toBool()) << "the 5,000 chip is chosen first";
+    EXPECT_TRUE(CanTap("chatButton") && CanTap("emojiButton")) << "chat works while the bets are open";
     for (int tap = 0; tap < 4; ++tap)
         Tap("playerArea");
     EXPECT_EQ(CountSent(20012), 4) << "a tap that adds nothing still sends";
@@ -371,7 +374,8 @@ TEST_F(BaccaratTable, ResultsShowForFiveSeconds) {
 
 /// In both rooms, full, in the three languages whose texts are longest or drawn in other fonts: while every other seat
 /// is reserved in the betting time and at a result for every seat, nothing covers a name, an amount, a card or a
-/// button that may be pressed, and each seat's result lies beside its own plate, nearer to it than to any other.
+/// button that may be pressed, each seat keeps a gap to the next down its side, and each seat's result lies beside its
+/// own plate, nearer to it than to any other.
 TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachResultLiesByItsSeat) {
     for (const char* code : {"PT", "CN", "TH"}) {
         Localization::Instance().SetLanguage(code);
@@ -411,6 +415,21 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             Pass(0.5s);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "at the result";
             Screenshot(QString("baccarat/results-%1-%2").arg(code).arg(seats));
+            const std::vector<Node> waiting = FindAllVisible("ClosedCard");
+            EXPECT_EQ(waiting.size(), 2) << "two closed cards wait in the middle";
+            for (const Node& card : waiting)
+                EXPECT_GE(OnCanvas(Find("seat0/profile")).top() - OnCanvas(card).bottom(), 6) << "under the banker";
+            for (int seat = 0; seat < seats; ++seat) {
+                const QRectF plate = OnCanvas(Find(QString("seat%1/profile").arg(seat)));
+                for (int below = 0; below < seats; ++below) {
+                    const QRectF next = OnCanvas(Find(QString("seat%1/profile").arg(below)));
+                    if (below != seat && std::abs(next.center().x() - plate.center().x()) < 1 &&
+                        next.center().y() < plate.center().y()) {
+                        // The picture's ring lies 4 inside the top of its plate's place.
+                        EXPECT_GE(plate.top() - next.bottom() + 4, 3) << "seat " << seat << " touches seat " << below;
+                    }
+                }
+            }
             for (int seat = 0; seat < seats; ++seat) {
                 const QPointF result = OnCanvas(Find(QString("seat%1/winLoseAmount").arg(seat))).center();
                 const auto distanceTo = [&](int other) {
@@ -443,6 +462,12 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
     EXPECT_EQ(FindAllVisible("tieBead").size(), 12);
     EXPECT_EQ(Text("totalPlayerWinText") + Text("totalBankerWinText") + Text("totalTieWinText"),
               "PLAYER 24BANKER 36TIE 12");
+    const std::vector<Node> letters = FindAllVisible("beadLetter");
+    ASSERT_EQ(letters.size(), 72);
+    for (const Node& letter : letters)
+        EXPECT_GE(letter.Get("font").value<QFont>().pixelSize(), 20) << "a bead's letter is legible";
+    EXPECT_TRUE(OnCanvas(Find("beadRoad")).contains(OnCanvas(Find("beadRoadParent").Children().back())))
+        << "the latest bead is in sight";
     Push(10036, "BP");
     EXPECT_TRUE(IsShown("winObject3"));
     Push(10036, "X");

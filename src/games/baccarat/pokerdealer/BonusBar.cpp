@@ -60,9 +60,11 @@ void BonusBar::BuyBonusAndroidConfirm() {
     OnBuy.Raise(_price);
 }
 
+/// The server does not answer a cancel, so the answer to the purchase goes with it rather than read "bought".
 void BonusBar::CancelBuyBonus() {
     SetBought(false);
     _bonusBar.Hide();
+    _bonusDetailText.SetText({});
     OnCancel.Raise();
 }
 

@@ -24,14 +24,14 @@ FamilyTable {
     // the top seat on the right.
     timerX: hasBanker ? 280 : 0
     timerY: 250
-    chatEnabled: !betting.visible
 
-    // Four seats down each side, between the top bar and the bottom band, so that the lowest keeps clear of chat and
-    // emoji; a player banker sits at the head of the table, clear of the hands and across from the shoe.
+    // Four seats down each side, spread from the top bar to the bottom band, so that the lowest keeps clear of chat
+    // and emoji and each plate keeps a gap above the next picture; a player banker sits at the head of the table,
+    // clear of the hands and across from the shoe.
     readonly property bool hasBanker: seatCount === 9
     readonly property list<point> seatCentres: [
-        Qt.point(554, 212), Qt.point(554, 74), Qt.point(554, -64), Qt.point(554, -202),
-        Qt.point(-554, -202), Qt.point(-554, -64), Qt.point(-554, 74), Qt.point(-554, 212)
+        Qt.point(554, 224), Qt.point(554, 82), Qt.point(554, -60), Qt.point(554, -202),
+        Qt.point(-554, -202), Qt.point(-554, -60), Qt.point(-554, 82), Qt.point(-554, 224)
     ]
 
     component SideSeat: BaccaratSeat {
@@ -42,7 +42,7 @@ FamilyTable {
         cy: table.seatCentres[column].y
     }
     // A player banker sits at the head of the table, between the columns' slots.
-    BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? 0 : 554; cy: table.hasBanker ? 218 : 213 }
+    BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? 0 : 554; cy: table.hasBanker ? 218 : 224 }
     SideSeat { objectName: "seat1"; column: table.hasBanker ? 0 : 1 }
     SideSeat { objectName: "seat2"; column: table.hasBanker ? 1 : 2 }
     SideSeat { objectName: "seat3"; column: table.hasBanker ? 2 : 3 }
@@ -52,7 +52,8 @@ FamilyTable {
     SideSeat { objectName: "seat7"; column: table.hasBanker ? 6 : 7 }
     SideSeat { objectName: "seat8"; column: 7 }
 
-    ShoeHands { middleY: 86 }
+    // The closed cards wait lying sideways between the hands, low enough to keep clear of a player banker's plate.
+    ShoeHands { middleY: 86; middleX: 62; middleRotation: 90 }
 
     // Beside the head of the table, clear of the columns' slots.
     Place {

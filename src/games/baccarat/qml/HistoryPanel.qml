@@ -2,7 +2,7 @@ import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
 
-// The shoe so far: a bead a round, in columns of six, and the wins of each side.
+// The shoe so far: a bead a round, in columns of five, and the wins of each side.
 Place {
     id: panel
 
@@ -41,33 +41,57 @@ Place {
             Count { kind: Badge.Danger; captionName: "totalBankerWinText"; text: "BANKER 0" }
             Count { kind: Badge.Positive; captionName: "totalTieWinText"; text: "TIE 0" }
         }
-        Grid {
-            objectName: "beadRoadParent"
+        // Five rows of beads large enough for a legible letter; once the shoe outgrows the panel, the oldest columns
+        // leave at the left, so that the latest beads stay in sight.
+        Item {
+            id: road
+
             x: 156
             y: 2
             width: parent.width - x - 56
             height: 137
             clip: true
-            rows: 6
-            flow: Grid.TopToBottom
-            spacing: 1
+
+            Grid {
+                objectName: "beadRoadParent"
+                x: Math.min(0, road.width - width)
+                y: 1
+                rows: 5
+                flow: Grid.TopToBottom
+                spacing: 1
+            }
         }
     }
 
-    component Bead: Picture { width: 22; height: 22 }
+    component Bead: Picture {
+        property alias letter: letterText.text
+
+        width: 26
+        height: 26
+
+        Caption {
+            id: letterText
+
+            objectName: "beadLetter"
+            anchors.fill: parent
+            fontSizeMode: Text.FixedSize
+            color: "white"
+            font { pixelSize: Theme.fontSmall; bold: true }
+        }
+    }
     Template {
         objectName: "playerBeadTemplate"
 
-        Bead { objectName: "playerBead"; name: "baccarat/bead_player" }
+        Bead { objectName: "playerBead"; name: "baccarat/bead_player"; letter: "P" }
     }
     Template {
         objectName: "bankerBeadTemplate"
 
-        Bead { objectName: "bankerBead"; name: "baccarat/bead_banker" }
+        Bead { objectName: "bankerBead"; name: "baccarat/bead_banker"; letter: "B" }
     }
     Template {
         objectName: "tieBeadTemplate"
 
-        Bead { objectName: "tieBead"; name: "baccarat/bead_tie" }
+        Bead { objectName: "tieBead"; name: "baccarat/bead_tie"; letter: "T" }
     }
 }

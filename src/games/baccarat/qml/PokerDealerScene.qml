@@ -15,9 +15,10 @@ FamilyTable {
     feltHeight: 590
     feltY: -4
     showsLogo: false
-    timerX: 330
-    timerY: 250
-    chatEnabled: !betting.visible
+    // In the felt's centre while the community cards' place is empty, as at the other tables; beside the dealer once
+    // the cards lie there.
+    timerX: community.children.length > 0 ? 330 : 0
+    timerY: community.children.length > 0 ? 250 : 0
     roomNotes: [RoomLine { objectName: "gameIdText"; width: 200; visible: false }]
 
     PokerDealerSeat { objectName: "seat0"; cx: 0; cy: 222 }

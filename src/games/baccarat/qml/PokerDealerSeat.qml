@@ -16,14 +16,14 @@ FamilySeat {
     readonly property bool isDealersPlace: cx === 0
     readonly property real feltX: isDealersPlace ? 0 : inward * 140
     readonly property real feltY: isDealersPlace ? -112 : 0
-    // Set by the code on the player's own seat, whose two cards are drawn as large as the community cards, fanned so
+    // Set by the code on the player's own seat, whose two cards are drawn at the own hand's size, fanned so
     // that they keep between the bet and the plate. The dealer's place has no room for them between its plate and the
     // community cards.
     property bool holdsOwnHand: false
     readonly property bool largeCards: holdsOwnHand && !isDealersPlace
-    readonly property real cardWidth: largeCards ? 84 : 60
-    readonly property real cardHeight: largeCards ? 118 : 84
-    readonly property real cardsX: largeCards ? inward * 137 : feltX
+    readonly property real cardWidth: largeCards ? 90 : 60
+    readonly property real cardHeight: largeCards ? 126 : 84
+    readonly property real cardsX: largeCards ? inward * 148 : feltX
 
     // The dealer's slot lies beside its plate, clear of the top bar and of its cards below it. The others' lie above
     // their plates, where two seats leave room for a result; the two lines of "reserved" reach down beside the
@@ -44,7 +44,7 @@ FamilySeat {
         x: seat.width / 2 + seat.cardsX - width / 2
         y: seat.height / 2 - seat.feltY + 42 - height
         height: seat.cardHeight
-        spacing: seat.largeCards ? -46 : 4
+        spacing: seat.largeCards ? -40 : 4
     }
     // Beside the dealer's cards, which lie above the middle; below the others', and never over the seat's plate.
     Badge {
@@ -61,7 +61,8 @@ FamilySeat {
     }
     CoinStack {
         objectName: "coinStack"
-        x: seat.width / 2 + (seat.isDealersPlace ? 150 : seat.inward * 250) - width / 2
+        // The own large cards push the bet towards the felt, short of the community cards.
+        x: seat.width / 2 + (seat.isDealersPlace ? 150 : seat.inward * (seat.largeCards ? 270 : 250)) - width / 2
         y: seat.height / 2 - (seat.isDealersPlace ? -18 : 10) - height / 2
     }
     Item {

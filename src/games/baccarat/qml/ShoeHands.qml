@@ -12,8 +12,10 @@ Item {
     property real rowX: 230
     property real rowY: 100
     property real titleY: 190
-    // Where the closed cards wait in the middle.
+    // Where the closed cards wait in the middle, how far apart and how turned.
     property real middleY: rowY
+    property real middleX: 42
+    property real middleRotation: 0
     // Whether the titles stand over empty rows too.
     property bool titlesAlways: true
 
@@ -92,6 +94,7 @@ Item {
     HandRow { id: bankerRow; cx: hands.rowX; cy: hands.rowY; rowName: "bankerCardParent" }
     Place { objectName: "playerTarget"; cx: -hands.rowX; cy: hands.rowY }
     Place { objectName: "bankerTarget"; cx: hands.rowX; cy: hands.rowY }
-    Place { objectName: "middleCardLeftTarget"; cx: -42; cy: hands.middleY; width: 84; height: 118 }
-    Place { objectName: "middleCardRightTarget"; cx: 42; cy: hands.middleY; width: 84; height: 118 }
+    component MiddleTarget: Place { cy: hands.middleY; width: 84; height: 118; rotation: hands.middleRotation }
+    MiddleTarget { objectName: "middleCardLeftTarget"; cx: -hands.middleX }
+    MiddleTarget { objectName: "middleCardRightTarget"; cx: hands.middleX }
 }
