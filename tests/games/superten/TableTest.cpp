@@ -539,10 +539,17 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlac
         Push(5);
         Pass(0.6s);
         ASSERT_EQ(FindAllVisible("Status_Call").size(), 8U);
-        for (int seat = 0; seat < 8; ++seat)
+        // The choices before the turn stay until the round is cleaned up: each hand's name keeps out of their band.
+        ASSERT_TRUE(IsShown("Group_Pre_Turn"));
+        const QRectF band = Testing::CanvasRect(*Find("bottomBand").Item());
+        for (int seat = 0; seat < 8; ++seat) {
             Push(7, PlayerWinPotPacket{static_cast<std::uint8_t>(seat), static_cast<std::uint8_t>(seat), true,
                                        Sakong::Shared::HandRank::SuperTen});
-        Pass(8 * 5s);
+            Pass(5s);
+            const QString rank = QString("seat%1/winnerBadge").arg(seat);
+            ASSERT_TRUE(IsShown(rank));
+            EXPECT_LE(Testing::CanvasRect(*Find(rank).Item()).bottom(), band.top()) << "seat " << seat;
+        }
         ASSERT_EQ(FindAllVisible("winnerSign").size(), 8U);
         for (const Node& sign : FindAllVisible("winnerSign")) {
             EXPECT_GE(Testing::CanvasRect(*sign.Item()).top(), TopBar) << "it stays out of the top bar";
