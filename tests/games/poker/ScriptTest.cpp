@@ -11,6 +11,7 @@
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
 
+#include <QColor>
 #include <QQuickItem>
 
 namespace Nimbra::Poker {
@@ -535,6 +536,8 @@ TEST_F(PokerScript, TheTableSaysWhatIsGoingOn) {
     EXPECT_TRUE(IsShown("seat4/Status_Raise")) << "until the next street, or the seat's next turn";
     Push(7228, "GLCheck;Ann");
     EXPECT_TRUE(IsShown("seat0/Status_Check"));
+    EXPECT_EQ(Find("seat0/Status_Check").Get("color").value<QColor>(), QColor("#b3060a0f"))
+        << "a check is the dark pill of a pass, as at every table";
     Push(17, Int(0));
     EXPECT_FALSE(IsShown("seat0/Status_Check") || IsShown("seat4/Status_Raise"));
 
