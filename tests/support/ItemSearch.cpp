@@ -88,6 +88,23 @@ QStringList Covers(QQuickItem& root, const QString& over, const QStringList& und
     return found;
 }
 
+QStringList Overlapping(QQuickItem& root, const QString& name, const QStringList& others) {
+    QStringList found;
+    for (QQuickItem* item : Matches(root, name)) {
+        if (!CanBeSeen(*item))
+            continue;
+        for (const QString& other : others) {
+            for (QQuickItem* under : Matches(root, other)) {
+                if (CanBeSeen(*under) && CanvasRect(*item).intersected(CanvasRect(*under)).isValid()) {
+                    const QString text = under->property("text").toString();
+                    found << (text.isEmpty() ? other : text);
+                }
+            }
+        }
+    }
+    return found;
+}
+
 std::vector<QQuickItem*> Matches(QQuickItem& root, const QString& path) {
     std::vector<QQuickItem*> matches{&root};
     for (const QString& step : path.split(u'/')) {

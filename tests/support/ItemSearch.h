@@ -33,6 +33,10 @@ QRectF DrawnRect(QQuickItem& item);
 /// "over: under's text" (or its name when it has no text), one an entry.
 QStringList Covers(QQuickItem& root, const QString& over, const QStringList& under);
 
+/// Each shown item named in `others` whose box overlaps that of a shown item named `name`, whichever is drawn over the
+/// other, as "other's text" (or its name when it has no text), one an entry.
+QStringList Overlapping(QQuickItem& root, const QString& name, const QStringList& others);
+
 /// The control that a tap at this point of the window would reach, if any.
 QQuickItem* TakerAt(QQuickItem& root, QPointF point);
 

@@ -32,7 +32,7 @@ RoomSeat {
             width: seat.statusSlot.width
             height: seat.statusSlot.height
         }
-        Status { objectName: "Status_Check"; kind: Badge.Info; text: qsTr("^check") }
+        Status { objectName: "Status_Check"; kind: Badge.Shade; text: qsTr("^check") }
         Status { objectName: "Status_Call"; kind: Badge.Positive; text: qsTr("^call") }
         Status { objectName: "Status_Raise"; kind: Badge.Gold; text: qsTr("^raise") }
         Status { objectName: "Status_Folded"; kind: Badge.Neutral; text: qsTr("^fold") }

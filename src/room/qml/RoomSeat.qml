@@ -17,6 +17,8 @@ Item {
     readonly property bool onTheLeft: x + width / 2 < (parent ? parent.width / 2 : 0)
     // A won round takes the status slot: the ribbon stands there in place of the last action.
     readonly property bool wins: winner.visible
+    // Where the winner's ribbon stands, for what a game lays beside it.
+    readonly property alias ribbon: winner
 
     width: plate.width
     height: plate.height

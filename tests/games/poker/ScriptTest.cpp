@@ -11,6 +11,7 @@
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
 
+#include <QColor>
 #include <QQuickItem>
 
 namespace Nimbra::Poker {
@@ -535,6 +536,8 @@ TEST_F(PokerScript, TheTableSaysWhatIsGoingOn) {
     EXPECT_TRUE(IsShown("seat4/Status_Raise")) << "until the next street, or the seat's next turn";
     Push(7228, "GLCheck;Ann");
     EXPECT_TRUE(IsShown("seat0/Status_Check"));
+    EXPECT_EQ(Find("seat0/Status_Check").Get("color").value<QColor>(), QColor("#b3060a0f"))
+        << "a check is the dark pill of a pass, as at every table";
     Push(17, Int(0));
     EXPECT_FALSE(IsShown("seat0/Status_Check") || IsShown("seat4/Status_Raise"));
 
@@ -1648,6 +1651,38 @@ TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
                 Push(7225);
                 Push(1000, SeatRecord(own, "Player " + std::to_string(own), 1'000));
             }
+        }
+    }
+}
+
+/// Wherever the player sits and whoever deals, the dealer button lies by its seat's plate and touches no plate and no
+/// card: neither the seats' nor the player's own, at every kind of table.
+TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
+    for (const auto& [game, seats] :
+         {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+        const QStringList things = {"seat0", "seat1", "seat2", "seat3", "seat4", "seat5", "seat6",
+                                    "seat7", "seat8", "card0", "card1", "card2", "card3", "card4"};
+        for (int seat = 0; seat < seats; ++seat)
+            Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 1'000));
+        for (int own = 0; own < seats; ++own) {
+            Push(1000, SeatRecord(own, "Tester", 1'000));
+            Push(1001, Int(own));
+            for (int dealer = 0; dealer < seats; ++dealer) {
+                Push(6,
+                     Bytes(
+                         QString("00000001 %1 01 02 010101010101010101").arg(dealer, 2, 16, QChar('0')).toStdString()));
+                Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
+                Pass(1.5s);
+                ASSERT_TRUE(IsShown("dealerIcon"));
+                EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(),
+                          "")
+                    << "the player at " << own << ", the dealer at " << dealer;
+                Push(9);
+            }
+            Push(7225);
+            Push(1000, SeatRecord(own, "Player " + std::to_string(own), 1'000));
         }
     }
 }

@@ -539,10 +539,17 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlac
         Push(5);
         Pass(0.6s);
         ASSERT_EQ(FindAllVisible("Status_Call").size(), 8U);
-        for (int seat = 0; seat < 8; ++seat)
+        // The choices before the turn stay until the round is cleaned up: each hand's name keeps out of their band.
+        ASSERT_TRUE(IsShown("Group_Pre_Turn"));
+        const QRectF band = Testing::CanvasRect(*Find("bottomBand").Item());
+        for (int seat = 0; seat < 8; ++seat) {
             Push(7, PlayerWinPotPacket{static_cast<std::uint8_t>(seat), static_cast<std::uint8_t>(seat), true,
                                        Sakong::Shared::HandRank::SuperTen});
-        Pass(8 * 5s);
+            Pass(5s);
+            const QString rank = QString("seat%1/winnerBadge").arg(seat);
+            ASSERT_TRUE(IsShown(rank));
+            EXPECT_LE(Testing::CanvasRect(*Find(rank).Item()).bottom(), band.top()) << "seat " << seat;
+        }
         ASSERT_EQ(FindAllVisible("winnerSign").size(), 8U);
         for (const Node& sign : FindAllVisible("winnerSign")) {
             EXPECT_GE(Testing::CanvasRect(*sign.Item()).top(), TopBar) << "it stays out of the top bar";
@@ -591,6 +598,33 @@ TEST_F(SuperTenTable, APotGoesToItsWinnerAfterItsHandIsLit) {
         EXPECT_NE(Find("pot").WorldPosition().X, anchor.X) << "the pot is on its way";
         EXPECT_FALSE(IsShown("seat3/winnerSign"));
         Push(18);
+    }
+}
+
+/// Wherever the player sits and whoever deals, the dealer button lies by its seat's plate and touches no plate, no
+/// card and no points, neither the seats' nor the player's own, before the third card and after it.
+TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
+    const QStringList things = {"seat0",        "seat1",    "seat2",    "seat3",        "seat4",
+                                "seat5",        "seat6",    "seat7",    "holdingCard1", "holdingCard2",
+                                "holdingCard3", "ownCard1", "ownCard2", "ownCard3",     "valuePoint"};
+    Join();
+    for (int own = 0; own < 8; ++own) {
+        for (int seat = 0; seat < 8; ++seat)
+            Seat(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000);
+        Push(7224, Hex("0000000" + std::to_string(own)));
+        for (int dealer = 0; dealer < 8; ++dealer) {
+            SCOPED_TRACE(QString("the player at %1, the dealer at %2").arg(own).arg(dealer).toStdString());
+            Push(0, Hex("00000009 0" + std::to_string(dealer) + " 01 01 01 01 01 01 01 01"));
+            Push(1, Hex("0C 33"));
+            Pass(1.6s);
+            ASSERT_TRUE(IsShown("dealerIcon"));
+            EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "");
+            Push(2);
+            Push(3, Hex("00000016"));
+            Pass(2.6s);
+            EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "");
+            Push(18);
+        }
     }
 }
 

@@ -40,7 +40,19 @@ RoomTable {
         Anchors { objectName: "FivePlayerPosRoot"; points: table.seatPoints; order: table.fivePlaces }
         Anchors { objectName: "NinePlayerPosRoot"; points: table.seatPoints }
     }
-    Anchors { objectName: "dealerIconAnchors"; points: table.seatPoints; order: table.places; offset: Qt.point(-64, 10) }
+    // The dealer button by each seat's plate, clear of every plate and of the cards: the seats' own, over their pictures,
+    // and the player's, beside the plate towards the felt's centre. Top row: beside the picture, towards the centre;
+    // the sides: beside the picture away from the centre, and below the plate's outer corner lower down; bottom row:
+    // beside the name, away from the centre; the middle of the bottom row: above the plate's corner, clear of its
+    // status and of either neighbour's own cards.
+    Anchors {
+        objectName: "dealerIconAnchors"
+        order: table.places
+        points: [
+            Qt.point(119, 245), Qt.point(620, 197), Qt.point(592, -149), Qt.point(440, -240), Qt.point(-96, -111),
+            Qt.point(-440, -240), Qt.point(-592, -149), Qt.point(-620, 197), Qt.point(-119, 245)
+        ]
+    }
     Anchors {
         objectName: "betAnchors"
         order: table.places

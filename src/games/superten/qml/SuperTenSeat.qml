@@ -7,6 +7,10 @@ import Nimbra.Room
 BettingSeat {
     id: seat
 
+    // Below the plate the rank of a seat in the bottom row would run into the bottom band (the lowest 88), under the actions and the
+    // choices before the turn: there it stands above the winner's ribbon, over the seat's cards.
+    readonly property bool rankAbove: parent !== null && y + height + 4 + rank.height > parent.height - 88
+
     pictureHidden: card1.onThePicture || card2.onThePicture || card3.onThePicture
 
     SakongCard { id: card1; objectName: "holdingCard1"; offset: -25 }
@@ -14,9 +18,11 @@ BettingSeat {
     SakongCard { id: card2; objectName: "holdingCard2"; offset: 25 }
     SakongPoints {}
     Badge {
+        id: rank
+
         objectName: "winnerBadge"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: seat.height + 4
+        y: seat.rankAbove ? seat.ribbon.y - 4 - height : seat.height + 4
         z: 5
         opacity: 0
         kind: Badge.Special

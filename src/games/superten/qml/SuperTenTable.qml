@@ -18,8 +18,16 @@ RoomTable {
     showsPrint: false
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
-    // Clear of the seat's cards, which are wider here than at poker.
-    Anchors { objectName: "dealerIconAnchors"; points: table.seatPoints; offset: Qt.point(-80, 10) }
+    // The dealer button by each seat's plate, clear of every plate, of the cards and of the points at the cards' right:
+    // top row and upper sides beside the picture, towards the felt's centre; lower sides below the plate's outer corner;
+    // bottom row beside the name, away from the centre, since the player's own cards lie towards it.
+    Anchors {
+        objectName: "dealerIconAnchors"
+        points: [
+            Qt.point(166, 231), Qt.point(426, 153), Qt.point(578, -189), Qt.point(378, -232), Qt.point(-378, -232),
+            Qt.point(-578, -189), Qt.point(-426, 153), Qt.point(-166, 231)
+        ]
+    }
     Anchors {
         objectName: "betAnchors"
         points: [
