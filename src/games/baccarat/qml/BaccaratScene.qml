@@ -55,14 +55,14 @@ FamilyTable {
     // The closed cards wait lying sideways between the hands, low enough to keep clear of a player banker's plate.
     ShoeHands { middleY: 86; middleX: 62; middleRotation: 90 }
 
-    // Beside the head of the table, clear of the columns' slots.
+    // Beside the head of the table, clear of the columns' slots and of the player's hand's points below it.
     Place {
         objectName: "cardSource"
         cx: -140
-        cy: 248
-        width: 90
-        height: 90
-        rotation: -20
+        cy: 256
+        width: 84
+        height: 84
+        rotation: -12
 
         Picture { anchors.fill: parent; name: "baccarat/shoe" }
     }
