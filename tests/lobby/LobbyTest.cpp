@@ -3,6 +3,9 @@
 #include "lobby/LobbyFixture.h"
 #include "support/LayoutCheck.h"
 
+#include <QFont>
+#include <QQuickItem>
+
 namespace Nimbra::Testing {
 namespace {
 
@@ -138,8 +141,28 @@ TEST(Lobby, TheListsAndTheBuyInReadInEveryLanguage) {
         EXPECT_EQ(LayoutFaults(lobby, checksEnglish, rooms), "") << "the list";
         lobby.Tap("Button_PlayNowDropdown");
         EXPECT_EQ(LayoutFaults(lobby, checksEnglish, rooms), "") << "the play-now list";
+        // The list says what it is for, its headings read as its figures do, and it stands apart from its button.
+        EXPECT_TRUE(lobby.IsShown("dropdownTitle"));
+        EXPECT_EQ(lobby.Text("dropdownTitle"), Tr("^choose_stakes"));
+        const QQuickItem& list = *lobby.Find("Image_DropdownList").Item();
+        const QQuickItem& button = *lobby.Find("Button_PlayNowDropdown").Item();
+        // In the canvas's units, which the list's parent fills.
+        EXPECT_GE(button.mapRectToItem(list.parentItem(), button.boundingRect()).top() - list.y() - list.height(), 16);
+        for (const QQuickItem* heading : lobby.Find("dropdownHeading").Item()->childItems()) {
+            if (heading->property("font").isValid() && heading->isVisible()) {
+                EXPECT_GE(heading->property("font").value<QFont>().pixelSize(), 24);
+            }
+        }
         lobby.Tap("playNowRow");
         EXPECT_EQ(LayoutFaults(lobby, checksEnglish, rooms), "") << "the buy-in";
+        // The two figures of the minimum are named, the player's and the banker's, under them.
+        EXPECT_EQ(lobby.Text("Text1"), "10,000 / 100,000");
+        EXPECT_TRUE(lobby.IsShown("Note1"));
+        EXPECT_EQ(lobby.Text("Note1"), Tr("^buy_in_player_banker"));
+        const QQuickItem& amount = *lobby.Find("Text1").Item();
+        const QQuickItem& note = *lobby.Find("Note1").Item();
+        EXPECT_GE(note.mapRectToScene(note.boundingRect()).top(),
+                  amount.mapRectToScene(amount.boundingRect()).bottom() - 4);
         lobby.Resize({1280, 720});
         lobby.Screenshot("lobby/sakong-buy-in-" + LanguageCode(language));
         Localization::Instance().SetLanguage(Language::EN);

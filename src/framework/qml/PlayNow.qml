@@ -16,6 +16,8 @@ Item {
     readonly property bool buttonShown: button.visible
 
     readonly property real gap: Theme.spacingSmall
+    // The list stands this far from the button, plainly apart from it.
+    readonly property real clearance: Theme.spacing
     readonly property bool opensUpward: buttonY > height / 2
     readonly property real listRoom: (opensUpward ? buttonY : height - buttonY - buttonHeight) - 2 * gap
 
@@ -39,24 +41,39 @@ Item {
     Panel {
         objectName: "Image_DropdownList"
         x: Math.max(Theme.spacing, playNow.buttonX + playNow.buttonWidth - width)
-        y: playNow.opensUpward ? playNow.buttonY - playNow.gap - height
-                               : playNow.buttonY + playNow.buttonHeight + playNow.gap
+        y: playNow.opensUpward ? playNow.buttonY - playNow.clearance - height
+                               : playNow.buttonY + playNow.buttonHeight + playNow.clearance
         width: Math.max(520, 200 * heading.texts.length)
-        height: Math.min(playNow.listRoom, heading.height + rows.height + playNow.gap)
+        height: Math.min(playNow.listRoom, title.height + heading.height + rows.height + 2 * playNow.gap)
         radius: Theme.radius
         border.color: Theme.goldDark
         visible: false
 
         TapShield {}
+        // What the list is for, unless its one heading already says it.
+        Caption {
+            id: title
+
+            objectName: "dropdownTitle"
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: playNow.gap }
+            height: visible ? 44 : 0
+            visible: heading.texts.length > 1
+            horizontalAlignment: Text.AlignLeft
+            leftPadding: Theme.spacingSmall
+            color: Theme.goldLight
+            font.pixelSize: Theme.fontBody
+            font.bold: true
+            text: qsTr("^choose_stakes")
+        }
         PlayNowRow {
             id: heading
 
             objectName: "dropdownHeading"
-            anchors { left: parent.left; right: parent.right; margins: playNow.gap }
+            anchors { left: parent.left; right: parent.right; top: title.bottom; margins: playNow.gap; topMargin: 0 }
             isHeading: true
         }
         Flickable {
-            anchors { fill: parent; margins: playNow.gap; topMargin: heading.height }
+            anchors { fill: parent; margins: playNow.gap; topMargin: playNow.gap + title.height + heading.height }
             contentHeight: rows.height
             boundsBehavior: Flickable.StopAtBounds
             clip: true

@@ -39,8 +39,10 @@ MouseArea {
             rightPadding: Theme.spacingSmall
             text: modelData
             wrapMode: row.isHeading ? Text.WordWrap : Text.NoWrap
+            // A heading keeps to the phone's smallest text, on two lines if it must.
+            minimumPixelSize: Theme.fontSmall
             color: row.isHeading ? Theme.gold : Theme.text
-            font.pixelSize: row.isHeading ? Theme.fontSmall : Theme.fontBody
+            font.pixelSize: Theme.fontBody
             font.bold: true
         }
     }

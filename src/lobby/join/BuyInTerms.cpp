@@ -29,6 +29,7 @@ BuyInTerms AgainstBanker(const RoomModel2& room, std::optional<BuyInTerms::Deale
     BuyInTerms terms = From(room.MinimumBuyIn);
     terms.Dealer = dealer;
     terms.First.Amount += " / " + ToStringWithCommas(room.Dealer);
+    terms.First.NoteKey = "^buy_in_player_banker";
     terms.Second = {"^maximum_bet", ToStringWithCommas(room.MaxBet)};
     return terms;
 }

@@ -12,6 +12,8 @@ struct BuyInTerms {
     struct Line {
         QString LabelKey;
         QString Amount;
+        /// A caption of our own under an amount of two figures, naming whose each is; empty for one figure.
+        QString NoteKey;
     };
     /// The dealer's seat, where a player may ask for it.
     struct DealerSeat {

@@ -49,6 +49,7 @@ void SitInDialogController::Show2(const RoomModel2& room) {
 void SitInDialogController::ShowTerms() {
     _textLabel1.SetText(Tr(_terms.First.LabelKey));
     _text1.SetText(_terms.First.Amount);
+    _note1.SetText(_terms.First.NoteKey.isEmpty() ? QString() : Tr(_terms.First.NoteKey));
     _textGroup2.SetShown(_terms.Second.has_value());
     if (_terms.Second) {
         _textLabel2.SetText(Tr(_terms.Second->LabelKey));

@@ -34,6 +34,7 @@ private:
     Button _buttonCancel{_dialogSitIn, "Button_Cancel"};
     Label _textLabel1{_dialogSitIn, "TextLabel1"};
     Label _text1{_dialogSitIn, "Text1"};
+    Label _note1{_dialogSitIn, "Note1"};
     Node _textGroup2{_dialogSitIn, "TextGroup_2"};
     Label _textLabel2{_dialogSitIn, "TextLabel2"};
     Label _text2{_dialogSitIn, "Text2"};

@@ -17,9 +17,9 @@ ModalDialog {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.spacingSmall
 
-        TermLine { width: terms.termWidth; labelName: "TextLabel1"; amountName: "Text1" }
-        TermLine { objectName: "TextGroup_2"; width: terms.termWidth; labelName: "TextLabel2"; amountName: "Text2" }
-        TermLine { width: terms.termWidth; label: qsTr("^balance"); amountName: "Text_YourAccountChips" }
+        TermLine { id: first; width: terms.termWidth; labelName: "TextLabel1"; amountName: "Text1"; noteName: "Note1" }
+        TermLine { objectName: "TextGroup_2"; width: terms.termWidth; height: first.height; labelName: "TextLabel2"; amountName: "Text2" }
+        TermLine { width: terms.termWidth; height: first.height; label: qsTr("^balance"); amountName: "Text_YourAccountChips" }
     }
     AmountPicker { objectName: "amountPicker"; width: dialog.contentWidth }
     CheckToggle { objectName: "Button_CheckBox_SitInAsDealer"; width: dialog.contentWidth; text: qsTr("^sit_as_dealer") }

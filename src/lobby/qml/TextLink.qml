@@ -15,6 +15,8 @@ T.Button {
     contentItem: Caption {
         text: link.text
         color: link.down ? Theme.text : link.color
-        font.pixelSize: 22
+        font.pixelSize: Theme.fontBody
+        // The phone's smallest text, even for a long link in a narrow place.
+        minimumPixelSize: Theme.fontSmall
     }
 }

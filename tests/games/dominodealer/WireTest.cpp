@@ -800,7 +800,8 @@ TEST_F(BankerWire, AHandHintIsShownAsItStands) {
     EXPECT_EQ(Find("seat5/handRank").Get("textFormat").toInt(), Qt::PlainText);
 }
 
-/// Wherever the player sits, the seats turn so that the own plate stands at the bottom, just left of the own hand;
+/// Wherever the player sits, the seats turn so that the own plate stands at the bottom, left of the own hand, with
+/// room between them for the own result beside the picture;
 /// the peek's eye lies on a grip below the own tiles or cards, on none of them. The thumb takes the whole cover, not
 /// the thin grip alone: the grip is its sign.
 TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
@@ -816,7 +817,7 @@ TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
             const QRectF plate = OnScreen(Find(QString("seat%1/profile").arg(seat)));
             const QRectF hand = OnScreen(Find("cardBlockLeft")).united(OnScreen(Find("cardBlockRight")));
             EXPECT_GT(hand.left(), plate.right()) << "the hand lies right of the plate";
-            EXPECT_LT(hand.left() - plate.right(), 60) << "and just beside it";
+            EXPECT_LT(hand.left() - plate.right(), 120) << "and just beside it, past the result's room";
             EXPECT_TRUE(plate.intersects(QRectF(0, hand.top(), 1280, hand.height()))) << "in its row";
             for (const QString block : {"cardBlockLeft", "cardBlockRight"}) {
                 const QRectF grip = OnScreen(Find(block + "/face"));
@@ -1100,6 +1101,58 @@ TEST_F(BankerWire, NoBetLiesOnTheTiles) {
             Screenshot(
                 QString(game == GameType::DominoDealer ? "dominodealer/bets-%1" : "threecard/bets-%1").arg(stake));
         }
+    }
+}
+
+/// The player's own bet and result stand in the own row at the bottom, the result between the picture and the own
+/// hand and the bet after the hand, apart from those of the seat beside it on the left: no two seats' bets or results
+/// share a column, and no card lies on an amount.
+TEST_F(BankerWire, EachSeatsBetAndResultArePlainlyItsOwn) {
+    const auto columns = [](const QRectF& one, const QRectF& other) {
+        return one.left() < other.right() && other.left() < one.right();
+    };
+    for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(true, game);
+        // The seat beside the player's, at the left edge.
+        Push(1, SeatBytes(4, 40'000, "Elena"));
+        OpenBetting();
+        Push(16, Dec(3) + Dec(1'000));
+        Push(16, Dec(4) + Dec(3'000));
+        Pass(2s);
+        for (int card = 0; card < dealt; ++card)
+            Push(12, Int(card + 1));
+        for (int seat = 0; seat < 8; ++seat)
+            Push(34, Dec(static_cast<std::uint32_t>(seat)) + Dec(static_cast<std::uint32_t>(dealt)));
+        Pass(2s);
+        const QRectF plate = OnScreen(Find("seat3/profile"));
+        const QRectF hand = OnScreen(Find("cardBlockLeft")).united(OnScreen(Find("cardBlockRight")));
+        const QRectF ownBet = OnScreen(Find("seat3/chips/amountText"));
+        const QRectF besideBet = OnScreen(Find("seat4/chips/amountText"));
+        ASSERT_TRUE(IsShown("seat3/chips/amountText") && IsShown("seat4/chips/amountText"));
+        EXPECT_GT(ownBet.left(), hand.right()) << "the own bet follows the own hand";
+        EXPECT_TRUE(ownBet.intersects(QRectF(0, hand.top(), 1280, hand.height()))) << "in its row";
+        EXPECT_FALSE(columns(ownBet, besideBet)) << "two seats' bets in one column";
+        std::vector<Node> cards = Find("playerCardHolder").Children();
+        for (int seat = 0; seat < 8; ++seat) {
+            for (const Node& card : Find(QString("seat%1/cardHolder").arg(seat)).Children())
+                cards.push_back(card);
+        }
+        for (const Node& card : cards) {
+            EXPECT_FALSE(card.IsShown() && OnScreen(card).intersects(ownBet)) << "a card on the own bet";
+            EXPECT_FALSE(card.IsShown() && OnScreen(card).intersects(besideBet)) << "a card on the bet beside it";
+        }
+        Push(21, Int(3) + Dec(1'000) + Dec(49'000));
+        Push(21, Int(4) + Dec(3'000) + Dec(37'000));
+        Push(23, Int(0) + Dec(4'000) + Dec(904'000));
+        Pass(0.5s);
+        const QRectF ownResult = OnScreen(Find("seat3/betResult"));
+        const QRectF besideResult = OnScreen(Find("seat4/betResult"));
+        ASSERT_TRUE(IsShown("seat3/betResult") && IsShown("seat4/betResult"));
+        EXPECT_GT(ownResult.left(), plate.center().x()) << "the own result stands right of the picture";
+        EXPECT_LE(ownResult.right(), hand.left()) << "before the own hand";
+        EXPECT_FALSE(columns(ownResult, besideResult)) << "two seats' results in one column";
+        Screenshot(game == GameType::DominoDealer ? "dominodealer/own-row" : "threecard/own-row");
     }
 }
 

@@ -46,17 +46,7 @@ DominoFrame {
         height: 70
 
         Item { objectName: "stack"; anchors.centerIn: parent; width: 0; height: 0 }
-        Caption {
-            objectName: "amountText"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height - 8
-            width: 160
-            visible: false
-            color: Theme.goldLight
-            font.pixelSize: Theme.fontSmall
-            font.bold: true
-            style: Text.Outline
-        }
+        PileAmount { objectName: "amountText"; y: parent.height - 8 }
     }
     PotPlace { objectName: "pot0"; cx: 0; cy: 50 }
     PotPlace { objectName: "pot1"; cx: -300; cy: -20 }

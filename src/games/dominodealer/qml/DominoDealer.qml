@@ -36,15 +36,35 @@ DominoFrame {
     readonly property int ownPlace: 6
     readonly property int turn: ownSeat < 0 ? 0 : (ownPlace - ownSeat + 8) % 8
     readonly property list<SeatPlace> places: [
-        SeatPlace { resultSide: -1; resultY: 34; cx: -480; cy: 185; tilesX: 150; tilesY: -5; chipsX: 170; chipsY: 82 },
-        SeatPlace { resultSide: 1; resultY: 34; cx: -180; cy: 185; tilesY: 135; chipsX: 125; chipsY: 85 },
-        SeatPlace { resultSide: -1; resultY: 34; cx: 180; cy: 185; tilesY: 135; chipsX: -125; chipsY: 85 },
-        SeatPlace { resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -150; tilesY: -5; chipsX: -170; chipsY: 82 },
-        SeatPlace { resultY: 146; cx: 555; cy: 0; tilesX: -145; tilesY: -20; chipsX: -270; chipsY: -10; layer: 1 },
-        SeatPlace { resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -130; chipsY: -89 },
-        SeatPlace { resultSide: -1; resultY: 34; winAmountY: 144; cx: -420; cy: -165; tilesX: 165; tilesY: 10; chipsX: 130; chipsY: -89 },
-        SeatPlace { resultY: 146; cx: -555; cy: 0; tilesX: 145; tilesY: -20; chipsX: 270; chipsY: -10; layer: 1 }
+        SeatPlace { resultSide: -1; resultY: 34; cx: -480; cy: 185; tilesX: 150; tilesY: -5; chipsX: 164; chipsY: 82 },
+        SeatPlace { resultSide: 1; resultY: 34; cx: -180; cy: 185; tilesX: -10; tilesY: 135; chipsX: 118; chipsY: 85 },
+        SeatPlace { resultSide: -1; resultY: 34; cx: 180; cy: 185; tilesX: 10; tilesY: 135; chipsX: -118; chipsY: 85 },
+        SeatPlace { resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -150; tilesY: -5; chipsX: -164; chipsY: 82 },
+        SeatPlace { resultY: 146; cx: 555; cy: 0; tilesX: -145; tilesY: -20; chipsX: -300; chipsY: 42; layer: 1 },
+        SeatPlace { resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -290; chipsY: -10 },
+        // The player's own place: with the own hand at the bottom, its result stands right of the picture, before
+        // the hand, and its bet right after the hand, in the row of the player's own things, apart from every other
+        // seat's.
+        SeatPlace {
+            resultSide: -1
+            handResultSide: 1
+            resultY: 34
+            winAmountY: 144
+            cx: table.ownX
+            cy: -165
+            tilesX: 165
+            tilesY: 10
+            chipsX: 290
+            chipsY: -10
+            handChipsX: table.ownHandGap + table.handWidth + 70
+            handChipsY: -16
+        },
+        SeatPlace { resultY: 146; cx: -555; cy: 0; tilesX: 145; tilesY: -20; chipsX: 300; chipsY: 42; layer: 1 }
     ]
+    readonly property real ownX: -420
+    // From the own seat's centre to the own hand's left edge: the plate's half, and room for its result beside the
+    // picture.
+    readonly property real ownHandGap: 74 + 110
 
     DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
     DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
@@ -61,9 +81,9 @@ DominoFrame {
     Place {
         id: ownHand
 
-        // Just right of the own seat's plate.
-        cx: table.places[table.ownPlace].cx + 74 + 46 + width / 2
-        cy: -185
+        // Right of the own seat's plate and its result, clear of the rail with the covers' grip.
+        cx: table.ownX + table.ownHandGap + width / 2
+        cy: -160
         width: table.handWidth
         height: table.ownHeight
 

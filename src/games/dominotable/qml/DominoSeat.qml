@@ -12,8 +12,8 @@ Place {
     property SeatPlace place: null
     property real tilesX: place ? place.tilesX : 0
     property real tilesY: place ? place.tilesY : 110
-    property real chipsX: place ? place.chipsX : 0
-    property real chipsY: place ? place.chipsY : -110
+    property real chipsX: place ? (handAtBottom ? place.handChipsX : place.chipsX) : 0
+    property real chipsY: place ? (handAtBottom ? place.handChipsY : place.chipsY) : -110
     property real tileWidth: 34
     property real tileHeight: tileWidth * 2
     // From one tile to the next; below 0 the later ones lie over the earlier.
@@ -24,7 +24,7 @@ Place {
     // The won amount stands above the seat, unless its tiles lie there.
     readonly property bool tilesAbove: tilesY < -60
     // Where the result bubble stands: over the seat (0), or beside the picture, to its left (-1) or right (1).
-    property int resultSide: place ? place.resultSide : 0
+    property int resultSide: place ? (handAtBottom ? place.handResultSide : place.resultSide) : 0
     property real resultY: place ? place.resultY : tilesAbove ? 4 : 52
     // Where the bubble's bottom stands instead, when it grows upwards from there, as a held seat's two lines do.
     property real resultBottom: place ? place.resultBottom : NaN
@@ -136,18 +136,8 @@ Place {
         height: 0
 
         Item { objectName: "stack"; anchors.centerIn: parent; width: 0; height: 0 }
-        // Just under the pile's lowest chip, so that three seats' bets stand one above another beside the side seats.
-        Caption {
-            objectName: "amountText"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 10
-            width: 150
-            visible: false
-            color: Theme.goldLight
-            font.pixelSize: Theme.fontSmall
-            font.bold: true
-            style: Text.Outline
-        }
+        // Just under the pile's lowest chip, so that nothing of the seat's own covers it.
+        PileAmount { objectName: "amountText"; y: 8 }
     }
 
     // A special hand is named under its tiles, clear of the won amount.
