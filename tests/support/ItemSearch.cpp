@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <QQuickItem>
 
@@ -71,38 +72,42 @@ QRectF DrawnRect(QQuickItem& item) {
     return item.mapRectToScene(item.boundingRect().united(item.childrenRect()));
 }
 
-QStringList Covers(QQuickItem& root, const QString& over, const QStringList& under) {
-    QStringList found;
-    for (QQuickItem* top : Matches(root, over)) {
-        if (!CanBeSeen(*top))
-            continue;
-        for (const QString& name : under) {
-            for (QQuickItem* bottom : Matches(root, name)) {
-                if (CanBeSeen(*bottom) && DrawnRect(*top).intersects(CanvasRect(*bottom)) && DrawnOver(*top, *bottom)) {
-                    const QString text = bottom->property("text").toString();
-                    found << over + ": " + (text.isEmpty() ? name : text);
-                }
-            }
-        }
-    }
-    return found;
-}
+namespace {
 
-QStringList Overlapping(QQuickItem& root, const QString& name, const QStringList& others) {
+/// Each pair of a shown item named `name` and a shown item named in `others` that `meet` joins, as `describe` says it.
+template <typename Meet>
+QStringList Pairs(QQuickItem& root, const QString& name, const QStringList& others, Meet meet,
+                  const std::function<QString(const QString& other, const QString& text)>& describe) {
     QStringList found;
     for (QQuickItem* item : Matches(root, name)) {
         if (!CanBeSeen(*item))
             continue;
         for (const QString& other : others) {
             for (QQuickItem* under : Matches(root, other)) {
-                if (CanBeSeen(*under) && CanvasRect(*item).intersected(CanvasRect(*under)).isValid()) {
-                    const QString text = under->property("text").toString();
-                    found << (text.isEmpty() ? other : text);
-                }
+                if (CanBeSeen(*under) && meet(*item, *under))
+                    found << describe(other, under->property("text").toString());
             }
         }
     }
     return found;
+}
+
+} // namespace
+
+QStringList Covers(QQuickItem& root, const QString& over, const QStringList& under) {
+    return Pairs(
+        root, over, under,
+        [](QQuickItem& top, QQuickItem& bottom) {
+            return DrawnRect(top).intersects(CanvasRect(bottom)) && DrawnOver(top, bottom);
+        },
+        [&over](const QString& name, const QString& text) { return over + ": " + (text.isEmpty() ? name : text); });
+}
+
+QStringList Overlapping(QQuickItem& root, const QString& name, const QStringList& others) {
+    return Pairs(
+        root, name, others,
+        [](QQuickItem& item, QQuickItem& under) { return CanvasRect(item).intersected(CanvasRect(under)).isValid(); },
+        [](const QString& other, const QString& text) { return text.isEmpty() ? other : text; });
 }
 
 std::vector<QQuickItem*> Matches(QQuickItem& root, const QString& path) {
