@@ -209,6 +209,17 @@ const Case Cases[] = {
      R"(Caption { x: 100; y: 100; width: 148; height: 30; text: "+5000" }
         Caption { x: 130; y: 100; width: 148; height: 30; text: "Reserved" })",
      Rule::Covered},
+    {"a button over a hand's name",
+     R"(Caption { x: 100; y: 100; width: 148; height: 30; text: "Três Figuras" }
+        Rectangle { x: 100; y: 110; width: 148; height: 60; color: "navy" })",
+     Rule::Covered},
+    {"a seat's bet under its own card, in a scene with a hidden shield",
+     R"(Item { width: 1280; height: 720
+             MouseArea { objectName: "menuShield"; anchors.fill: parent; visible: false }
+             Item { objectName: "seat2"
+                 Caption { objectName: "amountText"; x: 100; y: 100; width: 60; height: 30; text: "3,000" }
+                 Picture { x: 48; y: 80; width: 66; height: 84; name: "cards/card_back" } } })",
+     Rule::Covered},
     {"a picture over an enabled button",
      R"(MouseArea { objectName: "sitButton"; x: 100; y: 100; width: 92; height: 92 }
         Picture { x: 100; y: 100; width: 80; height: 80; name: "avatars/default" })",

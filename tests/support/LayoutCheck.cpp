@@ -209,9 +209,11 @@ private:
         for (auto above = _items.begin() + std::ptrdiff_t(index) + 1; above != _items.end(); ++above) {
             if (!above->Paints || IsLight(*above->Item) || AreOneThing(*item.Item, *above->Item) ||
                 AreOneHand(*item.Item, *above->Item) ||
-                (item.What == Kind::Avatar && IsHandBeforeItsPicture(*item.Item, *above->Item)))
+                (item.What == Kind::Avatar && IsHandBeforeItsPicture(*item.Item, *above->Item)) ||
+                (IsPiece(item.What) && IsPeekCover(*above->Item)))
                 continue;
-            const QRectF overlap = item.Shown & above->Shown;
+            const bool areTwoTexts = !TextOf(*item.Item).isEmpty() && !TextOf(*above->Item).isEmpty();
+            const QRectF overlap = areTwoTexts ? LettersOf(item) & LettersOf(*above) : item.Shown & above->Shown;
             const double share = Area(overlap) / area;
             if (overlap.width() > SliverDepth && overlap.height() > SliverDepth && share > worstShare) {
                 worst = &*above;
@@ -226,6 +228,12 @@ private:
                     .arg(Describe(*worst->Item)),
                 item.Shown, worst->Shown);
         }
+    }
+
+    /// A text's box holds the line's leading above and below its letters, which the line beside it may share.
+    [[nodiscard]] QRectF LettersOf(const Drawn& text) const {
+        const double leading = Leading * FontSizeOf(*text.Item) * ScaleOf(*text.Item);
+        return text.Shown.adjusted(0, leading, 0, -leading);
     }
 
     [[nodiscard]] double ScaleOf(const QQuickItem& item) const {

@@ -38,7 +38,8 @@ bool Fills(const QQuickItem& item, const QQuickItem& parent) {
 bool IsTappedAsAWhole(const QQuickItem& item) {
     const QList<QQuickItem*> children = item.childItems();
     return std::ranges::any_of(children, [&item](const QQuickItem* child) {
-        return child->inherits("QQuickMouseArea") && !child->objectName().isEmpty() && Fills(*child, item);
+        return child->inherits("QQuickMouseArea") && child->isVisible() && child->isEnabled() &&
+               !child->objectName().isEmpty() && Fills(*child, item);
     });
 }
 
@@ -118,7 +119,7 @@ Kind KindOf(const QQuickItem& item) {
             return Kind::Other;
         if (item.objectName().contains(u"name", Qt::CaseInsensitive))
             return Kind::Name;
-        return IsMoney(text) ? Kind::Amount : Kind::Other;
+        return IsMoney(text) ? Kind::Amount : Kind::Text;
     }
     if (const QString picture = PictureOf(item); !picture.isEmpty()) {
         if (IsPiece(item))
@@ -185,6 +186,10 @@ bool IsHandBeforeItsPicture(const QQuickItem& picture, const QQuickItem& above) 
     const QQuickItem* seat = SeatOf(picture);
     const QQuickItem* piece = PieceOf(above);
     return seat && piece && SeatOf(*piece) == seat;
+}
+
+bool IsPeekCover(const QQuickItem& item) {
+    return IsWithin(item, "PeekBlock");
 }
 
 bool IsLight(const QQuickItem& item) {

@@ -9,9 +9,9 @@ class QQuickItem;
 /// and which other items are its own parts.
 namespace Nimbra::Testing::Layout {
 
-enum class Kind { Other, Name, Amount, Card, Tile, Button, Avatar };
+enum class Kind { Other, Name, Amount, Card, Tile, Button, Avatar, Text };
 
-constexpr const char* KindNames[] = {"item", "name", "amount", "card", "tile", "button", "player's picture"};
+constexpr const char* KindNames[] = {"item", "name", "amount", "card", "tile", "button", "player's picture", "text"};
 
 /// Whether the item is, or is made from, the QML type of that name.
 bool IsA(const QQuickItem& item, const char* qmlType);
@@ -35,6 +35,12 @@ bool AreOneHand(const QQuickItem& a, const QQuickItem& b);
 /// A seat's own cards or tiles may lie before its picture, as a hand is held before the player; a text, a chip or
 /// another seat's cards may not.
 bool IsHandBeforeItsPicture(const QQuickItem& picture, const QQuickItem& above);
+/// The back that the player lifts to peek at their own cards or tiles: it lies over them on purpose.
+bool IsPeekCover(const QQuickItem& item);
+/// A card or a tile.
+constexpr bool IsPiece(Kind kind) {
+    return kind == Kind::Card || kind == Kind::Tile;
+}
 /// Light laid over the felt for a win, which the things beneath show through.
 bool IsLight(const QQuickItem& item);
 /// The item's path of object names, with its text or picture, as a finding names it.
