@@ -3,6 +3,7 @@ import QtQuick
 import Nimbra.Engine
 
 // The look of an ArrangementView. The back hand lies lowest and over the middle hand, and that over the front hand.
+// Each place holds its card's back and face from the start, so that a deal or a reveal only shows them.
 Place {
     id: places
 
@@ -33,11 +34,8 @@ Place {
                 visible: places.showsBacks
                 name: "cards/card_back"
             }
+            // Its face, over the back: the code names the card and shows it when its hand is turned up.
+            Picture { objectName: "openCard"; width: 70; height: 98; visible: false }
         }
-    }
-    Template {
-        objectName: "openCardTemplate"
-
-        Picture { objectName: "openCard"; width: 70; height: 98 }
     }
 }

@@ -11,6 +11,16 @@ constexpr Seconds RevealInterval = 1.2s;
 
 } // namespace
 
+ArrangementView::ArrangementView(Component& seat, AudioSource& audio) : Component(seat, "."), _audio(audio) {
+    for (const Node& place : cardPositions)
+        _openCards.emplace_back(place, "openCard");
+}
+
+void ArrangementView::RemoveCards() {
+    for (const Picture& card : _openCards)
+        card.Hide();
+}
+
 void ArrangementView::SetHands(Cards arrangement, const QString& handRanksInString) {
     _rankInNumberCards = std::move(arrangement);
     _handRanksInString = handRanksInString;
@@ -35,8 +45,11 @@ Routine ArrangementView::InstantiateCardsWithDelay() {
 void ArrangementView::RevealRow(std::size_t index, const Cards& arrangement) {
     const Row& row = Rows.at(index);
     auto position = static_cast<int>(row.First);
-    for (const Card card : Sorted(row.Of(arrangement)))
-        _openCards.Spawn(cardPositions[position++], card);
+    for (const Card card : Sorted(row.Of(arrangement))) {
+        const Picture& face = _openCards.at(static_cast<std::size_t>(position++));
+        face.SetSprite(card.Sprite());
+        face.Show();
+    }
     OnRowShown.Raise(index, _handRanksInString.split(u',').value(static_cast<qsizetype>(index)));
     _audio.Play(Sound::Flip);
 }

@@ -11,7 +11,7 @@ namespace Nimbra::TableController {
 /// A seat's thirteen cards and their reveal: ArrangementPlaces.qml.
 class ArrangementView : public Component {
 public:
-    ArrangementView(Component& seat, AudioSource& audio) : Component(seat, "."), _audio(audio) {}
+    ArrangementView(Component& seat, AudioSource& audio);
 
     Numbered<Node> cardPositions{*this, "cardPosition"};
     /// The hand of this index in `Rows` was turned up; with the key of its rank.
@@ -22,14 +22,15 @@ public:
     const Cards& Hands() const { return _rankInNumberCards; }
     /// Turns the hands up one by one, from the back, as soon as all cards and their ranks are known.
     Task Reveal();
-    void RemoveCards() { _openCards.DespawnAll(); }
+    void RemoveCards();
 
 private:
     Routine InstantiateCardsWithDelay();
     void RevealRow(std::size_t index, const Cards& arrangement);
 
     AudioSource& _audio;
-    Template<CardView> _openCards{*this, "openCardTemplate"};
+    /// The face in each place, by the number of its place.
+    std::vector<Picture> _openCards;
     Cards _rankInNumberCards;
     QString _handRanksInString;
     TaskSlot _reveal;
