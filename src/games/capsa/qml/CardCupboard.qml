@@ -90,7 +90,17 @@ Item {
         }
     }
 
-    Item { objectName: "cardLayer"; anchors.fill: parent }
+    // The thirteen cards of a deal, each shown while it is dealt: the row below the board, and the board's slots.
+    Item {
+        objectName: "cardLayer"
+        anchors.fill: parent
+
+        Repeater {
+            model: 13
+
+            HandCard { width: 63; height: 88; visible: false }
+        }
+    }
     // The confirm, at the bottom band's right end, where it is the main action once every card is placed and the
     // hand row below the board is empty.
     ActionButton {
@@ -101,10 +111,5 @@ Item {
         visible: false
         iconName: "check"
         text: qsTr("^capsa_submit")
-    }
-    Template {
-        objectName: "handCardTemplate"
-
-        HandCard { width: 63; height: 88 }
     }
 }

@@ -31,16 +31,23 @@ CardCupboard::CardCupboard(Component& table, const Input& input) : Component(tab
     _resetButton.OnClick.Subscribe(*this, &CardCupboard::Reset);
     _rankButton.OnClick.Subscribe(*this, [this] { Sort(SortBy::Rank); });
     _suitButton.OnClick.Subscribe(*this, [this] { Sort(SortBy::Suit); });
+    for (const Node& node : _cardLayer.Children()) {
+        RowCard& card = _rowCards.emplace_back(*this, node);
+        card.Touch.OnClick.Subscribe(*this, [this, &card] { HandleTouch(&card); });
+    }
 }
 
 void CardCupboard::Deal(const Cards& cards) {
     Close();
     Show();
     SetIndexPointer(0);
-    for (const Card value : cards) {
-        const HandCard card = _cards.emplace_back(_cardTemplate.Spawn(_cardLayer, value));
-        card->SetScale(LayoutForScreen().CardScale);
-        card->Touch.OnClick.Subscribe(*card, [this, card] { HandleTouch(card); });
+    for (std::size_t index = 0; index < std::min(cards.size(), _rowCards.size()); ++index) {
+        RowCard& card = _rowCards[index];
+        card.Value = cards[index];
+        card.Face.SetSprite(card.Value.Sprite());
+        card.SetScale(LayoutForScreen().CardScale);
+        card.Show();
+        _cards.push_back(&card);
     }
     Sort(SortBy::Rank);
 }
@@ -48,7 +55,8 @@ void CardCupboard::Deal(const Cards& cards) {
 void CardCupboard::Close() {
     Hide();
     SetSubmitButton(false);
-    _cardTemplate.DespawnAll();
+    for (const HandCard card : _cards)
+        card->Hide();
     _cards.clear();
     _placed = {};
 }
@@ -57,22 +65,22 @@ const CardCupboard::RowLayout& CardCupboard::LayoutForScreen() const {
     return _input.ScreenAspect() >= WideScreen ? RowLayout::Wide : RowLayout::Narrow;
 }
 
-bool CardCupboard::IsInPlace(const HandCard& card) const {
+bool CardCupboard::IsInPlace(HandCard card) const {
     return std::ranges::find(_placed, card) != _placed.end();
 }
 
 bool CardCupboard::IsCardsArrayFilled() const {
-    return std::ranges::find(_placed, HandCard()) == _placed.end();
+    return std::ranges::find(_placed, nullptr) == _placed.end();
 }
 
 Cards CardCupboard::Arrangement() const {
     Cards arrangement;
-    for (const HandCard& card : _placed)
+    for (const HandCard card : _placed)
         arrangement.push_back(card->Value);
     return arrangement;
 }
 
-void CardCupboard::HandleTouch(const HandCard& card) {
+void CardCupboard::HandleTouch(HandCard card) {
     const auto slot = std::ranges::find(_placed, card);
     if (slot == _placed.end()) {
         SubmitCard(card);
@@ -85,7 +93,7 @@ void CardCupboard::HandleTouch(const HandCard& card) {
 }
 
 /// The card leaves a gap in the row, so that the others stay under the player's finger.
-void CardCupboard::SubmitCard(const HandCard& card) {
+void CardCupboard::SubmitCard(HandCard card) {
     const HandCard former = std::exchange(_placed.at(_cardIndexPointer), card);
     card->SetWorldPosition(_cardHolders[_cardIndexPointer].WorldPosition());
     if (former)
@@ -118,7 +126,7 @@ void CardCupboard::SetIndexPointer(int slot) {
 void CardCupboard::Sort(SortBy order) {
     _sortBy = order;
     std::vector<HandCard> row = _cards;
-    std::erase_if(row, [this](const HandCard& card) { return IsInPlace(card); });
+    std::erase_if(row, [this](HandCard card) { return IsInPlace(card); });
     TableController::SortHand(row, order);
     LayOutRow(row, LayoutForScreen());
 }
@@ -128,7 +136,7 @@ void CardCupboard::Reset() {
     _placed = {};
     SetSubmitButton(false);
     if (_sortBy == SortBy::Rank)
-        std::ranges::stable_sort(_cards, {}, [](const HandCard& card) { return card->Value.Rank(); });
+        std::ranges::stable_sort(_cards, {}, [](HandCard card) { return card->Value.Rank(); });
     else
         TableController::SortHand(_cards, SortBy::Suit);
     LayOutRow(_cards, RowLayout::Wide);
@@ -136,7 +144,7 @@ void CardCupboard::Reset() {
 
 void CardCupboard::LayOutRow(const std::vector<HandCard>& cards, const RowLayout& layout) {
     int index = 0;
-    for (const HandCard& card : cards) {
+    for (const HandCard card : cards) {
         card->SetWorldPosition(Point{layout.Left + layout.Step * index, RowY} * CanvasUnitsPerTableUnit);
         card->SetDrawOrder(index++);
     }

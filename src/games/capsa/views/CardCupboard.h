@@ -4,6 +4,8 @@
 #include "games/capsa/rules/HandEvaluator.h"
 #include "games/tablecontroller/views/CardView.h"
 
+#include <deque>
+
 namespace Nimbra::Capsa {
 
 /// The arrangement board and the row of cards that are not on it yet. A tap moves a card from the row to the target
@@ -22,17 +24,26 @@ public:
     void SetSubmitButton(bool status) { _submitButton.SetShown(status); }
 
 private:
-    using HandCard = Handle<TableController::HandCardView>;
+    /// One of the thirteen cards that the board holds from the start, shown while it is dealt: HandCard.qml.
+    struct RowCard : Component {
+        RowCard(Component& board, const Node& node) : Component(board, node) {}
+
+        Picture Face{*this, "."};
+        Button Touch{*this, "touch"};
+        Card Value;
+    };
+    /// A slot without a card holds none.
+    using HandCard = RowCard*;
     using SortBy = TableController::SortBy;
     struct RowLayout;
 
     const RowLayout& LayoutForScreen() const;
-    bool IsInPlace(const HandCard& card) const;
+    bool IsInPlace(HandCard card) const;
     bool IsCardsArrayFilled() const;
     Cards Arrangement() const;
 
-    void HandleTouch(const HandCard& card);
-    void SubmitCard(const HandCard& card);
+    void HandleTouch(HandCard card);
+    void SubmitCard(HandCard card);
     void NextIndexPointer();
     void SetIndexPointer(int slot);
     void Sort(SortBy order);
@@ -47,8 +58,9 @@ private:
     Button _resetButton{*this, "resetButton"};
     Button _rankButton{*this, "rankButton"};
     Button _suitButton{*this, "suitButton"};
-    Template<TableController::HandCardView> _cardTemplate{*this, "handCardTemplate"};
+    std::deque<RowCard> _rowCards;
 
+    /// The cards dealt, in the order of the deal.
     std::vector<HandCard> _cards;
     /// A slot whose card was removed reads as empty.
     std::array<HandCard, CardCount> _placed;

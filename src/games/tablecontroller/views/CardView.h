@@ -28,9 +28,10 @@ public:
 /// The order of a player's hand on the screen.
 enum class SortBy { Rank, Suit };
 
-/// By card number, or by suit alone: cards of one suit keep their order.
-inline void SortHand(std::vector<Handle<HandCardView>>& hand, SortBy order) {
-    std::ranges::stable_sort(hand, {}, [order](const Handle<HandCardView>& card) {
+/// By card number, or by suit alone: cards of one suit keep their order. A card is anything that leads to its `Value`.
+template <class HandCard>
+void SortHand(std::vector<HandCard>& hand, SortBy order) {
+    std::ranges::stable_sort(hand, {}, [order](const HandCard& card) {
         return order == SortBy::Rank ? card->Value.rankInNumber : static_cast<int>(card->Value.Suit());
     });
 }
