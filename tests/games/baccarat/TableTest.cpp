@@ -470,6 +470,12 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
         << "the latest bead is in sight";
     Push(10036, "BP");
     EXPECT_TRUE(IsShown("winObject3"));
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        Resize(screen);
+        EXPECT_FALSE(OnCanvas(Find("winObject3")).intersects(OnCanvas(Find("beadRoad"))))
+            << "the banner on the history at " << screen.width() << "x" << screen.height();
+    }
+    Resize({1280, 720});
     Push(10036, "X");
     Screenshot("baccarat/whole-shoe");
     Pass(5.1s);

@@ -156,10 +156,11 @@ FamilyTable {
 
     PeekPanel { z: 44; bandBottom: table.screenBottom }
 
-    // Over the history, whose round it closes, so that it hides no card, no area and no seat.
+    // In the middle of the bottom band, below the history whose round it closes, so that it hides no card, no area,
+    // no seat and no part of the history; the band follows the screen's bottom edge, and so does the banner.
     component WinBanner: Banner {
         x: (table.width - width) / 2
-        y: 590
+        y: table.screenBottom - (table.bottomBand.height + height) / 2
         z: 46
         width: 340
         visible: false
