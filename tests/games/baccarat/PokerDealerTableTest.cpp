@@ -48,6 +48,16 @@ protected:
         Push(10025, "0 5 10 15 20");
         Push(10026, Decimal(5) / 10);
     }
+    /// Each of the six bettors' seats bets `bet`, the round starts with Ann's cards and the community's, and the
+    /// closed cards go round every 0.5 s.
+    void BetAtEverySeatAndDeal(std::int32_t bet) {
+        for (int seat = 1; seat < 7; ++seat)
+            Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, bet});
+        Push(10022, "48 51");
+        Push(10034);
+        Push(10025, "0 5 10 15 20");
+        Push(10026, Decimal(5) / 10);
+    }
     static Packets::PlayerDetails Details(int seat, const QString& name, const QString& cards = {}) {
         Packets::PlayerDetails details;
         details.seatNumber = seat;
@@ -177,12 +187,7 @@ TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
         for (int seat = 0; seat < 7; ++seat)
             Seat(seat, seat == own ? "Ann" : names[seat], 90'000);
         Push(10033, Hex("01"));
-        for (int seat = 1; seat < 7; ++seat)
-            Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, 5000});
-        Push(10022, "48 51");
-        Push(10034);
-        Push(10025, "0 5 10 15 20");
-        Push(10026, Decimal(5) / 10);
+        BetAtEverySeatAndDeal(5000);
         Pass(10s);
         const std::vector<QRectF> seats = seatsOnCanvas();
         const auto expectCards = [&](const QString& path) {
@@ -386,12 +391,7 @@ TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
     for (int seat = 0; seat < 7; ++seat)
         Seat(seat, seat == 2 ? "Ann" : "Bob", 90'000);
     Push(10033, Hex("01"));
-    for (int seat = 1; seat < 7; ++seat)
-        Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, 5000});
-    Push(10022, "48 51");
-    Push(10034);
-    Push(10025, "0 5 10 15 20");
-    Push(10026, Decimal(5) / 10);
+    BetAtEverySeatAndDeal(5000);
     Pass(20s);
     for (int seat = 0; seat < 7; ++seat)
         Push(10040, Packets::ScoringResultPacket{seat, seat % 2 == 0 ? -5'000'000 : 12'345'678});
@@ -543,12 +543,7 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         Screenshot(QString("pokerdealer/reserved-%1").arg(code));
         Pass(20.5s);
 
-        for (int seat = 1; seat < 7; ++seat)
-            Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, 45'000});
-        Push(10022, "48 51");
-        Push(10034);
-        Push(10025, "0 5 10 15 20");
-        Push(10026, Decimal(5) / 10);
+        BetAtEverySeatAndDeal(45'000);
         UntilShown("peekingCard", 10s);
         EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "in the peek";
         Screenshot(QString("pokerdealer/peek-full-%1").arg(code));
