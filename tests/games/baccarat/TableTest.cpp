@@ -470,12 +470,6 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
         << "the latest bead is in sight";
     Push(10036, "BP");
     EXPECT_TRUE(IsShown("winObject3"));
-    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-        Resize(screen);
-        EXPECT_FALSE(OnCanvas(Find("winObject3")).intersects(OnCanvas(Find("beadRoad"))))
-            << "the banner on the history at " << screen.width() << "x" << screen.height();
-    }
-    Resize({1280, 720});
     Push(10036, "X");
     Screenshot("baccarat/whole-shoe");
     Pass(5.1s);
@@ -483,9 +477,23 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
 
     Push(10026);
     EXPECT_TRUE(IsShown("blackCard") && IsShown("lastRoundBanner"));
+    // A round's winner and the shoe's last round, announced together, stand side by side below the history.
+    Push(10036, "B");
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        Resize(screen);
+        const QRectF board = OnCanvas(Find("beadRoad"));
+        const QRectF lastRound = OnCanvas(Find("lastRoundBanner"));
+        const QRectF win = OnCanvas(Find("winObject2"));
+        EXPECT_FALSE(lastRound.intersects(board) || win.intersects(board)) << "on the history at " << screen.width();
+        EXPECT_FALSE(lastRound.intersects(win)) << screen.width();
+    }
+    EXPECT_EQ(LayoutFaults(*this, false), "");
+    Resize({1280, 720});
+    Screenshot("baccarat/shoe-banners");
     Push(10035, "B");
     EXPECT_EQ(FindAllVisible("bankerBead").size() + FindAllVisible("playerBead").size(), 1);
     EXPECT_TRUE(IsShown("newRoundBanner"));
+    EXPECT_FALSE(OnCanvas(Find("newRoundBanner")).intersects(OnCanvas(Find("beadRoad"))));
     Push(10030, Hex("01"));
     EXPECT_FALSE(IsShown("blackCard"));
     Push(10035, "");
