@@ -210,6 +210,17 @@ TEST_F(BaccaratTable, OnlyTheDealerRoomOffersTheBankersSeatAndTheBlackCardWaitsF
     EXPECT_FALSE(IsShown("blackCard"));
 }
 
+/// A last round announced while the bets are taken, beside a winner's banner that is still up, covers no chip, no area
+/// and nothing else that the player needs.
+TEST_F(BaccaratTable, TheBannersKeepClearOfTheChipsWhileBetsAreTaken) {
+    SitAndOpenBetting();
+    Push(10036, "P");
+    Push(10026);
+    ASSERT_TRUE(IsShown("coin0") && IsShown("winObject0") && IsShown("lastRoundBanner"));
+    EXPECT_EQ(LayoutFaults(*this, false), "");
+    Screenshot("baccarat/last-round-betting");
+}
+
 TEST_F(BaccaratTable, ANewcomerFindsTheTableAsItStands) {
     Join();
     Push(10013, Hex("0000004D 01 01"));
