@@ -48,6 +48,16 @@ protected:
         Push(10025, "0 5 10 15 20");
         Push(10026, Decimal(5) / 10);
     }
+    /// Each of the six bettors' seats bets `bet`, the round starts with Ann's cards and the community's, and the
+    /// closed cards go round every 0.5 s.
+    void BetAtEverySeatAndDeal(std::int32_t bet) {
+        for (int seat = 1; seat < 7; ++seat)
+            Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, bet});
+        Push(10022, "48 51");
+        Push(10034);
+        Push(10025, "0 5 10 15 20");
+        Push(10026, Decimal(5) / 10);
+    }
     static Packets::PlayerDetails Details(int seat, const QString& name, const QString& cards = {}) {
         Packets::PlayerDetails details;
         details.seatNumber = seat;
@@ -177,12 +187,7 @@ TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
         for (int seat = 0; seat < 7; ++seat)
             Seat(seat, seat == own ? "Ann" : names[seat], 90'000);
         Push(10033, Hex("01"));
-        for (int seat = 1; seat < 7; ++seat)
-            Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, 5000});
-        Push(10022, "48 51");
-        Push(10034);
-        Push(10025, "0 5 10 15 20");
-        Push(10026, Decimal(5) / 10);
+        BetAtEverySeatAndDeal(5000);
         Pass(10s);
         const std::vector<QRectF> seats = seatsOnCanvas();
         const auto expectCards = [&](const QString& path) {
@@ -374,6 +379,46 @@ TEST_F(PokerDealerTable, EachResultShowsInItsColourAtItsTimeForFiveSeconds) {
     }
 }
 
+/// At a full table each result lies against its own plate, well apart from the plate of the seat above or beside it,
+/// and the chips paid and taken come and go beside the dealer's cards, never over the card shoe.
+TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
+    const auto gap = [](const QRectF& a, const QRectF& b) {
+        const double across = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
+        const double up = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
+        return std::hypot(across, up);
+    };
+    Join();
+    for (int seat = 0; seat < 7; ++seat)
+        Seat(seat, seat == 2 ? "Ann" : "Bob", 90'000);
+    Push(10033, Hex("01"));
+    BetAtEverySeatAndDeal(5000);
+    Pass(20s);
+    for (int seat = 0; seat < 7; ++seat)
+        Push(10040, Packets::ScoringResultPacket{seat, seat % 2 == 0 ? -5'000'000 : 12'345'678});
+    const QRectF shoe = OnCanvas(Find("cardSource"));
+    int chipsSeen = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Pass(0.1s);
+        for (const Node& chip : FindAllVisible("flyingChip")) {
+            ++chipsSeen;
+            EXPECT_FALSE(OnCanvas(chip).intersects(shoe)) << "a chip on the shoe at " << frame;
+        }
+    }
+    EXPECT_GT(chipsSeen, 0);
+    for (int seat = 0; seat < 7; ++seat) {
+        SCOPED_TRACE(seat);
+        const QRectF result = OnCanvas(Find(QString("seat%1/winLoseAmount").arg(seat)));
+        ASSERT_TRUE(IsShown(QString("seat%1/winLoseAmount").arg(seat)));
+        EXPECT_LE(gap(result, OnCanvas(Find(QString("seat%1/profile").arg(seat)))), 4) << "by its own plate";
+        for (int other = 0; other < 7; ++other) {
+            if (other != seat) {
+                EXPECT_GE(gap(result, OnCanvas(Find(QString("seat%1/profile").arg(other)))), 10) << "by " << other;
+            }
+        }
+    }
+    Screenshot("pokerdealer/results-full");
+}
+
 /// The last round shows the black card until betting opens again, and its banner for 5 s, covering nothing in play
 /// in the betting time nor once the community cards lie on the table.
 TEST_F(PokerDealerTable, TheLastRoundShowsTheBlackCardAndItsBanner) {
@@ -498,12 +543,7 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         Screenshot(QString("pokerdealer/reserved-%1").arg(code));
         Pass(20.5s);
 
-        for (int seat = 1; seat < 7; ++seat)
-            Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, 45'000});
-        Push(10022, "48 51");
-        Push(10034);
-        Push(10025, "0 5 10 15 20");
-        Push(10026, Decimal(5) / 10);
+        BetAtEverySeatAndDeal(45'000);
         UntilShown("peekingCard", 10s);
         EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "in the peek";
         Screenshot(QString("pokerdealer/peek-full-%1").arg(code));

@@ -210,6 +210,17 @@ TEST_F(BaccaratTable, OnlyTheDealerRoomOffersTheBankersSeatAndTheBlackCardWaitsF
     EXPECT_FALSE(IsShown("blackCard"));
 }
 
+/// A last round announced while the bets are taken, beside a winner's banner that is still up, covers no chip, no area
+/// and nothing else that the player needs.
+TEST_F(BaccaratTable, TheBannersKeepClearOfTheChipsWhileBetsAreTaken) {
+    SitAndOpenBetting();
+    Push(10036, "P");
+    Push(10026);
+    ASSERT_TRUE(IsShown("coin0") && IsShown("winObject0") && IsShown("lastRoundBanner"));
+    EXPECT_EQ(LayoutFaults(*this, false), "");
+    Screenshot("baccarat/last-round-betting");
+}
+
 TEST_F(BaccaratTable, ANewcomerFindsTheTableAsItStands) {
     Join();
     Push(10013, Hex("0000004D 01 01"));
@@ -477,9 +488,23 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
 
     Push(10026);
     EXPECT_TRUE(IsShown("blackCard") && IsShown("lastRoundBanner"));
+    // A round's winner and the shoe's last round, announced together, stand side by side below the history.
+    Push(10036, "B");
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        Resize(screen);
+        const QRectF board = OnCanvas(Find("beadRoad"));
+        const QRectF lastRound = OnCanvas(Find("lastRoundBanner"));
+        const QRectF win = OnCanvas(Find("winObject2"));
+        EXPECT_FALSE(lastRound.intersects(board) || win.intersects(board)) << "on the history at " << screen.width();
+        EXPECT_FALSE(lastRound.intersects(win)) << screen.width();
+    }
+    EXPECT_EQ(LayoutFaults(*this, false), "");
+    Resize({1280, 720});
+    Screenshot("baccarat/shoe-banners");
     Push(10035, "B");
     EXPECT_EQ(FindAllVisible("bankerBead").size() + FindAllVisible("playerBead").size(), 1);
     EXPECT_TRUE(IsShown("newRoundBanner"));
+    EXPECT_FALSE(OnCanvas(Find("newRoundBanner")).intersects(OnCanvas(Find("beadRoad"))));
     Push(10030, Hex("01"));
     EXPECT_FALSE(IsShown("blackCard"));
     Push(10035, "");

@@ -9,7 +9,7 @@ import Nimbra.TableController
 FamilySeat {
     id: seat
 
-    // The dealer's seat, from the middle of the canvas: paid chips come from beside its plate and lost ones go there.
+    // The dealer's seat, from the middle of the canvas: paid chips come from beside its cards and lost ones go there.
     property real dealerX: 0
     property real dealerY: 222
     // The dealer's place, at the head of the table.
@@ -24,11 +24,15 @@ FamilySeat {
     readonly property real cardWidth: largeCards ? 90 : 60
     readonly property real cardHeight: largeCards ? 126 : 84
     readonly property real cardsX: largeCards ? inward * 148 : feltX
+    // Where the cards end, from the seat's middle. The own large cards end a little lower, so that the winner's ribbon
+    // above the plate keeps off them; the hand's name below them still ends short of the next seat's result.
+    readonly property real cardsBottom: largeCards ? 48 : 42
 
     // The dealer's slot lies beside its plate, clear of the top bar and of its cards below it. The others' lie above
-    // their plates, where two seats leave room for a result; the two lines of "reserved" reach down beside the
-    // picture, above the seat's cards.
-    statusY: isDealersPlace ? 30 : -40
+    // their plates, where the seats down each side leave a gap of their own to each: a top seat's under the top bar,
+    // the others' touching their own plates, well apart from the plate above. The two lines of "reserved" reach down
+    // beside the picture, above the seat's cards.
+    statusY: isDealersPlace ? 30 : cy > 0 ? -40 : -36
     slotBeside: isDealersPlace
     statusTop: isDealersPlace ? statusY + 4 : -36
     statusShift: isDealersPlace ? 0 : 107
@@ -42,7 +46,7 @@ FamilySeat {
     Row {
         objectName: "CardParent"
         x: seat.width / 2 + seat.cardsX - width / 2
-        y: seat.height / 2 - seat.feltY + 42 - height
+        y: seat.height / 2 - seat.feltY + seat.cardsBottom - height
         height: seat.cardHeight
         spacing: seat.largeCards ? -40 : 4
     }
@@ -53,7 +57,7 @@ FamilySeat {
         objectName: "handRankObject"
         x: seat.isDealersPlace ? seat.width / 2 + 68
             : seat.inward > 0 ? Math.max(seat.width + 4, underCards) : Math.min(-width - 4, underCards)
-        y: seat.height / 2 - seat.feltY + (seat.isDealersPlace ? -16 : 46)
+        y: seat.height / 2 - seat.feltY + (seat.isDealersPlace ? -16 : seat.cardsBottom + 2)
         visible: false
         maximumWidth: 220
         kind: Badge.Gold
@@ -65,10 +69,11 @@ FamilySeat {
         x: seat.width / 2 + (seat.isDealersPlace ? 150 : seat.inward * (seat.largeCards ? 270 : 250)) - width / 2
         y: seat.height / 2 - (seat.isDealersPlace ? -18 : 10) - height / 2
     }
+    // Below the card shoe and left of the dealer's cards, so that no chip comes from or lands on either.
     Item {
         objectName: "dealerPosition"
-        x: seat.width / 2 + seat.dealerX - seat.cx - 112
-        y: seat.height / 2 - (seat.dealerY - seat.cy) - 15
+        x: seat.width / 2 + seat.dealerX - seat.cx - 100
+        y: seat.height / 2 - (seat.dealerY - seat.cy) + 98
     }
 
     Template {
