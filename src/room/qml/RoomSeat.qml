@@ -13,7 +13,9 @@ Item {
     readonly property alias statusSlot: underlay
     // In the top row the slot above the picture would reach into the top bar: there it stands beside the picture,
     // on the side away from the felt's centre.
-    readonly property bool statusBeside: y + 8 - 48 < Theme.barHeight
+    // A seat may keep its status under its plate instead, where another mark takes the place beside the picture.
+    property bool statusBelow: false
+    readonly property bool statusBeside: !statusBelow && y + 8 - 48 < Theme.barHeight
     readonly property bool onTheLeft: x + width / 2 < (parent ? parent.width / 2 : 0)
     // A won round takes the status slot: the ribbon stands there in place of the last action.
     readonly property bool wins: winner.visible
@@ -32,7 +34,7 @@ Item {
 
         objectName: "StatusUnderlay"
         x: !seat.statusBeside ? (seat.width - width) / 2 : seat.onTheLeft ? -width - 4 : seat.width + 4
-        y: seat.statusBeside ? 0 : 8 - height
+        y: seat.statusBelow ? seat.height + 4 : seat.statusBeside ? 0 : 8 - height
         width: seat.width + 8
         height: reserved.visible ? 48 : 40
         radius: 20
