@@ -36,6 +36,8 @@ RoomSeat {
     // The banker's mark takes the place beside its picture: its status stands under its plate, where its result
     // floats up.
     statusBelow: bankerMark.visible
+    // In the top row a status stands beside the three cards, which reach past the plate's edges.
+    statusInset: card3.offset + card3.width / 2 + 4
     pictureHidden: card1.onThePicture || card2.onThePicture || card3.onThePicture
 
     SakongCard { id: card1; objectName: "holdingCard1"; offset: -50 }
