@@ -310,7 +310,8 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
         const std::vector<Node> faces = FindAllVisible("stacks/chipText");
         EXPECT_EQ(faces.size(), 7);
         for (const Node& face : faces) {
-            EXPECT_GE(face.Get("fontInfo").toMap().value("pixelSize").toDouble(), 20) << "as the table's smallest";
+            EXPECT_GE(face.Get("fontInfo").toMap().value("pixelSize").toDouble(), 24)
+                << "as the table's body text, plainly legible at a phone's half size";
             EXPECT_LT(face.Get("color").value<QColor>().valueF(), 0.3) << "dark letters on the chip's light face";
         }
     }
