@@ -29,7 +29,8 @@ private:
     FlipCardViewController _ownCards{*this, "ownCards"};
     TimerViewController _timer{*this, "timer"};
     WinAmountViewController _winAmounts{*this, "winAmounts"};
-    JackpotController _jackpot{*this, "jackpot"};
+    // Over the whole scene: the amount is named in the top bar, the winning hand is shown on the felt.
+    JackpotController _jackpot{*this, "."};
     NoDealerInRoomLabelController _noBanker{*this, "noBanker"};
     MobileChatButtonController _chat{*this, "chatField"};
     MobileUserAccountInfoController _account{*this, "accountBox"};

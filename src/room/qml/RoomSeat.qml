@@ -12,8 +12,14 @@ Item {
     // Where a status lies: its badge is centred on this.
     readonly property alias statusSlot: underlay
     // In the top row the slot above the picture would reach into the top bar: there it stands beside the picture,
-    // on the side away from the felt's centre.
-    readonly property bool statusBeside: y + 8 - 48 < Theme.barHeight
+    // on the side away from the felt's centre, as close to the picture as what lies over it allows, so that it reads
+    // as this seat's and not the next one's.
+    // A seat may keep its status under its plate instead, where another mark takes the place beside the picture.
+    property bool statusBelow: false
+    readonly property bool statusBeside: !statusBelow && y + 8 - 48 < Theme.barHeight
+    // From the plate's middle to the near end of the slot beside the picture: the picture's half and a gap, or more
+    // where a game's cards lie over the picture and reach further.
+    property real statusInset: 44
     readonly property bool onTheLeft: x + width / 2 < (parent ? parent.width / 2 : 0)
     // A won round takes the status slot: the ribbon stands there in place of the last action.
     readonly property bool wins: winner.visible
@@ -31,9 +37,11 @@ Item {
         id: underlay
 
         objectName: "StatusUnderlay"
-        x: !seat.statusBeside ? (seat.width - width) / 2 : seat.onTheLeft ? -width - 4 : seat.width + 4
-        y: seat.statusBeside ? 0 : 8 - height
-        width: seat.width + 8
+        x: !seat.statusBeside ? (seat.width - width) / 2
+                              : seat.width / 2 + (seat.onTheLeft ? -seat.statusInset - width : seat.statusInset)
+        y: seat.statusBelow ? seat.height + 4 : seat.statusBeside ? 0 : 8 - height
+        // The countdown's pill fits its words, so that beside the picture they stand as close to it as the pill.
+        width: reserved.visible ? Math.min(seat.width + 8, reserved.contentWidth + 28) : seat.width + 8
         height: reserved.visible ? 48 : 40
         radius: 20
         visible: false

@@ -10,6 +10,7 @@
 #include "support/Bytes.h"
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
+#include "support/SeatPlaces.h"
 
 #include <QColor>
 #include <QQuickItem>
@@ -1564,6 +1565,7 @@ TEST_F(PokerScript, NothingIsCoveredWhileSeatsAreReservedOrAtTheHandsLoudestMome
                 Push(7220, Int(seat));
             Pass(1s);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Lisboa"}), "") << "while reserved";
+            EXPECT_EQ(Testing::StatusesAwayFromTheirSeats(*Find("seats").Item()), "") << "while reserved";
             Screenshot(QString("poker/reserved-%1-%2").arg(code).arg(table.seats));
             for (const int seat : others)
                 Push(7221, Int(seat));
@@ -1576,10 +1578,12 @@ TEST_F(PokerScript, NothingIsCoveredWhileSeatsAreReservedOrAtTheHandsLoudestMome
             }
             Pass(1s);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Lisboa"}), "") << "at the raises";
+            EXPECT_EQ(Testing::StatusesAwayFromTheirSeats(*Find("seats").Item()), "") << "at the raises";
             for (const int seat : others)
                 Push(seat % 2 == 0 ? 16 : 15, Int(seat));
             Pass(0.5s);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Lisboa"}), "") << "at the all-ins and folds";
+            EXPECT_EQ(Testing::StatusesAwayFromTheirSeats(*Find("seats").Item()), "") << "at the all-ins and folds";
             Screenshot(QString("poker/all-in-%1-%2").arg(code).arg(table.seats));
 
             Push(13);

@@ -5,6 +5,9 @@
 #include "site/TableDriver.h"
 #include "standin/sakong/BandarSakongTable.h"
 #include "support/Bytes.h"
+#include "support/ItemSearch.h"
+
+#include <algorithm>
 
 namespace Nimbra::BandarSakong {
 namespace {
@@ -33,6 +36,13 @@ TEST_F(BandarSakongRound, APlayerBetsShowsAndIsPaid) {
     EXPECT_TRUE(IsShown("seat4/playerFrame"));
     UntilShown("betBar");
     EXPECT_EQ(Text("amountButton0") + Text("amountButton3") + Text("amountButton4"), "1K5K10K");
+    // Each chip's face in the body text's size, to read on a phone.
+    for (int chip = 0; chip < 5; ++chip) {
+        double letters = 0;
+        for (QQuickItem* part : Testing::Descendants(*Find(QString("amountButton%1").arg(chip)).Item()))
+            letters = std::max(letters, Node(part).Get("fontInfo").toMap().value("pixelSize").toDouble());
+        EXPECT_GE(letters, 24) << "chip " << chip;
+    }
     Tap("amountButton1");
     Tap("amountButton0");
     EXPECT_EQ(Text("betTotalText"), "3,000");

@@ -8,6 +8,7 @@
 #include "games/sakong/protocol/Packets.h"
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
+#include "support/ChromePlaces.h"
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
 
@@ -309,7 +310,8 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
         const std::vector<Node> faces = FindAllVisible("stacks/chipText");
         EXPECT_EQ(faces.size(), 7);
         for (const Node& face : faces) {
-            EXPECT_GE(face.Get("fontInfo").toMap().value("pixelSize").toDouble(), 20) << "as the table's smallest";
+            EXPECT_GE(face.Get("fontInfo").toMap().value("pixelSize").toDouble(), 24)
+                << "as the table's body text, plainly legible at a phone's half size";
             EXPECT_LT(face.Get("color").value<QColor>().valueF(), 0.3) << "dark letters on the chip's light face";
         }
     }
@@ -576,10 +578,15 @@ TEST_F(BandarSakongTable, TheOwnCardsGoWithTheRoundAndASessionEndTakesThePlaceOf
     UntilScene(SceneNames::Login);
 }
 
+/// The free jackpot stands named in the top bar's place for a table's jackpot, once its amount is known; its winning
+/// hand shows on the felt.
 TEST_F(BandarSakongTable, ShowsTheJackpotAndItsWin) {
     Join("usd");
+    EXPECT_FALSE(IsShown("jackpotAmount")) << "before the amount is known";
     Push(13, Decimal("1234.5"_m));
     EXPECT_EQ(Text("jackpotAmount"), "1,234.50");
+    Testing::ExpectInTopBarsRight(*this, "jackpotAmount");
+    EXPECT_THAT(VisibleTexts(), testing::AllOf(testing::Contains("Jackpot"), testing::Contains("1,234.50")));
     Push(14, Hex("03 00001388"));
     EXPECT_EQ(Find("jackpotWin").Get("state").toString(), "Play");
     EXPECT_EQ(Find("jackpotWin/hand").Get("rank").toString(), "Q");

@@ -11,6 +11,7 @@
 #include "support/ItemSearch.h"
 #include "support/Layout.h"
 #include "support/LayoutCheck.h"
+#include "support/SeatPlaces.h"
 
 #include <gmock/gmock.h>
 
@@ -520,6 +521,12 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlac
         Pass(1s);
         check("with the bets out");
         Screenshot(QString("superten/bets-%1-seat%2").arg(LanguageCode(language)).arg(own));
+        // Each status, of the longest words, reads as its own seat's, and then the calls stand again.
+        for (const char* action : {"GLRaise", "GLCall"}) {
+            for (int seat = 0; seat < 8; ++seat)
+                Push(7228, QString("%1;%2").arg(action).arg(seat));
+            EXPECT_EQ(Testing::StatusesAwayFromTheirSeats(*Find("seats").Item()), "") << action;
+        }
         for (int pot = 0; pot < 8; ++pot)
             Push(14, AddBetsToPotPacket{static_cast<std::uint8_t>(pot), 0, 3000, 1000});
         Push(2);

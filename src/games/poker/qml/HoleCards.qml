@@ -16,6 +16,8 @@ Item {
     property real spread: 0
     // Whether a card lies at its place and is not faded out: a card on its way from the dealer is not there yet.
     readonly property bool shown: texas.shown || omaha.shown
+    // From the centre to the outer edge of the fan shown.
+    readonly property real halfWidth: omaha.shown ? omaha.halfWidth : texas.halfWidth
 
     component Fan: Item {
         id: fan
@@ -24,6 +26,7 @@ Item {
         required property real pitch
         required property real cardWidth
         readonly property bool shown: Array.from(children).some(card => card.atItsPlace === true)
+        readonly property real halfWidth: pitch * (count - 1) / 2 + cardWidth / 2
 
         Repeater {
             model: fan.count

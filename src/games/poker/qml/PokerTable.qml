@@ -138,6 +138,7 @@ RoomTable {
 
             BettingSeat {
                 pictureHidden: seatCards.shown
+                statusInset: seatCards.shown ? seatCards.halfWidth + 4 : 44
 
                 HoleCards {
                     id: seatCards

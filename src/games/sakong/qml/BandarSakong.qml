@@ -1,12 +1,15 @@
 import QtQuick
+import Nimbra.Framework
 import Nimbra.Room
 
-// The Bandar Sakong table on a phone: the chat first in the bottom band, the bet bar and the show button at its
-// right end.
+// The Bandar Sakong table on a phone: the free jackpot in the top bar, the chat first in the bottom band, the bet bar
+// and the show button at its right end.
 RoomScene {
     id: scene
 
     account: AccountBox { objectName: "accountBox" }
+    // The free jackpot, named, in the top bar's place for a table's jackpot, once its amount is known.
+    jackpot: JackpotPill { objectName: "jackpotPill"; amountName: "jackpotAmount"; visible: amount !== "" }
     bottomLeft: ChatEntry { objectName: "chatField"; anchors.verticalCenter: parent.verticalCenter; width: 300 }
     bottomRight: BetBar { objectName: "betBar"; anchors.verticalCenter: parent.verticalCenter }
 

@@ -30,8 +30,10 @@ Panel {
                 required property int index
 
                 objectName: "amountButton" + index
-                width: 72
-                height: 72
+                // Large enough for a face in the body text's size, to read on a phone.
+                width: 80
+                height: 80
+                inset: 0.15
                 colour: bar.colours[index]
             }
         }

@@ -4,7 +4,7 @@ import Nimbra.Engine
 import Nimbra.Framework
 
 // The look of a ChipStackView: a column of up to fifteen chips, seen from the side, over the amount. Each chip's
-// denomination stands on its light face in dark letters, no smaller than the table's smallest text.
+// denomination stands on its light face in dark letters, no smaller than the body text, to read on a phone.
 Item {
     id: stack
 
@@ -19,18 +19,18 @@ Item {
 
             objectName: "chip" + index
             x: (stack.width - width) / 2
-            y: 44 - 5 * index
-            width: 72
-            height: 46
+            y: 36 - 5 * index
+            width: 84
+            height: 54
             visible: false
             captionName: "chipText"
             caption.anchors.margins: 0
             caption.anchors.topMargin: 3
-            caption.anchors.bottomMargin: 14
-            caption.anchors.leftMargin: 5
-            caption.anchors.rightMargin: 5
-            caption.font.pixelSize: Theme.fontBody
-            caption.minimumPixelSize: Theme.fontSmall
+            caption.anchors.bottomMargin: 16
+            caption.anchors.leftMargin: 6
+            caption.anchors.rightMargin: 6
+            caption.font.pixelSize: Theme.fontLarge
+            caption.minimumPixelSize: Theme.fontBody
         }
     }
     Badge {

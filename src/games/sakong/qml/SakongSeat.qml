@@ -11,6 +11,8 @@ RoomSeat {
     // The banker's mark in the seat's top corner, just outside the three cards that lie over the picture and its
     // corners, on the side away from its points.
     BankerMark {
+        id: bankerMark
+
         objectName: "bankerFrame"
         x: seat.width + 6
         y: 4
@@ -31,6 +33,11 @@ RoomSeat {
         // The frame of the picture goes with it, or its edge would show round the cards that take its place.
         opacity: seat.pictureHidden ? 0 : 1
     }
+    // The banker's mark takes the place beside its picture: its status stands under its plate, where its result
+    // floats up.
+    statusBelow: bankerMark.visible
+    // In the top row a status stands beside the three cards, which reach past the plate's edges.
+    statusInset: card3.offset + card3.width / 2 + 4
     pictureHidden: card1.onThePicture || card2.onThePicture || card3.onThePicture
 
     SakongCard { id: card1; objectName: "holdingCard1"; offset: -50 }

@@ -61,14 +61,6 @@ RoomTable {
         width: 300
         height: 44
 
-        Badge {
-            anchors.centerIn: parent
-            visible: text !== ""
-            kind: Badge.Gold
-            picture: "icons/trophy"
-            captionName: "jackpotAmount"
-            maximumWidth: 300
-        }
         JackpotWin { objectName: "jackpotWin" }
     }
     Place {

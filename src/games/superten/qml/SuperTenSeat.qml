@@ -12,6 +12,8 @@ BettingSeat {
     readonly property bool rankAbove: parent !== null && y + height + 4 + rank.height > parent.height - 88
 
     pictureHidden: card1.onThePicture || card2.onThePicture || card3.onThePicture
+    // Beside the picture, or beside the cards that lie over it.
+    statusInset: pictureHidden ? card2.offset + card2.width / 2 + 4 : 44
 
     SakongCard { id: card1; objectName: "holdingCard1"; offset: -25 }
     SakongCard { id: card3; objectName: "holdingCard3"; offset: 0 }
