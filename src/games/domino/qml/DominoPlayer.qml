@@ -14,9 +14,11 @@ DominoFrame {
     room: paidRoom
 
     // Each seat's bubble (its last action or its held seat's count) stands clear of every name, amount and picture:
-    // beside the picture, on the outer side and over the name at the lower and the top seats, and over the tiles at
-    // the side seats; the lower seats stand far enough in for it. The top seats' tiles lie low enough under their
-    // plates for the pair totals to stand between the two.
+    // beside the picture, on the outer side and over the name at the lower and the top seats, and under the plate at
+    // the side seats, whose pair totals stand beside the picture; the lower seats stand far enough in for it, and
+    // their won amount stands under their plates, clear of the side seats' bets. The top seats' tiles lie low enough
+    // under their plates for the pair totals to stand between the two, and the lower seats' bets low enough to leave
+    // them uncovered.
     // The six places round the felt, from the lower left clockwise. The seats turn round them so that the player's
     // own seat stands at the lower left (place 0), its tiles just left of the own hand: `turn` is how many places the
     // seats have moved on. Code writes `ownSeat`, the player's seat, or -1 without one.
@@ -24,12 +26,12 @@ DominoFrame {
     readonly property int ownPlace: 0
     readonly property int turn: ownSeat < 0 ? 0 : (ownPlace - ownSeat + 6) % 6
     readonly property list<SeatPlace> places: [
-        SeatPlace { resultSide: -1; resultBottom: 82; cx: -440; cy: -100; tilesX: 165; tilesY: 10; chipsX: 150; chipsY: -95 },
-        SeatPlace { resultSide: 1; resultBottom: 36; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 80 },
+        SeatPlace { resultSide: -1; resultBottom: 82; winAmountX: -30; winAmountY: 146; cx: -420; cy: -100; tilesX: 145; tilesY: 30; chipsX: 130; chipsY: -75 },
+        SeatPlace { resultY: 146; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 80 },
         SeatPlace { resultSide: -1; resultBottom: 82; cx: -220; cy: 190; tilesX: 0; tilesY: 134; chipsX: 130; chipsY: 60 },
         SeatPlace { resultSide: 1; resultBottom: 82; cx: 220; cy: 190; tilesX: 0; tilesY: 134; chipsX: -130; chipsY: 60 },
-        SeatPlace { resultSide: -1; resultBottom: 36; cx: 540; cy: 90; tilesX: -160; tilesY: 0; chipsX: -150; chipsY: 80 },
-        SeatPlace { resultSide: 1; resultBottom: 82; cx: 440; cy: -100; tilesX: -165; tilesY: 10; chipsX: -150; chipsY: -95 }
+        SeatPlace { resultY: 146; cx: 540; cy: 90; tilesX: -160; tilesY: 0; chipsX: -150; chipsY: 80 },
+        SeatPlace { resultSide: 1; resultBottom: 82; winAmountX: 30; winAmountY: 146; cx: 420; cy: -100; tilesX: -145; tilesY: 30; chipsX: -130; chipsY: -75 }
     ]
 
     DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 6] }

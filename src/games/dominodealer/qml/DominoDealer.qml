@@ -36,12 +36,12 @@ DominoFrame {
     readonly property int ownPlace: 6
     readonly property int turn: ownSeat < 0 ? 0 : (ownPlace - ownSeat + 8) % 8
     readonly property list<SeatPlace> places: [
-        SeatPlace { resultSide: -1; resultY: 34; cx: -480; cy: 185; tilesX: 150; tilesY: -5; chipsX: 164; chipsY: 82 },
+        SeatPlace { resultSide: -1; resultY: 34; cx: -480; cy: 185; tilesX: 150; tilesY: -5; chipsX: 164; chipsY: 60; nameAbove: true },
         SeatPlace { resultSide: 1; resultY: 34; cx: -180; cy: 185; tilesX: -10; tilesY: 135; chipsX: 118; chipsY: 85 },
         SeatPlace { resultSide: -1; resultY: 34; cx: 180; cy: 185; tilesX: 10; tilesY: 135; chipsX: -118; chipsY: 85 },
-        SeatPlace { resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -150; tilesY: -5; chipsX: -164; chipsY: 82 },
-        SeatPlace { resultY: 146; cx: 555; cy: 0; tilesX: -145; tilesY: -20; chipsX: -300; chipsY: 42; layer: 1 },
-        SeatPlace { resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -290; chipsY: -10 },
+        SeatPlace { resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -150; tilesY: -5; chipsX: -164; chipsY: 60; nameAbove: true },
+        SeatPlace { resultY: 146; cx: 555; cy: 0; tilesX: -145; tilesY: -20; chipsX: -250; chipsY: -20; layer: 1 },
+        SeatPlace { resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -130; chipsY: -75 },
         // The player's own place: with the own hand at the bottom, its result stands right of the picture, before
         // the hand, and its bet right after the hand, in the row of the player's own things, apart from every other
         // seat's.
@@ -54,12 +54,12 @@ DominoFrame {
             cy: -165
             tilesX: 165
             tilesY: 10
-            chipsX: 290
-            chipsY: -10
-            handChipsX: table.ownHandGap + table.handWidth + 70
+            chipsX: 130
+            chipsY: -75
+            handChipsX: table.ownHandGap + table.handWidth + 50
             handChipsY: -16
         },
-        SeatPlace { resultY: 146; cx: -555; cy: 0; tilesX: 145; tilesY: -20; chipsX: 300; chipsY: 42; layer: 1 }
+        SeatPlace { resultY: 146; cx: -555; cy: 0; tilesX: 145; tilesY: -20; chipsX: 250; chipsY: -20; layer: 1 }
     ]
     readonly property real ownX: -420
     // From the own seat's centre to the own hand's left edge: the plate's half, and room for its result beside the

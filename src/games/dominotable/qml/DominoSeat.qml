@@ -23,12 +23,15 @@ Place {
     property bool highlighted: false
     // The won amount stands above the seat, unless its tiles lie there.
     readonly property bool tilesAbove: tilesY < -60
+    // The hand's name stands over the tiles: where they lie above the picture, or where the bet lies under them.
+    readonly property bool nameAbove: tilesAbove || (place !== null && place.nameAbove)
     // Where the result bubble stands: over the seat (0), or beside the picture, to its left (-1) or right (1).
     property int resultSide: place ? (handAtBottom ? place.handResultSide : place.resultSide) : 0
     property real resultY: place ? place.resultY : tilesAbove ? 4 : 52
     // Where the bubble's bottom stands instead, when it grows upwards from there, as a held seat's two lines do.
     property real resultBottom: place ? place.resultBottom : NaN
     property real winAmountY: place ? place.winAmountY : tilesAbove ? 40 : -30
+    property real winAmountX: place ? place.winAmountX : 0
     // The player's own hand lies at the bottom of the table, and only there, in `handPlace`; its total and its name
     // then stand above it rather than at an empty place by the seat.
     property bool handAtBottom: false
@@ -162,12 +165,13 @@ Place {
     Caption {
         objectName: "handRank"
         x: seat.handAtBottom ? seat.handTop.x - width / 2 : hiddenRow.x + hiddenRow.width / 2 - width / 2
-        // Under the cards, or over them where they lie above the seat's picture or at the bottom.
-        y: seat.handAtBottom ? seat.handTop.y - height : seat.tilesAbove ? hiddenRow.y - height - 2 : hiddenRow.y + hiddenRow.height + 2
-        // A long name takes a second line rather than the neighbours' room.
-        width: Math.max(hiddenRow.width + 20, 150)
+        // Under the cards, or over them where they lie above the seat's picture or its bet, or at the bottom.
+        y: seat.handAtBottom ? seat.handTop.y - height : seat.nameAbove ? hiddenRow.y - height - 2 : hiddenRow.y + hiddenRow.height + 2
+        // A long name takes a second line rather than the neighbours' room; over the tiles, where a second line would
+        // reach the rail, it has the room of one.
+        width: Math.max(seat.handAtBottom && seat.handPlace ? seat.handPlace.width : hiddenRow.width + 20, seat.nameAbove ? 200 : 150)
         height: 64
-        verticalAlignment: seat.tilesAbove || seat.handAtBottom ? Text.AlignBottom : Text.AlignTop
+        verticalAlignment: seat.nameAbove || seat.handAtBottom ? Text.AlignBottom : Text.AlignTop
         wrapMode: Text.Wrap
         visible: false
         color: Theme.goldLight
@@ -184,7 +188,7 @@ Place {
         property color textColor: Theme.textGain
 
         objectName: "winAmount"
-        x: (seat.width - width) / 2
+        x: (seat.width - width) / 2 + seat.winAmountX
         y: seat.winAmountY
         z: 4
         width: amountBadge.width

@@ -16,11 +16,15 @@ QtObject {
     // Where the bubble's bottom stands instead, when it grows upwards from there, as a held seat's two lines do.
     property real resultBottom: NaN
     property real winAmountY: -30
+    // How far the won amount stands from the plate's middle, to the right.
+    property real winAmountX: 0
     // Where the bet and the result stand instead while the seat's hand lies at the bottom of the table, in the
     // player's own row.
     property real handChipsX: chipsX
     property real handChipsY: chipsY
     property int handResultSide: resultSide
+    // The hand's name stands over the tiles rather than under them, where the seat's bet lies under them.
+    property bool nameAbove: false
     // A seat whose tiles are dealt past another seat's bet is drawn over that seat.
     property real layer: 0
 }
