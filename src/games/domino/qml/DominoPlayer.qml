@@ -26,12 +26,12 @@ DominoFrame {
     readonly property int ownPlace: 0
     readonly property int turn: ownSeat < 0 ? 0 : (ownPlace - ownSeat + 6) % 6
     readonly property list<SeatPlace> places: [
-        SeatPlace { resultSide: -1; resultBottom: 82; winAmountX: -30; winAmountY: 146; cx: -420; cy: -100; tilesX: 145; tilesY: 30; chipsX: 130; chipsY: -75 },
-        SeatPlace { resultY: 146; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 80 },
+        SeatPlace { resultSide: -1; resultBottom: 82; winAmountX: -30; winAmountY: 146; cx: -420; cy: -100; tilesX: 150; tilesY: 30; chipsX: 130; chipsY: -75 },
+        SeatPlace { resultY: 146; cx: -540; cy: 90; tilesX: 160; tilesY: -24; chipsX: 150; chipsY: 50 },
         SeatPlace { resultSide: -1; resultBottom: 82; cx: -220; cy: 190; tilesX: 0; tilesY: 134; chipsX: 130; chipsY: 60 },
         SeatPlace { resultSide: 1; resultBottom: 82; cx: 220; cy: 190; tilesX: 0; tilesY: 134; chipsX: -130; chipsY: 60 },
-        SeatPlace { resultY: 146; cx: 540; cy: 90; tilesX: -160; tilesY: 0; chipsX: -150; chipsY: 80 },
-        SeatPlace { resultSide: 1; resultBottom: 82; winAmountX: 30; winAmountY: 146; cx: 420; cy: -100; tilesX: -145; tilesY: 30; chipsX: -130; chipsY: -75 }
+        SeatPlace { resultY: 146; cx: 540; cy: 90; tilesX: -160; tilesY: -24; chipsX: -150; chipsY: 50 },
+        SeatPlace { resultSide: 1; resultBottom: 82; winAmountX: 30; winAmountY: 146; cx: 420; cy: -100; tilesX: -150; tilesY: 30; chipsX: -130; chipsY: -75 }
     ]
 
     DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 6] }

@@ -23,8 +23,6 @@ Place {
     property bool highlighted: false
     // The won amount stands above the seat, unless its tiles lie there.
     readonly property bool tilesAbove: tilesY < -60
-    // The hand's name stands over the tiles: where they lie above the picture, or where the bet lies under them.
-    readonly property bool nameAbove: tilesAbove || (place !== null && place.nameAbove)
     // Where the result bubble stands: over the seat (0), or beside the picture, to its left (-1) or right (1).
     property int resultSide: place ? (handAtBottom ? place.handResultSide : place.resultSide) : 0
     property real resultY: place ? place.resultY : tilesAbove ? 4 : 52
@@ -66,6 +64,8 @@ Place {
         name: "effects/glow"
         visible: false
     }
+    // Where chips paid to the seat land, under its plate.
+    Item { objectName: "purse"; z: -1; anchors.centerIn: parent; width: 0; height: 0 }
     SeatPlate {
         id: plate
 
@@ -165,13 +165,12 @@ Place {
     Caption {
         objectName: "handRank"
         x: seat.handAtBottom ? seat.handTop.x - width / 2 : hiddenRow.x + hiddenRow.width / 2 - width / 2
-        // Under the cards, or over them where they lie above the seat's picture or its bet, or at the bottom.
-        y: seat.handAtBottom ? seat.handTop.y - height : seat.nameAbove ? hiddenRow.y - height - 2 : hiddenRow.y + hiddenRow.height + 2
-        // A long name takes a second line rather than the neighbours' room; over the tiles, where a second line would
-        // reach the rail, it has the room of one.
-        width: Math.max(seat.handAtBottom && seat.handPlace ? seat.handPlace.width : hiddenRow.width + 20, seat.nameAbove ? 200 : 150)
+        // Under the cards, or over them where they lie above the seat's picture or at the bottom.
+        y: seat.handAtBottom ? seat.handTop.y - height : seat.tilesAbove ? hiddenRow.y - height - 2 : hiddenRow.y + hiddenRow.height + 2
+        // A long name takes a second line rather than the neighbours' room.
+        width: Math.max(seat.handAtBottom && seat.handPlace ? seat.handPlace.width : hiddenRow.width + 20, 150)
         height: 64
-        verticalAlignment: seat.nameAbove || seat.handAtBottom ? Text.AlignBottom : Text.AlignTop
+        verticalAlignment: seat.tilesAbove || seat.handAtBottom ? Text.AlignBottom : Text.AlignTop
         wrapMode: Text.Wrap
         visible: false
         color: Theme.goldLight

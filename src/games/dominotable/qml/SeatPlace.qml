@@ -23,8 +23,6 @@ QtObject {
     property real handChipsX: chipsX
     property real handChipsY: chipsY
     property int handResultSide: resultSide
-    // The hand's name stands over the tiles rather than under them, where the seat's bet lies under them.
-    property bool nameAbove: false
     // A seat whose tiles are dealt past another seat's bet is drawn over that seat.
     property real layer: 0
 }
