@@ -41,7 +41,7 @@ void RaiseToggle::OnShown() {
 void RaiseToggle::ShowBar(bool isShown) const {
     RaiseBar.SetShown(isShown);
     // The button's two pictures: on while the bar is out.
-    RaiseBtn.Set("checked", isShown);
+    RaiseBtn.Set("raiseOn", isShown);
 }
 
 void PotView::UpdateChip(const QString& amountText) {

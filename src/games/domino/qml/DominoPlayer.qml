@@ -149,13 +149,18 @@ DominoFrame {
             TurnButton { objectName: "checkButton"; kind: ActionButton.Positive; text: qsTr("^check") }
             TurnButton { objectName: "callButton"; kind: ActionButton.Positive; text: qsTr("^call") }
             TurnButton { objectName: "allInButton"; kind: ActionButton.Quiet; text: qsTr("^all_in") }
+            // It opens the raise picker, and while the picker is out closes it again as a bare arrow; the picker's
+            // raise then stands last, the one gold action of the turn.
             TurnButton {
+                property bool raiseOn: false
+
                 objectName: "raiseToggle"
-                width: 150
-                kind: checked ? ActionButton.Primary : ActionButton.Quiet
-                iconName: checked ? "down" : "up"
-                text: qsTr("^raise")
+                width: raiseOn ? 72 : 150
+                kind: ActionButton.Quiet
+                iconName: raiseOn ? "down" : "up"
+                text: raiseOn ? "" : qsTr("^raise")
             }
+            TurnButton { objectName: "raiseButton"; width: 130; visible: raiseSlider.visible; text: qsTr("^raise") }
         }
 
         // The raise, which its button opens and closes.
@@ -175,7 +180,7 @@ DominoFrame {
                 Quick { objectName: "threeQuarterButton"; text: "3/4" }
                 Quick { objectName: "maxButton"; text: qsTr("^max") }
             }
-            // The raise in one row between the bonus and the actions: minus, the slider, plus, the amount and the raise.
+            // The raise in one row between the bonus and the actions: minus, the slider, plus and the amount.
             Row {
                 id: raiseRow
 
@@ -185,7 +190,12 @@ DominoFrame {
                 spacing: Theme.spacingSmall
 
                 IconButton { objectName: "buttonDecrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "minus" }
-                AmountSlider { objectName: "slider"; width: 96; anchors.verticalCenter: parent.verticalCenter }
+                // As wide as the room left before the turn's actions.
+                AmountSlider {
+                    objectName: "slider"
+                    width: Math.max(120, turnRow.x - raiseRow.x - 230 - 5 * raiseRow.spacing)
+                    anchors.verticalCenter: parent.verticalCenter
+                }
                 IconButton { objectName: "buttonIncrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "plus" }
                 TextEntry {
                     objectName: "amountField"
@@ -199,7 +209,6 @@ DominoFrame {
                     font.pixelSize: Theme.fontBody
                     font.bold: true
                 }
-                ActionButton { objectName: "raiseButton"; width: 120; height: 72; anchors.verticalCenter: parent.verticalCenter; text: qsTr("^raise") }
             }
         }
     }
