@@ -41,7 +41,7 @@ void RaiseToggle::OnShown() {
 void RaiseToggle::ShowBar(bool isShown) const {
     RaiseBar.SetShown(isShown);
     // The button's two pictures: on while the bar is out.
-    RaiseBtn.Set("checked", isShown);
+    RaiseBtn.Set("raiseOn", isShown);
 }
 
 void PotView::UpdateChip(const QString& amountText) {
@@ -351,7 +351,7 @@ void DominoGameClient::JoinSpawn(int potCount) {
 
 void DominoGameClient::ReturnExtraMoney(int seat, const Decimal& remaining) {
     DominoSeat& view = SeatAt(seat);
-    view.Chips.SendTo(view.Panel, Rate::ToPlayer);
+    view.Chips.SendTo(view.Purse, Rate::ToPlayer);
     // What is left is laid again where it stood, chip by chip, under a label that already reads it.
     if (remaining > 0) {
         view.Chips.AmountText.SetText(MoneyText(remaining));
@@ -371,7 +371,7 @@ void DominoGameClient::BindChip(int seat) {
 
 Routine DominoGameClient::ChipDistibute(int pot, int winner) {
     PotView& source = _pots[pot];
-    const Node target = SeatAt(winner).Panel;
+    const Node target = SeatAt(winner).Purse;
     // The pot is paid: a redraw that is still to come draws nothing.
     source.PendingRedraw.Stop();
     source.totalChipAmount = 0;

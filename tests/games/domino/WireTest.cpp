@@ -11,6 +11,7 @@
 #include "support/Bytes.h"
 #include "support/ChromePlaces.h"
 #include "support/FakeSettings.h"
+#include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
 #include "support/Timeline.h"
 
@@ -835,8 +836,8 @@ TEST_F(QiuQiuWire, TheTimedWidgetsCountDownOnTheFelt) {
 
 /// The one chrome of the table: the prize button in the top bar's right half; chat and the emoticons first in the
 /// bottom left, then in the player's turn the raise picker once opened; the pre-turn choices, and in the turn the
-/// turn's actions, ending 12 from the right edge, the raise last. The quick raises stand above the bottom band, clear
-/// of the player's own tiles and of every seat.
+/// turn's actions, ending 12 from the right edge, the raise last: the picker's own once it is open. The quick raises
+/// stand above the bottom band, clear of the player's own tiles and of every seat.
 TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
     const struct {
         const char* moment;
@@ -850,7 +851,7 @@ TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
         {"turn", [this] { Push(29, Dec(1'000)); }, {{"chatButton", 12}, {"raiseBar/raiseToggle", -1, 1268}}},
         {"raise",
          [this] { Tap("raiseBar/raiseToggle"); },
-         {{"bonusButton", 148}, {"raiseBar/raisePicker", 228}, {"raiseBar/raiseToggle", -1, 1268}}},
+         {{"bonusButton", 148}, {"raiseBar/raisePicker", 228}, {"raiseBar/raiseButton", -1, 1268}}},
     };
     Join();
     SitWith(Dec(50'000));
@@ -870,6 +871,16 @@ TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
     const QRectF picker = OnScreen(Find("raiseBar/raisePicker"));
     for (const char* action : {"foldButton", "checkButton", "callButton", "allInButton"})
         EXPECT_LT(picker.right(), OnScreen(Find(QString("raiseBar/") + action)).left()) << action;
+    // One gold action, the picker's raise, last; the button that opened the picker closes it as a bare arrow; and a
+    // slider that a thumb can travel along.
+    std::vector<std::string> golden;
+    for (const QQuickItem* item : Descendants(*Find("raiseBar").Item())) {
+        if (item->isVisible() && item->property("golden").toBool())
+            golden.push_back(item->objectName().toStdString());
+    }
+    EXPECT_EQ(golden, std::vector<std::string>{"raiseButton"}) << "the gold actions with the picker open";
+    EXPECT_EQ(Find("raiseBar/raiseToggle").Get("text").toString(), "");
+    EXPECT_GE(OnScreen(Find("raiseBar/raisePicker/slider")).width(), 160);
     // The bonus keeps its place beside it, as its picture, and may still be chosen.
     ASSERT_TRUE(IsShown("bonusButton"));
     EXPECT_LT(OnScreen(Find("bonusButton")).right(), picker.left());

@@ -14,6 +14,9 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Nimbra::Testing {
 namespace {
 
@@ -104,6 +107,69 @@ protected:
 
     QByteArray SentBytes(std::int16_t opCode) const { return LastSent(opCode).AsBytes(); }
 };
+
+/// Every seat's bet stands by its own seat: of all the seats' plates and cards, the nearest to the pile is the seat's
+/// own, so that a side seat's bet, beyond its cards, is never read as its neighbour's. At each banker table, with the
+/// player seated (the own hand at the bottom) and as a viewer.
+TEST_F(BankerWire, EverySeatsBetStandsByItsOwnSeat) {
+    const auto distance = [](const QPointF& point, const QRectF& box) {
+        const double dx = std::max({box.left() - point.x(), 0.0, point.x() - box.right()});
+        const double dy = std::max({box.top() - point.y(), 0.0, point.y() - box.bottom()});
+        return std::hypot(dx, dy);
+    };
+    for (const GameType game :
+         {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu, GameType::ThreeCardPokerDealer}) {
+        for (const bool sits : {true, false}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(game) << (sits ? " seated" : " viewing"));
+            Join(true, game, sits);
+            for (const int seat : {1, 2, 4, 6, 7})
+                Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+            if (!sits)
+                Push(1, SeatBytes(3, 25'000'000, "Nguyễn Thị Minh Khai"));
+            Push(10);
+            for (int card = 0; card < (game == GameType::ThreeCardPokerDealer ? 3 : 2); ++card) {
+                for (int seat = 0; seat < 8; ++seat)
+                    Push(11, Int(seat));
+                Push(12, Int(card + 1));
+            }
+            OpenBetting();
+            for (int seat = 1; seat < 8; ++seat)
+                Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(9'000));
+            Pass(1s);
+            // Each seat's own things: its plate, and its cards at the seat or, for the player's own hand, at the
+            // bottom. A viewer's table draws the hand of the seat that it counts as the player's at the bottom too,
+            // which is no one's that the viewer sees.
+            std::vector<std::vector<QRectF>> parts(8);
+            for (int seat = 0; seat < 8; ++seat) {
+                const QString at = QString("seat%1/").arg(seat);
+                parts[static_cast<std::size_t>(seat)].push_back(OnScreen(Find(at + "profile")));
+                if (!Find(QString("seat%1").arg(seat)).Get("handAtBottom").toBool())
+                    parts[static_cast<std::size_t>(seat)].push_back(OnScreen(Find(at + "cardHolder")));
+                else if (sits)
+                    parts[static_cast<std::size_t>(seat)].push_back(OnScreen(Find("playerCardHolder")));
+            }
+            for (int seat = 1; seat < 8; ++seat) {
+                const QString chips = QString("seat%1/chips").arg(seat);
+                ASSERT_TRUE(IsShown(chips + "/amountText")) << seat;
+                // The foot of the pile, over which its chips stand and under which its amount.
+                const QPointF middle = OnScreen(Find(chips)).topLeft();
+                int nearest = -1;
+                double least = 1e9;
+                for (int other = 0; other < 8; ++other) {
+                    for (const QRectF& part : parts[static_cast<std::size_t>(other)]) {
+                        if (distance(middle, part) < least) {
+                            least = distance(middle, part);
+                            nearest = other;
+                        }
+                    }
+                }
+                EXPECT_EQ(nearest, seat) << "the bet of seat " << seat << " at " << middle.x() << ", " << middle.y()
+                                         << " is nearer seat " << nearest;
+            }
+            Screenshot(QString("dominodealer/bets-%1-%2").arg(static_cast<int>(game)).arg(sits ? "seated" : "viewing"));
+        }
+    }
+}
 
 TEST_F(BankerWire, TheWholeBetGoesOutAfterEveryChip) {
     Join();
@@ -611,7 +677,7 @@ TEST_F(BankerWire, ChipsLandAndGoAtAnyFrameRate) {
     Push(16, Dec(5) + Dec(6'000));
     Pass(1s);
     ASSERT_EQ(Find("seat5/stack").Children().size(), 2U);
-    const std::size_t bankersOwn = Find("seat0/profile").Children().size();
+    const std::size_t bankersOwn = Find("seat0/purse").Children().size();
     Push(21, Int(5) + Dec(6'000) + Dec(34'000));
     Push(23, Int(0) + Dec(6'000) + Dec(906'000));
     Step();
@@ -620,7 +686,7 @@ TEST_F(BankerWire, ChipsLandAndGoAtAnyFrameRate) {
         Clock.Step(0.25s);
     Step();
     EXPECT_TRUE(Find("seat5/stack").Children().empty());
-    EXPECT_EQ(Find("seat0/profile").Children().size(), bankersOwn);
+    EXPECT_EQ(Find("seat0/purse").Children().size(), bankersOwn);
 
     // A tile dealt at that rate lands where a latecomer's tile is laid at once.
     Push(11, Int(6));
@@ -700,7 +766,7 @@ TEST_F(BankerWire, ThreeCardPokerSharesATopWinFromTheTablesMiddle) {
     EXPECT_FALSE(Find("seat3/stack").Children().empty()) << "the winners wait for the losers' chips";
     Until([this] { return Find("seat5/stack").Children().empty(); });
     // Each share sets out from the middle, with a payout sound of its own.
-    const std::vector<Node> flying = Find("seat5/profile").Children();
+    const std::vector<Node> flying = Find("seat5/purse").Children();
     const Point start = flying.back().WorldPosition();
     EXPECT_LT(std::hypot(start.X - middle.X, start.Y - middle.Y), 60);
     EXPECT_EQ(Audio.Played.count("chips"), 3);

@@ -14,9 +14,11 @@ DominoFrame {
     room: paidRoom
 
     // Each seat's bubble (its last action or its held seat's count) stands clear of every name, amount and picture:
-    // beside the picture, on the outer side and over the name at the lower and the top seats, and over the tiles at
-    // the side seats; the lower seats stand far enough in for it. The top seats' tiles lie low enough under their
-    // plates for the pair totals to stand between the two.
+    // beside the picture, on the outer side and over the name at the lower and the top seats, and under the plate at
+    // the side seats, whose pair totals stand beside the picture; the lower seats stand far enough in for it, and
+    // their won amount stands under their plates, clear of the side seats' bets. The top seats' tiles lie low enough
+    // under their plates for the pair totals to stand between the two, and the lower seats' bets low enough to leave
+    // them uncovered.
     // The six places round the felt, from the lower left clockwise. The seats turn round them so that the player's
     // own seat stands at the lower left (place 0), its tiles just left of the own hand: `turn` is how many places the
     // seats have moved on. Code writes `ownSeat`, the player's seat, or -1 without one.
@@ -24,12 +26,12 @@ DominoFrame {
     readonly property int ownPlace: 0
     readonly property int turn: ownSeat < 0 ? 0 : (ownPlace - ownSeat + 6) % 6
     readonly property list<SeatPlace> places: [
-        SeatPlace { resultSide: -1; resultBottom: 82; cx: -440; cy: -100; tilesX: 165; tilesY: 10; chipsX: 150; chipsY: -95 },
-        SeatPlace { resultSide: 1; resultBottom: 36; cx: -540; cy: 90; tilesX: 160; tilesY: 0; chipsX: 150; chipsY: 80 },
+        SeatPlace { resultSide: -1; resultBottom: 82; winAmountX: -30; winAmountY: 146; cx: -420; cy: -100; tilesX: 150; tilesY: 30; chipsX: 130; chipsY: -75 },
+        SeatPlace { resultY: 146; cx: -540; cy: 90; tilesX: 160; tilesY: -24; chipsX: 150; chipsY: 50 },
         SeatPlace { resultSide: -1; resultBottom: 82; cx: -220; cy: 190; tilesX: 0; tilesY: 134; chipsX: 130; chipsY: 60 },
         SeatPlace { resultSide: 1; resultBottom: 82; cx: 220; cy: 190; tilesX: 0; tilesY: 134; chipsX: -130; chipsY: 60 },
-        SeatPlace { resultSide: -1; resultBottom: 36; cx: 540; cy: 90; tilesX: -160; tilesY: 0; chipsX: -150; chipsY: 80 },
-        SeatPlace { resultSide: 1; resultBottom: 82; cx: 440; cy: -100; tilesX: -165; tilesY: 10; chipsX: -150; chipsY: -95 }
+        SeatPlace { resultY: 146; cx: 540; cy: 90; tilesX: -160; tilesY: -24; chipsX: -150; chipsY: 50 },
+        SeatPlace { resultSide: 1; resultBottom: 82; winAmountX: 30; winAmountY: 146; cx: 420; cy: -100; tilesX: -150; tilesY: 30; chipsX: -130; chipsY: -75 }
     ]
 
     DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 6] }
@@ -147,13 +149,18 @@ DominoFrame {
             TurnButton { objectName: "checkButton"; kind: ActionButton.Positive; text: qsTr("^check") }
             TurnButton { objectName: "callButton"; kind: ActionButton.Positive; text: qsTr("^call") }
             TurnButton { objectName: "allInButton"; kind: ActionButton.Quiet; text: qsTr("^all_in") }
+            // It opens the raise picker, and while the picker is out closes it again as a bare arrow; the picker's
+            // raise then stands last, the one gold action of the turn.
             TurnButton {
+                property bool raiseOn: false
+
                 objectName: "raiseToggle"
-                width: 150
-                kind: checked ? ActionButton.Primary : ActionButton.Quiet
-                iconName: checked ? "down" : "up"
-                text: qsTr("^raise")
+                width: raiseOn ? 72 : 150
+                kind: ActionButton.Quiet
+                iconName: raiseOn ? "down" : "up"
+                text: raiseOn ? "" : qsTr("^raise")
             }
+            TurnButton { objectName: "raiseButton"; width: 130; visible: raiseSlider.visible; text: qsTr("^raise") }
         }
 
         // The raise, which its button opens and closes.
@@ -173,7 +180,7 @@ DominoFrame {
                 Quick { objectName: "threeQuarterButton"; text: "3/4" }
                 Quick { objectName: "maxButton"; text: qsTr("^max") }
             }
-            // The raise in one row between the bonus and the actions: minus, the slider, plus, the amount and the raise.
+            // The raise in one row between the bonus and the actions: minus, the slider, plus and the amount.
             Row {
                 id: raiseRow
 
@@ -183,7 +190,12 @@ DominoFrame {
                 spacing: Theme.spacingSmall
 
                 IconButton { objectName: "buttonDecrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "minus" }
-                AmountSlider { objectName: "slider"; width: 96; anchors.verticalCenter: parent.verticalCenter }
+                // As wide as the room left before the turn's actions.
+                AmountSlider {
+                    objectName: "slider"
+                    width: Math.max(120, turnRow.x - raiseRow.x - 230 - 5 * raiseRow.spacing)
+                    anchors.verticalCenter: parent.verticalCenter
+                }
                 IconButton { objectName: "buttonIncrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "plus" }
                 TextEntry {
                     objectName: "amountField"
@@ -197,7 +209,6 @@ DominoFrame {
                     font.pixelSize: Theme.fontBody
                     font.bold: true
                 }
-                ActionButton { objectName: "raiseButton"; width: 120; height: 72; anchors.verticalCenter: parent.verticalCenter; text: qsTr("^raise") }
             }
         }
     }

@@ -40,8 +40,8 @@ DominoFrame {
         SeatPlace { resultSide: 1; resultY: 34; cx: -180; cy: 185; tilesX: -10; tilesY: 135; chipsX: 118; chipsY: 85 },
         SeatPlace { resultSide: -1; resultY: 34; cx: 180; cy: 185; tilesX: 10; tilesY: 135; chipsX: -118; chipsY: 85 },
         SeatPlace { resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -150; tilesY: -5; chipsX: -164; chipsY: 82 },
-        SeatPlace { resultY: 146; cx: 555; cy: 0; tilesX: -145; tilesY: -20; chipsX: -300; chipsY: 42; layer: 1 },
-        SeatPlace { resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -290; chipsY: -10 },
+        SeatPlace { resultY: 146; cx: 555; cy: 0; tilesX: -table.sideTiles; tilesY: -22; chipsX: -table.sideBet; chipsY: 13; layer: 1 },
+        SeatPlace { resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -214; chipsY: -70 },
         // The player's own place: with the own hand at the bottom, its result stands right of the picture, before
         // the hand, and its bet right after the hand, in the row of the player's own things, apart from every other
         // seat's.
@@ -54,14 +54,19 @@ DominoFrame {
             cy: -165
             tilesX: 165
             tilesY: 10
-            chipsX: 290
-            chipsY: -10
-            handChipsX: table.ownHandGap + table.handWidth + 70
+            chipsX: 214
+            chipsY: -70
+            handChipsX: table.ownHandGap + table.handWidth + 45
             handChipsY: -16
         },
-        SeatPlace { resultY: 146; cx: -555; cy: 0; tilesX: 145; tilesY: -20; chipsX: 300; chipsY: 42; layer: 1 }
+        SeatPlace { resultY: 146; cx: -555; cy: 0; tilesX: table.sideTiles; tilesY: -22; chipsX: table.sideBet; chipsY: 13; layer: 1 }
     ]
     readonly property real ownX: -420
+    // A side seat's row: its plate, then its tiles or cards 8 from the plate, then its bet, just clear of them and a
+    // little lower, so that it reads as that seat's and not as the corner seat's above it.
+    readonly property real rowHalf: (slots * (slotWidth + slotGap) - slotGap) / 2
+    readonly property real sideTiles: 74 + 8 + rowHalf
+    readonly property real sideBet: sideTiles + rowHalf + 40
     // From the own seat's centre to the own hand's left edge: the plate's half, and room for its result beside the
     // picture.
     readonly property real ownHandGap: 74 + 110

@@ -29,6 +29,7 @@ Place {
     // Where the bubble's bottom stands instead, when it grows upwards from there, as a held seat's two lines do.
     property real resultBottom: place ? place.resultBottom : NaN
     property real winAmountY: place ? place.winAmountY : tilesAbove ? 40 : -30
+    property real winAmountX: place ? place.winAmountX : 0
     // The player's own hand lies at the bottom of the table, and only there, in `handPlace`; its total and its name
     // then stand above it rather than at an empty place by the seat.
     property bool handAtBottom: false
@@ -63,6 +64,8 @@ Place {
         name: "effects/glow"
         visible: false
     }
+    // Where chips paid to the seat land, under its plate.
+    Item { objectName: "purse"; z: -1; anchors.centerIn: parent; width: 0; height: 0 }
     SeatPlate {
         id: plate
 
@@ -165,7 +168,7 @@ Place {
         // Under the cards, or over them where they lie above the seat's picture or at the bottom.
         y: seat.handAtBottom ? seat.handTop.y - height : seat.tilesAbove ? hiddenRow.y - height - 2 : hiddenRow.y + hiddenRow.height + 2
         // A long name takes a second line rather than the neighbours' room.
-        width: Math.max(hiddenRow.width + 20, 150)
+        width: Math.max(seat.handAtBottom && seat.handPlace ? seat.handPlace.width : hiddenRow.width + 20, 150)
         height: 64
         verticalAlignment: seat.tilesAbove || seat.handAtBottom ? Text.AlignBottom : Text.AlignTop
         wrapMode: Text.Wrap
@@ -184,7 +187,7 @@ Place {
         property color textColor: Theme.textGain
 
         objectName: "winAmount"
-        x: (seat.width - width) / 2
+        x: (seat.width - width) / 2 + seat.winAmountX
         y: seat.winAmountY
         z: 4
         width: amountBadge.width

@@ -16,6 +16,8 @@ QtObject {
     // Where the bubble's bottom stands instead, when it grows upwards from there, as a held seat's two lines do.
     property real resultBottom: NaN
     property real winAmountY: -30
+    // How far the won amount stands from the plate's middle, to the right.
+    property real winAmountX: 0
     // Where the bet and the result stand instead while the seat's hand lies at the bottom of the table, in the
     // player's own row.
     property real handChipsX: chipsX

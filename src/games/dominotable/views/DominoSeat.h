@@ -86,6 +86,8 @@ public:
     m_WinAmount WinAmount{*this, "winAmount"};
     /// The seat's panel, which covers and blocks the seat button while someone sits.
     Node Panel{*this, "profile"};
+    /// Where chips paid to the seat land: under its plate, so that none shows between its picture and its name.
+    Node Purse{*this, "purse"};
 
 private:
     void OnUpdate() override;
