@@ -10,6 +10,10 @@
 namespace Nimbra::Testing {
 
 std::string StatusesAwayFromTheirSeats(QQuickItem& seats) {
+    return ItemsAwayFromTheirSeats(seats, [](const QString& name) { return name.startsWith("Status_"); });
+}
+
+std::string ItemsAwayFromTheirSeats(QQuickItem& seats, const std::function<bool(const QString&)>& isOwned) {
     std::vector<QQuickItem*> shown;
     for (QQuickItem* seat : seats.childItems())
         if (seat->objectName().startsWith("seat") && CanBeSeen(*seat))
@@ -18,7 +22,7 @@ std::string StatusesAwayFromTheirSeats(QQuickItem& seats) {
     for (QQuickItem* seat : shown) {
         const QRectF plate = CanvasRect(*seat);
         for (QQuickItem* status : Descendants(*seat)) {
-            if (!status->objectName().startsWith("Status_") || !CanBeSeen(*status))
+            if (!isOwned(status->objectName()) || !CanBeSeen(*status))
                 continue;
             const QRectF box = CanvasRect(*status);
             const QString name = seat->objectName() + "/" + status->objectName();

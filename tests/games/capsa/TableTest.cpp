@@ -2,6 +2,8 @@
 
 #include "engine/platform/Localization.h"
 #include "games/tablecontroller/Rooms.h"
+#include "support/ItemSearch.h"
+#include "support/SeatPlaces.h"
 
 #include <QFont>
 
@@ -444,6 +446,83 @@ TEST_F(CapsaTable, ResultsInADealerRoom) {
         EXPECT_FALSE(VisibleTexts().contains("Win") || VisibleTexts().contains("Lose")) << "no mark of its own";
         if (IsShown(stem + "winnerSign")) {
             EXPECT_FALSE(OnCanvas(Find(stem + "winnerSign")).intersects(OnCanvas(Find(stem + "winLoseAmount"))));
+        }
+    }
+}
+
+/// At the result of both rooms, at both shapes of screen: each seat's result and points lie in its own places, clear of
+/// the top bar, the picture and the seat's cards by a few units, and each hand's name follows its own row of cards,
+/// far nearer it than any other seat's cards or names.
+TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
+    for (const bool dealerRoom : {false, true}) {
+        for (const QSize screen : {QSize{1280, 720}, QSize{800, 360}}) {
+            SCOPED_TRACE(testing::Message() << (dealerRoom ? "dealer room " : "player room ") << screen.width());
+            if (dealerRoom) {
+                Join();
+                for (int seat = 0; seat < 4; ++seat)
+                    Seat(seat, seat == 2 ? "Ann" : QString("Gita %1").arg(seat));
+            } else {
+                JoinPlayerRoom();
+            }
+            Resize(screen);
+            for (int seat = 0; seat < 4; ++seat) {
+                ShowHands(seat, "^high_card,^high_card,^high_card");
+                const bool won = seat % 2 == 1;
+                Push(10029, Packets::ScoringResultPacket{seat, 5000, won ? 1 : -1, won});
+            }
+            Push(10027);
+            Pass(2.5s);
+            Screenshot(QString("capsa/result-places-%1-%2").arg(dealerRoom ? "dealer" : "player").arg(screen.width()));
+
+            // y points up: the bar's lower edge is the balance's lowest.
+            const double bar = OnCanvas(Find("wallet")).top();
+            EXPECT_EQ(ItemsAwayFromTheirSeats(*Find("seat0").Parent().Item(),
+                                              [](const QString& name) {
+                                                  return name == "winLoseAmount" || name == "winnerSign" ||
+                                                         name == "scorePanel";
+                                              }),
+                      "");
+            // The cards of a seat's row, from the back (0) to the front (2), and all of them.
+            const auto rowOf = [this](int seat, int row) {
+                QRectF box;
+                for (int place = row * 5; place < std::min(13, row * 5 + 5); ++place)
+                    box |= OnCanvas(Find(QString("seat%1/cardPosition%2/openCard").arg(seat).arg(place)));
+                return box;
+            };
+            const auto handOf = [&](int seat) { return rowOf(seat, 0) | rowOf(seat, 1) | rowOf(seat, 2); };
+            for (int seat = 0; seat < 4; ++seat) {
+                const QString stem = QString("seat%1/").arg(seat);
+                ASSERT_TRUE(IsShown(stem + "winLoseAmount")) << seat;
+                for (const char* result : {"winLoseAmount", "winnerSign"}) {
+                    if (IsShown(stem + result)) {
+                        EXPECT_LE(OnCanvas(Find(stem + result)).bottom(), bar - 6) << seat << " " << result;
+                    }
+                }
+                if (IsShown(stem + "scorePanel")) {
+                    const QRectF points = OnCanvas(Find(stem + "scorePanel"));
+                    EXPECT_GE(Gap(points, handOf(seat)), 6) << seat;
+                    EXPECT_GE(Gap(points, OnCanvas(Find(stem + "profilePicture"))), 6) << seat;
+                }
+                // The first name is the front hand's, the top row.
+                for (int name = 0; name < 3; ++name) {
+                    const QString path = stem + QString("handRank%1").arg(name);
+                    ASSERT_TRUE(IsShown(path)) << path.toStdString();
+                    const QRectF box = OnCanvas(Find(path));
+                    const double own = Gap(box, rowOf(seat, 2 - name));
+                    EXPECT_GE(own, 3) << path.toStdString();
+                    EXPECT_LE(own, 12) << path.toStdString();
+                    const double apart = std::max(24.0, 3 * own);
+                    for (int other = 0; other < 4; ++other) {
+                        if (other == seat)
+                            continue;
+                        EXPECT_GE(Gap(box, handOf(other)), apart) << path.toStdString() << " by seat " << other;
+                        for (int its = 0; its < 3; ++its) {
+                            const QRectF theirs = OnCanvas(Find(QString("seat%1/handRank%2").arg(other).arg(its)));
+                            EXPECT_GE(Gap(box, theirs), apart) << path.toStdString() << " by seat " << other;
+                        }
+                    }
+                }
+            }
         }
     }
 }

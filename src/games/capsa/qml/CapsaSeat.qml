@@ -19,6 +19,8 @@ FamilySeat {
     // "Reserved" and its count share a line here, as wide as the plate.
     statusLines: 1
     statusWidth: width
+    // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
+    scoreShift: 86
 
     // As wide as its name, up to the room between the screen's edge and the seat's cards, and cut short beyond. Under
     // the bet there is room for two rows before the seat below: then two of three share a row.
@@ -95,8 +97,11 @@ FamilySeat {
             Badge {
                 required property int index
 
+                // The front hand, the top row, is two cards shorter: its name follows its own last card.
+                readonly property real rowInset: index === 0 ? 44 : 0
+
                 objectName: "handRank" + index
-                x: seat.inward > 0 ? parent.width + 6 : -width - 6
+                x: seat.inward > 0 ? parent.width - rowInset + 6 : rowInset - width - 6
                 y: 60 * index + 12
                 visible: false
                 opacity: text === "" ? 0 : 1

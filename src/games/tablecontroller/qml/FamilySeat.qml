@@ -32,6 +32,8 @@ Place {
     // How far the status lies from the slot's middle towards the felt.
     property real statusShift: 0
     property real statusWidth: Math.min(132, resultWidth - 20)
+    // How far the points pill's middle lies from the plate's, towards the felt: beside the picture, past the plate.
+    property real scoreShift: 92
     // A picture before the result's amount, for a game that marks the result beyond its sign.
     property alias resultPicture: amount.picture
     // Which way the middle of the table lies: 1 for right, -1 for left.
@@ -150,7 +152,7 @@ Place {
             property bool isWin
 
             objectName: "scorePanel"
-            x: seat.width / 2 + seat.inward * 92 - width / 2
+            x: seat.width / 2 + seat.inward * seat.scoreShift - width / 2
             y: 16
             width: 62
             height: scoreText.height + 4
