@@ -31,6 +31,8 @@ protected:
         _table.UntilShown("CardCupboard");
         const Cards arrangement = StandIn::ArrangeGreedily(CardsOnScreen(_table));
         TapCards(_table, std::span(arrangement).first(7));
+        // Sorting closes the gaps that the placed cards left in the row, as a player does.
+        _table.Tap("rankButton");
         if (!screenshot.isEmpty())
             _table.Screenshot(screenshot);
         TapCards(_table, std::span(arrangement).subspan(7));

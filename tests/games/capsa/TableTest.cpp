@@ -72,6 +72,9 @@ TEST_F(CapsaTable, OnlyAFullBoardInOrderCanBeSubmitted) {
     Resize({800, 360});
     Deal();
     EXPECT_EQ(RowOnScreen(*this), TableController::Sorted(Arranged));
+    // While the board is open the chat and emoji buttons give their band to the hand row; the board's tools stay.
+    EXPECT_FALSE(IsShown("chatButton") || IsShown("emojiButton"));
+    EXPECT_TRUE(IsShown("rankButton") && IsShown("suitButton") && IsShown("resetButton"));
     TapCards(*this, Hand("5s 6h 7d 8c 9s Kd Ks Kh 3c 3d Ah Ad 2c"));
     EXPECT_FALSE(IsShown("submitButton"));
 
