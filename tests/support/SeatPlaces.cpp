@@ -9,11 +9,53 @@
 
 namespace Nimbra::Testing {
 
-std::string StatusesAwayFromTheirSeats(QQuickItem& seats) {
+std::vector<QQuickItem*> ShownSeats(QQuickItem& seats) {
     std::vector<QQuickItem*> shown;
     for (QQuickItem* seat : seats.childItems())
         if (seat->objectName().startsWith("seat") && CanBeSeen(*seat))
             shown.push_back(seat);
+    return shown;
+}
+
+QRectF PlateOf(QQuickItem& seat) {
+    for (QQuickItem* item : Descendants(seat)) {
+        if (item->objectName() == "nameText" && item->parentItem())
+            return CanvasRect(*item->parentItem());
+    }
+    return CanvasRect(seat);
+}
+
+QString NearestPlate(QQuickItem& seats, const QRectF& box) {
+    QString nearest;
+    std::pair best{0.0, 0.0};
+    for (QQuickItem* seat : ShownSeats(seats)) {
+        const QRectF plate = PlateOf(*seat);
+        const std::pair distance{Gap(box, plate), QLineF(box.center(), plate.center()).length()};
+        if (nearest.isEmpty() || distance < best) {
+            best = distance;
+            nearest = seat->objectName();
+        }
+    }
+    return nearest;
+}
+
+std::string NearPlates(QQuickItem& seats, std::span<QQuickItem* const> items, double gap) {
+    QStringList faults;
+    for (QQuickItem* item : items) {
+        if (!CanBeSeen(*item))
+            continue;
+        const QQuickItem* owner = item->parentItem();
+        const QString name = (owner ? owner->objectName() + "/" : QString()) + item->objectName();
+        for (QQuickItem* seat : ShownSeats(seats)) {
+            if (const double apart = Gap(CanvasRect(*item), PlateOf(*seat)); apart < gap)
+                faults << QString("%1: %2 from %3's plate").arg(name).arg(apart).arg(seat->objectName());
+        }
+    }
+    return faults.join(QChar('\n')).toStdString();
+}
+
+std::string StatusesAwayFromTheirSeats(QQuickItem& seats) {
+    const std::vector<QQuickItem*> shown = ShownSeats(seats);
     QStringList faults;
     for (QQuickItem* seat : shown) {
         const QRectF plate = CanvasRect(*seat);

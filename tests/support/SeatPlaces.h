@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QRectF>
+#include <QString>
+
+#include <span>
 #include <string>
+#include <vector>
 
 class QQuickItem;
 
@@ -11,5 +16,19 @@ namespace Nimbra::Testing {
 /// width, and its centre lie nearer its own plate's centre than any other seat's. One line a fault, such as
 /// "seat0/Status_Raise: beside the plate's width, 4 away".
 std::string StatusesAwayFromTheirSeats(QQuickItem& seats);
+
+/// The shown seats ("seat0", "seat1", ...) among the children of `seats`.
+std::vector<QQuickItem*> ShownSeats(QQuickItem& seats);
+
+/// A seat's plate on the canvas: the panel that bears its name and its money, under its picture.
+QRectF PlateOf(QQuickItem& seat);
+
+/// The shown seat of `seats` whose plate lies nearest `box` (by the gap between them, then by their centres), or ""
+/// where no seat is shown.
+QString NearestPlate(QQuickItem& seats, const QRectF& box);
+
+/// Each of `items` that stands within `gap` of a shown seat's plate, or over it. One line a fault, such as
+/// "ownCard1: 2 from seat5's plate".
+std::string NearPlates(QQuickItem& seats, std::span<QQuickItem* const> items, double gap);
 
 } // namespace Nimbra::Testing

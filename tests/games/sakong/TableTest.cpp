@@ -11,6 +11,7 @@
 #include "support/ChromePlaces.h"
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
+#include "support/SeatPlaces.h"
 
 #include <QColor>
 
@@ -426,6 +427,39 @@ TEST_F(BandarSakongTable, TheCardsFlyInFadeAndComeBackAtTheReveal) {
     EXPECT_EQ(Text("seat5/valuePoint"), "9");
     EXPECT_NEAR(Find("seat5/valuePoint").Alpha(), 1, 0.001);
     Push(12);
+}
+
+/// The player's own three cards at the foot of the table, and every seat's cards once revealed, stand some units clear
+/// of every plate, their own seat's too, wherever the player sits.
+TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
+    constexpr double Clear = 6;
+    for (const int own : {4, 5, 1}) {
+        SCOPED_TRACE(own);
+        FillTable(own);
+        Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
+        Push(4, Hex("0C 19 26"));
+        Pass(1.1s);
+        ASSERT_TRUE(IsShown("ownCards"));
+        QQuickItem& seats = *Find("seats").Item();
+        std::vector<QQuickItem*> cards;
+        for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
+            cards.push_back(Find(QString("ownCards/") + card).Item());
+        EXPECT_EQ(Testing::NearPlates(seats, cards, Clear), "") << "the own cards";
+        Tap("showButton");
+        for (int seat = 0; seat < 9; ++seat)
+            Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));
+        Push(7);
+        Pass(0.6s);
+        cards.clear();
+        for (const char* name : {"holdingCard1", "holdingCard2", "holdingCard3"}) {
+            for (const Node& card : FindAllVisible(name))
+                cards.push_back(card.Item());
+        }
+        EXPECT_EQ(cards.size(), 27U);
+        EXPECT_EQ(Testing::NearPlates(seats, cards, Clear), "") << "the revealed cards";
+        Push(11);
+        Push(12);
+    }
 }
 
 /// With every seat taken and reserved, before the deal and with the cards revealed, in the languages whose texts are

@@ -10,8 +10,8 @@ RoomTable {
     id: table
 
     readonly property list<point> seatPoints: [
-        Qt.point(0, 182), Qt.point(330, 180), Qt.point(535, 62), Qt.point(515, -118), Qt.point(215, -186),
-        Qt.point(-215, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-330, 180)
+        Qt.point(0, 182), Qt.point(330, 180), Qt.point(535, 62), Qt.point(515, -118), Qt.point(224, -186),
+        Qt.point(-224, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-330, 180)
     ]
 
     objectName: "table"
@@ -26,8 +26,8 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(205, 110), Qt.point(372, 32), Qt.point(352, -64), Qt.point(215, -40),
-            Qt.point(-215, -40), Qt.point(-352, -64), Qt.point(-372, 32), Qt.point(-205, 110)
+            Qt.point(0, 110), Qt.point(205, 110), Qt.point(372, 32), Qt.point(352, -64), Qt.point(224, -40),
+            Qt.point(-224, -40), Qt.point(-352, -64), Qt.point(-372, 32), Qt.point(-205, 110)
         ]
     }
 
