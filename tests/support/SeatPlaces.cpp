@@ -5,6 +5,9 @@
 #include <QLineF>
 #include <QQuickItem>
 
+#include <limits>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 namespace Nimbra::Testing {
@@ -37,6 +40,40 @@ QString NearestPlate(QQuickItem& seats, const QRectF& box) {
         }
     }
     return nearest;
+}
+
+QRectF ShownRect(QQuickItem& item) {
+    QRectF shown;
+    for (QQuickItem* part : Descendants(item)) {
+        if (part->childItems().isEmpty() && part->width() > 0 && part->height() > 0 && CanBeSeen(*part))
+            shown = shown.united(CanvasRect(*part));
+    }
+    return shown;
+}
+
+QQuickItem& PartOf(QQuickItem& container, QQuickItem& descendant) {
+    QQuickItem* part = &descendant;
+    while (part->parentItem() && part->parentItem() != &container)
+        part = part->parentItem();
+    return *part;
+}
+
+std::string AwayFromItsPlate(QQuickItem& seats, const QRectF& box, const QString& seat, double margin) {
+    std::optional<double> own;
+    QString nearest;
+    double other = std::numeric_limits<double>::infinity();
+    for (QQuickItem* each : ShownSeats(seats)) {
+        const double gap = Gap(box, PlateOf(*each));
+        if (each->objectName() == seat)
+            own = gap;
+        else if (gap < other)
+            std::tie(other, nearest) = std::pair{gap, each->objectName()};
+    }
+    if (!own)
+        return seat.toStdString() + " is not shown";
+    if (other - *own >= margin)
+        return {};
+    return QString("%1 from %2's plate, %3 from %4's").arg(*own).arg(seat).arg(other).arg(nearest).toStdString();
 }
 
 std::string NearPlates(QQuickItem& seats, std::span<QQuickItem* const> items, double gap) {

@@ -27,6 +27,17 @@ QRectF PlateOf(QQuickItem& seat);
 /// where no seat is shown.
 QString NearestPlate(QQuickItem& seats, const QRectF& box);
 
+/// What of `item` is shown, on the canvas: the union of its shown parts that hold no others (a stack's shown chips and
+/// its amount, not its empty slots).
+QRectF ShownRect(QQuickItem& item);
+
+/// The child of `container` that holds `descendant` (or is it): a whole stack, say, for one of its texts.
+QQuickItem& PartOf(QQuickItem& container, QQuickItem& descendant);
+
+/// Whether `box`, which is `seat`'s, reads as its: nearer its plate than any other shown seat's by `margin` at least.
+/// "" or the fault, such as "2 from seat3's plate, 6 from seat2's".
+std::string AwayFromItsPlate(QQuickItem& seats, const QRectF& box, const QString& seat, double margin);
+
 /// Each of `items` that stands within `gap` of a shown seat's plate, or over it. One line a fault, such as
 /// "ownCard1: 2 from seat5's plate".
 std::string NearPlates(QQuickItem& seats, std::span<QQuickItem* const> items, double gap);

@@ -462,6 +462,28 @@ TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
     }
 }
 
+/// Each seat's bet stands nearer its own plate than any other, by a clear margin, wherever the player sits.
+TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
+    constexpr double Margin = 12;
+    for (const int own : {4, 1}) {
+        SCOPED_TRACE(own);
+        FillTable(own);
+        for (int seat = 1; seat < 9; ++seat)
+            Push(0,
+                 Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(seat * 1000, 8, 16, QChar('0')).toStdString()));
+        Pass(1s);
+        for (const Node& amount : FindAllVisible("amountText")) {
+            QQuickItem& stack = Testing::PartOf(*Find("stacks").Item(), *amount.Item());
+            const int seat = amount.Get("text").toString().section(',', 0, 0).toInt();
+            EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), Testing::ShownRect(stack),
+                                                "seat" + QString::number(seat), Margin),
+                      "")
+                << "the bet of seat " << seat;
+        }
+        Push(12);
+    }
+}
+
 /// With every seat taken and reserved, before the deal and with the cards revealed, in the languages whose texts are
 /// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture.
 TEST_F(BandarSakongTable, AReservedSeatCoversNothing) {

@@ -23,11 +23,13 @@ RoomTable {
     noticeY: 104
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
+    // Each bet towards the felt's centre from its own plate; at the side seats level with the plate, so that the two
+    // seats on a side do not stand their bets in one column between them.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(205, 110), Qt.point(372, 32), Qt.point(352, -64), Qt.point(224, -40),
-            Qt.point(-224, -40), Qt.point(-352, -64), Qt.point(-372, 32), Qt.point(-205, 110)
+            Qt.point(0, 110), Qt.point(205, 110), Qt.point(400, 22), Qt.point(380, -110), Qt.point(224, -40),
+            Qt.point(-224, -40), Qt.point(-380, -110), Qt.point(-400, 22), Qt.point(-205, 110)
         ]
     }
 
