@@ -316,10 +316,15 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
             EXPECT_LT(face.Get("color").value<QColor>().valueF(), 0.3) << "dark letters on the chip's light face";
         }
     }
+    Resize({1280, 720});
     DealAndReveal();
     EXPECT_EQ(CoveredBy("seat0/bankerFrame"), "");
     for (const char* card : {"seat0/holdingCard1", "seat0/holdingCard2", "seat0/holdingCard3"}) {
         EXPECT_EQ(Testing::Covers(*Find("table").Item(), card, {"seat0/bankerFrame"}).join(", ").toStdString(), "");
+        EXPECT_GE(Testing::Gap(Testing::CanvasRect(*Find(card).Item()),
+                               Testing::CanvasRect(*Find("seat0/bankerFrame").Item())),
+                  6)
+            << "the banker's mark stands clear of " << card;
     }
     EXPECT_EQ(LayoutFaults(*this, false), "");
 }
@@ -360,6 +365,10 @@ TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {
     EXPECT_EQ(CoveredBy("seat0/bankerFrame"), "") << "the banker's mark stands beside the plate";
     for (const char* card : {"seat0/holdingCard1", "seat0/holdingCard2", "seat0/holdingCard3"}) {
         EXPECT_EQ(Testing::Covers(*Find("table").Item(), card, {"seat0/bankerFrame"}).join(", ").toStdString(), "");
+        EXPECT_GE(Testing::Gap(Testing::CanvasRect(*Find(card).Item()),
+                               Testing::CanvasRect(*Find("seat0/bankerFrame").Item())),
+                  6)
+            << "the banker's mark stands clear of " << card;
     }
     Push(8, Hex("00000003"));
     Push(9, Hex("00000005"));
@@ -537,10 +546,11 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
 }
 
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
-/// seat's side, nearer to it than to any other all the way, and lies over no name, money, card, points or winner's
+/// seat's side, nearer to its plate than to any other by a clear margin all the way and off the countdown, and lies over no name, money, card, points or winner's
 /// ribbon, at each screen's shape and in the languages whose texts are longest or drawn in other fonts.
 TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
+    constexpr double Margin = 12;
     const std::int64_t amounts[] = {2000, -1000, 25'000'000, -6000, 1000, -4'000'000, 5000, -3000, 2'500'000};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
@@ -561,8 +571,19 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                       "");
             std::set<int> nearest;
             const std::vector<Node> shown = FindAllVisible("winAmount");
+            const QRectF countdown = Testing::CanvasRect(*Find("timer").Item());
             for (const Node& label : shown) {
                 const QRectF box = Testing::DrawnRect(*label.Item());
+                const QString text = label.Get("text").toString();
+                const auto seat = std::ranges::find_if(amounts, [&text](std::int64_t amount) {
+                    return text == (amount > 0 ? "+" : "") + QString::number(amount);
+                });
+                ASSERT_NE(seat, std::end(amounts)) << text.toStdString();
+                EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box,
+                                                    "seat" + QString::number(seat - std::begin(amounts)), Margin),
+                          "")
+                    << text.toStdString() << " at " << floated.count() << " s";
+                EXPECT_GT(Testing::Gap(box, countdown), 0) << text.toStdString() << " over the countdown";
                 std::vector<double> gaps;
                 for (int seat = 0; seat < 9; ++seat)
                     gaps.push_back(
