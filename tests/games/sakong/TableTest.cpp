@@ -546,8 +546,9 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
 }
 
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
-/// seat's side, nearer to its plate than to any other by a clear margin all the way and off the countdown, and lies over no name, money, card, points or winner's
-/// ribbon, at each screen's shape and in the languages whose texts are longest or drawn in other fonts.
+/// seat's side, nearer to its plate than to any other by a clear margin all the way and off the countdown, and lies
+/// over no name, money, card, points or winner's ribbon, at each screen's shape and in the languages whose texts are
+/// longest or drawn in other fonts.
 TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
     constexpr double Margin = 12;
