@@ -5,19 +5,98 @@
 #include <QLineF>
 #include <QQuickItem>
 
+#include <limits>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 namespace Nimbra::Testing {
+
+std::vector<QQuickItem*> ShownSeats(QQuickItem& seats) {
+    std::vector<QQuickItem*> shown;
+    for (QQuickItem* seat : seats.childItems())
+        if (seat->objectName().startsWith("seat") && CanBeSeen(*seat))
+            shown.push_back(seat);
+    return shown;
+}
+
+QRectF PlateOf(QQuickItem& seat) {
+    for (QQuickItem* item : Descendants(seat)) {
+        if (item->objectName() == "nameText" && item->parentItem())
+            return CanvasRect(*item->parentItem());
+    }
+    return CanvasRect(seat);
+}
+
+QString NearestPlate(QQuickItem& seats, const QRectF& box) {
+    QString nearest;
+    std::pair best{0.0, 0.0};
+    for (QQuickItem* seat : ShownSeats(seats)) {
+        const QRectF plate = PlateOf(*seat);
+        const std::pair distance{Gap(box, plate), QLineF(box.center(), plate.center()).length()};
+        if (nearest.isEmpty() || distance < best) {
+            best = distance;
+            nearest = seat->objectName();
+        }
+    }
+    return nearest;
+}
+
+QRectF ShownRect(QQuickItem& item) {
+    QRectF shown;
+    for (QQuickItem* part : Descendants(item)) {
+        if (part->childItems().isEmpty() && part->width() > 0 && part->height() > 0 && CanBeSeen(*part))
+            shown = shown.united(CanvasRect(*part));
+    }
+    return shown;
+}
+
+QQuickItem& PartOf(QQuickItem& container, QQuickItem& descendant) {
+    QQuickItem* part = &descendant;
+    while (part->parentItem() && part->parentItem() != &container)
+        part = part->parentItem();
+    return *part;
+}
+
+std::string AwayFromItsPlate(QQuickItem& seats, const QRectF& box, const QString& seat, double margin) {
+    std::optional<double> own;
+    QString nearest;
+    double other = std::numeric_limits<double>::infinity();
+    for (QQuickItem* each : ShownSeats(seats)) {
+        const double gap = Gap(box, PlateOf(*each));
+        if (each->objectName() == seat)
+            own = gap;
+        else if (gap < other)
+            std::tie(other, nearest) = std::pair{gap, each->objectName()};
+    }
+    if (!own)
+        return seat.toStdString() + " is not shown";
+    if (other - *own >= margin)
+        return {};
+    return QString("%1 from %2's plate, %3 from %4's").arg(*own).arg(seat).arg(other).arg(nearest).toStdString();
+}
+
+std::string NearPlates(QQuickItem& seats, std::span<QQuickItem* const> items, double gap) {
+    QStringList faults;
+    for (QQuickItem* item : items) {
+        if (!CanBeSeen(*item))
+            continue;
+        const QQuickItem* owner = item->parentItem();
+        const QString name = (owner ? owner->objectName() + "/" : QString()) + item->objectName();
+        for (QQuickItem* seat : ShownSeats(seats)) {
+            if (const double apart = Gap(CanvasRect(*item), PlateOf(*seat)); apart < gap)
+                faults << QString("%1: %2 from %3's plate").arg(name).arg(apart).arg(seat->objectName());
+        }
+    }
+    return faults.join(QChar('\n')).toStdString();
+}
 
 std::string StatusesAwayFromTheirSeats(QQuickItem& seats) {
     return ItemsAwayFromTheirSeats(seats, [](const QString& name) { return name.startsWith("Status_"); });
 }
 
 std::string ItemsAwayFromTheirSeats(QQuickItem& seats, const std::function<bool(const QString&)>& isOwned) {
-    std::vector<QQuickItem*> shown;
-    for (QQuickItem* seat : seats.childItems())
-        if (seat->objectName().startsWith("seat") && CanBeSeen(*seat))
-            shown.push_back(seat);
+    const std::vector<QQuickItem*> shown = ShownSeats(seats);
     QStringList faults;
     for (QQuickItem* seat : shown) {
         const QRectF plate = CanvasRect(*seat);

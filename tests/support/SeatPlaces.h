@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QRectF>
+#include <QString>
+
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 class QQuickItem;
-class QString;
 
 namespace Nimbra::Testing {
 
@@ -16,5 +20,30 @@ std::string StatusesAwayFromTheirSeats(QQuickItem& seats);
 
 /// The same for each shown item under a seat whose name `isOwned` accepts, such as a result or a points pill.
 std::string ItemsAwayFromTheirSeats(QQuickItem& seats, const std::function<bool(const QString&)>& isOwned);
+
+/// The shown seats ("seat0", "seat1", ...) among the children of `seats`.
+std::vector<QQuickItem*> ShownSeats(QQuickItem& seats);
+
+/// A seat's plate on the canvas: the panel that bears its name and its money, under its picture.
+QRectF PlateOf(QQuickItem& seat);
+
+/// The shown seat of `seats` whose plate lies nearest `box` (by the gap between them, then by their centres), or ""
+/// where no seat is shown.
+QString NearestPlate(QQuickItem& seats, const QRectF& box);
+
+/// What of `item` is shown, on the canvas: the union of its shown parts that hold no others (a stack's shown chips and
+/// its amount, not its empty slots).
+QRectF ShownRect(QQuickItem& item);
+
+/// The child of `container` that holds `descendant` (or is it): a whole stack, say, for one of its texts.
+QQuickItem& PartOf(QQuickItem& container, QQuickItem& descendant);
+
+/// Whether `box`, which is `seat`'s, reads as its: nearer its plate than any other shown seat's by `margin` at least.
+/// "" or the fault, such as "2 from seat3's plate, 6 from seat2's".
+std::string AwayFromItsPlate(QQuickItem& seats, const QRectF& box, const QString& seat, double margin);
+
+/// Each of `items` that stands within `gap` of a shown seat's plate, or over it. One line a fault, such as
+/// "ownCard1: 2 from seat5's plate".
+std::string NearPlates(QQuickItem& seats, std::span<QQuickItem* const> items, double gap);
 
 } // namespace Nimbra::Testing

@@ -1,8 +1,8 @@
 import QtQuick
 import Nimbra.Engine
 
-// One of a seat's three Sakong cards, `offset` from the seat's middle. The cards lie over the picture and leave the
-// name and the chips to be read. Give it the seat as its parent.
+// One of a seat's three Sakong cards, `offset` from the seat's middle. The cards lie over the picture and end some
+// units above the plate, leaving the name and the chips to be read. Give it the seat as its parent.
 Picture {
     required property real offset
     // At its place over the picture, which it then takes, and not faded out. A card on its way is not there yet.
@@ -12,8 +12,8 @@ Picture {
     x: parent.width / 2 + offset - width / 2
     y: 4
     z: 3
-    width: 56
-    height: 78
+    width: 53
+    height: 74
     visible: false
     name: "cards/card_back"
 }

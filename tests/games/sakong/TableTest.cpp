@@ -11,6 +11,7 @@
 #include "support/ChromePlaces.h"
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
+#include "support/SeatPlaces.h"
 
 #include <QColor>
 
@@ -315,10 +316,15 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
             EXPECT_LT(face.Get("color").value<QColor>().valueF(), 0.3) << "dark letters on the chip's light face";
         }
     }
+    Resize({1280, 720});
     DealAndReveal();
     EXPECT_EQ(CoveredBy("seat0/bankerFrame"), "");
     for (const char* card : {"seat0/holdingCard1", "seat0/holdingCard2", "seat0/holdingCard3"}) {
         EXPECT_EQ(Testing::Covers(*Find("table").Item(), card, {"seat0/bankerFrame"}).join(", ").toStdString(), "");
+        EXPECT_GE(Testing::Gap(Testing::CanvasRect(*Find(card).Item()),
+                               Testing::CanvasRect(*Find("seat0/bankerFrame").Item())),
+                  6)
+            << "the banker's mark stands clear of " << card;
     }
     EXPECT_EQ(LayoutFaults(*this, false), "");
 }
@@ -359,6 +365,10 @@ TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {
     EXPECT_EQ(CoveredBy("seat0/bankerFrame"), "") << "the banker's mark stands beside the plate";
     for (const char* card : {"seat0/holdingCard1", "seat0/holdingCard2", "seat0/holdingCard3"}) {
         EXPECT_EQ(Testing::Covers(*Find("table").Item(), card, {"seat0/bankerFrame"}).join(", ").toStdString(), "");
+        EXPECT_GE(Testing::Gap(Testing::CanvasRect(*Find(card).Item()),
+                               Testing::CanvasRect(*Find("seat0/bankerFrame").Item())),
+                  6)
+            << "the banker's mark stands clear of " << card;
     }
     Push(8, Hex("00000003"));
     Push(9, Hex("00000005"));
@@ -428,6 +438,61 @@ TEST_F(BandarSakongTable, TheCardsFlyInFadeAndComeBackAtTheReveal) {
     Push(12);
 }
 
+/// The player's own three cards at the foot of the table, and every seat's cards once revealed, stand some units clear
+/// of every plate, their own seat's too, wherever the player sits.
+TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
+    constexpr double Clear = 6;
+    for (const int own : {4, 5, 1}) {
+        SCOPED_TRACE(own);
+        FillTable(own);
+        Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
+        Push(4, Hex("0C 19 26"));
+        Pass(1.1s);
+        ASSERT_TRUE(IsShown("ownCards"));
+        QQuickItem& seats = *Find("seats").Item();
+        std::vector<QQuickItem*> cards;
+        for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
+            cards.push_back(Find(QString("ownCards/") + card).Item());
+        EXPECT_EQ(Testing::NearPlates(seats, cards, Clear), "") << "the own cards";
+        Tap("showButton");
+        for (int seat = 0; seat < 9; ++seat)
+            Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));
+        Push(7);
+        Pass(0.6s);
+        cards.clear();
+        for (const char* name : {"holdingCard1", "holdingCard2", "holdingCard3"}) {
+            for (const Node& card : FindAllVisible(name))
+                cards.push_back(card.Item());
+        }
+        EXPECT_EQ(cards.size(), 27U);
+        EXPECT_EQ(Testing::NearPlates(seats, cards, Clear), "") << "the revealed cards";
+        Push(11);
+        Push(12);
+    }
+}
+
+/// Each seat's bet stands nearer its own plate than any other, by a clear margin, wherever the player sits.
+TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
+    constexpr double Margin = 12;
+    for (const int own : {4, 1}) {
+        SCOPED_TRACE(own);
+        FillTable(own);
+        for (int seat = 1; seat < 9; ++seat)
+            Push(0,
+                 Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(seat * 1000, 8, 16, QChar('0')).toStdString()));
+        Pass(1s);
+        for (const Node& amount : FindAllVisible("amountText")) {
+            QQuickItem& stack = Testing::PartOf(*Find("stacks").Item(), *amount.Item());
+            const int seat = amount.Get("text").toString().section(',', 0, 0).toInt();
+            EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), Testing::ShownRect(stack),
+                                                "seat" + QString::number(seat), Margin),
+                      "")
+                << "the bet of seat " << seat;
+        }
+        Push(12);
+    }
+}
+
 /// With every seat taken and reserved, before the deal and with the cards revealed, in the languages whose texts are
 /// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture.
 TEST_F(BandarSakongTable, AReservedSeatCoversNothing) {
@@ -481,10 +546,12 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
 }
 
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
-/// seat's side, nearer to it than to any other all the way, and lies over no name, money, card, points or winner's
-/// ribbon, at each screen's shape and in the languages whose texts are longest or drawn in other fonts.
+/// seat's side, nearer to its plate than to any other by a clear margin all the way and off the countdown, and lies
+/// over no name, money, card, points or winner's ribbon, at each screen's shape and in the languages whose texts are
+/// longest or drawn in other fonts.
 TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
+    constexpr double Margin = 12;
     const std::int64_t amounts[] = {2000, -1000, 25'000'000, -6000, 1000, -4'000'000, 5000, -3000, 2'500'000};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
@@ -505,8 +572,19 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                       "");
             std::set<int> nearest;
             const std::vector<Node> shown = FindAllVisible("winAmount");
+            const QRectF countdown = Testing::CanvasRect(*Find("timer").Item());
             for (const Node& label : shown) {
                 const QRectF box = Testing::DrawnRect(*label.Item());
+                const QString text = label.Get("text").toString();
+                const auto seat = std::ranges::find_if(amounts, [&text](std::int64_t amount) {
+                    return text == (amount > 0 ? "+" : "") + QString::number(amount);
+                });
+                ASSERT_NE(seat, std::end(amounts)) << text.toStdString();
+                EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box,
+                                                    "seat" + QString::number(seat - std::begin(amounts)), Margin),
+                          "")
+                    << text.toStdString() << " at " << floated.count() << " s";
+                EXPECT_GT(Testing::Gap(box, countdown), 0) << text.toStdString() << " over the countdown";
                 std::vector<double> gaps;
                 for (int seat = 0; seat < 9; ++seat)
                     gaps.push_back(

@@ -733,5 +733,32 @@ TEST_F(SuperTenTable, EverySidePathIsReachable) {
     EXPECT_EQ(Text("generalDialog/messageText"), "Disconnected from the server.");
 }
 
+/// A turn announced for another seat rings that seat's picture, full at the announced share of its time and draining
+/// to the end; an update restarts it, the turn's end clears every ring, and a seat that sits the round out shows none.
+TEST_F(SuperTenTable, AnotherSeatsTurnRingsItsPictureUntilTheTurnEnds) {
+    Deal();
+    Seat(5, "Cid", 30'000); // Sat down after the deal: no part in the round.
+    const auto fill = [this](int seat) {
+        const QString ring = QString("seats/seat%1/turnRing").arg(seat);
+        return IsShown(ring) ? Find(ring).Get("fill").toDouble() : 0.0;
+    };
+    Push(11, ActionTurnPacket{1, 10, 10});
+    Pass(0.5s);
+    EXPECT_NEAR(fill(1), 0.95, 0.01);
+    EXPECT_EQ(fill(3) + fill(6), 0);
+    const QRectF ring = Testing::CanvasRect(*Find("seats/seat1/turnRing").Item());
+    const QRectF picture = Testing::CanvasRect(*Find("seats/seat1/avatar").Item());
+    EXPECT_EQ(ring.center(), picture.center()) << "round the picture";
+    EXPECT_GT(ring.width(), picture.width());
+    Push(13, ActionTurnPacket{1, 4, 10});
+    Pass(2s);
+    EXPECT_NEAR(fill(1), 0.2, 0.01);
+    Push(12);
+    EXPECT_EQ(fill(1), 0);
+    Push(11, ActionTurnPacket{5, 10, 10});
+    Pass(0.5s);
+    EXPECT_EQ(fill(5), 0);
+}
+
 } // namespace
 } // namespace Nimbra::SuperTen

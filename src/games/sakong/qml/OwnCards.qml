@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Nimbra.Engine
 
-// The look of a FlipCardViewController: the player's three cards, large, at the foot of the table, and the button
-// that shows them to everyone, which stands with the actions: its centre's place on the canvas is `actionPlace`.
+// The look of a FlipCardViewController: the player's three cards, large, at the foot of the table between the two
+// bottom seats and some units clear of their plates, and the button that shows them to everyone, which stands with
+// the actions: its centre's place on the canvas is `actionPlace`.
 Item {
     id: panel
 
@@ -13,18 +14,18 @@ Item {
         required property int place
 
         objectName: "ownCard" + place
-        x: panel.width / 2 + (place - 2) * 100 - width / 2
+        x: panel.width / 2 + (place - 2) * 94 - width / 2
         y: 0
-        width: 96
-        height: 134
+        width: 88
+        height: 123
         name: "cards/card_back"
     }
 
     x: 640 - width / 2
     y: 456
     z: 40
-    width: 320
-    height: 134
+    width: 276
+    height: 123
     visible: false
     opacity: 0
 

@@ -14,7 +14,7 @@ RoomSeat {
         id: bankerMark
 
         objectName: "bankerFrame"
-        x: seat.width + 6
+        x: seat.width / 2 + card3.offset + card3.width / 2 + 6
         y: 4
         z: 2
         visible: false

@@ -10,8 +10,8 @@ RoomTable {
     id: table
 
     readonly property list<point> seatPoints: [
-        Qt.point(0, 182), Qt.point(330, 180), Qt.point(535, 62), Qt.point(515, -118), Qt.point(215, -186),
-        Qt.point(-215, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-330, 180)
+        Qt.point(0, 182), Qt.point(330, 180), Qt.point(535, 62), Qt.point(515, -118), Qt.point(224, -186),
+        Qt.point(-224, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-330, 180)
     ]
 
     objectName: "table"
@@ -23,11 +23,13 @@ RoomTable {
     noticeY: 104
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
+    // Each bet towards the felt's centre from its own plate; at the side seats level with the plate, so that the two
+    // seats on a side do not stand their bets in one column between them.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(205, 110), Qt.point(372, 32), Qt.point(352, -64), Qt.point(215, -40),
-            Qt.point(-215, -40), Qt.point(-352, -64), Qt.point(-372, 32), Qt.point(-205, 110)
+            Qt.point(0, 110), Qt.point(205, 110), Qt.point(400, 22), Qt.point(380, -110), Qt.point(224, -40),
+            Qt.point(-224, -40), Qt.point(-380, -110), Qt.point(-400, 22), Qt.point(-205, 110)
         ]
     }
 
@@ -102,22 +104,22 @@ RoomTable {
 
                 // The instance stands on the seat's middle, and its result floats up from the seat's own place,
                 // next to its plate and clear of the picture, the name, the money, the cards and the points: the
-                // banker's just under its plate; in the top row beside the cards, outward, where the banker's
+                // banker's beside its plate on the side of its mark, away from its points, rising to its picture
+                // and staying off the countdown below; in the top row beside the cards, outward, where the banker's
                 // neighbours and the seats below them stand close; elsewhere beside the name, towards the felt.
                 readonly property real fromMiddle: x - table.width / 2
                 readonly property bool topRow: y < 250
                 readonly property bool banker: topRow && Math.abs(fromMiddle) < 100
-                readonly property int side: (topRow === fromMiddle > 0) ? 1 : -1
+                readonly property int side: banker || (topRow === fromMiddle > 0) ? 1 : -1
                 // From the seat's middle to its plate's edge, and the gap kept from it.
                 readonly property real halfSeat: 74
                 readonly property real halfHeight: 71
                 readonly property real gap: 8
 
                 Item {
-                    x: result.banker ? 0 : result.side * (result.halfSeat + result.gap + label.width / 2)
-                    // The float rises 50: under the plate it starts so far below as to end clear of the money.
-                    y: result.banker ? result.halfHeight + result.gap + 50 + label.height / 2
-                                     : result.topRow ? -15 : 40
+                    x: result.side * (result.halfSeat + result.gap + label.width / 2)
+                    // The float rises 50: the banker's from its plate's middle to its picture's foot.
+                    y: result.banker ? 42 : result.topRow ? -15 : 40
 
                     // The label: the client writes its text and its colour, green for a win and red for a loss,
                     // and the amount is drawn in that colour on a dark pill, as the rules of the table have it.
