@@ -46,4 +46,12 @@ std::string AwayFromItsPlate(QQuickItem& seats, const QRectF& box, const QString
 /// "ownCard1: 2 from seat5's plate".
 std::string NearPlates(QQuickItem& seats, std::span<QQuickItem* const> items, double gap);
 
+/// The item that holds `seat` and the seats beside it, for the checks below.
+QQuickItem& SeatsBeside(QQuickItem& seat);
+
+/// Each shown item named `part` under one of the seats of `seats` that does not read as its own seat's: it must touch
+/// or reach into its own plate, keep at least `apart` from every other shown plate and lie 12 or more below `bar`, the
+/// top bar above them all. One line a fault, such as "seat2/winLoseAmount: 12 from seat1".
+std::string PartsAwayFromTheirSeats(QQuickItem& seats, const QString& part, double apart, const QQuickItem& bar);
+
 } // namespace Nimbra::Testing

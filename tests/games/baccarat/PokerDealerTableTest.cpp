@@ -7,6 +7,7 @@
 #include "games/baccarat/pokerdealer/PokerDealerSequencedPacket.h"
 #include "games/tablecontroller/FamilyDriver.h"
 #include "support/Bytes.h"
+#include "support/SeatPlaces.h"
 
 namespace Nimbra::Testing {
 namespace {
@@ -379,22 +380,20 @@ TEST_F(PokerDealerTable, EachResultShowsInItsColourAtItsTimeForFiveSeconds) {
     }
 }
 
-/// At a full table each result lies against its own plate, well apart from the plate of the seat above or beside it,
-/// and the chips paid and taken come and go beside the dealer's cards, never over the card shoe.
+/// At a full table each result and winner's ribbon reads as its own seat's: against its own plate, well apart from
+/// every other plate and from the top bar, the player's own at the top right too, and the chips paid and taken come
+/// and go beside the dealer's cards, never over the card shoe.
 TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
-    const auto gap = [](const QRectF& a, const QRectF& b) {
-        const double across = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
-        const double up = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
-        return std::hypot(across, up);
-    };
     Join();
     for (int seat = 0; seat < 7; ++seat)
-        Seat(seat, seat == 2 ? "Ann" : "Bob", 90'000);
+        Seat(seat, seat == 1 ? "Ann" : "Bob", 90'000);
     Push(10033, Hex("01"));
     BetAtEverySeatAndDeal(5000);
     Pass(20s);
     for (int seat = 0; seat < 7; ++seat)
-        Push(10040, Packets::ScoringResultPacket{seat, seat % 2 == 0 ? -5'000'000 : 12'345'678});
+        Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^two_pair", "Aces"});
+    for (int seat = 0; seat < 7; ++seat)
+        Push(10040, Packets::ScoringResultPacket{seat, seat % 3 == 0 ? -5'000'000 : 12'345'678});
     const QRectF shoe = OnCanvas(Find("cardSource"));
     int chipsSeen = 0;
     for (int frame = 0; frame < 30; ++frame) {
@@ -405,17 +404,11 @@ TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
         }
     }
     EXPECT_GT(chipsSeen, 0);
-    for (int seat = 0; seat < 7; ++seat) {
-        SCOPED_TRACE(seat);
-        const QRectF result = OnCanvas(Find(QString("seat%1/winLoseAmount").arg(seat)));
-        ASSERT_TRUE(IsShown(QString("seat%1/winLoseAmount").arg(seat)));
-        EXPECT_LE(gap(result, OnCanvas(Find(QString("seat%1/profile").arg(seat)))), 4) << "by its own plate";
-        for (int other = 0; other < 7; ++other) {
-            if (other != seat) {
-                EXPECT_GE(gap(result, OnCanvas(Find(QString("seat%1/profile").arg(other)))), 10) << "by " << other;
-            }
-        }
-    }
+    EXPECT_EQ(FindAllVisible("winLoseAmount").size(), 7);
+    EXPECT_EQ(FindAllVisible("winnerSign").size(), 4);
+    QQuickItem& seats = Testing::SeatsBeside(*Find("seat0").Item());
+    EXPECT_EQ(Testing::PartsAwayFromTheirSeats(seats, "winLoseAmount", 24, *Find("topBar").Item()), "");
+    EXPECT_EQ(LayoutFaults(*this, false), "");
     Screenshot("pokerdealer/results-full");
 }
 

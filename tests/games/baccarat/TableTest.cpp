@@ -7,6 +7,7 @@
 #include "games/baccarat/protocol/OpCodes.h"
 #include "games/tablecontroller/FamilyDriver.h"
 #include "support/Bytes.h"
+#include "support/ItemSearch.h"
 
 #include <QFont>
 
@@ -421,8 +422,10 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             Pass(20s);
             StartAndDeal();
             Pass(9s);
+            // Losses, wide wins and a win narrower than its ribbon.
+            const std::array<Decimal, 3> amounts{-25'000'000, 12'345'678, 2'850};
             for (int seat = 0; seat < seats; ++seat)
-                Push(10037, Packets::ScoringResultPacket{seat, seat % 2 == 0 ? Decimal(-25'000'000) : 12'345'678});
+                Push(10037, Packets::ScoringResultPacket{seat, amounts[seat % 3]});
             Pass(0.5s);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "at the result";
             Screenshot(QString("baccarat/results-%1-%2").arg(code).arg(seats));
@@ -430,6 +433,13 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             EXPECT_EQ(waiting.size(), 2) << "two closed cards wait in the middle";
             for (const Node& card : waiting)
                 EXPECT_GE(OnCanvas(Find("seat0/profile")).top() - OnCanvas(card).bottom(), 6) << "under the banker";
+            if (hasBanker) {
+                Resize({1280, 720});
+                EXPECT_GE(CanvasRect(*Find("seat0/winLoseAmount").Item()).top() -
+                              CanvasRect(*Find("topBar").Item()).bottom(),
+                          12)
+                    << "the banker's result under the top bar";
+            }
             for (int seat = 0; seat < seats; ++seat) {
                 const QRectF plate = OnCanvas(Find(QString("seat%1/profile").arg(seat)));
                 for (int below = 0; below < seats; ++below) {
@@ -442,6 +452,11 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                 }
             }
             for (int seat = 0; seat < seats; ++seat) {
+                const QString at = QString("seat%1/").arg(seat);
+                if (IsShown(at + "winnerSign")) {
+                    EXPECT_GE(Gap(OnCanvas(Find(at + "winnerSign")), OnCanvas(Find(at + "profilePicture"))), 6)
+                        << "seat " << seat << "'s ribbon against its picture";
+                }
                 const QPointF result = OnCanvas(Find(QString("seat%1/winLoseAmount").arg(seat))).center();
                 const auto distanceTo = [&](int other) {
                     const QPointF plate = OnCanvas(Find(QString("seat%1/profile").arg(other))).center();
@@ -497,6 +512,12 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
         const QRectF win = OnCanvas(Find("winObject2"));
         EXPECT_FALSE(lastRound.intersects(board) || win.intersects(board)) << "on the history at " << screen.width();
         EXPECT_FALSE(lastRound.intersects(win)) << screen.width();
+        // Apart from the areas above it and from the bottom band below.
+        const QRectF panel = CanvasRect(*Find("beadRoad").Item());
+        const QRectF band = CanvasRect(*Find("bottomBand").Item());
+        const double unit = band.width() / 1280;
+        EXPECT_GE((band.top() - panel.bottom()) / unit, 6) << screen.width();
+        EXPECT_GE((panel.top() - CanvasRect(*Find("playerArea").Item()).bottom()) / unit, 4) << screen.width();
     }
     EXPECT_EQ(LayoutFaults(*this, false), "");
     Resize({1280, 720});

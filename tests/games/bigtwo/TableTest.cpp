@@ -3,6 +3,7 @@
 #include "framework/gameclient/GameClientEntry.h"
 #include "games/bigtwo/protocol/BigTwoSequencedPacket.h"
 #include "games/tablecontroller/Rooms.h"
+#include "support/SeatPlaces.h"
 
 namespace Nimbra::Testing {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(BigTwoTable, APlayIsJudgedAgainstThisRoundsTable) {
     EXPECT_EQ(Text("seat1/winLoseAmount") + Text("seat1/scoreText"), "-1,500-3");
     EXPECT_FALSE(IsShown("handCard")) << "the hand row goes at a seat's result";
     Tap("suitButton");
-    Play("");
+    EXPECT_FALSE(IsShown("passButton") || IsShown("submitButton")) << "nothing left to pass or play";
     EXPECT_EQ(CountSent(20014), 0) << "the choice went with the cards";
 
     Push(10040);
@@ -139,6 +140,25 @@ TEST_F(BigTwoTable, APassStandsAtItsOwnSeat) {
             }
         }
     }
+    EXPECT_EQ(LayoutFaultsOf(*this, "/seat", false), "");
+}
+
+/// Each seat's result reads as its own: against its own plate, clear of the top bar and well apart from the plate
+/// above or beside it.
+TEST_F(BigTwoTable, EachResultStandsByItsOwnSeat) {
+    Join();
+    for (const auto& [seat, name] : {std::pair{0, "Bob"}, {1, "Ann"}, {2, "Cy"}, {3, "Di"}})
+        Seat(seat, name);
+    Deal("5h 6d 7s 8h 9s Tc Jd Qh Ks Ad 2c 3s 4c");
+    for (const char* result : {"00000000 000005DC 00000000 00000000 00000000 FFFFFFFD 00",
+                               "00000001 00001450 00000000 00000000 00000000 FFFFFFE6 00",
+                               "00000002 000005DC 00000000 00000000 00000000 FFFFFFFD 00",
+                               "00000003 00001900 00000000 00000000 00000000 00000020 01"})
+        Push(10034, Hex(result));
+    EXPECT_EQ(FindAllVisible("winLoseAmount").size(), 4);
+    EXPECT_EQ(Testing::PartsAwayFromTheirSeats(Testing::SeatsBeside(*Find("seat0").Item()), "winLoseAmount", 24,
+                                               *Find("topBar").Item()),
+              "");
     EXPECT_EQ(LayoutFaultsOf(*this, "/seat", false), "");
 }
 

@@ -51,10 +51,11 @@ void Seat::AnimateCoins(bool toDealer) {
     coinStack.ClearCoinStack();
 }
 
-/// The player's own cards are drawn larger than the others'.
+/// The player's own cards are drawn larger than the others', but not while the round's result stands beside the
+/// picture, where the large cards would lie.
 void Seat::Redraw() {
     SeatView::Redraw();
-    SetIfChanged("holdsOwnHand", _table.IsMe(username));
+    SetIfChanged("holdsOwnHand", _table.IsMe(username) && !_result.IsShown());
 }
 
 void Seat::Restart() {

@@ -40,6 +40,7 @@ private:
     Node _handRankObject{*this, "handRankObject"};
     Label _handRankText{*this, "handRankText"};
     Node _dealerPosition{*this, "dealerPosition"};
+    Node _result{*this, "winLoseAmount"};
     Template<> _flyingChips{*this, "flyingChipTemplate"};
 };
 

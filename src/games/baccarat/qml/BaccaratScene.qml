@@ -42,7 +42,7 @@ FamilyTable {
         cy: table.seatCentres[column].y
     }
     // A player banker sits at the head of the table, between the columns' slots.
-    BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? 0 : 554; cy: table.hasBanker ? 218 : 224 }
+    BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? 0 : 554; cy: table.hasBanker ? 205 : 224 }
     SideSeat { objectName: "seat1"; column: table.hasBanker ? 0 : 1 }
     SideSeat { objectName: "seat2"; column: table.hasBanker ? 1 : 2 }
     SideSeat { objectName: "seat3"; column: table.hasBanker ? 2 : 3 }
@@ -138,8 +138,8 @@ FamilyTable {
         isOpen: betting.visible
     }
 
-    // Between the areas and the bottom band.
-    HistoryPanel { cx: 0; cy: -200; visible: !betting.visible }
+    // Between the areas and the bottom band, apart from both.
+    HistoryPanel { cx: 0; cy: -197; visible: !betting.visible }
     BettingChips { id: betting; anchors.fill: table.screenArea; z: 10 }
 
     Item { objectName: "tableLayer"; anchors.fill: parent; z: 30 }

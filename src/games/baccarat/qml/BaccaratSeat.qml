@@ -8,12 +8,12 @@ FamilySeat {
 
     // The seats stand plate to plate, with no room for a slot above or below them: the slot lies beside the picture,
     // towards the felt, from the plate's empty corner on, in the seat's own band, the winner's ribbon under the
-    // amount. The felt keeps a column free for it beside each side of seats.
+    // amount, short of the picture's ring. The felt keeps a column free for it beside each side of seats.
     statusY: 4
     slotBeside: true
     stacksResult: true
     resultWidth: 140
-    slotInset: 37
+    slotInset: 33
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 

@@ -7,7 +7,7 @@ Place {
     id: panel
 
     width: 700
-    height: 142
+    height: 134
 
     // Inside the panel's right end, so that it lies over no bet area.
     IconButton {
@@ -49,7 +49,7 @@ Place {
             x: 156
             y: 2
             width: parent.width - x - 56
-            height: 137
+            height: 130
             clip: true
 
             Grid {
@@ -66,8 +66,8 @@ Place {
     component Bead: Picture {
         property alias letter: letterText.text
 
-        width: 26
-        height: 26
+        width: 25
+        height: 25
 
         Caption {
             id: letterText

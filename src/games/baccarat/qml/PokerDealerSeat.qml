@@ -23,19 +23,24 @@ FamilySeat {
     readonly property bool largeCards: holdsOwnHand && !isDealersPlace
     readonly property real cardWidth: largeCards ? 90 : 60
     readonly property real cardHeight: largeCards ? 126 : 84
-    readonly property real cardsX: largeCards ? inward * 148 : feltX
+    readonly property real cardsX: largeCards ? inward * 150 : feltX
     // Where the cards end, from the seat's middle. The own large cards end a little lower, so that the winner's ribbon
     // above the plate keeps off them; the hand's name below them still ends short of the next seat's result.
     readonly property real cardsBottom: largeCards ? 48 : 42
 
-    // The dealer's slot lies beside its plate, clear of the top bar and of its cards below it. The others' lie above
-    // their plates, where the seats down each side leave a gap of their own to each: a top seat's under the top bar,
-    // the others' touching their own plates, well apart from the plate above. The two lines of "reserved" reach down
-    // beside the picture, above the seat's cards.
-    statusY: isDealersPlace ? 30 : cy > 0 ? -40 : -36
-    slotBeside: isDealersPlace
+    // Every result lies beside its own plate, towards the felt, where no other plate is near: the dealer's beside its
+    // name, the winner's ribbon under the amount, below the top seats' ribbons; the others' from the empty corner beside
+    // the picture on, over their cards, the ribbon further in, short of the community cards. The two lines of
+    // "reserved" reach down beside the picture, above the seat's cards.
+    statusY: isDealersPlace ? 30 : -36
+    resultY: isDealersPlace ? 84 : -14
+    resultWidth: isDealersPlace ? 164 : 144
+    slotBeside: true
+    stacksResult: isDealersPlace
+    slotInset: isDealersPlace ? 0 : 30
     statusTop: isDealersPlace ? statusY + 4 : -36
-    statusShift: isDealersPlace ? 0 : 107
+    // The status keeps to the middle above the picture: the slot beside the plate starts 30 within it and is 164 wide.
+    statusShift: isDealersPlace ? 0 : -23
 
     // On the plate's outer corner, where the status does not reach; the dealer's beside the crown's other side.
     SeatChallenge {
@@ -56,7 +61,7 @@ FamilySeat {
 
         objectName: "handRankObject"
         x: seat.isDealersPlace ? seat.width / 2 + 68
-            : seat.inward > 0 ? Math.max(seat.width + 4, underCards) : Math.min(-width - 4, underCards)
+            : seat.inward > 0 ? Math.max(seat.width + 8, underCards) : Math.min(-width - 8, underCards)
         y: seat.height / 2 - seat.feltY + (seat.isDealersPlace ? -16 : seat.cardsBottom + 2)
         visible: false
         maximumWidth: 220
@@ -66,8 +71,8 @@ FamilySeat {
     CoinStack {
         objectName: "coinStack"
         // The own large cards push the bet towards the felt, short of the community cards.
-        x: seat.width / 2 + (seat.isDealersPlace ? 150 : seat.inward * (seat.largeCards ? 270 : 250)) - width / 2
-        y: seat.height / 2 - (seat.isDealersPlace ? -18 : 10) - height / 2
+        x: seat.width / 2 + (seat.isDealersPlace ? 150 : seat.inward * (seat.largeCards ? 276 : 250)) - width / 2
+        y: seat.height / 2 + (seat.isDealersPlace ? 18 : 6) - height / 2
     }
     // Below the card shoe and left of the dealer's cards, so that no chip comes from or lands on either.
     Item {

@@ -19,10 +19,12 @@ FamilyTable {
     showsLogo: !dial.visible
     showsTimer: false
 
-    BigTwoSeat { objectName: "seat0"; cx: 552; cy: 180; playY: 106 }
+    // The top seats keep their results' slot clear of the top bar; the lower ones keep theirs well apart from the plate
+    // above.
+    BigTwoSeat { objectName: "seat0"; cx: 552; cy: 160; playY: 106 }
     BigTwoSeat { objectName: "seat1"; cx: 552; cy: -60; playY: -36 }
     BigTwoSeat { objectName: "seat2"; cx: -552; cy: -60; playY: -36 }
-    BigTwoSeat { objectName: "seat3"; cx: -552; cy: 180; playY: 106 }
+    BigTwoSeat { objectName: "seat3"; cx: -552; cy: 160; playY: 106 }
 
     Place {
         id: dial
@@ -43,12 +45,13 @@ FamilyTable {
         }
     }
 
-    HandRow {}
+    HandRow { id: hand }
 
     Column {
         anchors { right: parent.right; bottom: table.screenArea.bottom; margins: 12; bottomMargin: 8 }
         spacing: 10
-        visible: !table.isViewing
+        // With no cards in hand there is nothing to play or pass: before the deal and at the round's end.
+        visible: !table.isViewing && hand.holdsCards
 
         ActionButton {
             objectName: "passButton"

@@ -33,11 +33,12 @@ FamilySeat {
         cx: seat.inward * 276
         cy: seat.playY - seat.cy
     }
-    // A pass is the seat's status: it stands where "reserved" does, beside the picture towards the felt.
+    // A pass is the seat's status: it stands beside the picture towards the felt, as "reserved" does, but lower, on the
+    // felt inside its rail.
     Badge {
         objectName: "passImage"
         x: seat.width / 2 + seat.inward * seat.statusShift - width / 2
-        y: seat.statusTop + 16 * seat.statusLines - height / 2
+        y: 24 - height / 2
         visible: false
         kind: Badge.Shade
         fontSize: Theme.fontLarge

@@ -4,6 +4,9 @@ import Nimbra.TableController
 
 // The look of a PlayerCardHolder, which places the cards.
 Item {
+    // Whether the player holds cards: none before the deal and once the round's end has taken them.
+    readonly property bool holdsCards: cards.children.length > 0
+
     objectName: "hand"
     anchors.fill: parent
 
@@ -25,7 +28,7 @@ Item {
         Tool { objectName: "resetButton"; iconName: "undo"; text: qsTr("^reset_cards") }
     }
     // A little left of the middle, so that the hand keeps as clear of chat and emoji as of the pass and play buttons.
-    Place { objectName: "playerCardParent"; cx: -36; cy: -280 }
+    Place { id: cards; objectName: "playerCardParent"; cx: -36; cy: -280 }
 
     Template {
         objectName: "handCardTemplate"
