@@ -99,6 +99,15 @@ TEST_F(PokerDealerTable, ChipsBonusAndClearSendTheirBytes) {
 
 /// While the bets are open the chat works and looks it, the countdown stands in the felt's empty middle, and a
 /// cancelled bonus no longer reads bought.
+TEST_F(PokerDealerTable, TheRoundsNumberShowsOnceItIsKnownWithABlankAfterItsName) {
+    Join();
+    EXPECT_FALSE(IsShown("gameIdText"));
+    Push(10047, Hex("000003EB"));
+    Step();
+    ASSERT_TRUE(IsShown("gameIdText"));
+    EXPECT_EQ(Text("gameIdText"), Tr("^game_id") + " 1003");
+}
+
 TEST_F(PokerDealerTable, BettingTimeShowsWhatHoldsNow) {
     SitAndOpenBetting();
     Push(10012, Hex("0A"));

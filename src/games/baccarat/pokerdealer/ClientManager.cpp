@@ -83,7 +83,7 @@ void ClientManager::AssignSeatPosition(int seatNumber, const Decimal& sitInMoney
 
 void ClientManager::AssignGameId(std::int32_t gameId) {
     _gameId = gameId;
-    _gameIdText.SetText(Tr("^game_id") + QString::number(gameId));
+    _gameIdText.SetText(Tr("^game_id") + u' ' + QString::number(gameId));
 }
 
 void ClientManager::PlayerDetails(const PokerDealerSequencedPacket::PlayerDetails& details) {
