@@ -1267,6 +1267,14 @@ TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
             Pass(step);
             EXPECT_EQ(CoveredByChips(), "") << "at " << step.count() << " s of the bets";
         }
+        // Come to rest, a bet stands a few units clear of every plate, its own too.
+        std::vector<QQuickItem*> shown;
+        for (const Node& bet : FindAllVisible("bet")) {
+            const QList<QQuickItem*> badge = bet.Item()->childItems();
+            shown.insert(shown.end(), badge.begin(), badge.end());
+        }
+        EXPECT_EQ(FindAllVisible("bet").size(), each.bets.size());
+        EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), shown, 4), "");
         Push(18, Bytes("00" + Money(0) + Money(total) + Money(0) + "00 00 00 01 01 00 00 00 00"));
         Push(22);
         Push(23, Bytes("00 03 000000010100000000 01 0C 19 00 0D 1A"));
@@ -1688,6 +1696,47 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
             Push(7225);
             Push(1000, SeatRecord(own, "Player " + std::to_string(own), 1'000));
         }
+    }
+}
+
+/// At the private table, wherever the player sits and whoever deals, the dealer button stands clear of the side bets'
+/// notes, the side bets and the actions on both screens: it neither covers nor touches them.
+TEST_F(PokerScript, TheDealerButtonStandsClearOfTheSideBetsAndTheActions) {
+    constexpr double Clear = 4;
+    constexpr int Seats = 5;
+    Join(Welcome(GameType::PrivatePoker, "global", Seats));
+    for (int seat = 0; seat < Seats; ++seat)
+        Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 1'000));
+    for (int own = 0; own < Seats; ++own) {
+        Push(1000, SeatRecord(own, "Tester", 1'000));
+        Push(1001, Int(own));
+        for (int dealer = 0; dealer < Seats; ++dealer) {
+            Push(6,
+                 Bytes(QString("00000001 %1 01 02 010101010100000000").arg(dealer, 2, 16, QChar('0')).toStdString()));
+            Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
+            Pass(1.5s);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+                Resize(screen);
+                ASSERT_TRUE(IsShown("dealerIcon"));
+                ASSERT_TRUE(IsShown("boughtSideBets"));
+                const QRectF button = Testing::CanvasRect(*Find("dealerIcon").Item());
+                const std::pair<const char*, QQuickItem*> things[] = {
+                    {"the notes", Find("boughtSideBets").Item()->parentItem()},
+                    {"the side bets", Find("sideBets").Item()},
+                    {"the chat", Find("chatField").Item()},
+                    {"the actions", Find("actionBar").Item()},
+                };
+                for (const auto& [what, item] : things) {
+                    EXPECT_GE(Testing::Gap(button, Testing::CanvasRect(*item)), Clear)
+                        << what << ", the player at " << own << ", the dealer at " << dealer << ", at "
+                        << screen.width();
+                }
+            }
+            Resize({1280, 720});
+            Push(9);
+        }
+        Push(7225);
+        Push(1000, SeatRecord(own, "Player " + std::to_string(own), 1'000));
     }
 }
 

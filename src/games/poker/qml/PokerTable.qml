@@ -50,7 +50,7 @@ RoomTable {
         order: table.places
         points: [
             Qt.point(119, 245), Qt.point(620, 197), Qt.point(592, -149), Qt.point(440, -240), Qt.point(-96, -111),
-            Qt.point(-440, -240), Qt.point(-592, -149), Qt.point(-620, 197), Qt.point(-119, 245)
+            Qt.point(-440, -240), Qt.point(-440, -98), Qt.point(-620, 197), Qt.point(-119, 245)
         ]
     }
     Anchors {
@@ -66,7 +66,7 @@ RoomTable {
         order: table.places
         points: [
             Qt.point(336, 214), Qt.point(404, 214), Qt.point(362, -44), Qt.point(172, -196), Qt.point(172, -196),
-            Qt.point(-172, -196), Qt.point(-362, -44), Qt.point(-404, 214), Qt.point(-336, 214)
+            Qt.point(-172, -196), Qt.point(-326, -44), Qt.point(-404, 214), Qt.point(-336, 214)
         ]
     }
     Anchors {
