@@ -42,7 +42,8 @@ RoomTable {
     }
     // The dealer button by each seat's plate, clear of every plate and of the cards: the seats' own, over their pictures,
     // and the player's, beside the plate towards the felt's centre. Top row: beside the picture, towards the centre;
-    // the sides: beside the picture away from the centre, and below the plate's outer corner lower down; bottom row:
+    // the sides: beside the picture away from the centre, and lower down below the right plate's outer corner and
+    // beside the left plate towards the centre, where the side bets' notes fill the corner below it; bottom row:
     // beside the name, away from the centre; the middle of the bottom row: above the plate's corner, clear of its
     // status and of either neighbour's own cards.
     Anchors {
