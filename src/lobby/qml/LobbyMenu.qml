@@ -9,8 +9,8 @@ SideDrawer {
         x: 8; y: 100
 
         MenuEntry { objectName: "profilePageButton"; iconName: "user"; text: qsTr("^profile") }
-        MenuEntry { objectName: "Button_ProfilePicutre"; iconName: "emoji"; text: qsTr("^change_picture") }
-        MenuEntry { objectName: "changeNameButton"; iconName: "gear"; text: qsTr("^choose_username") }
+        MenuEntry { objectName: "Button_ProfilePicutre"; iconName: "portrait"; text: qsTr("^change_picture") }
+        MenuEntry { objectName: "changeNameButton"; iconName: "rename"; text: qsTr("^choose_username") }
         MenuEntry { objectName: "historyPageButton"; iconName: "history"; text: qsTr("^game_history") }
         MenuEntry { objectName: "jackpotPageButton"; iconName: "trophy"; text: qsTr("^jackpot") }
         MenuEntry { objectName: "tutorialPageButton"; iconName: "help"; text: qsTr("^tutorial") }
