@@ -12,7 +12,7 @@ void MainClientEntry::InstallBindings() {
 
     _identity.Construct();
     _rooms.Construct(_session, _joinRoomModule);
-    _gameTabs.Construct(_rooms);
+    _gameTabs.Construct(_rooms, SceneParams::GameType);
     _refresh.Construct(_session, _rooms);
     _sitInDialog.Construct(_session, _joinRoomModule);
     _playNow.Construct(_sitInDialog, _rooms);

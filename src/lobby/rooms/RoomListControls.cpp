@@ -1,5 +1,7 @@
 #include "lobby/rooms/RoomListControls.h"
 
+#include "engine/platform/Localization.h"
+#include "lobby/Games.h"
 #include "lobby/join/SitInDialogController.h"
 
 namespace Nimbra {
@@ -12,14 +14,27 @@ void RefreshButtonController::Construct(const MainClient::UserSession& userSessi
     });
 }
 
-void Admin::TopBarGamesViewController::Construct(RoomScrollerController2& rooms) {
+void Admin::TopBarGamesViewController::Construct(RoomScrollerController2& rooms, GameType chosen) {
     using enum GameType;
-    for (const GameType game : {Poker, CapsaPlayer, CapsaDealer, DominoPlayer, DominoDealer, BigTwo, Ceme, CemeAdu}) {
-        Button& tab = _tabs.emplace_back(*this, "Button_" + MainClient::GameName(game));
-        tab.OnClick.Subscribe(*this, [&rooms, game] { rooms.ReloadRoomListFromMaster(game); });
-        rooms.CurrentGameType().Subscribe(*this,
-                                          [&tab, game](GameType shown) { tab.Set("highlighted", shown == game); });
-    }
+    constexpr std::array tabGames{Poker, CapsaPlayer, CapsaDealer, DominoPlayer, DominoDealer, BigTwo, Ceme, CemeAdu};
+    for (const GameType game : tabGames)
+        AddTab(_tabs.emplace_back(*this, "Button_" + MainClient::GameName(game)), game, rooms);
+
+    const MainClient::GameInfo* info = MainClient::FindGame(chosen);
+    const bool hasTab = !info || std::ranges::find(tabGames, chosen) != tabGames.end();
+    _chosenGameTab.SetShown(!hasTab);
+    if (hasTab)
+        return;
+    _chosenGameTab.Set("game", QString(info->Name));
+    const auto showTitle = [this, info] { _chosenGameTab.SetText(Tr(info->TitleKey)); };
+    Localization::Instance().OnLanguageChanged.Subscribe(*this, showTitle);
+    showTitle();
+    AddTab(_chosenGameTab, chosen, rooms);
+}
+
+void Admin::TopBarGamesViewController::AddTab(Button& tab, GameType game, RoomScrollerController2& rooms) {
+    tab.OnClick.Subscribe(*this, [&rooms, game] { rooms.ReloadRoomListFromMaster(game); });
+    rooms.CurrentGameType().Subscribe(*this, [&tab, game](GameType shown) { tab.Set("highlighted", shown == game); });
 }
 
 namespace MainClient {

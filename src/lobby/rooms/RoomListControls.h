@@ -17,14 +17,18 @@ private:
 
 namespace Admin {
 
-/// The tabs that switch the room list to one of the eight most played games.
+/// The tabs that switch the room list to one of the eight most played games. A game chosen from the others has a
+/// tab of its own at the top, so that the game the player came for is always in sight.
 class TopBarGamesViewController : public Component {
 public:
     using Component::Component;
-    void Construct(MainClient::RoomScrollerController2& rooms);
+    void Construct(MainClient::RoomScrollerController2& rooms, GameType chosen);
 
 private:
+    void AddTab(Button& tab, GameType game, MainClient::RoomScrollerController2& rooms);
+
     std::deque<Button> _tabs;
+    Button _chosenGameTab{*this, "chosenGameTab"};
 };
 
 } // namespace Admin
