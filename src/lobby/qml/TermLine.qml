@@ -9,11 +9,12 @@ Rectangle {
     property alias amountName: amount.objectName
     property alias noteName: note.objectName
 
-    height: note.text === "" ? 84 : 118
+    height: note.text === "" ? 84 : 130
     radius: Theme.radius
     color: Theme.surfaceRaised
 
     Caption { id: caption; x: 8; y: 4; width: parent.width - 2 * x; height: 36; color: Theme.textMuted; font.pixelSize: Theme.fontSmall }
     Caption { id: amount; x: 8; y: 40; width: parent.width - 2 * x; height: 40; font.bold: true; text: "0" }
-    Caption { id: note; x: 8; y: 76; width: parent.width - 2 * x; height: 38; visible: text !== ""; color: Theme.textMuted; font.pixelSize: Theme.fontSmall }
+    // As large as the amount that it names, below it and clear of it.
+    Caption { id: note; x: 8; y: 84; width: parent.width - 2 * x; height: 42; visible: text !== ""; color: Theme.textMuted }
 }
