@@ -1,8 +1,11 @@
 #include "engine/platform/Localization.h"
 #include "framework/packets/ValuePackets.h"
 #include "lobby/LobbyFixture.h"
+#include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
+#include "support/LayoutItems.h"
 
+#include <QFile>
 #include <QFont>
 #include <QQuickItem>
 
@@ -34,6 +37,66 @@ TEST(Lobby, AsksInOrderAndFollowsOnlyTheChosenServersWallet) {
     EXPECT_FALSE(lobby.IsShown("ProgressiveJPUI"));
     lobby.Push(Pushed::GetDailyLogin, 1500);
     EXPECT_TRUE(lobby.Sees(Tr("^daily_bonus", {"1,500"})));
+}
+
+/// The game that the player chose is in sight in the side bar, and the one marked, whether or not it is among the eight
+/// that always have a tab; a tab of its own takes the player back to it.
+TEST(Lobby, TheChosenGamesTabIsInSightAndMarked) {
+    const std::tuple<GameType, const char*, const char*> cases[] = {
+        {Ceme, "Button_Ceme", "^bandar_ceme"},
+        {BigTwo, "Button_BigTwo", "^big_two"},
+        {BandarSakong, "chosenGameTab", "^sakong"},
+        {ThreeCardPokerDealer, "chosenGameTab", "^3c_poker_dealer"}};
+    for (const auto& [game, tab, title] : cases) {
+        SCOPED_TRACE(MainClient::GameName(game).toStdString());
+        ScriptedLobby lobby(game);
+        lobby.AnswerRooms({});
+        const auto marked = [&lobby] {
+            QStringList tabs;
+            for (const QQuickItem* item : lobby.Find("gameTabs").Item()->childItems()) {
+                if (item->isVisible() && item->property("highlighted").toBool())
+                    tabs += item->objectName();
+            }
+            return tabs;
+        };
+        EXPECT_THAT(marked(), ElementsAre(tab));
+        EXPECT_EQ(lobby.Text(QString(tab)), Tr(title));
+        EXPECT_EQ(lobby.IsShown("chosenGameTab"), QString(tab) == "chosenGameTab");
+        const QQuickItem& item = *lobby.Find(tab).Item();
+        const QRectF place = item.mapRectToItem(lobby.Find("gameTabs").Item()->parentItem(), item.boundingRect());
+        EXPECT_TRUE(QRectF(0, 0, 1280, 720).contains(place)) << place.y() << " " << place.bottom();
+
+        lobby.Tap("Button_Poker");
+        lobby.AnswerRooms({});
+        EXPECT_THAT(marked(), ElementsAre("Button_Poker"));
+        lobby.Tap(tab);
+        EXPECT_EQ(lobby.LastSent(Asked::LobbyRetrieveRoomList).Read<LobbyRetrieveRoomListPacket>().gameType, game);
+        lobby.AnswerRooms({});
+        EXPECT_THAT(marked(), ElementsAre(tab));
+    }
+}
+
+/// Each line of the menu has a picture that says what it does, and no two share one.
+TEST(Lobby, EachLineOfTheMenuHasItsOwnPicture) {
+    ScriptedLobby lobby;
+    lobby.AnswerRooms({Monaco});
+    lobby.Tap("menuButton");
+    lobby.Pass(0.3s);
+    QMap<QString, QString> pictures;
+    for (QQuickItem* line : Descendants(*lobby.Find("menuDrawer").Item())) {
+        if (!Layout::IsA(*line, "MenuEntry") || !CanBeSeen(*line))
+            continue;
+        for (const QQuickItem* part : line->childItems()) {
+            if (const QString picture = Layout::PictureOf(*part); !picture.isEmpty())
+                pictures[line->objectName()] = picture;
+        }
+    }
+    EXPECT_EQ(pictures.size(), 9);
+    EXPECT_EQ(QSet<QString>(pictures.cbegin(), pictures.cend()).size(), pictures.size()) << "a picture twice";
+    EXPECT_EQ(pictures["Button_ProfilePicutre"], "icons/portrait");
+    EXPECT_EQ(pictures["changeNameButton"], "icons/rename");
+    for (const QString& picture : pictures)
+        EXPECT_TRUE(QFile::exists(":/art/" + picture + ".svg")) << picture.toStdString();
 }
 
 TEST(Lobby, AFailedOrLateListNeverShowsAnotherGamesRoomsAndKeepsTheConnection) {
@@ -69,6 +132,49 @@ TEST(Lobby, OfTenThousandRoomsOnlyTheVisibleRowsExist) {
     lobby.Drag("roomList", {0, 300});
     EXPECT_LE(lobby.Find("roomList/listRows").Children().size(), 12U);
     EXPECT_TRUE(lobby.Sees("Monaco 9"));
+}
+
+/// The room list takes the height of the screen between its bars, and a short list is ruled down to the foot of its
+/// panel, so that the panel is never half bare.
+TEST(Lobby, TheRoomListFillsItsPanelAtEveryShapeOfScreen) {
+    ScriptedLobby lobby;
+    const auto rowsInSight = [&lobby](const char* name) {
+        const QRectF list = CanvasRect(*lobby.Find("roomList").Item());
+        double lowest = list.top();
+        int count = 0;
+        for (const QQuickItem* item : Descendants(*lobby.Find("roomPanel").Item())) {
+            const QRectF box = CanvasRect(*item);
+            if (item->objectName() == name && CanBeSeen(*item) && list.contains(box)) {
+                ++count;
+                lowest = std::max(lowest, box.bottom());
+            }
+        }
+        return std::pair{count, list.bottom() - lowest};
+    };
+    // The screen's shape, and how many rows of a long list are in sight there.
+    const std::tuple<QSize, int> screens[] = {{{1280, 720}, 6}, {{800, 360}, 6}, {{1024, 768}, 9}};
+
+    lobby.AnswerRooms({RoomOf(Poker, "Monaco", PokerProperties, 3, 1), RoomOf(Poker, "Bali", PokerProperties, 3, 2),
+                       RoomOf(Poker, "Rio", PokerProperties, 3, 3)});
+    for (const auto& [screen, rows] : screens) {
+        lobby.Resize(screen);
+        const int shown = rowsInSight("roomRow").first;
+        const auto [ruled, bareBelowRuling] = rowsInSight("emptyRowStripe");
+        EXPECT_EQ(shown, 3) << screen.width();
+        EXPECT_GE(ruled, (rows - 3) / 2) << screen.width();
+        EXPECT_LE(bareBelowRuling, 65) << screen.width() << ": the panel is bare below the rooms";
+    }
+
+    std::vector<GameServerInformationPacket> many;
+    for (int id = 1; id <= 20; ++id)
+        many.push_back(RoomOf(Poker, QString("Monaco %1").arg(id), PokerProperties, 3, id));
+    lobby.Tap("Button_Refresh");
+    lobby.AnswerRooms(many);
+    for (const auto& [screen, rows] : screens) {
+        lobby.Resize(screen);
+        EXPECT_EQ(rowsInSight("roomRow").first, rows) << screen.width();
+        EXPECT_EQ(rowsInSight("emptyRowStripe").first, 0) << screen.width();
+    }
 }
 
 TEST(Lobby, EveryRefusalOfASeatEndsInItsDialog) {
@@ -159,10 +265,16 @@ TEST(Lobby, TheListsAndTheBuyInReadInEveryLanguage) {
         EXPECT_EQ(lobby.Text("Text1"), "10,000 / 100,000");
         EXPECT_TRUE(lobby.IsShown("Note1"));
         EXPECT_EQ(lobby.Text("Note1"), Tr("^buy_in_player_banker"));
+        // The names read as large as body text, clear below the amount and inside its tile, at every size.
         const QQuickItem& amount = *lobby.Find("Text1").Item();
         const QQuickItem& note = *lobby.Find("Note1").Item();
-        EXPECT_GE(note.mapRectToScene(note.boundingRect()).top(),
-                  amount.mapRectToScene(amount.boundingRect()).bottom() - 4);
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            lobby.Resize(screen);
+            EXPECT_GE(Layout::FontSizeOf(note), 24) << screen.width();
+            const QRectF noteBox = note.mapRectToItem(note.parentItem(), note.boundingRect());
+            EXPECT_GE(noteBox.top(), amount.mapRectToItem(note.parentItem(), amount.boundingRect()).bottom());
+            EXPECT_LE(noteBox.bottom(), note.parentItem()->height());
+        }
         lobby.Resize({1280, 720});
         lobby.Screenshot("lobby/sakong-buy-in-" + LanguageCode(language));
         Localization::Instance().SetLanguage(Language::EN);
