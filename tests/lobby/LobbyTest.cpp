@@ -228,6 +228,29 @@ TEST(Lobby, ThePlayNowListClosesBehindWhatItsChoiceOpens) {
     EXPECT_TRUE(lobby.IsShown("playNowRow")) << "it opens again";
     lobby.Push(Pushed::AskPlayer, std::int32_t(GameType::Ceme));
     expectAloneOnScreen("waitingListPopUp");
+    lobby.Tap("declineButton");
+
+    // A quick seat: the list is gone while the master is asked, as the joining dialog shows.
+    lobby.Tap("Button_PlayNowDropdown");
+    lobby.Tap("playNowRow");
+    lobby.Tap("Button_ConfirmSitIn");
+    expectAloneOnScreen("Dialog_JoiningRoom");
+    lobby.Answer(ResponseStatus::Failed, "InQueued");
+    expectAloneOnScreen("generalDialog");
+    lobby.Tap("generalDialog/okButton");
+}
+
+TEST(Lobby, ThePlayNowListClosesBehindTheBankersQueue) {
+    ScriptedLobby lobby(Ceme);
+    lobby.AnswerRooms({RoomOf(Ceme, "Bali", "g=10 a=1 b=5 c=100 d=1 e=1 f=2")});
+    lobby.Push(Pushed::UpdateCemeWaitingList, WaitingListPacket{{{1, "Budi", 2'500'000}, {2, "Tester", 1'000'000}}});
+    lobby.Tap("Button_PlayNowDropdown");
+    lobby.Tap("waitingListButton");
+    EXPECT_TRUE(lobby.IsShown("waitingListPanel"));
+    EXPECT_FALSE(lobby.IsShown("Image_DropdownList")) << "behind the queue";
+    lobby.Tap("closeWaitingListButton");
+    EXPECT_FALSE(lobby.IsShown("waitingListPanel"));
+    EXPECT_FALSE(lobby.IsShown("Image_DropdownList"));
 }
 
 /// The room list, the play-now list and the buy-in dialog read at every size, in every language: no text under 20

@@ -39,6 +39,8 @@ void DealerWaitingLists::TogglePanel(GameType gameType) {
     _panelGame = gameType;
     _panel.SetShown(!_panel.IsShown());
     ShowQueue();
+    if (_panel.IsShown())
+        OnShown.Raise();
 }
 
 void DealerWaitingLists::WaitingListJoin(GameType gameType) {
@@ -84,7 +86,7 @@ void DealerWaitingLists::ShowPopUp(GameType gameType) {
         WaitingListCancel(gameType);
         popUp.Despawn();
     });
-    OnPopUpShown.Raise();
+    OnShown.Raise();
 }
 
 } // namespace Nimbra::MainClient

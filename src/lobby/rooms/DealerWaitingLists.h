@@ -22,8 +22,8 @@ public:
     void WaitingListJoin(GameType gameType);
     void WaitingListCancel(GameType gameType);
 
-    /// The master has offered the dealer's seat, and its pop-up is shown.
-    Event<> OnPopUpShown;
+    /// A queue has opened, or the master has offered the dealer's seat and its pop-up is shown.
+    Event<> OnShown;
 
 private:
     struct DealerWaitingListInfo : Component {

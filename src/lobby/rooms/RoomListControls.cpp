@@ -54,8 +54,8 @@ void PlayNowButtonController::Construct(SitInDialogController& sitInDialogContro
     };
     SetSource({.Game = [&rooms] { return rooms.CurrentGameType().Get(); }, .Entries = entries});
 
-    // The master's offer of a dealer's seat closes it too.
-    rooms.WaitingLists().OnPopUpShown.Subscribe(*this, [this] { HidePlayNowDropdown(); });
+    // A dealer's queue, or the master's offer of a dealer's seat, closes it too.
+    rooms.WaitingLists().OnShown.Subscribe(*this, [this] { HidePlayNowDropdown(); });
     rooms.OnStartFilterRoomViewByRank.Subscribe(*this, [this] {
         SetButtonShown(false);
         HidePlayNowDropdown();
