@@ -1,7 +1,8 @@
 """The domino table's sound button in its six looks, and its prize button in each language, normal and pressed.
 
 They look as the other tables' bars do: the sound button as a round icon button, the prize button as the jackpot's
-pill, dark with a gold rim and a trophy before the word.
+pill, dark with a gold rim and a trophy before the word; since it holds no amount, a chevron after the word says that
+it opens the prize list (down), or closes it (up, pressed).
 
 The prize button's words are drawn from Noto Sans outlines (python3-fonttools), so the pictures need no font at run
 time. Only making them anew needs the fonts and fontTools.
@@ -17,8 +18,8 @@ CJK = FONTS + "opentype/noto/NotoSansCJK-Bold.ttc"
 
 # The button's word, as the language table has it ("^jackpot").
 WORDS = {"en": "JACKPOT", "id": "JACKPOT", "cn": "奖池", "th": "แจ็กพอต", "vn": "JACKPOT", "pt": "JACKPOT"}
-# The widest that a word may be, beside the trophy; a longer one is drawn smaller.
-ROOM = 230
+# The widest that a word may be, between the trophy and the chevron; a longer one is drawn smaller.
+ROOM = 200
 # The look's colours, as the scene's theme has them.
 SURFACE_RAISED, SURFACE_SUNKEN, OUTLINE, TEXT = "#222e3f", "#0b111a", "#35455c", "#f4f1e9"
 
@@ -62,7 +63,8 @@ def _prize(fonts, word, pressed):
     return [
         rect(-173.6, -40.6, 347.2, 81.2, 40.6, fill, **edge(rim, 2.8)),
         place(line(STROKED["trophy"], rim, 2.2), x=-158, y=-21, scale=1.75),
-        path(_outline(fonts, word, 36), GOLD_LIGHT if not pressed else GOLD, transform="translate(24 0)"),
+        path(_outline(fonts, word, 36), GOLD_LIGHT if not pressed else GOLD, transform="translate(8 0)"),
+        place(line(STROKED["up" if pressed else "down"], rim, 2.6), x=118, y=-18, scale=1.5),
     ]
 
 

@@ -1301,7 +1301,8 @@ TEST_F(BankerWire, TheChipBarAndTheNoticeKeepClear) {
 }
 
 /// With every seat taken and dealt, at both kinds of table and on both screens, no seat's tiles or cards cover another
-/// seat, another seat's tiles or cards, or the player's own hand.
+/// seat, another seat's tiles or cards, or the player's own hand, and each hand's name ends on the felt, above the
+/// rail under the bottom seats.
 TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
     for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
         Join(true, game);
@@ -1330,6 +1331,9 @@ TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
             Resize(screen);
             const QRectF own = OnScreen(Find("cardBlockLeft")).united(OnScreen(Find("cardBlockRight")));
+            double lowestPlate = 0;
+            for (int seat = 0; seat < 8; ++seat)
+                lowestPlate = std::max(lowestPlate, OnScreen(seatPart(seat, "profile")).bottom());
             for (int seat = 0; seat < 8; ++seat) {
                 ASSERT_EQ(seatPart(seat, "cardHolder").Children().size(), static_cast<std::size_t>(dealt)) << seat;
                 // The player's own seat leaves its place for tiles empty while the own hand lies at the bottom.
@@ -1339,6 +1343,12 @@ TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
                 EXPECT_FALSE(cards.intersects(own)) << seat;
                 const Node hint = seatPart(seat, "handRank");
                 if (hint.IsShown()) {
+                    // Where its lines are drawn in its box: from the top, or up from the bottom.
+                    const QRectF box = OnScreen(hint);
+                    const double lines = hint.Get("contentHeight").toDouble() * box.height() / hint.Item()->height();
+                    const bool fromBottom = hint.Get("verticalAlignment").toInt() == Qt::AlignBottom;
+                    EXPECT_LE(fromBottom ? box.bottom() : box.top() + lines, lowestPlate)
+                        << "the name of the hand of " << seat << " runs onto the rail";
                     for (int other = 0; other < 8; ++other) {
                         EXPECT_FALSE(other != seat && OnScreen(hint).intersects(OnScreen(seatPart(other, "profile"))))
                             << "the hand of " << seat << " over " << other;

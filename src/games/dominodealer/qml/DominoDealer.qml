@@ -41,7 +41,7 @@ DominoFrame {
         SeatPlace { resultSide: -1; resultY: 34; cx: 180; cy: 185; tilesX: 10; tilesY: 135; chipsX: -118; chipsY: 85 },
         SeatPlace { resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -150; tilesY: -5; chipsX: -164; chipsY: 82 },
         SeatPlace { resultY: 146; cx: 555; cy: 0; tilesX: -table.sideTiles; tilesY: -22; chipsX: -table.sideBet; chipsY: 13; layer: 1 },
-        SeatPlace { resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: 10; chipsX: -214; chipsY: -70 },
+        SeatPlace { resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: -4; chipsX: -214; chipsY: -86; rankWidth: table.lowRankWidth },
         // The player's own place: with the own hand at the bottom, its result stands right of the picture, before
         // the hand, and its bet right after the hand, in the row of the player's own things, apart from every other
         // seat's.
@@ -53,9 +53,10 @@ DominoFrame {
             cx: table.ownX
             cy: -165
             tilesX: 165
-            tilesY: 10
+            tilesY: -4
             chipsX: 214
-            chipsY: -70
+            chipsY: -86
+            rankWidth: table.lowRankWidth
             handChipsX: table.ownHandGap + table.handWidth + 45
             handChipsY: -16
         },
@@ -70,6 +71,9 @@ DominoFrame {
     // From the own seat's centre to the own hand's left edge: the plate's half, and room for its result beside the
     // picture.
     readonly property real ownHandGap: 74 + 110
+    // A bottom seat's hand is named on one line under its cards, which stand just high enough for it to end above
+    // the rail; its bet stands over them.
+    readonly property real lowRankWidth: 300
 
     DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
     DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }

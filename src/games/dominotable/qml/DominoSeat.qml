@@ -168,7 +168,7 @@ Place {
         // Under the cards, or over them where they lie above the seat's picture or at the bottom.
         y: seat.handAtBottom ? seat.handTop.y - height : seat.tilesAbove ? hiddenRow.y - height - 2 : hiddenRow.y + hiddenRow.height + 2
         // A long name takes a second line rather than the neighbours' room.
-        width: Math.max(seat.handAtBottom && seat.handPlace ? seat.handPlace.width : hiddenRow.width + 20, 150)
+        width: Math.max(seat.handAtBottom && seat.handPlace ? seat.handPlace.width : hiddenRow.width + 20, seat.place ? seat.place.rankWidth : 150)
         height: 64
         verticalAlignment: seat.tilesAbove || seat.handAtBottom ? Text.AlignBottom : Text.AlignTop
         wrapMode: Text.Wrap

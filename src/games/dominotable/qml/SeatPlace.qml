@@ -25,4 +25,6 @@ QtObject {
     property int handResultSide: resultSide
     // A seat whose tiles are dealt past another seat's bet is drawn over that seat.
     property real layer: 0
+    // How wide the name of the seat's hand may run under its cards before it takes a second line.
+    property real rankWidth: 150
 }
