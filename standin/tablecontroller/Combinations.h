@@ -3,6 +3,10 @@
 #include "games/capsa/rules/HandEvaluator.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace Nimbra::StandIn {
 
