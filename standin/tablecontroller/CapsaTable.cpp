@@ -30,11 +30,7 @@ TableController::RoomRules RulesOf(const RoomInfo& room) {
 
 /// Takes the best five cards out of `cards`.
 Cards TakeBestFive(Cards& cards) {
-    HandValue best;
-    for (const Cards& five : Combinations(cards, 5)) {
-        if (HandValue value(five); value.Beats(best))
-            best = std::move(value);
-    }
+    const HandValue best = BestFive(cards);
     std::erase_if(cards, [&](Capsa::Card card) { return std::ranges::binary_search(best.highlightCard, card); });
     return best.highlightCard;
 }

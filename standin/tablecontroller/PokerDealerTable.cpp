@@ -62,15 +62,6 @@ std::vector<RoomPreset> PokerDealerRooms(const QString& agent) {
 
 } // namespace
 
-Capsa::HandValue BestFive(const Cards& cards) {
-    Capsa::HandValue best;
-    for (const Cards& five : Combinations(cards, 5)) {
-        if (Capsa::HandValue value(five); value.Beats(best))
-            best = std::move(value);
-    }
-    return best;
-}
-
 std::pair<std::int32_t, int> BonusOf(const Cards& two) {
     if (two.size() != 2)
         return {0, 0};

@@ -36,8 +36,6 @@ private:
     std::int32_t _gameId = 1000;
 };
 
-/// The best five of the cards.
-Capsa::HandValue BestFive(const TableController::Cards& cards);
 /// The bonus code of two cards, or 0, and what it pays for each unit of the price.
 std::pair<std::int32_t, int> BonusOf(const TableController::Cards& twoCards);
 

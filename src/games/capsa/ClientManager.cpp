@@ -126,7 +126,7 @@ void ClientManager::OpenCard() {
 }
 
 void ClientManager::AssignTembusAnimation(int seatNumber, int seatTarget) {
-    seat[seatNumber].TembusAnimation(seat[seatTarget]);
+    seat[seatNumber].TembusAnimation(seatTarget, seat[seatTarget]);
 }
 
 void ClientManager::ScoringResult(int seatNumber, const Decimal& betAmount, std::int32_t score, bool isWon) {

@@ -404,22 +404,32 @@ TEST_F(CapsaTable, TheNextRoundShowsItsOwnCards) {
 }
 
 /// While a shoot plays, its ribbon stands in the shooter's status slot and its sight and hit pass under the seats, so
-/// that no name, money, picture or card is covered, at either side of the table and along it.
+/// that no name, money, picture or card is covered, at either side of the table and along it. The same shoot played
+/// again aims and hits as it did the first time.
 TEST_F(CapsaTable, AShootCoversNoSeat) {
     JoinPlayerRoom();
     for (int seat = 0; seat < 4; ++seat)
         ShowHands(seat);
     Push(10027);
     Pass(2.5s);
-    for (const auto& [shooter, target] : {std::pair{0, 1}, {1, 0}, {2, 3}, {3, 2}, {0, 3}, {1, 2}}) {
+    for (const auto& [shooter, target] : {std::pair{0, 1}, {1, 0}, {2, 3}, {3, 2}, {0, 3}, {1, 2}, {0, 1}}) {
         SCOPED_TRACE(testing::Message() << "seat " << shooter << " shoots at seat " << target);
         Push(10028, Packets::DoubleInt32Packet{shooter, target});
         const QString seat = QString("seat%1/").arg(shooter);
         for (const auto moment : {0.6s, 0.7s}) {
             Pass(moment);
             ASSERT_TRUE(IsShown("shootBanner"));
+            const bool isAiming = moment == 0.6s;
+            ASSERT_EQ(FindAllVisible("sight").size(), isAiming ? 1 : 0);
+            ASSERT_EQ(FindAllVisible("hit").size(), isAiming ? 0 : 1);
+            if (!isAiming) {
+                const Node hit = FindAllVisible("hit").front();
+                EXPECT_GT(hit.Alpha(), 0.8);
+                EXPECT_GT(hit.Scale(), 0.9);
+                EXPECT_LT(Distance(hit.WorldPosition(), Find(QString("seat%1").arg(target)).WorldPosition()), 1);
+            }
             EXPECT_LT(Distance(Find("shootBanner").WorldPosition(), Find(seat + "reservedText").WorldPosition()), 1);
-            EXPECT_EQ(SeatLayoutFaults(*this, false, {"Bali"}), "") << (moment == 0.6s ? "aiming" : "at the hit");
+            EXPECT_EQ(SeatLayoutFaults(*this, false, {"Bali"}), "") << (isAiming ? "aiming" : "at the hit");
             Resize({1280, 720});
         }
         Screenshot(QString("capsa/shoot-%1-%2").arg(shooter).arg(target));

@@ -13,14 +13,47 @@ FamilyTable {
     logoY: 2
     chatEnabled: !betting.visible
 
-    // Where a seat's shoot plays: above the felt, below every seat.
-    Item { objectName: "shootLayer"; anchors.fill: parent }
+    // Where a seat's shoot plays: above the felt, below every seat. Each seat has one at every seat, its own unused.
+    Item {
+        objectName: "shootLayer"
+        anchors.fill: parent
+
+        Repeater {
+            model: 4
+
+            Item {
+                required property int index
+
+                objectName: "seat" + index + "Shoots"
+                anchors.fill: parent
+
+                Repeater {
+                    model: 4
+
+                    ShootEffect { visible: false }
+                }
+            }
+        }
+    }
 
     CapsaSeat { objectName: "seat0"; cx: 552; cy: 170; showsCards: !board.visible }
     CapsaSeat { objectName: "seat1"; cx: 552; cy: -94; showsCards: !board.visible }
     CapsaSeat { objectName: "seat2"; cx: -552; cy: -94; showsCards: !board.visible }
     CapsaSeat { objectName: "seat3"; cx: -552; cy: 170; showsCards: !board.visible }
 
-    BettingPanel { id: betting; anchors.fill: table.screenArea; z: 10 }
-    CardCupboard { id: board; z: 30; bandBottom: table.screenBottom }
+    // The betting panel and the board come and go each round. Each is alone in an item that stays, so that neither
+    // moves the rest of the table: when a child is shown or hidden, Qt takes the drawing of each later sibling out of
+    // the scene graph and puts it back.
+    Item {
+        anchors.fill: table.screenArea
+        z: 10
+
+        BettingPanel { id: betting; anchors.fill: parent }
+    }
+    Item {
+        anchors.fill: parent
+        z: 30
+
+        CardCupboard { id: board; bandBottom: table.screenBottom }
+    }
 }

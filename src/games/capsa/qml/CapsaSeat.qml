@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Nimbra.Capsa
 import Nimbra.Engine
 import Nimbra.Framework
 import Nimbra.TableController
@@ -144,10 +143,4 @@ FamilySeat {
 
     Item { id: winMark; objectName: "winMark"; visible: false }
     Item { id: loseMark; objectName: "loseMark"; visible: false }
-
-    Template {
-        objectName: "tembusTemplate"
-
-        ShootEffect {}
-    }
 }

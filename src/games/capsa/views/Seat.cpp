@@ -6,8 +6,9 @@
 namespace Nimbra::Capsa {
 
 Seat::Seat(Component& parent, const QString& path, TableController::TableManager& table)
-    : SeatView(parent, path, table), _arrangement(*this, table.audioSource), _shootAudio(table.Services.Audio),
-      _shootLayer(parent, "shootLayer") {
+    : SeatView(parent, path, table), _arrangement(*this, table.audioSource), _shootAudio(table.Services.Audio) {
+    for (const Node& shoot : Node(parent, "shootLayer/" + path + "Shoots").Children())
+        _shoots.emplace_back(*this, shoot);
     _arrangement.OnRowShown.Subscribe(*this, &Seat::ShowRank);
     for (int index = 0; index < _challengeButtons.Count(); ++index)
         _challengeButtons[index].OnClick.Subscribe(*this, [this, index] { OnChallenge.Raise(index); });
@@ -63,22 +64,24 @@ void Seat::ClearSideBets() {
 }
 
 void Seat::InstantiateClosedCards() {
-    Set("showsBacks", true);
+    SetIfChanged("showsBacks", true);
 }
 
 void Seat::ShowRank(std::size_t row, const QString& rankKey) {
     const Node& badge = _handRanks[static_cast<int>(Rows.size() - 1 - row)];
-    badge.Set("text", TrIfKey(rankKey));
+    // A rank that the badge showed before is laid out already.
+    badge.SetIfChanged("text", TrIfKey(rankKey));
     badge.Show();
 }
 
 void Seat::RemoveCards() {
     _arrangement.RemoveCards();
-    Set("showsBacks", false);
+    SetIfChanged("showsBacks", false);
 }
 
-void Seat::TembusAnimation(const Seat& target) {
-    _shoots.Spawn(_shootLayer)->Play(StatusPlace(), WorldPosition(), target.WorldPosition(), &_shootAudio);
+void Seat::TembusAnimation(int targetNumber, const Seat& target) {
+    _shoots.at(static_cast<std::size_t>(targetNumber))
+        .Start(StatusPlace(), WorldPosition(), target.WorldPosition(), _shootAudio);
 }
 
 void Seat::Restart() {

@@ -5,6 +5,8 @@
 #include "games/tablecontroller/views/ArrangementView.h"
 #include "games/tablecontroller/views/SeatView.h"
 
+#include <deque>
+
 namespace Nimbra::Capsa {
 
 /// A place at the Capsa table: its bet, its side bets, its thirteen cards and their reveal.
@@ -31,7 +33,7 @@ public:
     void Reveal() { _round.Add(_arrangement.Reveal()); }
     void RemoveCards();
 
-    void TembusAnimation(const Seat& target);
+    void TembusAnimation(int targetNumber, const Seat& target);
     void ShowMark(bool isWin) { (isWin ? _winMark : _loseMark).Show(); }
     void Redraw() override;
     void Restart() override;
@@ -51,11 +53,11 @@ private:
     Numbered<Node> _handRanks{*this, "handRank"};
     Node _winMark{*this, "winMark"};
     Node _loseMark{*this, "loseMark"};
-    Template<Shoot> _shoots{*this, "tembusTemplate"};
     /// The shoot is heard even when the table's sounds are muted.
     AudioSource _shootAudio;
-    /// Under every seat, so that the hit lies behind the target's plate.
-    Node _shootLayer;
+    /// At each seat, by its number, under every seat, so that the hit lies behind the target's plate. Made with the
+    /// scene, since making one in the frame of the shoot would hold that frame up.
+    std::deque<Shoot> _shoots;
 };
 
 } // namespace Nimbra::Capsa
