@@ -5,9 +5,11 @@
 #include <QLineF>
 #include <QQuickItem>
 
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Nimbra::Testing {
@@ -93,6 +95,25 @@ std::string NearPlates(QQuickItem& seats, std::span<QQuickItem* const> items, do
 
 std::string StatusesAwayFromTheirSeats(QQuickItem& seats) {
     return ItemsAwayFromTheirSeats(seats, [](const QString& name) { return name.startsWith("Status_"); });
+}
+
+std::string StatusesSideBySide(QQuickItem& seats, double apart) {
+    std::vector<std::pair<QString, QRectF>> statuses;
+    for (QQuickItem* seat : ShownSeats(seats)) {
+        for (QQuickItem* status : Descendants(*seat)) {
+            if (status->objectName().startsWith("Status_") && CanBeSeen(*status))
+                statuses.emplace_back(seat->objectName() + "/" + status->objectName(), CanvasRect(*status));
+        }
+    }
+    QStringList faults;
+    for (auto one = statuses.begin(); one != statuses.end(); ++one) {
+        for (auto other = std::next(one); other != statuses.end(); ++other) {
+            const bool sameSeat = one->first.section('/', 0, 0) == other->first.section('/', 0, 0);
+            if (const double gap = Gap(one->second, other->second); !sameSeat && gap < apart)
+                faults << QString("%1 and %2: %3 apart").arg(one->first, other->first).arg(gap);
+        }
+    }
+    return faults.join(QChar('\n')).toStdString();
 }
 
 std::string ItemsAwayFromTheirSeats(QQuickItem& seats, const std::function<bool(const QString&)>& isOwned) {

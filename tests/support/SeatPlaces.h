@@ -18,6 +18,11 @@ namespace Nimbra::Testing {
 /// "seat0/Status_Raise: beside the plate's width, 4 away".
 std::string StatusesAwayFromTheirSeats(QQuickItem& seats);
 
+/// Each two shown status badges of different seats of `seats` that stand less than `apart` from each other, and so
+/// read as a pair between their plates rather than each as its own seat's. One line a fault, such as
+/// "seat0/Status_Folded and seat1/Status_Folded: 82 apart".
+std::string StatusesSideBySide(QQuickItem& seats, double apart);
+
 /// The same for each shown item under a seat whose name `isOwned` accepts, such as a result or a points pill.
 std::string ItemsAwayFromTheirSeats(QQuickItem& seats, const std::function<bool(const QString&)>& isOwned);
 
