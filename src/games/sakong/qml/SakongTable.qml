@@ -9,9 +9,11 @@ import Nimbra.Room
 RoomTable {
     id: table
 
+    // The two seats beside the banker stand in far enough that the points at the upper sides, beside their cards
+    // towards the centre, are plainly theirs and not the plates' above them.
     readonly property list<point> seatPoints: [
-        Qt.point(0, 182), Qt.point(330, 180), Qt.point(535, 62), Qt.point(515, -118), Qt.point(224, -186),
-        Qt.point(-224, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-330, 180)
+        Qt.point(0, 182), Qt.point(310, 180), Qt.point(535, 62), Qt.point(515, -118), Qt.point(224, -186),
+        Qt.point(-224, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-310, 180)
     ]
 
     objectName: "table"
@@ -28,8 +30,8 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(205, 110), Qt.point(400, 22), Qt.point(380, -110), Qt.point(224, -40),
-            Qt.point(-224, -40), Qt.point(-380, -110), Qt.point(-400, 22), Qt.point(-205, 110)
+            Qt.point(0, 110), Qt.point(185, 110), Qt.point(400, 22), Qt.point(380, -110), Qt.point(224, -40),
+            Qt.point(-224, -40), Qt.point(-380, -110), Qt.point(-400, 22), Qt.point(-185, 110)
         ]
     }
 
@@ -104,9 +106,9 @@ RoomTable {
 
                 // The instance stands on the seat's middle, and its result floats up from the seat's own place,
                 // next to its plate and clear of the picture, the name, the money, the cards and the points: the
-                // banker's beside its plate on the side of its mark, away from its points, rising to its picture
-                // and staying off the countdown below; in the top row beside the cards, outward, where the banker's
-                // neighbours and the seats below them stand close; elsewhere beside the name, towards the felt.
+                // banker's beside its plate, away from its mark and its points, rising to its picture and staying
+                // off the countdown below; in the top row beside the cards, outward, where the banker's neighbours
+                // and the seats below them stand close; elsewhere beside the name, towards the felt.
                 readonly property real fromMiddle: x - table.width / 2
                 readonly property bool topRow: y < 250
                 readonly property bool banker: topRow && Math.abs(fromMiddle) < 100
