@@ -585,9 +585,10 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
 }
 
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
-/// seat's side, nearer to its plate than to any other by a clear margin all the way and off the countdown, and lies
-/// over no name, money, card, points or winner's ribbon, at each screen's shape and in the languages whose texts are
-/// longest or drawn in other fonts.
+/// seat's side or under its plate, nearer to its plate than to any other by a clear margin all the way and off the
+/// countdown, no two of them in the gap between two seats that face each other, and lies over no name, money, card,
+/// points or winner's ribbon, at each screen's shape and in the languages whose texts are longest or drawn in other
+/// fonts.
 TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
     constexpr double Margin = 12;
@@ -610,6 +611,7 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                           .toStdString(),
                       "");
             std::set<int> nearest;
+            std::vector<std::pair<QString, QRectF>> owned;
             const std::vector<Node> shown = FindAllVisible("winAmount");
             const QRectF countdown = Testing::CanvasRect(*Find("timer").Item());
             for (const Node& label : shown) {
@@ -619,9 +621,9 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                     return text == (amount > 0 ? "+" : "") + QString::number(amount);
                 });
                 ASSERT_NE(seat, std::end(amounts)) << text.toStdString();
-                EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box,
-                                                    "seat" + QString::number(seat - std::begin(amounts)), Margin),
-                          "")
+                const QString seatName = "seat" + QString::number(seat - std::begin(amounts));
+                owned.emplace_back(seatName, box);
+                EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box, seatName, Margin), "")
                     << text.toStdString() << " at " << floated.count() << " s";
                 EXPECT_GT(Testing::Gap(box, countdown), 0) << text.toStdString() << " over the countdown";
                 std::vector<double> gaps;
@@ -635,6 +637,7 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                 nearest.insert(static_cast<int>(own - gaps.begin()));
             }
             EXPECT_EQ(nearest.size(), shown.size()) << "each seat has its one result beside it";
+            EXPECT_EQ(Testing::SharingTheGapBetween(*Find("seats").Item(), owned), "");
             if (floated < 0.1s) {
                 EXPECT_EQ(shown.size(), 9U);
                 // Reading the layout at each screen's shape lets time pass.
