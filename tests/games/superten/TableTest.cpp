@@ -78,6 +78,16 @@ protected:
     void Seat(int seat, const QString& name, const Decimal& chips) {
         Push(7222, Room::SittingPlayerInfoPacket{seat, name, chips, {}});
     }
+    /// Every seat taken by a long name, the player's at `own`, and every seat dealt in.
+    void FillAndDeal(int own) {
+        Join();
+        for (int seat = 0; seat < 8; ++seat)
+            Seat(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000);
+        Push(7224, Hex("0000000" + std::to_string(own)));
+        Push(0, Hex("00000009 01 01 01 01 01 01 01 01 01"));
+        Push(1, Hex("0C 33"));
+        Pass(1.6s);
+    }
     /// Seats the player at 3 with two others, and deals them in.
     void Deal() {
         Join();
@@ -394,13 +404,7 @@ TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         Localization::Instance().SetLanguage(language);
-        Join();
-        for (int seat = 0; seat < 8; ++seat)
-            Seat(seat, seat == 3 ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000);
-        Push(7224, Hex("00000003"));
-        Push(0, Hex("00000009 01 01 01 01 01 01 01 01 01"));
-        Push(1, Hex("0C 33"));
-        Pass(1.6s);
+        FillAndDeal(3);
         const bool checksEnglish = language != Language::PT;
         for (int seat = 0; seat < 8; ++seat) {
             if (seat != 3)
@@ -495,13 +499,7 @@ TEST_F(SuperTenTable, EachSeatsStatusReadsAsItsOwn) {
         const Language language = std::array{Language::PT, Language::CN, Language::TH}[own % 3];
         SCOPED_TRACE(LanguageCode(language).toStdString() + " at seat " + std::to_string(own));
         Localization::Instance().SetLanguage(language);
-        Join();
-        for (int seat = 0; seat < 8; ++seat)
-            Seat(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000);
-        Push(7224, Hex("0000000" + std::to_string(own)));
-        Push(0, Hex("00000009 01 01 01 01 01 01 01 01 01"));
-        Push(1, Hex("0C 33"));
-        Pass(1.6s);
+        FillAndDeal(own);
         QQuickItem& seats = *Find("seats").Item();
         for (int seat = 0; seat < 8; ++seat) {
             if (seat != own)
@@ -528,13 +526,7 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
     constexpr double Clear = 4;
     for (int own = 0; own < 8; ++own) {
         SCOPED_TRACE("at seat " + std::to_string(own));
-        Join();
-        for (int seat = 0; seat < 8; ++seat)
-            Seat(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000);
-        Push(7224, Hex("0000000" + std::to_string(own)));
-        Push(0, Hex("00000009 01 01 01 01 01 01 01 01 01"));
-        Push(1, Hex("0C 33"));
-        Pass(1.6s);
+        FillAndDeal(own);
         for (int seat = 0; seat < 8; ++seat) {
             Push(11, ActionTurnPacket{seat, 10, 10});
             Push(7228, QString("GLRaise;%1").arg(seat));
@@ -581,13 +573,7 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlac
         const Language language = std::array{Language::PT, Language::CN, Language::TH}[own % 3];
         SCOPED_TRACE(LanguageCode(language).toStdString() + " at seat " + std::to_string(own));
         Localization::Instance().SetLanguage(language);
-        Join();
-        for (int seat = 0; seat < 8; ++seat)
-            Seat(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000);
-        Push(7224, Hex("0000000" + std::to_string(own)));
-        Push(0, Hex("00000009 01 01 01 01 01 01 01 01 01"));
-        Push(1, Hex("0C 33"));
-        Pass(1.6s);
+        FillAndDeal(own);
         const auto check = [&](const char* moment) {
             EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisbon 2"}), "") << moment;
             Resize({1280, 720});

@@ -35,8 +35,8 @@ RoomSeat {
         // The frame of the picture goes with it, or its edge would show round the cards that take its place.
         opacity: seat.pictureHidden ? 0 : 1
     }
-    // The banker's mark takes the place beside its picture: its status stands under its plate, where its result
-    // floats up.
+    // The banker's result rises beside its plate to the place beside its picture: its status stands under its plate
+    // instead.
     statusBelow: bankerMark.visible
     // In the top row a status stands beside the three cards, which reach past the plate's edges.
     statusInset: card3.offset + card3.width / 2 + 4
