@@ -5,9 +5,13 @@
 #include <QLineF>
 #include <QQuickItem>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Nimbra::Testing {
@@ -93,6 +97,58 @@ std::string NearPlates(QQuickItem& seats, std::span<QQuickItem* const> items, do
 
 std::string StatusesAwayFromTheirSeats(QQuickItem& seats) {
     return ItemsAwayFromTheirSeats(seats, [](const QString& name) { return name.startsWith("Status_"); });
+}
+
+std::string StatusesSideBySide(QQuickItem& seats, double apart) {
+    std::vector<std::pair<QString, QRectF>> statuses;
+    for (QQuickItem* seat : ShownSeats(seats)) {
+        for (QQuickItem* status : Descendants(*seat)) {
+            if (status->objectName().startsWith("Status_") && CanBeSeen(*status))
+                statuses.emplace_back(seat->objectName() + "/" + status->objectName(), CanvasRect(*status));
+        }
+    }
+    QStringList faults;
+    for (auto one = statuses.begin(); one != statuses.end(); ++one) {
+        for (auto other = std::next(one); other != statuses.end(); ++other) {
+            const bool sameSeat = one->first.section('/', 0, 0) == other->first.section('/', 0, 0);
+            if (const double gap = Gap(one->second, other->second); !sameSeat && gap < apart)
+                faults << QString("%1 and %2: %3 apart").arg(one->first, other->first).arg(gap);
+        }
+    }
+    return faults.join(QChar('\n')).toStdString();
+}
+
+std::string SharingTheGapBetween(QQuickItem& seats, std::span<const std::pair<QString, QRectF>> owned) {
+    std::map<QString, QRectF> seatRects;
+    for (QQuickItem* seat : ShownSeats(seats))
+        seatRects.emplace(seat->objectName(), CanvasRect(*seat));
+    // The gap between two seats that face each other: between their near edges where they stand apart, and as far as
+    // both reach the other way. Seats that stand apart both ways do not face each other.
+    const auto between = [](const QRectF& one, const QRectF& other) -> std::optional<QRectF> {
+        const bool across = one.right() < other.left() || other.right() < one.left();
+        const bool down = one.bottom() < other.top() || other.bottom() < one.top();
+        if (across == down)
+            return std::nullopt;
+        if (across)
+            return QRectF(QPointF(std::min(one.right(), other.right()), std::max(one.top(), other.top())),
+                          QPointF(std::max(one.left(), other.left()), std::min(one.bottom(), other.bottom())));
+        return QRectF(QPointF(std::max(one.left(), other.left()), std::min(one.bottom(), other.bottom())),
+                      QPointF(std::min(one.right(), other.right()), std::max(one.top(), other.top())));
+    };
+    QStringList faults;
+    for (auto one = owned.begin(); one != owned.end(); ++one) {
+        for (auto other = std::next(one); other != owned.end(); ++other) {
+            if (one->first == other->first || !seatRects.contains(one->first) || !seatRects.contains(other->first))
+                continue;
+            const std::optional<QRectF> gap = between(seatRects[one->first], seatRects[other->first]);
+            if (!gap ||
+                std::ranges::any_of(seatRects, [&gap](const auto& seat) { return gap->intersects(seat.second); }))
+                continue;
+            if (gap->contains(one->second.center()) && gap->contains(other->second.center()))
+                faults << QString("%1's and %2's between their seats").arg(one->first, other->first);
+        }
+    }
+    return faults.join(QChar('\n')).toStdString();
 }
 
 std::string ItemsAwayFromTheirSeats(QQuickItem& seats, const std::function<bool(const QString&)>& isOwned) {

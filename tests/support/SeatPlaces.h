@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QQuickItem;
@@ -17,6 +18,17 @@ namespace Nimbra::Testing {
 /// width, and its centre lie nearer its own plate's centre than any other seat's. One line a fault, such as
 /// "seat0/Status_Raise: beside the plate's width, 4 away".
 std::string StatusesAwayFromTheirSeats(QQuickItem& seats);
+
+/// Each two shown status badges of different seats of `seats` that stand less than `apart` from each other, and so
+/// read as a pair between their plates rather than each as its own seat's. One line a fault, such as
+/// "seat0/Status_Folded and seat1/Status_Folded: 82 apart".
+std::string StatusesSideBySide(QQuickItem& seats, double apart);
+
+/// Each two of `owned` (a seat's name, such as "seat4", and the box of something of that seat's) of two seats that
+/// face each other across or down with no other seat between them, and that both stand in the gap between the two,
+/// where neither reads as one seat's rather than the other's. One line a pair, such as "seat5's and seat4's between
+/// their seats".
+std::string SharingTheGapBetween(QQuickItem& seats, std::span<const std::pair<QString, QRectF>> owned);
 
 /// The same for each shown item under a seat whose name `isOwned` accepts, such as a result or a points pill.
 std::string ItemsAwayFromTheirSeats(QQuickItem& seats, const std::function<bool(const QString&)>& isOwned);

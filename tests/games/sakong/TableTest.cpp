@@ -297,9 +297,10 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
     for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
         Resize(screen);
         const QRectF mark = Testing::CanvasRect(*Find("seat0/bankerFrame").Item());
-        const QRectF name = Testing::CanvasRect(*Find("seat0/nameText").Item());
-        EXPECT_LE(mark.bottom(), name.top()) << "above the name, beside the picture";
-        EXPECT_GE(mark.left(), Testing::CanvasRect(*Find("seat0").Item()).right()) << "outside the seat's cards";
+        const QRectF plate = Testing::PlateOf(*Find("seat0").Item());
+        EXPECT_LE(Testing::Gap(mark, plate), 8) << "at the banker's plate";
+        EXPECT_TRUE(mark.center().y() > plate.top() && mark.center().y() < plate.bottom())
+            << "level with the name and the money";
         for (int seat = 1; seat < 9; ++seat) {
             const Node frame = Find(QString("seat%1/playerFrame").arg(seat));
             ASSERT_TRUE(frame.IsShown());
@@ -327,6 +328,44 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
             << "the banker's mark stands clear of " << card;
     }
     EXPECT_EQ(LayoutFaults(*this, false), "");
+}
+
+/// With every seat dealt in and revealed, wherever the player sits: each seat's points stand beside its own cards and
+/// nearer them than any other seat's by a clear margin, and the banker's one mark stands at its plate.
+TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
+    constexpr double Margin = 20;
+    for (const int own : {4, 2}) {
+        SCOPED_TRACE(own);
+        FillTable(own);
+        DealAndReveal();
+        QQuickItem& seats = *Find("seats").Item();
+        for (int seat = 0; seat < 9; ++seat) {
+            const QString path = QString("seat%1/valuePoint").arg(seat);
+            ASSERT_TRUE(IsShown(path));
+            const QRectF points = Testing::DrawnRect(*Find(path).Item());
+            std::vector<std::pair<double, int>> gaps;
+            for (QQuickItem* each : Testing::ShownSeats(seats))
+                gaps.emplace_back(Testing::Gap(points, Testing::CanvasRect(*each)),
+                                  Node(each).Get("objectName").toString().mid(4).toInt());
+            std::ranges::sort(gaps);
+            ASSERT_GE(gaps.size(), 2U);
+            EXPECT_EQ(gaps[0].second, seat) << path.toStdString();
+            EXPECT_LE(gaps[0].first, 8) << path.toStdString() << " beside its cards";
+            EXPECT_GE(gaps[1].first - gaps[0].first, Margin)
+                << path.toStdString() << " is " << gaps[1].first << " from seat" << gaps[1].second;
+        }
+        EXPECT_EQ(FindAllVisible("bankerFrame").size(), 1U);
+        EXPECT_EQ(
+            Testing::AwayFromItsPlate(seats, Testing::CanvasRect(*Find("seat0/bankerFrame").Item()), "seat0", Margin),
+            "");
+        EXPECT_LE(Testing::Gap(Testing::CanvasRect(*Find("seat0/bankerFrame").Item()),
+                               Testing::PlateOf(*Find("seat0").Item())),
+                  8)
+            << "the banker's mark at its plate";
+        EXPECT_EQ(CoveredBy("seat0/bankerFrame"), "");
+        Push(11);
+        Push(12);
+    }
 }
 
 TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {
@@ -546,9 +585,10 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
 }
 
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
-/// seat's side, nearer to its plate than to any other by a clear margin all the way and off the countdown, and lies
-/// over no name, money, card, points or winner's ribbon, at each screen's shape and in the languages whose texts are
-/// longest or drawn in other fonts.
+/// seat's side or under its plate, nearer to its plate than to any other by a clear margin all the way and off the
+/// countdown, no two of them in the gap between two seats that face each other, and lies over no name, money, card,
+/// points or winner's ribbon, at each screen's shape and in the languages whose texts are longest or drawn in other
+/// fonts.
 TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
     constexpr double Margin = 12;
@@ -571,6 +611,7 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                           .toStdString(),
                       "");
             std::set<int> nearest;
+            std::vector<std::pair<QString, QRectF>> owned;
             const std::vector<Node> shown = FindAllVisible("winAmount");
             const QRectF countdown = Testing::CanvasRect(*Find("timer").Item());
             for (const Node& label : shown) {
@@ -580,9 +621,9 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                     return text == (amount > 0 ? "+" : "") + QString::number(amount);
                 });
                 ASSERT_NE(seat, std::end(amounts)) << text.toStdString();
-                EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box,
-                                                    "seat" + QString::number(seat - std::begin(amounts)), Margin),
-                          "")
+                const QString seatName = "seat" + QString::number(seat - std::begin(amounts));
+                owned.emplace_back(seatName, box);
+                EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box, seatName, Margin), "")
                     << text.toStdString() << " at " << floated.count() << " s";
                 EXPECT_GT(Testing::Gap(box, countdown), 0) << text.toStdString() << " over the countdown";
                 std::vector<double> gaps;
@@ -596,6 +637,7 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                 nearest.insert(static_cast<int>(own - gaps.begin()));
             }
             EXPECT_EQ(nearest.size(), shown.size()) << "each seat has its one result beside it";
+            EXPECT_EQ(Testing::SharingTheGapBetween(*Find("seats").Item(), owned), "");
             if (floated < 0.1s) {
                 EXPECT_EQ(shown.size(), 9U);
                 // Reading the layout at each screen's shape lets time pass.

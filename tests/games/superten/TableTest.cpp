@@ -78,6 +78,16 @@ protected:
     void Seat(int seat, const QString& name, const Decimal& chips) {
         Push(7222, Room::SittingPlayerInfoPacket{seat, name, chips, {}});
     }
+    /// Every seat taken by a long name, the player's at `own`, and every seat dealt in.
+    void FillAndDeal(int own) {
+        Join();
+        for (int seat = 0; seat < 8; ++seat)
+            Seat(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000);
+        Push(7224, Hex("0000000" + std::to_string(own)));
+        Push(0, Hex("00000009 01 01 01 01 01 01 01 01 01"));
+        Push(1, Hex("0C 33"));
+        Pass(1.6s);
+    }
     /// Seats the player at 3 with two others, and deals them in.
     void Deal() {
         Join();
@@ -394,13 +404,7 @@ TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         Localization::Instance().SetLanguage(language);
-        Join();
-        for (int seat = 0; seat < 8; ++seat)
-            Seat(seat, seat == 3 ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000);
-        Push(7224, Hex("00000003"));
-        Push(0, Hex("00000009 01 01 01 01 01 01 01 01 01"));
-        Push(1, Hex("0C 33"));
-        Pass(1.6s);
+        FillAndDeal(3);
         const bool checksEnglish = language != Language::PT;
         for (int seat = 0; seat < 8; ++seat) {
             if (seat != 3)
@@ -486,6 +490,78 @@ TEST_F(SuperTenTable, TheOwnCardsFadeInASecondAfterTheirDeal) {
     }
 }
 
+/// Wherever the player sits, every other seat folds or raises, in the languages whose words are longest or drawn in
+/// other fonts: each badge stands in its own seat's place, and no two neighbours' badges stand side by side between
+/// their plates, where they would read as a pair.
+TEST_F(SuperTenTable, EachSeatsStatusReadsAsItsOwn) {
+    constexpr double Apart = 100;
+    for (int own = 0; own < 8; ++own) {
+        const Language language = std::array{Language::PT, Language::CN, Language::TH}[own % 3];
+        SCOPED_TRACE(LanguageCode(language).toStdString() + " at seat " + std::to_string(own));
+        Localization::Instance().SetLanguage(language);
+        FillAndDeal(own);
+        QQuickItem& seats = *Find("seats").Item();
+        for (int seat = 0; seat < 8; ++seat) {
+            if (seat != own)
+                Push(8, Hex("0000000" + std::to_string(seat)));
+        }
+        ASSERT_EQ(FindAllVisible("Status_Folded").size(), 7U);
+        EXPECT_EQ(Testing::StatusesAwayFromTheirSeats(seats), "") << "folded";
+        EXPECT_EQ(Testing::StatusesSideBySide(seats, Apart), "") << "folded";
+        Screenshot(QString("superten/folded-%1-seat%2").arg(LanguageCode(language)).arg(own));
+        for (int seat = 0; seat < 8; ++seat) {
+            Push(11, ActionTurnPacket{seat, 10, 10});
+            Push(7228, QString("GLRaise;%1").arg(seat));
+        }
+        EXPECT_EQ(Testing::StatusesSideBySide(seats, Apart), "") << "raised";
+        Push(18);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+/// Wherever the player sits, with every seat's bet out and its last action shown, the player's own three cards get
+/// their room: each shows most of its face beside the next, and all three stand clear of every plate, status and bet.
+TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
+    constexpr double Shown = 60;
+    constexpr double Clear = 4;
+    for (int own = 0; own < 8; ++own) {
+        SCOPED_TRACE("at seat " + std::to_string(own));
+        FillAndDeal(own);
+        for (int seat = 0; seat < 8; ++seat) {
+            Push(11, ActionTurnPacket{seat, 10, 10});
+            Push(7228, QString("GLRaise;%1").arg(seat));
+            Push(15, PlayerAddBetPacket{static_cast<std::uint8_t>(seat), 0, 25'000'000});
+        }
+        Push(12);
+        Push(3, Hex("00000016"));
+        Pass(2.6s);
+        std::vector<QQuickItem*> cards;
+        for (const char* card : {"ownCard1", "ownCard2", "ownCard3"}) {
+            ASSERT_TRUE(IsShown(QString("yourCards/") + card));
+            cards.push_back(Find(QString("yourCards/") + card).Item());
+        }
+        for (std::size_t next = 1; next < cards.size(); ++next) {
+            EXPECT_GE(Testing::CanvasRect(*cards[next]).left() - Testing::CanvasRect(*cards[next - 1]).left(), Shown)
+                << "card " << next << " shows beside the next";
+        }
+        EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), cards, Clear), "");
+        std::vector<Node> others = FindAllVisible("bet");
+        for (const char* status : {"Status_Raise", "Status_Call", "Status_Check"}) {
+            const std::vector<Node> shown = FindAllVisible(status);
+            others.insert(others.end(), shown.begin(), shown.end());
+        }
+        ASSERT_GE(others.size(), 8U);
+        for (std::size_t card = 0; card < cards.size(); ++card) {
+            for (const Node& other : others) {
+                EXPECT_GE(Testing::Gap(Testing::CanvasRect(*cards[card]), Testing::ShownRect(*other.Item())), Clear)
+                    << "card " << card + 1 << " and " << other.Get("objectName").toString().toStdString();
+            }
+        }
+        Screenshot(QString("superten/own-cards-seat%1").arg(own));
+        Push(18);
+    }
+}
+
 /// With every seat in the hand, each with its last action and a bet of 25,000,000, nothing is covered, with the
 /// player in the bottom row; then every seat
 /// in turn wins a pot: its ribbon stands below the top bar and over none of its own or another seat's status, name,
@@ -497,13 +573,7 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlac
         const Language language = std::array{Language::PT, Language::CN, Language::TH}[own % 3];
         SCOPED_TRACE(LanguageCode(language).toStdString() + " at seat " + std::to_string(own));
         Localization::Instance().SetLanguage(language);
-        Join();
-        for (int seat = 0; seat < 8; ++seat)
-            Seat(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000);
-        Push(7224, Hex("0000000" + std::to_string(own)));
-        Push(0, Hex("00000009 01 01 01 01 01 01 01 01 01"));
-        Push(1, Hex("0C 33"));
-        Pass(1.6s);
+        FillAndDeal(own);
         const auto check = [&](const char* moment) {
             EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisbon 2"}), "") << moment;
             Resize({1280, 720});

@@ -8,14 +8,16 @@ import Nimbra.Room
 RoomSeat {
     id: seat
 
-    // The banker's mark in the seat's top corner, just outside the three cards that lie over the picture and its
-    // corners, on the side away from its points.
+    // The banker's mark at its plate, level with the name and the money, on the side of its points and away from
+    // its result: the cards lie over the picture and reach past the plate's edges, and a mark beyond them stood
+    // apart from the seat.
     BankerMark {
         id: bankerMark
 
         objectName: "bankerFrame"
-        x: seat.width / 2 + card3.offset + card3.width / 2 + 6
-        y: 4
+        x: -width - 6
+        // The plate is the seat's lower 58.
+        y: seat.height - 29 - height / 2
         z: 2
         visible: false
     }
@@ -33,8 +35,8 @@ RoomSeat {
         // The frame of the picture goes with it, or its edge would show round the cards that take its place.
         opacity: seat.pictureHidden ? 0 : 1
     }
-    // The banker's mark takes the place beside its picture: its status stands under its plate, where its result
-    // floats up.
+    // The banker's result rises beside its plate to the place beside its picture: its status stands under its plate
+    // instead.
     statusBelow: bankerMark.visible
     // In the top row a status stands beside the three cards, which reach past the plate's edges.
     statusInset: card3.offset + card3.width / 2 + 4

@@ -9,9 +9,11 @@ import Nimbra.Room
 RoomTable {
     id: table
 
+    // The two seats beside the banker stand in far enough that the points at the upper sides, beside their cards
+    // towards the centre, are plainly theirs and not the plates' above them.
     readonly property list<point> seatPoints: [
-        Qt.point(0, 182), Qt.point(330, 180), Qt.point(535, 62), Qt.point(515, -118), Qt.point(224, -186),
-        Qt.point(-224, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-330, 180)
+        Qt.point(0, 182), Qt.point(310, 180), Qt.point(535, 62), Qt.point(515, -118), Qt.point(224, -186),
+        Qt.point(-224, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-310, 180)
     ]
 
     objectName: "table"
@@ -28,8 +30,8 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(205, 110), Qt.point(400, 22), Qt.point(380, -110), Qt.point(224, -40),
-            Qt.point(-224, -40), Qt.point(-380, -110), Qt.point(-400, 22), Qt.point(-205, 110)
+            Qt.point(0, 110), Qt.point(185, 110), Qt.point(400, 22), Qt.point(380, -110), Qt.point(224, -40),
+            Qt.point(-224, -40), Qt.point(-380, -110), Qt.point(-400, 22), Qt.point(-185, 110)
         ]
     }
 
@@ -104,22 +106,28 @@ RoomTable {
 
                 // The instance stands on the seat's middle, and its result floats up from the seat's own place,
                 // next to its plate and clear of the picture, the name, the money, the cards and the points: the
-                // banker's beside its plate on the side of its mark, away from its points, rising to its picture
-                // and staying off the countdown below; in the top row beside the cards, outward, where the banker's
-                // neighbours and the seats below them stand close; elsewhere beside the name, towards the felt.
+                // banker's beside its plate, away from its mark and its points, rising to its picture and staying
+                // off the countdown below; in the top row beside the cards, outward, where the banker's neighbours
+                // and the seats below them stand close; in the bottom row under the plate, rising up to it, since
+                // the two seats there face each other across the felt and two results between them could not be told
+                // apart, and by then the bottom band holds no actions; elsewhere beside the name, towards the felt.
                 readonly property real fromMiddle: x - table.width / 2
                 readonly property bool topRow: y < 250
+                readonly property bool bottomRow: y > 510
                 readonly property bool banker: topRow && Math.abs(fromMiddle) < 100
                 readonly property int side: banker || (topRow === fromMiddle > 0) ? 1 : -1
                 // From the seat's middle to its plate's edge, and the gap kept from it.
                 readonly property real halfSeat: 74
                 readonly property real halfHeight: 71
                 readonly property real gap: 8
+                // How far the float rises.
+                readonly property real rise: 50
 
                 Item {
-                    x: result.side * (result.halfSeat + result.gap + label.width / 2)
-                    // The float rises 50: the banker's from its plate's middle to its picture's foot.
-                    y: result.banker ? 42 : result.topRow ? -15 : 40
+                    x: result.bottomRow ? 0 : result.side * (result.halfSeat + result.gap + label.width / 2)
+                    // The banker's rises from its plate's middle to its picture's foot.
+                    y: result.bottomRow ? result.halfHeight + result.gap + label.height / 2 + result.rise
+                                        : result.banker ? 42 : result.topRow ? -15 : 40
 
                     // The label: the client writes its text and its colour, green for a win and red for a loss,
                     // and the amount is drawn in that colour on a dark pill, as the rules of the table have it.

@@ -7,9 +7,11 @@ import Nimbra.Room
 RoomTable {
     id: table
 
+    // The top row stands low enough for its statuses to fit above the pictures under the top bar, as at every other
+    // seat, so that no two neighbours' statuses stand side by side between their plates.
     readonly property list<point> seatPoints: [
-        Qt.point(262, 182), Qt.point(522, 104), Qt.point(522, -96), Qt.point(282, -190), Qt.point(-282, -190),
-        Qt.point(-522, -96), Qt.point(-522, 104), Qt.point(-262, 182)
+        Qt.point(262, 176), Qt.point(522, 104), Qt.point(522, -96), Qt.point(282, -190), Qt.point(-282, -190),
+        Qt.point(-522, -96), Qt.point(-522, 104), Qt.point(-262, 176)
     ]
 
     objectName: "table"
@@ -24,15 +26,15 @@ RoomTable {
     Anchors {
         objectName: "dealerIconAnchors"
         points: [
-            Qt.point(166, 231), Qt.point(426, 153), Qt.point(578, -189), Qt.point(378, -232), Qt.point(-378, -232),
-            Qt.point(-578, -189), Qt.point(-426, 153), Qt.point(-166, 231)
+            Qt.point(166, 225), Qt.point(426, 153), Qt.point(578, -189), Qt.point(378, -232), Qt.point(-378, -232),
+            Qt.point(-578, -189), Qt.point(-426, 153), Qt.point(-166, 225)
         ]
     }
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(200, 80), Qt.point(364, 84), Qt.point(350, -80), Qt.point(164, -86), Qt.point(-164, -86),
-            Qt.point(-350, -80), Qt.point(-364, 84), Qt.point(-200, 80)
+            Qt.point(200, 86), Qt.point(364, 90), Qt.point(350, -80), Qt.point(164, -86), Qt.point(-164, -86),
+            Qt.point(-350, -80), Qt.point(-364, 90), Qt.point(-200, 86)
         ]
     }
     Anchors {
@@ -42,11 +44,13 @@ RoomTable {
             Qt.point(-124, -36), Qt.point(110, 244), Qt.point(-110, 244)
         ]
     }
+    // The player's own cards, which get the most room: in the top row between the dealer and the two top bets, at the
+    // sides between the side seats' bets, in the bottom row beside the plate, towards the centre.
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(38, 142), Qt.point(355, 2), Qt.point(355, 2), Qt.point(110, -190), Qt.point(-110, -190),
-            Qt.point(-355, 2), Qt.point(-355, 2), Qt.point(-38, 142)
+            Qt.point(6, 142), Qt.point(329, 2), Qt.point(329, 2), Qt.point(86, -190), Qt.point(-86, -190),
+            Qt.point(-329, 2), Qt.point(-329, 2), Qt.point(-6, 142)
         ]
     }
 
@@ -72,9 +76,14 @@ RoomTable {
         Template { objectName: "seatTemplate"; SuperTenSeat {} }
     }
     Item {
+        id: yourCards
+
         objectName: "yourCards"
+        // Each card shows its index, its suit and most of its face under the next one.
+        readonly property real step: 66
+
         z: 30
-        width: 170
+        width: 90 + 2 * step
         height: 126
 
         Repeater {
@@ -84,7 +93,7 @@ RoomTable {
                 required property int index
 
                 objectName: "ownCard" + (index + 1)
-                x: 85 + (index - 1) * 40 - width / 2
+                x: index * yourCards.step
                 y: 0
                 width: 90
                 height: 126
