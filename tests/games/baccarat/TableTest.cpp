@@ -422,10 +422,10 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             Pass(20s);
             StartAndDeal();
             Pass(9s);
-            // Losses, wide wins and a win narrower than its ribbon.
+            // Losses, wide wins and a win narrower than its ribbon; a player banker wins wide, over the hands' titles.
             const std::array<Decimal, 3> amounts{-25'000'000, 12'345'678, 2'850};
             for (int seat = 0; seat < seats; ++seat)
-                Push(10037, Packets::ScoringResultPacket{seat, amounts[seat % 3]});
+                Push(10037, Packets::ScoringResultPacket{seat, amounts[(seat + (hasBanker ? 1 : 0)) % 3]});
             Pass(0.5s);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "at the result";
             Screenshot(QString("baccarat/results-%1-%2").arg(code).arg(seats));

@@ -4,8 +4,8 @@ import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
 
-// The look of a CoinStack: the chips of a bet in a small grid, and the amount beneath them, or over their foot where
-// the stack lies in a band too low for both. The chips shrink to the stack's height and width rather than leave it.
+// The look of a CoinStack: the chips of a bet in a small grid, and the amount beneath them, or over the lowest chip
+// where the stack lies in a band too low for both. The chips shrink to the stack's height and width rather than leave it.
 // Each column is a pile of lying chips, as at the other tables: every chip shows its striped edge, the top one its
 // face too, and each lies over the one below it.
 Item {
@@ -24,8 +24,9 @@ Item {
         id: chips
 
         objectName: "chipGrid"
-        // Where the chips' foot stands; they keep a hair off the stack's edges, and so off what lies beyond them.
-        readonly property real room: (stack.amountOver ? stack.height : amount.y - 2) - 1
+        // Where the chips' foot stands: above the amount, or behind its middle where the amount lies over it. They keep
+        // a hair off the stack's edges, and so off what lies beyond them.
+        readonly property real room: (stack.amountOver ? amount.y + amount.height / 2 : amount.y - 2) - 1
 
         x: (stack.width - width) / 2
         y: room - height
