@@ -564,6 +564,13 @@ TEST_F(PokerDealerTable, ANewcomerBeforeItsNameAndAPlayerWithoutCardsGetNoPeek) 
     EXPECT_EQ(Find("playerCardParent").Children().size() + Find("bankerCardParent").Children().size(), 4);
     EXPECT_EQ(Text("playerScoreText") + Text("bankerScoreText"), "75");
     EXPECT_EQ(FindAllVisible("flyingCard").size(), 2) << "both middle places, and the first table's card is gone";
+    // Each row's points stand between the community cards and the row, apart from both.
+    for (const char* side : {"player", "banker"}) {
+        const QRectF points = CanvasRect(*Find(QString(side) + "ScoreText").Item());
+        EXPECT_GE(Gap(points, CanvasRect(*Find("communityPlace").Item())), 4) << side;
+        for (const Node& card : Find(QString(side) + "CardParent").Children())
+            EXPECT_GE(Gap(points, CanvasRect(*card.Item())), 4) << side;
+    }
     Screenshot("pokerdealer/table-rows");
     Push(10014, Hex("0000 0000 00000000 00000000"));
     EXPECT_TRUE(Find("playerCardParent").Children().empty());

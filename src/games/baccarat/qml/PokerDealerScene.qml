@@ -57,7 +57,7 @@ FamilyTable {
     }
 
     // The rows of a table that a newcomer may find, below the community cards.
-    ShoeHands { rowY: board.cy - 165; titleY: board.cy - 80; titlesAlways: false }
+    ShoeHands { rowY: board.cy - 173; titleY: board.cy - 92; titlesAlways: false }
 
     // Between the top left seat's bet and the dealer's crown, well apart from both.
     Place {
