@@ -207,6 +207,8 @@ TEST_F(BaccaratTable, OnlyTheDealerRoomOffersTheBankersSeatAndTheBlackCardWaitsF
     Push(10026);
     Push(10030, Hex("02"));
     EXPECT_TRUE(IsShown("blackCard")) << "until betting opens";
+    EXPECT_GE(Gap(CanvasRect(*Find("blackCard").Item()), CanvasRect(*Find("cardSource").Item())), 8)
+        << "beside the shoe, not on it";
     Push(10030, Hex("01"));
     EXPECT_FALSE(IsShown("blackCard"));
 }

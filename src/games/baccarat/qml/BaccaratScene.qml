@@ -67,9 +67,10 @@ FamilyTable {
 
         Picture { anchors.fill: parent; name: "baccarat/shoe" }
     }
+    // Beside the shoe, apart from it.
     Place {
         objectName: "blackCard"
-        cx: -200
+        cx: -224
         cy: 262
         width: 42
         height: 58
