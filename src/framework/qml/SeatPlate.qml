@@ -18,9 +18,12 @@ Item {
     property bool highlighted: false
     // While the seat's cards lie over the picture, they take its place: it neither shows through them nor is covered.
     property bool pictureHidden: false
+    // The picture's ring; a table whose seats stand close in a column gives a smaller one, and the seat is as much
+    // shorter.
+    property real pictureSize: 88
 
     implicitWidth: 148
-    implicitHeight: 142
+    implicitHeight: pictureSize + 54
 
     TapShield {}
 
@@ -29,8 +32,8 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         z: 1
-        width: 88
-        height: 88
+        width: seat.pictureSize
+        height: seat.pictureSize
 
         Rectangle {
             anchors.fill: parent

@@ -7,6 +7,7 @@
 #include "games/baccarat/pokerdealer/PokerDealerSequencedPacket.h"
 #include "games/tablecontroller/FamilyDriver.h"
 #include "support/Bytes.h"
+#include "support/ItemSearch.h"
 #include "support/SeatPlaces.h"
 
 namespace Nimbra::Testing {
@@ -97,17 +98,42 @@ TEST_F(PokerDealerTable, ChipsBonusAndClearSendTheirBytes) {
     EXPECT_EQ(CountSent(20017), 2) << "standing up always cancels the bonus";
 }
 
-/// While the bets are open the chat works and looks it, the countdown stands in the felt's empty middle, and a
-/// cancelled bonus no longer reads bought.
+/// It follows the commission's note on one line, a dot between them, each a word's gap or two from the next; where
+/// the room takes no commission, it stands alone.
 TEST_F(PokerDealerTable, TheRoundsNumberShowsOnceItIsKnownWithABlankAfterItsName) {
-    Join();
-    EXPECT_FALSE(IsShown("gameIdText"));
-    Push(10047, Hex("000003EB"));
-    Step();
-    ASSERT_TRUE(IsShown("gameIdText"));
-    EXPECT_EQ(Text("gameIdText"), Tr("^game_id") + " 1003");
+    for (const char* agent : {"global", "casual"}) {
+        SCOPED_TRACE(agent);
+        Join(agent);
+        EXPECT_FALSE(IsShown("gameIdText"));
+        EXPECT_FALSE(IsShown("notesDot")) << "nothing to part yet";
+        Push(10047, Hex("000003EB"));
+        Step();
+        ASSERT_TRUE(IsShown("gameIdText"));
+        EXPECT_EQ(Text("gameIdText"), Tr("^game_id") + " 1003");
+        if (!IsShown("tableCommission")) {
+            EXPECT_FALSE(IsShown("notesDot"));
+            continue;
+        }
+        ASSERT_TRUE(IsShown("notesDot"));
+        EXPECT_EQ(Text("notesDot"), "·");
+        // The words as drawn: each text's painted width from its left edge.
+        const auto words = [this](const char* path) {
+            const QRectF box = OnCanvas(Find(path));
+            return std::pair{box.left(), box.left() + Find(path).Get("paintedWidth").toDouble()};
+        };
+        const auto [commissionStart, commissionEnd] = words("tableCommission");
+        const auto [dotStart, dotEnd] = words("notesDot");
+        const auto [numberStart, numberEnd] = words("gameIdText");
+        EXPECT_LT(commissionStart, dotStart);
+        for (const double gap : {dotStart - commissionEnd, numberStart - dotEnd}) {
+            EXPECT_GE(gap, 4);
+            EXPECT_LE(gap, 12) << "a wide gap between the notes";
+        }
+    }
 }
 
+/// While the bets are open the chat works and looks it, the countdown stands in the felt's empty middle, and a
+/// cancelled bonus no longer reads bought.
 TEST_F(PokerDealerTable, BettingTimeShowsWhatHoldsNow) {
     SitAndOpenBetting();
     Push(10012, Hex("0A"));
@@ -228,6 +254,44 @@ TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
     Screenshot("pokerdealer/own-cards");
 }
 
+/// In the peek, with the player at each seat of a full table and every seat's bet as wide as its label grows: the own
+/// large cards keep apart from the own plate and bet, the dealer's cards from its plate and the board, the shoe from
+/// the dealer's crown, and the peek's panel from every bet and the bottom band.
+TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
+    const auto box = [this](const QString& path) { return CanvasRect(*Find(path).Item()); };
+    const auto shown = [this](const QString& path) { return ShownRect(*Find(path).Item()); };
+    const QStringList names{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
+    for (int own = 1; own < 7; ++own) {
+        SCOPED_TRACE(own);
+        Join("global", "50000");
+        for (int seat = 0; seat < 7; ++seat)
+            Seat(seat, seat == own ? "Ann" : names[seat], 90'000);
+        Push(10033, Hex("01"));
+        BetAtEverySeatAndDeal(45'000);
+        UntilShown("peekingCard", 10s);
+        const QString mine = QString("seat%1/").arg(own);
+        const std::vector<Node> ownCards = FindAllVisible(mine + "ClosedCard");
+        ASSERT_EQ(ownCards.size(), 2);
+        for (const Node& card : ownCards) {
+            const QRectF place = CanvasRect(*card.Item());
+            EXPECT_GE(Gap(place, box(mine + "profile")), 12) << "an own card by its plate";
+            EXPECT_GE(Gap(place, shown(mine + "coinStack")), 8) << "an own card by its bet";
+        }
+        for (const Node& card : FindAllVisible("seat0/ClosedCard")) {
+            const QRectF place = CanvasRect(*card.Item());
+            EXPECT_GE(Gap(place, box("communityPlace")), 8) << "a dealer's card by the board";
+            EXPECT_GE(Gap(place, box("seat0/profile")), 8) << "a dealer's card by its plate";
+        }
+        EXPECT_GE(Gap(box("cardSource"), box("seat0/dealerSign")), 24) << "the shoe by the crown";
+        const QRectF peek = box("peekingCard");
+        EXPECT_GE(Gap(peek, box("bottomBand")), 8) << "the peek by the bottom band";
+        EXPECT_GE(Gap(peek, box("communityPlace")), 8) << "the peek by the board";
+        for (int seat = 0; seat < 7; ++seat)
+            EXPECT_GE(Gap(peek, shown(QString("seat%1/coinStack").arg(seat))), 8) << "the peek by a bet at " << seat;
+    }
+    Screenshot("pokerdealer/peek-apart");
+}
+
 TEST_F(PokerDealerTable, TheDealGoesTwiceRoundToTheDealerAndTheBettors) {
     SitAndOpenBetting();
     Seat(3, "Cy");
@@ -342,6 +406,31 @@ TEST_F(PokerDealerTable, ASeatsBetStandsAsItsChips) {
         EXPECT_EQ(grid.Get("columns").toInt(), columns) << amount;
         EXPECT_EQ(Text("seat1/amountText"), label);
         EXPECT_EQ(Find("seat1/amountText").IsVisible(), !label.isEmpty()) << amount;
+    }
+}
+
+/// A bet's chips lie in piles as at the other tables: each a lying chip of its face's colour, striped at its edge, on
+/// the chip below it and drawn over it, the largest faces on top.
+TEST_F(PokerDealerTable, ABetsChipsLieInPilesOfTheirFaces) {
+    Join();
+    Seat(1, "Bob");
+    Push(10020, CommonSequencedPacket::DoubleInt32Packet{1, 1'234'567});
+    const std::vector<Node> chips = Find("seat1/chipGrid").Children();
+    QStringList pictures;
+    for (const Node& chip : chips)
+        pictures.push_back(chip.Get("name").toString().section('/', 1));
+    EXPECT_EQ(pictures.join(u' ').toStdString(),
+              "orange_side orange_side purple_side purple_side green_side red_side white_side "
+              "white_side white_side white_side");
+    const int columns = Find("seat1/chipGrid").Get("columns").toInt();
+    ASSERT_EQ(columns, 2);
+    for (std::size_t upper = 0; upper + columns < chips.size(); ++upper) {
+        const Node& lower = chips[upper + columns];
+        const QRectF top = CanvasRect(*chips[upper].Item());
+        const QRectF below = CanvasRect(*lower.Item());
+        EXPECT_TRUE(DrawnOver(*chips[upper].Item(), *lower.Item())) << upper;
+        EXPECT_GT(below.top(), top.top()) << upper << " lies above the next";
+        EXPECT_LT(below.top() - top.top(), top.height() / 3) << upper << " lies on the next, its edge in sight";
     }
 }
 
@@ -475,6 +564,13 @@ TEST_F(PokerDealerTable, ANewcomerBeforeItsNameAndAPlayerWithoutCardsGetNoPeek) 
     EXPECT_EQ(Find("playerCardParent").Children().size() + Find("bankerCardParent").Children().size(), 4);
     EXPECT_EQ(Text("playerScoreText") + Text("bankerScoreText"), "75");
     EXPECT_EQ(FindAllVisible("flyingCard").size(), 2) << "both middle places, and the first table's card is gone";
+    // Each row's points stand between the community cards and the row, apart from both.
+    for (const char* side : {"player", "banker"}) {
+        const QRectF points = CanvasRect(*Find(QString(side) + "ScoreText").Item());
+        EXPECT_GE(Gap(points, CanvasRect(*Find("communityPlace").Item())), 4) << side;
+        for (const Node& card : Find(QString(side) + "CardParent").Children())
+            EXPECT_GE(Gap(points, CanvasRect(*card.Item())), 4) << side;
+    }
     Screenshot("pokerdealer/table-rows");
     Push(10014, Hex("0000 0000 00000000 00000000"));
     EXPECT_TRUE(Find("playerCardParent").Children().empty());

@@ -207,6 +207,8 @@ TEST_F(BaccaratTable, OnlyTheDealerRoomOffersTheBankersSeatAndTheBlackCardWaitsF
     Push(10026);
     Push(10030, Hex("02"));
     EXPECT_TRUE(IsShown("blackCard")) << "until betting opens";
+    EXPECT_GE(Gap(CanvasRect(*Find("blackCard").Item()), CanvasRect(*Find("cardSource").Item())), 8)
+        << "beside the shoe, not on it";
     Push(10030, Hex("01"));
     EXPECT_FALSE(IsShown("blackCard"));
 }
@@ -422,10 +424,10 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             Pass(20s);
             StartAndDeal();
             Pass(9s);
-            // Losses, wide wins and a win narrower than its ribbon.
+            // Losses, wide wins and a win narrower than its ribbon; a player banker wins wide, over the hands' titles.
             const std::array<Decimal, 3> amounts{-25'000'000, 12'345'678, 2'850};
             for (int seat = 0; seat < seats; ++seat)
-                Push(10037, Packets::ScoringResultPacket{seat, amounts[seat % 3]});
+                Push(10037, Packets::ScoringResultPacket{seat, amounts[(seat + (hasBanker ? 1 : 0)) % 3]});
             Pass(0.5s);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "at the result";
             Screenshot(QString("baccarat/results-%1-%2").arg(code).arg(seats));
@@ -469,6 +471,35 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                 }
             }
         }
+    }
+}
+
+/// Four seats down each side fit between the top bar and the bottom band, at every shape of screen: each seat, its
+/// picture, name and balance, keeps apart from both bars and from the seats above and below it.
+TEST_F(BaccaratTable, EverySeatStandsBetweenTheBarsApartFromItsNeighbours) {
+    for (const GameType game : {GameType::Baccarat, GameType::BaccaratDealer}) {
+        const int seats = game == GameType::BaccaratDealer ? 9 : 8;
+        Join(game, "global", {{"a", "1000"}, {"b", "50000"}, {"c", "500000"}});
+        for (int seat = 0; seat < seats; ++seat)
+            Seat(seat, seat == 2 ? "Ann" : "Nguyễn Thị Minh Khai", 1'250'300'000);
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(seats * 10000 + screen.width());
+            Resize(screen);
+            const QRectF top = CanvasRect(*Find("topBar").Item());
+            const QRectF bottom = CanvasRect(*Find("bottomBand").Item());
+            // In the canvas's units, whose width the top bar spans.
+            const double apart = 8 * top.width() / 1280;
+            std::vector<QRectF> plates;
+            for (int seat = 0; seat < seats; ++seat) {
+                const QRectF plate = CanvasRect(*Find(QString("seat%1/profile").arg(seat)).Item());
+                EXPECT_GE(plate.top() - top.bottom(), apart) << seat << " under the top bar";
+                EXPECT_GE(bottom.top() - plate.bottom(), apart) << seat << " in the bottom band";
+                for (std::size_t other = 0; other < plates.size(); ++other)
+                    EXPECT_GE(Gap(plate, plates[other]), apart) << seat << " against " << other;
+                plates.push_back(plate);
+            }
+        }
+        Resize({1280, 720});
     }
 }
 

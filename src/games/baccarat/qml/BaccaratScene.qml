@@ -25,13 +25,14 @@ FamilyTable {
     timerX: hasBanker ? 280 : 0
     timerY: 250
 
-    // Four seats down each side, spread from the top bar to the bottom band, so that the lowest keeps clear of chat
-    // and emoji and each plate keeps a gap above the next picture; a player banker sits at the head of the table,
-    // clear of the hands and across from the shoe.
+    // Four seats down each side, between the top bar (76) and the bottom band (88), 12 apart from both and from each
+    // other: the 556 between them hold four seats of 124 (a smaller picture than at the other tables, over the same
+    // plate), so that each name and balance reads as its own. A player banker sits at the head of the table, clear of
+    // the hands and across from the shoe.
     readonly property bool hasBanker: seatCount === 9
     readonly property list<point> seatCentres: [
-        Qt.point(554, 224), Qt.point(554, 82), Qt.point(554, -60), Qt.point(554, -202),
-        Qt.point(-554, -202), Qt.point(-554, -60), Qt.point(-554, 82), Qt.point(-554, 224)
+        Qt.point(554, 210), Qt.point(554, 74), Qt.point(554, -62), Qt.point(554, -198),
+        Qt.point(-554, -198), Qt.point(-554, -62), Qt.point(-554, 74), Qt.point(-554, 210)
     ]
 
     component SideSeat: BaccaratSeat {
@@ -42,7 +43,7 @@ FamilyTable {
         cy: table.seatCentres[column].y
     }
     // A player banker sits at the head of the table, between the columns' slots.
-    BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? 0 : 554; cy: table.hasBanker ? 205 : 224 }
+    BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? 0 : 554; cy: table.hasBanker ? 205 : 210 }
     SideSeat { objectName: "seat1"; column: table.hasBanker ? 0 : 1 }
     SideSeat { objectName: "seat2"; column: table.hasBanker ? 1 : 2 }
     SideSeat { objectName: "seat3"; column: table.hasBanker ? 2 : 3 }
@@ -66,9 +67,10 @@ FamilyTable {
 
         Picture { anchors.fill: parent; name: "baccarat/shoe" }
     }
+    // Beside the shoe, apart from it.
     Place {
         objectName: "blackCard"
-        cx: -200
+        cx: -224
         cy: 262
         width: 42
         height: 58

@@ -6,9 +6,12 @@ import Nimbra.TableController
 FamilySeat {
     id: seat
 
-    // The seats stand plate to plate, with no room for a slot above or below them: the slot lies beside the picture,
-    // towards the felt, from the plate's empty corner on, in the seat's own band, the winner's ribbon under the
-    // amount, short of the picture's ring. The felt keeps a column free for it beside each side of seats.
+    // Four seats fit in a column between the bars only with a smaller picture; a player banker at the head of the
+    // table keeps the others' size. They stand close, with no room for a
+    // slot above or below them: the slot lies beside the picture, towards the felt, from the plate's empty corner on,
+    // in the seat's own band, the winner's ribbon under the amount, short of the picture's ring. The felt keeps a
+    // column free for it beside each side of seats.
+    pictureSize: cx !== 0 ? 70 : 88
     statusY: 4
     slotBeside: true
     stacksResult: true

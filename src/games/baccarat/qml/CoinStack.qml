@@ -1,13 +1,21 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
 
-// The look of a CoinStack: the chips of a bet in a small grid, and the amount beneath them, or over their foot where
-// the stack lies in a band too low for both. The chips shrink to the stack's height and width rather than leave it.
+// The look of a CoinStack: the chips of a bet in a small grid, and the amount beneath them, or over the lowest chip
+// where the stack lies in a band too low for both. The chips shrink to the stack's height and width rather than leave it.
+// Each column is a pile of lying chips, as at the other tables: every chip shows its striped edge, the top one its
+// face too, and each lies over the one below it.
 Item {
     id: stack
 
     property bool amountOver: false
+    // A lying chip's picture is 100 by 64, of which its edge is 12.
+    readonly property real chipWidth: 36
+    readonly property real chipHeight: chipWidth * 0.64
+    readonly property real chipThickness: chipWidth * 0.12
 
     width: 100
     height: 92
@@ -16,15 +24,17 @@ Item {
         id: chips
 
         objectName: "chipGrid"
-        readonly property real room: stack.amountOver ? stack.height : amount.y - 2
+        // Where the chips' foot stands: above the amount, or behind its middle where the amount lies over it. They keep
+        // a hair off the stack's edges, and so off what lies beyond them.
+        readonly property real room: (stack.amountOver ? amount.y + amount.height / 2 : amount.y - 2) - 1
 
         x: (stack.width - width) / 2
-        y: (stack.amountOver ? stack.height : amount.y - 2) - height
-        scale: Math.min(1, room / height, stack.width / width)
+        y: room - height
+        scale: Math.min(1, (room - 1) / height, stack.width / width)
         transformOrigin: Item.Bottom
         columns: 1
-        // The chips of a column lie on one another.
-        rowSpacing: -26
+        // The chips of a column lie on one another: each is as far above the next as a chip is thick.
+        rowSpacing: stack.chipThickness - stack.chipHeight
         columnSpacing: 2
     }
     Badge {
@@ -43,6 +53,12 @@ Item {
     Template {
         objectName: "chipTemplate"
 
-        Picture { width: 32; height: 32; name: "chips/white" }
+        Picture {
+            // The higher a chip, the later it is drawn.
+            z: -y
+            width: stack.chipWidth
+            height: stack.chipHeight
+            name: "chips/white_side"
+        }
     }
 }

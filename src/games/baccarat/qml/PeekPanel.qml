@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Nimbra.Engine
 
@@ -15,6 +17,9 @@ Place {
     // The bottom band's bottom edge: the screen's, on a taller screen.
     property real bandBottom: 720
     property real buttonWidth: 200
+    // The cards' size: 120 by 168 unless the panel is given narrower ones.
+    property real cardWidth: 120
+    readonly property real cardHeight: cardWidth * 1.4
 
     objectName: "peekingCard"
     cx: 0
@@ -23,8 +28,10 @@ Place {
     height: sideways ? 196 : 300
     visible: false
 
-    // Where the title, the hint and the buttons lie.
-    readonly property real textX: sideways ? 170 : 16
+    // Where the cards, the title, the hint and the buttons lie.
+    readonly property real cardsX: 14
+    readonly property real cardsY: (height - cardHeight) / 2
+    readonly property real textX: sideways ? cardsX + cardWidth + 26 : 16
     readonly property real textWidth: width - textX - 16
 
     Panel {
@@ -45,22 +52,22 @@ Place {
     }
     Item {
         objectName: panel.rowName
-        x: panel.sideways ? 14 : (panel.width - width) / 2
-        y: panel.sideways ? 14 : 52
-        width: panel.sideways ? 140 : 300
-        height: panel.sideways ? 168 : 180
+        x: panel.sideways ? panel.cardsX : (panel.width - width) / 2
+        y: panel.sideways ? panel.cardsY : 52
+        width: panel.sideways ? panel.cardWidth + 20 : 300
+        height: panel.sideways ? panel.cardHeight : 180
 
         Template {
             objectName: "peekCardTemplate"
 
-            TableCard { width: 120; height: 168 }
+            TableCard { width: panel.cardWidth; height: panel.cardHeight }
         }
         Template {
             objectName: "peekBackTemplate"
 
             TableCard {
-                width: 120
-                height: 168
+                width: panel.cardWidth
+                height: panel.cardHeight
 
                 MouseArea { objectName: "touch"; anchors.fill: parent }
             }

@@ -29,10 +29,15 @@ FamilyTable {
     PokerDealerSeat { objectName: "seat5"; cx: -554; cy: -8 }
     PokerDealerSeat { objectName: "seat6"; cx: -554; cy: 182 }
 
+    // A little below the middle, so that the dealer's cards keep apart from both its plate and the board; no wider
+    // than leaves every seat's bet apart from it.
     Place {
+        id: board
+
+        objectName: "communityPlace"
         cx: 0
-        cy: 0
-        width: 480
+        cy: -17
+        width: 460
         height: 136
 
         Rectangle {
@@ -47,20 +52,20 @@ FamilyTable {
             objectName: "communityCardParent"
             anchors.centerIn: parent
             height: 118
-            spacing: 8
+            spacing: 5
         }
     }
 
     // The rows of a table that a newcomer may find, below the community cards.
-    ShoeHands { rowY: -165; titleY: -80; titlesAlways: false }
+    ShoeHands { rowY: board.cy - 173; titleY: board.cy - 92; titlesAlways: false }
 
-    // Between the top left seat's bet and the dealer, clear of both.
+    // Between the top left seat's bet and the dealer's crown, well apart from both.
     Place {
         objectName: "cardSource"
-        cx: -160
-        cy: 232
-        width: 110
-        height: 110
+        cx: -166
+        cy: 222
+        width: 96
+        height: 96
         rotation: -20
 
         Picture { anchors.fill: parent; name: "baccarat/shoe" }
@@ -99,14 +104,17 @@ FamilyTable {
         Picture { objectName: "flyingCard"; width: 84; height: 118; name: "cards/card_back" }
     }
 
-    // Below the community cards, between the lowest seats' bets, so that the whole table stays in sight. A tap on the
-    // back card only tells the server here, so the hint speaks of the drag alone.
+    // Below the community cards, between the lowest seats' bets and above the bottom band, apart from all of them, so
+    // that the whole table stays in sight. A tap on the back card only tells the server here, so the hint speaks of
+    // the drag alone.
     PeekPanel {
         z: 44
         rowName: "peekingCardParent"
         sideways: true
-        width: 480
-        cy: -176
+        width: 440
+        height: 168
+        cardWidth: 110
+        cy: board.cy - 160
         hint: qsTr("^pd_peek_hint")
         bandBottom: table.screenBottom
         buttonWidth: 180
@@ -117,7 +125,7 @@ FamilyTable {
     // is using when it opens.
     component ShoeBanner: Banner {
         x: (table.width - width) / 2
-        y: table.height / 2 + (community.children.length > 0 ? 140 : 0) - height / 2
+        y: table.height / 2 - board.cy + (community.children.length > 0 ? 140 : 0) - height / 2
         z: 43
         width: 460
         visible: false

@@ -23,10 +23,12 @@ FamilySeat {
     readonly property bool largeCards: holdsOwnHand && !isDealersPlace
     readonly property real cardWidth: largeCards ? 90 : 60
     readonly property real cardHeight: largeCards ? 126 : 84
-    readonly property real cardsX: largeCards ? inward * 150 : feltX
+    // The own large cards keep 12 from the plate, and the bet beside them as far.
+    readonly property real cardsX: largeCards ? inward * 156 : feltX
     // Where the cards end, from the seat's middle. The own large cards end a little lower, so that the winner's ribbon
-    // above the plate keeps off them; the hand's name below them still ends short of the next seat's result.
-    readonly property real cardsBottom: largeCards ? 48 : 42
+    // above the plate keeps off them; the hand's name below them still ends short of the next seat's result. The
+    // dealer's end 8 above the board, and begin 8 below its plate.
+    readonly property real cardsBottom: isDealersPlace ? 51 : largeCards ? 48 : 42
 
     // Every result lies beside its own plate, towards the felt, where no other plate is near: the dealer's beside its
     // name, the winner's ribbon under the amount, below the top seats' ribbons; the others' from the empty corner beside
@@ -71,7 +73,7 @@ FamilySeat {
     CoinStack {
         objectName: "coinStack"
         // The own large cards push the bet towards the felt, short of the community cards.
-        x: seat.width / 2 + (seat.isDealersPlace ? 150 : seat.inward * (seat.largeCards ? 276 : 250)) - width / 2
+        x: seat.width / 2 + (seat.isDealersPlace ? 150 : seat.inward * (seat.largeCards ? 282 : 250)) - width / 2
         y: seat.height / 2 + (seat.isDealersPlace ? 18 : 6) - height / 2
     }
     // Below the card shoe and left of the dealer's cards, so that no chip comes from or lands on either.

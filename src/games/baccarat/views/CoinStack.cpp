@@ -27,7 +27,7 @@ void CoinStack::SetStackAmount(std::int32_t amount, const QString& agentName) {
     for (const int face : split.Chips) {
         const Handle<Component> chip = _chips.Spawn(_grid);
         // The smallest face is the first colour, whatever the server.
-        Picture(*chip, ".").SetSprite(Art::Chip(static_cast<int>(faces.size()) - 1 - face));
+        Picture(*chip, ".").SetSprite(Art::Chip(static_cast<int>(faces.size()) - 1 - face, Art::ChipView::Side));
     }
 }
 

@@ -11,6 +11,7 @@ Place {
     // Set by the code on seat 0.
     property bool isDealerSeat: false
     property alias halo: plate.halo
+    property alias pictureSize: plate.pictureSize
     property bool showsSubmittedMark: true
     // The slot of the seat's status ("reserved") and its result, from the seat's top: above the plate where the seats
     // leave room for it, so that neither covers the picture.
@@ -61,7 +62,7 @@ Place {
     }
     BankerMark {
         objectName: "dealerSign"
-        x: seat.width / 2 - seat.inward * 54 - width / 2
+        x: seat.width / 2 - seat.inward * (seat.pictureSize / 2 + 10) - width / 2
         y: -2
         visible: seat.isDealerSeat && seat.isTaken
     }
@@ -99,7 +100,8 @@ Place {
             Rectangle {
                 objectName: "submittedCardsImage"
                 x: seat.width / 2 + seat.inward * 60 - width / 2
-                y: 42
+                // Beside the picture, above the plate.
+                y: Math.min(42, seat.pictureSize - 46)
                 width: 40
                 height: 40
                 visible: false

@@ -42,16 +42,37 @@ TableScene {
     ]
     roomLines: [
         RoomLine { objectName: "roomDetailText"; width: 470; heading: true },
+        // The notes read as one line, a dot between each two; a word's gap alone would run them together.
         Row {
             id: notes
 
-            spacing: Theme.spacing
+            spacing: Theme.spacingSmall
 
             RoomLine {
+                id: commission
+
                 objectName: "tableCommission"
                 width: Math.min(implicitWidth, 260)
                 visible: false
                 text: qsTr("^table_commission")
+            }
+            RoomLine {
+                id: dot
+
+                objectName: "notesDot"
+                width: implicitWidth
+                // Between the commission's note and a later one, where both show.
+                visible: {
+                    if (!commission.visible)
+                        return false;
+                    for (let index = 0; index < notes.children.length; ++index) {
+                        const note = notes.children[index];
+                        if (note !== commission && note !== dot && note.visible)
+                            return true;
+                    }
+                    return false;
+                }
+                text: "·"
             }
         }
     ]
