@@ -47,7 +47,7 @@ RoomTable {
         objectName: "dealerIconAnchors"
         order: table.places
         points: [
-            Qt.point(119, 245), Qt.point(622, 106), Qt.point(592, -149), Qt.point(440, -240), Qt.point(-94, -211),
+            Qt.point(119, 245), Qt.point(622, 106), Qt.point(592, -149), Qt.point(250, -244), Qt.point(-94, -211),
             Qt.point(-440, -240), Qt.point(-444, -87), Qt.point(-622, 106), Qt.point(-119, 245)
         ]
     }
