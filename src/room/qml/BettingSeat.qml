@@ -12,7 +12,8 @@ RoomSeat {
     component Status: Badge {
         visible: false
         maximumWidth: 148
-        x: !seat.statusBeside ? slot.x + (slot.width - width) / 2 : seat.onTheLeft ? slot.x + slot.width - width : slot.x
+        x: !seat.statusBeside ? slot.x + (slot.width - width) / 2 : seat.statusOnTheLeft ? slot.x + slot.width - width
+                                                                                          : slot.x
         anchors.verticalCenter: slot.verticalCenter
     }
 

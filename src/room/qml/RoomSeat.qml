@@ -16,7 +16,12 @@ Item {
     // as this seat's and not the next one's.
     // A seat may keep its status under its plate instead, where another mark takes the place beside the picture.
     property bool statusBelow: false
-    readonly property bool statusBeside: !statusBelow && y + 8 - 48 < Theme.barHeight
+    // A game may stand it beside the picture everywhere, on a side of its own choosing (-1 the left, 1 the right),
+    // with the slot's lower edge this far down the seat.
+    property int statusSide: 0
+    property real statusBesideBottom: 0
+    readonly property bool statusBeside: !statusBelow && (statusSide !== 0 || y + 8 - 48 < Theme.barHeight)
+    readonly property bool statusOnTheLeft: statusSide !== 0 ? statusSide < 0 : onTheLeft
     // From the plate's middle to the near end of the slot beside the picture: the picture's half and a gap, or more
     // where a game's cards lie over the picture and reach further.
     property real statusInset: 44
@@ -38,8 +43,10 @@ Item {
 
         objectName: "StatusUnderlay"
         x: !seat.statusBeside ? (seat.width - width) / 2
-                              : seat.width / 2 + (seat.onTheLeft ? -seat.statusInset - width : seat.statusInset)
-        y: seat.statusBelow ? seat.height + 4 : seat.statusBeside ? 0 : 8 - height
+                              : seat.width / 2 + (seat.statusOnTheLeft ? -seat.statusInset - width : seat.statusInset)
+        y: seat.statusBelow ? seat.height + 4
+                            : !seat.statusBeside ? 8 - height
+                                                 : seat.statusBesideBottom > 0 ? seat.statusBesideBottom - height : 0
         // The countdown's pill fits its words, so that beside the picture they stand as close to it as the pill.
         width: reserved.visible ? Math.min(seat.width + 8, reserved.contentWidth + 28) : seat.width + 8
         height: reserved.visible ? 48 : 40

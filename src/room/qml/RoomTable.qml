@@ -10,6 +10,8 @@ Item {
     property alias cloth: felt.cloth
     // The game's name, printed on the felt under the logo.
     property alias title: gameName.text
+    // How wide the name is drawn, for a mark that a game sets beside it.
+    readonly property alias titleWidth: gameName.contentWidth
     // The print gives way to cards that are laid on it.
     property bool showsPrint: true
     // Where the cards come from, and where the table's notices stand.

@@ -436,26 +436,31 @@ TEST_F(PokerScript, TheHandsStartSaysWhichSideBetsWereTaken) {
 /// At a full table, in the language with the longest notes and on both screens, the notes are as large as a phone
 /// needs and lie clear of every seat.
 TEST_F(PokerScript, TheSideBetNotesAreLegibleAndClearOfEverySeat) {
-    Localization::Instance().SetLanguage(Language::TH);
-    JoinSeated();
-    for (const int seat : {1, 2, 5, 6, 7, 8})
-        Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 300'000));
-    Push(6, Bytes("00BC614E 00 03 04  01 01 01 01 01 01 01 01 01"));
-    Push(7, Bytes("01 FFFFFFFFFFFFFFFF 0C 19 FF FF"));
-    for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
-        Resize(screen);
-        const QRectF notes = OnScreen(Find("boughtSideBets"));
-        for (const char* label : {"boughtJackpotText", "boughtBonusText"}) {
-            ASSERT_TRUE(IsShown(label));
-            EXPECT_GE(Find(label).Get("fontInfo").toMap().value("pixelSize").toDouble(), 24)
-                << label << ", the body size";
+    for (const char* code : {"PT", "CN", "TH"}) {
+        SCOPED_TRACE(code);
+        Localization::Instance().SetLanguage(code);
+        JoinSeated();
+        for (const int seat : {1, 2, 5, 6, 7, 8})
+            Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 300'000));
+        Push(6, Bytes("00BC614E 00 03 04  01 01 01 01 01 01 01 01 01"));
+        Push(7, Bytes("01 FFFFFFFFFFFFFFFF 0C 19 FF FF"));
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+            Resize(screen);
+            const QRectF notes = OnScreen(Find("boughtSideBets"));
+            for (const char* label : {"boughtJackpotText", "boughtBonusText"}) {
+                ASSERT_TRUE(IsShown(label));
+                EXPECT_GE(Find(label).Get("fontInfo").toMap().value("pixelSize").toDouble(), 24)
+                    << label << ", the body size";
+            }
+            for (int seat = 0; seat < 9; ++seat) {
+                EXPECT_FALSE(OnScreen(Find(QString("seat%1").arg(seat))).intersects(notes))
+                    << "seat " << seat << " at " << screen.width();
+            }
+            QQuickItem* const panel[] = {Find("boughtSideBets").Item()->parentItem()};
+            EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), panel, 8), "") << "at " << screen.width();
         }
-        for (int seat = 0; seat < 9; ++seat) {
-            EXPECT_FALSE(OnScreen(Find(QString("seat%1").arg(seat))).intersects(notes))
-                << "seat " << seat << " at " << screen.width();
-        }
+        Screenshot(QString("poker/side-bet-notes-%1").arg(code));
     }
-    Screenshot("poker/side-bet-notes-TH");
     Localization::Instance().SetLanguage(Language::EN);
 }
 
@@ -1660,7 +1665,6 @@ TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
                 if (own == 0 && screen.width() == 800)
                     Screenshot(QString("poker/shown-cards-%1").arg(seats));
                 Push(9);
-                Push(7225);
                 Push(1000, SeatRecord(own, "Player " + std::to_string(own), 1'000));
             }
         }
@@ -1738,6 +1742,129 @@ TEST_F(PokerScript, TheDealerButtonStandsClearOfTheSideBetsAndTheActions) {
         Push(7225);
         Push(1000, SeatRecord(own, "Player " + std::to_string(own), 1'000));
     }
+}
+
+/// A padlock marks a private table, and only that: it stands just before the game's name on the felt, on its line, and
+/// gives way with the name once the board's cards are laid.
+TEST_F(PokerScript, APrivateTableIsMarkedBeforeTheGamesName) {
+    for (const auto& [game, seats] :
+         {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+        const bool isPrivate = game == GameType::PrivatePoker;
+        ASSERT_EQ(IsShown("privateMark/picture"), isPrivate);
+        if (!isPrivate)
+            continue;
+        const QRectF lock = OnScreen(Find("privateMark/picture"));
+        const Node title = Find("gameTitle");
+        const QRectF line = OnScreen(title);
+        const double nameStarts = line.center().x() - title.Get("contentWidth").toDouble() / 2;
+        EXPECT_LT(lock.right(), nameStarts);
+        EXPECT_GT(lock.right(), nameStarts - 16);
+        EXPECT_NEAR(lock.center().y(), line.center().y(), 6);
+        Push(6, Bytes("00BC614E 00 00 04  01 00 00 00 01 00 00 00 00"));
+        for (const int card : {2, 15, 28})
+            Push(17, Int(card));
+        Pass(1s);
+        EXPECT_FALSE(IsShown("privateMark/picture")) << "under the board";
+    }
+}
+
+/// Every seat of a full table, at each kind of table, with the player at the bottom or in the top row: each bet and
+/// each status reads as its own seat's, nearer its plate than any other by a clear margin, clear of every plate, of
+/// each other and of the player's own cards, and the player's own cards keep their room, as large in Omaha as in
+/// Hold'em.
+TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
+    constexpr double Margin = 8;
+    struct Table {
+        const char* what;
+        GameType game;
+        int seats;
+        int own;
+    };
+    const Table tables[] = {
+        {"Hold'em, the player at the bottom", GameType::Poker, 9, 3},
+        {"Hold'em, the player in the top row", GameType::Poker, 9, 0},
+        {"Omaha, the player at the bottom", GameType::OmahaPoker, 9, 4},
+        {"Omaha, the player at the side", GameType::OmahaPoker, 9, 2},
+        {"private Hold'em", GameType::PrivatePoker, 5, 3},
+        {"private Hold'em, the player in the top row", GameType::PrivatePoker, 5, 0},
+    };
+    for (const char* code : {"PT", "CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        for (const Table& table : tables) {
+            for (const std::uint64_t stake : {1'000ULL, 25'000'000ULL}) {
+                SCOPED_TRACE(QString("%1, %2, a stake of %3").arg(code, table.what).arg(stake).toStdString());
+                Join(Welcome(table.game, "global", static_cast<std::uint8_t>(table.seats)));
+                for (int seat = 0; seat < table.seats; ++seat)
+                    Push(1000, SeatRecord(seat, seat == table.own ? "Tester" : "Nguyễn Thị Minh Khai", 900'000'000));
+                Push(1001, Int(table.own));
+                Push(6, Bytes(std::string("00BC614E 00 01 02 ") +
+                              (table.seats == 5 ? "01 01 01 01 01 00 00 00 00" : "01 01 01 01 01 01 01 01 01")));
+                Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
+                Pass(1.1s);
+                // Each seat's amount ends in its number, to tell whose a bet is; the statuses are the four kinds, folds
+                // the longest.
+                std::map<QString, int> owners;
+                for (int seat = 0; seat < table.seats; ++seat) {
+                    const std::uint64_t amount = stake + static_cast<std::uint64_t>(seat);
+                    owners[Extensions::ToStringWithCommas(Decimal(amount))] = seat;
+                    const std::string number = QString("%1").arg(seat, 2, 16, QChar('0')).toStdString();
+                    Push(12, Bytes("000000" + number + " 0000001E"));
+                    Push(19, Bytes(number + Money(0) + Money(amount)));
+                    if (seat % 4 == 0 || seat % 4 == 3)
+                        Push(seat % 4 == 0 ? 15 : 16, Int(seat));
+                    else
+                        Push(7228, seat % 4 == 1 ? "GLCheck;0" : "GLRaise;0");
+                }
+                Push(13);
+                Pass(1s);
+                QQuickItem& seats = *Find("seats").Item();
+                const QRectF ownCards = Testing::ShownRect(
+                    *Find(table.game == GameType::OmahaPoker ? "yourCards/omahaCards" : "yourCards/texasCards").Item());
+                ASSERT_FALSE(ownCards.isEmpty());
+                const double cardWidth = Find(table.game == GameType::OmahaPoker ? "yourCards/omahaCards/card0"
+                                                                                 : "yourCards/texasCards/card0")
+                                             .Item()
+                                             ->width();
+                EXPECT_GE(cardWidth, 90) << "the player's own cards, as large as Hold'em's two";
+                std::vector<QRectF> bets;
+                for (const Node& bet : FindAllVisible("bet")) {
+                    const QString text = bet.TryFind("amountText").Get("text").toString();
+                    const QRectF box = Testing::ShownRect(*bet.Item());
+                    bets.push_back(box);
+                    const QString seat = QString("seat%1").arg(owners.at(text));
+                    EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, seat, Margin), "")
+                        << "the bet " << text.toStdString();
+                    EXPECT_GE(Testing::Gap(box, ownCards), Margin) << "the bet " << text.toStdString();
+                    const std::vector<QQuickItem*> parts{bet.Item()};
+                    EXPECT_EQ(Testing::NearPlates(seats, parts, Margin), "") << "the bet " << text.toStdString();
+                }
+                EXPECT_EQ(bets.size(), static_cast<std::size_t>(table.seats));
+                for (QQuickItem* seat : Testing::ShownSeats(seats)) {
+                    for (QQuickItem* status : Testing::Descendants(*seat)) {
+                        if (!status->objectName().startsWith("Status_") || !Testing::CanBeSeen(*status))
+                            continue;
+                        const QRectF box = Testing::CanvasRect(*status);
+                        const std::string name = (seat->objectName() + "/" + status->objectName()).toStdString();
+                        EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, seat->objectName(), Margin), "") << name;
+                        EXPECT_GE(Testing::Gap(box, ownCards), Margin) << name << ", from the player's own cards";
+                        for (const QRectF& bet : bets)
+                            EXPECT_GE(Testing::Gap(box, bet), Margin / 2) << name << ", from a bet";
+                    }
+                    if (seat->objectName() != QString("seat%1").arg(table.own)) {
+                        EXPECT_GE(Testing::Gap(ownCards, Testing::PlateOf(*seat)), 2 * Margin)
+                            << "the player's own cards from " << seat->objectName().toStdString();
+                    }
+                }
+                if (stake > 1'000)
+                    Screenshot(
+                        QString("poker/bets-%1-%2-%3").arg(code).arg(static_cast<int>(table.game)).arg(table.own));
+                Push(9);
+            }
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
 }
 
 } // namespace

@@ -20,7 +20,7 @@ Rectangle {
         minimumPixelSize: Theme.fontBody
     }
 
-    height: lines.height + 12
+    height: lines.height + 8
     radius: Theme.radius
     color: Theme.shade
     visible: jackpotText.text !== "" || bonusText.text !== ""
@@ -29,9 +29,9 @@ Rectangle {
         id: lines
 
         objectName: "boughtSideBets"
-        x: 12
-        y: 6
-        width: notes.width - 24
+        x: 10
+        y: 4
+        width: notes.width - 20
 
         Note { id: jackpotText; objectName: "boughtJackpotText" }
         Note { id: bonusText; objectName: "boughtBonusText" }

@@ -14,6 +14,7 @@ Item {
     property real omahaPitch: 32
     // In degrees, from one card to the next.
     property real spread: 0
+    property real omahaSpread: spread
     // Whether a card lies at its place and is not faded out: a card on its way from the dealer is not there yet.
     readonly property bool shown: texas.shown || omaha.shown
     // From the centre to the outer edge of the fan shown.
@@ -25,6 +26,7 @@ Item {
         required property int count
         required property real pitch
         required property real cardWidth
+        required property real spread
         readonly property bool shown: Array.from(children).some(card => card.atItsPlace === true)
         readonly property real halfWidth: pitch * (count - 1) / 2 + cardWidth / 2
 
@@ -43,11 +45,19 @@ Item {
                 y: -height / 2
                 width: fan.cardWidth
                 height: width * 1.4
-                rotation: side * hand.spread * 2 / fan.count
+                rotation: side * fan.spread * 2 / fan.count
             }
         }
     }
 
-    Fan { id: texas; objectName: "texasCards"; count: 2; pitch: hand.texasPitch; cardWidth: hand.cardWidth }
-    Fan { id: omaha; objectName: "omahaCards"; count: 4; pitch: hand.omahaPitch; cardWidth: hand.omahaCardWidth }
+    Fan { id: texas; objectName: "texasCards"; count: 2; pitch: hand.texasPitch; cardWidth: hand.cardWidth; spread: hand.spread }
+    Fan {
+        id: omaha
+
+        objectName: "omahaCards"
+        count: 4
+        pitch: hand.omahaPitch
+        cardWidth: hand.omahaCardWidth
+        spread: hand.omahaSpread
+    }
 }

@@ -43,8 +43,8 @@ RoomScene {
     PokerTable {}
     // Above chat, in the corner that the lowest seats leave free, rather than on the rail beside the actions.
     BoughtSideBets {
-        anchors { left: parent.left; bottom: scene.bottomBand.top; leftMargin: 12; bottomMargin: 4 }
-        width: 200
+        anchors { left: parent.left; bottom: scene.bottomBand.top; leftMargin: 12; bottomMargin: 2 }
+        width: 190
         alignment: Text.AlignLeft
     }
     MoneyDialogs {}

@@ -13,9 +13,10 @@ RoomTable {
     property bool isSmall: false
     readonly property list<int> fivePlaces: [0, 2, 4, 6, 8]
     readonly property list<int> places: isSmall ? [0, 2, 4, 6, 8, 1, 3, 5, 7] : [0, 1, 2, 3, 4, 5, 6, 7, 8]
+    // The lower left seat stands a little higher than the lower right, to leave the side bets' notes their corner.
     readonly property list<point> seatPoints: [
         Qt.point(215, 196), Qt.point(524, 148), Qt.point(536, -56), Qt.point(344, -198), Qt.point(0, -200),
-        Qt.point(-344, -198), Qt.point(-536, -56), Qt.point(-524, 148), Qt.point(-215, 196)
+        Qt.point(-344, -198), Qt.point(-536, -33), Qt.point(-524, 148), Qt.point(-215, 196)
     ]
 
     component BoardCard: Picture {
@@ -40,34 +41,37 @@ RoomTable {
         Anchors { objectName: "FivePlayerPosRoot"; points: table.seatPoints; order: table.fivePlaces }
         Anchors { objectName: "NinePlayerPosRoot"; points: table.seatPoints }
     }
-    // The dealer button by each seat's plate, clear of every plate and of the cards: the seats' own, over their pictures,
-    // and the player's, beside the plate towards the felt's centre. Top row: beside the picture, towards the centre;
-    // the sides: beside the picture away from the centre, and lower down below the right plate's outer corner and
-    // beside the left plate towards the centre, where the side bets' notes fill the corner below it; bottom row:
-    // beside the name, away from the centre; the middle of the bottom row: above the plate's corner, clear of its
-    // status and of either neighbour's own cards.
+    // The dealer button by each seat's plate, clear of every plate, status, bet and card: the seats' own, over their
+    // pictures, and the player's.
     Anchors {
         objectName: "dealerIconAnchors"
         order: table.places
         points: [
-            Qt.point(119, 245), Qt.point(620, 197), Qt.point(592, -149), Qt.point(440, -240), Qt.point(-96, -111),
-            Qt.point(-440, -240), Qt.point(-440, -98), Qt.point(-620, 197), Qt.point(-119, 245)
+            Qt.point(119, 245), Qt.point(622, 106), Qt.point(592, -149), Qt.point(250, -244), Qt.point(-94, -211),
+            Qt.point(-440, -240), Qt.point(-444, -87), Qt.point(-622, 106), Qt.point(-119, 245)
         ]
     }
+    // Each bet lies by its own plate and nearer it than any other: under the plate in the top row, below its inner
+    // corner at the upper sides, beside it towards the centre at the lower sides, and beside it on the right in the
+    // bottom row.
     Anchors {
         objectName: "betAnchors"
         order: table.places
         points: [
-            Qt.point(236, 102), Qt.point(378, 98), Qt.point(400, 38), Qt.point(226, -104), Qt.point(0, -82),
-            Qt.point(-226, -104), Qt.point(-400, 38), Qt.point(-378, 98), Qt.point(-236, 102)
+            Qt.point(215, 97), Qt.point(357, 30), Qt.point(354, -95), Qt.point(501, -242), Qt.point(157, -242),
+            Qt.point(-187, -242), Qt.point(-351, -75), Qt.point(-357, 30), Qt.point(-215, 97)
         ]
     }
+    // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row, over
+    // the picture at the sides, and between the plates in the bottom row. A table for five leaves the upper sides free
+    // for the lower sides' cards.
     Anchors {
         objectName: "yourCardAnchors"
         order: table.places
         points: [
-            Qt.point(336, 214), Qt.point(404, 214), Qt.point(362, -44), Qt.point(172, -196), Qt.point(172, -196),
-            Qt.point(-172, -196), Qt.point(-326, -44), Qt.point(-404, 214), Qt.point(-336, 214)
+            Qt.point(336, 214), Qt.point(524, 199), Qt.point(536, table.isSmall ? 90 : -5), Qt.point(172, -126),
+            Qt.point(172, -126), Qt.point(-172, -126), Qt.point(-536, table.isSmall ? 98 : 12), Qt.point(-524, 199),
+            Qt.point(-336, 214)
         ]
     }
     Anchors {
@@ -78,15 +82,18 @@ RoomTable {
         ]
     }
 
+    // The private table's mark: a padlock before the game's name on the felt, printed like it and giving way with it.
     Place {
         objectName: "privateMark"
-        cy: -62
+        cx: -table.titleWidth / 2 - 24
+        cy: -25
+        opacity: table.showsPrint ? 1 : 0
 
         Picture {
             objectName: "picture"
             anchors.centerIn: parent
-            width: 32
-            height: 32
+            width: 28
+            height: 28
             visible: false
             opacity: 0.3
             name: "icons/lock"
@@ -137,9 +144,26 @@ RoomTable {
         Template {
             objectName: "seatTemplate"
 
+            // The status stands beside the picture, just above the plate, on the side towards the felt's centre; in the
+            // bottom row on the right, away from the side bets' notes. The upper sides and the middle of the bottom row
+            // keep it above the picture, where nothing else stands, and so does the player's own seat at the lower left,
+            // whose cards lie on its right.
             BettingSeat {
-                pictureHidden: seatCards.shown
-                statusInset: seatCards.shown ? seatCards.halfWidth + 4 : 44
+                readonly property real across: x + width / 2 - table.width / 2
+                readonly property real down: y + height / 2
+                readonly property bool atTheUpperSide: Math.abs(across) > 400 && down < 300
+                // The player's own cards lie over this seat's picture.
+                readonly property bool holdsYourCards: yourCards.shown && Math.abs(yourCards.x - x - width / 2) < width / 2
+                                                       && Math.abs(yourCards.y - y - 44) < 44
+
+                pictureHidden: seatCards.shown || holdsYourCards
+                // At the sides the player's own cards take the picture's place and the slot beside it.
+                statusBelow: holdsYourCards && Math.abs(across) > 400
+                statusSide: atTheUpperSide || down > 480 && (Math.abs(across) < 200 || highlighted && across < 0) ? 0
+                          : down > 480 || across < 0 ? 1 : -1
+                statusBesideBottom: 80
+                statusInset: seatCards.shown ? seatCards.halfWidth + 4
+                           : holdsYourCards ? yourCards.halfWidth + 12 : 48
 
                 HoleCards {
                     id: seatCards
@@ -155,9 +179,9 @@ RoomTable {
             }
         }
     }
-    // Narrow enough to lie between two seats of the top row, overlapping only the player's own, and open enough that
-    // each of Omaha's four shows its rank and suit.
-    HoleCards { objectName: "yourCards"; spread: 5; omahaPitch: 32; omahaCardWidth: 78 }
+    // Omaha's four as large as Hold'em's two, each showing its rank and suit under the next, and laid straight, so
+    // that the fan fits between two plates of the bottom row.
+    HoleCards { id: yourCards; objectName: "yourCards"; spread: 5; omahaSpread: 0; omahaPitch: 34 }
     StartTimer { objectName: "startTimer"; cy: 18 }
 
     // A banner across the top rail, in one line where the language allows and two at the most.
