@@ -471,7 +471,9 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
             for (int seat = 0; seat < 4; ++seat) {
                 ShowHands(seat, "^high_card,^high_card,^high_card");
                 const bool won = seat % 2 == 1;
-                Push(10029, Packets::ScoringResultPacket{seat, 5000, won ? 1 : -1, won});
+                // The lower seats' results are long: a result stands level with its own front hand there.
+                const Decimal amount = seat == 1 || seat == 2 ? 1'200'000 : 5000;
+                Push(10029, Packets::ScoringResultPacket{seat, amount, won ? 1 : -1, won});
             }
             Push(10027);
             Pass(2.5s);
@@ -497,8 +499,19 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
                 const QString stem = QString("seat%1/").arg(seat);
                 ASSERT_TRUE(IsShown(stem + "winLoseAmount")) << seat;
                 for (const char* result : {"winLoseAmount", "winnerSign"}) {
-                    if (IsShown(stem + result)) {
-                        EXPECT_LE(OnCanvas(Find(stem + result)).bottom(), bar - 6) << seat << " " << result;
+                    if (!IsShown(stem + result))
+                        continue;
+                    const QRectF box = OnCanvas(Find(stem + result));
+                    EXPECT_LE(box.bottom(), bar - 6) << seat << " " << result;
+                    // Clear of its own cards, and of the seat above's lowest row but for a sliver of its edge.
+                    for (int other = 0; other < 4; ++other) {
+                        for (int row = 0; row < 3; ++row) {
+                            const QRectF cards = rowOf(other, row);
+                            if (other == seat)
+                                EXPECT_GE(Gap(box, cards), 3) << seat << " " << result << " row " << row;
+                            else
+                                EXPECT_LE(box.intersected(cards).height(), 4) << seat << " " << result << " " << other;
+                        }
                     }
                 }
                 if (IsShown(stem + "scorePanel")) {
