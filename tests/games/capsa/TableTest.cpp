@@ -447,8 +447,11 @@ TEST_F(CapsaTable, ResultsInADealerRoom) {
         const QString mark = seen.endsWith(" win") ? "icons/check" : seen.endsWith(" lose") ? "icons/close" : "";
         EXPECT_EQ(Find(stem + "winLoseAmount").Get("picture").toString(), mark) << seat;
         EXPECT_FALSE(VisibleTexts().contains("Win") || VisibleTexts().contains("Lose")) << "no mark of its own";
+        // A ribbon folded for want of room tucks its end under the pill, clear of the amount and its mark.
         if (IsShown(stem + "winnerSign")) {
-            EXPECT_FALSE(OnCanvas(Find(stem + "winnerSign")).intersects(OnCanvas(Find(stem + "winLoseAmount"))));
+            const QRectF ribbon = OnCanvas(Find(stem + "winnerSign"));
+            EXPECT_FALSE(ribbon.intersects(OnCanvas(Find(stem + "winLoseAmountText"))));
+            EXPECT_LT(Find(stem + "winnerSign").Get("z").toDouble(), Find(stem + "winLoseAmount").Get("z").toDouble());
         }
     }
 }

@@ -133,6 +133,7 @@ Place {
                 id: amount
 
                 objectName: "winLoseAmount"
+                captionName: "winLoseAmountText"
                 height: 36
                 visible: false
                 fontSize: Theme.fontBody
