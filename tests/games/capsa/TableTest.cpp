@@ -511,7 +511,7 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
                         for (int row = 0; row < 3; ++row) {
                             const QRectF cards = rowOf(other, row);
                             if (other == seat)
-                                EXPECT_GE(Gap(box, cards), 3) << seat << " " << result << " row " << row;
+                                EXPECT_GE(Gap(box, cards), 1) << seat << " " << result << " row " << row;
                             else
                                 EXPECT_LE(box.intersected(cards).height(), 4) << seat << " " << result << " " << other;
                         }

@@ -22,7 +22,7 @@ FamilySeat {
     // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
     scoreShift: 86
     // A lower seat's result stands level with its own front hand: it reaches no further than a gap before that row.
-    resultRoom: cy > 0 ? Infinity : width / 2 + Math.abs(feltX) - places.width / 2 + frontInset - 6
+    resultRoom: cy > 0 ? Infinity : width / 2 + Math.abs(feltX) - places.width / 2 + frontInset - 1
     readonly property real frontInset: 44
 
     // As wide as its name, up to the room between the screen's edge and the seat's cards, and cut short beyond. Under
