@@ -457,8 +457,11 @@ TEST_F(CapsaTable, ResultsInADealerRoom) {
         const QString mark = seen.endsWith(" win") ? "icons/check" : seen.endsWith(" lose") ? "icons/close" : "";
         EXPECT_EQ(Find(stem + "winLoseAmount").Get("picture").toString(), mark) << seat;
         EXPECT_FALSE(VisibleTexts().contains("Win") || VisibleTexts().contains("Lose")) << "no mark of its own";
+        // A ribbon folded for want of room tucks its end under the pill, clear of the amount and its mark.
         if (IsShown(stem + "winnerSign")) {
-            EXPECT_FALSE(OnCanvas(Find(stem + "winnerSign")).intersects(OnCanvas(Find(stem + "winLoseAmount"))));
+            const QRectF ribbon = OnCanvas(Find(stem + "winnerSign"));
+            EXPECT_FALSE(ribbon.intersects(OnCanvas(Find(stem + "winLoseAmountText"))));
+            EXPECT_LT(Find(stem + "winnerSign").Get("z").toDouble(), Find(stem + "winLoseAmount").Get("z").toDouble());
         }
     }
 }
@@ -481,7 +484,9 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
             for (int seat = 0; seat < 4; ++seat) {
                 ShowHands(seat, "^high_card,^high_card,^high_card");
                 const bool won = seat % 2 == 1;
-                Push(10029, Packets::ScoringResultPacket{seat, 5000, won ? 1 : -1, won});
+                // The lower seats' results are long: a result stands level with its own front hand there.
+                const Decimal amount = seat == 1 || seat == 2 ? 1'200'000 : 5000;
+                Push(10029, Packets::ScoringResultPacket{seat, amount, won ? 1 : -1, won});
             }
             Push(10027);
             Pass(2.5s);
@@ -507,8 +512,19 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
                 const QString stem = QString("seat%1/").arg(seat);
                 ASSERT_TRUE(IsShown(stem + "winLoseAmount")) << seat;
                 for (const char* result : {"winLoseAmount", "winnerSign"}) {
-                    if (IsShown(stem + result)) {
-                        EXPECT_LE(OnCanvas(Find(stem + result)).bottom(), bar - 6) << seat << " " << result;
+                    if (!IsShown(stem + result))
+                        continue;
+                    const QRectF box = OnCanvas(Find(stem + result));
+                    EXPECT_LE(box.bottom(), bar - 6) << seat << " " << result;
+                    // Clear of its own cards, and of the seat above's lowest row but for a sliver of its edge.
+                    for (int other = 0; other < 4; ++other) {
+                        for (int row = 0; row < 3; ++row) {
+                            const QRectF cards = rowOf(other, row);
+                            if (other == seat)
+                                EXPECT_GE(Gap(box, cards), 1) << seat << " " << result << " row " << row;
+                            else
+                                EXPECT_LE(box.intersected(cards).height(), 4) << seat << " " << result << " " << other;
+                        }
                     }
                 }
                 if (IsShown(stem + "scorePanel")) {

@@ -20,6 +20,9 @@ FamilySeat {
     statusWidth: width
     // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
     scoreShift: 86
+    // A lower seat's result stands level with its own front hand: it reaches no further than a gap before that row.
+    resultRoom: cy > 0 ? Infinity : width / 2 + Math.abs(feltX) - places.width / 2 + frontInset - 1
+    readonly property real frontInset: 44
 
     // As wide as its name, up to the room between the screen's edge and the seat's cards, and cut short beyond. Under
     // the bet there is room for two rows before the seat below: then two of three share a row.
@@ -85,6 +88,8 @@ FamilySeat {
     }
 
     ArrangementPlaces {
+        id: places
+
         cx: seat.feltX
         cy: seat.feltY
         visible: seat.showsCards
@@ -97,7 +102,7 @@ FamilySeat {
                 required property int index
 
                 // The front hand, the top row, is two cards shorter: its name follows its own last card.
-                readonly property real rowInset: index === 0 ? 44 : 0
+                readonly property real rowInset: index === 0 ? seat.frontInset : 0
 
                 objectName: "handRank" + index
                 x: seat.inward > 0 ? parent.width - rowInset + 6 : rowInset - width - 6
