@@ -108,6 +108,18 @@ protected:
         Step();
     }
 
+    /// Every seat's hand shown and named: two tiles of 7 points, or a straight flush at Three Card Poker.
+    void RevealEveryHand(GameType game) {
+        for (int seat = 0; seat < 8; ++seat) {
+            if (game == GameType::ThreeCardPokerDealer) {
+                Push(18, Int(seat) + Int(12) + Int(25) + Int(38));
+                Push(79, ThreeCardPoker::CardDetailPacket{seat, "^straight_flush", "A K Q"});
+            } else {
+                Push(18, Int(seat) + Int(17) + Int(6) + Int(7));
+            }
+        }
+    }
+
     QByteArray SentBytes(std::int16_t opCode) const { return LastSent(opCode).AsBytes(); }
 };
 
@@ -962,14 +974,7 @@ TEST_F(BankerWire, EveryMomentOfARoundLeavesWhatThePlayerNeedsUncovered) {
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "while bets are taken";
 
             Push(14, Int(1'000));
-            for (int seat = 0; seat < 8; ++seat) {
-                if (game == GameType::ThreeCardPokerDealer) {
-                    Push(18, Int(seat) + Int(12) + Int(25) + Int(38));
-                    Push(79, ThreeCardPoker::CardDetailPacket{seat, "^straight_flush", "A K Q"});
-                } else {
-                    Push(18, Int(seat) + Int(17) + Int(6) + Int(7));
-                }
-            }
+            RevealEveryHand(game);
             Pass(0.5s);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "at the reveal";
 
@@ -1316,16 +1321,9 @@ TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
         for (int card = 0; card < dealt; ++card)
             Push(12, Int(card + 1));
         // Every hand shown and named, and every result in.
-        for (int seat = 0; seat < 8; ++seat) {
-            if (game == GameType::DominoDealer) {
-                Push(18, Int(seat) + Int(17) + Int(6) + Int(7));
-            } else {
-                Push(18, Int(seat) + Int(12) + Int(25) + Int(38));
-                Push(79, ThreeCardPoker::CardDetailPacket{seat, "^straight_flush", "A K Q"});
-            }
-            if (seat != 0)
-                Push(21, Int(seat) + Dec(2'000) + Dec(38'000));
-        }
+        RevealEveryHand(game);
+        for (int seat = 1; seat < 8; ++seat)
+            Push(21, Int(seat) + Dec(2'000) + Dec(38'000));
         Push(23, Int(0) + Dec(14'000) + Dec(914'000));
         Step();
         const auto seatPart = [this](int seat, const char* part) {
@@ -1471,21 +1469,11 @@ TEST_F(BankerWire, TheHandAtTheBottomCoversNoOtherSeat) {
                 Push(12, Int(card + 1));
             Pass(2s);
             check("the deal");
-            for (int seat = 0; seat < 8; ++seat) {
-                if (game == GameType::DominoDealer) {
-                    Push(18, Int(seat) + Int(17) + Int(6) + Int(7));
-                } else {
-                    Push(18, Int(seat) + Int(12) + Int(25) + Int(38));
-                    Push(79, ThreeCardPoker::CardDetailPacket{seat, "^straight_flush", "A K Q"});
-                }
-            }
-            Push(21, Int(1) + Dec(2'000) + Dec(38'000));
-            Push(21, Int(2) + Dec(2'000) + Dec(38'000));
-            Push(20, Int(3) + Dec(2'000) + Dec(42'000));
-            Push(20, Int(4) + Dec(2'000) + Dec(42'000));
-            Push(21, Int(5) + Dec(2'000) + Dec(38'000));
-            Push(20, Int(6) + Dec(2'000) + Dec(42'000));
-            Push(20, Int(7) + Dec(2'000) + Dec(42'000));
+            RevealEveryHand(game);
+            for (const int seat : {1, 2, 5})
+                Push(21, Int(seat) + Dec(2'000) + Dec(38'000));
+            for (const int seat : {3, 4, 6, 7})
+                Push(20, Int(seat) + Dec(2'000) + Dec(42'000));
             Push(23, Int(0) + Dec(14'000) + Dec(914'000));
             Pass(1.3s);
             check("the result");
