@@ -10,12 +10,15 @@
 #include "support/ChromePlaces.h"
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
+#include "support/SeatPlaces.h"
 #include "support/Timeline.h"
 
 #include <QQuickItem>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace Nimbra::Testing {
 namespace {
@@ -103,6 +106,18 @@ protected:
         Push(19);
         Push(13, Int(10));
         Step();
+    }
+
+    /// Every seat's hand shown and named: two tiles of 7 points, or a straight flush at Three Card Poker.
+    void RevealEveryHand(GameType game) {
+        for (int seat = 0; seat < 8; ++seat) {
+            if (game == GameType::ThreeCardPokerDealer) {
+                Push(18, Int(seat) + Int(12) + Int(25) + Int(38));
+                Push(79, ThreeCardPoker::CardDetailPacket{seat, "^straight_flush", "A K Q"});
+            } else {
+                Push(18, Int(seat) + Int(17) + Int(6) + Int(7));
+            }
+        }
     }
 
     QByteArray SentBytes(std::int16_t opCode) const { return LastSent(opCode).AsBytes(); }
@@ -959,14 +974,7 @@ TEST_F(BankerWire, EveryMomentOfARoundLeavesWhatThePlayerNeedsUncovered) {
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "while bets are taken";
 
             Push(14, Int(1'000));
-            for (int seat = 0; seat < 8; ++seat) {
-                if (game == GameType::ThreeCardPokerDealer) {
-                    Push(18, Int(seat) + Int(12) + Int(25) + Int(38));
-                    Push(79, ThreeCardPoker::CardDetailPacket{seat, "^straight_flush", "A K Q"});
-                } else {
-                    Push(18, Int(seat) + Int(17) + Int(6) + Int(7));
-                }
-            }
+            RevealEveryHand(game);
             Pass(0.5s);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "at the reveal";
 
@@ -1313,16 +1321,9 @@ TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
         for (int card = 0; card < dealt; ++card)
             Push(12, Int(card + 1));
         // Every hand shown and named, and every result in.
-        for (int seat = 0; seat < 8; ++seat) {
-            if (game == GameType::DominoDealer) {
-                Push(18, Int(seat) + Int(17) + Int(6) + Int(7));
-            } else {
-                Push(18, Int(seat) + Int(12) + Int(25) + Int(38));
-                Push(79, ThreeCardPoker::CardDetailPacket{seat, "^straight_flush", "A K Q"});
-            }
-            if (seat != 0)
-                Push(21, Int(seat) + Dec(2'000) + Dec(38'000));
-        }
+        RevealEveryHand(game);
+        for (int seat = 1; seat < 8; ++seat)
+            Push(21, Int(seat) + Dec(2'000) + Dec(38'000));
         Push(23, Int(0) + Dec(14'000) + Dec(914'000));
         Step();
         const auto seatPart = [this](int seat, const char* part) {
@@ -1366,6 +1367,120 @@ TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
         }
         Screenshot(game == GameType::DominoDealer ? "dominodealer/full" : "threecard/full");
         Resize({1280, 720});
+    }
+}
+
+/// What a seat's things draw on the canvas: a text its lines, where its box is wider or taller than they are.
+QRectF Drawn(QQuickItem& item) {
+    const QRectF box = CanvasRect(item);
+    const QVariant contentWidth = item.property("contentWidth");
+    if (!contentWidth.isValid() || item.width() <= 0)
+        return box;
+    const double scale = box.width() / item.width();
+    const double width = std::min(box.width(), contentWidth.toDouble() * scale);
+    const double height = std::min(box.height(), item.property("contentHeight").toDouble() * scale);
+    const int alignment = item.property("verticalAlignment").toInt();
+    const double top = alignment == Qt::AlignBottom    ? box.bottom() - height
+                       : alignment == Qt::AlignVCenter ? box.center().y() - height / 2
+                                                       : box.top();
+    return {box.center().x() - width / 2, top, width, height};
+}
+
+/// Each shown thing of one seat, by name: its cards or tiles, its bet's chips and amount, its result, its winner's
+/// ribbon, its hand's points or name and its marks; for the seat whose hand lies at the bottom, that hand too.
+std::vector<std::pair<QString, QRectF>> ThingsOf(QQuickItem& seat, QQuickItem& ownHand) {
+    static const QStringList things{"cardHolder", "stack",   "amountText", "betResult",  "winAmount",
+                                    "handRank",   "point01", "point02",    "winnerSign", "dealerMark",
+                                    "mark0",      "mark1",   "mark2",      "mark3",      "mark4"};
+    std::vector<std::pair<QString, QRectF>> found;
+    const auto add = [&found](const QString& name, QQuickItem& item) {
+        if (CanBeSeen(item) && item.width() > 0 && item.height() > 0)
+            found.emplace_back(name, Drawn(item));
+    };
+    for (QQuickItem* item : Descendants(seat)) {
+        const QString name = item->objectName();
+        if (!things.contains(name))
+            continue;
+        if (name == "cardHolder" || name == "stack") {
+            for (QQuickItem* part : item->childItems())
+                add(name + "[]", *part);
+        } else {
+            add(name, *item);
+        }
+    }
+    if (seat.property("handAtBottom").toBool()) {
+        for (QQuickItem* item : Descendants(ownHand)) {
+            if (item->objectName().startsWith("cardBlock") || item->parentItem()->objectName() == "playerCardHolder")
+                add("ownHand/" + item->objectName(), *item);
+        }
+    }
+    return found;
+}
+
+/// At both kinds of banker table, seated and viewing, while the bets are down, once the hands are dealt and at the
+/// result, the hand at the bottom, with its peek blocks, meets no other seat's plate, tiles or cards, bet, result or
+/// marks: a viewer's table turns so that seat 0, whose hand it shows there, sits beside it.
+TEST_F(BankerWire, TheHandAtTheBottomCoversNoOtherSeat) {
+    for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
+        for (const bool sits : {true, false}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(game) << (sits ? " seated" : " viewing"));
+            Join(true, game, sits);
+            for (const int seat : {1, 2, 3, 4, 6, 7}) {
+                if (seat != 3 || !sits)
+                    Push(1, SeatBytes(seat, 40'000, "Nguyễn Thị Minh Khai"));
+            }
+            const auto check = [&](const char* moment) {
+                SCOPED_TRACE(moment);
+                QQuickItem& ownHand = *Find("cardBlockLeft").Item()->parentItem();
+                QStringList faults;
+                int handSeats = 0;
+                for (int seat = 0; seat < 8; ++seat) {
+                    QQuickItem& holder = *Find(QString("seat%1").arg(seat)).Item();
+                    if (!holder.property("handAtBottom").toBool())
+                        continue;
+                    ++handSeats;
+                    for (int other = 0; other < 8; ++other) {
+                        if (other == seat)
+                            continue;
+                        QQuickItem& otherSeat = *Find(QString("seat%1").arg(other)).Item();
+                        auto otherThings = ThingsOf(otherSeat, ownHand);
+                        if (CanBeSeen(otherSeat))
+                            otherThings.emplace_back("plate", PlateOf(otherSeat));
+                        for (const auto& [name, box] : ThingsOf(holder, ownHand)) {
+                            for (const auto& [otherName, otherBox] : otherThings) {
+                                if (name.startsWith("ownHand/") && box.intersects(otherBox))
+                                    faults << QString("%1 on seat%2/%3").arg(name).arg(other).arg(otherName);
+                            }
+                        }
+                    }
+                }
+                EXPECT_EQ(handSeats, moment == std::string_view("the bets") ? 0 : 1);
+                faults.removeDuplicates();
+                EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+            };
+            OpenBetting();
+            for (int seat = 1; seat < 8; ++seat)
+                Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(1'234'500));
+            Pass(3s);
+            check("the bets");
+            for (int seat = 0; seat < 8; ++seat)
+                Push(34, Dec(static_cast<std::uint32_t>(seat)) + Dec(static_cast<std::uint32_t>(dealt)));
+            for (int card = 0; card < dealt; ++card)
+                Push(12, Int(card + 1));
+            Pass(2s);
+            check("the deal");
+            RevealEveryHand(game);
+            for (const int seat : {1, 2, 5})
+                Push(21, Int(seat) + Dec(2'000) + Dec(38'000));
+            for (const int seat : {3, 4, 6, 7})
+                Push(20, Int(seat) + Dec(2'000) + Dec(42'000));
+            Push(23, Int(0) + Dec(14'000) + Dec(914'000));
+            Pass(1.3s);
+            check("the result");
+            Screenshot(QString("%1/places-%2")
+                           .arg(game == GameType::DominoDealer ? "dominodealer" : "threecard")
+                           .arg(sits ? "seated" : "viewing"));
+        }
     }
 }
 

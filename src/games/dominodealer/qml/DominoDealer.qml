@@ -30,11 +30,12 @@ DominoFrame {
 
     // The eight places round the felt, from the top left clockwise. The seats turn round them so that the player's own
     // seat stands at the bottom left (place 6), beside the own hand: `turn` is how many places the seats have moved on.
-    // Code writes `ownSeat`, the player's seat, or -1 without one. The side seats' tiles are dealt past the corner
-    // seats' bets, so those seats are drawn over the others.
+    // Code writes `ownSeat`, the player's seat, or -1 without one; a viewer is shown seat 0's hand at the bottom, so
+    // the table turns for a viewer as it does for seat 0. The side seats' tiles are dealt past the corner seats' bets,
+    // so those seats are drawn over the others.
     property int ownSeat: -1
     readonly property int ownPlace: 6
-    readonly property int turn: ownSeat < 0 ? 0 : (ownPlace - ownSeat + 8) % 8
+    readonly property int turn: (ownPlace - Math.max(ownSeat, 0) + 8) % 8
     readonly property list<SeatPlace> places: [
         SeatPlace { resultSide: -1; resultY: 34; cx: -480; cy: 185; tilesX: 150; tilesY: -5; chipsX: 164; chipsY: 82 },
         SeatPlace { resultSide: 1; resultY: 34; cx: -180; cy: 185; tilesX: -10; tilesY: 135; chipsX: 118; chipsY: 85 },
