@@ -702,7 +702,7 @@ TEST_F(PokerDealerTable, TheFamilysSidePathsOpenAtThisTable) {
     Push(10011, Hex("00000007 00000003"));
     EXPECT_TRUE(Find("seat6/emoji").Get("name").toString().startsWith("emoji/3_"));
     Push(10010, Packets::DoubleStringPacket{"Guest 5", "<img src=x>"});
-    EXPECT_EQ(Find("seat5/bubbleText").Get("textFormat").toInt(), Qt::PlainText);
+    EXPECT_EQ(Find("remarks/bubbleText").Get("textFormat").toInt(), Qt::PlainText);
     Tap("tutorialButton");
     EXPECT_TRUE(WebView.Opened.at(0).Url.toString().endsWith("#poker-dealer-content"));
 

@@ -664,7 +664,7 @@ TEST_F(BaccaratTable, TheFamilysSidePathsOpenAtThisTable) {
     Push(10011, Packets::DoubleInt32Packet{8 + 1, 3});
     EXPECT_TRUE(Find("seat8/emoji").Get("name").toString().startsWith("emoji/3_"));
     Push(10010, Packets::DoubleStringPacket{"Guest 6", "<img src=x>"});
-    EXPECT_EQ(Find("seat6/bubbleText").Get("textFormat").toInt(), Qt::PlainText);
+    EXPECT_EQ(Find("remarks/bubbleText").Get("textFormat").toInt(), Qt::PlainText);
     Tap("tutorialButton");
     EXPECT_TRUE(WebView.Opened.at(0).Url.toString().endsWith("#baccarat-content"));
     WebView.Opened.clear();

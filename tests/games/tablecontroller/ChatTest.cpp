@@ -1,4 +1,7 @@
 #include "Rooms.h"
+#include "support/ItemSearch.h"
+
+#include <QQuickItem>
 
 namespace Nimbra::Testing {
 namespace {
@@ -19,7 +22,7 @@ TEST(Chat, OnlyASeatedPlayerSendsAndOthersLinesLeaveTheFieldAlone) {
     table.Push(10010, Packets::DoubleStringPacket{"Ann", "A rather long line that takes up more than one row"});
     table.Push(10011, Hex("0000 0006 'nobody'"));
     EXPECT_EQ(table.FindAllVisible("chatBubble").size(), 2);
-    EXPECT_EQ(table.Find("seat0/bubbleText").Get("textFormat").toInt(), Qt::PlainText);
+    EXPECT_EQ(table.Find("remarks/bubbleText").Get("textFormat").toInt(), Qt::PlainText);
     table.Screenshot("family/chat");
     table.PressKey(Qt::Key_Enter);
     EXPECT_EQ(table.SentBytes(20008), Hex("0003 'Ann' 0002 'hi'"));
@@ -32,6 +35,45 @@ TEST(Chat, OnlyASeatedPlayerSendsAndOthersLinesLeaveTheFieldAlone) {
     table.Tap("sendButton");
     EXPECT_EQ(table.CountSent(20008), 1) << "too long for the wire";
     EXPECT_EQ(table.Text("inputText"), "");
+}
+
+TEST(Chat, EachBubbleStandsOverItsSeatAboveEverySeatAndRaisesNone) {
+    CapsaDealerRoom table;
+    table.Join();
+    const QStringList names{"Bob", "Cat", "Dan", "Eve"};
+    std::vector<QQuickItem*> seats;
+    for (int seat = 0; seat < 4; ++seat) {
+        table.Seat(seat, names[seat]);
+        seats.push_back(table.Find(QString("seat%1").arg(seat)).Item());
+    }
+    // Which of the table's items each seat is drawn over: a bubble must change none of it.
+    const auto stacking = [&seats] {
+        std::vector<bool> over;
+        for (const QQuickItem* seat : seats)
+            for (const QQuickItem* other : seat->parentItem()->childItems())
+                over.push_back(DrawnOver(*seat, *other));
+        return over;
+    };
+    const std::vector<bool> before = stacking();
+
+    for (const QString& name : names)
+        table.Push(10010, Packets::DoubleStringPacket{name, name});
+    table.Screenshot("family/chat-everyone");
+    const std::vector<Node> bubbles = table.FindAllVisible("chatBubble");
+    ASSERT_EQ(bubbles.size(), 4);
+    for (const Node& bubble : bubbles) {
+        const int seat = static_cast<int>(names.indexOf(Node(bubble, "bubbleText").Get("text").toString()));
+        ASSERT_GE(seat, 0);
+        SCOPED_TRACE(names[seat].toStdString());
+        const QRectF drawn = DrawnRect(*bubble.Item());
+        const QRectF place = CanvasRect(*seats[seat]);
+        EXPECT_NEAR(drawn.center().x(), place.center().x(), 1);
+        EXPECT_NEAR(drawn.bottom(), place.top() - 4, 1);
+        for (QQuickItem* other : seats)
+            for (const QQuickItem* item : Descendants(*other))
+                EXPECT_TRUE(!CanBeSeen(*item) || DrawnOver(*bubble.Item(), *item)) << item->objectName().toStdString();
+    }
+    EXPECT_EQ(stacking(), before);
 }
 
 TEST(Emoji, ShowsForFiveSecondsAndAnUnknownOneShowsNothing) {

@@ -14,6 +14,8 @@ FamilyTable {
     property int seatCount: 9
 
     cloth: "red"
+    // The seats' bubbles lie over the bet areas and the history, as the seats do, and under the chips.
+    remarksZ: 6
     designs: ["purple", "red", "blue", "teal", "green", "slate"]
     feltWidth: 1240
     feltHeight: 590

@@ -46,8 +46,6 @@ Place {
 
     width: plate.width
     height: plate.height
-    // What a player says lies above the neighbours.
-    z: bubbles.children.length > 0 ? 45 : 0
 
     SitButton {
         objectName: "seatButton"
@@ -200,9 +198,12 @@ Place {
             height: 100
             visible: false
         }
-        Item { id: bubbles; objectName: "bubblePlace"; x: seat.width / 2; y: -4 }
+        // Where the seat's bubbles point to.
+        Item { objectName: "bubblePlace"; x: seat.width / 2; y: -4 }
     }
 
+    // What a player says is made in the table's layer of remarks over the bubble's place, above every seat, so that no
+    // seat is raised for it.
     Template {
         objectName: "chatBubbleTemplate"
 

@@ -24,6 +24,8 @@ TableScene {
     // A table with a jackpot gives its pill's width: its place opens first in the bar's right group.
     property alias jackpotWidth: jackpotPlace.width
     readonly property Item jackpotPlace: jackpotPlace
+    // Where the seats' chat bubbles stand: above every seat and the game's controls below it.
+    property alias remarksZ: remarks.z
 
     feltName: "background"
 
@@ -105,6 +107,7 @@ TableScene {
         TimerDigits { anchors.fill: parent }
     }
 
+    Item { id: remarks; objectName: "remarks"; anchors.fill: parent; z: 45 }
     ChatControls { id: chat; anchors.fill: table.screenArea; z: 60 }
     ProfilePanel { id: profile; anchors { right: parent.right; top: table.topBar.bottom; margins: 12; topMargin: 0 } z: 60 }
 

@@ -15,7 +15,7 @@ constexpr Seconds LateResultDelay = 2s;
 } // namespace
 
 SeatView::SeatView(Component& parent, const QString& path, TableManager& table)
-    : Component(parent, path), _table(table) {
+    : Component(parent, path), _table(table), _remarks(table, "remarks") {
     _seatButton.OnClick.Subscribe(*this, [this] { OnChosen.Raise(); });
 }
 
@@ -59,7 +59,8 @@ void SeatView::SetReservedText(bool activate, int duration) {
 }
 
 void SeatView::CreateChatBubble(const QString& text) {
-    const Handle<Component> bubble = _chatBubbles.Spawn(_bubblePlace);
+    const Handle<Component> bubble = _chatBubbles.Spawn(_remarks);
+    bubble->SetWorldPosition(_bubblePlace.WorldPosition());
     Label(*bubble, "bubbleText").SetText(text);
     After(RemarkTime, [bubble] { bubble.Despawn(); });
 }

@@ -84,6 +84,8 @@ private:
     Node _scorePanel{*this, "scorePanel"};
     Picture _emoji{*this, "emoji"};
     Node _bubblePlace{*this, "bubblePlace"};
+    /// The table's layer above every seat, where the seat's bubbles are made over its bubble place.
+    Node _remarks;
     Template<> _chatBubbles{*this, "chatBubbleTemplate"};
     TaskSlot _reservedCountdown;
     TaskSlot _emojiAnimation;
