@@ -44,8 +44,9 @@ FamilyTable {
         cx: table.seatCentres[column].x
         cy: table.seatCentres[column].y
     }
-    // A player banker sits at the head of the table, between the columns' slots.
-    BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? 0 : 554; cy: table.hasBanker ? 205 : 210 }
+    // A player banker sits at the head of the table, between the columns' slots, low enough for its result to stand
+    // above it, under the top bar.
+    BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? 0 : 554; cy: table.hasBanker ? 172 : 210 }
     SideSeat { objectName: "seat1"; column: table.hasBanker ? 0 : 1 }
     SideSeat { objectName: "seat2"; column: table.hasBanker ? 1 : 2 }
     SideSeat { objectName: "seat3"; column: table.hasBanker ? 2 : 3 }
@@ -56,7 +57,7 @@ FamilyTable {
     SideSeat { objectName: "seat8"; column: 7 }
 
     // The closed cards wait lying sideways between the hands, low enough to keep clear of a player banker's plate.
-    ShoeHands { middleY: 86; middleX: 62; middleRotation: 90 }
+    ShoeHands { middleY: 62; middleX: 62; middleRotation: 90 }
 
     // Beside the head of the table, clear of the columns' slots and of the player's hand's points below it.
     Place {
