@@ -652,6 +652,7 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         Pass(1s);
         EXPECT_EQ(SeatLayoutFaults(*this, checksEnglish, sitesOwn), "")
             << "while reserved and challenged, in the betting time";
+        ExpectLabelledChallenges(*this, {0, 1, 3, 4, 5, 6});
         Screenshot(QString("pokerdealer/reserved-%1").arg(code));
         Pass(20.5s);
 

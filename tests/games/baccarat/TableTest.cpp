@@ -417,6 +417,12 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             const QStringList sitesOwn = {"Bali", "PLAYER", "BANKER", "TIE"};
             EXPECT_EQ(SeatLayoutFaults(*this, checksEnglish, sitesOwn), "")
                 << "while reserved and challenged, in the betting time";
+            std::vector<int> others;
+            for (int seat = 0; seat < seats; ++seat) {
+                if (seat != 2)
+                    others.push_back(seat);
+            }
+            ExpectLabelledChallenges(*this, others);
             Screenshot(QString("baccarat/reserved-%1-%2").arg(code).arg(seats));
 
             Push(10030, Hex("00"));

@@ -101,6 +101,17 @@ inline void ExpectLegibleChips(Driver& table, const std::vector<int>& shown) {
 
 /// The layout's faults that name a seat: the chip row and the other controls of the bottom band are read by their own
 /// tests.
+/// Each of `seats` shows its challenge button, and the button says what it is in the player's language, over the
+/// crossed swords.
+inline void ExpectLabelledChallenges(const Driver& table, const std::vector<int>& seats) {
+    for (const int seat : seats) {
+        const QString at = QString("seat%1/").arg(seat);
+        ASSERT_TRUE(table.IsShown(at + "challengeButton")) << seat;
+        EXPECT_TRUE(table.IsShown(at + "challengeText")) << seat;
+        EXPECT_EQ(table.Text(at + "challengeText"), Tr("^challenge")) << seat;
+    }
+}
+
 inline std::string SeatLayoutFaults(Driver& table, bool checksEnglish, const QStringList& sitesOwn) {
     return LayoutFaultsOf(table, "/seat", checksEnglish, sitesOwn);
 }

@@ -28,10 +28,7 @@ FamilySeat {
     z: 5
 
     // Beside the name, below the slot, so that a reserved seat can still be challenged.
-    SeatChallenge {
-        x: seat.inward > 0 ? seat.width + 4 : -width - 4
-        y: seat.height - height - 5
-    }
+    SeatChallenge {}
 
     // The three rows of the hand lie on the felt beside the seat, the back row lowest.
     ArrangementPlaces {
