@@ -26,7 +26,8 @@ T.Button {
         color: Qt.darker(Theme.gold, control.down ? 1.4 : 1)
         border { width: 2; color: Theme.goldLight }
     }
-    contentItem: Item {
+    Item {
+        anchors { fill: parent; leftMargin: control.leftPadding; rightMargin: control.rightPadding }
         scale: control.down ? 0.94 : 1
 
         Picture {
