@@ -294,6 +294,7 @@ TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
 
 TEST_F(PokerDealerTable, TheDealGoesTwiceRoundToTheDealerAndTheBettors) {
     SitAndOpenBetting();
+    EXPECT_EQ(BankerMarkPlace(*this, "seat0"), BankerMarkBesideThePicture) << "as at the other banker tables";
     Seat(3, "Cy");
     BetAndDeal();
     Pass(1.1s);

@@ -659,6 +659,7 @@ TEST_F(BaccaratTable, APlayerBankersWinStandsOverItsPlateOnNeitherHandsSide) {
             CanvasRect(*Find("seat0/winLoseAmount").Item()).united(CanvasRect(*Find("seat0/winnerSign").Item()));
         EXPECT_LE(result.bottom(), plate.top()) << "above the banker's plate";
         EXPECT_NEAR(result.center().x(), plate.center().x(), 2) << "over its middle";
+        EXPECT_EQ(BankerMarkPlace(*this, "seat0"), BankerMarkBesideThePicture) << "as at the other banker tables";
         for (const char* title : {"playerTitle", "bankerTitle"}) {
             const QRectF hand = ShownRect(*Find(title).Item());
             EXPECT_TRUE(result.right() <= hand.left() || result.left() >= hand.right()) << "above " << title;
