@@ -32,6 +32,9 @@ FamilyTable {
     // plate), so that each name and balance reads as its own. A player banker sits at the head of the table, clear of
     // the hands and across from the shoe.
     readonly property bool hasBanker: seatCount === 9
+    // The shoe's place across the table: with a player banker at the head, further out, clear of the banker's result
+    // above its plate.
+    readonly property real shoeX: hasBanker ? -196 : -140
     readonly property list<point> seatCentres: [
         Qt.point(554, 210), Qt.point(554, 74), Qt.point(554, -62), Qt.point(554, -198),
         Qt.point(-554, -198), Qt.point(-554, -62), Qt.point(-554, 74), Qt.point(-554, 210)
@@ -62,7 +65,7 @@ FamilyTable {
     // Beside the head of the table, clear of the columns' slots and of the player's hand's points below it.
     Place {
         objectName: "cardSource"
-        cx: -140
+        cx: table.shoeX
         cy: 256
         width: 84
         height: 84
@@ -73,7 +76,7 @@ FamilyTable {
     // Beside the shoe, apart from it.
     Place {
         objectName: "blackCard"
-        cx: -224
+        cx: table.shoeX - 84
         cy: 262
         width: 42
         height: 58
