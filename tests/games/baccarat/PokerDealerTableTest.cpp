@@ -294,6 +294,7 @@ TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
 
 TEST_F(PokerDealerTable, TheDealGoesTwiceRoundToTheDealerAndTheBettors) {
     SitAndOpenBetting();
+    EXPECT_EQ(BankerMarkPlace(*this, "seat0"), BankerMarkBesideThePicture) << "as at the other banker tables";
     Seat(3, "Cy");
     BetAndDeal();
     Pass(1.1s);
@@ -375,8 +376,22 @@ TEST_F(PokerDealerTable, ThePeekLeavesTheTableInSightAndTheBonusLeavesThePeek) {
     Push(10028, Packets::ShowCardsPacket{2, "48 51", "^one_pair", "Aces"});
     Pass(0.8s);
     ASSERT_TRUE(IsShown("bonusAnimation") && IsShown("peekingCard"));
-    for (const char* path : {"peekTitle", "peekingCardParent", "flipCardButton", "showCardButton"})
-        EXPECT_FALSE(OnCanvas(Find("bonusRibbon")).intersects(OnCanvas(Find(path)))) << path;
+    // The burst covers no card in play, nor the peek and its buttons, nor chat and emoji, at any shape of screen.
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        Resize(screen);
+        std::vector<Node> inPlay = FindAllVisible("tableCard");
+        EXPECT_EQ(inPlay.size(), 7) << "the board and the player's own two";
+        for (const char* path : {"ClosedCard", "peekTitle", "peekingCardParent", "peekHint", "flipCardButton",
+                                 "showCardButton", "chatButton", "emojiButton", "profile"})
+            std::ranges::copy(FindAllVisible(path), std::back_inserter(inPlay));
+        for (const char* burst : {"bonusRibbon", "bonusHand"}) {
+            for (const Node& item : inPlay)
+                EXPECT_FALSE(OnCanvas(Find(burst)).intersects(OnCanvas(item)))
+                    << burst << " on " << item.Path().toStdString() << " at " << screen.width();
+        }
+    }
+    EXPECT_EQ(LayoutFaultsOf(*this, "bonus", false), "");
+    Resize({1280, 720});
     Screenshot("pokerdealer/bonus-over-peek");
 }
 
@@ -638,6 +653,7 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         Pass(1s);
         EXPECT_EQ(SeatLayoutFaults(*this, checksEnglish, sitesOwn), "")
             << "while reserved and challenged, in the betting time";
+        ExpectLabelledChallenges(*this, {0, 1, 3, 4, 5, 6});
         Screenshot(QString("pokerdealer/reserved-%1").arg(code));
         Pass(20.5s);
 

@@ -8,6 +8,7 @@
 #include "games/tablecontroller/FamilyDriver.h"
 #include "support/Bytes.h"
 #include "support/ItemSearch.h"
+#include "support/SeatPlaces.h"
 
 #include <QFont>
 
@@ -416,6 +417,12 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             const QStringList sitesOwn = {"Bali", "PLAYER", "BANKER", "TIE"};
             EXPECT_EQ(SeatLayoutFaults(*this, checksEnglish, sitesOwn), "")
                 << "while reserved and challenged, in the betting time";
+            std::vector<int> others;
+            for (int seat = 0; seat < seats; ++seat) {
+                if (seat != 2)
+                    others.push_back(seat);
+            }
+            ExpectLabelledChallenges(*this, others);
             Screenshot(QString("baccarat/reserved-%1-%2").arg(code).arg(seats));
 
             Push(10030, Hex("00"));
@@ -628,6 +635,39 @@ TEST_F(BaccaratTable, ABadMessageChangesNothing) {
     ExpectEachDropped(messages);
     EXPECT_EQ(VisibleTexts(), before);
     EXPECT_EQ(FindAllVisible("ClosedCard").size(), 2);
+}
+
+/// A player banker's win reads as the banker's, whichever hand won: its amount and ribbon stand over the middle of its
+/// plate, above neither hand's title, so that the only mark of a side is the round's banner.
+TEST_F(BaccaratTable, APlayerBankersWinStandsOverItsPlateOnNeitherHandsSide) {
+    for (const char* winner : {"P", "B"}) {
+        SCOPED_TRACE(winner);
+        Join(GameType::BaccaratDealer, "global", {{"a", "1000"}, {"b", "50000"}, {"c", "500000"}});
+        Seat(0, "Dee", 900'000);
+        Seat(1, "Bob");
+        Seat(2, "Ann");
+        StartAndDeal();
+        Pass(9s);
+        Push(10036, QString(winner));
+        Push(10037, Packets::ScoringResultPacket{0, 2'850'000});
+        Push(10037, Packets::ScoringResultPacket{1, -1'000'000});
+        Push(10037, Packets::ScoringResultPacket{2, -1'850'000});
+        Pass(0.5s);
+        ASSERT_TRUE(IsShown("seat0/winnerSign"));
+        const QRectF plate = CanvasRect(*Find("seat0/profile").Item());
+        const QRectF result =
+            CanvasRect(*Find("seat0/winLoseAmount").Item()).united(CanvasRect(*Find("seat0/winnerSign").Item()));
+        EXPECT_LE(result.bottom(), plate.top()) << "above the banker's plate";
+        EXPECT_NEAR(result.center().x(), plate.center().x(), 2) << "over its middle";
+        EXPECT_EQ(BankerMarkPlace(*this, "seat0"), BankerMarkBesideThePicture) << "as at the other banker tables";
+        for (const char* title : {"playerTitle", "bankerTitle"}) {
+            const QRectF hand = ShownRect(*Find(title).Item());
+            EXPECT_TRUE(result.right() <= hand.left() || result.left() >= hand.right()) << "above " << title;
+        }
+        EXPECT_EQ(LayoutFaults(*this, false, {"PLAYER", "BANKER", "TIE"}), "");
+        Resize({1280, 720});
+    }
+    Screenshot("baccarat/banker-wins");
 }
 
 TEST_F(BaccaratTable, MessagesOutOfOrderAreHarmless) {

@@ -3,6 +3,7 @@
 #include "framework/gameclient/GameClientEntry.h"
 #include "games/bigtwo/protocol/BigTwoSequencedPacket.h"
 #include "games/tablecontroller/Rooms.h"
+#include "support/ItemSearch.h"
 #include "support/SeatPlaces.h"
 
 namespace Nimbra::Testing {
@@ -185,6 +186,38 @@ TEST_F(BigTwoTable, TheRefusalOfAPlayCoversNothingInPlay) {
         EXPECT_FALSE(notice.intersects(OnCanvas(item))) << item.Path().toStdString();
 }
 
+/// Each seat's last play reads as its own, however many cards it holds: level with its own plate, nearer it than any
+/// other seat's by far, and growing from beside it towards the middle, over no other part of the table.
+TEST_F(BigTwoTable, EachPlayLiesBesideItsOwnSeat) {
+    Join();
+    for (const auto& [seat, name] : {std::pair{0, "Bob"}, {1, "Ann"}, {2, "Cy"}, {3, "Di"}})
+        Seat(seat, name);
+    Deal("5h 6d 7s 8h 9s Tc Jd Qh Ks Ad 2c 3s 4c");
+    QQuickItem& seats = SeatsBeside(*Find("seat0").Item());
+    for (const char* play : {"20", "20 24", "20 24 28 32 36"}) {
+        SCOPED_TRACE(play);
+        for (int seat = 0; seat < 4; ++seat)
+            Push(10016, Packets::TableCardPacket{play, seat});
+        for (int seat = 0; seat < 4; ++seat) {
+            const QString own = QString("seat%1").arg(seat);
+            QRectF cards;
+            for (const Node& card : FindAllVisible(own + "/playedCard"))
+                cards = cards.united(CanvasRect(*card.Item()));
+            ASSERT_FALSE(cards.isEmpty()) << own.toStdString();
+            const QRectF plate = CanvasRect(*Find(own + "/profile").Item());
+            EXPECT_TRUE(cards.center().y() > plate.top() && cards.center().y() < plate.bottom())
+                << own.toStdString() << "'s play is not level with its plate";
+            EXPECT_EQ(AwayFromItsPlate(seats, cards, own, 16), "") << own.toStdString();
+            // The card nearest the seat keeps its place, just past the count of cards, as the play grows.
+            const double nearEnd = plate.center().x() > 640 ? cards.right() : cards.left();
+            EXPECT_NEAR(std::abs(nearEnd - plate.center().x()), 138, 1) << own.toStdString();
+        }
+        EXPECT_EQ(LayoutFaultsOf(*this, "played", false), "");
+        Resize({1280, 720});
+    }
+    Screenshot("bigtwo/plays");
+}
+
 TEST_F(BigTwoTable, SeatsShowTheirTurnsPlaysAndPasses) {
     Join();
     Push(10015, Hex("00000002 00000009 00000000 00000064 00000000 00000000 00000000 0000000B 0002 'Cy'"));
@@ -220,6 +253,8 @@ TEST_F(BigTwoTable, SeatsShowTheirTurnsPlaysAndPasses) {
 TEST_F(BigTwoTable, TheJackpotIsBoughtAndCelebrated) {
     Localization::Instance().SetLanguage("PT");
     StartRound("2d 2c 2h 2s 4c 5h", "usd");
+    EXPECT_FALSE(IsShown("progressiveJackpotText") || IsShown("jackpotPrize"))
+        << "no empty pill before the server names the jackpot";
     Push(10005, Hex("0012D687"));
     EXPECT_EQ(Text("progressiveJackpotText"), "1,234,567");
     Tap("jackpotPrize");

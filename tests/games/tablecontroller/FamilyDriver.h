@@ -4,6 +4,7 @@
 #include "games/tablecontroller/protocol/FamilyOpCodes.h"
 #include "games/tablecontroller/rules/Card.h"
 #include "site/TableDriver.h"
+#include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
 
 #include <QRectF>
@@ -101,6 +102,31 @@ inline void ExpectLegibleChips(Driver& table, const std::vector<int>& shown) {
 
 /// The layout's faults that name a seat: the chip row and the other controls of the bottom band are read by their own
 /// tests.
+/// Where the banker's crown coin ("dealerSign") of `seat` stands against the seat's picture, on the canvas: how far its
+/// centre lies beyond the picture's edge on the side away from the felt's centre (the left, for a seat at the head of
+/// the table), and how far its top lies above the picture's top. One place at every table of the family.
+inline QPointF BankerMarkPlace(const Driver& table, const QString& seat) {
+    const QRectF mark = CanvasRect(*table.Find(seat + "/dealerSign").Item());
+    const QRectF picture = CanvasRect(*table.Find(seat + "/profilePicture").Item());
+    constexpr double middle = 640;
+    const bool onTheRight = picture.center().x() > middle + 1;
+    const double beyond = onTheRight ? mark.center().x() - picture.right() : picture.left() - mark.center().x();
+    return {beyond, picture.top() - mark.top()};
+}
+/// That place: the top corner beside the picture.
+inline constexpr QPointF BankerMarkBesideThePicture{17, 9};
+
+/// Each of `seats` shows its challenge button, and the button says what it is in the player's language, over the
+/// crossed swords.
+inline void ExpectLabelledChallenges(const Driver& table, const std::vector<int>& seats) {
+    for (const int seat : seats) {
+        const QString at = QString("seat%1/").arg(seat);
+        ASSERT_TRUE(table.IsShown(at + "challengeButton")) << seat;
+        EXPECT_TRUE(table.IsShown(at + "challengeText")) << seat;
+        EXPECT_EQ(table.Text(at + "challengeText"), Tr("^challenge")) << seat;
+    }
+}
+
 inline std::string SeatLayoutFaults(Driver& table, bool checksEnglish, const QStringList& sitesOwn) {
     return LayoutFaultsOf(table, "/seat", checksEnglish, sitesOwn);
 }

@@ -52,6 +52,7 @@ TEST(SeatPlaces, TheStatusAndTheResultLieBesideThePlateAndTheBankerIsCrownedOuts
     EXPECT_GT(std::abs(mark.WorldPosition().X), std::abs(table.Find("seat0/profilePicture").WorldPosition().X))
         << "away from the felt's centre";
     EXPECT_TRUE(table.Text("seat0/dealerSign").isEmpty()) << "the crown coin, with no word on it";
+    EXPECT_EQ(BankerMarkPlace(table, "seat0"), BankerMarkBesideThePicture) << "as at the shoe tables";
 }
 
 /// At the tables of four seats, full, in the three languages whose texts are longest or drawn in other fonts: every

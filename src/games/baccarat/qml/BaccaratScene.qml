@@ -32,6 +32,9 @@ FamilyTable {
     // plate), so that each name and balance reads as its own. A player banker sits at the head of the table, clear of
     // the hands and across from the shoe.
     readonly property bool hasBanker: seatCount === 9
+    // The shoe's place across the table: with a player banker at the head, further out, clear of the banker's result
+    // above its plate.
+    readonly property real shoeX: hasBanker ? -196 : -140
     readonly property list<point> seatCentres: [
         Qt.point(554, 210), Qt.point(554, 74), Qt.point(554, -62), Qt.point(554, -198),
         Qt.point(-554, -198), Qt.point(-554, -62), Qt.point(-554, 74), Qt.point(-554, 210)
@@ -44,8 +47,9 @@ FamilyTable {
         cx: table.seatCentres[column].x
         cy: table.seatCentres[column].y
     }
-    // A player banker sits at the head of the table, between the columns' slots.
-    BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? 0 : 554; cy: table.hasBanker ? 205 : 210 }
+    // A player banker sits at the head of the table, between the columns' slots, low enough for its result to stand
+    // above it, under the top bar.
+    BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? 0 : 554; cy: table.hasBanker ? 172 : 210 }
     SideSeat { objectName: "seat1"; column: table.hasBanker ? 0 : 1 }
     SideSeat { objectName: "seat2"; column: table.hasBanker ? 1 : 2 }
     SideSeat { objectName: "seat3"; column: table.hasBanker ? 2 : 3 }
@@ -56,12 +60,12 @@ FamilyTable {
     SideSeat { objectName: "seat8"; column: 7 }
 
     // The closed cards wait lying sideways between the hands, low enough to keep clear of a player banker's plate.
-    ShoeHands { middleY: 86; middleX: 62; middleRotation: 90 }
+    ShoeHands { middleY: 62; middleX: 62; middleRotation: 90 }
 
     // Beside the head of the table, clear of the columns' slots and of the player's hand's points below it.
     Place {
         objectName: "cardSource"
-        cx: -140
+        cx: table.shoeX
         cy: 256
         width: 84
         height: 84
@@ -72,7 +76,7 @@ FamilyTable {
     // Beside the shoe, apart from it.
     Place {
         objectName: "blackCard"
-        cx: -224
+        cx: table.shoeX - 84
         cy: 262
         width: 42
         height: 58

@@ -6,25 +6,29 @@ import Nimbra.TableController
 FamilySeat {
     id: seat
 
-    // Four seats fit in a column between the bars only with a smaller picture; a player banker at the head of the
-    // table keeps the others' size. They stand close, with no room for a
-    // slot above or below them: the slot lies beside the picture, towards the felt, from the plate's empty corner on,
-    // in the seat's own band, the winner's ribbon under the amount, short of the picture's ring. The felt keeps a
-    // column free for it beside each side of seats.
-    pictureSize: cx !== 0 ? 70 : 88
-    statusY: 4
-    slotBeside: true
-    stacksResult: true
-    resultWidth: 140
+    // Four seats fit in a column between the bars only with a smaller picture, and a player banker at the head of the
+    // table has the same. The side seats stand close, with no room for a slot above or below them: the slot lies
+    // beside the picture, towards the felt, from the plate's empty corner on, in the seat's own band, the winner's
+    // ribbon under the amount, short of the picture's ring. The felt keeps a column free for it beside each side of
+    // seats. A player banker's result stands above the middle of its plate, the ribbon beside the amount, so that it
+    // reads as the banker's and lies on neither hand's side; its "reserved" stands beside the plate towards the Banker hand, above
+    // that hand's title.
+    readonly property bool isHead: cx === 0
+
+    pictureSize: 70
+    statusY: isHead ? -38 : 4
+    slotBeside: !isHead
+    stacksResult: !isHead
+    centresResult: true
+    resultWidth: isHead ? 226 : 140
     slotInset: 33
+    statusTop: isHead ? statusY : statusY + 4
+    statusShift: isHead ? 144 : 0
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 
     // Beside the name, below the slot, so that a reserved seat can still be challenged.
-    SeatChallenge {
-        x: seat.inward > 0 ? seat.width + 4 : -width - 4
-        y: seat.height - height - 5
-    }
+    SeatChallenge {}
 
     // The three rows of the hand lie on the felt beside the seat, the back row lowest.
     ArrangementPlaces {

@@ -4,13 +4,16 @@ import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
 
-// A bonus win: the hand that won it bursts onto the table, each bonus in its own way, over a ribbon that names it. Both
-// lie above the peek panel, which may still be open when the player's cards are shown.
+// A bonus win: the hand that won it bursts in, each bonus in its own way, at the end of a ribbon that names it. Both lie
+// in the middle of the bottom band, between chat and emoji and the actions, so that they cover no card in play (the
+// board, the dealer's and the seats' cards, the peek, which may still be open when the player's cards are shown).
 Item {
     id: animation
 
     // Set by the code.
     property string trigger
+    // The bottom of the screen, which the bottom band keeps to.
+    property real bandBottom: height
     // How each bonus comes in: its turn, its size and how far it rises at first.
     readonly property var motion: ({
         "AA": { turn: 360, size: 0.2, rise: 0 },
@@ -27,33 +30,41 @@ Item {
     visible: false
     onVisibleChanged: if (visible) entrance.restart()
 
-    Picture {
-        id: hand
+    // Centred on the band's free middle, from the emoji button's end (152) to the first action's start (888), and on
+    // its height.
+    Row {
+        x: 520 - width / 2
+        y: animation.bandBottom - 44 - height / 2
+        spacing: -16
 
-        property real rise
+        Picture {
+            id: hand
 
-        x: (parent.width - width) / 2
-        y: parent.height / 2 - 74 - height / 2 + rise
-        width: 200
-        height: 188
-        name: animation.trigger ? "pokerdealer/bonus_" + animation.trigger : ""
-    }
-    Banner {
-        id: ribbon
+            property real rise
 
-        objectName: "bonusRibbon"
-        x: (parent.width - width) / 2
-        y: parent.height / 2 + 20 - height / 2
-        width: 460
-        text: ({
-            "AA": qsTr("^pd_bonus_aa"),
-            "AK": qsTr("^pd_bonus_ak"),
-            "AQAJ": qsTr("^pd_bonus_aqaj"),
-            "AKSS": qsTr("^pd_bonus_akss"),
-            "AQAJSS": qsTr("^pd_bonus_aqajss"),
-            "PairAbove10": qsTr("^pd_bonus_high_pair"),
-            "PairBelow10": qsTr("^pd_bonus_low_pair")
-        })[animation.trigger] ?? ""
+            objectName: "bonusHand"
+            y: rise
+            z: 1
+            width: 94
+            height: 88
+            name: animation.trigger ? "pokerdealer/bonus_" + animation.trigger : ""
+        }
+        Banner {
+            id: ribbon
+
+            objectName: "bonusRibbon"
+            width: 600
+            height: 84
+            text: ({
+                "AA": qsTr("^pd_bonus_aa"),
+                "AK": qsTr("^pd_bonus_ak"),
+                "AQAJ": qsTr("^pd_bonus_aqaj"),
+                "AKSS": qsTr("^pd_bonus_akss"),
+                "AQAJSS": qsTr("^pd_bonus_aqajss"),
+                "PairAbove10": qsTr("^pd_bonus_high_pair"),
+                "PairBelow10": qsTr("^pd_bonus_low_pair")
+            })[animation.trigger] ?? ""
+        }
     }
     SequentialAnimation {
         id: entrance

@@ -119,7 +119,7 @@ FamilyTable {
         bandBottom: table.screenBottom
         buttonWidth: 180
     }
-    BonusWin { z: 48 }
+    BonusWin { z: 48; bandBottom: table.screenBottom }
 
     // On the empty community cards' place, or below the cards once they lie there; under the peek, which the player
     // is using when it opens.

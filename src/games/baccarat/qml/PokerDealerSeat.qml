@@ -44,9 +44,11 @@ FamilySeat {
     // The status keeps to the middle above the picture: the slot beside the plate starts 30 within it and is 164 wide.
     statusShift: isDealersPlace ? 0 : -23
 
-    // On the plate's outer corner, where the status does not reach; the dealer's beside the crown's other side.
+    // Beside the name, towards the felt, where the seat's cards lie only once the betting is over; the dealer's on its
+    // picture's other side from the crown, growing away from it.
     SeatChallenge {
-        x: seat.width / 2 + (seat.isDealersPlace ? 1 : -1) * seat.inward * 58 - width / 2
+        x: seat.isDealersPlace ? seat.width / 2 + 34 : seat.inward > 0 ? seat.width + 4 : -width - 4
+        y: seat.isDealersPlace ? 2 : seat.height - height - 5
     }
 
     // Large cards grow upwards from the bottom edge of the small ones, so that the rank below them keeps its place.

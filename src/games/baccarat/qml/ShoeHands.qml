@@ -64,6 +64,7 @@ Item {
         }
     }
     HandTitle {
+        objectName: "playerTitle"
         cx: -hands.rowX
         cy: hands.titleY
         title: qsTr("^bac_player")
@@ -72,6 +73,7 @@ Item {
         row: playerRow.row
     }
     HandTitle {
+        objectName: "bankerTitle"
         cx: hands.rowX
         cy: hands.titleY
         title: qsTr("^bac_banker")

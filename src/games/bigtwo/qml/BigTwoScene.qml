@@ -21,10 +21,12 @@ FamilyTable {
 
     // The top seats keep their results' slot clear of the top bar; the lower ones keep theirs well apart from the plate
     // above.
-    BigTwoSeat { objectName: "seat0"; cx: 552; cy: 160; playY: 106 }
-    BigTwoSeat { objectName: "seat1"; cx: 552; cy: -60; playY: -36 }
-    BigTwoSeat { objectName: "seat2"; cx: -552; cy: -60; playY: -36 }
-    BigTwoSeat { objectName: "seat3"; cx: -552; cy: 160; playY: 106 }
+    // A play lies level with its own seat's plate: a top seat's a little low, clear of the band of notices under the
+    // top bar, a lower seat's a little high, clear of the buttons over the hand.
+    BigTwoSeat { objectName: "seat0"; cx: 552; cy: 160; playY: 130 }
+    BigTwoSeat { objectName: "seat1"; cx: 552; cy: -60; playY: -52 }
+    BigTwoSeat { objectName: "seat2"; cx: -552; cy: -60; playY: -52 }
+    BigTwoSeat { objectName: "seat3"; cx: -552; cy: 160; playY: 130 }
 
     Place {
         id: dial

@@ -3,11 +3,12 @@ import Nimbra.Engine
 import Nimbra.Framework
 import Nimbra.TableController
 
-// A Big Two seat, with the count of its cards beside it, its pass in its status place and its last play on the felt.
+// A Big Two seat, with the count of its cards beside it, its pass in its status place and its last play on the felt
+// beside it, level with its plate.
 FamilySeat {
     id: seat
 
-    // The height of its play on the canvas, with y pointing up.
+    // The height of its play on the canvas, with y pointing up: within the plate's own height.
     property real playY
 
     showsSubmittedMark: false
@@ -28,9 +29,11 @@ FamilySeat {
         Rectangle { anchors.centerIn: parent; width: 36; height: 36; radius: 18; color: Theme.surfaceSunken }
         Caption { id: count; objectName: "remainingCardText"; anchors.centerIn: parent; font.bold: true; text: "0" }
     }
+    // The card of its play nearest the seat, level with the plate and just past the count of its cards: the rest of
+    // the play lies further in. A seat's pass and its play never show at once, since its turn clears its play.
     Place {
         objectName: "cardParent"
-        cx: seat.inward * 276
+        cx: seat.inward * 183
         cy: seat.playY - seat.cy
     }
     // A pass is the seat's status: it stands beside the picture towards the felt, as "reserved" does, but lower, on the

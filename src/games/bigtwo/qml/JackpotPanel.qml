@@ -16,11 +16,17 @@ Item {
     width: place.width
     height: place.height
 
-    // The pill alone, as at every table with a jackpot: the whole pill is the button.
-    JackpotPill { anchors.fill: parent; amountName: "progressiveJackpotText" }
-    MouseArea {
-        objectName: "jackpotPrize"
+    // The pill alone, as at every table with a jackpot: the whole pill is the button. Like the other tables' pills, it
+    // shows once the server has named the jackpot's amount, rather than as an empty pill.
+    Item {
         anchors.fill: parent
+        visible: pill.amount !== ""
+
+        JackpotPill { id: pill; anchors.fill: parent; amountName: "progressiveJackpotText" }
+        MouseArea {
+            objectName: "jackpotPrize"
+            anchors.fill: parent
+        }
     }
     Badge {
         anchors { right: parent.right; top: parent.bottom; topMargin: 4 }

@@ -24,7 +24,10 @@ void Seat::SetCards(const Cards& cards) {
     if (cards.empty())
         return;
     _table.audioSource.Play(Sound::Deal);
-    double x = -PlayedCardStep * static_cast<double>(cards.size() - 1) / 2;
+    // The place is that of the card nearest the seat: the play grows from there towards the middle of the table, in
+    // the order of its cards, so that it reads as this seat's however many cards it holds.
+    const bool growsRight = Get("inward").toInt() > 0;
+    double x = growsRight ? 0 : -PlayedCardStep * static_cast<double>(cards.size() - 1);
     for (const Card card : cards) {
         Log::Line("rankInNumberCards" + QString::number(card.rankInNumber));
         const Handle<TableCardUI> view = _tableCards.Spawn(_cardParent, card);

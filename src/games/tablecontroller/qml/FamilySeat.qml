@@ -19,6 +19,8 @@ Place {
     // Lays the slot beside the plate, on the side of the felt's centre, for a seat with no room above or below it.
     property bool slotBeside: false
     property bool stacksResult: false
+    // Centres the result over the plate, for a seat with something of its own on each side.
+    property bool centresResult: stacksResult
     // The result's own top, from the seat's top, where the status slot's place is taken beside the seat.
     property real resultY: statusY
     // The widest the result and the winner's ribbon may grow: the slot's width.
@@ -120,7 +122,7 @@ Place {
             id: resultRow
 
             x: seat.slotBeside ? (seat.inward > 0 ? seat.width + 4 - seat.slotInset : seat.slotInset - width - 4)
-                : seat.stacksResult ? (seat.width - width) / 2
+                : seat.centresResult ? (seat.width - width) / 2
                 : seat.inward > 0 ? 0 : seat.width - width
             y: seat.resultY - (seat.stacksResult && !seat.slotBeside && winner.visible ? 40 : 0)
             columns: seat.stacksResult ? 1 : 3

@@ -1,18 +1,54 @@
 import QtQuick
+import QtQuick.Templates as T
 import Nimbra.Engine
 
-// A seat's challenge button (SeatChallenges), on the top corner of its plate towards the middle of the table, beside
-// the picture and clear of it, so that it covers nothing of the felt. Put it in a FamilySeat.
-IconButton {
+// A seat's challenge button (SeatChallenges): the crossed swords and the word for a challenge, so that the player
+// reads what a tap offers. By default it lies beside the name, towards the middle of the table, clear of the plate and
+// of the slot above it; a game may put it elsewhere. Put it in a FamilySeat.
+T.Button {
+    id: control
+
     readonly property FamilySeat seat: parent as FamilySeat
 
     objectName: "challengeButton"
-    x: seat ? seat.width / 2 + seat.inward * 58 - width / 2 : 0
-    y: 2
+    x: !seat ? 0 : seat.inward > 0 ? seat.width + 4 : -width - 4
+    y: seat ? seat.height - height - 5 : 0
     z: 30
-    width: 48
-    height: 48
+    implicitWidth: leftPadding + glyph.width + spacing + word.implicitWidth + rightPadding
+    implicitHeight: 44
+    horizontalPadding: 10
+    spacing: 4
     visible: false
-    highlighted: true
-    iconName: "swords"
+    focusPolicy: Qt.NoFocus
+
+    background: Rectangle {
+        radius: height / 2
+        color: Qt.darker(Theme.gold, control.down ? 1.4 : 1)
+        border { width: 2; color: Theme.goldLight }
+    }
+    Item {
+        anchors { fill: parent; leftMargin: control.leftPadding; rightMargin: control.rightPadding }
+        scale: control.down ? 0.94 : 1
+
+        Picture {
+            id: glyph
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            name: "icons/swords"
+            tint: Theme.textOnGold
+        }
+        Caption {
+            id: word
+
+            objectName: "challengeText"
+            x: glyph.width + control.spacing
+            width: parent.width - x
+            height: parent.height
+            color: Theme.textOnGold
+            font { pixelSize: Theme.fontSmall; bold: true }
+            text: qsTr("^challenge")
+        }
+    }
 }
