@@ -37,6 +37,7 @@ QString LoadAverage() {
 /// Runs the app in real time, as its event loop does: `FramePump` steps the clock, and Qt's animations follow it.
 /// The figure is taken over the last `measured` of `settle + measured`.
 Share RunInRealTime(AppDriver& app, Seconds settle, Seconds measured) {
+    const SiteStepsWithClient site(app);
     const FramePump pump(app.Clock, app.GetStage().GetWindow());
     Scope scope;
     app.Clock.OnFrameEnd.Subscribe(scope, [&app] { app.AdvanceAnimations(); });

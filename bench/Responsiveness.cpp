@@ -69,7 +69,7 @@ QQuickItem* ChipsLabel(QQuickItem& root, const QString& name, const QString& chi
 
 } // namespace
 
-RealTime::RealTime(AppDriver& app) : _app(app), _pump(app.Clock, app.GetStage().GetWindow()) {
+RealTime::RealTime(AppDriver& app) : _app(app), _site(app), _pump(app.Clock, app.GetStage().GetWindow()) {
     QObject::connect(&app.GetStage().GetWindow().Native(), &QQuickWindow::frameSwapped, &_context,
                      [this] { ++_swapped; });
 }

@@ -43,6 +43,7 @@ private:
 
     AppDriver& _app;
     QObject _context;
+    SiteStepsWithClient _site;
     FramePump _pump;
     int _swapped = 0;
 };

@@ -36,9 +36,9 @@ struct ThreadClock {
     }
 };
 
-/// The client's own work in each frame that draws something: the step of the clock, in which the stand-in's table also
-/// runs, and bringing the scene graph up to date, in the main thread's time on a core. Rasterising is the graphics
-/// chip's.
+/// The client's own work in each frame that draws something: the step of its clock and bringing the scene graph up to
+/// date, in the main thread's time on a core. The stand-in site steps its own clock just before, outside the measure,
+/// as a server elsewhere works between the client's frames. Rasterising is the graphics chip's.
 class FrameWork : public Scope {
 public:
     explicit FrameWork(AppDriver& app) {
@@ -78,6 +78,7 @@ double LoadTime(AppDriver& app, GameType game) {
 /// In real time, as the app runs. The stand-in's answers to pings and polls are counted too.
 double PercentOfACore(AppDriver& app) {
     constexpr auto duration = 3s;
+    const SiteStepsWithClient site(app);
     const FramePump pump(app.Clock, app.GetStage().GetWindow());
     const std::clock_t before = std::clock();
     QEventLoop loop;

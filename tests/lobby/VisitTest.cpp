@@ -32,7 +32,7 @@ TEST(Visit, SignInChooseBuyInComeBackAndSignOut) {
     const FakeSettings settings({{"NIMBRA_PORTAL_URL", portalUrl}, {"NIMBRA_IP_SERVICE_URL", portalUrl + "/ip"}});
     const auto http = MakeHttp();
     SiteDriver app({AddLobbyAndBlankTables, http.get()}, PokerRooms());
-    const StandIn::LobbyDesk desk(app.Clock, app.Site);
+    const StandIn::LobbyDesk desk(app.SiteClock, app.Site);
     const StandIn::WebPortal portal(app.Site, secret);
     const auto untilScene = [&](const QString& scene) {
         AwaitNetwork([&] {

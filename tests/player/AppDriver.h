@@ -28,7 +28,7 @@ public:
     void ForgetHistory();
 
 private:
-    StandIn::LobbyDesk _desk{Clock, Site};
+    StandIn::LobbyDesk _desk{SiteClock, Site};
 };
 
 } // namespace Nimbra::Testing

@@ -19,11 +19,16 @@ Driver::Options OnSite(Driver::Options options, SiteSockets& sockets) {
 } // namespace
 
 SiteDriver::SiteDriver(Options options, StandIn::GameRegistry games, std::uint32_t seed)
-    : Driver(OnSite(std::move(options), RealSockets)), Site(Clock, OwnLoopbackAddress(), seed, std::move(games)) {
+    : Driver(OnSite(std::move(options), RealSockets)), Site(SiteClock, OwnLoopbackAddress(), seed, std::move(games)) {
     Constance::Reset();
     Constance::Ip = Site.Address;
     Constance::Secure = false;
-    BeforeStep.Subscribe(_scope, [this] { Settle(); });
+    // What the client sent in its last step reaches the site before the site steps; what the site sends in its step
+    // reaches the client before the client's next.
+    BeforeStep.Subscribe(_scope, [this] {
+        Settle();
+        SiteClock.Step(FrameTime);
+    });
 }
 
 std::vector<int> SiteDriver::SentOpCodes() const {
@@ -45,6 +50,11 @@ const IncommingMessage& SiteDriver::LastSent(AnyOpCode opCode) const {
 
 void SiteDriver::Settle() {
     RealSockets.Settle({&Site.Master.Frames(), &Site.GameServer.Frames()});
+}
+
+SiteStepsWithClient::SiteStepsWithClient(SiteDriver& driver) {
+    driver.Clock.OnUpdate.Subscribe(
+        *this, [&driver] { driver.SiteClock.Step(driver.Clock.RealDeltaTime(), driver.Clock.DeltaTime()); });
 }
 
 } // namespace Nimbra::Testing

@@ -10,6 +10,17 @@
 namespace Nimbra {
 namespace {
 
+/// Moves an item that waits to be brought up to date in the scene graph to the front of the queue.
+void UpdateFirst(QQuickItem* item) {
+    if (!item)
+        return;
+    QQuickItemPrivate* const queued = QQuickItemPrivate::get(item);
+    if (queued->prevDirtyItem) {
+        queued->removeFromDirtyList();
+        queued->addToDirtyList();
+    }
+}
+
 // Qt measures from the top left with y down. These two are the only place that knows.
 Point FromQt(const QQuickItem& space, QPointF point) {
     return {point.x() - space.width() / 2, space.height() / 2 - point.y()};
@@ -105,8 +116,14 @@ QString Node::Path() const {
 }
 
 void Node::SetShown(bool isShown) const {
-    if (IsShown() != isShown)
-        Set("visible", isShown);
+    if (IsShown() == isShown)
+        return;
+    Set("visible", isShown);
+    // Qt brings the items of the scene graph up to date newest first, and a change of visibility marks the item, then
+    // its parent, then everything in it. Something that goes is best taken out of its parent's drawing first, so that
+    // the drawings given up inside it are given up outside the renderer's tree; something that comes is best made up
+    // to date before its parent puts it in, so that the renderer takes it in once, whole.
+    UpdateFirst(isShown ? Item() : Item()->parentItem());
 }
 
 bool Node::IsShown() const {

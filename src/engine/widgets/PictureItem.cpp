@@ -11,6 +11,7 @@
 namespace Nimbra {
 
 using Detail::Sprites;
+using Detail::Tinted;
 
 namespace {
 
@@ -20,24 +21,6 @@ QImage CropToFill(const QImage& source, QSize pixels) {
     return source.copy({corner, kept})
         .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-QImage Tinted(const QImage& source, const QColor& tint) {
-    QImage opaque(source.size(), QImage::Format_RGB32);
-    opaque.fill(Qt::black);
-    QPainter painter(&opaque);
-    painter.drawImage(0, 0, source.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32));
-    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-    painter.fillRect(opaque.rect(), QColor(tint.rgb()));
-    painter.end();
-
-    QImage result = opaque.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    painter.begin(&result);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.drawImage(0, 0, source);
-    painter.fillRect(result.rect(), tint);
-    painter.end();
-    return result;
 }
 
 QImage Within(const QImage& source, const QPainterPath& shape) {
@@ -148,10 +131,15 @@ double PictureItem::PixelsPerUnit() const {
 }
 
 QImage PictureItem::Render(QSize pixels) const {
-    QImage image = _image.isNull() ? Sprites::Shared().Render(_name, pixels).get() : CropToFill(_image, pixels);
-    const QRectF bounds = image.rect();
-    if (_tint != Qt::white)
+    const bool isTinted = _tint != Qt::white;
+    Sprites& sprites = Sprites::Shared();
+    QImage image = !_image.isNull() ? CropToFill(_image, pixels)
+                   : isTinted       ? sprites.Tinted(_name, pixels, _tint)
+                                    : sprites.Render(_name, pixels).get();
+    // A picture of ours comes tinted from those kept; a downloaded one is tinted here.
+    if (!_image.isNull() && isTinted)
         image = Tinted(image, _tint);
+    const QRectF bounds = image.rect();
     if (_isRound) {
         QPainterPath circle;
         circle.addEllipse(bounds);

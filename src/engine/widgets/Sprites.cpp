@@ -33,7 +33,29 @@ QImage Draw(const QString& name, QSize pixels) {
     return image;
 }
 
+QString KeyOf(const QString& name, QSize pixels) {
+    return QStringLiteral("%1 %2 %3").arg(name).arg(pixels.width()).arg(pixels.height());
+}
+
 } // namespace
+
+QImage Tinted(const QImage& source, const QColor& tint) {
+    QImage opaque(source.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::black);
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, source.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32));
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillRect(opaque.rect(), QColor(tint.rgb()));
+    painter.end();
+
+    QImage result = opaque.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    painter.begin(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, source);
+    painter.fillRect(result.rect(), tint);
+    painter.end();
+    return result;
+}
 
 Sprites& Sprites::Shared() {
     static Sprites sprites;
@@ -46,7 +68,7 @@ QSizeF Sprites::NativeSize(const QString& name) {
 }
 
 std::shared_future<QImage> Sprites::Render(const QString& name, QSize pixels) {
-    const QString key = QStringLiteral("%1 %2 %3").arg(name).arg(pixels.width()).arg(pixels.height());
+    const QString key = KeyOf(name, pixels);
     if (const auto* cached = _renderings.object(key))
         return *cached;
 
@@ -56,6 +78,16 @@ std::shared_future<QImage> Sprites::Render(const QString& name, QSize pixels) {
     const qsizetype bytes = qsizetype{4} * pixels.width() * pixels.height();
     _renderings.insert(key, std::make_unique<std::shared_future<QImage>>(rendering).release(), bytes);
     return rendering;
+}
+
+QImage Sprites::Tinted(const QString& name, QSize pixels, const QColor& tint) {
+    const QString key = KeyOf(name, pixels) + u' ' + tint.name(QColor::HexArgb);
+    if (const QImage* cached = _tinted.object(key))
+        return *cached;
+    QImage tinted = Detail::Tinted(Render(name, pixels).get(), tint);
+    const qsizetype bytes = tinted.sizeInBytes();
+    _tinted.insert(key, std::make_unique<QImage>(tinted).release(), bytes);
+    return tinted;
 }
 
 } // namespace Nimbra::Detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCache>
+#include <QColor>
 #include <QHash>
 #include <QImage>
 
@@ -8,7 +9,11 @@
 
 namespace Nimbra::Detail {
 
-/// Draws our SVG pictures, several at a time, and keeps the most recently used renderings.
+/// The picture in the tint's colour, its alpha kept: the tint multiplies the colours, and its own alpha the whole.
+QImage Tinted(const QImage& source, const QColor& tint);
+
+/// Draws our SVG pictures, several at a time, and keeps the most recently used renderings, and the most recently used
+/// tinted ones apart.
 /// The render thread comes here only while the main thread is held, so it needs no lock.
 class Sprites {
 public:
@@ -20,15 +25,21 @@ public:
     /// Starts drawing on a worker thread unless that is done or under way. Waiting for the result is up to the caller,
     /// so that all the pictures of a frame can be asked for first.
     std::shared_future<QImage> Render(const QString& name, QSize pixels);
+    /// The rendering in the tint's colour, tinted here unless it is kept, so that a picture shown again in the same
+    /// colour, as a button's icon, is not tinted again. A tint that changes in every frame of a fade fills only the
+    /// small budget of its own.
+    QImage Tinted(const QString& name, QSize pixels, const QColor& tint);
 
-    /// What the renderings that are kept take.
-    [[nodiscard]] qsizetype KeptBytes() const { return _renderings.totalCost(); }
+    /// What the renderings that are kept take, tinted or not.
+    [[nodiscard]] qsizetype KeptBytes() const { return _renderings.totalCost() + _tinted.totalCost(); }
 
 private:
     static constexpr qsizetype CacheBytes = qsizetype{12} * 1024 * 1024;
+    static constexpr qsizetype TintedCacheBytes = qsizetype{1} * 1024 * 1024;
 
     QHash<QString, QSizeF> _nativeSizes;
     QCache<QString, std::shared_future<QImage>> _renderings{CacheBytes};
+    QCache<QString, QImage> _tinted{TintedCacheBytes};
 };
 
 } // namespace Nimbra::Detail

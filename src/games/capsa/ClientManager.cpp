@@ -104,10 +104,12 @@ void ClientManager::ClearCards() {
     Chat.SetBarShown(true);
 }
 
+/// The seats' cards go before the board: a seat shows its places again once the board is closed, and backs still laid
+/// there would be made ready to draw and given up again in the same frame.
 void ClientManager::RemoveAllCards() {
-    ClearCards();
     for (Capsa::Seat& place : seat)
         place.RemoveCards();
+    ClearCards();
 }
 
 void ClientManager::AssignCardDetails(int seatNumber, const QString& cardInString, const QString& handRanksInString) {
