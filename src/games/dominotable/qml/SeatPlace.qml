@@ -12,6 +12,8 @@ QtObject {
     property real chipsY: -110
     // Where the result bubble stands: over the seat (0), or beside the picture, to its left (-1) or right (1).
     property int resultSide: 0
+    // How far right of the plate's middle a bubble over the seat stands, and its top.
+    property real resultX: 0
     property real resultY: 52
     // Where the bubble's bottom stands instead, when it grows upwards from there, as a held seat's two lines do.
     property real resultBottom: NaN
