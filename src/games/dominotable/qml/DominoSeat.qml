@@ -12,8 +12,8 @@ Place {
     property SeatPlace place: null
     property real tilesX: place ? place.tilesX : 0
     property real tilesY: place ? place.tilesY : 110
-    property real chipsX: place ? (handAtBottom ? place.handChipsX : place.chipsX) : 0
-    property real chipsY: place ? (handAtBottom ? place.handChipsY : place.chipsY) : -110
+    property real chipsX: place ? place.chipsX : 0
+    property real chipsY: place ? place.chipsY : -110
     property real tileWidth: 34
     property real tileHeight: tileWidth * 2
     // From one tile to the next; below 0 the later ones lie over the earlier.
@@ -24,7 +24,7 @@ Place {
     // The won amount stands above the seat, unless its tiles lie there.
     readonly property bool tilesAbove: tilesY < -60
     // Where the result bubble stands: over the seat (0), or beside the picture, to its left (-1) or right (1).
-    property int resultSide: place ? (handAtBottom ? place.handResultSide : place.resultSide) : 0
+    property int resultSide: place ? place.resultSide : 0
     property real resultX: place ? place.resultX : 0
     property real resultY: place ? place.resultY : tilesAbove ? 4 : 52
     // Where the bubble's bottom stands instead, when it grows upwards from there, as a held seat's two lines do.
@@ -44,7 +44,6 @@ Place {
 
     cx: place ? place.cx : 0
     cy: place ? place.cy : 0
-    z: place ? place.layer : 0
     width: 148
     height: plate.implicitHeight
 
