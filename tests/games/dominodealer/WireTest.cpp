@@ -1484,6 +1484,10 @@ TEST_F(BankerWire, EverySeatsThingsStandInItsOwnRow) {
                     });
                     if (CanBeSeen(sign) && !ribbon)
                         faults << name + "'s winner wears no ribbon";
+                    // The ribbon says the win in its own letters, and the status bubble's do not show under them.
+                    if (CanBeSeen(sign) && (Text(name + "/winnerSign/winnerText") != Tr("^winner") ||
+                                            CanBeSeen(*Find(name + "/betResult/text").Item())))
+                        faults << name + "'s ribbon does not say the win alone";
                     for (const QQuickItem* part : Descendants(holder)) {
                         if (CanBeSeen(*part) && part->property("name").toString() == "effects/glow")
                             faults << name + " glows";

@@ -215,7 +215,8 @@ Place {
     }
 
     // A winner's mark is the gold ribbon of every table, in the place of the seat's status, and a gold frame round its
-    // plate; the crown is the banker's alone. While the status bubble tells of the win, the ribbon is its ground.
+    // plate; the crown is the banker's alone. While the status bubble tells of the win, the ribbon says its words in
+    // its own dark letters over it.
     Banner {
         id: winnerSign
 
@@ -227,7 +228,7 @@ Place {
         width: Math.max(132, betResult.visible ? betResult.width : 0)
         height: 40
         visible: false
-        text: betResult.visible ? "" : qsTr("^winner")
+        text: betResult.visible ? betResult.text : qsTr("^winner")
     }
     Bubble {
         id: betResult
@@ -239,6 +240,7 @@ Place {
         // The one style of status: a dark pill, under white words or a held seat's red count.
         radius: height / 2
         color: winnerSign.visible ? "transparent" : Theme.shade
+        textOpacity: winnerSign.visible ? 0 : 1
         border.width: 0
     }
     Bubble { objectName: "chatBox"; anchors.horizontalCenter: parent.horizontalCenter; y: -84; z: 5 }
