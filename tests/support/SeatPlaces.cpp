@@ -151,6 +151,49 @@ std::string SharingTheGapBetween(QQuickItem& seats, std::span<const std::pair<QS
     return faults.join(QChar('\n')).toStdString();
 }
 
+std::string NeighboursTooNear(std::span<const std::pair<QString, QRectF>> owned, double apart) {
+    // The nearest two things of each two seats: their gap and their names.
+    std::map<std::pair<QString, QString>, std::tuple<double, QString, QString>> nearest;
+    for (auto one = owned.begin(); one != owned.end(); ++one) {
+        for (auto other = std::next(one); other != owned.end(); ++other) {
+            const QString oneSeat = one->first.section('/', 0, 0);
+            const QString otherSeat = other->first.section('/', 0, 0);
+            if (oneSeat == otherSeat)
+                continue;
+            const bool inOrder = oneSeat < otherSeat;
+            const std::pair seats = inOrder ? std::pair{oneSeat, otherSeat} : std::pair{otherSeat, oneSeat};
+            const double gap = Gap(one->second, other->second);
+            if (const auto found = nearest.find(seats); found == nearest.end() || gap < std::get<0>(found->second))
+                nearest[seats] = {gap, inOrder ? one->first : other->first, inOrder ? other->first : one->first};
+        }
+    }
+    QStringList faults;
+    for (const auto& [seats, closest] : nearest) {
+        if (const auto& [gap, one, other] = closest; gap < apart)
+            faults << QString("%1 and %2: %3 apart").arg(one, other).arg(gap);
+    }
+    return faults.join(QChar('\n')).toStdString();
+}
+
+std::vector<std::pair<QString, QRectF>> SeatParts(QQuickItem& seats,
+                                                  const std::function<bool(const QString&)>& isLeftOut) {
+    std::vector<std::pair<QString, QRectF>> parts;
+    for (QQuickItem* seat : ShownSeats(seats)) {
+        for (QQuickItem* part : Descendants(*seat)) {
+            bool leftOut = false;
+            QStringList path;
+            for (const QQuickItem* at = part; at && at != seat && !leftOut; at = at->parentItem()) {
+                leftOut = isLeftOut(at->objectName());
+                if (!at->objectName().isEmpty())
+                    path.prepend(at->objectName());
+            }
+            if (!leftOut && part->childItems().isEmpty() && part->width() > 0 && part->height() > 0 && CanBeSeen(*part))
+                parts.emplace_back(seat->objectName() + "/" + path.join(u'/'), CanvasRect(*part));
+        }
+    }
+    return parts;
+}
+
 std::string ItemsAwayFromTheirSeats(QQuickItem& seats, const std::function<bool(const QString&)>& isOwned) {
     const std::vector<QQuickItem*> shown = ShownSeats(seats);
     QStringList faults;

@@ -30,6 +30,17 @@ std::string StatusesSideBySide(QQuickItem& seats, double apart);
 /// their seats".
 std::string SharingTheGapBetween(QQuickItem& seats, std::span<const std::pair<QString, QRectF>> owned);
 
+/// Each two seats of `owned` (a seat's name, such as "seat4", or the name of one of its things after it, such as
+/// "seat4/stack", and the box of that thing, its plate among them) whose things stand less than `apart` from each
+/// other, so that the two seats' rows touch and neither reads as its own. One line a pair, its nearest two things, such
+/// as "seat0/cardHolder and seat1: 8 apart".
+std::string NeighboursTooNear(std::span<const std::pair<QString, QRectF>> owned, double apart);
+
+/// What each shown seat of `seats` draws outside its plate, for `NeighboursTooNear`: its shown parts that hold no
+/// others, each with its seat's name, but those under an item whose name `isLeftOut` accepts (a chat bubble, say).
+std::vector<std::pair<QString, QRectF>> SeatParts(QQuickItem& seats,
+                                                  const std::function<bool(const QString&)>& isLeftOut);
+
 /// The same for each shown item under a seat whose name `isOwned` accepts, such as a result or a points pill.
 std::string ItemsAwayFromTheirSeats(QQuickItem& seats, const std::function<bool(const QString&)>& isOwned);
 

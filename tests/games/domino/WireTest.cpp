@@ -13,6 +13,7 @@
 #include "support/FakeSettings.h"
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
+#include "support/SeatPlaces.h"
 #include "support/Timeline.h"
 
 #include <QQuickItem>
@@ -489,6 +490,12 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
         EXPECT_EQ(Find("seat0/mark1").Get("kind").toInt(), 0) << "the check's pill is the pass's";
         EXPECT_EQ(Find("seat1/mark2").Get("kind").toInt(), 2) << "the call's pill is green";
         EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Meja"}), "") << "at the bets";
+        Screenshot("domino/marks-bets-" + LanguageCode(language));
+        const auto neighbours = [this] {
+            QQuickItem& seats = *Find("seat0").Item()->parentItem();
+            return NeighboursTooNear(SeatParts(seats, [](const QString& name) { return name == "chatBox"; }), 24);
+        };
+        EXPECT_EQ(neighbours(), "") << "at the bets";
 
         Push(34);
         for (int seat = 0; seat < 6; ++seat) {
@@ -498,6 +505,7 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
         Push(36, Testing::Text("^domino_pure_big") + Int(2));
         Pass(0.5s);
         EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Meja"}), "") << "at the show-down";
+        EXPECT_EQ(neighbours(), "") << "at the show-down";
 
         Push(38, Int(2) + Dec(0) + Dec(60'000'000) + Dec(35'000'000));
         Pass(0.5s);
@@ -505,6 +513,15 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
         EXPECT_EQ(Text("seat2/winAmount"), "+ 35,000,000");
         EXPECT_EQ(PillKind(Find("seat2/winAmount")), 2) << "a win's pill is green";
         EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Meja"}), "") << "at the win";
+        EXPECT_EQ(neighbours(), "") << "at the win";
+        // The winner wears the gold ribbon of every table, and nothing glows.
+        const auto shows = [this](const char* picture) {
+            return std::ranges::any_of(Descendants(*Find("seat2").Item()), [picture](const QQuickItem* part) {
+                return CanBeSeen(*part) && part->property("name").toString() == picture;
+            });
+        };
+        EXPECT_TRUE(shows("effects/ribbon"));
+        EXPECT_FALSE(shows("effects/glow"));
         Screenshot("domino/marks-" + LanguageCode(language));
         Resize({1280, 720});
     }

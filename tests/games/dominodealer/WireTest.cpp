@@ -13,10 +13,12 @@
 #include "support/SeatPlaces.h"
 #include "support/Timeline.h"
 
+#include <QLineF>
 #include <QQuickItem>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -878,11 +880,12 @@ TEST_F(BankerWire, AHandHintIsShownAsItStands) {
     // HAND_CARD_HINT: the server's key of the hand, and its detail.
     Push(79, ThreeCardPoker::CardDetailPacket{5, "^straight_flush", "<img src=\"x\">"});
     EXPECT_EQ(Text("seat5/handRank"), Tr("^straight_flush") + " <img src=\"x\">");
-    EXPECT_EQ(Find("seat5/handRank").Get("textFormat").toInt(), Qt::PlainText);
+    EXPECT_EQ(Find("seat5/handRank/handRankText").Get("textFormat").toInt(), Qt::PlainText);
+    EXPECT_EQ(Text("seat5/handRank/handRankText"), Tr("^straight_flush") + " <img src=\"x\">");
 }
 
 /// Wherever the player sits, the seats turn so that the own plate stands at the bottom, left of the own hand, with
-/// room between them for the own result beside the picture;
+/// the column of its bet and result between them, and the hand just past it;
 /// the peek's eye lies on a grip below the own tiles or cards, on none of them. The thumb takes the whole cover, not
 /// the thin grip alone: the grip is its sign.
 TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
@@ -897,8 +900,11 @@ TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
             Step();
             const QRectF plate = OnScreen(Find(QString("seat%1/profile").arg(seat)));
             const QRectF hand = OnScreen(Find("cardBlockLeft")).united(OnScreen(Find("cardBlockRight")));
+            // The middle of the column where the seat's bet and result stand.
+            const double column = OnScreen(Find(QString("seat%1/chips").arg(seat))).center().x();
             EXPECT_GT(hand.left(), plate.right()) << "the hand lies right of the plate";
-            EXPECT_LT(hand.left() - plate.right(), 120) << "and just beside it, past the result's room";
+            EXPECT_GT(hand.left() - column, 65) << "past the column of the bet and the result";
+            EXPECT_LT(hand.left() - column, 90) << "and just beside it";
             EXPECT_TRUE(plate.intersects(QRectF(0, hand.top(), 1280, hand.height()))) << "in its row";
             for (const QString block : {"cardBlockLeft", "cardBlockRight"}) {
                 const QRectF grip = OnScreen(Find(block + "/face"));
@@ -1178,12 +1184,11 @@ TEST_F(BankerWire, NoBetLiesOnTheTiles) {
     }
 }
 
-/// The player's own bet and result stand in the own row at the bottom, the result between the picture and the own
-/// hand and the bet after the hand, apart from those of the seat beside it on the left: no two seats' bets or results
-/// share a column, and no card lies on an amount.
+/// The player's own bet and result stand in the own row at the bottom, in the column between the picture and the own
+/// hand, and those of the seat above it in that seat's row: each amount beside its own plate, and no card on one.
 TEST_F(BankerWire, EachSeatsBetAndResultArePlainlyItsOwn) {
-    const auto columns = [](const QRectF& one, const QRectF& other) {
-        return one.left() < other.right() && other.left() < one.right();
+    const auto rows = [](const QRectF& one, const QRectF& other) {
+        return one.top() < other.bottom() && other.top() < one.bottom();
     };
     for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
         SCOPED_TRACE(static_cast<int>(game));
@@ -1204,9 +1209,11 @@ TEST_F(BankerWire, EachSeatsBetAndResultArePlainlyItsOwn) {
         const QRectF ownBet = OnScreen(Find("seat3/chips/amountText"));
         const QRectF besideBet = OnScreen(Find("seat4/chips/amountText"));
         ASSERT_TRUE(IsShown("seat3/chips/amountText") && IsShown("seat4/chips/amountText"));
-        EXPECT_GT(ownBet.left(), hand.right()) << "the own bet follows the own hand";
-        EXPECT_TRUE(ownBet.intersects(QRectF(0, hand.top(), 1280, hand.height()))) << "in its row";
-        EXPECT_FALSE(columns(ownBet, besideBet)) << "two seats' bets in one column";
+        const QRectF besidePlate = OnScreen(Find("seat4/profile"));
+        EXPECT_GT(ownBet.left(), plate.right()) << "the own bet follows the own plate";
+        EXPECT_LT(ownBet.right(), hand.left()) << "before the own hand";
+        EXPECT_TRUE(rows(ownBet, plate) && !rows(ownBet, besidePlate)) << "in the own row alone";
+        EXPECT_TRUE(rows(besideBet, besidePlate) && !rows(besideBet, plate)) << "and the other in its own";
         std::vector<Node> cards = Find("playerCardHolder").Children();
         for (int seat = 0; seat < 8; ++seat) {
             for (const Node& card : Find(QString("seat%1/cardHolder").arg(seat)).Children())
@@ -1225,7 +1232,8 @@ TEST_F(BankerWire, EachSeatsBetAndResultArePlainlyItsOwn) {
         ASSERT_TRUE(IsShown("seat3/betResult") && IsShown("seat4/betResult"));
         EXPECT_GT(ownResult.left(), plate.center().x()) << "the own result stands right of the picture";
         EXPECT_LE(ownResult.right(), hand.left()) << "before the own hand";
-        EXPECT_FALSE(columns(ownResult, besideResult)) << "two seats' results in one column";
+        EXPECT_TRUE(rows(ownResult, plate) && !rows(ownResult, besidePlate)) << "the own result in the own row alone";
+        EXPECT_TRUE(rows(besideResult, besidePlate) && !rows(besideResult, plate)) << "and the other in its own";
         Screenshot(game == GameType::DominoDealer ? "dominodealer/own-row" : "threecard/own-row");
     }
 }
@@ -1415,6 +1423,126 @@ std::vector<std::pair<QString, QRectF>> ThingsOf(QQuickItem& seat, QQuickItem& o
         }
     }
     return found;
+}
+
+/// A seat's row on the canvas: its plate and every thing of its own but the hand at the bottom and what stands over it.
+QRectF RowOf(QQuickItem& seat, QQuickItem& ownHand) {
+    const bool handAtBottom = seat.property("handAtBottom").toBool();
+    QRectF row = CanvasRect(seat);
+    for (const auto& [name, box] : ThingsOf(seat, ownHand)) {
+        const bool overTheHand = handAtBottom && (name == "handRank" || name.startsWith("point"));
+        if (!name.startsWith("ownHand/") && !overTheHand)
+            row = row.united(box);
+    }
+    return row;
+}
+
+/// With all eight seats taken, at both kinds of banker table, in three languages: while the bets lie, at the reveal
+/// and at the result, every seat's plate, tiles or cards, bet, hand's name and result stand in one row that keeps 16
+/// from every other seat's, between the top bar and the bottom band; each seat's status and won amount stand in the
+/// one place of every seat, the same from its plate, mirrored on the right; a winner wears the gold ribbon, and no
+/// seat the old glow; and the player's own bet lies on none of the own tiles or cards.
+TEST_F(BankerWire, EverySeatsThingsStandInItsOwnRow) {
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        Localization::Instance().SetLanguage(language);
+        for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
+            SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " " << static_cast<int>(game));
+            Join(true, game);
+            for (const int seat : {1, 2, 4, 6, 7})
+                Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+            QQuickItem& ownHand = *Find("cardBlockLeft").Item()->parentItem();
+            const QRectF bar = OnScreen(Find("topBar"));
+            const QRectF band = OnScreen(Find("bottomBand"));
+            const auto check = [&](const char* moment) {
+                SCOPED_TRACE(moment);
+                std::vector<std::pair<QString, QRectF>> rows;
+                QStringList faults;
+                std::map<QString, QPointF> resultPlaces;
+                for (int seat = 0; seat < 8; ++seat) {
+                    QQuickItem& holder = *Find(QString("seat%1").arg(seat)).Item();
+                    const QString name = holder.objectName();
+                    const QRectF row = RowOf(holder, ownHand);
+                    rows.emplace_back(name, row);
+                    if (row.top() < bar.bottom() + 8 || row.bottom() > band.top())
+                        faults << name + "'s row reaches into the top bar or the bottom band";
+                    // The status's and the amount's middles from the plate's, towards the felt's middle.
+                    const QRectF plate = CanvasRect(holder);
+                    const double inward = plate.center().x() < CanvasRect(*holder.parentItem()).center().x() ? 1 : -1;
+                    for (const char* part : {"betResult", "winAmount"}) {
+                        QQuickItem& item = *Find(name + "/" + part).Item();
+                        if (!CanBeSeen(item))
+                            continue;
+                        const QPointF place((CanvasRect(item).center().x() - plate.center().x()) * inward,
+                                            CanvasRect(item).top() - plate.top());
+                        const auto [first, isFirst] = resultPlaces.emplace(part, place);
+                        if (!isFirst && QLineF(place, first->second).length() > 1.5)
+                            faults << QString("%1/%2 stands elsewhere from its plate than the others").arg(name, part);
+                    }
+                    QQuickItem& sign = *Find(name + "/winnerSign").Item();
+                    const bool ribbon = std::ranges::any_of(Descendants(sign), [](const QQuickItem* part) {
+                        return CanBeSeen(*part) && part->property("name").toString() == "effects/ribbon";
+                    });
+                    if (CanBeSeen(sign) && !ribbon)
+                        faults << name + "'s winner wears no ribbon";
+                    // The ribbon says the win in its own letters, and the status bubble's do not show under them.
+                    if (CanBeSeen(sign) && (Text(name + "/winnerSign/winnerText") != Tr("^winner") ||
+                                            CanBeSeen(*Find(name + "/betResult/text").Item())))
+                        faults << name + "'s ribbon does not say the win alone";
+                    for (const QQuickItem* part : Descendants(holder)) {
+                        if (CanBeSeen(*part) && part->property("name").toString() == "effects/glow")
+                            faults << name + " glows";
+                    }
+                    // Nothing of the seat's own lies on its tiles or cards.
+                    const auto things = ThingsOf(holder, ownHand);
+                    for (const auto& [card, cardBox] : things) {
+                        for (const auto& [what, box] : things) {
+                            if (card == "cardHolder[]" && what != card && !what.startsWith("ownHand/") &&
+                                cardBox.intersects(box))
+                                faults << QString("%1/%2 on its own cards").arg(name, what);
+                        }
+                    }
+                    if (holder.property("handAtBottom").toBool()) {
+                        for (QQuickItem* chip : Find(name + "/chips/stack").Item()->childItems()) {
+                            for (const auto& [what, box] : ThingsOf(holder, ownHand)) {
+                                if (what.startsWith("ownHand/") && CanBeSeen(*chip) &&
+                                    CanvasRect(*chip).intersects(box))
+                                    faults << "the own bet lies on " + what;
+                            }
+                        }
+                    }
+                }
+                faults.removeDuplicates();
+                EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+                EXPECT_EQ(NeighboursTooNear(rows, 16), "");
+            };
+            OpenBetting();
+            Tap("chipHolder/chip0");
+            for (int seat = 1; seat < 8; ++seat)
+                Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(seat == 3 ? 1'000 : 1'234'500));
+            for (int card = 0; card < dealt; ++card) {
+                for (int seat = 0; seat < 8; ++seat) {
+                    if (seat != 3)
+                        Push(11, Int(seat));
+                }
+                Push(12, Int(card + 1));
+            }
+            Pass(3s);
+            check("the bets");
+            RevealEveryHand(game);
+            Pass(0.5s);
+            check("the reveal");
+            for (int seat = 1; seat < 8; ++seat)
+                Push(seat % 2 == 0 ? 20 : 21, Int(seat) + Dec(200'000) + Dec(24'991'000));
+            Push(23, Int(0) + Dec(9'000) + Dec(909'000));
+            Pass(0.5s);
+            check("the result");
+            Pass(1.2s);
+            check("the payout");
+            Screenshot(QString("%1/rows-%2")
+                           .arg(game == GameType::DominoDealer ? "dominodealer" : "threecard", LanguageCode(language)));
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 /// At both kinds of banker table, seated and viewing, while the bets are down, once the hands are dealt and at the

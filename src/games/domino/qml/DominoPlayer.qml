@@ -14,11 +14,12 @@ DominoFrame {
     room: paidRoom
 
     // Each seat's bubble (its last action or its held seat's count) stands clear of every name, amount and picture:
-    // beside the picture, on the outer side and over the name at the lower and the top seats, and under the plate at
-    // the side seats, whose pair totals stand beside the picture; the lower seats stand far enough in for it, and
-    // their won amount stands under their plates, clear of the side seats' bets. The top seats' tiles lie low enough
-    // under their plates for the pair totals to stand between the two, and the lower seats' bets low enough to leave
-    // them uncovered.
+    // beside the picture and over the name, on the outer side at the lower seats and towards the middle at the top
+    // seats, clear of the side seats' pair totals, and under the plate at the side seats, whose pair totals stand
+    // beside the picture; the lower seats stand far enough in for it, and their won amount stands under their plates,
+    // clear of the side seats' bets. The top seats' tiles lie low enough under their plates for the pair totals to
+    // stand between the two, and the lower seats' bets low enough to leave them uncovered; every seat's things keep
+    // 24 from every other seat's.
     // The six places round the felt, from the lower left clockwise. The seats turn round them so that the player's
     // own seat stands at the lower left (place 0), its tiles just left of the own hand: `turn` is how many places the
     // seats have moved on. Code writes `ownSeat`, the player's seat, or -1 without one.
@@ -26,12 +27,12 @@ DominoFrame {
     readonly property int ownPlace: 0
     readonly property int turn: ownSeat < 0 ? 0 : (ownPlace - ownSeat + 6) % 6
     readonly property list<SeatPlace> places: [
-        SeatPlace { resultSide: -1; resultBottom: 82; winAmountX: -30; winAmountY: 146; cx: -420; cy: -100; tilesX: 150; tilesY: 30; chipsX: 130; chipsY: -75 },
-        SeatPlace { resultY: 146; cx: -540; cy: 90; tilesX: 160; tilesY: -24; chipsX: 150; chipsY: 50 },
-        SeatPlace { resultSide: -1; resultBottom: 82; cx: -220; cy: 190; tilesX: 0; tilesY: 134; chipsX: 130; chipsY: 60 },
-        SeatPlace { resultSide: 1; resultBottom: 82; cx: 220; cy: 190; tilesX: 0; tilesY: 134; chipsX: -130; chipsY: 60 },
-        SeatPlace { resultY: 146; cx: 540; cy: 90; tilesX: -160; tilesY: -24; chipsX: -150; chipsY: 50 },
-        SeatPlace { resultSide: 1; resultBottom: 82; winAmountX: 30; winAmountY: 146; cx: 420; cy: -100; tilesX: -150; tilesY: 30; chipsX: -130; chipsY: -75 }
+        SeatPlace { resultSide: -1; resultBottom: 82; winAmountX: -30; winAmountY: 146; cx: -420; cy: -110; tilesX: 150; tilesY: 30; chipsX: 130; chipsY: -60 },
+        SeatPlace { resultY: 146; cx: -540; cy: 100; tilesX: 160; tilesY: -24; chipsX: 150; chipsY: 50 },
+        SeatPlace { resultSide: 1; resultBottom: 82; cx: -190; cy: 190; tilesX: 0; tilesY: 134; chipsX: 130; chipsY: 60 },
+        SeatPlace { resultSide: -1; resultBottom: 82; cx: 190; cy: 190; tilesX: 0; tilesY: 134; chipsX: -130; chipsY: 60 },
+        SeatPlace { resultY: 146; cx: 540; cy: 100; tilesX: -160; tilesY: -24; chipsX: -150; chipsY: 50 },
+        SeatPlace { resultSide: 1; resultBottom: 82; winAmountX: 30; winAmountY: 146; cx: 420; cy: -110; tilesX: -150; tilesY: 30; chipsX: -130; chipsY: -60 }
     ]
 
     DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 6] }
@@ -61,15 +62,7 @@ DominoFrame {
 
     TableNotice { objectName: "minimumPlayer"; cx: 0; cy: -90; text: qsTr("^waiting_for_players") }
     TableNotice { objectName: "waitNextRound"; cx: 0; cy: -90; text: qsTr("^waiting_next_round") }
-    Caption {
-        objectName: "jackpotFeedBack"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 428
-        z: 30
-        font.pixelSize: Theme.fontBody
-        font.bold: true
-        style: Text.Outline
-    }
+    FeedbackNotice { objectName: "jackpotFeedBack"; anchors.horizontalCenter: parent.horizontalCenter; y: 428; z: 30 }
 
     // The player's own four tiles, on a tray that lights up while the player is in the round.
     Place {

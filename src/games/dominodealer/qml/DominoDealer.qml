@@ -7,9 +7,6 @@ import Nimbra.DominoTable
 DominoFrame {
     id: table
 
-    // The corner seats' tiles lie beside their plates, towards the middle, and the others' under or beside them. The
-    // result bubbles stand beside the pictures, clear of the neighbours' tiles, or under a side seat's plate; a bottom
-    // seat's amount goes under its plate, clear of its picture.
     // What a seat is dealt, and how the player's own are drawn: two tiles here, three cards at Three Card Poker.
     property int slots: 2
     property real slotWidth: 34
@@ -20,6 +17,8 @@ DominoFrame {
     readonly property real ownGap: 14
     property string ownBack: "tiles/back"
     readonly property real handWidth: slots * (ownWidth + ownGap) - ownGap
+    // How far under the top of a seat's row its tiles or cards lie: room for the total over two tiles.
+    property real cardsTop: 28
 
     room: "forest"
     cloth: "teal"
@@ -28,62 +27,56 @@ DominoFrame {
     logoY: -20
     logoWidth: 180
 
-    // The eight places round the felt, from the top left clockwise. The seats turn round them so that the player's own
-    // seat stands at the bottom left (place 6), beside the own hand: `turn` is how many places the seats have moved on.
+    // The eight places: four rows of two, one seat at either end of each row, facing the other across the felt. Every
+    // seat's row is the same, mirrored on the right: its plate at the edge, then its tiles or cards with its hand's
+    // name under them, then one column for its bet and, once the bet is paid, its status (or the winner's ribbon)
+    // with its won or lost amount under it. No row touches another, and the bet window's count stands in the middle.
+    // The seats turn round the places, from the second row's left clockwise, so that the player's own seat stands
+    // at the bottom left (place 6), its own hand after its column: `turn` is how many places the seats have moved on.
     // Code writes `ownSeat`, the player's seat, or -1 without one; a viewer is shown seat 0's hand at the bottom, so
-    // the table turns for a viewer as it does for seat 0. The side seats' tiles are dealt past the corner seats' bets,
-    // so those seats are drawn over the others.
+    // the table turns for a viewer as it does for seat 0.
     property int ownSeat: -1
     readonly property int ownPlace: 6
     readonly property int turn: (ownPlace - Math.max(ownSeat, 0) + 8) % 8
+    // The rows on the left run right from their plates, those on the right left: the plate, the tiles or cards from
+    // the top of the row, and the column of the bet and the result; the hand's name stands under the cards and the
+    // column.
     readonly property list<SeatPlace> places: [
-        SeatPlace { resultSide: -1; resultY: 34; cx: -480; cy: 185; tilesX: 150; tilesY: -5; chipsX: 164; chipsY: 82 },
-        SeatPlace { resultSide: 1; resultY: 34; cx: -180; cy: 185; tilesX: -10; tilesY: 135; chipsX: 118; chipsY: 85 },
-        SeatPlace { resultSide: -1; resultY: 34; cx: 180; cy: 185; tilesX: 10; tilesY: 135; chipsX: -118; chipsY: 85 },
-        SeatPlace { resultSide: 1; resultY: 34; cx: 480; cy: 185; tilesX: -150; tilesY: -5; chipsX: -164; chipsY: 82 },
-        SeatPlace { resultY: 146; cx: 555; cy: 0; tilesX: -table.sideTiles; tilesY: -22; chipsX: -table.sideBet; chipsY: 13; layer: 1 },
-        SeatPlace { resultSide: 1; resultY: 34; winAmountY: 144; cx: 420; cy: -165; tilesX: -165; tilesY: -4; chipsX: -214; chipsY: -86; rankWidth: table.lowRankWidth },
-        // The player's own place: with the own hand at the bottom, its result stands right of the picture, before
-        // the hand, and its bet right after the hand, in the row of the player's own things, apart from every other
-        // seat's.
-        SeatPlace {
-            resultSide: -1
-            handResultSide: 1
-            resultY: 34
-            winAmountY: 144
-            cx: table.ownX
-            cy: -165
-            tilesX: 165
-            tilesY: -4
-            chipsX: 214
-            chipsY: -86
-            rankWidth: table.lowRankWidth
-            handChipsX: table.ownHandGap + table.handWidth + 45
-            handChipsY: -16
-        },
-        SeatPlace { resultY: 146; cx: -555; cy: 0; tilesX: table.sideTiles; tilesY: -22; chipsX: table.sideBet; chipsY: 13; layer: 1 }
+        SeatPlace { cx: -table.plateX; cy: table.rowY[1]; tilesX: table.rowTiles; tilesY: table.rowTilesY; chipsX: table.rowColumn; chipsY: -12; resultX: table.rowColumn; resultY: 2; winAmountX: table.rowColumn; winAmountY: 44; rankWidth: table.rankWidth },
+        SeatPlace { cx: -table.plateX; cy: table.rowY[0]; tilesX: table.rowTiles; tilesY: table.rowTilesY; chipsX: table.rowColumn; chipsY: -12; resultX: table.rowColumn; resultY: 2; winAmountX: table.rowColumn; winAmountY: 44; rankWidth: table.rankWidth },
+        SeatPlace { cx: table.plateX; cy: table.rowY[0]; tilesX: -table.rowTiles; tilesY: table.rowTilesY; chipsX: -table.rowColumn; chipsY: -12; resultX: -table.rowColumn; resultY: 2; winAmountX: -table.rowColumn; winAmountY: 44; rankWidth: table.rankWidth },
+        SeatPlace { cx: table.plateX; cy: table.rowY[1]; tilesX: -table.rowTiles; tilesY: table.rowTilesY; chipsX: -table.rowColumn; chipsY: -12; resultX: -table.rowColumn; resultY: 2; winAmountX: -table.rowColumn; winAmountY: 44; rankWidth: table.rankWidth },
+        SeatPlace { cx: table.plateX; cy: table.rowY[2]; tilesX: -table.rowTiles; tilesY: table.rowTilesY; chipsX: -table.rowColumn; chipsY: -12; resultX: -table.rowColumn; resultY: 2; winAmountX: -table.rowColumn; winAmountY: 44; rankWidth: table.rankWidth },
+        SeatPlace { cx: table.plateX; cy: table.rowY[3]; tilesX: -table.rowTiles; tilesY: table.rowTilesY; chipsX: -table.rowColumn; chipsY: -12; resultX: -table.rowColumn; resultY: 2; winAmountX: -table.rowColumn; winAmountY: 44; rankWidth: table.rankWidth },
+        SeatPlace { cx: -table.plateX; cy: table.rowY[3]; tilesX: table.rowTiles; tilesY: table.rowTilesY; chipsX: table.rowColumn; chipsY: -12; resultX: table.rowColumn; resultY: 2; winAmountX: table.rowColumn; winAmountY: 44; rankWidth: table.rankWidth },
+        SeatPlace { cx: -table.plateX; cy: table.rowY[2]; tilesX: table.rowTiles; tilesY: table.rowTilesY; chipsX: table.rowColumn; chipsY: -12; resultX: table.rowColumn; resultY: 2; winAmountX: table.rowColumn; winAmountY: 44; rankWidth: table.rankWidth }
     ]
-    readonly property real ownX: -420
-    // A side seat's row: its plate, then its tiles or cards 8 from the plate, then its bet, just clear of them and a
-    // little lower, so that it reads as that seat's and not as the corner seat's above it.
+    // A seat is shorter than at the other tables, with a smaller picture, so that four rows stand between the top
+    // bar and the bottom band, 18 apart.
+    readonly property real pictureSize: 64
+    readonly property real seatHeight: pictureSize + 54
+    readonly property var rowY: [211, 75, -61, -197]
+    // From a plate's middle to the canvas's middle: the plate 24 from the edge, on the felt's rail.
+    readonly property real plateX: 640 - 24 - 74
+    // The parts of a row, from the plate's middle: the tiles or cards 8 from the plate, the column 10 after them.
     readonly property real rowHalf: (slots * (slotWidth + slotGap) - slotGap) / 2
-    readonly property real sideTiles: 74 + 8 + rowHalf
-    readonly property real sideBet: sideTiles + rowHalf + 40
-    // From the own seat's centre to the own hand's left edge: the plate's half, and room for its result beside the
-    // picture.
-    readonly property real ownHandGap: 74 + 110
-    // A bottom seat's hand is named on one line under its cards, which stand just high enough for it to end above
-    // the rail; its bet stands over them.
-    readonly property real lowRankWidth: 300
+    readonly property real rowTiles: 74 + 8 + rowHalf
+    readonly property real columnWidth: 150
+    readonly property real rowColumn: 74 + 8 + 2 * rowHalf + 10 + columnWidth / 2
+    readonly property real rowTilesY: cardsTop + slotHeight / 2 - seatHeight / 2
+    readonly property real rankWidth: columnWidth + 2 * rowHalf
+    // The own hand follows the own seat's column, 12 after it.
+    readonly property real ownX: -plateX
+    readonly property real ownHandLeft: ownX + rowColumn + columnWidth / 2 + 12
 
-    DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
-    DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
-    DominoSeat { objectName: "seat2"; place: table.places[(2 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
-    DominoSeat { objectName: "seat3"; place: table.places[(3 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
-    DominoSeat { objectName: "seat4"; place: table.places[(4 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
-    DominoSeat { objectName: "seat5"; place: table.places[(5 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
-    DominoSeat { objectName: "seat6"; place: table.places[(6 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
-    DominoSeat { objectName: "seat7"; place: table.places[(7 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; handPlace: ownHand }
+    DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; pictureSize: table.pictureSize; handPlace: ownHand }
+    DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; pictureSize: table.pictureSize; handPlace: ownHand }
+    DominoSeat { objectName: "seat2"; place: table.places[(2 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; pictureSize: table.pictureSize; handPlace: ownHand }
+    DominoSeat { objectName: "seat3"; place: table.places[(3 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; pictureSize: table.pictureSize; handPlace: ownHand }
+    DominoSeat { objectName: "seat4"; place: table.places[(4 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; pictureSize: table.pictureSize; handPlace: ownHand }
+    DominoSeat { objectName: "seat5"; place: table.places[(5 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; pictureSize: table.pictureSize; handPlace: ownHand }
+    DominoSeat { objectName: "seat6"; place: table.places[(6 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; pictureSize: table.pictureSize; handPlace: ownHand }
+    DominoSeat { objectName: "seat7"; place: table.places[(7 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; pictureSize: table.pictureSize; handPlace: ownHand }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 60; width: 1; height: 1 }
 
@@ -91,9 +84,9 @@ DominoFrame {
     Place {
         id: ownHand
 
-        // Right of the own seat's plate and its result, clear of the rail with the covers' grip.
-        cx: table.ownX + table.ownHandGap + width / 2
-        cy: -160
+        // After the own seat's column, at the bottom of its row, the covers' grip clear of the bottom band.
+        cx: table.ownHandLeft + width / 2
+        cy: table.rowY[3] - table.seatHeight / 2 + 26 + height / 2
         width: table.handWidth
         height: table.ownHeight
 
@@ -222,8 +215,9 @@ DominoFrame {
 
     CountdownRing { objectName: "betTime"; cx: 0; cy: 5 }
 
-    TableNotice { objectName: "waitNextRound"; cx: 0; cy: -80; text: qsTr("^waiting_next_round") }
-    TableNotice { objectName: "noDealer"; cx: 0; cy: -80; captionName: "text"; text: " " }
+    // The felt's notices stand above the count, in the middle of the top rows, clear of the own hand below.
+    TableNotice { objectName: "waitNextRound"; cx: 0; cy: 158; text: qsTr("^waiting_next_round") }
+    TableNotice { objectName: "noDealer"; cx: 0; cy: 158; captionName: "text"; text: " " }
     Place {
         objectName: "freeJackpot"
         cx: 0
@@ -232,15 +226,7 @@ DominoFrame {
         height: 1
         Caption { objectName: "text"; anchors.centerIn: parent; color: Theme.goldLight; font.pixelSize: Theme.fontSmall }
     }
-    Caption {
-        objectName: "jackpotFeedBack"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 396
-        z: 30
-        font.pixelSize: Theme.fontBody
-        font.bold: true
-        style: Text.Outline
-    }
+    FeedbackNotice { objectName: "jackpotFeedBack"; anchors.horizontalCenter: parent.horizontalCenter; y: 232; z: 30 }
 
     BonusControls { buttonX: table.bottomLeftEnd; buttonY: table.screenBottom - 8 - (Theme.actionHeight + Theme.controlHeight) / 2 }
 

@@ -9,6 +9,8 @@ DominoDealer {
     slotWidth: 60
     slotHeight: 84
     slotGap: -26
+    // The name of a hand stands under its cards, and no total over them.
+    cardsTop: 0
     ownWidth: 90
     ownHeight: 126
     ownBack: "cards/card_back"

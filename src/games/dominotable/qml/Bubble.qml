@@ -3,6 +3,10 @@ import Nimbra.Engine
 
 // A seat's bubble: its last action, a held seat's countdown or what the player said. Its caption is "text".
 Rectangle {
+    // What it says, for a ribbon that says it instead while it lies over the bubble.
+    readonly property alias text: caption.text
+    property alias textOpacity: caption.opacity
+
     width: Math.max(90, caption.implicitWidth + 24)
     height: caption.implicitHeight + 12
     radius: Theme.radiusSmall

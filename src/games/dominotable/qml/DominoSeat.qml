@@ -12,8 +12,8 @@ Place {
     property SeatPlace place: null
     property real tilesX: place ? place.tilesX : 0
     property real tilesY: place ? place.tilesY : 110
-    property real chipsX: place ? (handAtBottom ? place.handChipsX : place.chipsX) : 0
-    property real chipsY: place ? (handAtBottom ? place.handChipsY : place.chipsY) : -110
+    property real chipsX: place ? place.chipsX : 0
+    property real chipsY: place ? place.chipsY : -110
     property real tileWidth: 34
     property real tileHeight: tileWidth * 2
     // From one tile to the next; below 0 the later ones lie over the earlier.
@@ -24,7 +24,8 @@ Place {
     // The won amount stands above the seat, unless its tiles lie there.
     readonly property bool tilesAbove: tilesY < -60
     // Where the result bubble stands: over the seat (0), or beside the picture, to its left (-1) or right (1).
-    property int resultSide: place ? (handAtBottom ? place.handResultSide : place.resultSide) : 0
+    property int resultSide: place ? place.resultSide : 0
+    property real resultX: place ? place.resultX : 0
     property real resultY: place ? place.resultY : tilesAbove ? 4 : 52
     // Where the bubble's bottom stands instead, when it grows upwards from there, as a held seat's two lines do.
     property real resultBottom: place ? place.resultBottom : NaN
@@ -38,11 +39,13 @@ Place {
     // The side of the plate away from the felt's centre, where the banker's mark stands: -1 left, 1 right.
     readonly property int outerSide: cx > 0 ? 1 : -1
 
+    // The picture's size; a table whose seats stand in close rows gives a smaller one, and the seat is as much shorter.
+    property alias pictureSize: plate.pictureSize
+
     cx: place ? place.cx : 0
     cy: place ? place.cy : 0
-    z: place ? place.layer : 0
     width: 148
-    height: 142
+    height: plate.implicitHeight
 
     // A taken seat's plate stands here instead, and its sit button is neither seen nor pressed.
     Item {
@@ -52,18 +55,6 @@ Place {
         SitButton { objectName: "seatButton"; anchors.centerIn: parent; text: qsTr("^sit") }
     }
 
-    // A winner's mark: light round its picture and a gold frame round its plate. The crown is the banker's alone.
-    Picture {
-        id: winnerSign
-
-        objectName: "winnerSign"
-        x: (seat.width - width) / 2
-        y: 44 - height / 2
-        width: 170
-        height: 170
-        name: "effects/glow"
-        visible: false
-    }
     // Where chips paid to the seat land, under its plate.
     Item { objectName: "purse"; z: -1; anchors.centerIn: parent; width: 0; height: 0 }
     SeatPlate {
@@ -162,21 +153,23 @@ Place {
         z: 3
         visible: false
     }
-    Caption {
+    // The hand's name, in the one look of a hand's name at the card tables: a gold badge in its place under the
+    // cards, or over them where they lie above the seat's picture or at the bottom.
+    Badge {
         objectName: "handRank"
-        x: seat.handAtBottom ? seat.handTop.x - width / 2 : hiddenRow.x + hiddenRow.width / 2 - width / 2
-        // Under the cards, or over them where they lie above the seat's picture or at the bottom.
+        readonly property real room: Math.max(seat.handAtBottom && seat.handPlace ? seat.handPlace.width : hiddenRow.width + 20, seat.place ? seat.place.rankWidth : 150)
+
+        // Along the row from the near edge of the cards, where they lie beside the plate, or centred under them.
+        x: seat.handAtBottom ? seat.handTop.x - width / 2
+            : seat.tilesX > seat.width / 2 ? hiddenRow.x
+            : seat.tilesX < -seat.width / 2 ? hiddenRow.x + hiddenRow.width - width
+            : hiddenRow.x + hiddenRow.width / 2 - width / 2
         y: seat.handAtBottom ? seat.handTop.y - height : seat.tilesAbove ? hiddenRow.y - height - 2 : hiddenRow.y + hiddenRow.height + 2
-        // A long name takes a second line rather than the neighbours' room.
-        width: Math.max(seat.handAtBottom && seat.handPlace ? seat.handPlace.width : hiddenRow.width + 20, seat.place ? seat.place.rankWidth : 150)
-        height: 64
-        verticalAlignment: seat.tilesAbove || seat.handAtBottom ? Text.AlignBottom : Text.AlignTop
-        wrapMode: Text.Wrap
+        z: 4
+        maximumWidth: room
         visible: false
-        color: Theme.goldLight
-        font.pixelSize: Theme.fontSmall
-        font.bold: true
-        style: Text.Outline
+        kind: Badge.Gold
+        captionName: "handRankText"
     }
     // The won or lost amount, in the one style of result: green with "+" for a win, red with "-" for a loss. The
     // table writes its text and the colour of its words, which the pill takes for its fill.
@@ -204,10 +197,14 @@ Place {
         }
     }
 
+    // Where the seat's status, its last action and its winner's mark stand: over the seat or beside its picture.
+    readonly property real statusX: resultSide === 0 ? width / 2 + resultX : width / 2 + resultSide * 44
+    readonly property real statusY: isNaN(resultBottom) ? resultY : resultBottom
+
     // The seat's last action stands in the place of its status and result, beside its picture, as the bubble does.
     Item {
-        x: seat.width / 2 + seat.resultSide * 44
-        y: isNaN(seat.resultBottom) ? seat.resultY : seat.resultBottom
+        x: seat.statusX
+        y: seat.statusY
         z: 4
 
         Mark { objectName: "mark0"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Neutral; text: qsTr("^fold") }
@@ -217,14 +214,33 @@ Place {
         Mark { objectName: "mark4"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Danger; text: qsTr("^all_in") }
     }
 
-    Bubble {
-        objectName: "betResult"
-        x: seat.resultSide === 0 ? (seat.width - width) / 2 : seat.resultSide > 0 ? seat.width / 2 + 44 : seat.width / 2 - 44 - width
-        y: isNaN(seat.resultBottom) ? seat.resultY : seat.resultBottom - height
+    // A winner's mark is the gold ribbon of every table, in the place of the seat's status, and a gold frame round its
+    // plate; the crown is the banker's alone. While the status bubble tells of the win, the ribbon says its words in
+    // its own dark letters over it.
+    Banner {
+        id: winnerSign
+
+        objectName: "winnerSign"
+        captionName: "winnerText"
+        x: seat.resultSide === 0 ? seat.statusX - width / 2 : seat.resultSide > 0 ? seat.statusX : seat.statusX - width
+        y: isNaN(seat.resultBottom) ? seat.statusY : seat.statusY - height
         z: 4
+        width: Math.max(132, betResult.visible ? betResult.width : 0)
+        height: 40
+        visible: false
+        text: betResult.visible ? betResult.text : qsTr("^winner")
+    }
+    Bubble {
+        id: betResult
+
+        objectName: "betResult"
+        x: seat.resultSide === 0 ? seat.statusX - width / 2 : seat.resultSide > 0 ? seat.statusX : seat.statusX - width
+        y: isNaN(seat.resultBottom) ? seat.statusY : seat.statusY - height
+        z: 5
         // The one style of status: a dark pill, under white words or a held seat's red count.
         radius: height / 2
-        color: Theme.shade
+        color: winnerSign.visible ? "transparent" : Theme.shade
+        textOpacity: winnerSign.visible ? 0 : 1
         border.width: 0
     }
     Bubble { objectName: "chatBox"; anchors.horizontalCenter: parent.horizontalCenter; y: -84; z: 5 }

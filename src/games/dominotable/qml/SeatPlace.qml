@@ -12,19 +12,14 @@ QtObject {
     property real chipsY: -110
     // Where the result bubble stands: over the seat (0), or beside the picture, to its left (-1) or right (1).
     property int resultSide: 0
+    // How far right of the plate's middle a bubble over the seat stands, and its top.
+    property real resultX: 0
     property real resultY: 52
     // Where the bubble's bottom stands instead, when it grows upwards from there, as a held seat's two lines do.
     property real resultBottom: NaN
     property real winAmountY: -30
     // How far the won amount stands from the plate's middle, to the right.
     property real winAmountX: 0
-    // Where the bet and the result stand instead while the seat's hand lies at the bottom of the table, in the
-    // player's own row.
-    property real handChipsX: chipsX
-    property real handChipsY: chipsY
-    property int handResultSide: resultSide
-    // A seat whose tiles are dealt past another seat's bet is drawn over that seat.
-    property real layer: 0
-    // How wide the name of the seat's hand may run under its cards before it takes a second line.
+    // How wide the badge of the seat's hand's name may grow along its row before its words shrink to fit.
     property real rankWidth: 150
 }
