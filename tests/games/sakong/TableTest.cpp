@@ -478,9 +478,11 @@ TEST_F(BandarSakongTable, TheCardsFlyInFadeAndComeBackAtTheReveal) {
 }
 
 /// The player's own three cards at the foot of the table, and every seat's cards once revealed, stand some units clear
-/// of every plate, their own seat's too, wherever the player sits.
+/// of every plate, their own seat's too, wherever the player sits; in the bottom row the own cards stand by the own
+/// seat, plainly farther from the other bottom seat.
 TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
     constexpr double Clear = 6;
+    constexpr double OwnCardsMargin = 40;
     for (const int own : {4, 5, 1}) {
         SCOPED_TRACE(own);
         FillTable(own);
@@ -493,6 +495,12 @@ TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
         for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
             cards.push_back(Find(QString("ownCards/") + card).Item());
         EXPECT_EQ(Testing::NearPlates(seats, cards, Clear), "") << "the own cards";
+        // In the bottom row they stand by the own seat, plainly farther from the other bottom seat.
+        if (own == 4 || own == 5) {
+            const QRectF hand = Testing::CanvasRect(*cards.front()).united(Testing::CanvasRect(*cards.back()));
+            EXPECT_EQ(Testing::AwayFromItsSeat(seats, hand, "seat" + QString::number(own), OwnCardsMargin), "")
+                << "the own cards";
+        }
         Tap("showButton");
         for (int seat = 0; seat < 9; ++seat)
             Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));

@@ -16,6 +16,9 @@ RoomTable {
         Qt.point(-224, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-310, 180)
     ]
 
+    // The player's own seat, which the own cards stand by.
+    readonly property Item ownSeat: Array.from(seats.children).find(seat => seat.highlighted === true) ?? null
+
     objectName: "table"
     cloth: "red"
     title: qsTr("^sakong")
@@ -88,6 +91,8 @@ RoomTable {
         Template { objectName: "stackTemplate"; ChipStack {} }
     }
     Item {
+        id: seats
+
         objectName: "seats"
         anchors.fill: parent
 
