@@ -541,8 +541,10 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
 }
 
 /// With every seat taken and reserved, before the deal and with the cards revealed, in the languages whose texts are
-/// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture.
+/// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture, and each stands by its
+/// own seat, no two close enough to read as a pair.
 TEST_F(BandarSakongTable, AReservedSeatCoversNothing) {
+    constexpr double Apart = 60;
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         Localization::Instance().SetLanguage(language);
@@ -552,8 +554,12 @@ TEST_F(BandarSakongTable, AReservedSeatCoversNothing) {
             Push(7220, Hex("0000000" + std::to_string(seat)));
         Pass(1s);
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Monaco 1"}), "") << "before the deal";
+        EXPECT_EQ(Testing::StatusesAwayFromTheirSeats(*Find("seats").Item()), "") << "before the deal";
+        EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), Apart), "") << "before the deal";
         DealAndReveal();
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Monaco 1"}), "") << "with the cards revealed";
+        EXPECT_EQ(Testing::StatusesAwayFromTheirSeats(*Find("seats").Item()), "") << "with the cards revealed";
+        EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), Apart), "") << "with the cards revealed";
         Screenshot("sakong/reserved-" + LanguageCode(language));
         Push(12);
     }
