@@ -605,6 +605,8 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
 /// fonts.
 TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
+    // Nearer than this, a result reads as lying on the card.
+    constexpr double Touching = 4;
     constexpr double Margin = 12;
     const std::int64_t amounts[] = {2000, -1000, 25'000'000, -6000, 1000, -4'000'000, 5000, -3000, 2'500'000};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
@@ -640,6 +642,12 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                 EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box, seatName, Margin), "")
                     << text.toStdString() << " at " << floated.count() << " s";
                 EXPECT_GT(Testing::Gap(box, countdown), 0) << text.toStdString() << " over the countdown";
+                for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
+                    for (const Node& each : FindAllVisible(card)) {
+                        EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*each.Item())), Touching)
+                            << text.toStdString() << " at " << floated.count() << " s, by a card";
+                    }
+                }
                 std::vector<double> gaps;
                 for (int seat = 0; seat < 9; ++seat)
                     gaps.push_back(
