@@ -62,12 +62,17 @@ QQuickItem& PartOf(QQuickItem& container, QQuickItem& descendant) {
     return *part;
 }
 
-std::string AwayFromItsPlate(QQuickItem& seats, const QRectF& box, const QString& seat, double margin) {
+namespace {
+
+/// How far `box` stands from `seat`'s part that `partOf` gives and from the nearest other shown seat's, as a fault
+/// where the other is not `margin` farther.
+std::string AwayFromIts(QQuickItem& seats, const QRectF& box, const QString& seat, double margin,
+                        const std::function<QRectF(QQuickItem&)>& partOf, const char* part) {
     std::optional<double> own;
     QString nearest;
     double other = std::numeric_limits<double>::infinity();
     for (QQuickItem* each : ShownSeats(seats)) {
-        const double gap = Gap(box, PlateOf(*each));
+        const double gap = Gap(box, partOf(*each));
         if (each->objectName() == seat)
             own = gap;
         else if (gap < other)
@@ -77,7 +82,18 @@ std::string AwayFromItsPlate(QQuickItem& seats, const QRectF& box, const QString
         return seat.toStdString() + " is not shown";
     if (other - *own >= margin)
         return {};
-    return QString("%1 from %2's plate, %3 from %4's").arg(*own).arg(seat).arg(other).arg(nearest).toStdString();
+    return QString("%1 from %2's %5, %3 from %4's").arg(*own).arg(seat).arg(other).arg(nearest, part).toStdString();
+}
+
+} // namespace
+
+std::string AwayFromItsPlate(QQuickItem& seats, const QRectF& box, const QString& seat, double margin) {
+    return AwayFromIts(seats, box, seat, margin, PlateOf, "plate");
+}
+
+std::string AwayFromItsSeat(QQuickItem& seats, const QRectF& box, const QString& seat, double margin) {
+    return AwayFromIts(
+        seats, box, seat, margin, [](QQuickItem& each) { return CanvasRect(each); }, "seat");
 }
 
 std::string NearPlates(QQuickItem& seats, std::span<QQuickItem* const> items, double gap) {

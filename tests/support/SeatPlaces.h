@@ -65,6 +65,11 @@ QQuickItem& PartOf(QQuickItem& container, QQuickItem& descendant);
 /// "" or the fault, such as "2 from seat3's plate, 6 from seat2's".
 std::string AwayFromItsPlate(QQuickItem& seats, const QRectF& box, const QString& seat, double margin);
 
+/// The same by the whole seats, picture and plate, as the eye takes them: a bet that stands just over a neighbour's
+/// picture reads as the neighbour's, however far its plate. "" or the fault, such as "27 from seat2's seat, 17 from
+/// seat3's".
+std::string AwayFromItsSeat(QQuickItem& seats, const QRectF& box, const QString& seat, double margin);
+
 /// Each of `items` that stands within `gap` of a shown seat's plate, or over it. One line a fault, such as
 /// "ownCard1: 2 from seat5's plate".
 std::string NearPlates(QQuickItem& seats, std::span<QQuickItem* const> items, double gap);

@@ -30,6 +30,9 @@ Item {
     readonly property bool wins: winner.visible
     // Where the winner's ribbon stands, for what a game lays beside it.
     readonly property alias ribbon: winner
+    // A game whose top row stands too near the top bar for the ribbon above the cards lays it in the status slot
+    // beside the picture instead, a little narrower.
+    property bool ribbonBeside: false
 
     width: plate.width
     height: plate.height
@@ -71,16 +74,18 @@ Item {
         elide: Text.ElideNone
         font { pixelSize: Theme.fontSmall; bold: true }
     }
-    // Over the seat, ending where the cards begin; the top row stands low enough to keep it out of the top bar.
+    // Over the seat, ending where the cards begin; the top row stands low enough to keep it out of the top bar, or
+    // lays it beside the picture.
     Banner {
         id: winner
 
         objectName: "winnerSign"
         captionName: "winnerText"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 4 - height
+        x: !seat.ribbonBeside ? (seat.width - width) / 2
+                              : seat.width / 2 + (seat.statusOnTheLeft ? -seat.statusInset - width : seat.statusInset)
+        y: seat.ribbonBeside ? underlay.y + (underlay.height - height) / 2 : 4 - height
         z: 5
-        width: 176
+        width: seat.ribbonBeside ? 148 : 176
         visible: false
         text: qsTr("^winner")
     }

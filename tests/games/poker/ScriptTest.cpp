@@ -1703,45 +1703,102 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
     }
 }
 
-/// At the private table, wherever the player sits and whoever deals, the dealer button stands clear of the side bets'
-/// notes, the side bets and the actions on both screens: it neither covers nor touches them.
+/// At the public and the private table, wherever the player sits and whoever deals, the dealer button stands clear of
+/// the side bets' panel, the side bets and the actions on both screens: it neither covers nor touches them.
 TEST_F(PokerScript, TheDealerButtonStandsClearOfTheSideBetsAndTheActions) {
     constexpr double Clear = 4;
-    constexpr int Seats = 5;
-    Join(Welcome(GameType::PrivatePoker, "global", Seats));
-    for (int seat = 0; seat < Seats; ++seat)
-        Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 1'000));
-    for (int own = 0; own < Seats; ++own) {
-        Push(1000, SeatRecord(own, "Tester", 1'000));
-        Push(1001, Int(own));
-        for (int dealer = 0; dealer < Seats; ++dealer) {
-            Push(6,
-                 Bytes(QString("00000001 %1 01 02 010101010100000000").arg(dealer, 2, 16, QChar('0')).toStdString()));
-            Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
-            Pass(1.5s);
-            for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
-                Resize(screen);
-                ASSERT_TRUE(IsShown("dealerIcon"));
-                ASSERT_TRUE(IsShown("boughtSideBets"));
-                const QRectF button = Testing::CanvasRect(*Find("dealerIcon").Item());
-                const std::pair<const char*, QQuickItem*> things[] = {
-                    {"the notes", Find("boughtSideBets").Item()->parentItem()},
-                    {"the side bets", Find("sideBets").Item()},
-                    {"the chat", Find("chatField").Item()},
-                    {"the actions", Find("actionBar").Item()},
-                };
-                for (const auto& [what, item] : things) {
-                    EXPECT_GE(Testing::Gap(button, Testing::CanvasRect(*item)), Clear)
-                        << what << ", the player at " << own << ", the dealer at " << dealer << ", at "
-                        << screen.width();
+    for (const auto& [game, seats] : {std::pair{GameType::Poker, 9}, {GameType::PrivatePoker, 5}}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+        for (int seat = 0; seat < seats; ++seat)
+            Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 1'000));
+        const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
+        for (int own = 0; own < seats; ++own) {
+            Push(1000, SeatRecord(own, "Tester", 1'000));
+            Push(1001, Int(own));
+            for (int dealer = 0; dealer < seats; ++dealer) {
+                Push(6,
+                     Bytes(QString("00000001 %1 01 02 %2").arg(dealer, 2, 16, QChar('0')).arg(dealtIn).toStdString()));
+                Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
+                Pass(1.5s);
+                for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+                    Resize(screen);
+                    ASSERT_TRUE(IsShown("dealerIcon"));
+                    ASSERT_TRUE(IsShown("boughtSideBets"));
+                    const QRectF button = Testing::CanvasRect(*Find("dealerIcon").Item());
+                    const std::pair<const char*, QQuickItem*> things[] = {
+                        {"the notes", Find("boughtSideBets").Item()->parentItem()},
+                        {"the side bets", Find("sideBets").Item()},
+                        {"the chat", Find("chatField").Item()},
+                        {"the actions", Find("actionBar").Item()},
+                    };
+                    for (const auto& [what, item] : things) {
+                        EXPECT_GE(Testing::Gap(button, Testing::CanvasRect(*item)), Clear)
+                            << what << ", the player at " << own << ", the dealer at " << dealer << ", at "
+                            << screen.width();
+                    }
                 }
+                Resize({1280, 720});
+                Push(9);
             }
-            Resize({1280, 720});
-            Push(9);
+            Push(7225);
+            Push(1000, SeatRecord(own, "Player " + std::to_string(own), 1'000));
         }
-        Push(7225);
-        Push(1000, SeatRecord(own, "Player " + std::to_string(own), 1'000));
     }
+}
+
+/// At the public and the private table, in the languages whose words are longest or drawn in other fonts, each seat
+/// in turn wins a pot at the showdown: its ribbon stays out of the top bar, and lies over no name, money, status or
+/// card.
+TEST_F(PokerScript, AWinnersRibbonStaysUnderTheTopBarAndCoversNothing) {
+    constexpr double UnderTheBar = 4;
+    for (const char* code : {"PT", "CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        for (const auto& [game, seats] : {std::pair{GameType::Poker, 9}, {GameType::PrivatePoker, 5}}) {
+            SCOPED_TRACE(QString("%1 with %2 seats").arg(code).arg(seats).toStdString());
+            JoinSeated(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+            for (int seat = 0; seat < seats; ++seat) {
+                if (seat != 3)
+                    Push(1000, SeatRecord(seat, "Nguyễn Thị Minh Khai", 900'000));
+            }
+            const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
+            const double bar = Testing::CanvasRect(*Find("topBar").Item()).bottom();
+            for (int winner = 0; winner < seats; ++winner) {
+                SCOPED_TRACE("seat " + std::to_string(winner) + " wins");
+                Push(6, Bytes(("00BC614E 00 01 02 " + dealtIn).toStdString()));
+                Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
+                Pass(1.1s);
+                Push(13);
+                Push(18, Bytes("00" + Money(0) + Money(50'000) + Money(0) + dealtIn.toStdString()));
+                for (const int card : {2, 15, 28, 41, 7})
+                    Push(17, Int(card));
+                for (int seat = 0; seat < seats; ++seat) {
+                    if (seat != 3)
+                        Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
+                }
+                Push(22);
+                Pass(1.5s);
+                Push(23, Bytes(QString("00 %1 %2 01 02 0F 1C 29 07")
+                                   .arg(winner, 2, 16, QChar('0'))
+                                   .arg(dealtIn)
+                                   .toStdString()));
+                Pass(2s);
+                const QString sign = QString("seat%1/winnerSign").arg(winner);
+                ASSERT_TRUE(IsShown(sign));
+                EXPECT_GE(Testing::CanvasRect(*Find(sign).Item()).top(), bar + UnderTheBar);
+                EXPECT_EQ(Testing::Covers(*Find("table").Item(), "winnerText",
+                                          {"nameText", "moneyText", "Status_Check", "Status_Raise", "Status_Folded",
+                                           "card0", "card1", "card2", "card3", "card4"})
+                              .join(", ")
+                              .toStdString(),
+                          "");
+                if (winner == 0)
+                    Screenshot(QString("poker/winner-%1-%2").arg(code).arg(seats));
+                Push(9);
+            }
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
 }
 
 /// A padlock marks a private table, and only that: it stands just before the game's name on the felt, on its line, and
@@ -1774,8 +1831,16 @@ TEST_F(PokerScript, APrivateTableIsMarkedBeforeTheGamesName) {
 /// each status reads as its own seat's, nearer its plate than any other by a clear margin, clear of every plate, of
 /// each other and of the player's own cards, and the player's own cards keep their room, as large in Omaha as in
 /// Hold'em.
+/// Wherever the player sits, at both sizes of table, with every seat's bet out and its last action shown, in the
+/// languages whose words are longest or drawn in other fonts: the player's own cards are plainly the own seat's; each
+/// bet is nearer its own plate and its own seat, picture and all, than any other; and each status stands by its own
+/// plate, clear of the player's cards, of every bet, of the house dealer's picture and of the side bets' panel.
 TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
     constexpr double Margin = 8;
+    // The player's own cards lie by the own plate, and every other plate stands at least this much farther.
+    constexpr double OwnCardsMargin = 24;
+    // Another seat's bet near the player's own cards reads as part of the hand.
+    constexpr double FromTheOwnCards = 12;
     struct Table {
         const char* what;
         GameType game;
@@ -1812,10 +1877,12 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                     const std::string number = QString("%1").arg(seat, 2, 16, QChar('0')).toStdString();
                     Push(12, Bytes("000000" + number + " 0000001E"));
                     Push(19, Bytes(number + Money(0) + Money(amount)));
-                    if (seat % 4 == 0 || seat % 4 == 3)
-                        Push(seat % 4 == 0 ? 15 : 16, Int(seat));
+                    // The larger stake turns the kinds round, so that every seat shows a raise once.
+                    const int kind = (seat + (stake > 1'000 ? 2 : 0)) % 4;
+                    if (kind == 0 || kind == 3)
+                        Push(kind == 0 ? 15 : 16, Int(seat));
                     else
-                        Push(7228, seat % 4 == 1 ? "GLCheck;0" : "GLRaise;0");
+                        Push(7228, kind == 1 ? "GLCheck;0" : "GLRaise;0");
                 }
                 Push(13);
                 Pass(1s);
@@ -1828,6 +1895,11 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                                              .Item()
                                              ->width();
                 EXPECT_GE(cardWidth, 90) << "the player's own cards, as large as Hold'em's two";
+                const QString ownSeat = QString("seat%1").arg(table.own);
+                EXPECT_EQ(Testing::AwayFromItsPlate(seats, ownCards, ownSeat, OwnCardsMargin), "")
+                    << "the player's own cards";
+                const QRectF dealer = Testing::CanvasRect(*Find("dealerPicture").Item());
+                const QRectF sideBets = Testing::CanvasRect(*Find("boughtSideBets").Item()->parentItem());
                 std::vector<QRectF> bets;
                 for (const Node& bet : FindAllVisible("bet")) {
                     const QString text = bet.TryFind("amountText").Get("text").toString();
@@ -1836,7 +1908,10 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                     const QString seat = QString("seat%1").arg(owners.at(text));
                     EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, seat, Margin), "")
                         << "the bet " << text.toStdString();
-                    EXPECT_GE(Testing::Gap(box, ownCards), Margin) << "the bet " << text.toStdString();
+                    EXPECT_EQ(Testing::AwayFromItsSeat(seats, box, seat, Margin), "")
+                        << "the bet " << text.toStdString();
+                    EXPECT_GE(Testing::Gap(box, ownCards), seat == ownSeat ? Margin / 2 : FromTheOwnCards)
+                        << "the bet " << text.toStdString();
                     const std::vector<QQuickItem*> parts{bet.Item()};
                     EXPECT_EQ(Testing::NearPlates(seats, parts, Margin), "") << "the bet " << text.toStdString();
                 }
@@ -1851,6 +1926,8 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                         EXPECT_GE(Testing::Gap(box, ownCards), Margin) << name << ", from the player's own cards";
                         for (const QRectF& bet : bets)
                             EXPECT_GE(Testing::Gap(box, bet), Margin / 2) << name << ", from a bet";
+                        EXPECT_GE(Testing::Gap(box, dealer), Margin) << name << ", from the house dealer";
+                        EXPECT_GE(Testing::Gap(box, sideBets), 2 * Margin) << name << ", from the side bets' panel";
                     }
                     if (seat->objectName() != QString("seat%1").arg(table.own)) {
                         EXPECT_GE(Testing::Gap(ownCards, Testing::PlateOf(*seat)), 2 * Margin)

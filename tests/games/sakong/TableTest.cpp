@@ -478,9 +478,11 @@ TEST_F(BandarSakongTable, TheCardsFlyInFadeAndComeBackAtTheReveal) {
 }
 
 /// The player's own three cards at the foot of the table, and every seat's cards once revealed, stand some units clear
-/// of every plate, their own seat's too, wherever the player sits.
+/// of every plate, their own seat's too, wherever the player sits; in the bottom row the own cards stand by the own
+/// seat, plainly farther from the other bottom seat.
 TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
     constexpr double Clear = 6;
+    constexpr double OwnCardsMargin = 40;
     for (const int own : {4, 5, 1}) {
         SCOPED_TRACE(own);
         FillTable(own);
@@ -493,6 +495,12 @@ TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
         for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
             cards.push_back(Find(QString("ownCards/") + card).Item());
         EXPECT_EQ(Testing::NearPlates(seats, cards, Clear), "") << "the own cards";
+        // In the bottom row they stand by the own seat, plainly farther from the other bottom seat.
+        if (own == 4 || own == 5) {
+            const QRectF hand = Testing::CanvasRect(*cards.front()).united(Testing::CanvasRect(*cards.back()));
+            EXPECT_EQ(Testing::AwayFromItsSeat(seats, hand, "seat" + QString::number(own), OwnCardsMargin), "")
+                << "the own cards";
+        }
         Tap("showButton");
         for (int seat = 0; seat < 9; ++seat)
             Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));
@@ -533,8 +541,10 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
 }
 
 /// With every seat taken and reserved, before the deal and with the cards revealed, in the languages whose texts are
-/// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture.
+/// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture, and each stands by its
+/// own seat, no two close enough to read as a pair.
 TEST_F(BandarSakongTable, AReservedSeatCoversNothing) {
+    constexpr double Apart = 60;
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         Localization::Instance().SetLanguage(language);
@@ -544,8 +554,12 @@ TEST_F(BandarSakongTable, AReservedSeatCoversNothing) {
             Push(7220, Hex("0000000" + std::to_string(seat)));
         Pass(1s);
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Monaco 1"}), "") << "before the deal";
+        EXPECT_EQ(Testing::StatusesAwayFromTheirSeats(*Find("seats").Item()), "") << "before the deal";
+        EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), Apart), "") << "before the deal";
         DealAndReveal();
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Monaco 1"}), "") << "with the cards revealed";
+        EXPECT_EQ(Testing::StatusesAwayFromTheirSeats(*Find("seats").Item()), "") << "with the cards revealed";
+        EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), Apart), "") << "with the cards revealed";
         Screenshot("sakong/reserved-" + LanguageCode(language));
         Push(12);
     }
@@ -591,6 +605,8 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
 /// fonts.
 TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
+    // Nearer than this, a result reads as lying on the card.
+    constexpr double Touching = 4;
     constexpr double Margin = 12;
     const std::int64_t amounts[] = {2000, -1000, 25'000'000, -6000, 1000, -4'000'000, 5000, -3000, 2'500'000};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
@@ -626,6 +642,12 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                 EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box, seatName, Margin), "")
                     << text.toStdString() << " at " << floated.count() << " s";
                 EXPECT_GT(Testing::Gap(box, countdown), 0) << text.toStdString() << " over the countdown";
+                for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
+                    for (const Node& each : FindAllVisible(card)) {
+                        EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*each.Item())), Touching)
+                            << text.toStdString() << " at " << floated.count() << " s, by a card";
+                    }
+                }
                 std::vector<double> gaps;
                 for (int seat = 0; seat < 9; ++seat)
                     gaps.push_back(

@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 #include <map>
 
 namespace Nimbra::SuperTen {
@@ -87,6 +88,18 @@ protected:
         Push(0, Hex("00000009 01 01 01 01 01 01 01 01 01"));
         Push(1, Hex("0C 33"));
         Pass(1.6s);
+    }
+    /// Seats the player at every seat in turn, in Portuguese, Chinese and Thai by turns, whose words are longest or
+    /// drawn in other fonts, fills and deals the table and runs `step` there; English again after.
+    void AtEverySeatInTurn(const std::function<void(int own, Language language)>& step) {
+        for (int own = 0; own < 8; ++own) {
+            const Language language = std::array{Language::PT, Language::CN, Language::TH}[own % 3];
+            SCOPED_TRACE(LanguageCode(language).toStdString() + " at seat " + std::to_string(own));
+            Localization::Instance().SetLanguage(language);
+            FillAndDeal(own);
+            step(own, language);
+        }
+        Localization::Instance().SetLanguage(Language::EN);
     }
     /// Seats the player at 3 with two others, and deals them in.
     void Deal() {
@@ -412,6 +425,7 @@ TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
         }
         Pass(1s);
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Lisbon 2"}), "") << "in the hand";
+        EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), 60), "") << "in the hand";
         Push(2);
         Push(3, Hex("00000016"));
         Pass(1.5s);
@@ -420,6 +434,7 @@ TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
         Push(5);
         Pass(0.6s);
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Lisbon 2"}), "") << "at the showdown";
+        EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), 60), "") << "at the showdown";
         Screenshot("superten/reserved-" + LanguageCode(language));
         Push(18);
     }
@@ -495,11 +510,7 @@ TEST_F(SuperTenTable, TheOwnCardsFadeInASecondAfterTheirDeal) {
 /// their plates, where they would read as a pair.
 TEST_F(SuperTenTable, EachSeatsStatusReadsAsItsOwn) {
     constexpr double Apart = 100;
-    for (int own = 0; own < 8; ++own) {
-        const Language language = std::array{Language::PT, Language::CN, Language::TH}[own % 3];
-        SCOPED_TRACE(LanguageCode(language).toStdString() + " at seat " + std::to_string(own));
-        Localization::Instance().SetLanguage(language);
-        FillAndDeal(own);
+    AtEverySeatInTurn([&](int own, Language language) {
         QQuickItem& seats = *Find("seats").Item();
         for (int seat = 0; seat < 8; ++seat) {
             if (seat != own)
@@ -515,8 +526,7 @@ TEST_F(SuperTenTable, EachSeatsStatusReadsAsItsOwn) {
         }
         EXPECT_EQ(Testing::StatusesSideBySide(seats, Apart), "") << "raised";
         Push(18);
-    }
-    Localization::Instance().SetLanguage(Language::EN);
+    });
 }
 
 /// Wherever the player sits, with every seat's bet out and its last action shown, the player's own three cards get
@@ -568,14 +578,17 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
 /// money or cards, at each screen's shape and in the languages whose texts are longest or drawn in other fonts.
 TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlace) {
     constexpr double TopBar = 72;
+    // Two seats' statuses nearer than this read as a pair.
+    constexpr double StatusesApart = 60;
     // The player sits at every seat in turn, in each of the three languages.
-    for (int own = 0; own < 8; ++own) {
-        const Language language = std::array{Language::PT, Language::CN, Language::TH}[own % 3];
-        SCOPED_TRACE(LanguageCode(language).toStdString() + " at seat " + std::to_string(own));
-        Localization::Instance().SetLanguage(language);
-        FillAndDeal(own);
+    AtEverySeatInTurn([&](int own, Language language) {
         const auto check = [&](const char* moment) {
             EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisbon 2"}), "") << moment;
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), StatusesApart), "")
+                    << moment << " at " << screen.width();
+            }
             Resize({1280, 720});
         };
         // Every seat calls the same amount in turn.
@@ -590,12 +603,14 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlac
         call(25'000'000);
         Pass(1s);
         check("with the bets out");
+        EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), StatusesApart), "") << "with the bets out";
         Screenshot(QString("superten/bets-%1-seat%2").arg(LanguageCode(language)).arg(own));
         // Each status, of the longest words, reads as its own seat's, and then the calls stand again.
         for (const char* action : {"GLRaise", "GLCall"}) {
             for (int seat = 0; seat < 8; ++seat)
                 Push(7228, QString("%1;%2").arg(action).arg(seat));
             EXPECT_EQ(Testing::StatusesAwayFromTheirSeats(*Find("seats").Item()), "") << action;
+            EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), StatusesApart), "") << action;
         }
         for (int pot = 0; pot < 8; ++pot)
             Push(14, AddBetsToPotPacket{static_cast<std::uint8_t>(pot), 0, 3000, 1000});
@@ -616,6 +631,7 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlac
         Push(5);
         Pass(0.6s);
         ASSERT_EQ(FindAllVisible("Status_Call").size(), 8U);
+        EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), StatusesApart), "") << "with every hand shown";
         // The choices before the turn stay until the round is cleaned up: each hand's name keeps out of their band.
         ASSERT_TRUE(IsShown("Group_Pre_Turn"));
         const QRectF band = Testing::CanvasRect(*Find("bottomBand").Item());
@@ -640,8 +656,7 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlac
         check("with the winners");
         Screenshot(QString("superten/winners-%1-seat%2").arg(LanguageCode(language)).arg(own));
         Push(18);
-    }
-    Localization::Instance().SetLanguage(Language::EN);
+    });
 }
 
 /// A pot is awarded once the hands are shown: a shown winning hand is lit for 0.75 s first; then the winner's sign and

@@ -13,10 +13,11 @@ RoomTable {
     property bool isSmall: false
     readonly property list<int> fivePlaces: [0, 2, 4, 6, 8]
     readonly property list<int> places: isSmall ? [0, 2, 4, 6, 8, 1, 3, 5, 7] : [0, 1, 2, 3, 4, 5, 6, 7, 8]
-    // The lower left seat stands a little higher than the lower right, to leave the side bets' notes their corner.
+    // The upper sides stand high and the lower sides low, so that a bet beside a lower side's plate is plainly its own;
+    // the lower left a little higher than the lower right, to leave the side bets' panel its corner.
     readonly property list<point> seatPoints: [
-        Qt.point(215, 196), Qt.point(524, 148), Qt.point(536, -56), Qt.point(344, -198), Qt.point(0, -200),
-        Qt.point(-344, -198), Qt.point(-536, -33), Qt.point(-524, 148), Qt.point(-215, 196)
+        Qt.point(223, 196), Qt.point(524, 175), Qt.point(536, -61), Qt.point(350, -198), Qt.point(0, -200),
+        Qt.point(-344, -198), Qt.point(-536, -22), Qt.point(-524, 175), Qt.point(-223, 196)
     ]
 
     component BoardCard: Picture {
@@ -42,35 +43,36 @@ RoomTable {
         Anchors { objectName: "NinePlayerPosRoot"; points: table.seatPoints }
     }
     // The dealer button by each seat's plate, clear of every plate, status, bet and card: the seats' own, over their
-    // pictures, and the player's.
+    // pictures, and the player's. The lower left seat's stands above its picture's right, since the side bets' panel
+    // takes the corner beside its plate.
     Anchors {
         objectName: "dealerIconAnchors"
         order: table.places
         points: [
-            Qt.point(119, 245), Qt.point(622, 106), Qt.point(592, -149), Qt.point(250, -244), Qt.point(-94, -211),
-            Qt.point(-440, -240), Qt.point(-444, -87), Qt.point(-622, 106), Qt.point(-119, 245)
+            Qt.point(127, 245), Qt.point(622, 133), Qt.point(592, -150), Qt.point(256, -244), Qt.point(-98, -230),
+            Qt.point(-226, -110), Qt.point(-444, -58), Qt.point(-622, 133), Qt.point(-127, 245)
         ]
     }
-    // Each bet lies by its own plate and nearer it than any other: under the plate in the top row, below its inner
-    // corner at the upper sides, beside it towards the centre at the lower sides, and beside it on the right in the
+    // Each bet lies by its own seat and nearer it than any other: under the plate in the top row and at the upper
+    // sides, beside the picture towards the centre at the lower sides, and beside the plate on the right in the
     // bottom row.
     Anchors {
         objectName: "betAnchors"
         order: table.places
         points: [
-            Qt.point(215, 97), Qt.point(357, 30), Qt.point(354, -95), Qt.point(501, -242), Qt.point(157, -242),
-            Qt.point(-187, -242), Qt.point(-351, -75), Qt.point(-357, 30), Qt.point(-215, 97)
+            Qt.point(223, 97), Qt.point(500, 83), Qt.point(360, -5), Qt.point(507, -242), Qt.point(157, -242),
+            Qt.point(-187, -242), Qt.point(-349, -14), Qt.point(-500, 83), Qt.point(-223, 97)
         ]
     }
-    // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row, over
-    // the picture at the sides, and between the plates in the bottom row. A table for five leaves the upper sides free
-    // for the lower sides' cards.
+    // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row, and
+    // elsewhere over the picture, ending just above the plate. A table for five leaves the upper sides free for the
+    // lower sides' cards.
     Anchors {
         objectName: "yourCardAnchors"
         order: table.places
         points: [
-            Qt.point(336, 214), Qt.point(524, 199), Qt.point(536, table.isSmall ? 90 : -5), Qt.point(172, -126),
-            Qt.point(172, -126), Qt.point(-172, -126), Qt.point(-536, table.isSmall ? 98 : 12), Qt.point(-524, 199),
+            Qt.point(336, 214), Qt.point(524, 226), Qt.point(536, table.isSmall ? 85 : -10), Qt.point(350, -141),
+            Qt.point(0, -143), Qt.point(-344, -141), Qt.point(-536, table.isSmall ? 123 : 29), Qt.point(-524, 226),
             Qt.point(-336, 214)
         ]
     }
@@ -144,26 +146,36 @@ RoomTable {
         Template {
             objectName: "seatTemplate"
 
-            // The status stands beside the picture, just above the plate, on the side towards the felt's centre; in the
-            // bottom row on the right, away from the side bets' notes. The upper sides and the middle of the bottom row
-            // keep it above the picture, where nothing else stands, and so does the player's own seat at the lower left,
-            // whose cards lie on its right.
+            // The status stands beside the picture, just above the plate: at the lower sides towards the felt's
+            // centre, in the top row away from it and from the house dealer, in the bottom row on the right, away from
+            // the side bets' panel. The upper sides and the middle of the bottom row keep it above the picture, where
+            // nothing else stands. Beside the player's own cards it stands beside them, as a winner's ribbon does.
             BettingSeat {
                 readonly property real across: x + width / 2 - table.width / 2
                 readonly property real down: y + height / 2
                 readonly property bool atTheUpperSide: Math.abs(across) > 400 && down < 300
-                // The player's own cards lie over this seat's picture.
+                readonly property bool inTheTopRow: Math.abs(across) <= 400 && down < 300
+                readonly property bool inTheBottomRow: down > 480
+                // The player's own cards lie over this seat's picture, or beside it in the top row.
                 readonly property bool holdsYourCards: yourCards.shown && Math.abs(yourCards.x - x - width / 2) < width / 2
                                                        && Math.abs(yourCards.y - y - 44) < 44
+                readonly property bool hasYourCardsBeside: yourCards.shown && Math.abs(yourCards.x - x - width / 2) < 250
+                                                           && Math.abs(yourCards.y - y - height / 2) < 80
 
                 pictureHidden: seatCards.shown || holdsYourCards
-                // At the sides the player's own cards take the picture's place and the slot beside it.
-                statusBelow: holdsYourCards && Math.abs(across) > 400
-                statusSide: atTheUpperSide || down > 480 && (Math.abs(across) < 200 || highlighted && across < 0) ? 0
-                          : down > 480 || across < 0 ? 1 : -1
-                statusBesideBottom: 80
+                // At the upper sides the player's own cards take the picture's place and the slot above it.
+                statusBelow: holdsYourCards && atTheUpperSide
+                statusSide: inTheBottomRow && holdsYourCards ? 1
+                          : atTheUpperSide || inTheBottomRow && Math.abs(across) < 200 ? 0
+                          : inTheBottomRow ? 1
+                          : inTheTopRow ? (across > 0 === !hasYourCardsBeside ? 1 : -1)
+                          : across < 0 ? 1 : -1
+                ribbonBeside: inTheTopRow
+                // At the lower left the status stands at the top of the picture and the bet below it, beside the plate,
+                // since the side bets' panel keeps the seat high; at the lower right the bet stands above the status.
+                statusBesideBottom: across < -400 && !atTheUpperSide ? 40 : 80
                 statusInset: seatCards.shown ? seatCards.halfWidth + 4
-                           : holdsYourCards ? yourCards.halfWidth + 12 : 48
+                           : holdsYourCards ? yourCards.halfWidth + (table.isOmaha ? 8 : 12) : 48
 
                 HoleCards {
                     id: seatCards

@@ -13,9 +13,10 @@ RoomScene {
     bottomLeft: ChatEntry { objectName: "chatField"; anchors.verticalCenter: parent.verticalCenter; width: 300 }
     bottomRight: BetBar { objectName: "betBar"; anchors.verticalCenter: parent.verticalCenter }
 
-    SakongTable {}
+    SakongTable { id: table }
     OwnCards {
         objectName: "ownCards"
+        ownSeat: table.ownSeat
         actionPlace: Qt.point(scene.width - 12 - 125, scene.bottomBand.y + 8 + 36)
     }
     MoneyDialogs { optionText: qsTr("^sit_as_dealer"); maximumHeading: qsTr("^column_max_bet") }

@@ -2,29 +2,44 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Nimbra.Engine
 
-// The look of a FlipCardViewController: the player's three cards, large, at the foot of the table between the two
-// bottom seats and some units clear of their plates, and the button that shows them to everyone, which stands with
-// the actions: its centre's place on the canvas is `actionPlace`.
+// The look of a FlipCardViewController: the player's three cards, large, at the foot of the table and some units clear
+// of the plates, and the button that shows them to everyone, which stands with the actions: its centre's place on the
+// canvas is `actionPlace`. Where the player sits in the bottom row the cards stand against the own seat, towards the
+// centre, and far from the other bottom seat, so that they plainly are the player's; elsewhere between the two.
 Item {
     id: panel
 
     property point actionPlace: Qt.point(1143, 676)
+    // The player's own seat, or null.
+    property Item ownSeat: null
+    // From one card to the next: each shows its index, its suit and most of its face under the next.
+    readonly property real pitch: 60
+    readonly property real cardWidth: 88
+    // From the own seat's cards, which reach past its plate's edges, to these.
+    readonly property real clear: 8
+    readonly property real ownMiddle: ownSeat ? ownSeat.x + ownSeat.width / 2 : 640
+    readonly property bool byTheOwnSeat: ownSeat !== null && ownSeat.y + ownSeat.height / 2 > 500
+                                         && Math.abs(ownMiddle - 640) > 100
+    // Half of the own seat's three cards, which lie over its picture.
+    readonly property real seatCardsHalf: 80
 
     component OwnCard: Picture {
         required property int place
 
         objectName: "ownCard" + place
-        x: panel.width / 2 + (place - 2) * 94 - width / 2
+        x: (place - 1) * panel.pitch
         y: 0
-        width: 88
+        width: panel.cardWidth
         height: 123
         name: "cards/card_back"
     }
 
-    x: 640 - width / 2
+    x: !byTheOwnSeat ? 640 - width / 2
+                     : ownMiddle < 640 ? ownMiddle + seatCardsHalf + clear
+                                       : ownMiddle - seatCardsHalf - clear - width
     y: 456
     z: 40
-    width: 276
+    width: cardWidth + 2 * pitch
     height: 123
     visible: false
     opacity: 0

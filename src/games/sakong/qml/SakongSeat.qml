@@ -36,8 +36,11 @@ RoomSeat {
         opacity: seat.pictureHidden ? 0 : 1
     }
     // The banker's result rises beside its plate to the place beside its picture: its status stands under its plate
-    // instead.
-    statusBelow: bankerMark.visible
+    // instead. So does the status of the two seats beside the banker, whose place beside the cards would stand in one
+    // column with the upper side's status below it, where the two would read as a pair.
+    readonly property bool besideTheBanker: parent !== null && y + height / 2 < 250
+                                            && Math.abs(x + width / 2 - parent.width / 2) > 100
+    statusBelow: bankerMark.visible || besideTheBanker
     // In the top row a status stands beside the three cards, which reach past the plate's edges.
     statusInset: card3.offset + card3.width / 2 + 4
     pictureHidden: card1.onThePicture || card2.onThePicture || card3.onThePicture

@@ -16,6 +16,9 @@ RoomTable {
         Qt.point(-224, -186), Qt.point(-515, -118), Qt.point(-535, 62), Qt.point(-310, 180)
     ]
 
+    // The player's own seat, which the own cards stand by.
+    readonly property Item ownSeat: Array.from(seats.children).find(seat => seat.highlighted === true) ?? null
+
     objectName: "table"
     cloth: "red"
     title: qsTr("^sakong")
@@ -88,6 +91,8 @@ RoomTable {
         Template { objectName: "stackTemplate"; ChipStack {} }
     }
     Item {
+        id: seats
+
         objectName: "seats"
         anchors.fill: parent
 
@@ -127,7 +132,7 @@ RoomTable {
                     x: result.bottomRow ? 0 : result.side * (result.halfSeat + result.gap + label.width / 2)
                     // The banker's rises from its plate's middle to its picture's foot.
                     y: result.bottomRow ? result.halfHeight + result.gap + label.height / 2 + result.rise
-                                        : result.banker ? 42 : result.topRow ? -15 : 40
+                                        : result.banker ? 42 : result.topRow ? -15 : 44
 
                     // The label: the client writes its text and its colour, green for a win and red for a loss,
                     // and the amount is drawn in that colour on a dark pill, as the rules of the table have it.
