@@ -465,6 +465,11 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                 if (IsShown(at + "winnerSign")) {
                     EXPECT_GE(Gap(OnCanvas(Find(at + "winnerSign")), OnCanvas(Find(at + "profilePicture"))), 6)
                         << "seat " << seat << "'s ribbon against its picture";
+                    // A side seat's ribbon lies level with its name: it stays off the plate, or it covers the name.
+                    if (!hasBanker || seat != 0) {
+                        EXPECT_GE(Gap(OnCanvas(Find(at + "winnerSign")), OnCanvas(Find(at + "profile"))), 3)
+                            << "seat " << seat << "'s ribbon against its plate";
+                    }
                 }
                 const QPointF result = OnCanvas(Find(QString("seat%1/winLoseAmount").arg(seat))).center();
                 const auto distanceTo = [&](int other) {

@@ -97,51 +97,63 @@ TEST_F(BigTwoTable, APlayIsJudgedAgainstThisRoundsTable) {
     EXPECT_FALSE(IsShown("handCard") || IsShown("rankButton"));
 }
 
-/// A pass is a seat's status: it stands beside its own plate, nearer it than any other, and covers no plate, no count
-/// of cards, no played card and no part of the hand.
+/// A pass is a seat's status: it stands beside its own plate, nearer it than any other, clear of its picture's ring in
+/// every language, and covers no plate, no count of cards, no played card and no part of the hand.
 TEST_F(BigTwoTable, APassStandsAtItsOwnSeat) {
-    Join();
-    for (const auto& [seat, name] : {std::pair{0, "Bob"}, {1, "Ann"}, {2, "Cy"}, {3, "Di"}})
-        Seat(seat, name);
-    Deal("5h 6d 7s 8h 9s Tc Jd Qh Ks Ad 2c 3s 4c");
-    Push(10016, Hex("000E '20 24 28 32 36' 00000000"));
-    for (const char* pass : {"00000001 01", "00000002 01", "00000003 01"})
-        Push(10024, Hex(pass));
-    Screenshot("bigtwo/passes");
-    EXPECT_EQ(Text("seat2/passImage"), "Pass");
-    std::vector<Node> clear = FindAllVisible("playedCard");
-    EXPECT_EQ(clear.size(), 5) << "the passes cleared their own seats' cards only";
-    for (const Node& card : FindAllVisible("handCard"))
-        clear.push_back(card);
-    for (const QString seat : {"seat0", "seat1", "seat2", "seat3"}) {
-        for (const char* part : {"/profilePicture", "/userNameText", "/moneyText"})
-            clear.push_back(Find(seat + part));
-        clear.push_back(Find(seat + "/remainingCardText").Parent());
-    }
-    for (int seat = 1; seat < 4; ++seat) {
-        const QString own = QString("seat%1").arg(seat);
-        ASSERT_TRUE(IsShown(own + "/passImage"));
-        const QRectF pass = OnCanvas(Find(own + "/passImage"));
-        std::vector<Node> others = clear;
-        for (int other = 0; other < 4; ++other) {
-            if (other != seat)
-                others.push_back(Find(QString("seat%1/profile").arg(other)));
+    for (const char* code : {"EN", "PT", "CN", "TH"}) {
+        SCOPED_TRACE(code);
+        Localization::Instance().SetLanguage(code);
+        Join();
+        for (const auto& [seat, name] : {std::pair{0, "Bob"}, {1, "Ann"}, {2, "Cy"}, {3, "Di"}})
+            Seat(seat, name);
+        Deal("5h 6d 7s 8h 9s Tc Jd Qh Ks Ad 2c 3s 4c");
+        Push(10016, Hex("000E '20 24 28 32 36' 00000000"));
+        for (const char* pass : {"00000001 01", "00000002 01", "00000003 01"})
+            Push(10024, Hex(pass));
+        Screenshot(std::string_view(code) == "EN" ? QString("bigtwo/passes") : QString("bigtwo/passes-%1").arg(code));
+        if (std::string_view(code) == "EN") {
+            EXPECT_EQ(Text("seat2/passImage"), "Pass");
         }
-        for (const Node& item : others)
-            EXPECT_FALSE(pass.intersects(OnCanvas(item))) << own.toStdString() << " on " << item.Path().toStdString();
-        EXPECT_TRUE(pass.intersects(OnCanvas(Find(own + "/profile")).adjusted(-24, -24, 24, 24)))
-            << own.toStdString() << " stands out on the felt";
-        const auto distanceTo = [&pass, this](int other) {
-            const QPointF line = OnCanvas(Find(QString("seat%1/profile").arg(other))).center() - pass.center();
-            return std::hypot(line.x(), line.y());
-        };
-        for (int other = 0; other < 4; ++other) {
-            if (other != seat) {
-                EXPECT_LT(distanceTo(seat), distanceTo(other)) << own.toStdString() << " nearer seat" << other;
+        std::vector<Node> clear = FindAllVisible("playedCard");
+        EXPECT_EQ(clear.size(), 5) << "the passes cleared their own seats' cards only";
+        for (const Node& card : FindAllVisible("handCard"))
+            clear.push_back(card);
+        for (const QString seat : {"seat0", "seat1", "seat2", "seat3"}) {
+            for (const char* part : {"/profilePicture", "/userNameText", "/moneyText"})
+                clear.push_back(Find(seat + part));
+            clear.push_back(Find(seat + "/remainingCardText").Parent());
+        }
+        for (int seat = 1; seat < 4; ++seat) {
+            const QString own = QString("seat%1").arg(seat);
+            ASSERT_TRUE(IsShown(own + "/passImage"));
+            const QRectF pass = OnCanvas(Find(own + "/passImage"));
+            std::vector<Node> others = clear;
+            for (int other = 0; other < 4; ++other) {
+                if (other != seat)
+                    others.push_back(Find(QString("seat%1/profile").arg(other)));
+            }
+            for (const Node& item : others)
+                EXPECT_FALSE(pass.intersects(OnCanvas(item)))
+                    << own.toStdString() << " on " << item.Path().toStdString();
+            // The picture is round: its box's corners lie outside its ring, so the gap is measured from its middle.
+            const QRectF picture = OnCanvas(Find(own + "/profilePicture"));
+            const double nearest =
+                std::max({0.0, pass.left() - picture.center().x(), picture.center().x() - pass.right()});
+            EXPECT_GE(nearest - picture.width() / 2, 6) << own.toStdString() << "'s pass against its picture's ring";
+            EXPECT_TRUE(pass.intersects(OnCanvas(Find(own + "/profile")).adjusted(-24, -24, 24, 24)))
+                << own.toStdString() << " stands out on the felt";
+            const auto distanceTo = [&pass, this](int other) {
+                const QPointF line = OnCanvas(Find(QString("seat%1/profile").arg(other))).center() - pass.center();
+                return std::hypot(line.x(), line.y());
+            };
+            for (int other = 0; other < 4; ++other) {
+                if (other != seat) {
+                    EXPECT_LT(distanceTo(seat), distanceTo(other)) << own.toStdString() << " nearer seat" << other;
+                }
             }
         }
+        EXPECT_EQ(LayoutFaultsOf(*this, "/seat", false), "");
     }
-    EXPECT_EQ(LayoutFaultsOf(*this, "/seat", false), "");
 }
 
 /// Each seat's result reads as its own: against its own plate, clear of the top bar and well apart from the plate

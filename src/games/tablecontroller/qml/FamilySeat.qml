@@ -154,6 +154,13 @@ Place {
                 height: 36
                 visible: false
                 text: isFolded ? "" : qsTr("^winner")
+                // Stacked beside the plate, the ribbon lies level with the plate's name, where the amount above it
+                // reaches into the plate's empty corner: it keeps a gap from the plate, towards the felt.
+                transform: Translate {
+                    x: !seat.stacksResult || !seat.slotBeside ? 0
+                        : seat.inward > 0 ? Math.max(0, seat.width + 4 - resultRow.x - winner.x)
+                        : Math.min(0, -4 - resultRow.x - winner.x - winner.width)
+                }
 
                 Picture {
                     objectName: "winnerTrophy"
