@@ -8,6 +8,7 @@
 #include "games/poker/Scenes.h"
 #include "site/TableDriver.h"
 #include "support/Bytes.h"
+#include "support/ChromePlaces.h"
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
 #include "support/SeatPlaces.h"
@@ -507,6 +508,58 @@ TEST_F(PokerScript, TheSideBetsAreSentOnlyForASeatedPlayer) {
     Slide("bonusBet/slider", 2.5 / 9);
     EXPECT_EQ(SentBytes(12), Int(4)) << "3.5 goes up to a whole 4, sent in whole money";
     EXPECT_EQ(Text("bonusBet/amountText"), "4");
+}
+
+/// The top bar's jackpot shows once the server has named its amount, never as its title over nothing: until then no
+/// part of it is drawn, and then its title stands over the amount, both within the pill, in the bar's right half. A
+/// table with no jackpot shows none at all.
+TEST_F(PokerScript, TheJackpotShowsOnceItsAmountIsKnown) {
+    const QSize sizes[] = {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)};
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        for (const auto& [game, seats] :
+             {std::pair{GameType::Poker, 9}, {GameType::PrivatePoker, 5}, {GameType::OmahaPoker, 9}}) {
+            SCOPED_TRACE(static_cast<int>(game));
+            Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+            // The jackpot's title as the top bar draws it, if it does.
+            const auto shownTitle = [this]() -> QQuickItem* {
+                const std::vector<QQuickItem*> parts = Testing::Descendants(*Find("jackpotMeter").Item());
+                const auto title = std::ranges::find_if(parts, [](QQuickItem* each) {
+                    return Testing::CanBeSeen(*each) && Node(each).Get("text").toString() == Tr("^jackpot");
+                });
+                return title == parts.end() ? nullptr : *title;
+            };
+            for (const QSize size : sizes) {
+                Resize(size);
+                EXPECT_FALSE(IsShown("jackpotPill")) << size.width() << " before the amount";
+                EXPECT_EQ(shownTitle(), nullptr) << size.width() << " a title over nothing";
+            }
+            Push(0, Int(1'234'567));
+            const bool hasJackpot = game != GameType::OmahaPoker;
+            for (const QSize size : sizes) {
+                SCOPED_TRACE(size.width());
+                Resize(size);
+                ASSERT_EQ(IsShown("jackpotPill"), hasJackpot);
+                QQuickItem* const title = shownTitle();
+                ASSERT_EQ(title != nullptr, hasJackpot);
+                if (!hasJackpot)
+                    continue;
+                EXPECT_EQ(Text("jackpotAmount"), "1,234,567");
+                Testing::ExpectInTopBarsRight(*this, "jackpotPill");
+                // The captions' boxes reach a little past the rim, which their letters keep inside.
+                const QRectF pill = Testing::CanvasRect(*Find("jackpotPill").Item()).adjusted(-2, -2, 2, 2);
+                const QRectF amount = Testing::CanvasRect(*Find("jackpotAmount").Item());
+                EXPECT_TRUE(pill.contains(amount)) << "the amount within the pill";
+                const QRectF heading = Testing::CanvasRect(*title);
+                EXPECT_TRUE(pill.contains(heading)) << "the title within the pill";
+                EXPECT_LT(heading.center().y() + 12, amount.center().y()) << "the title over the amount";
+            }
+            EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisboa"}), "");
+            Screenshot("poker/jackpot-" + LanguageCode(language) + "-" + QString::number(static_cast<int>(game)));
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 /// The room's line, the notices over the felt, and the badges that the server's messages put on a seat.

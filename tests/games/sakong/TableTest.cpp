@@ -600,9 +600,9 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
 
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
 /// seat's side or under its plate, nearer to its plate than to any other by a clear margin all the way and off the
-/// countdown, no two of them in the gap between two seats that face each other, and lies over no name, money, card,
-/// points or winner's ribbon, at each screen's shape and in the languages whose texts are longest or drawn in other
-/// fonts.
+/// countdown, the banker's clear of its reserved countdown, no two of them in the gap between two seats that face each
+/// other, and lies over no name, money, card, points or winner's ribbon, at each screen's shape and in the languages
+/// whose texts are longest or drawn in other fonts.
 TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
     // Nearer than this, a result reads as lying on the card.
@@ -614,6 +614,9 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
         Localization::Instance().SetLanguage(language);
         FillTable(4);
         DealAndReveal();
+        // A banker short of its least buy-in is held for its top-up while the results float.
+        Push(7220, Hex("00000000"));
+        ASSERT_TRUE(IsShown("seat0/Status_Reserved"));
         for (int seat = 0; seat < 9; ++seat)
             Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), amounts[seat]});
         Seconds floated{};
@@ -630,6 +633,7 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
             std::vector<std::pair<QString, QRectF>> owned;
             const std::vector<Node> shown = FindAllVisible("winAmount");
             const QRectF countdown = Testing::CanvasRect(*Find("timer").Item());
+            const QRectF bankersCountdown = Testing::CanvasRect(*Find("seat0/StatusUnderlay").Item());
             for (const Node& label : shown) {
                 const QRectF box = Testing::DrawnRect(*label.Item());
                 const QString text = label.Get("text").toString();
@@ -642,6 +646,8 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                 EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box, seatName, Margin), "")
                     << text.toStdString() << " at " << floated.count() << " s";
                 EXPECT_GT(Testing::Gap(box, countdown), 0) << text.toStdString() << " over the countdown";
+                EXPECT_GE(Testing::Gap(box, bankersCountdown), Touching)
+                    << text.toStdString() << " by the banker's countdown at " << floated.count() << " s";
                 for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
                     for (const Node& each : FindAllVisible(card)) {
                         EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*each.Item())), Touching)
