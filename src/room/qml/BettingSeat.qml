@@ -17,7 +17,19 @@ RoomSeat {
         anchors.verticalCenter: slot.verticalCenter
     }
 
-    halo: TurnRing { objectName: "turnRing"; anchors.fill: parent }
+    // A game whose cards lie over the picture may lay the ring round cards and picture together: its outer radius
+    // and its centre in the seat. It then passes under the plate, clear of the name and the money.
+    property real ringRadius: 0
+    property point ringCentre
+
+    haloZ: ringRadius > 0 ? -1 : 1
+    halo: TurnRing {
+        objectName: "turnRing"
+        x: seat.ringRadius > 0 ? seat.ringCentre.x - seat.ringRadius - parent.x : 0
+        y: seat.ringRadius > 0 ? seat.ringCentre.y - seat.ringRadius - parent.y : 0
+        width: seat.ringRadius > 0 ? 2 * seat.ringRadius : parent.width
+        height: width
+    }
 
     // Each in the status slot, on its pill when the seat is reserved, folded or all in. The winner's ribbon takes the
     // slot while it is shown.

@@ -16,6 +16,10 @@
 #include <QColor>
 #include <QQuickItem>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace Nimbra::Poker {
 namespace {
 
@@ -1717,6 +1721,72 @@ TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
                        "shown cards");
                 if (own == 0 && screen.width() == 800)
                     Screenshot(QString("poker/shown-cards-%1").arg(seats));
+                Push(9);
+                Push(1000, SeatRecord(own, "Player " + std::to_string(own), 1'000));
+            }
+        }
+    }
+}
+
+/// At the player's own turn the ring plainly shows wherever the player sits, though the own cards lie over the
+/// picture: a good third of its round at the least is clear of the own cards and of the plate, and it stays by the own
+/// seat.
+TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
+    for (const auto& [game, seats] :
+         {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
+        Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+        for (int seat = 0; seat < seats; ++seat)
+            Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 1'000));
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            for (int own = 0; own < seats; ++own) {
+                SCOPED_TRACE(QString("%1 seats, the player at seat %2 at %3x%4")
+                                 .arg(seats)
+                                 .arg(own)
+                                 .arg(screen.width())
+                                 .arg(screen.height())
+                                 .toStdString());
+                Push(1000, SeatRecord(own, "Tester", 1'000));
+                Push(1001, Int(own));
+                Push(6, Bytes("00000001 00 01 02 010101010101010101"));
+                Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
+                Pass(1.5s);
+                Push(12, Bytes(QString("%1 0000001E").arg(own, 8, 16, QChar('0')).toStdString()));
+                Pass(0.5s);
+                const QString seat = QString("seat%1").arg(own);
+                const Node ring = Find(seat + "/turnRing");
+                ASSERT_TRUE(IsShown(seat + "/turnRing"));
+                ASSERT_GT(ring.Get("fill").toDouble(), 0.5);
+                std::vector<QRectF> over;
+                const QString fan =
+                    game == GameType::OmahaPoker ? "yourCards/omahaCards/card" : "yourCards/texasCards/card";
+                for (int card = 0; card < 4; ++card) {
+                    if (IsShown(fan + QString::number(card)))
+                        over.push_back(OnScreen(Find(fan + QString::number(card))));
+                }
+                ASSERT_FALSE(over.empty());
+                const QRectF seatRect = OnScreen(Find(seat));
+                const double scale = seatRect.width() / Find(seat).Get("width").toDouble();
+                over.emplace_back(seatRect.left(), seatRect.bottom() - 58 * scale, seatRect.width(), 58 * scale);
+                // The ring's middle line, walked round in steps of two degrees.
+                const QRectF round = OnScreen(ring);
+                const double radius = round.width() / 2 - 3.5 * scale;
+                int clear = 0;
+                constexpr int Steps = 180;
+                for (int step = 0; step < Steps; ++step) {
+                    const double angle = step * 2 * std::numbers::pi / Steps;
+                    const QPointF point = round.center() + QPointF(std::cos(angle), std::sin(angle)) * radius;
+                    if (std::ranges::none_of(over, [&](const QRectF& rect) { return rect.contains(point); }))
+                        ++clear;
+                }
+                EXPECT_GE(clear, Steps / 3) << "of the ring's round only " << clear * 2 << " degrees show";
+                // It stays by the own seat: its middle over the plate's width.
+                EXPECT_LT(std::abs(round.center().x() - seatRect.center().x()), seatRect.width() / 2);
+                if (own == seats / 2 && screen.width() == 1024)
+                    Screenshot(QString("poker/own-turn-%1")
+                                   .arg(game == GameType::OmahaPoker ? "omaha"
+                                        : seats == 5                 ? "private"
+                                                                     : "holdem"));
                 Push(9);
                 Push(1000, SeatRecord(own, "Player " + std::to_string(own), 1'000));
             }

@@ -654,6 +654,19 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlac
                       .toStdString(),
                   "");
         check("with the winners");
+        // Each hand's points stand beside its last card, a little apart, and keep that card's corner in sight.
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            for (int seat = 0; seat < 8; ++seat) {
+                const QString path = QString("seat%1/").arg(seat);
+                // The coin is drawn over the whole of its box, which is wider than its digits; both lie in the seat.
+                const Node coin = Find(path + "valuePoint");
+                const Node card = Find(path + "holdingCard2");
+                EXPECT_GE(coin.Get("x").toDouble(), card.Get("x").toDouble() + card.Get("width").toDouble() + 1)
+                    << "seat " << seat << " at " << screen.width();
+            }
+        }
+        Resize({1280, 720});
         Screenshot(QString("superten/winners-%1-seat%2").arg(LanguageCode(language)).arg(own));
         Push(18);
     });

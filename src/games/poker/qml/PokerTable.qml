@@ -163,6 +163,10 @@ RoomTable {
                                                            && Math.abs(yourCards.y - y - height / 2) < 80
 
                 pictureHidden: seatCards.shown || holdsYourCards
+                // The player's own cards lie over the picture and its ring: the turn's ring goes round them, so that
+                // the player sees plainly that it is their turn.
+                ringRadius: holdsYourCards ? yourCards.halfWidth + 10 : 0
+                ringCentre: Qt.point(yourCards.x - x, yourCards.y - y)
                 // At the upper sides the player's own cards take the picture's place and the slot above it.
                 statusBelow: holdsYourCards && atTheUpperSide
                 statusSide: inTheBottomRow && holdsYourCards ? 1
