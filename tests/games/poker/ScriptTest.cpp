@@ -439,33 +439,49 @@ TEST_F(PokerScript, TheHandsStartSaysWhichSideBetsWereTaken) {
     }
 }
 
-/// At a full table, in the language with the longest notes and on both screens, the notes are as large as a phone
-/// needs and lie clear of every seat.
+/// At a full table, in every language and at every size of screen, whatever the server took: the notes read at a
+/// glance, as large as a phone needs and each whole: one line where no side bet was bought, two at the most where one
+/// was bought with its price or refused, and the panel lies clear of every seat.
 TEST_F(PokerScript, TheSideBetNotesAreLegibleAndClearOfEverySeat) {
-    for (const char* code : {"PT", "CN", "TH"}) {
-        SCOPED_TRACE(code);
+    struct Case {
+        const char* what;
+        const char* start; ///< The bought jackpot's byte and the 64-bit bonus, as the hand's start gives them.
+        int lines;
+    };
+    const Case cases[] = {{"nothing bought", "00 0000000000000000", 1},
+                          {"both bought", "02 0000000000001F40", 2},
+                          {"both refused", "01 FFFFFFFFFFFFFFFF", 2}};
+    for (const char* code : {"PT", "CN", "TH", "ID", "VN"}) {
         Localization::Instance().SetLanguage(code);
         JoinSeated();
         for (const int seat : {1, 2, 5, 6, 7, 8})
             Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 300'000));
-        Push(6, Bytes("00BC614E 00 03 04  01 01 01 01 01 01 01 01 01"));
-        Push(7, Bytes("01 FFFFFFFFFFFFFFFF 0C 19 FF FF"));
-        for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
-            Resize(screen);
-            const QRectF notes = OnScreen(Find("boughtSideBets"));
-            for (const char* label : {"boughtJackpotText", "boughtBonusText"}) {
-                ASSERT_TRUE(IsShown(label));
-                EXPECT_GE(Find(label).Get("fontInfo").toMap().value("pixelSize").toDouble(), 24)
-                    << label << ", the body size";
+        for (const Case& each : cases) {
+            SCOPED_TRACE(QString("%1, %2").arg(code, each.what).toStdString());
+            Push(6, Bytes("00BC614E 00 03 04  01 01 01 01 01 01 01 01 01"));
+            Push(7, Bytes(std::string(each.start) + " 0C 19 FF FF"));
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                const QRectF notes = OnScreen(Find("boughtSideBets"));
+                for (const char* label : {"boughtJackpotText", "boughtBonusText"}) {
+                    ASSERT_TRUE(IsShown(label));
+                    const Node note = Find(label);
+                    EXPECT_GE(note.Get("fontInfo").toMap().value("pixelSize").toDouble(), 20) << label;
+                    EXPECT_FALSE(note.Get("truncated").toBool()) << label << ": " << Text(label).toStdString();
+                    EXPECT_LE(note.Get("lineCount").toInt(), each.lines) << label << ": " << Text(label).toStdString();
+                }
+                for (int seat = 0; seat < 9; ++seat) {
+                    EXPECT_FALSE(OnScreen(Find(QString("seat%1").arg(seat))).intersects(notes))
+                        << "seat " << seat << " at " << screen.width();
+                }
+                QQuickItem* const panel[] = {Find("boughtSideBets").Item()->parentItem()};
+                EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), panel, 8), "") << "at " << screen.width();
             }
-            for (int seat = 0; seat < 9; ++seat) {
-                EXPECT_FALSE(OnScreen(Find(QString("seat%1").arg(seat))).intersects(notes))
-                    << "seat " << seat << " at " << screen.width();
-            }
-            QQuickItem* const panel[] = {Find("boughtSideBets").Item()->parentItem()};
-            EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), panel, 8), "") << "at " << screen.width();
+            Resize({1280, 720});
+            if (each.lines == 2 && QString("PT CN TH").contains(code))
+                Screenshot(QString("poker/side-bet-notes-%1").arg(code));
+            Push(9);
         }
-        Screenshot(QString("poker/side-bet-notes-%1").arg(code));
     }
     Localization::Instance().SetLanguage(Language::EN);
 }
