@@ -31,9 +31,8 @@ Item {
     readonly property bool wins: winner.visible
     // Where the winner's ribbon stands, for what a game lays beside it.
     readonly property alias ribbon: winner
-    // A game whose top row stands too near the top bar for the ribbon above the cards lays it in the status slot
-    // beside the picture instead, a little narrower.
-    property bool ribbonBeside: false
+    // A game whose top row has little room under the top bar gives every seat a narrower ribbon, and so a lower one.
+    property real ribbonWidth: 176
 
     width: plate.width
     height: plate.height
@@ -75,18 +74,17 @@ Item {
         elide: Text.ElideNone
         font { pixelSize: Theme.fontSmall; bold: true }
     }
-    // Over the seat, ending where the cards begin; the top row stands low enough to keep it out of the top bar, or
-    // lays it beside the picture.
+    // Over the seat, centred on its plate and ending where the cards begin, at every seat alike; the top row stands
+    // low enough to keep it out of the top bar.
     Banner {
         id: winner
 
         objectName: "winnerSign"
         captionName: "winnerText"
-        x: !seat.ribbonBeside ? (seat.width - width) / 2
-                              : seat.width / 2 + (seat.statusOnTheLeft ? -seat.statusInset - width : seat.statusInset)
-        y: seat.ribbonBeside ? underlay.y + (underlay.height - height) / 2 : 4 - height
+        x: (seat.width - width) / 2
+        y: 4 - height
         z: 5
-        width: seat.ribbonBeside ? 148 : 176
+        width: seat.ribbonWidth
         visible: false
         text: qsTr("^winner")
     }

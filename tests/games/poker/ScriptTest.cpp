@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace Nimbra::Poker {
 namespace {
@@ -438,33 +439,49 @@ TEST_F(PokerScript, TheHandsStartSaysWhichSideBetsWereTaken) {
     }
 }
 
-/// At a full table, in the language with the longest notes and on both screens, the notes are as large as a phone
-/// needs and lie clear of every seat.
+/// At a full table, in every language and at every size of screen, whatever the server took: the notes read at a
+/// glance, as large as a phone needs and each whole: one line where no side bet was bought, two at the most where one
+/// was bought with its price or refused, and the panel lies clear of every seat.
 TEST_F(PokerScript, TheSideBetNotesAreLegibleAndClearOfEverySeat) {
-    for (const char* code : {"PT", "CN", "TH"}) {
-        SCOPED_TRACE(code);
+    struct Case {
+        const char* what;
+        const char* start; ///< The bought jackpot's byte and the 64-bit bonus, as the hand's start gives them.
+        int lines;
+    };
+    const Case cases[] = {{"nothing bought", "00 0000000000000000", 1},
+                          {"both bought", "02 0000000000001F40", 2},
+                          {"both refused", "01 FFFFFFFFFFFFFFFF", 2}};
+    for (const char* code : {"PT", "CN", "TH", "ID", "VN"}) {
         Localization::Instance().SetLanguage(code);
         JoinSeated();
         for (const int seat : {1, 2, 5, 6, 7, 8})
             Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 300'000));
-        Push(6, Bytes("00BC614E 00 03 04  01 01 01 01 01 01 01 01 01"));
-        Push(7, Bytes("01 FFFFFFFFFFFFFFFF 0C 19 FF FF"));
-        for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
-            Resize(screen);
-            const QRectF notes = OnScreen(Find("boughtSideBets"));
-            for (const char* label : {"boughtJackpotText", "boughtBonusText"}) {
-                ASSERT_TRUE(IsShown(label));
-                EXPECT_GE(Find(label).Get("fontInfo").toMap().value("pixelSize").toDouble(), 24)
-                    << label << ", the body size";
+        for (const Case& each : cases) {
+            SCOPED_TRACE(QString("%1, %2").arg(code, each.what).toStdString());
+            Push(6, Bytes("00BC614E 00 03 04  01 01 01 01 01 01 01 01 01"));
+            Push(7, Bytes(std::string(each.start) + " 0C 19 FF FF"));
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                const QRectF notes = OnScreen(Find("boughtSideBets"));
+                for (const char* label : {"boughtJackpotText", "boughtBonusText"}) {
+                    ASSERT_TRUE(IsShown(label));
+                    const Node note = Find(label);
+                    EXPECT_GE(note.Get("fontInfo").toMap().value("pixelSize").toDouble(), 20) << label;
+                    EXPECT_FALSE(note.Get("truncated").toBool()) << label << ": " << Text(label).toStdString();
+                    EXPECT_LE(note.Get("lineCount").toInt(), each.lines) << label << ": " << Text(label).toStdString();
+                }
+                for (int seat = 0; seat < 9; ++seat) {
+                    EXPECT_FALSE(OnScreen(Find(QString("seat%1").arg(seat))).intersects(notes))
+                        << "seat " << seat << " at " << screen.width();
+                }
+                QQuickItem* const panel[] = {Find("boughtSideBets").Item()->parentItem()};
+                EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), panel, 8), "") << "at " << screen.width();
             }
-            for (int seat = 0; seat < 9; ++seat) {
-                EXPECT_FALSE(OnScreen(Find(QString("seat%1").arg(seat))).intersects(notes))
-                    << "seat " << seat << " at " << screen.width();
-            }
-            QQuickItem* const panel[] = {Find("boughtSideBets").Item()->parentItem()};
-            EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), panel, 8), "") << "at " << screen.width();
+            Resize({1280, 720});
+            if (each.lines == 2 && QString("PT CN TH").contains(code))
+                Screenshot(QString("poker/side-bet-notes-%1").arg(code));
+            Push(9);
         }
-        Screenshot(QString("poker/side-bet-notes-%1").arg(code));
     }
     Localization::Instance().SetLanguage(Language::EN);
 }
@@ -1448,9 +1465,7 @@ TEST_F(PokerScript, TheTableReadsInOtherLanguages) {
             for (const Node& shown : FindAllVisible(card))
                 EXPECT_EQ(shown.Get("opacity").toDouble(), 1.0) << code << ' ' << shown.Path().toStdString();
         }
-        if (QString("VN CN TH").contains(code)) {
-            EXPECT_NE(Text("gameTitle"), "Texas Hold'em") << code << ": the felt's print is ours";
-        }
+        EXPECT_NE(Text("gameTitle"), "Texas Hold'em") << code << ": the felt's print is ours";
         Screenshot(QString("poker/raise-") + code);
     }
     Localization::Instance().SetLanguage("EN");
@@ -1870,22 +1885,33 @@ TEST_F(PokerScript, TheDealerButtonStandsClearOfTheSideBetsAndTheActions) {
     }
 }
 
-/// At the public and the private table, in the languages whose words are longest or drawn in other fonts, each seat
-/// in turn wins a pot at the showdown: its ribbon stays out of the top bar, and lies over no name, money, status or
-/// card.
-TEST_F(PokerScript, AWinnersRibbonStaysUnderTheTopBarAndCoversNothing) {
+/// At the public and the private table, in the languages whose words are longest or drawn in other fonts, with the
+/// player at the bottom and in the top row, each seat in turn wins a pot at the showdown: its ribbon stands in one
+/// place by its plate, the same at every seat (centred on the plate, just above the cards that lie over the picture),
+/// stays out of the top bar, lies over no name, money, status or card, and no card lies over it.
+TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
     constexpr double UnderTheBar = 4;
+    struct Table {
+        GameType game;
+        int seats;
+        int own;
+    };
+    const Table tables[] = {{GameType::Poker, 9, 3},
+                            {GameType::Poker, 9, 8},
+                            {GameType::PrivatePoker, 5, 3},
+                            {GameType::PrivatePoker, 5, 0}};
+    const QStringList cards{"card0", "card1", "card2", "card3", "card4"};
     for (const char* code : {"PT", "CN", "TH"}) {
         Localization::Instance().SetLanguage(code);
-        for (const auto& [game, seats] : {std::pair{GameType::Poker, 9}, {GameType::PrivatePoker, 5}}) {
-            SCOPED_TRACE(QString("%1 with %2 seats").arg(code).arg(seats).toStdString());
-            JoinSeated(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
-            for (int seat = 0; seat < seats; ++seat) {
-                if (seat != 3)
-                    Push(1000, SeatRecord(seat, "Nguyễn Thị Minh Khai", 900'000));
-            }
+        for (const auto& [game, seats, own] : tables) {
+            SCOPED_TRACE(QString("%1 with %2 seats, the player at %3").arg(code).arg(seats).arg(own).toStdString());
+            Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+            for (int seat = 0; seat < seats; ++seat)
+                Push(1000, SeatRecord(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 900'000));
+            Push(1001, Int(own));
             const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
             const double bar = Testing::CanvasRect(*Find("topBar").Item()).bottom();
+            std::optional<QPointF> place;
             for (int winner = 0; winner < seats; ++winner) {
                 SCOPED_TRACE("seat " + std::to_string(winner) + " wins");
                 Push(6, Bytes(("00BC614E 00 01 02 " + dealtIn).toStdString()));
@@ -1895,8 +1921,9 @@ TEST_F(PokerScript, AWinnersRibbonStaysUnderTheTopBarAndCoversNothing) {
                 Push(18, Bytes("00" + Money(0) + Money(50'000) + Money(0) + dealtIn.toStdString()));
                 for (const int card : {2, 15, 28, 41, 7})
                     Push(17, Int(card));
+                // The others' cards are shown; the player's own stay the large ones.
                 for (int seat = 0; seat < seats; ++seat) {
-                    if (seat != 3)
+                    if (seat != own)
                         Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
                 }
                 Push(22);
@@ -1908,14 +1935,25 @@ TEST_F(PokerScript, AWinnersRibbonStaysUnderTheTopBarAndCoversNothing) {
                 Pass(2s);
                 const QString sign = QString("seat%1/winnerSign").arg(winner);
                 ASSERT_TRUE(IsShown(sign));
-                EXPECT_GE(Testing::CanvasRect(*Find(sign).Item()).top(), bar + UnderTheBar);
-                EXPECT_EQ(Testing::Covers(*Find("table").Item(), "winnerText",
-                                          {"nameText", "moneyText", "Status_Check", "Status_Raise", "Status_Folded",
-                                           "card0", "card1", "card2", "card3", "card4"})
-                              .join(", ")
-                              .toStdString(),
-                          "");
-                if (winner == 0)
+                const QRectF ribbon = Testing::CanvasRect(*Find(sign).Item());
+                const QRectF plate = Testing::PlateOf(*Find(QString("seat%1").arg(winner)).Item());
+                const QPointF here(ribbon.center().x() - plate.center().x(), ribbon.bottom() - plate.top());
+                if (!place)
+                    place = here;
+                EXPECT_NEAR(here.x(), 0, 1) << "centred on its plate";
+                EXPECT_NEAR(here.y(), place->y(), 1) << "as high above its plate as at seat 0";
+                EXPECT_GE(ribbon.top(), bar + UnderTheBar);
+                QQuickItem& table = *Find("table").Item();
+                EXPECT_EQ(
+                    Testing::Covers(
+                        table, "winnerText",
+                        QStringList{"nameText", "moneyText", "Status_Check", "Status_Raise", "Status_Folded"} + cards)
+                        .join(", ")
+                        .toStdString(),
+                    "");
+                for (const QString& card : cards)
+                    EXPECT_EQ(Testing::Covers(table, card, {"winnerText"}).join(", ").toStdString(), "");
+                if (winner == 0 && own == 3)
                     Screenshot(QString("poker/winner-%1-%2").arg(code).arg(seats));
                 Push(9);
             }

@@ -632,16 +632,30 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlac
         Pass(0.6s);
         ASSERT_EQ(FindAllVisible("Status_Call").size(), 8U);
         EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), StatusesApart), "") << "with every hand shown";
-        // The choices before the turn stay until the round is cleaned up: each hand's name keeps out of their band.
+        // The choices before the turn stay until the round is cleaned up: each hand's name keeps out of their band. It
+        // stands in one place at every seat, on its ribbon in place of the ribbon's word, and covers nothing.
         ASSERT_TRUE(IsShown("Group_Pre_Turn"));
         const QRectF band = Testing::CanvasRect(*Find("bottomBand").Item());
         for (int seat = 0; seat < 8; ++seat) {
             Push(7, PlayerWinPotPacket{static_cast<std::uint8_t>(seat), static_cast<std::uint8_t>(seat), true,
                                        Sakong::Shared::HandRank::SuperTen});
             Pass(5s);
-            const QString rank = QString("seat%1/winnerBadge").arg(seat);
-            ASSERT_TRUE(IsShown(rank));
-            EXPECT_LE(Testing::CanvasRect(*Find(rank).Item()).bottom(), band.top()) << "seat " << seat;
+            const QString path = QString("seat%1/").arg(seat);
+            ASSERT_TRUE(IsShown(path + "winnerBadge"));
+            const QRectF rank = Testing::CanvasRect(*Find(path + "winnerBadge").Item());
+            const QRectF ribbon = Testing::CanvasRect(*Find(path + "winnerSign").Item());
+            EXPECT_LE(rank.bottom(), band.top()) << "seat " << seat;
+            EXPECT_NEAR(rank.center().x(), ribbon.center().x(), 1) << "seat " << seat;
+            EXPECT_GE(rank.top(), ribbon.top()) << "seat " << seat;
+            EXPECT_LE(rank.bottom(), ribbon.bottom()) << "seat " << seat;
+            EXPECT_EQ(Text(path + "winnerText"), "") << "seat " << seat << ": the hand's name takes the ribbon's word";
+            EXPECT_EQ(Testing::Covers(*Find("table").Item(), "winnerBadge",
+                                      {"Status_Call", "nameText", "moneyText", "holdingCard1", "holdingCard2",
+                                       "holdingCard3", "valuePoint", "bet", "pot", "dealerIcon"})
+                          .join(", ")
+                          .toStdString(),
+                      "")
+                << "seat " << seat;
         }
         ASSERT_EQ(FindAllVisible("winnerSign").size(), 8U);
         for (const Node& sign : FindAllVisible("winnerSign")) {

@@ -16,11 +16,13 @@ Rectangle {
         horizontalAlignment: notes.alignment
         wrapMode: Text.Wrap
         maximumLineCount: 2
-        // Set close, so that four lines and the title keep under the seat above the panel.
+        // Set close, so that a refusal's two lines read as one note.
         lineHeight: 0.85
-        // Read at a glance on a phone: a long note takes its second line rather than shrinking.
-        font.pixelSize: Theme.fontBody
-        minimumPixelSize: Theme.fontBody
+        // In the small size, which a phone still reads, so that a side bet not bought says so on one line, and one
+        // bought or refused in two at the most; it never shrinks further or is cut short.
+        fontSizeMode: Text.FixedSize
+        font.pixelSize: Theme.fontSmall
+        elide: Text.ElideNone
     }
 
     height: lines.height + 4
@@ -33,9 +35,9 @@ Rectangle {
         id: lines
 
         objectName: "boughtSideBets"
-        x: 10
+        x: 8
         y: 2
-        width: notes.width - 20
+        width: notes.width - 16
 
         Caption {
             objectName: "sideBetsTitle"

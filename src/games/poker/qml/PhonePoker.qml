@@ -44,7 +44,8 @@ RoomScene {
     // Above chat, in the corner that the lowest seats leave free, rather than on the rail beside the actions.
     BoughtSideBets {
         anchors { left: parent.left; bottom: scene.bottomBand.top; leftMargin: 12; bottomMargin: 2 }
-        width: 190
+        // As wide as the corner allows, clear of the bottom row's first plate.
+        width: 192
         alignment: Text.AlignLeft
     }
     MoneyDialogs {}

@@ -16,8 +16,8 @@ RoomTable {
     // The upper sides stand high and the lower sides low, so that a bet beside a lower side's plate is plainly its own;
     // the lower left a little higher than the lower right, to leave the side bets' panel its corner.
     readonly property list<point> seatPoints: [
-        Qt.point(223, 196), Qt.point(524, 175), Qt.point(536, -61), Qt.point(350, -198), Qt.point(0, -200),
-        Qt.point(-344, -198), Qt.point(-536, -22), Qt.point(-524, 175), Qt.point(-223, 196)
+        Qt.point(223, 181), Qt.point(524, 175), Qt.point(536, -61), Qt.point(350, -198), Qt.point(0, -200),
+        Qt.point(-344, -198), Qt.point(-536, -22), Qt.point(-524, 175), Qt.point(-223, 181)
     ]
 
     component BoardCard: Picture {
@@ -60,8 +60,8 @@ RoomTable {
         objectName: "betAnchors"
         order: table.places
         points: [
-            Qt.point(223, 97), Qt.point(500, 83), Qt.point(360, -5), Qt.point(507, -242), Qt.point(157, -242),
-            Qt.point(-187, -242), Qt.point(-349, -14), Qt.point(-500, 83), Qt.point(-223, 97)
+            Qt.point(223, 88), Qt.point(500, 83), Qt.point(360, -5), Qt.point(507, -242), Qt.point(157, -242),
+            Qt.point(-187, -242), Qt.point(-349, -14), Qt.point(-500, 83), Qt.point(-223, 88)
         ]
     }
     // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row, and
@@ -71,15 +71,15 @@ RoomTable {
         objectName: "yourCardAnchors"
         order: table.places
         points: [
-            Qt.point(336, 214), Qt.point(524, 226), Qt.point(536, table.isSmall ? 85 : -10), Qt.point(350, -141),
+            Qt.point(336, 200), Qt.point(524, 226), Qt.point(536, table.isSmall ? 85 : -10), Qt.point(350, -141),
             Qt.point(0, -143), Qt.point(-344, -141), Qt.point(-536, table.isSmall ? 123 : 29), Qt.point(-524, 226),
-            Qt.point(-336, 214)
+            Qt.point(-336, 200)
         ]
     }
     Anchors {
         objectName: "potAnchors"
         points: [
-            Qt.point(0, 122), Qt.point(116, 122), Qt.point(-116, 122), Qt.point(112, -86), Qt.point(-112, -86),
+            Qt.point(0, 122), Qt.point(116, 122), Qt.point(-116, 122), Qt.point(120, -92), Qt.point(-120, -92),
             Qt.point(304, 24), Qt.point(-304, 24), Qt.point(304, -54), Qt.point(-304, -54)
         ]
     }
@@ -104,7 +104,7 @@ RoomTable {
     }
     Place {
         objectName: "board"
-        cy: 18
+        cy: 6
 
         Repeater {
             model: 5
@@ -174,7 +174,7 @@ RoomTable {
                           : inTheBottomRow ? 1
                           : inTheTopRow ? (across > 0 === !hasYourCardsBeside ? 1 : -1)
                           : across < 0 ? 1 : -1
-                ribbonBeside: inTheTopRow
+                ribbonWidth: 148
                 // At the lower left the status stands at the top of the picture and the bet below it, beside the plate,
                 // since the side bets' panel keeps the seat high; at the lower right the bet stands above the status.
                 statusBesideBottom: across < -400 && !atTheUpperSide ? 40 : 80
@@ -186,7 +186,8 @@ RoomTable {
 
                     objectName: "seatCards"
                     x: 74
-                    y: 44
+                    // A little below the picture's middle, so that the ribbon above them keeps clear of their edge.
+                    y: 45
                     z: 3
                     cardWidth: 62
                     texasPitch: 52
@@ -198,7 +199,7 @@ RoomTable {
     // Omaha's four as large as Hold'em's two, each showing its rank and suit under the next, and laid straight, so
     // that the fan fits between two plates of the bottom row.
     HoleCards { id: yourCards; objectName: "yourCards"; spread: 5; omahaSpread: 0; omahaPitch: 34 }
-    StartTimer { objectName: "startTimer"; cy: 18 }
+    StartTimer { objectName: "startTimer"; cy: 6 }
 
     // A banner across the top rail, in one line where the language allows and two at the most.
     Panel {

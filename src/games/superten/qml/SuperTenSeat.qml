@@ -7,10 +7,6 @@ import Nimbra.Room
 BettingSeat {
     id: seat
 
-    // Below the plate the rank of a seat in the bottom row would run into the bottom band (the lowest 88), under the actions and the
-    // choices before the turn: there it stands above the winner's ribbon, over the seat's cards.
-    readonly property bool rankAbove: parent !== null && y + height + 4 + rank.height > parent.height - 88
-
     pictureHidden: card1.onThePicture || card2.onThePicture || card3.onThePicture
     // Beside the picture, or beside the cards that lie over it.
     statusInset: pictureHidden ? card2.offset + card2.width / 2 + 4 : 44
@@ -20,15 +16,23 @@ BettingSeat {
     SakongCard { id: card2; objectName: "holdingCard2"; offset: 25 }
     // Just right of the last card, so that its corner stays in sight.
     SakongPoints { x: card2.x + card2.width + 2 }
+    // The name of the winning hand stands on the winner's ribbon, in place of its word, at every seat alike: over
+    // the seat's cards, where nothing else of the seat or its neighbours lies.
     Badge {
         id: rank
 
         objectName: "winnerBadge"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: seat.rankAbove ? seat.ribbon.y - 4 - height : seat.height + 4
+        y: seat.ribbon.y + (seat.ribbon.height - height) / 2
         z: 5
         opacity: 0
         kind: Badge.Special
-        maximumWidth: 220
+        maximumWidth: seat.ribbon.width
+    }
+    Binding {
+        target: seat.ribbon
+        property: "text"
+        value: ""
+        when: rank.opacity > 0
     }
 }
