@@ -401,7 +401,7 @@ void DominoGameClientDominoDealer::ClearBet() {
     // The request goes out with the seat number as it stands; only a seated player's own chips fly back.
     if (isSitting) {
         DominoSeat& mine = SeatAt(mySeatNumber);
-        mine.Chips.SendTo(mine.Purse, Rate::ToBankerSeat);
+        mine.Chips.SendTo(_purses[mySeatNumber], Rate::ToBankerSeat);
     }
     _client.SendMessage(Request::SEND_BET, DoubleInt32Packet{mySeatNumber, Decimal()});
 }
@@ -494,9 +494,9 @@ void DominoGameClientDominoDealer::ShowResult(const WinnerPlayer& result, bool i
     DominoSeat& seat = SeatAt(result.seatNumb);
     seat.tableMoney = result.seatMoney;
     if (isWin) {
-        seat.Chips.SendTo(seat.Purse, Rate::ToBankerSeat);
+        seat.Chips.SendTo(_purses[result.seatNumb], Rate::ToBankerSeat);
     } else if (dealerSeat >= 0 && dealerSeat < Seats().Count()) {
-        seat.Chips.SendTo(Seats()[dealerSeat].Purse, Rate::ToBankerSeat);
+        seat.Chips.SendTo(_purses[dealerSeat], Rate::ToBankerSeat);
     } else {
         // With no banker seat the lost chips just go.
         seat.Chips.Clear();
@@ -542,7 +542,7 @@ Routine DominoGameClientDominoDealer::PayTopWinner() {
     const std::vector<WinnerPlayer> winners = _winnerList;
     const bool isShared = winners.size() >= 2;
     // The losers' chips go to the one winner, or gather in the middle when several share the win.
-    Node target = SeatAt(winners.front().seatNumb).Purse;
+    Node target = _purses[winners.front().seatNumb];
     Seconds wait{};
     if (!losers.empty()) {
         PlaySound(PayoutClip);
@@ -563,7 +563,7 @@ Routine DominoGameClientDominoDealer::PayTopWinner() {
             // Each share flies out from where the losers' chips went, or from the first winner's seat.
             PlaySound(PayoutClip);
             DominoSeat& seat = SeatAt(winner.seatNumb);
-            seat.Chips.SendTo(seat.Purse, Rate::ToBankerSeat, target);
+            seat.Chips.SendTo(_purses[winner.seatNumb], Rate::ToBankerSeat, target);
         }
         ShowResult(winner, true);
     }

@@ -130,6 +130,9 @@ private:
     Label _freeJackpot{*this, "freeJackpot/text"};
     Node _waitNextRound{*this, "waitNextRound"};
     Node _tableCenter{*this, "tableCenter"};
+    /// Where chips paid to each seat land: under its plate, below every seat, so that chips on their way lie under
+    /// every seat's result.
+    Numbered<Node> _purses{*this, "purse"};
     Animator _bonusHand{*this, "bonusHand"};
     Picture _bonusHandPicture{*this, "bonusHand/jpImage"};
 

@@ -138,12 +138,17 @@ TEST_F(BankerWire, EverySeatsBetStandsByItsOwnSeat) {
          {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu, GameType::ThreeCardPokerDealer}) {
         for (const bool sits : {true, false}) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(game) << (sits ? " seated" : " viewing"));
-            Join(true, game, sits);
+            const bool hasBanker = game != GameType::CemeAdu;
+            Join(hasBanker, game, sits);
             for (const int seat : {1, 2, 4, 6, 7})
                 Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
             if (!sits)
                 Push(1, SeatBytes(3, 25'000'000, "Nguyễn Thị Minh Khai"));
+            // A round clears the banker's mark and then names the banker again, which brings the mark back.
             Push(10);
+            if (hasBanker)
+                Push(44, Int(0));
+            EXPECT_EQ(IsShown("seat0/dealerMark"), hasBanker);
             for (int card = 0; card < (game == GameType::ThreeCardPokerDealer ? 3 : 2); ++card) {
                 for (int seat = 0; seat < 8; ++seat)
                     Push(11, Int(seat));
@@ -694,7 +699,7 @@ TEST_F(BankerWire, ChipsLandAndGoAtAnyFrameRate) {
     Push(16, Dec(5) + Dec(6'000));
     Pass(1s);
     ASSERT_EQ(Find("seat5/stack").Children().size(), 2U);
-    const std::size_t bankersOwn = Find("seat0/purse").Children().size();
+    const std::size_t bankersOwn = Find("purse0").Children().size();
     Push(21, Int(5) + Dec(6'000) + Dec(34'000));
     Push(23, Int(0) + Dec(6'000) + Dec(906'000));
     Step();
@@ -703,7 +708,7 @@ TEST_F(BankerWire, ChipsLandAndGoAtAnyFrameRate) {
         Clock.Step(0.25s);
     Step();
     EXPECT_TRUE(Find("seat5/stack").Children().empty());
-    EXPECT_EQ(Find("seat0/purse").Children().size(), bankersOwn);
+    EXPECT_EQ(Find("purse0").Children().size(), bankersOwn);
 
     // A tile dealt at that rate lands where a latecomer's tile is laid at once.
     Push(11, Int(6));
@@ -783,7 +788,7 @@ TEST_F(BankerWire, ThreeCardPokerSharesATopWinFromTheTablesMiddle) {
     EXPECT_FALSE(Find("seat3/stack").Children().empty()) << "the winners wait for the losers' chips";
     Until([this] { return Find("seat5/stack").Children().empty(); });
     // Each share sets out from the middle, with a payout sound of its own.
-    const std::vector<Node> flying = Find("seat5/purse").Children();
+    const std::vector<Node> flying = Find("purse5").Children();
     const Point start = flying.back().WorldPosition();
     EXPECT_LT(std::hypot(start.X - middle.X, start.Y - middle.Y), 60);
     EXPECT_EQ(Audio.Played.count("chips"), 3);
@@ -947,6 +952,60 @@ TEST_F(BankerWire, AWinningBankerWearsOneCrownAndEachResultItsPill) {
     EXPECT_EQ(PillKind(Find("seat5/winAmount")), 2) << "a win's pill is green";
     EXPECT_TRUE(IsShown("seat5/winnerSign"));
     EXPECT_EQ(crowns(), 1);
+}
+
+/// Chips on their way to the seat that takes them, the banker's or a top winner's, or to the table's middle where a
+/// shared win gathers, pass under every seat's result: from the frame that the results show, no status or won or lost
+/// amount is covered, whichever seat the chips fly to.
+TEST_F(BankerWire, ChipsOnTheirWayPassUnderEveryResult) {
+    struct Payout {
+        const char* name;
+        GameType game;
+        std::vector<int> losers;
+        std::vector<int> winners;
+        std::int16_t payout;
+    };
+    for (const Payout& round : {
+             // The banker sits after the losers, at seat 5.
+             Payout{"to the banker", GameType::DominoDealer, {1, 3}, {}, 23},
+             Payout{"to the top winner", GameType::ThreeCardPokerDealer, {1, 3}, {5}, 80},
+             Payout{"to the middle", GameType::ThreeCardPokerDealer, {6}, {3, 5}, 80},
+         }) {
+        SCOPED_TRACE(round.name);
+        Join(false, round.game);
+        for (const int seat : {1, 6})
+            Push(1, SeatBytes(seat, 40'000, "Cai"));
+        Push(10);
+        if (round.payout == 23)
+            Push(44, Int(5));
+        OpenBetting();
+        for (const int seat : {1, 3, 5, 6}) {
+            if (round.payout != 23 || seat != 5)
+                Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(25'000));
+        }
+        Pass(1s);
+        for (const int seat : round.losers)
+            Push(21, Int(seat) + Dec(25'000) + Dec(15'000));
+        for (const int seat : round.winners)
+            Push(20, Int(seat) + Dec(25'000) + Dec(65'000));
+        if (round.payout == 23)
+            Push(23, Int(5) + Dec(50'000) + Dec(90'000));
+        else
+            Push(round.payout);
+        QStringList covered;
+        for (int frame = 0; frame < 12; ++frame) {
+            for (const LayoutFinding& finding : InspectLayout(*this, false)) {
+                const QString what = finding.Line.section(" is ", 0, 0);
+                if (finding.Kind == LayoutFinding::Rule::Covered &&
+                    (what.contains("/winAmount") || what.contains("/betResult")))
+                    covered << finding.Line;
+            }
+            Step();
+        }
+        ASSERT_TRUE(IsShown(QString("seat%1/winAmount").arg(round.losers.front())));
+        covered.removeDuplicates();
+        EXPECT_EQ(covered.join(u'\n').toStdString(), "");
+    }
 }
 
 /// At every moment of a round, in the longest language and in two drawn in other letters, at the three sizes of

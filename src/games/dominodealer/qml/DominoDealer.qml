@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
@@ -41,16 +43,9 @@ DominoFrame {
     // The rows on the left run right from their plates, those on the right left: the plate, the tiles or cards from
     // the top of the row, and the column of the bet and the result; the hand's name stands under the cards and the
     // column.
-    readonly property list<SeatPlace> places: [
-        SeatPlace { cx: -table.plateX; cy: table.rowY[1]; tilesX: table.rowTiles; tilesY: table.rowTilesY; chipsX: table.rowColumn; chipsY: -12; resultX: table.rowColumn; resultY: 2; winAmountX: table.rowColumn; winAmountY: 44; rankWidth: table.rankWidth },
-        SeatPlace { cx: -table.plateX; cy: table.rowY[0]; tilesX: table.rowTiles; tilesY: table.rowTilesY; chipsX: table.rowColumn; chipsY: -12; resultX: table.rowColumn; resultY: 2; winAmountX: table.rowColumn; winAmountY: 44; rankWidth: table.rankWidth },
-        SeatPlace { cx: table.plateX; cy: table.rowY[0]; tilesX: -table.rowTiles; tilesY: table.rowTilesY; chipsX: -table.rowColumn; chipsY: -12; resultX: -table.rowColumn; resultY: 2; winAmountX: -table.rowColumn; winAmountY: 44; rankWidth: table.rankWidth },
-        SeatPlace { cx: table.plateX; cy: table.rowY[1]; tilesX: -table.rowTiles; tilesY: table.rowTilesY; chipsX: -table.rowColumn; chipsY: -12; resultX: -table.rowColumn; resultY: 2; winAmountX: -table.rowColumn; winAmountY: 44; rankWidth: table.rankWidth },
-        SeatPlace { cx: table.plateX; cy: table.rowY[2]; tilesX: -table.rowTiles; tilesY: table.rowTilesY; chipsX: -table.rowColumn; chipsY: -12; resultX: -table.rowColumn; resultY: 2; winAmountX: -table.rowColumn; winAmountY: 44; rankWidth: table.rankWidth },
-        SeatPlace { cx: table.plateX; cy: table.rowY[3]; tilesX: -table.rowTiles; tilesY: table.rowTilesY; chipsX: -table.rowColumn; chipsY: -12; resultX: -table.rowColumn; resultY: 2; winAmountX: -table.rowColumn; winAmountY: 44; rankWidth: table.rankWidth },
-        SeatPlace { cx: -table.plateX; cy: table.rowY[3]; tilesX: table.rowTiles; tilesY: table.rowTilesY; chipsX: table.rowColumn; chipsY: -12; resultX: table.rowColumn; resultY: 2; winAmountX: table.rowColumn; winAmountY: 44; rankWidth: table.rankWidth },
-        SeatPlace { cx: -table.plateX; cy: table.rowY[2]; tilesX: table.rowTiles; tilesY: table.rowTilesY; chipsX: table.rowColumn; chipsY: -12; resultX: table.rowColumn; resultY: 2; winAmountX: table.rowColumn; winAmountY: 44; rankWidth: table.rankWidth }
-    ]
+    // Where each place is: its side (-1 left, 1 right, the row running towards the middle) and its row, top first.
+    readonly property var placeSides: [-1, -1, 1, 1, 1, 1, -1, -1]
+    readonly property var placeRows: [1, 0, 0, 1, 2, 3, 3, 2]
     // A seat is shorter than at the other tables, with a smaller picture, so that four rows stand between the top
     // bar and the bottom band, 18 apart.
     readonly property real pictureSize: 64
@@ -69,14 +64,62 @@ DominoFrame {
     readonly property real ownX: -plateX
     readonly property real ownHandLeft: ownX + rowColumn + columnWidth / 2 + 12
 
-    DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; pictureSize: table.pictureSize; handPlace: ownHand }
-    DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; pictureSize: table.pictureSize; handPlace: ownHand }
-    DominoSeat { objectName: "seat2"; place: table.places[(2 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; pictureSize: table.pictureSize; handPlace: ownHand }
-    DominoSeat { objectName: "seat3"; place: table.places[(3 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; pictureSize: table.pictureSize; handPlace: ownHand }
-    DominoSeat { objectName: "seat4"; place: table.places[(4 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; pictureSize: table.pictureSize; handPlace: ownHand }
-    DominoSeat { objectName: "seat5"; place: table.places[(5 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; pictureSize: table.pictureSize; handPlace: ownHand }
-    DominoSeat { objectName: "seat6"; place: table.places[(6 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; pictureSize: table.pictureSize; handPlace: ownHand }
-    DominoSeat { objectName: "seat7"; place: table.places[(7 + table.turn) % 8]; tileSlots: table.slots; tileWidth: table.slotWidth; tileHeight: table.slotHeight; tileGap: table.slotGap; pictureSize: table.pictureSize; handPlace: ownHand }
+    // Where chips paid to a seat land, one under each seat's plate and below every seat, so that chips on their way
+    // lie under every seat's result; and the middle of the table, where the losers' chips of a shared win gather.
+    Repeater {
+        model: 8
+
+        Place {
+            required property int index
+            readonly property int at: (index + table.turn) % 8
+
+            objectName: "purse" + index
+            cx: table.placeSides[at] * table.plateX
+            cy: table.rowY[table.placeRows[at]]
+            width: 1
+            height: 1
+        }
+    }
+    Place {
+        objectName: "tableCenter"
+        cx: 0
+        cy: 40
+        width: 1
+        height: 1
+    }
+
+    Repeater {
+        model: 8
+
+        DominoSeat {
+            id: seat
+
+            required property int index
+            readonly property int at: (index + table.turn) % 8
+            readonly property int side: table.placeSides[at]
+
+            objectName: "seat" + index
+            place: SeatPlace {
+                cx: seat.side * table.plateX
+                cy: table.rowY[table.placeRows[seat.at]]
+                tilesX: -seat.side * table.rowTiles
+                tilesY: table.rowTilesY
+                chipsX: -seat.side * table.rowColumn
+                chipsY: -12
+                resultX: -seat.side * table.rowColumn
+                resultY: 2
+                winAmountX: -seat.side * table.rowColumn
+                winAmountY: 44
+                rankWidth: table.rankWidth
+            }
+            tileSlots: table.slots
+            tileWidth: table.slotWidth
+            tileHeight: table.slotHeight
+            tileGap: table.slotGap
+            pictureSize: table.pictureSize
+            handPlace: ownHand
+        }
+    }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 60; width: 1; height: 1 }
 
@@ -121,13 +164,6 @@ DominoFrame {
             gap: table.ownGap
             back: table.ownBack
         }
-    }
-    Place {
-        objectName: "tableCenter"
-        cx: 0
-        cy: 40
-        width: 1
-        height: 1
     }
     Item {
         objectName: "bonusHand"
