@@ -599,15 +599,18 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
 }
 
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
-/// seat's side or under its plate, nearer to its plate than to any other by a clear margin all the way and off the
-/// countdown, the banker's clear of its reserved countdown, no two of them in the gap between two seats that face each
-/// other, and lies over no name, money, card, points or winner's ribbon, at each screen's shape and in the languages
-/// whose texts are longest or drawn in other fonts.
+/// seat's side or under its plate, its whole float on the felt, nearer to its plate than to any other by a clear margin
+/// all the way and off the countdown, the banker's clear of its reserved countdown, none between its plate and
+/// another's, no two of them in the gap between two seats that face each other, and lies over no name, money, card,
+/// points or winner's ribbon, at each screen's shape and in the languages whose texts are longest or drawn in other
+/// fonts.
 TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
     // Nearer than this, a result reads as lying on the card.
     constexpr double Touching = 4;
     constexpr double Margin = 12;
+    // The felt, which the bottom band and the top bar leave to the table.
+    const QRectF felt(90, 112, 1100, 480);
     const std::int64_t amounts[] = {2000, -1000, 25'000'000, -6000, 1000, -4'000'000, 5000, -3000, 2'500'000};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
@@ -644,6 +647,9 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                 const QString seatName = "seat" + QString::number(seat - std::begin(amounts));
                 owned.emplace_back(seatName, box);
                 EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box, seatName, Margin), "")
+                    << text.toStdString() << " at " << floated.count() << " s";
+                EXPECT_TRUE(felt.contains(box)) << text.toStdString() << " off the felt at " << floated.count() << " s";
+                EXPECT_EQ(Testing::BetweenTwoPlates(*Find("seats").Item(), seatName, box), "")
                     << text.toStdString() << " at " << floated.count() << " s";
                 EXPECT_GT(Testing::Gap(box, countdown), 0) << text.toStdString() << " over the countdown";
                 EXPECT_GE(Testing::Gap(box, bankersCountdown), Touching)
