@@ -353,6 +353,12 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
             EXPECT_LE(gaps[0].first, 8) << path.toStdString() << " beside its cards";
             EXPECT_GE(gaps[1].first - gaps[0].first, Margin)
                 << path.toStdString() << " is " << gaps[1].first << " from seat" << gaps[1].second;
+            // A little apart from its cards, so that the corner of the one beside it stays in sight.
+            for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3"}) {
+                EXPECT_GE(Testing::Gap(points, Testing::DrawnRect(*Find(QString("seat%1/%2").arg(seat).arg(card)).Item())),
+                          1)
+                    << path.toStdString() << " by " << card;
+            }
         }
         EXPECT_EQ(FindAllVisible("bankerFrame").size(), 1U);
         EXPECT_EQ(
@@ -673,6 +679,7 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
             EXPECT_EQ(nearest.size(), shown.size()) << "each seat has its one result beside it";
             EXPECT_EQ(Testing::SharingTheGapBetween(*Find("seats").Item(), owned), "");
             if (floated < 0.1s) {
+                Screenshot("sakong/results-rising-" + LanguageCode(language));
                 EXPECT_EQ(shown.size(), 9U);
                 // Reading the layout at each screen's shape lets time pass.
                 EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "");

@@ -58,7 +58,8 @@ RoomSeat {
     SakongPoints {
         readonly property bool towardsTheLeft: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
 
-        x: towardsTheLeft ? -width - 4 : seat.width + 4
+        lastCard: towardsTheLeft ? card1 : card3
+        onTheLeft: towardsTheLeft
         // Level with the cards' top, above the result that floats up beside the name.
         y: 0
     }

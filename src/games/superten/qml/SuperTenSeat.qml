@@ -18,8 +18,7 @@ BettingSeat {
     SakongCard { id: card1; objectName: "holdingCard1"; offset: -25 }
     SakongCard { id: card3; objectName: "holdingCard3"; offset: 0 }
     SakongCard { id: card2; objectName: "holdingCard2"; offset: 25 }
-    // Just right of the last card, so that its corner stays in sight.
-    SakongPoints { x: card2.x + card2.width + 2 }
+    SakongPoints { lastCard: card2 }
     Badge {
         id: rank
 
