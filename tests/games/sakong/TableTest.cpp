@@ -355,8 +355,8 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
                 << path.toStdString() << " is " << gaps[1].first << " from seat" << gaps[1].second;
             // A little apart from its cards, so that the corner of the one beside it stays in sight.
             for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3"}) {
-                EXPECT_GE(Testing::Gap(points, Testing::DrawnRect(*Find(QString("seat%1/%2").arg(seat).arg(card)).Item())),
-                          1)
+                EXPECT_GE(
+                    Testing::Gap(points, Testing::DrawnRect(*Find(QString("seat%1/%2").arg(seat).arg(card)).Item())), 1)
                     << path.toStdString() << " by " << card;
             }
         }

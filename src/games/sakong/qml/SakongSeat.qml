@@ -58,8 +58,8 @@ RoomSeat {
     SakongPoints {
         readonly property bool towardsTheLeft: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
 
-        lastCard: towardsTheLeft ? card1 : card3
-        onTheLeft: towardsTheLeft
+        cardEdge: towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
+        leftSide: towardsTheLeft
         // Level with the cards' top, above the result that floats up beside the name.
         y: 0
     }

@@ -18,7 +18,7 @@ BettingSeat {
     SakongCard { id: card1; objectName: "holdingCard1"; offset: -25 }
     SakongCard { id: card3; objectName: "holdingCard3"; offset: 0 }
     SakongCard { id: card2; objectName: "holdingCard2"; offset: 25 }
-    SakongPoints { lastCard: card2 }
+    SakongPoints { cardEdge: card2.offset + card2.width / 2 }
     Badge {
         id: rank
 
