@@ -134,35 +134,63 @@ std::string StatusesSideBySide(QQuickItem& seats, double apart) {
     return faults.join(QChar('\n')).toStdString();
 }
 
+namespace {
+
+/// The gap between two boxes that face each other: between their near edges where they stand apart, and as far as
+/// both reach the other way. Boxes that stand apart both ways, or overlap, do not face each other.
+std::optional<QRectF> FacingGap(const QRectF& one, const QRectF& other) {
+    const bool across = one.right() < other.left() || other.right() < one.left();
+    const bool down = one.bottom() < other.top() || other.bottom() < one.top();
+    if (across == down)
+        return std::nullopt;
+    if (across)
+        return QRectF(QPointF(std::min(one.right(), other.right()), std::max(one.top(), other.top())),
+                      QPointF(std::max(one.left(), other.left()), std::min(one.bottom(), other.bottom())));
+    return QRectF(QPointF(std::max(one.left(), other.left()), std::min(one.bottom(), other.bottom())),
+                  QPointF(std::min(one.right(), other.right()), std::max(one.top(), other.top())));
+}
+
+} // namespace
+
 std::string SharingTheGapBetween(QQuickItem& seats, std::span<const std::pair<QString, QRectF>> owned) {
     std::map<QString, QRectF> seatRects;
     for (QQuickItem* seat : ShownSeats(seats))
         seatRects.emplace(seat->objectName(), CanvasRect(*seat));
-    // The gap between two seats that face each other: between their near edges where they stand apart, and as far as
-    // both reach the other way. Seats that stand apart both ways do not face each other.
-    const auto between = [](const QRectF& one, const QRectF& other) -> std::optional<QRectF> {
-        const bool across = one.right() < other.left() || other.right() < one.left();
-        const bool down = one.bottom() < other.top() || other.bottom() < one.top();
-        if (across == down)
-            return std::nullopt;
-        if (across)
-            return QRectF(QPointF(std::min(one.right(), other.right()), std::max(one.top(), other.top())),
-                          QPointF(std::max(one.left(), other.left()), std::min(one.bottom(), other.bottom())));
-        return QRectF(QPointF(std::max(one.left(), other.left()), std::min(one.bottom(), other.bottom())),
-                      QPointF(std::min(one.right(), other.right()), std::max(one.top(), other.top())));
-    };
     QStringList faults;
     for (auto one = owned.begin(); one != owned.end(); ++one) {
         for (auto other = std::next(one); other != owned.end(); ++other) {
             if (one->first == other->first || !seatRects.contains(one->first) || !seatRects.contains(other->first))
                 continue;
-            const std::optional<QRectF> gap = between(seatRects[one->first], seatRects[other->first]);
+            const std::optional<QRectF> gap = FacingGap(seatRects[one->first], seatRects[other->first]);
             if (!gap ||
                 std::ranges::any_of(seatRects, [&gap](const auto& seat) { return gap->intersects(seat.second); }))
                 continue;
             if (gap->contains(one->second.center()) && gap->contains(other->second.center()))
                 faults << QString("%1's and %2's between their seats").arg(one->first, other->first);
         }
+    }
+    return faults.join(QChar('\n')).toStdString();
+}
+
+std::string BetweenTwoPlates(QQuickItem& seats, const QString& seat, const QRectF& box) {
+    std::map<QString, QRectF> plates;
+    for (QQuickItem* each : ShownSeats(seats))
+        plates.emplace(each->objectName(), PlateOf(*each));
+    if (!plates.contains(seat))
+        return seat.toStdString() + " is not shown";
+    const QRectF own = plates.at(seat);
+    QStringList faults;
+    for (const auto& [other, plate] : plates) {
+        const std::optional<QRectF> gap = other == seat ? std::nullopt : FacingGap(own, plate);
+        if (!gap || !gap->contains(box.center()) ||
+            std::ranges::any_of(plates, [&gap](const auto& each) { return gap->intersects(each.second); }))
+            continue;
+        // Halfway between the two it reads as either's; nearer one than that, as that one's.
+        const bool across = own.right() < plate.left() || plate.right() < own.left();
+        const QPointF middle = gap->center();
+        if (across ? box.left() <= middle.x() && middle.x() <= box.right()
+                   : box.top() <= middle.y() && middle.y() <= box.bottom())
+            faults << QString("between %1's plate and %2's").arg(seat, other);
     }
     return faults.join(QChar('\n')).toStdString();
 }

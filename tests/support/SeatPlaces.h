@@ -30,6 +30,11 @@ std::string StatusesSideBySide(QQuickItem& seats, double apart);
 /// their seats".
 std::string SharingTheGapBetween(QQuickItem& seats, std::span<const std::pair<QString, QRectF>> owned);
 
+/// Whether `box`, which is `seat`'s, lies between its plate and the plate of another seat that faces it across or
+/// down with no plate between them, reaching the gap's middle, where it reads as either's: "" or the fault, such as
+/// "between seat0's plate and seat1's".
+std::string BetweenTwoPlates(QQuickItem& seats, const QString& seat, const QRectF& box);
+
 /// Each two seats of `owned` (a seat's name, such as "seat4", or the name of one of its things after it, such as
 /// "seat4/stack", and the box of that thing, its plate among them) whose things stand less than `apart` from each
 /// other, so that the two seats' rows touch and neither reads as its own. One line a pair, its nearest two things, such

@@ -353,6 +353,12 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
             EXPECT_LE(gaps[0].first, 8) << path.toStdString() << " beside its cards";
             EXPECT_GE(gaps[1].first - gaps[0].first, Margin)
                 << path.toStdString() << " is " << gaps[1].first << " from seat" << gaps[1].second;
+            // A little apart from its cards, so that the corner of the one beside it stays in sight.
+            for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3"}) {
+                EXPECT_GE(
+                    Testing::Gap(points, Testing::DrawnRect(*Find(QString("seat%1/%2").arg(seat).arg(card)).Item())), 1)
+                    << path.toStdString() << " by " << card;
+            }
         }
         EXPECT_EQ(FindAllVisible("bankerFrame").size(), 1U);
         EXPECT_EQ(
@@ -599,15 +605,18 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
 }
 
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
-/// seat's side or under its plate, nearer to its plate than to any other by a clear margin all the way and off the
-/// countdown, the banker's clear of its reserved countdown, no two of them in the gap between two seats that face each
-/// other, and lies over no name, money, card, points or winner's ribbon, at each screen's shape and in the languages
-/// whose texts are longest or drawn in other fonts.
+/// seat's side or under its plate, its whole float on the felt, nearer to its plate than to any other by a clear margin
+/// all the way and off the countdown, the banker's clear of its reserved countdown, none between its plate and
+/// another's, no two of them in the gap between two seats that face each other, and lies over no name, money, card,
+/// points or winner's ribbon, at each screen's shape and in the languages whose texts are longest or drawn in other
+/// fonts.
 TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
     // Nearer than this, a result reads as lying on the card.
     constexpr double Touching = 4;
     constexpr double Margin = 12;
+    // The felt, which the bottom band and the top bar leave to the table.
+    const QRectF felt(90, 112, 1100, 480);
     const std::int64_t amounts[] = {2000, -1000, 25'000'000, -6000, 1000, -4'000'000, 5000, -3000, 2'500'000};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
@@ -645,6 +654,9 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                 owned.emplace_back(seatName, box);
                 EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box, seatName, Margin), "")
                     << text.toStdString() << " at " << floated.count() << " s";
+                EXPECT_TRUE(felt.contains(box)) << text.toStdString() << " off the felt at " << floated.count() << " s";
+                EXPECT_EQ(Testing::BetweenTwoPlates(*Find("seats").Item(), seatName, box), "")
+                    << text.toStdString() << " at " << floated.count() << " s";
                 EXPECT_GT(Testing::Gap(box, countdown), 0) << text.toStdString() << " over the countdown";
                 EXPECT_GE(Testing::Gap(box, bankersCountdown), Touching)
                     << text.toStdString() << " by the banker's countdown at " << floated.count() << " s";
@@ -667,6 +679,7 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
             EXPECT_EQ(nearest.size(), shown.size()) << "each seat has its one result beside it";
             EXPECT_EQ(Testing::SharingTheGapBetween(*Find("seats").Item(), owned), "");
             if (floated < 0.1s) {
+                Screenshot("sakong/results-rising-" + LanguageCode(language));
                 EXPECT_EQ(shown.size(), 9U);
                 // Reading the layout at each screen's shape lets time pass.
                 EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "");

@@ -35,14 +35,19 @@ RoomSeat {
         // The frame of the picture goes with it, or its edge would show round the cards that take its place.
         opacity: seat.pictureHidden ? 0 : 1
     }
-    // The banker's result rises beside its plate to the place beside its picture: its status stands under its plate
-    // instead. So does the status of the two seats beside the banker, whose place beside the cards would stand in one
-    // column with the upper side's status below it, where the two would read as a pair.
-    readonly property bool besideTheBanker: parent !== null && y + height / 2 < 250
+    // Under the banker's plate its status and its result share the place: the status to the left, on the side of its
+    // mark, ending just past the plate's middle, and the result to the right (beside its plate it stood between two
+    // plates). The status of the two seats beside the banker stands under their plates, since their place beside the
+    // cards would stand in one column with the upper side's status below it, where the two would read as a pair.
+    readonly property bool besideTheBanker: parent !== null && y + height / 2 < 230
                                             && Math.abs(x + width / 2 - parent.width / 2) > 100
-    statusBelow: bankerMark.visible || besideTheBanker
+    // How far past the plate's middle the banker's status reaches.
+    readonly property real bankersStatusEnd: 8
+    statusBelow: besideTheBanker
+    statusSide: bankerMark.visible ? -1 : 0
+    statusBesideBottom: bankerMark.visible ? seat.height + 4 + 48 : 0
     // In the top row a status stands beside the three cards, which reach past the plate's edges.
-    statusInset: card3.offset + card3.width / 2 + 4
+    statusInset: bankerMark.visible ? -bankersStatusEnd : card3.offset + card3.width / 2 + 4
     pictureHidden: card1.onThePicture || card2.onThePicture || card3.onThePicture
 
     SakongCard { id: card1; objectName: "holdingCard1"; offset: -50 }
@@ -53,7 +58,8 @@ RoomSeat {
     SakongPoints {
         readonly property bool towardsTheLeft: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
 
-        x: towardsTheLeft ? -width - 4 : seat.width + 4
+        cardEdge: towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
+        leftSide: towardsTheLeft
         // Level with the cards' top, above the result that floats up beside the name.
         y: 0
     }

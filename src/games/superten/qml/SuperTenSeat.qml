@@ -14,8 +14,7 @@ BettingSeat {
     SakongCard { id: card1; objectName: "holdingCard1"; offset: -25 }
     SakongCard { id: card3; objectName: "holdingCard3"; offset: 0 }
     SakongCard { id: card2; objectName: "holdingCard2"; offset: 25 }
-    // Just right of the last card, so that its corner stays in sight.
-    SakongPoints { x: card2.x + card2.width + 2 }
+    SakongPoints { cardEdge: card2.offset + card2.width / 2 }
     // The name of the winning hand stands on the winner's ribbon, in place of its word, at every seat alike: over
     // the seat's cards, where nothing else of the seat or its neighbours lies.
     Badge {
