@@ -13,8 +13,8 @@ DominoFrame {
 
     room: paidRoom
     // The table's mark lies in the middle of the felt, just under the pots' row and clear of every seat.
-    logoY: 60
-    logoWidth: 220
+    logoY: 88
+    logoWidth: 170
 
     // Every seat keeps its things in the same places round its plate, mirrored on the right half of the felt: its
     // marks, its status and its winner's ribbon beside its picture, towards its tiles; its tiles beside its plate,
