@@ -88,6 +88,16 @@ protected:
         Step();
     }
 
+    /// Takes seat 3 with 50,000 on the table, and seats a player at each other seat.
+    void FillTheTable() {
+        Join();
+        SitWith(Dec(50'000));
+        for (int seat = 0; seat < 6; ++seat) {
+            if (seat != 3)
+                Push(1, SeatBytes(seat, 123'000, "Bob"));
+        }
+    }
+
     /// The chips that lie in a pile, by face.
     std::vector<int> Faces(const QString& stack) const {
         std::vector<int> faces;
@@ -228,7 +238,8 @@ TEST_F(QiuQiuWire, TilesComeFromOnePoolAndGoBackToItFaceDown) {
     Step();
     const std::vector<Node> dealt = Find("seat2/cardHolder").Children();
     ASSERT_EQ(dealt.size(), 3U);
-    const double slot = (2 - 1.5) * (34 + 3);
+    const Node holder = Find("seat2/cardHolder");
+    const double slot = (2 - 1.5) * (holder.Get("tileWidth").toDouble() + holder.Get("gap").toDouble());
     EXPECT_NE(dealt[2].Position(), Point(slot, 0));
     Pass(1s);
     EXPECT_EQ(dealt[2].Position(), Point(slot, 0));
@@ -419,17 +430,73 @@ TEST_F(QiuQiuWire, TheOwnPlateStandsBesideTheOwnTiles) {
     }
 }
 
+/// Every seat keeps its things in the same places round its plate, mirrored on the other half of the felt: its tiles,
+/// its mark, its bet, and at the win its ribbon and its won amount. The table's mark lies clear of every seat.
+TEST_F(QiuQiuWire, EverySeatsThingsStandInTheSamePlacesRoundItsPlate) {
+    FillTheTable();
+    for (int seat = 0; seat < 6; ++seat) {
+        for (int slot = 0; slot < 4; ++slot)
+            Push(14, Int(7) + Int(3) + Int(slot) + Int(seat) + Int(5 + slot));
+        Push(17, Int(seat) + Dec(1'000) + Dec(122'000) + Dec(1'000));
+    }
+    Pass(1s);
+    // Where each of a seat's things stands from its plate's middle, on the side of its tiles.
+    const auto placesOf = [this](int seat, std::span<const char* const> parts) {
+        const QString at = QString("seat%1/").arg(seat);
+        const QPointF plate = OnScreen(Find(at + "profile")).center();
+        const double side = OnScreen(Find(at + "cardHolder")).center().x() < plate.x() ? -1 : 1;
+        // Each as "part x,y"; the two pair totals, which stand over the first and the last two tiles whichever
+        // way the seat faces, in the order they stand from the plate.
+        std::vector<std::string> places;
+        for (const char* part : parts) {
+            EXPECT_TRUE(IsShown(at + part)) << seat << ' ' << part;
+            const QPointF from = OnScreen(Find(at + part)).center() - plate;
+            places.push_back(QString("%1 %2,%3")
+                                 .arg(QString(part).startsWith("point") ? "total" : part)
+                                 .arg(std::round(side * from.x()))
+                                 .arg(std::round(from.y()))
+                                 .toStdString());
+        }
+        std::ranges::sort(places);
+        return places;
+    };
+    const auto logoIsClear = [this] {
+        QQuickItem& seats = *Find("seat0").Item()->parentItem();
+        const QRectF logo = OnScreen(Find("tableLogo")).adjusted(-12, -12, 12, 12);
+        std::string over;
+        for (const auto& [part, box] : SeatParts(seats, [](const QString& name) { return name == "chatBox"; })) {
+            if (box.intersects(logo))
+                over += part.toStdString() + ' ';
+        }
+        return over;
+    };
+    // At each size, every seat's things as seat 0's, and the table's mark clear of them all.
+    const auto expectAlike = [&](std::span<const char* const> parts, const char* moment) {
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(screen.width());
+            Resize(screen);
+            for (int seat = 1; seat < 6; ++seat)
+                EXPECT_EQ(placesOf(seat, parts), placesOf(0, parts)) << "seat " << seat << ' ' << moment;
+            EXPECT_EQ(logoIsClear(), "") << moment;
+        }
+    };
+    constexpr const char* AtTheBets[] = {"cardHolder", "point01", "point02", "mark2", "chips"};
+    expectAlike(AtTheBets, "at the bets");
+    for (int seat = 0; seat < 6; ++seat)
+        Push(38, Int(seat) + Dec(0) + Dec(130'000) + Dec(8'000));
+    Pass(0.5s);
+    constexpr const char* AtTheWin[] = {"cardHolder", "winnerSign", "winAmount"};
+    expectAlike(AtTheWin, "at the win");
+    Resize({1280, 720});
+}
+
 /// Every seat's bubble, a held seat's count of two lines at its largest, leaves every name, amount and picture clear,
 /// and the bonus button too.
 TEST_F(QiuQiuWire, HeldSeatsBubblesLeaveEveryNameAndPictureClear) {
-    Join();
-    SitWith(Dec(50'000));
-    for (int seat = 0; seat < 6; ++seat) {
-        if (seat != 3)
-            Push(1, SeatBytes(seat, 123'000, "Bob"));
-        // END_CHECK_AFK_ALL: the seat is held for 20 s.
+    FillTheTable();
+    // END_CHECK_AFK_ALL: every seat is held for 20 s.
+    for (int seat = 0; seat < 6; ++seat)
         Push(42, Int(seat) + Int(20));
-    }
     Step();
     std::vector<std::pair<QString, QRectF>> needed{{"bonusButton", OnScreen(Find("bonusButton"))}};
     for (int seat = 0; seat < 6; ++seat) {
@@ -615,7 +682,8 @@ TEST_F(QiuQiuWire, BetsAndPotsStandInTheirStacksAndTheLabelComesLast) {
         EXPECT_EQ(Find("seat2/chips/stack").Children().size(), 1U);
         EXPECT_FALSE(IsShown("seat2/chips/amountText"));
         // Halfway through the build, a chip every 0.03 s.
-        Pass(0.03s * static_cast<double>(chips / 2));
+        const int halfway = chips / 2;
+        Pass(0.03s * static_cast<double>(halfway));
         EXPECT_FALSE(IsShown("seat2/chips/amountText"));
         Pass(2s);
         EXPECT_TRUE(IsShown("seat2/chips/amountText"));
@@ -870,12 +938,7 @@ TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
          [this] { Tap("raiseBar/raiseToggle"); },
          {{"bonusButton", 148}, {"raiseBar/raisePicker", 228}, {"raiseBar/raiseButton", -1, 1268}}},
     };
-    Join();
-    SitWith(Dec(50'000));
-    for (int seat = 0; seat < 6; ++seat) {
-        if (seat != 3)
-            Push(1, SeatBytes(seat, 123'000, "Bob"));
-    }
+    FillTheTable();
     Step();
     ExpectInTopBarsRight(*this, "prizeButton");
     for (const auto& [moment, comes, places] : moments) {
@@ -910,6 +973,44 @@ TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
     EXPECT_FALSE(quick.intersects(OnScreen(Find("inRound"))));
     for (int seat = 0; seat < 6; ++seat)
         EXPECT_FALSE(quick.intersects(OnScreen(Find(QString("seat%1/profile").arg(seat))))) << seat;
+}
+
+/// The bonus button's gift keeps its room before its word in every language, also once the raise picker, beside
+/// which the button shows its gift alone, has been opened and closed again.
+TEST_F(QiuQiuWire, TheBonusGiftKeepsItsRoomBeforeItsWord) {
+    // The gift's box, and the room between it and the first letter of the word.
+    const auto gift = [this]() -> std::pair<QRectF, double> {
+        const QQuickItem* picture = nullptr;
+        for (const QQuickItem* item : Descendants(*Find("bonusButton").Item())) {
+            if (item->property("name").toString() == "icons/gift")
+                picture = item;
+        }
+        if (picture == nullptr)
+            return {};
+        const QRectF box = picture->mapRectToScene(QRectF(0, 0, picture->width(), picture->height()));
+        const QQuickItem& word = *Find("bonusButton/label").Item();
+        const double drawn = std::min(word.implicitWidth(), word.width());
+        const double firstLetter = word.mapToScene(QPointF((word.width() - drawn) / 2, 0)).x();
+        return {box, firstLetter - box.right()};
+    };
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        Join();
+        SitWith(Dec(50'000));
+        Push(29, Dec(1'000));
+        Step();
+        const auto [before, room] = gift();
+        EXPECT_GE(room, 8) << "before the picker";
+        Tap("raiseBar/raiseToggle");
+        Step();
+        Tap("raiseBar/raiseToggle");
+        Step();
+        const auto [after, roomAfter] = gift();
+        EXPECT_EQ(after, before) << "the gift stands where it stood";
+        EXPECT_GE(roomAfter, 8) << "after the picker";
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 /// One dialog at a time: the away question stands alone, and a buy-back waits behind it, its time running, until the

@@ -12,35 +12,54 @@ DominoFrame {
     property string paidRoom: "wine"
 
     room: paidRoom
+    // The table's mark lies in the middle of the felt, just under the pots' row and clear of every seat.
+    logoY: 88
+    logoWidth: 170
 
-    // Each seat's bubble (its last action or its held seat's count) stands clear of every name, amount and picture:
-    // beside the picture and over the name, on the outer side at the lower seats and towards the middle at the top
-    // seats, clear of the side seats' pair totals, and under the plate at the side seats, whose pair totals stand
-    // beside the picture; the lower seats stand far enough in for it, and their won amount stands under their plates,
-    // clear of the side seats' bets. The top seats' tiles lie low enough under their plates for the pair totals to
-    // stand between the two, and the lower seats' bets low enough to leave them uncovered; every seat's things keep
-    // 24 from every other seat's.
+    // Every seat keeps its things in the same places round its plate, mirrored on the right half of the felt: its
+    // marks, its status and its winner's ribbon beside its picture, towards its tiles; its tiles beside its plate,
+    // their pair totals over them and a special hand's name under them; its bet under its tiles; its won amount
+    // under its plate. Four seats stand in a row under the top bar and two in the lower corners, beside the own
+    // tiles, so that the pots and the table's mark have the middle of the felt, and every seat's things keep 24 from
+    // every other seat's.
     // The six places round the felt, from the lower left clockwise. The seats turn round them so that the player's
     // own seat stands at the lower left (place 0), its tiles just left of the own hand: `turn` is how many places the
     // seats have moved on. Code writes `ownSeat`, the player's seat, or -1 without one.
     property int ownSeat: -1
     readonly property int ownPlace: 0
     readonly property int turn: ownSeat < 0 ? 0 : (ownPlace - ownSeat + 6) % 6
+    // How wide a seat's tiles are; each place lays its things out for them.
+    readonly property real seatTileWidth: 31
+    component QiuQiuPlace: SeatPlace {
+        // The side of the plate on which its things stand: 1 right, -1 left.
+        property int side: 1
+        // The seats' `seatTileWidth`: a row of four, 3 apart, 10 from the plate's edge, as high as two tiles are wide.
+        readonly property real tileWidth: 31
+        readonly property real beside: 74 + 10 + (4 * tileWidth + 3 * 3) / 2
+
+        resultSide: side
+        resultY: 0
+        tilesX: side * beside
+        tilesY: tileWidth
+        chipsX: side * beside
+        chipsY: 145
+        winAmountY: 141
+    }
     readonly property list<SeatPlace> places: [
-        SeatPlace { resultSide: -1; resultBottom: 82; winAmountX: -30; winAmountY: 146; cx: -420; cy: -110; tilesX: 150; tilesY: 30; chipsX: 130; chipsY: -60 },
-        SeatPlace { resultY: 146; cx: -540; cy: 100; tilesX: 160; tilesY: -24; chipsX: 150; chipsY: 50 },
-        SeatPlace { resultSide: 1; resultBottom: 82; cx: -190; cy: 190; tilesX: 0; tilesY: 134; chipsX: 130; chipsY: 60 },
-        SeatPlace { resultSide: -1; resultBottom: 82; cx: 190; cy: 190; tilesX: 0; tilesY: 134; chipsX: -130; chipsY: 60 },
-        SeatPlace { resultY: 146; cx: 540; cy: 100; tilesX: -160; tilesY: -24; chipsX: -150; chipsY: 50 },
-        SeatPlace { resultSide: 1; resultBottom: 82; winAmountX: 30; winAmountY: 146; cx: 420; cy: -110; tilesX: -150; tilesY: 30; chipsX: -130; chipsY: -60 }
+        QiuQiuPlace { cx: -428; cy: -85 },
+        QiuQiuPlace { cx: -558; cy: 206 },
+        QiuQiuPlace { cx: -234; cy: 206 },
+        QiuQiuPlace { side: -1; cx: 234; cy: 206 },
+        QiuQiuPlace { side: -1; cx: 558; cy: 206 },
+        QiuQiuPlace { side: -1; cx: 428; cy: -85 }
     ]
 
-    DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 6] }
-    DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 6] }
-    DominoSeat { objectName: "seat2"; place: table.places[(2 + table.turn) % 6] }
-    DominoSeat { objectName: "seat3"; place: table.places[(3 + table.turn) % 6] }
-    DominoSeat { objectName: "seat4"; place: table.places[(4 + table.turn) % 6] }
-    DominoSeat { objectName: "seat5"; place: table.places[(5 + table.turn) % 6] }
+    DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 6]; tileWidth: table.seatTileWidth }
+    DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 6]; tileWidth: table.seatTileWidth }
+    DominoSeat { objectName: "seat2"; place: table.places[(2 + table.turn) % 6]; tileWidth: table.seatTileWidth }
+    DominoSeat { objectName: "seat3"; place: table.places[(3 + table.turn) % 6]; tileWidth: table.seatTileWidth }
+    DominoSeat { objectName: "seat4"; place: table.places[(4 + table.turn) % 6]; tileWidth: table.seatTileWidth }
+    DominoSeat { objectName: "seat5"; place: table.places[(5 + table.turn) % 6]; tileWidth: table.seatTileWidth }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 150; width: 1; height: 1 }
 
@@ -51,12 +70,13 @@ DominoFrame {
         Item { objectName: "stack"; anchors.centerIn: parent; width: 0; height: 0 }
         PileAmount { objectName: "amountText"; y: parent.height - 8 }
     }
-    PotPlace { objectName: "pot0"; cx: 0; cy: 50 }
-    PotPlace { objectName: "pot1"; cx: -300; cy: -20 }
-    PotPlace { objectName: "pot2"; cx: -150; cy: -20 }
-    PotPlace { objectName: "pot3"; cx: 150; cy: -20 }
-    PotPlace { objectName: "pot4"; cx: 300; cy: -20 }
-    PotPlace { objectName: "pot5"; cx: 0; cy: -20 }
+    // The pots in the middle of the felt: the main pot and the first two side pots in a row, the rare others over it.
+    PotPlace { objectName: "pot0"; cx: 0; cy: -10 }
+    PotPlace { objectName: "pot1"; cx: -135; cy: -10 }
+    PotPlace { objectName: "pot2"; cx: 135; cy: -10 }
+    PotPlace { objectName: "pot3"; cx: -100; cy: 75 }
+    PotPlace { objectName: "pot4"; cx: 100; cy: 75 }
+    PotPlace { objectName: "pot5"; cx: 0; cy: 75 }
 
     CountdownRing { objectName: "startCountdown"; cx: 0; cy: 60 }
 
