@@ -12,6 +12,8 @@
 
 #include <QFont>
 
+#include <map>
+
 namespace Nimbra::Testing {
 namespace {
 
@@ -116,6 +118,48 @@ TEST_F(BaccaratTable, AStackOfAnySizeLiesBetweenItsAreasOddsAndTotal) {
             for (const QRectF& text : kept)
                 EXPECT_FALSE(drawn.intersects(text)) << bet.Area << " hides its title, odds or total";
         }
+    }
+}
+
+/// A bet shows its chips and its amount both: the top chip of each pile lies whole, beside or above the amount, from a
+/// single chip to piles that must stand behind the amount's middle to keep clear of the area's odds.
+TEST_F(BaccaratTable, EachPilesTopChipShowsBesideItsAmount) {
+    struct Case {
+        const char* Area;
+        const char* Chip;
+        int Taps;
+    };
+    const Case cases[] = {{"playerArea", "coin1", 1},
+                          {"tieArea", "coin0", 2},
+                          {"playerPairArea", "coin6", 1},
+                          {"bankerPairArea", "coin5", 9},
+                          {"playerPairArea", "coin6", 15}};
+    for (const Case& bet : cases) {
+        SCOPED_TRACE(std::string(bet.Area) + " " + bet.Chip + " x" + std::to_string(bet.Taps));
+        Join(GameType::Baccarat, "global", {{"a", "1000"}, {"b", "20000000"}});
+        Seat(2, "Ann", 90'000'000);
+        Push(10030, Hex("01"));
+        Tap(bet.Chip);
+        for (int tap = 0; tap < bet.Taps; ++tap)
+            Tap(bet.Area);
+        const QString area = bet.Area;
+        const QRectF amount = CanvasRect(*Find(area + "/amountText").Parent().Item());
+        // The top chip of a pile is the highest one in its column.
+        std::map<int, QRectF> tops;
+        for (const Node& chip : Find(area + "/chipGrid").Children()) {
+            const QRectF place = CanvasRect(*chip.Item());
+            auto [top, isNew] = tops.try_emplace(qRound(place.center().x()), place);
+            if (!isNew && place.top() < top->second.top())
+                top->second = place;
+        }
+        ASSERT_FALSE(tops.empty());
+        for (const auto& [column, chip] : tops) {
+            const QRectF hidden = chip.intersected(amount);
+            EXPECT_LE(hidden.height(), 4) << "a top chip under its amount, at " << column;
+            EXPECT_GE(chip.height(), 16) << "a chip too small to read";
+        }
+        if (bet.Taps == 1)
+            Screenshot(QString("baccarat/one-chip-%1").arg(area));
     }
 }
 
