@@ -491,10 +491,9 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
 
             // y points up: the bar's lower edge is the balance's lowest.
             const double bar = OnCanvas(Find("wallet")).top();
-            EXPECT_EQ(ItemsAwayFromTheirSeats(*Find("seat0").Parent().Item(),
-                                              [](const QString& name) {
-                                                  return name == "winLoseAmount" || name == "scorePanel";
-                                              }),
+            EXPECT_EQ(ItemsAwayFromTheirSeats(
+                          *Find("seat0").Parent().Item(),
+                          [](const QString& name) { return name == "winLoseAmount" || name == "scorePanel"; }),
                       "");
             // The cards of a seat's row, from the back (0) to the front (2), and all of them.
             const auto rowOf = [this](int seat, int row) {
@@ -527,8 +526,9 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
                 if (IsShown(stem + "winnerSign")) {
                     EXPECT_LE(Gap(OnCanvas(Find(stem + "winnerSign")), OnCanvas(Find(stem + "winLoseAmount"))), 4.5)
                         << seat;
-                    EXPECT_EQ(NearestPlate(*Find("seat0").Parent().Item(), CanvasRect(*Find(stem + "winnerSign").Item())),
-                              stem.chopped(1))
+                    EXPECT_EQ(
+                        NearestPlate(*Find("seat0").Parent().Item(), CanvasRect(*Find(stem + "winnerSign").Item())),
+                        stem.chopped(1))
                         << seat;
                 }
                 if (IsShown(stem + "scorePanel")) {
