@@ -288,6 +288,15 @@ TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
         EXPECT_GE(Gap(peek, box("communityPlace")), 8) << "the peek by the board";
         for (int seat = 0; seat < 7; ++seat)
             EXPECT_GE(Gap(peek, shown(QString("seat%1/coinStack").arg(seat))), 8) << "the peek by a bet at " << seat;
+        // Each bet reads as its own seat's, the player's beside its large cards too, at the top corners near the
+        // dealer's plate as well.
+        QQuickItem& seats = *Find("seat0").Parent().Item();
+        for (int seat = 1; seat < 7; ++seat) {
+            const QString name = QString("seat%1").arg(seat);
+            EXPECT_EQ(AwayFromItsPlate(seats, shown(name + "/coinStack"), name, 12), "") << "the bet of " << seat;
+        }
+        if (own == 1)
+            Screenshot("pokerdealer/peek-top-right");
     }
     Screenshot("pokerdealer/peek-apart");
 }

@@ -11,11 +11,45 @@
 #include "support/SeatPlaces.h"
 
 #include <QFont>
+#include <QQuickItem>
+
+#include <map>
 
 namespace Nimbra::Testing {
 namespace {
 
 namespace Packets = BaccaratSequencedPacket;
+
+/// Where `path` (the shoe, say) fails to lie on the felt clear of all else: beyond the rail's inner edge, or within
+/// `gap` of another painted thing that the table shows (a seat's picture, plate or result, a hand's title or cards, an
+/// area, the timer, a banner). Pictures as large as the felt are its cloth or a shade. One line a fault, such as
+/// "seat0/profilePicture: 2 from cardSource". The screen must be at the canvas's size.
+std::string CrowdingOf(const Driver& table, const QString& path, double gap) {
+    // The rail is this wide round the felt's picture, at this table's felt size.
+    constexpr double Rail = 46;
+    QQuickItem& item = *table.Find(path).Item();
+    const QRectF box = CanvasRect(item);
+    QStringList faults;
+    if (!CanvasRect(*table.Find("background").Item()).adjusted(Rail, Rail, -Rail, -Rail).contains(box))
+        faults << QString("%1 lies on the rail").arg(path);
+    const std::vector<QQuickItem*> own = Descendants(item);
+    for (QQuickItem* other : Descendants(*item.parentItem())) {
+        const QRectF place = CanvasRect(*other);
+        if (other == &item || std::ranges::find(own, other) != own.end() || !CanBeSeen(*other) ||
+            !other->flags().testFlag(QQuickItem::ItemHasContents) || place.width() >= 400 || place.height() >= 400)
+            continue;
+        if (const double apart = Gap(place, box); apart < gap) {
+            // A part without a name of its own goes by its type, under the nearest named item that holds it.
+            QString name = other->objectName();
+            for (const QQuickItem* up = other->parentItem(); name.isEmpty() && up != nullptr; up = up->parentItem()) {
+                if (!up->objectName().isEmpty())
+                    name = up->objectName() + "/" + QString(other->metaObject()->className()).section(u'_', 0, 0);
+            }
+            faults << QString("%1: %2 from %3").arg(name).arg(apart).arg(path);
+        }
+    }
+    return faults.join(u'\n').toStdString();
+}
 
 /// Bets from 1,000 to 50,000; the banker's seat needs 500,000.
 class BaccaratTable : public testing::Test, protected FamilyDriver {
@@ -116,6 +150,48 @@ TEST_F(BaccaratTable, AStackOfAnySizeLiesBetweenItsAreasOddsAndTotal) {
             for (const QRectF& text : kept)
                 EXPECT_FALSE(drawn.intersects(text)) << bet.Area << " hides its title, odds or total";
         }
+    }
+}
+
+/// A bet shows its chips and its amount both: the top chip of each pile lies whole, beside or above the amount, from a
+/// single chip to piles that must stand behind the amount's middle to keep clear of the area's odds.
+TEST_F(BaccaratTable, EachPilesTopChipShowsBesideItsAmount) {
+    struct Case {
+        const char* Area;
+        const char* Chip;
+        int Taps;
+    };
+    const Case cases[] = {{"playerArea", "coin1", 1},
+                          {"tieArea", "coin0", 2},
+                          {"playerPairArea", "coin6", 1},
+                          {"bankerPairArea", "coin5", 9},
+                          {"playerPairArea", "coin6", 15}};
+    for (const Case& bet : cases) {
+        SCOPED_TRACE(std::string(bet.Area) + " " + bet.Chip + " x" + std::to_string(bet.Taps));
+        Join(GameType::Baccarat, "global", {{"a", "1000"}, {"b", "20000000"}});
+        Seat(2, "Ann", 90'000'000);
+        Push(10030, Hex("01"));
+        Tap(bet.Chip);
+        for (int tap = 0; tap < bet.Taps; ++tap)
+            Tap(bet.Area);
+        const QString area = bet.Area;
+        const QRectF amount = CanvasRect(*Find(area + "/amountText").Parent().Item());
+        // The top chip of a pile is the highest one in its column.
+        std::map<int, QRectF> tops;
+        for (const Node& chip : Find(area + "/chipGrid").Children()) {
+            const QRectF place = CanvasRect(*chip.Item());
+            auto [top, isNew] = tops.try_emplace(qRound(place.center().x()), place);
+            if (!isNew && place.top() < top->second.top())
+                top->second = place;
+        }
+        ASSERT_FALSE(tops.empty());
+        for (const auto& [column, chip] : tops) {
+            const QRectF hidden = chip.intersected(amount);
+            EXPECT_LE(hidden.height(), 4) << "a top chip under its amount, at " << column;
+            EXPECT_GE(chip.height(), 16) << "a chip too small to read";
+        }
+        if (bet.Taps == 1)
+            Screenshot(QString("baccarat/one-chip-%1").arg(area));
     }
 }
 
@@ -423,6 +499,8 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                     others.push_back(seat);
             }
             ExpectLabelledChallenges(*this, others);
+            Resize({1280, 720});
+            EXPECT_EQ(CrowdingOf(*this, "cardSource", 6), "") << "by the banker's reserved mark and challenge";
             Screenshot(QString("baccarat/reserved-%1-%2").arg(code).arg(seats));
 
             Push(10030, Hex("00"));
@@ -437,6 +515,12 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                 Push(10037, Packets::ScoringResultPacket{seat, amounts[(seat + (hasBanker ? 1 : 0)) % 3]});
             Pass(0.5s);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "at the result";
+            Resize({1280, 720});
+            // The shoe, and the last round's black card beside it, on the felt clear of the hands and the banker.
+            Push(10026);
+            ASSERT_TRUE(IsShown("blackCard"));
+            for (const char* shoe : {"cardSource", "blackCard"})
+                EXPECT_EQ(CrowdingOf(*this, shoe, 6), "");
             Screenshot(QString("baccarat/results-%1-%2").arg(code).arg(seats));
             const std::vector<Node> waiting = FindAllVisible("ClosedCard");
             EXPECT_EQ(waiting.size(), 2) << "two closed cards wait in the middle";

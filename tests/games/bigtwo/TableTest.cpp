@@ -270,9 +270,16 @@ TEST_F(BigTwoTable, TheJackpotIsBoughtAndCelebrated) {
     Push(10005, Hex("0012D687"));
     EXPECT_EQ(Text("progressiveJackpotText"), "1,234,567");
     Tap("jackpotPrize");
+    EXPECT_TRUE(IsShown("jackpotPopUp"));
+    // The hands' dialog stands in the purchase's place, not over it, and leaves the table as it found it.
     Tap("jackpotHandsButton");
+    EXPECT_TRUE(IsShown("jackpotPrizePopUpAndroid"));
+    EXPECT_FALSE(IsShown("jackpotPopUp")) << "the purchase behind the dialog";
     Screenshot("bigtwo/jackpot-hands-PT");
     Tap("jackpotPrizePopUpAndroid/closeButton");
+    EXPECT_FALSE(IsShown("jackpotPrizePopUpAndroid") || IsShown("jackpotPopUp"));
+    EXPECT_TRUE(IsShown("jackpotPrize"));
+    Tap("jackpotPrize");
     Tap("buyJackpotButton");
     EXPECT_EQ(SentBytes(20006), Hex("0003 'Ann' 01"));
     Push(10025, Hex("00000001 00"));

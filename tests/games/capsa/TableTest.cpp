@@ -457,11 +457,8 @@ TEST_F(CapsaTable, ResultsInADealerRoom) {
         const QString mark = seen.endsWith(" win") ? "icons/check" : seen.endsWith(" lose") ? "icons/close" : "";
         EXPECT_EQ(Find(stem + "winLoseAmount").Get("picture").toString(), mark) << seat;
         EXPECT_FALSE(VisibleTexts().contains("Win") || VisibleTexts().contains("Lose")) << "no mark of its own";
-        // A ribbon folded for want of room tucks its end under the pill, clear of the amount and its mark.
         if (IsShown(stem + "winnerSign")) {
-            const QRectF ribbon = OnCanvas(Find(stem + "winnerSign"));
-            EXPECT_FALSE(ribbon.intersects(OnCanvas(Find(stem + "winLoseAmountText"))));
-            EXPECT_LT(Find(stem + "winnerSign").Get("z").toDouble(), Find(stem + "winLoseAmount").Get("z").toDouble());
+            EXPECT_FALSE(OnCanvas(Find(stem + "winnerSign")).intersects(OnCanvas(Find(stem + "winLoseAmount"))));
         }
     }
 }
@@ -494,11 +491,9 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
 
             // y points up: the bar's lower edge is the balance's lowest.
             const double bar = OnCanvas(Find("wallet")).top();
-            EXPECT_EQ(ItemsAwayFromTheirSeats(*Find("seat0").Parent().Item(),
-                                              [](const QString& name) {
-                                                  return name == "winLoseAmount" || name == "winnerSign" ||
-                                                         name == "scorePanel";
-                                              }),
+            EXPECT_EQ(ItemsAwayFromTheirSeats(
+                          *Find("seat0").Parent().Item(),
+                          [](const QString& name) { return name == "winLoseAmount" || name == "scorePanel"; }),
                       "");
             // The cards of a seat's row, from the back (0) to the front (2), and all of them.
             const auto rowOf = [this](int seat, int row) {
@@ -526,6 +521,15 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
                                 EXPECT_LE(box.intersected(cards).height(), 4) << seat << " " << result << " " << other;
                         }
                     }
+                }
+                // The ribbon reads as its seat's by the amount that it adjoins, whose own place the check above holds.
+                if (IsShown(stem + "winnerSign")) {
+                    EXPECT_LE(Gap(OnCanvas(Find(stem + "winnerSign")), OnCanvas(Find(stem + "winLoseAmount"))), 4.5)
+                        << seat;
+                    EXPECT_EQ(
+                        NearestPlate(*Find("seat0").Parent().Item(), CanvasRect(*Find(stem + "winnerSign").Item())),
+                        stem.chopped(1))
+                        << seat;
                 }
                 if (IsShown(stem + "scorePanel")) {
                     const QRectF points = OnCanvas(Find(stem + "scorePanel"));
@@ -614,6 +618,43 @@ TEST_F(CapsaTable, TheTableReadsInOtherLanguages) {
         Pass(2.5s);
         Screenshot(QString("capsa/result-") + code);
     }
+}
+
+/// A win as wide as a result grows, at every seat of both rooms: each winner's ribbon says its word beside the amount,
+/// in each language and at each shape of screen, over nothing and under nothing.
+TEST_F(CapsaTable, EveryWinnersRibbonSaysItsWord) {
+    for (const char* code : {"PT", "CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        for (const bool dealerRoom : {true, false}) {
+            SCOPED_TRACE(testing::Message() << code << (dealerRoom ? " dealer room" : " player room"));
+            QStringList names{"Bob", "Cy", "Ann", "Maximilian the Great"};
+            if (dealerRoom) {
+                Join();
+                names = {"Nguyễn 0", "Nguyễn 1", "Ann", "Nguyễn 3"};
+                for (int seat = 0; seat < 4; ++seat)
+                    Seat(seat, names[seat], 1'250'300'000);
+            } else {
+                JoinPlayerRoom();
+            }
+            for (int seat = 0; seat < 4; ++seat) {
+                ShowHands(seat, "^straight_flush,^four_of_a_kind,^three_of_a_kind");
+                Push(10029, Packets::ScoringResultPacket{seat, 12'345'678, 1, true});
+            }
+            Push(10027);
+            Pass(2.5s);
+            for (int seat = 0; seat < 4; ++seat) {
+                const QString stem = QString("seat%1/").arg(seat);
+                ASSERT_TRUE(IsShown(stem + "winnerSign")) << seat;
+                EXPECT_TRUE(IsShown(stem + "winnerSign/winnerText")) << seat;
+                EXPECT_EQ(Text(stem + "winnerSign/winnerText"), Tr("^winner")) << seat;
+            }
+            names.append("Bali-1,000:5,000-500");
+            EXPECT_EQ(SeatLayoutFaults(*this, QString(code) != "PT", names), "");
+            Resize({1280, 720});
+            Screenshot(QString("capsa/winners-%1-%2").arg(dealerRoom ? "dealer" : "player", code));
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
 }
 
 } // namespace

@@ -32,9 +32,12 @@ FamilyTable {
     // plate), so that each name and balance reads as its own. A player banker sits at the head of the table, clear of
     // the hands and across from the shoe.
     readonly property bool hasBanker: seatCount === 9
-    // The shoe's place across the table: with a player banker at the head, further out, clear of the banker's result
-    // above its plate.
-    readonly property real shoeX: hasBanker ? -196 : -140
+    // The shoe lies on the felt at the head of the table, clear of the hands' titles and of the timer above it, and the
+    // last round's black card beside it. A player banker sits there, its "reserved" and its challenge on the Banker
+    // hand's side: the two then lie one above the other on the Player hand's side, between that hand and the banker's
+    // crown and plate, under the banker's result.
+    readonly property point shoePlace: hasBanker ? Qt.point(-103, 205) : Qt.point(0, 160)
+    readonly property point blackCardPlace: hasBanker ? Qt.point(-102, 143) : Qt.point(-80, 160)
     readonly property list<point> seatCentres: [
         Qt.point(554, 210), Qt.point(554, 74), Qt.point(554, -62), Qt.point(554, -198),
         Qt.point(-554, -198), Qt.point(-554, -62), Qt.point(-554, 74), Qt.point(-554, 210)
@@ -62,22 +65,21 @@ FamilyTable {
     // The closed cards wait lying sideways between the hands, low enough to keep clear of a player banker's plate.
     ShoeHands { middleY: 62; middleX: 62; middleRotation: 90 }
 
-    // Beside the head of the table, clear of the columns' slots and of the player's hand's points below it.
     Place {
         objectName: "cardSource"
-        cx: table.shoeX
-        cy: 256
-        width: 84
-        height: 84
-        rotation: -12
+        cx: table.shoePlace.x
+        cy: table.shoePlace.y
+        // Beside a player banker it keeps to the room above the black card.
+        width: table.hasBanker ? 46 : 72
+        height: width
+        rotation: table.hasBanker ? 0 : -12
 
         Picture { anchors.fill: parent; name: "baccarat/shoe" }
     }
-    // Beside the shoe, apart from it.
     Place {
         objectName: "blackCard"
-        cx: table.shoeX - 84
-        cy: 262
+        cx: table.blackCardPlace.x
+        cy: table.blackCardPlace.y
         width: 42
         height: 58
         visible: false

@@ -24,9 +24,12 @@ Item {
         id: chips
 
         objectName: "chipGrid"
-        // Where the chips' foot stands: above the amount, or behind its middle where the amount lies over it. They keep
-        // a hair off the stack's edges, and so off what lies beyond them.
-        readonly property real room: (stack.amountOver ? amount.y + amount.height / 2 : amount.y - 2) - 1
+        // Where the chips' foot stands: above the amount, or behind its middle where the amount lies over it. A pile
+        // that keeps nearly its size above the amount stands there, so that a single chip is never hidden by its amount.
+        // They keep a hair off the stack's edges, and so off what lies beyond them.
+        readonly property real above: amount.y - 3
+        readonly property bool behindAmount: stack.amountOver && height * 0.85 > above - 1
+        readonly property real room: behindAmount ? amount.y + amount.height / 2 - 1 : above
 
         x: (stack.width - width) / 2
         y: room - height

@@ -59,21 +59,22 @@ FamilyTable {
     // The rows of a table that a newcomer may find, below the community cards.
     ShoeHands { rowY: board.cy - 173; titleY: board.cy - 92; titlesAlways: false }
 
-    // Between the top left seat's bet and the dealer's crown, well apart from both.
+    // Between the top left seat's bet, or the player's large cards there, and the dealer's crown, well apart from both.
     Place {
         objectName: "cardSource"
-        cx: -166
+        cx: -148
         cy: 222
-        width: 96
-        height: 96
-        rotation: -20
+        width: 80
+        height: 80
+        rotation: -12
 
         Picture { anchors.fill: parent; name: "baccarat/shoe" }
     }
+    // Below the shoe and left of where the dealer's chips land, clear of the top left seat's cards, large or small.
     Place {
         objectName: "blackCard"
-        cx: -340
-        cy: 262
+        cx: -170
+        cy: 120
         width: 42
         height: 58
         visible: false

@@ -23,8 +23,12 @@ FamilySeat {
     readonly property bool largeCards: holdsOwnHand && !isDealersPlace
     readonly property real cardWidth: largeCards ? 90 : 60
     readonly property real cardHeight: largeCards ? 126 : 84
-    // The own large cards keep 12 from the plate, and the bet beside them as far.
-    readonly property real cardsX: largeCards ? inward * 156 : feltX
+    // At a top corner the dealer's plate stands as near as the seat's own past the large cards, so there the bet keeps
+    // beside its plate and the cards lie past it; elsewhere the cards keep 12 from the plate, and the bet beside them
+    // as far.
+    readonly property bool betsFirst: largeCards && cy > 100
+    readonly property real ownBetX: 142
+    readonly property real cardsX: betsFirst ? inward * 280 : largeCards ? inward * 156 : feltX
     // Where the cards end, from the seat's middle. The own large cards end a little lower, so that the winner's ribbon
     // above the plate keeps off them; the hand's name below them still ends short of the next seat's result. The
     // dealer's end 8 above the board, and begin 8 below its plate.
@@ -61,7 +65,7 @@ FamilySeat {
     }
     // Beside the dealer's cards, which lie above the middle; below the others', and never over the seat's plate.
     Badge {
-        readonly property real underCards: seat.width / 2 + seat.feltX - width / 2
+        readonly property real underCards: seat.width / 2 + seat.cardsX - width / 2
 
         objectName: "handRankObject"
         x: seat.isDealersPlace ? seat.width / 2 + 68
@@ -74,8 +78,9 @@ FamilySeat {
     }
     CoinStack {
         objectName: "coinStack"
-        // The own large cards push the bet towards the felt, short of the community cards.
-        x: seat.width / 2 + (seat.isDealersPlace ? 150 : seat.inward * (seat.largeCards ? 282 : 250)) - width / 2
+        // The own large cards push the bet towards the felt, short of the community cards, but at a top corner.
+        x: seat.width / 2 + (seat.isDealersPlace ? 150
+            : seat.inward * (seat.betsFirst ? seat.ownBetX : seat.largeCards ? 282 : 250)) - width / 2
         y: seat.height / 2 + (seat.isDealersPlace ? 18 : 6) - height / 2
     }
     // Below the card shoe and left of the dealer's cards, so that no chip comes from or lands on either.

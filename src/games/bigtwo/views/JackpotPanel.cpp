@@ -17,7 +17,11 @@ JackpotPanel::JackpotPanel(Component& table) : Component(table, ".") {
         ShowJackpotPopUp(false);
         OnBuy.Raise();
     });
-    _handsButton.OnClick.Subscribe(*this, &JackpotPanel::ShowJackpotPrizeAndroid);
+    // The hands' dialog takes the purchase's place rather than dimming it behind: a tap on the pill brings it back.
+    _handsButton.OnClick.Subscribe(*this, [this] {
+        ShowJackpotPopUp(false);
+        ShowJackpotPrizeAndroid();
+    });
     _closeHandsButton.OnClick.Subscribe(*this, &JackpotPanel::ShowJackpotPrizeAndroid);
 }
 

@@ -13,15 +13,20 @@ FamilySeat {
     // The code lays the backs of a dealt hand on the felt, and takes them away before its cards are turned up.
     property bool showsBacks: false
     readonly property real feltX: inward * 250
-    readonly property real feltY: (cy > 0 ? 122 : -118) - cy
+    // A lower seat's cards lie low enough below the upper seat's that its result and the winner's ribbon beside it
+    // stand between the two rows of cards, clear of both.
+    readonly property real feltY: (cy > 0 ? 122 : -138) - cy
 
     // "Reserved" and its count share a line here, as wide as the plate.
     statusLines: 1
     statusWidth: width
+    // A result as wide as a large win in the dealer room, with its mark, keeps its size; the ribbon beside it still ends
+    // short of the middle of the seat's cards. A lower seat's lies a little lower than its status, halfway between the
+    // upper seat's cards and its own.
+    resultWidth: 210
+    resultY: cy > 0 ? statusY : statusY + 6
     // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
     scoreShift: 86
-    // A lower seat's result stands level with its own front hand: it reaches no further than a gap before that row.
-    resultRoom: cy > 0 ? Infinity : width / 2 + Math.abs(feltX) - places.width / 2 + frontInset - 1
     readonly property real frontInset: 44
 
     // As wide as its name, up to the room between the screen's edge and the seat's cards, and cut short beyond. Under

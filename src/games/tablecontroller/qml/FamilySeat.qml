@@ -25,9 +25,6 @@ Place {
     property real resultY: statusY
     // The widest the result and the winner's ribbon may grow: the slot's width.
     property real resultWidth: 164
-    // How far the result and the ribbon beside it may reach from the seat's outer edge before they would lie over the
-    // seat's cards; where the two do not fit, the ribbon keeps its trophy and drops its word.
-    property real resultRoom: Infinity
     // How far a slot beside the plate reaches into the plate's empty corner beside the picture.
     property real slotInset: 0
     // The lines of the status: "reserved" and its count stand on two, unless the game writes them on one.
@@ -128,8 +125,7 @@ Place {
             columns: seat.stacksResult ? 1 : 3
             layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
             horizontalItemAlignment: Grid.AlignHCenter
-            // A folded ribbon tucks its inner end under the amount, so that it still reaches into the plate's width.
-            spacing: winner.isFolded ? -24 : 4
+            spacing: 4
 
             Badge {
                 id: amount
@@ -145,31 +141,18 @@ Place {
             Banner {
                 id: winner
 
-                readonly property real fullWidth: Math.min(132, seat.resultWidth)
-                readonly property bool isFolded: !seat.stacksResult && amount.width + 4 + fullWidth > seat.resultRoom
-
                 objectName: "winnerSign"
-                z: -1
-                width: isFolded ? 70 : fullWidth
+                captionName: "winnerText"
+                width: Math.min(132, seat.resultWidth)
                 height: 36
                 visible: false
-                text: isFolded ? "" : qsTr("^winner")
+                text: qsTr("^winner")
                 // Stacked beside the plate, the ribbon lies level with the plate's name, where the amount above it
                 // reaches into the plate's empty corner: it keeps a gap from the plate, towards the felt.
                 transform: Translate {
                     x: !seat.stacksResult || !seat.slotBeside ? 0
                         : seat.inward > 0 ? Math.max(0, seat.width + 4 - resultRow.x - winner.x)
                         : Math.min(0, -4 - resultRow.x - winner.x - winner.width)
-                }
-
-                Picture {
-                    objectName: "winnerTrophy"
-                    anchors { centerIn: parent; horizontalCenterOffset: seat.inward * 12 }
-                    width: 24
-                    height: 24
-                    visible: winner.isFolded
-                    name: "icons/trophy"
-                    tint: Theme.textOnGold
                 }
             }
         }
