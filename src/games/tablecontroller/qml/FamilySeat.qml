@@ -153,7 +153,8 @@ Place {
                 width: isFolded ? 70 : fullWidth
                 height: 36
                 visible: false
-                text: isFolded ? "" : qsTr("^winner")
+                // Laid out only when shown: a hidden ribbon would be fitted again to every amount it follows.
+                text: isFolded || !visible ? "" : qsTr("^winner")
                 // Stacked beside the plate, the ribbon lies level with the plate's name, where the amount above it
                 // reaches into the plate's empty corner: it keeps a gap from the plate, towards the felt.
                 transform: Translate {
