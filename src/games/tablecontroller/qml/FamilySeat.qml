@@ -150,17 +150,29 @@ Place {
 
                 objectName: "winnerSign"
                 z: -1
-                width: isFolded ? 70 : fullWidth
+                width: fullWidth
                 height: 36
                 visible: false
-                // Laid out only when shown: a hidden ribbon would be fitted again to every amount it follows.
-                text: isFolded || !visible ? "" : qsTr("^winner")
+                text: qsTr("^winner")
                 // Stacked beside the plate, the ribbon lies level with the plate's name, where the amount above it
                 // reaches into the plate's empty corner: it keeps a gap from the plate, towards the felt.
                 transform: Translate {
                     x: !seat.stacksResult || !seat.slotBeside ? 0
                         : seat.inward > 0 ? Math.max(0, seat.width + 4 - resultRow.x - winner.x)
                         : Math.min(0, -4 - resultRow.x - winner.x - winner.width)
+                }
+
+                // Folded or not only while it is shown: a hidden ribbon follows the amount before it, and its word
+                // would be fitted to its box again at each fold, at sizes that it may never be drawn at.
+                Binding on width {
+                    when: winner.visible
+                    value: winner.isFolded ? 70 : winner.fullWidth
+                    restoreMode: Binding.RestoreNone
+                }
+                Binding on text {
+                    when: winner.visible
+                    value: winner.isFolded ? "" : qsTr("^winner")
+                    restoreMode: Binding.RestoreNone
                 }
 
                 Picture {
