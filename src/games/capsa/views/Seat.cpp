@@ -91,6 +91,10 @@ void Seat::Restart() {
     for (const Node& badge : _handRanks)
         badge.Hide();
     ClearSideBets();
+    // A mark that goes changes the result's picture, and so its width: the last amount, hidden, would be fitted to it
+    // again. The next result writes its own amount before it is shown.
+    if (_winMark.IsShown() || _loseMark.IsShown())
+        _result.Set("text", QString());
     _winMark.Hide();
     _loseMark.Hide();
 }

@@ -51,6 +51,8 @@ private:
     TableController::ArrangementView _arrangement;
     /// The front hand's comes first.
     Numbered<Node> _handRanks{*this, "handRank"};
+    /// The result's pill, whose picture the marks choose.
+    Node _result{*this, "winLoseAmount"};
     Node _winMark{*this, "winMark"};
     Node _loseMark{*this, "loseMark"};
     /// The shoot is heard even when the table's sounds are muted.
