@@ -36,21 +36,17 @@ DominoFrame {
     logoWidth: 180
 
     // The eight places: four rows of two, one seat at either end of each row, facing the other across the felt. Every
-    // seat's row is the same, mirrored on the right: its plate on the cloth by the rail, then its tiles or cards with
-    // its hand's name under them, then one column for its bet and, once the bet is paid, its status (or the winner's
-    // ribbon) with its won or lost amount under it. No row touches another, and the bet window's count stands in the
-    // middle. The seats turn round the places, from the second row's left clockwise, so that the player's own seat
-    // stands at the bottom left (place 6). Its tiles or cards lie in the own hand instead, so its column stands next
-    // to its plate, where the others' tiles are, and the own hand follows the column: `turn` is how many places the
-    // seats have moved on.
+    // seat's row is the same, mirrored on the right: its plate on the cloth by the rail, then one column for its bet
+    // and, once the bet is paid, its status (or the winner's ribbon) with its won or lost amount under it, then its
+    // tiles or cards from the top of the row, with its hand's name under them, growing back under the column where it
+    // is wider. No row touches another, and the bet window's count stands in the middle. The seats turn round the
+    // places, from the second row's left clockwise, so that the player's own seat stands at the bottom left (place 6),
+    // its own hand where the others' tiles lie, after its column: `turn` is how many places the seats have moved on.
     // Code writes `ownSeat`, the player's seat, or -1 without one; a viewer is shown seat 0's hand at the bottom, so
     // the table turns for a viewer as it does for seat 0.
     property int ownSeat: -1
     readonly property int ownPlace: 6
     readonly property int turn: (ownPlace - Math.max(ownSeat, 0) + 8) % 8
-    // The rows on the left run right from their plates, those on the right left: the plate, the tiles or cards from
-    // the top of the row, and the column of the bet and the result; the hand's name stands under the cards and the
-    // column.
     // Where each place is: its side (-1 left, 1 right, the row running towards the middle) and its row, top first.
     readonly property var placeSides: [-1, -1, 1, 1, 1, 1, -1, -1]
     readonly property var placeRows: [1, 0, 0, 1, 2, 3, 3, 2]
@@ -69,7 +65,7 @@ DominoFrame {
     readonly property real rowTiles: 74 + 8 + columnWidth + 10 + rowHalf
     readonly property real rowTilesY: cardsTop + slotHeight / 2 - seatHeight / 2
     readonly property real rankWidth: columnWidth + 2 * rowHalf
-    // The own hand follows the own seat's column, 12 after it, where the others' tiles or cards lie.
+    // The own hand follows the own seat's column, 12 after it.
     readonly property real ownX: -plateX
     readonly property real ownHandLeft: ownX + rowColumn + columnWidth / 2 + 12
     // Whether the own hand's name stands over the middle of the table, between the cards of the rows above on
