@@ -17,19 +17,26 @@ def room(colour):
                                               cy=0.42, r=0.75)))
 
 
-def _stadium(inset, fill, drop=0, **style):
+def _table(corner, inset, fill, drop=0, **style):
+    """The table's outline drawn `inset` within its edge: a rounded rectangle whose outer corners have the radius
+    `corner`, each outline within it round the same centres as far as it can."""
     height = 480 - 2 * inset
-    return rect(-550 + inset, -244 + inset + drop, 1100 - 2 * inset, height, height / 2, fill, **style)
+    return rect(-550 + inset, -244 + inset + drop, 1100 - 2 * inset, height, max(corner - inset, 16), fill, **style)
 
 
-def felt(colour):
-    shadow = "".join(_stadium(-spread, BLACK, 4, fill_opacity=0.13) for spread in (10, 7, 4, 1))
-    rail = (_stadium(0, linear("#4a3a33", "#2a1f1c", "#1b1413"), **edge("#0b0807", 2))
-            + "".join(_stadium(13, "none", **edge("#ffe9cf", width, 0.035)) for width in (18, 11, 5))
-            + _stadium(29, linear(GOLD_DARK, GOLD_LIGHT, GOLD_DARK, GOLD, GOLD_DARK, x2=1, y2=0.3)))
-    cloth = _stadium(33, radial(lighter(colour, 0.08), darker(colour, 0.14), darker(colour, 0.52), cy=0.47, r=0.62))
-    rail_shadow = "".join(_stadium(33 + width / 2, "none", **edge(BLACK, width, 0.09)) for width in (4, 9, 15, 22))
-    return shadow + rail + cloth + rail_shadow + _stadium(92, "none", **edge(GOLD_LIGHT, 1.5, 0.16))
+def felt(colour, corner=240):
+    """The cloth inside a padded rail; a stadium by default, a rounded rectangle with a smaller `corner`."""
+    def outline(inset, fill, drop=0, **style):
+        return _table(corner, inset, fill, drop, **style)
+
+    shadow = "".join(outline(-spread, BLACK, 4, fill_opacity=0.13) for spread in (10, 7, 4, 1))
+    rail = (outline(0, linear("#4a3a33", "#2a1f1c", "#1b1413"), **edge("#0b0807", 2))
+            + "".join(outline(13, "none", **edge("#ffe9cf", width, 0.035)) for width in (18, 11, 5))
+            + outline(29, linear(GOLD_DARK, GOLD_LIGHT, GOLD_DARK, GOLD, GOLD_DARK, x2=1, y2=0.3)))
+    cloth = outline(33, radial(lighter(colour, 0.08), darker(colour, 0.14), darker(colour, 0.52), cy=0.47, r=0.62),
+                    id="cloth")
+    rail_shadow = "".join(outline(33 + width / 2, "none", **edge(BLACK, width, 0.09)) for width in (4, 9, 15, 22))
+    return shadow + rail + cloth + rail_shadow + outline(92, "none", **edge(GOLD_LIGHT, 1.5, 0.16))
 
 
 def mark(metal=GILT):
@@ -74,6 +81,7 @@ def make():
         save(f"rooms/{name}", 1280, 720, room(colour), centred=False)
     for name, colour in CLOTHS.items():
         save(f"felts/{name}", 1120, 500, felt(colour))
+        save(f"felts/square/{name}", 1120, 500, felt(colour, corner=76))
 
     save("logos/mark", 110, 110, mark())
     save("logos/wordmark", 320, 64, word("NIMBRA", 48, GILT_INK, 14, 56))

@@ -2,7 +2,9 @@
 #include "engine/scene/Stage.h"
 #include "lobby/Games.h"
 #include "player/AutoPlayer.h"
+#include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
+#include "support/SeatPlaces.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -11,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSvgRenderer>
 
 #include <map>
 #include <set>
@@ -155,6 +158,52 @@ TEST_P(Layout, LeavesWhatThePlayerNeedsUncovered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Layout, testing::ValuesIn(EveryGame()), NameOfGame);
+
+/// The felt's cloth inside its rail, where the felt's picture draws it on the screen: opaque there, clear elsewhere.
+QImage ClothOf(const QQuickItem& felt) {
+    QSvgRenderer art(":/art/" + felt.property("name").toString() + ".svg");
+    const QRectF view = art.viewBoxF();
+    const QRectF cloth = art.boundsOnElement("cloth");
+    const QRectF box = CanvasRect(felt);
+    const double across = box.width() / view.width();
+    const double down = box.height() / view.height();
+    QImage image(felt.window()->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    art.render(&painter, "cloth",
+               QRectF(box.x() + (cloth.x() - view.x()) * across, box.y() + (cloth.y() - view.y()) * down,
+                      cloth.width() * across, cloth.height() * down));
+    return image;
+}
+
+struct BankerRows : testing::TestWithParam<GameType> {};
+
+/// Every place's plate, taken or not, lies whole on the cloth, clear of the rail, at each shape of screen.
+TEST_P(BankerRows, StandEveryPlateOnTheCloth) {
+    AppDriver app;
+    app.Sit(GetParam());
+    for (const QSize screen : Screens) {
+        app.Resize(screen);
+        const QImage cloth = ClothOf(*app.Find("tableFelt").Item());
+        QStringList off;
+        for (int index = 0; index < 8; ++index) {
+            const QString seat = QStringLiteral("seat%1").arg(index);
+            const QRectF plate = PlateOf(*app.Find(seat).Item()).adjusted(1, 1, -1, -1);
+            for (const QPointF corner : {plate.topLeft(), plate.topRight(), plate.bottomLeft(), plate.bottomRight()}) {
+                if (!cloth.rect().contains(corner.toPoint()) || qAlpha(cloth.pixel(corner.toPoint())) < 128) {
+                    off.append(QStringLiteral("%1 at (%2, %3)").arg(seat).arg(corner.x()).arg(corner.y()));
+                    break;
+                }
+            }
+        }
+        EXPECT_TRUE(off.isEmpty()) << NameOf(screen).toStdString() << ": " << off.join(", ").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BankerRows,
+                         testing::Values(GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu,
+                                         GameType::ThreeCardPokerPlayer, GameType::ThreeCardPokerDealer),
+                         NameOfGame);
 
 /// A small scene of plain items, on the canvas of an app that has no scene loaded.
 class Fixture {

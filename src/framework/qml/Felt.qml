@@ -5,9 +5,11 @@ import Nimbra.Engine
 Picture {
     // A picture of the group "felts": "green", "blue", "red", "purple", "teal" or "slate".
     property string cloth: "green"
+    // The group the cloth is drawn from: "felts", or "felts/square" for a table with rounded corners.
+    property string group: "felts"
 
     width: 1120
     height: 500
-    name: "felts/" + cloth
+    name: group + "/" + cloth
     stretch: true
 }

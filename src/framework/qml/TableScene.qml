@@ -9,6 +9,7 @@ Item {
 
     property alias room: backdrop.room
     property alias cloth: felt.cloth
+    property alias feltGroup: felt.group
     property alias feltWidth: felt.width
     property alias feltHeight: felt.height
     // The felt's centre, upwards from the centre of the canvas.

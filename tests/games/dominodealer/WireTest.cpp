@@ -845,7 +845,8 @@ TEST_F(BankerWire, WithoutASeatTheSeatAskedForLastGoesOut) {
 }
 
 /// The player's own hand lies at the bottom, and so do its total and its name, just over it: neither is left by the
-/// seat's empty place.
+/// seat's empty place. A domino total stands over the hand's middle; a Three Card Poker name, wider, over the table's
+/// middle, still over the hand, and clear of the cards of the row above it.
 TEST_F(BankerWire, TheOwnHandsTotalAndNameStandJustOverIt) {
     const struct {
         GameType game;
@@ -876,7 +877,18 @@ TEST_F(BankerWire, TheOwnHandsTotalAndNameStandJustOverIt) {
         const QRectF text = OnScreen(Find(label));
         EXPECT_LE(text.bottom(), hand.top());
         EXPECT_GE(text.bottom(), hand.top() - 12);
-        EXPECT_NEAR(text.center().x(), hand.center().x(), 1);
+        if (game == GameType::DominoDealer) {
+            EXPECT_NEAR(text.center().x(), hand.center().x(), 1);
+        } else {
+            EXPECT_NEAR(text.center().x(), OnScreen(Find("topBar")).center().x(), 1);
+            EXPECT_GT(text.center().x(), hand.left());
+            EXPECT_LT(text.center().x(), hand.right());
+            for (int seat = 0; seat < 8; ++seat) {
+                if (seat != 3) {
+                    EXPECT_FALSE(text.intersects(OnScreen(Find(QString("seat%1/cardHolder").arg(seat))))) << seat;
+                }
+            }
+        }
     }
 }
 

@@ -24,25 +24,29 @@ DominoFrame {
 
     room: "forest"
     cloth: "teal"
+    // A felt with rounded corners rather than round ends, wide and tall enough for four rows to stand on its cloth at
+    // both ends, with its rail in sight all round.
+    feltGroup: "felts/square"
+    feltWidth: 1270
+    feltHeight: 624
+    feltY: -10
     // The mark reads in the middle of the felt, under the bet window's count, clear of the seats and of the name of
     // the player's own hand.
     logoY: -20
     logoWidth: 180
 
     // The eight places: four rows of two, one seat at either end of each row, facing the other across the felt. Every
-    // seat's row is the same, mirrored on the right: its plate at the edge, then its tiles or cards with its hand's
-    // name under them, then one column for its bet and, once the bet is paid, its status (or the winner's ribbon)
-    // with its won or lost amount under it. No row touches another, and the bet window's count stands in the middle.
-    // The seats turn round the places, from the second row's left clockwise, so that the player's own seat stands
-    // at the bottom left (place 6), its own hand after its column: `turn` is how many places the seats have moved on.
+    // seat's row is the same, mirrored on the right: its plate on the cloth by the rail, then one column for its bet
+    // and, once the bet is paid, its status (or the winner's ribbon) with its won or lost amount under it, then its
+    // tiles or cards from the top of the row, with its hand's name under them, growing back under the column where it
+    // is wider. No row touches another, and the bet window's count stands in the middle. The seats turn round the
+    // places, from the second row's left clockwise, so that the player's own seat stands at the bottom left (place 6),
+    // its own hand where the others' tiles lie, after its column: `turn` is how many places the seats have moved on.
     // Code writes `ownSeat`, the player's seat, or -1 without one; a viewer is shown seat 0's hand at the bottom, so
     // the table turns for a viewer as it does for seat 0.
     property int ownSeat: -1
     readonly property int ownPlace: 6
     readonly property int turn: (ownPlace - Math.max(ownSeat, 0) + 8) % 8
-    // The rows on the left run right from their plates, those on the right left: the plate, the tiles or cards from
-    // the top of the row, and the column of the bet and the result; the hand's name stands under the cards and the
-    // column.
     // Where each place is: its side (-1 left, 1 right, the row running towards the middle) and its row, top first.
     readonly property var placeSides: [-1, -1, 1, 1, 1, 1, -1, -1]
     readonly property var placeRows: [1, 0, 0, 1, 2, 3, 3, 2]
@@ -50,19 +54,23 @@ DominoFrame {
     // bar and the bottom band, 18 apart.
     readonly property real pictureSize: 64
     readonly property real seatHeight: pictureSize + 54
-    readonly property var rowY: [211, 75, -61, -197]
-    // From a plate's middle to the canvas's middle: the plate 24 from the edge, on the felt's rail.
-    readonly property real plateX: 640 - 24 - 74
-    // The parts of a row, from the plate's middle: the tiles or cards 8 from the plate, the column 10 after them.
+    readonly property var rowY: [217, 81, -55, -191]
+    // From a plate's middle to the canvas's middle: the plate 76 from the edge, on the cloth clear of the rail and of
+    // its rounded corners.
+    readonly property real plateX: 640 - 76 - 74
+    // The parts of a row, from the plate's middle: the column 8 from the plate, the tiles or cards 10 after it.
     readonly property real rowHalf: (slots * (slotWidth + slotGap) - slotGap) / 2
-    readonly property real rowTiles: 74 + 8 + rowHalf
     readonly property real columnWidth: 150
-    readonly property real rowColumn: 74 + 8 + 2 * rowHalf + 10 + columnWidth / 2
+    readonly property real rowColumn: 74 + 8 + columnWidth / 2
+    readonly property real rowTiles: 74 + 8 + columnWidth + 10 + rowHalf
     readonly property real rowTilesY: cardsTop + slotHeight / 2 - seatHeight / 2
     readonly property real rankWidth: columnWidth + 2 * rowHalf
     // The own hand follows the own seat's column, 12 after it.
     readonly property real ownX: -plateX
     readonly property real ownHandLeft: ownX + rowColumn + columnWidth / 2 + 12
+    // Whether the own hand's name stands over the middle of the table, between the cards of the rows above on
+    // either side, rather than over the middle of the own hand: where names run wider than the hand's room there.
+    property bool ownNameInMiddle: false
 
     // Where chips paid to a seat land, one under each seat's plate and below every seat, so that chips on their way
     // lie under every seat's result; and the middle of the table, where the losers' chips of a shared win gather.
@@ -111,25 +119,37 @@ DominoFrame {
                 winAmountX: -seat.side * table.rowColumn
                 winAmountY: 44
                 rankWidth: table.rankWidth
+                rankTowardsPlate: true
             }
             tileSlots: table.slots
             tileWidth: table.slotWidth
             tileHeight: table.slotHeight
             tileGap: table.slotGap
             pictureSize: table.pictureSize
-            handPlace: ownHand
+            handPlace: ownHandTop
         }
     }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 60; width: 1; height: 1 }
 
+    // Where the own hand's total and name stand: over the own hand, or over the middle of the table 12 from the
+    // cards of the rows above.
+    Place {
+        id: ownHandTop
+
+        cx: table.ownNameInMiddle ? 0 : ownHand.cx
+        cy: ownHand.cy + (ownHand.height - height) / 2
+        width: table.ownNameInMiddle ? 2 * (table.plateX - table.rowTiles - table.rowHalf - 12) : ownHand.width
+        height: 1
+    }
+
     // The player's own tiles or cards, under two blocks until the player peeks.
     Place {
         id: ownHand
 
-        // After the own seat's column, at the bottom of its row, the covers' grip clear of the bottom band.
+        // After the own seat's column, as low as the own plate, the covers' grip clear of the bottom band.
         cx: table.ownHandLeft + width / 2
-        cy: table.rowY[3] - table.seatHeight / 2 + 26 + height / 2
+        cy: table.rowY[3] - table.seatHeight / 2 + 2 + height / 2
         width: table.handWidth
         height: table.ownHeight
 

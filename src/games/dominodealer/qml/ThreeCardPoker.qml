@@ -14,6 +14,8 @@ DominoDealer {
     ownWidth: 90
     ownHeight: 126
     ownBack: "cards/card_back"
+    // A hand's name runs wider than the cards: over the own hand, it would meet the name of the row's above.
+    ownNameInMiddle: true
     room: "midnight"
     cloth: "blue"
 }

@@ -167,14 +167,16 @@ TableScene {
 
                 component Design: ActionButton {
                     property string cloth
+                    // The table's own shape of felt, in that cloth.
+                    property string group
                     width: 110
                     height: 72
                     kind: ActionButton.Quiet
-                    Picture { anchors.fill: parent; anchors.margins: 8; name: "felts/" + parent.cloth; stretch: true }
+                    Picture { anchors.fill: parent; anchors.margins: 8; name: parent.group + "/" + parent.cloth; stretch: true }
                 }
-                Design { objectName: "design0"; cloth: "red" }
-                Design { objectName: "design1"; cloth: "teal" }
-                Design { objectName: "design2"; cloth: "blue" }
+                Design { objectName: "design0"; cloth: "red"; group: frame.feltGroup }
+                Design { objectName: "design1"; cloth: "teal"; group: frame.feltGroup }
+                Design { objectName: "design2"; cloth: "blue"; group: frame.feltGroup }
             }
             // The seats' turn rings, thin to bold.
             Row {

@@ -159,10 +159,13 @@ Place {
         objectName: "handRank"
         readonly property real room: Math.max(seat.handAtBottom && seat.handPlace ? seat.handPlace.width : hiddenRow.width + 20, seat.place ? seat.place.rankWidth : 150)
 
-        // Along the row from the near edge of the cards, where they lie beside the plate, or centred under them.
+        // Where the cards lie beside the plate, along the row from their near edge, or from their far edge back
+        // towards the plate where the place says so: rightwards (1) or leftwards (-1); else centred under them (0).
+        readonly property bool towardsPlate: seat.place !== null && seat.place.rankTowardsPlate
+        readonly property int along: Math.abs(seat.tilesX) <= seat.width / 2 ? 0 : (seat.tilesX > 0) !== towardsPlate ? 1 : -1
         x: seat.handAtBottom ? seat.handTop.x - width / 2
-            : seat.tilesX > seat.width / 2 ? hiddenRow.x
-            : seat.tilesX < -seat.width / 2 ? hiddenRow.x + hiddenRow.width - width
+            : along > 0 ? hiddenRow.x
+            : along < 0 ? hiddenRow.x + hiddenRow.width - width
             : hiddenRow.x + hiddenRow.width / 2 - width / 2
         y: seat.handAtBottom ? seat.handTop.y - height : seat.tilesAbove ? hiddenRow.y - height - 2 : hiddenRow.y + hiddenRow.height + 2
         z: 4

@@ -22,4 +22,7 @@ QtObject {
     property real winAmountX: 0
     // How wide the badge of the seat's hand's name may grow along its row before its words shrink to fit.
     property real rankWidth: 150
+    // Whether that badge, where the tiles lie beside the plate, grows from their far edge back towards the plate
+    // rather than from their near edge away from it.
+    property bool rankTowardsPlate: false
 }
