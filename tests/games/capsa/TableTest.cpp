@@ -345,6 +345,18 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
             EXPECT_GE(OnCanvas(Find(path)).top(), below) << path.toStdString();
         }
     }
+    // Each name keeps room enough to tell whose challenge it is: a pill alone on its row keeps the seat's width, two
+    // that share the row under a bet give up their own swords for the name. Seat 3 has the bet of 50,000, seat 0 none.
+    struct Room {
+        int seat;
+        int pill;
+        double text;
+    };
+    for (const auto [seat, pill, text] :
+         {Room{0, 0, 140}, Room{0, 1, 140}, Room{0, 2, 140}, Room{3, 0, 140}, Room{3, 1, 66}, Room{3, 2, 66}}) {
+        const QString path = QString("seat%1/sideBetText%2").arg(seat).arg(pill);
+        EXPECT_GE(OnCanvas(Find(path)).width(), text) << path.toStdString();
+    }
 }
 
 TEST_F(CapsaTable, HandsAreRevealedFromTheBackAndANewRoundStopsThat) {

@@ -30,17 +30,22 @@ FamilySeat {
     readonly property real frontInset: 44
 
     // As wide as its name, up to the room between the screen's edge and the seat's cards, and cut short beyond. Under
-    // the bet there is room for two rows before the seat below: then two of three share a row.
+    // the bet there is room for two rows before the seat below: then the first keeps its row and the other two share
+    // the second, and the crossed swords beside the picture mark all three, so that the pills keep their room for the
+    // names.
     readonly property int sideBetCount: (firstSideBet.visible ? 1 : 0) + (secondSideBet.visible ? 1 : 0)
         + (thirdSideBet.visible ? 1 : 0)
+    readonly property bool sideBetsCrowded: sideBetCount > 2 && bet.visible
 
     component SideBet: Badge {
+        property bool sharesARow: seat.sideBetsCrowded
+
         visible: text !== ""
-        maximumWidth: seat.sideBetCount > 2 && bet.visible ? (sideBets.width - sideBets.spacing) / 2 : sideBets.width
+        maximumWidth: sharesARow ? (sideBets.width - sideBets.spacing) / 2 : sideBets.width
         elides: true
         // A label, not a button: the challenges are the buttons.
         kind: Badge.Neutral
-        picture: "icons/swords"
+        picture: seat.sideBetsCrowded ? "" : "icons/swords"
     }
     // The dealer room's win and lose marks are the result's own picture, before its amount, so that a seat's result
     // stays one pill (with the winner's ribbon for a win) in its place, and its colour stays the amount's.
@@ -73,7 +78,7 @@ FamilySeat {
             layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
             spacing: 3
 
-            SideBet { id: firstSideBet; objectName: "sideBetPill0"; captionName: "sideBetText0" }
+            SideBet { id: firstSideBet; objectName: "sideBetPill0"; captionName: "sideBetText0"; sharesARow: false }
             SideBet { id: secondSideBet; objectName: "sideBetPill1"; captionName: "sideBetText1" }
             SideBet { id: thirdSideBet; objectName: "sideBetPill2"; captionName: "sideBetText2" }
         }
