@@ -975,6 +975,37 @@ TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
         EXPECT_FALSE(quick.intersects(OnScreen(Find(QString("seat%1/profile").arg(seat))))) << seat;
 }
 
+/// The pre-turn choices are the seated player's: a viewer has the play-now button at the bottom right alone, with
+/// nothing covering it or any other button, at every size. The choices come with a seat and go with it.
+TEST_F(QiuQiuWire, AViewerHasThePlayNowButtonAndNoPreTurnChoices) {
+    constexpr const char* Choices[] = {"preTurn", "preTurn/Fold", "preTurn/Check_Fold", "preTurn/Check",
+                                       "preTurn/Call"};
+    const auto shownChoices = [&] {
+        std::string shown;
+        for (const char* choice : Choices)
+            shown += IsShown(choice) ? std::string(choice) + ' ' : "";
+        return shown;
+    };
+    Join();
+    Push(1, SeatBytes(0, 123'000, "Bob"));
+    Push(1, SeatBytes(5, 123'000, "Eve"));
+    Step();
+    ASSERT_TRUE(CanTap("Button_PlayNowDropdown"));
+    EXPECT_EQ(shownChoices(), "") << "as a viewer";
+    EXPECT_EQ(LayoutFaults(*this, false), "") << "as a viewer";
+    Resize({1280, 720});
+
+    SitWith(Dec(50'000));
+    EXPECT_EQ(shownChoices(), "preTurn preTurn/Fold preTurn/Check_Fold preTurn/Check preTurn/Call ") << "seated";
+    EXPECT_EQ(LayoutFaults(*this, false), "") << "seated";
+    Resize({1280, 720});
+
+    // The player leaves the seat.
+    Push(4);
+    Step();
+    EXPECT_EQ(shownChoices(), "") << "after leaving the seat";
+}
+
 /// The bonus button's gift keeps its room before its word in every language, also once the raise picker, beside
 /// which the button shows its gift alone, has been opened and closed again.
 TEST_F(QiuQiuWire, TheBonusGiftKeepsItsRoomBeforeItsWord) {

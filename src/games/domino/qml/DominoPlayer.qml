@@ -128,19 +128,25 @@ DominoFrame {
     // stand above chat, clear of the player's own tiles and of the lower seats.
 
     // Before the player's turn: one choice that acts when the turn comes. Each is as wide as its caption on one line.
-    AheadRow {
-        id: preTurn
-
-        objectName: "preTurn"
-        anchors { right: parent.right; bottom: table.screenArea.bottom; rightMargin: 12; bottomMargin: 8 }
+    // They are the seated player's alone: a viewer has the play-now button in their place.
+    Item {
+        anchors.fill: table.screenArea
         z: 40
-        room: table.width - bonus.buttonRight - Theme.spacingSmall - 12
+        visible: table.ownSeat >= 0
 
-        // In the order of every table's pre-turn choices: from giving up to going on.
-        AheadToggle { objectName: "Fold"; fit: preTurn.fit; text: qsTr("^fold") }
-        AheadToggle { objectName: "Check_Fold"; fit: preTurn.fit; text: qsTr("^check_fold") }
-        AheadToggle { objectName: "Check"; fit: preTurn.fit; text: qsTr("^check") }
-        AheadToggle { objectName: "Call"; fit: preTurn.fit; text: qsTr("^call_any") }
+        AheadRow {
+            id: preTurn
+
+            objectName: "preTurn"
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: 12; bottomMargin: 8 }
+            room: table.width - bonus.buttonRight - Theme.spacingSmall - 12
+
+            // In the order of every table's pre-turn choices: from giving up to going on.
+            AheadToggle { objectName: "Fold"; fit: preTurn.fit; text: qsTr("^fold") }
+            AheadToggle { objectName: "Check_Fold"; fit: preTurn.fit; text: qsTr("^check_fold") }
+            AheadToggle { objectName: "Check"; fit: preTurn.fit; text: qsTr("^check") }
+            AheadToggle { objectName: "Call"; fit: preTurn.fit; text: qsTr("^call_any") }
+        }
     }
 
     // The player's turn.
