@@ -430,6 +430,44 @@ TEST_F(QiuQiuWire, TheOwnPlateStandsBesideTheOwnTiles) {
     }
 }
 
+/// Every seat sits at the table: at each size, the greater part of its plate and of its picture lies on the felt, cloth
+/// or rail, also at the felt's curved ends. The felt is drawn as cloth in a rail whose ends are half circles, stretched
+/// to its box.
+TEST_F(QiuQiuWire, EverySeatSitsOnTheFelt) {
+    // The share of a box that lies on the felt, over a grid of points.
+    const auto shareOnTheFelt = [](const QRectF& felt, const QRectF& box) {
+        const double halfWidth = felt.width() / 2;
+        // The felt is drawn 1120 x 500, its ends' half circles 250 across.
+        const double ends = halfWidth * (560.0 - 250.0) / 560.0;
+        int on = 0;
+        constexpr int Steps = 20;
+        for (int i = 0; i < Steps; ++i) {
+            for (int j = 0; j < Steps; ++j) {
+                const QPointF point(box.left() + box.width() * (i + 0.5) / Steps,
+                                    box.top() + box.height() * (j + 0.5) / Steps);
+                const double dy = std::abs(point.y() - felt.center().y()) / (felt.height() / 2);
+                const double dx = std::abs(point.x() - felt.center().x());
+                on += dy <= 1 && dx <= ends + (halfWidth - ends) * std::sqrt(1 - dy * dy) ? 1 : 0;
+            }
+        }
+        return static_cast<double>(on) / (Steps * Steps);
+    };
+    FillTheTable();
+    Step();
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        Resize(screen);
+        const QRectF felt = OnScreen(Find("tableFelt"));
+        for (int seat = 0; seat < 6; ++seat) {
+            for (const char* part : {"profile", "profile/avatar"}) {
+                const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                EXPECT_GT(shareOnTheFelt(felt, OnScreen(Find(path))), 0.5) << path.toStdString();
+            }
+        }
+    }
+    Resize({1280, 720});
+}
+
 /// Every seat keeps its things in the same places round its plate, mirrored on the other half of the felt: its tiles,
 /// its mark, its bet, and at the win its ribbon and its won amount. The table's mark lies clear of every seat.
 TEST_F(QiuQiuWire, EverySeatsThingsStandInTheSamePlacesRoundItsPlate) {
@@ -973,6 +1011,37 @@ TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
     EXPECT_FALSE(quick.intersects(OnScreen(Find("inRound"))));
     for (int seat = 0; seat < 6; ++seat)
         EXPECT_FALSE(quick.intersects(OnScreen(Find(QString("seat%1/profile").arg(seat))))) << seat;
+}
+
+/// The pre-turn choices are the seated player's: a viewer has the play-now button at the bottom right alone, with
+/// nothing covering it or any other button, at every size. The choices come with a seat and go with it.
+TEST_F(QiuQiuWire, AViewerHasThePlayNowButtonAndNoPreTurnChoices) {
+    constexpr const char* Choices[] = {"preTurn", "preTurn/Fold", "preTurn/Check_Fold", "preTurn/Check",
+                                       "preTurn/Call"};
+    const auto shownChoices = [&] {
+        std::string shown;
+        for (const char* choice : Choices)
+            shown += IsShown(choice) ? std::string(choice) + ' ' : "";
+        return shown;
+    };
+    Join();
+    Push(1, SeatBytes(0, 123'000, "Bob"));
+    Push(1, SeatBytes(5, 123'000, "Eve"));
+    Step();
+    ASSERT_TRUE(CanTap("Button_PlayNowDropdown"));
+    EXPECT_EQ(shownChoices(), "") << "as a viewer";
+    EXPECT_EQ(LayoutFaults(*this, false), "") << "as a viewer";
+    Resize({1280, 720});
+
+    SitWith(Dec(50'000));
+    EXPECT_EQ(shownChoices(), "preTurn preTurn/Fold preTurn/Check_Fold preTurn/Check preTurn/Call ") << "seated";
+    EXPECT_EQ(LayoutFaults(*this, false), "") << "seated";
+    Resize({1280, 720});
+
+    // The player leaves the seat.
+    Push(4);
+    Step();
+    EXPECT_EQ(shownChoices(), "") << "after leaving the seat";
 }
 
 /// The bonus button's gift keeps its room before its word in every language, also once the raise picker, beside

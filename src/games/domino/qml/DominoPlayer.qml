@@ -19,9 +19,9 @@ DominoFrame {
     // Every seat keeps its things in the same places round its plate, mirrored on the right half of the felt: its
     // marks, its status and its winner's ribbon beside its picture, towards its tiles; its tiles beside its plate,
     // their pair totals over them and a special hand's name under them; its bet under its tiles; its won amount
-    // under its plate. Four seats stand in a row under the top bar and two in the lower corners, beside the own
-    // tiles, so that the pots and the table's mark have the middle of the felt, and every seat's things keep 24 from
-    // every other seat's.
+    // under its plate. Four seats stand in a row under the top bar, the outer two a little lower and inwards so that
+    // they sit on the rail where the felt curves away, and two in the lower corners, beside the own tiles, so that the
+    // pots and the table's mark have the middle of the felt, and every seat's things keep 24 from every other seat's.
     // The six places round the felt, from the lower left clockwise. The seats turn round them so that the player's
     // own seat stands at the lower left (place 0), its tiles just left of the own hand: `turn` is how many places the
     // seats have moved on. Code writes `ownSeat`, the player's seat, or -1 without one.
@@ -29,12 +29,12 @@ DominoFrame {
     readonly property int ownPlace: 0
     readonly property int turn: ownSeat < 0 ? 0 : (ownPlace - ownSeat + 6) % 6
     // How wide a seat's tiles are; each place lays its things out for them.
-    readonly property real seatTileWidth: 31
+    readonly property real seatTileWidth: 28
     component QiuQiuPlace: SeatPlace {
         // The side of the plate on which its things stand: 1 right, -1 left.
         property int side: 1
         // The seats' `seatTileWidth`: a row of four, 3 apart, 10 from the plate's edge, as high as two tiles are wide.
-        readonly property real tileWidth: 31
+        readonly property real tileWidth: 28
         readonly property real beside: 74 + 10 + (4 * tileWidth + 3 * 3) / 2
 
         resultSide: side
@@ -43,15 +43,15 @@ DominoFrame {
         tilesY: tileWidth
         chipsX: side * beside
         chipsY: 145
-        winAmountY: 141
+        winAmountY: 147
     }
     readonly property list<SeatPlace> places: [
-        QiuQiuPlace { cx: -428; cy: -85 },
-        QiuQiuPlace { cx: -558; cy: 206 },
-        QiuQiuPlace { cx: -234; cy: 206 },
-        QiuQiuPlace { side: -1; cx: 234; cy: 206 },
-        QiuQiuPlace { side: -1; cx: 558; cy: 206 },
-        QiuQiuPlace { side: -1; cx: 428; cy: -85 }
+        QiuQiuPlace { cx: -428; cy: -95 },
+        QiuQiuPlace { cx: -529; cy: 188 },
+        QiuQiuPlace { cx: -220; cy: 206 },
+        QiuQiuPlace { side: -1; cx: 220; cy: 206 },
+        QiuQiuPlace { side: -1; cx: 529; cy: 188 },
+        QiuQiuPlace { side: -1; cx: 428; cy: -95 }
     ]
 
     DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 6]; tileWidth: table.seatTileWidth }
@@ -128,19 +128,25 @@ DominoFrame {
     // stand above chat, clear of the player's own tiles and of the lower seats.
 
     // Before the player's turn: one choice that acts when the turn comes. Each is as wide as its caption on one line.
-    AheadRow {
-        id: preTurn
-
-        objectName: "preTurn"
-        anchors { right: parent.right; bottom: table.screenArea.bottom; rightMargin: 12; bottomMargin: 8 }
+    // They are the seated player's alone: a viewer has the play-now button in their place.
+    Item {
+        anchors.fill: table.screenArea
         z: 40
-        room: table.width - bonus.buttonRight - Theme.spacingSmall - 12
+        visible: table.ownSeat >= 0
 
-        // In the order of every table's pre-turn choices: from giving up to going on.
-        AheadToggle { objectName: "Fold"; fit: preTurn.fit; text: qsTr("^fold") }
-        AheadToggle { objectName: "Check_Fold"; fit: preTurn.fit; text: qsTr("^check_fold") }
-        AheadToggle { objectName: "Check"; fit: preTurn.fit; text: qsTr("^check") }
-        AheadToggle { objectName: "Call"; fit: preTurn.fit; text: qsTr("^call_any") }
+        AheadRow {
+            id: preTurn
+
+            objectName: "preTurn"
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: 12; bottomMargin: 8 }
+            room: table.width - bonus.buttonRight - Theme.spacingSmall - 12
+
+            // In the order of every table's pre-turn choices: from giving up to going on.
+            AheadToggle { objectName: "Fold"; fit: preTurn.fit; text: qsTr("^fold") }
+            AheadToggle { objectName: "Check_Fold"; fit: preTurn.fit; text: qsTr("^check_fold") }
+            AheadToggle { objectName: "Check"; fit: preTurn.fit; text: qsTr("^check") }
+            AheadToggle { objectName: "Call"; fit: preTurn.fit; text: qsTr("^call_any") }
+        }
     }
 
     // The player's turn.
