@@ -5,6 +5,7 @@
 #include "framework/SceneNames.h"
 #include "framework/packets/Constance.h"
 #include "framework/packets/RoomPackets.h"
+#include "framework/ui/Extensions.h"
 #include "games/superten/Scenes.h"
 #include "games/superten/protocol/Packets.h"
 #include "site/TableDriver.h"
@@ -570,6 +571,76 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
         Screenshot(QString("superten/own-cards-seat%1").arg(own));
         Push(18);
     }
+}
+
+/// Wherever the player sits, at each shape of screen and in the languages whose words are longest or drawn in other
+/// fonts, with every seat's bet of 25,000,000 out: each bet reads as its own seat's, nearer its plate and its whole
+/// seat, picture and all, than any other's by a clear margin, clear of every plate and of the player's own cards, and
+/// no two seats' bets stand side by side. (That the bets cover nothing is read by the full table's test below.)
+TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
+    constexpr double Margin = 8;
+    // Another seat's bet near the player's own cards reads as part of the hand.
+    constexpr double FromTheOwnCards = 12;
+    // Two seats' bets nearer than this read as a pair.
+    constexpr double BetsApart = 40;
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        Localization::Instance().SetLanguage(language);
+        for (int own = 0; own < 8; ++own) {
+            FillAndDeal(own);
+            // Each seat's amount ends in its number, to tell whose a bet is.
+            std::map<QString, int> owners;
+            for (int seat = 0; seat < 8; ++seat) {
+                const std::uint64_t amount = 25'000'000ULL + static_cast<std::uint64_t>(seat);
+                owners[Extensions::ToStringWithCommas(Decimal(amount))] = seat;
+                Push(11, ActionTurnPacket{seat, 10, 10});
+                Push(7228, QString("GLCall;%1").arg(seat));
+                Push(15, PlayerAddBetPacket{static_cast<std::uint8_t>(seat), 0, Decimal(amount)});
+            }
+            Push(12);
+            Pass(1s);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(QString("%1 at seat %2, %3 x %4")
+                                 .arg(LanguageCode(language))
+                                 .arg(own)
+                                 .arg(screen.width())
+                                 .arg(screen.height())
+                                 .toStdString());
+                Resize(screen);
+                // The margins are the table's own units, however large the screen draws it.
+                const double scale =
+                    Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
+                const double margin = Margin * scale;
+                QQuickItem& seats = *Find("seats").Item();
+                const QRectF ownCards = Testing::ShownRect(*Find("yourCards").Item());
+                ASSERT_FALSE(ownCards.isEmpty());
+                std::vector<std::pair<QString, QRectF>> bets;
+                for (const Node& bet : FindAllVisible("bet")) {
+                    const QString text = bet.TryFind("amountText").Get("text").toString();
+                    ASSERT_TRUE(owners.contains(text)) << text.toStdString();
+                    const QString seat = QString("seat%1").arg(owners.at(text));
+                    const QRectF box = Testing::ShownRect(*bet.Item());
+                    EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, seat, margin), "")
+                        << "the bet of " << seat.toStdString();
+                    EXPECT_EQ(Testing::AwayFromItsSeat(seats, box, seat, margin), "")
+                        << "the bet of " << seat.toStdString();
+                    EXPECT_GE(Testing::Gap(box, ownCards),
+                              owners.at(text) == own ? margin / 2 : FromTheOwnCards * scale)
+                        << "the bet of " << seat.toStdString() << ", from the player's own cards";
+                    const std::vector<QQuickItem*> parts{bet.Item()};
+                    EXPECT_EQ(Testing::NearPlates(seats, parts, margin), "") << "the bet of " << seat.toStdString();
+                    for (const auto& [other, otherBox] : bets)
+                        EXPECT_GE(Testing::Gap(box, otherBox), BetsApart * scale)
+                            << "the bets of " << seat.toStdString() << " and " << other.toStdString();
+                    bets.emplace_back(seat, box);
+                }
+                EXPECT_EQ(bets.size(), 8U);
+            }
+            Resize({1280, 720});
+            Screenshot(QString("superten/own-bets-%1-seat%2").arg(LanguageCode(language)).arg(own));
+            Push(18);
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 /// With every seat in the hand, each with its last action and a bet of 25,000,000, nothing is covered, with the

@@ -8,10 +8,12 @@ RoomTable {
     id: table
 
     // The top row stands low enough for its statuses to fit above the pictures under the top bar, as at every other
-    // seat, so that no two neighbours' statuses stand side by side between their plates.
+    // seat, so that no two neighbours' statuses stand side by side between their plates. The side seats stand out at
+    // the rail and apart, and the top row towards the dealer, so that each side seat's bet finds room beside its own
+    // seat, towards the centre, with the player's own cards between the two.
     readonly property list<point> seatPoints: [
-        Qt.point(262, 176), Qt.point(522, 104), Qt.point(522, -96), Qt.point(282, -190), Qt.point(-282, -190),
-        Qt.point(-522, -96), Qt.point(-522, 104), Qt.point(-262, 176)
+        Qt.point(224, 176), Qt.point(536, 124), Qt.point(536, -116), Qt.point(276, -190), Qt.point(-276, -190),
+        Qt.point(-536, -116), Qt.point(-536, 124), Qt.point(-224, 176)
     ]
 
     objectName: "table"
@@ -21,36 +23,39 @@ RoomTable {
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
     // The dealer button by each seat's plate, clear of every plate, of the cards and of the points at the cards' right:
-    // top row and upper sides beside the picture, towards the felt's centre; lower sides below the plate's outer corner;
-    // bottom row beside the name, away from the centre, since the player's own cards lie towards it.
+    // top row beside the picture, away from the dealer's pots; upper sides beside the picture, towards the felt's
+    // centre; lower sides below the plate's outer corner; bottom row beside the name, away from the centre, since the
+    // player's own cards lie towards it.
     Anchors {
         objectName: "dealerIconAnchors"
         points: [
-            Qt.point(166, 225), Qt.point(426, 153), Qt.point(578, -189), Qt.point(378, -232), Qt.point(-378, -232),
-            Qt.point(-578, -189), Qt.point(-426, 153), Qt.point(-166, 225)
+            Qt.point(320, 225), Qt.point(440, 173), Qt.point(592, -209), Qt.point(372, -232), Qt.point(-372, -232),
+            Qt.point(-592, -209), Qt.point(-440, 173), Qt.point(-320, 225)
         ]
     }
+    // Each bet by its own seat: under the plate in the top row, beside the plate at the upper sides and beside the
+    // picture at the lower sides, towards the centre, and towards the centre above the bottom row.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(200, 86), Qt.point(364, 90), Qt.point(350, -80), Qt.point(164, -86), Qt.point(-164, -86),
-            Qt.point(-350, -80), Qt.point(-364, 90), Qt.point(-200, 86)
+            Qt.point(200, 83), Qt.point(390, 90), Qt.point(428, -98), Qt.point(152, -86), Qt.point(-141, -86),
+            Qt.point(-418, -98), Qt.point(-380, 90), Qt.point(-200, 83)
         ]
     }
     Anchors {
         objectName: "potAnchors"
         points: [
             Qt.point(0, 36), Qt.point(124, 36), Qt.point(-124, 36), Qt.point(0, -36), Qt.point(124, -36),
-            Qt.point(-124, -36), Qt.point(110, 244), Qt.point(-110, 244)
+            Qt.point(-124, -36), Qt.point(98, 244), Qt.point(-98, 244)
         ]
     }
     // The player's own cards, which get the most room: in the top row between the dealer and the two top bets, at the
-    // sides between the side seats' bets, in the bottom row beside the plate, towards the centre.
+    // sides between that side's two bets, in the bottom row beside the plate, towards the centre.
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(6, 142), Qt.point(329, 2), Qt.point(329, 2), Qt.point(86, -190), Qt.point(-86, -190),
-            Qt.point(-329, 2), Qt.point(-329, 2), Qt.point(-6, 142)
+            Qt.point(6, 142), Qt.point(340, -7), Qt.point(340, -7), Qt.point(86, -190), Qt.point(-86, -190),
+            Qt.point(-340, -7), Qt.point(-340, -7), Qt.point(-6, 142)
         ]
     }
 
