@@ -438,7 +438,8 @@ TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {
 
 /// At the deal each seat's three cards fly from the dealer for a second to their places over the picture, 50 apart,
 /// and then fade out in half a second, leaving the picture to be seen; at the reveal the faces fade in over half a
-/// second with their points.
+/// second with their points. The picture stands in full under cards that fade, out or in, and its rim with it, and
+/// goes only while the cards lie on it whole: never a faint card over nothing, nor a faint picture.
 TEST_F(BandarSakongTable, TheCardsFlyInFadeAndComeBackAtTheReveal) {
     struct Moment {
         Seconds after;
@@ -469,6 +470,13 @@ TEST_F(BandarSakongTable, TheCardsFlyInFadeAndComeBackAtTheReveal) {
                     EXPECT_NEAR(seen(path), moment.cards, 0.001) << card;
                 }
                 EXPECT_EQ(std::abs(Find(path).WorldPosition().X - (middle + offset)) < 1, moment.placed) << card;
+            }
+            const bool whole = moment.cards == 1 && moment.placed;
+            for (const char* part : {"seat5/avatar", "seat5/playerFrame"}) {
+                EXPECT_EQ(IsShown(part) && Find(part).Alpha() > 0, !whole) << part;
+                if (!whole) {
+                    EXPECT_NEAR(Find(part).Alpha(), 1, 0.001) << part << " drawn faint";
+                }
             }
         }
     };

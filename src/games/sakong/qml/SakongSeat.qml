@@ -48,7 +48,10 @@ RoomSeat {
     statusBesideBottom: bankerMark.visible ? seat.height + 4 + 48 : 0
     // In the top row a status stands beside the three cards, which reach past the plate's edges.
     statusInset: bankerMark.visible ? -bankersStatusEnd : card3.offset + card3.width / 2 + 4
-    pictureHidden: card1.onThePicture || card2.onThePicture || card3.onThePicture
+    // The cards take the picture's place only while they stand on it whole: as they fade out after the deal, and as
+    // the faces fade in at the reveal, the picture is there in full under them, so that no faint card stands over
+    // nothing, and the picture itself is never drawn faint.
+    pictureHidden: [card1, card2, card3].some(card => card.onThePicture && card.opacity >= 1)
 
     SakongCard { id: card1; objectName: "holdingCard1"; offset: -50 }
     SakongCard { id: card2; objectName: "holdingCard2"; offset: 0 }
