@@ -532,6 +532,67 @@ TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
     }
 }
 
+/// Wherever the player sits, with every seat taken, some betting and the others held for their top-ups, the own cards
+/// cover no plate, bet, status or the timer, in the languages whose texts are longest or drawn in other fonts and at
+/// each screen's shape; in the bottom row and at the banker's seat they stand by the own seat, nearer it than any other
+/// seat, picture and plate, by a clear margin.
+TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
+    struct Case {
+        int own;
+        bool byTheSeat;
+    };
+    constexpr double Clear = 6;
+    constexpr double Margin = 40;
+    const Case cases[] = {{0, true},  {4, true},  {5, true},  {1, false}, {2, false},
+                          {3, false}, {6, false}, {7, false}, {8, false}};
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        Localization::Instance().SetLanguage(language);
+        for (const Case each : cases) {
+            SCOPED_TRACE(LanguageCode(language).toStdString() + " at seat " + std::to_string(each.own));
+            FillTable(each.own);
+            // The player, the banker and every odd seat take part and bet; the others are held for their top-ups.
+            std::string dealt = "00000009";
+            for (int seat = 1; seat < 9; ++seat) {
+                const bool takesPart = seat == each.own || seat % 2 == 1;
+                dealt += takesPart ? " 01" : " 00";
+                if (takesPart)
+                    Push(0, Hex(QString("%1 00001388").arg(seat, 2, 16, QChar('0')).toStdString()));
+                else
+                    Push(7220, Hex("0000000" + std::to_string(seat)));
+            }
+            Push(3, Hex(dealt));
+            Push(4, Hex("0C 19 26"));
+            Pass(1.5s);
+            ASSERT_TRUE(IsShown("ownCards"));
+            QQuickItem& seats = *Find("seats").Item();
+            std::vector<QQuickItem*> cards;
+            for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
+                cards.push_back(Find(QString("ownCards/") + card).Item());
+            const QRectF hand = Testing::CanvasRect(*cards.front()).united(Testing::CanvasRect(*cards.back()));
+            EXPECT_EQ(Testing::NearPlates(seats, cards, Clear), "");
+            if (each.byTheSeat) {
+                EXPECT_EQ(Testing::AwayFromItsSeat(seats, hand, "seat" + QString::number(each.own), Margin), "");
+            }
+            std::vector<std::pair<QString, QRectF>> others{{"the timer", Testing::CanvasRect(*Find("timer").Item())}};
+            QQuickItem& stacks = *Find("stacks").Item();
+            for (const Node& amount : FindAllVisible("amountText"))
+                others.emplace_back("a bet", Testing::ShownRect(Testing::PartOf(stacks, *amount.Item())));
+            for (const Node& status : FindAllVisible("Status_Reserved"))
+                others.emplace_back("a reserved countdown", Testing::CanvasRect(*status.Item()));
+            EXPECT_EQ(others.size(), 9U) << "the timer, and a bet or a countdown at each betting seat";
+            for (const auto& [what, box] : others) {
+                EXPECT_GE(Testing::Gap(hand, box), Clear) << "over " << what.toStdString();
+            }
+            EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "");
+            if (each.own == 0)
+                Screenshot("sakong/own-cards-banker-" + LanguageCode(language));
+            Push(7);
+            Push(12);
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// Each seat's bet stands nearer its own plate than any other, by a clear margin, wherever the player sits.
 TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
     constexpr double Margin = 12;
