@@ -71,6 +71,13 @@ protected:
         Pass(0.6s);
     }
     QByteArray LastBet() const { return LastSent(8).AsBytes(); }
+    /// The player's own three cards at the foot of the table.
+    std::vector<QQuickItem*> OwnCards() const {
+        std::vector<QQuickItem*> cards;
+        for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
+            cards.push_back(Find(QString("ownCards/") + card).Item());
+        return cards;
+    }
     /// The seats' names, money, cards and points that some shown item of `path` lies over.
     std::string CoveredBy(const QString& path) const {
         return Testing::Covers(*Find("table").Item(), path,
@@ -505,9 +512,7 @@ TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
         Pass(1.1s);
         ASSERT_TRUE(IsShown("ownCards"));
         QQuickItem& seats = *Find("seats").Item();
-        std::vector<QQuickItem*> cards;
-        for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
-            cards.push_back(Find(QString("ownCards/") + card).Item());
+        std::vector<QQuickItem*> cards = OwnCards();
         EXPECT_EQ(Testing::NearPlates(seats, cards, Clear), "") << "the own cards";
         // In the bottom row they stand by the own seat, plainly farther from the other bottom seat.
         if (own == 4 || own == 5) {
@@ -565,9 +570,7 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
             Pass(1.5s);
             ASSERT_TRUE(IsShown("ownCards"));
             QQuickItem& seats = *Find("seats").Item();
-            std::vector<QQuickItem*> cards;
-            for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
-                cards.push_back(Find(QString("ownCards/") + card).Item());
+            const std::vector<QQuickItem*> cards = OwnCards();
             const QRectF hand = Testing::CanvasRect(*cards.front()).united(Testing::CanvasRect(*cards.back()));
             EXPECT_EQ(Testing::NearPlates(seats, cards, Clear), "");
             if (each.byTheSeat) {
