@@ -71,6 +71,13 @@ protected:
         Pass(0.6s);
     }
     QByteArray LastBet() const { return LastSent(8).AsBytes(); }
+    /// The player's own three cards at the foot of the table.
+    std::vector<QQuickItem*> OwnCards() const {
+        std::vector<QQuickItem*> cards;
+        for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
+            cards.push_back(Find(QString("ownCards/") + card).Item());
+        return cards;
+    }
     /// The seats' names, money, cards and points that some shown item of `path` lies over.
     std::string CoveredBy(const QString& path) const {
         return Testing::Covers(*Find("table").Item(), path,
@@ -438,7 +445,8 @@ TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {
 
 /// At the deal each seat's three cards fly from the dealer for a second to their places over the picture, 50 apart,
 /// and then fade out in half a second, leaving the picture to be seen; at the reveal the faces fade in over half a
-/// second with their points.
+/// second with their points. The picture stands in full under cards that fade, out or in, and its rim with it, and
+/// goes only while the cards lie on it whole: never a faint card over nothing, nor a faint picture.
 TEST_F(BandarSakongTable, TheCardsFlyInFadeAndComeBackAtTheReveal) {
     struct Moment {
         Seconds after;
@@ -470,6 +478,13 @@ TEST_F(BandarSakongTable, TheCardsFlyInFadeAndComeBackAtTheReveal) {
                 }
                 EXPECT_EQ(std::abs(Find(path).WorldPosition().X - (middle + offset)) < 1, moment.placed) << card;
             }
+            const bool whole = moment.cards == 1 && moment.placed;
+            for (const char* part : {"seat5/avatar", "seat5/playerFrame"}) {
+                EXPECT_EQ(IsShown(part) && Find(part).Alpha() > 0, !whole) << part;
+                if (!whole) {
+                    EXPECT_NEAR(Find(part).Alpha(), 1, 0.001) << part << " drawn faint";
+                }
+            }
         }
     };
     Push(3, Hex("00000009 00 00 00 00 01 00 00 00"));
@@ -497,9 +512,7 @@ TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
         Pass(1.1s);
         ASSERT_TRUE(IsShown("ownCards"));
         QQuickItem& seats = *Find("seats").Item();
-        std::vector<QQuickItem*> cards;
-        for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
-            cards.push_back(Find(QString("ownCards/") + card).Item());
+        std::vector<QQuickItem*> cards = OwnCards();
         EXPECT_EQ(Testing::NearPlates(seats, cards, Clear), "") << "the own cards";
         // In the bottom row they stand by the own seat, plainly farther from the other bottom seat.
         if (own == 4 || own == 5) {
@@ -522,6 +535,65 @@ TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
         Push(11);
         Push(12);
     }
+}
+
+/// Wherever the player sits, with every seat taken, some betting and the others held for their top-ups, the own cards
+/// cover no plate, bet, status or the timer, in the languages whose texts are longest or drawn in other fonts and at
+/// each screen's shape; in the bottom row and at the banker's seat they stand by the own seat, nearer it than any other
+/// seat, picture and plate, by a clear margin.
+TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
+    struct Case {
+        int own;
+        bool byTheSeat;
+    };
+    constexpr double Clear = 6;
+    constexpr double Margin = 40;
+    const Case cases[] = {{0, true},  {4, true},  {5, true},  {1, false}, {2, false},
+                          {3, false}, {6, false}, {7, false}, {8, false}};
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        Localization::Instance().SetLanguage(language);
+        for (const Case each : cases) {
+            SCOPED_TRACE(LanguageCode(language).toStdString() + " at seat " + std::to_string(each.own));
+            FillTable(each.own);
+            // The player, the banker and every odd seat take part and bet; the others are held for their top-ups.
+            std::string dealt = "00000009";
+            for (int seat = 1; seat < 9; ++seat) {
+                const bool takesPart = seat == each.own || seat % 2 == 1;
+                dealt += takesPart ? " 01" : " 00";
+                if (takesPart)
+                    Push(0, Hex(QString("%1 00001388").arg(seat, 2, 16, QChar('0')).toStdString()));
+                else
+                    Push(7220, Hex("0000000" + std::to_string(seat)));
+            }
+            Push(3, Hex(dealt));
+            Push(4, Hex("0C 19 26"));
+            Pass(1.5s);
+            ASSERT_TRUE(IsShown("ownCards"));
+            QQuickItem& seats = *Find("seats").Item();
+            const std::vector<QQuickItem*> cards = OwnCards();
+            const QRectF hand = Testing::CanvasRect(*cards.front()).united(Testing::CanvasRect(*cards.back()));
+            EXPECT_EQ(Testing::NearPlates(seats, cards, Clear), "");
+            if (each.byTheSeat) {
+                EXPECT_EQ(Testing::AwayFromItsSeat(seats, hand, "seat" + QString::number(each.own), Margin), "");
+            }
+            std::vector<std::pair<QString, QRectF>> others{{"the timer", Testing::CanvasRect(*Find("timer").Item())}};
+            QQuickItem& stacks = *Find("stacks").Item();
+            for (const Node& amount : FindAllVisible("amountText"))
+                others.emplace_back("a bet", Testing::ShownRect(Testing::PartOf(stacks, *amount.Item())));
+            for (const Node& status : FindAllVisible("Status_Reserved"))
+                others.emplace_back("a reserved countdown", Testing::CanvasRect(*status.Item()));
+            EXPECT_EQ(others.size(), 9U) << "the timer, and a bet or a countdown at each betting seat";
+            for (const auto& [what, box] : others) {
+                EXPECT_GE(Testing::Gap(hand, box), Clear) << "over " << what.toStdString();
+            }
+            EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "");
+            if (each.own == 0)
+                Screenshot("sakong/own-cards-banker-" + LanguageCode(language));
+            Push(7);
+            Push(12);
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 /// Each seat's bet stands nearer its own plate than any other, by a clear margin, wherever the player sits.

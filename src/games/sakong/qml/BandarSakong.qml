@@ -17,6 +17,7 @@ RoomScene {
     OwnCards {
         objectName: "ownCards"
         ownSeat: table.ownSeat
+        underTheBanker: table.ownIsBanker
         actionPlace: Qt.point(scene.width - 12 - 125, scene.bottomBand.y + 8 + 36)
     }
     MoneyDialogs { optionText: qsTr("^sit_as_dealer"); maximumHeading: qsTr("^column_max_bet") }

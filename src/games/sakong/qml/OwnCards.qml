@@ -5,7 +5,8 @@ import Nimbra.Engine
 // The look of a FlipCardViewController: the player's three cards, large, at the foot of the table and some units clear
 // of the plates, and the button that shows them to everyone, which stands with the actions: its centre's place on the
 // canvas is `actionPlace`. Where the player sits in the bottom row the cards stand against the own seat, towards the
-// centre, and far from the other bottom seat, so that they plainly are the player's; elsewhere between the two.
+// centre, and far from the other bottom seat, so that they plainly are the player's; at the banker's seat under its
+// plate, with the timer stepping down below them; elsewhere between the two bottom seats.
 Item {
     id: panel
 
@@ -22,6 +23,8 @@ Item {
                                          && Math.abs(ownMiddle - 640) > 100
     // Half of the own seat's three cards, which lie over its picture.
     readonly property real seatCardsHalf: 80
+    // The own seat is the banker's.
+    property bool underTheBanker: false
 
     component OwnCard: Picture {
         required property int place
@@ -37,7 +40,8 @@ Item {
     x: !byTheOwnSeat ? 640 - width / 2
                      : ownMiddle < 640 ? ownMiddle + seatCardsHalf + clear
                                        : ownMiddle - seatCardsHalf - clear - width
-    y: 456
+    // Under the banker's plate stands its reservation, which a seat that holds cards has not.
+    y: underTheBanker && ownSeat ? ownSeat.y + ownSeat.height + clear : 456
     z: 40
     width: cardWidth + 2 * pitch
     height: 123

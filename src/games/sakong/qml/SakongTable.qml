@@ -40,10 +40,14 @@ RoomTable {
         ]
     }
 
+    // Where the player is the banker, its own cards stand under its plate, and the timer below them.
+    readonly property bool ownIsBanker: ownSeat !== null && ownSeat.y + ownSeat.height / 2 < 230
+                                        && Math.abs(ownSeat.x + ownSeat.width / 2 - width / 2) < 100
+
     Place {
         objectName: "timer"
         // Low enough for the banker's result, which rises from under its plate to it.
-        cy: -42
+        cy: table.ownIsBanker ? -74 : -42
         width: 88
         height: 88
 
