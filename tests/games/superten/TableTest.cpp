@@ -442,6 +442,35 @@ TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// A seat's dealt cards fly to its picture and fade out there: while they fade the picture stands in full under
+/// them, so that no faint card stands over nothing, and it goes only while the cards lie on it whole.
+TEST_F(SuperTenTable, APictureStandsInFullUnderCardsThatFade) {
+    Join();
+    Seat(1, "Ann", 50'000);
+    Seat(3, "Tester", 40'000);
+    Push(7224, Hex("00000003"));
+    Push(0, Hex("00000009 01 00 01 00 00 00 00 00 00"));
+    Push(1, Hex("0C 33"));
+    int fading = 0;
+    for (Seconds passed{}; passed < 2.5s; passed += Driver::FrameTime) {
+        Pass(Driver::FrameTime);
+        const Node card = Find("seats/seat1/holdingCard1");
+        const bool shown = IsShown("seats/seat1/holdingCard1");
+        const double alpha = shown ? card.Alpha() : 0;
+        const bool faint = alpha > 0 && alpha < 1;
+        fading += faint ? 1 : 0;
+        for (const char* part : {"seats/seat1/avatar"}) {
+            const double drawn = IsShown(part) ? Find(part).Alpha() : 0;
+            if (faint) {
+                EXPECT_NEAR(drawn, 1, 0.001) << part << " under a card at " << alpha;
+            } else {
+                EXPECT_TRUE(drawn == 0 || drawn == 1) << part << " drawn faint";
+            }
+        }
+    }
+    EXPECT_GT(fading, 20) << "the fade is watched";
+}
+
 /// The player's own cards at the player's seat: the first two fade in over 0.5 s from 1 s after the deal, and the
 /// third from 1 s after it comes, unless the hands are shown within that second, when it never shows and the own
 /// cards fade out.

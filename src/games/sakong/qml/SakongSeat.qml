@@ -48,18 +48,11 @@ RoomSeat {
     statusBesideBottom: bankerMark.visible ? seat.height + 4 + 48 : 0
     // In the top row a status stands beside the three cards, which reach past the plate's edges.
     statusInset: bankerMark.visible ? -bankersStatusEnd : card3.offset + card3.width / 2 + 4
-    // The cards take the picture's place only while they stand on it whole: as they fade out after the deal, and as
-    // the faces fade in at the reveal, the picture is there in full under them, so that no faint card stands over
-    // nothing, and the picture itself is never drawn faint.
     pictureHidden: card1.covers || card2.covers || card3.covers
 
-    component SeatCard: SakongCard {
-        readonly property bool covers: onThePicture && opacity >= 1
-    }
-
-    SeatCard { id: card1; objectName: "holdingCard1"; offset: -50 }
-    SeatCard { id: card2; objectName: "holdingCard2"; offset: 0 }
-    SeatCard { id: card3; objectName: "holdingCard3"; offset: 50 }
+    SakongCard { id: card1; objectName: "holdingCard1"; offset: -50 }
+    SakongCard { id: card2; objectName: "holdingCard2"; offset: 0 }
+    SakongCard { id: card3; objectName: "holdingCard3"; offset: 50 }
     // Beside the cards, towards the felt's centre (the banker's to the left, as its result floats to the right), so
     // that they cover none of the three.
     SakongPoints {

@@ -7,9 +7,9 @@ import Nimbra.Room
 BettingSeat {
     id: seat
 
-    pictureHidden: card1.onThePicture || card2.onThePicture || card3.onThePicture
-    // Beside the picture, or beside the cards that lie over it.
-    statusInset: pictureHidden ? card2.offset + card2.width / 2 + 4 : 44
+    pictureHidden: card1.covers || card2.covers || card3.covers
+    // Beside the picture, or beside the cards that lie over it, fading or not.
+    statusInset: card1.onThePicture || card2.onThePicture || card3.onThePicture ? card2.offset + card2.width / 2 + 4 : 44
 
     SakongCard { id: card1; objectName: "holdingCard1"; offset: -25 }
     SakongCard { id: card3; objectName: "holdingCard3"; offset: 0 }
