@@ -1689,6 +1689,39 @@ TEST_F(PokerScript, NothingIsCoveredWhileSeatsAreReservedOrAtTheHandsLoudestMome
     Localization::Instance().SetLanguage("EN");
 }
 
+/// A seat's dealt cards fly in and fade out over its picture, and the player's own fade in over the own picture: while
+/// a card fades the picture stands in full under it, so that no faint card stands over nothing, and the picture goes
+/// only while the cards lie on it whole.
+TEST_F(PokerScript, APictureStandsInFullUnderCardsThatFade) {
+    JoinSeated();
+    StartHand();
+    struct Watched {
+        const char* cards;
+        const char* picture;
+        int faintFrames = 0;
+    };
+    std::array<Watched, 2> watched{
+        {{"seat0/seatCards/texasCards", "seat0/avatar"}, {"yourCards/texasCards", "seat3/avatar"}}};
+    for (Seconds passed{}; passed < 3s; passed += Driver::FrameTime) {
+        Pass(Driver::FrameTime);
+        for (Watched& each : watched) {
+            bool faint = false;
+            for (const char* card : {"/card0", "/card1"}) {
+                const QString path = QString(each.cards) + card;
+                const double alpha = IsShown(path) ? Find(path).Alpha() : 0;
+                faint = faint || (alpha > 0 && alpha < 1);
+            }
+            each.faintFrames += faint ? 1 : 0;
+            const double drawn = IsShown(each.picture) ? Find(each.picture).Alpha() : 0;
+            if (faint) {
+                EXPECT_NEAR(drawn, 1, 0.001) << each.picture << " under " << each.cards << " at " << passed.count();
+            }
+        }
+    }
+    for (const Watched& each : watched)
+        EXPECT_GT(each.faintFrames, 10) << each.cards << ": the fade is watched";
+}
+
 /// At every seat of both sizes of table, and on both screens: the player's own cards, and every seat's cards at the
 /// showdown, leave the other seats' plates free, and each of the player's four Omaha cards shows its corner.
 TEST_F(PokerScript, NoCardsCoverAnotherSeat) {

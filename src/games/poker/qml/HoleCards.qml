@@ -17,6 +17,9 @@ Item {
     property real omahaSpread: spread
     // Whether a card lies at its place and is not faded out: a card on its way from the dealer is not there yet.
     readonly property bool shown: texas.shown || omaha.shown
+    // Whether a card lies at its place whole: only then does the fan take the place of what lies under it, so that a
+    // card that fades in or out stands over the picture, never over nothing.
+    readonly property bool covers: texas.covers || omaha.covers
     // From the centre to the outer edge of the fan shown.
     readonly property real halfWidth: omaha.shown ? omaha.halfWidth : texas.halfWidth
 
@@ -28,6 +31,7 @@ Item {
         required property real cardWidth
         required property real spread
         readonly property bool shown: Array.from(children).some(card => card.atItsPlace === true)
+        readonly property bool covers: Array.from(children).some(card => card.atItsPlace === true && card.opacity >= 1)
         readonly property real halfWidth: pitch * (count - 1) / 2 + cardWidth / 2
 
         Repeater {

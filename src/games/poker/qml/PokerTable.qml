@@ -162,7 +162,8 @@ RoomTable {
                 readonly property bool hasYourCardsBeside: yourCards.shown && Math.abs(yourCards.x - x - width / 2) < 250
                                                            && Math.abs(yourCards.y - y - height / 2) < 80
 
-                pictureHidden: seatCards.shown || holdsYourCards
+                // Only under cards that lie there whole: under cards that fade the picture stands in full.
+                pictureHidden: seatCards.covers || holdsYourCards && yourCards.covers
                 // The player's own cards lie over the picture and its ring: the turn's ring goes round them, so that
                 // the player sees plainly that it is their turn.
                 ringRadius: holdsYourCards ? yourCards.halfWidth + 10 : 0
