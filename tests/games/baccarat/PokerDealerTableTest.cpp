@@ -272,11 +272,24 @@ TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
         const QString mine = QString("seat%1/").arg(own);
         const std::vector<Node> ownCards = FindAllVisible(mine + "ClosedCard");
         ASSERT_EQ(ownCards.size(), 2);
+        QQuickItem& seats = *Find("seat0").Parent().Item();
+        // The rail is this wide round the felt's picture.
+        constexpr double Rail = 46;
+        const QRectF felt = box("background").adjusted(Rail, Rail, -Rail, -Rail);
+        QRectF hand;
         for (const Node& card : ownCards) {
             const QRectF place = CanvasRect(*card.Item());
             EXPECT_GE(Gap(place, box(mine + "profile")), 12) << "an own card by its plate";
             EXPECT_GE(Gap(place, shown(mine + "coinStack")), 8) << "an own card by its bet";
+            EXPECT_TRUE(felt.contains(place)) << "an own card on the rail";
+            hand |= place;
         }
+        // The hand reads as the player's, at the top corners beside the dealer's seat too, and shows as much of
+        // its first card at every seat.
+        EXPECT_EQ(AwayFromItsSeat(seats, hand, QString("seat%1").arg(own), 12), "") << "the own cards";
+        const QRectF first = CanvasRect(*ownCards[0].Item());
+        const QRectF covered = first & CanvasRect(*ownCards[1].Item());
+        EXPECT_LE(covered.width() * covered.height(), 0.45 * first.width() * first.height()) << "the first own card";
         for (const Node& card : FindAllVisible("seat0/ClosedCard")) {
             const QRectF place = CanvasRect(*card.Item());
             EXPECT_GE(Gap(place, box("communityPlace")), 8) << "a dealer's card by the board";
@@ -290,7 +303,6 @@ TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
             EXPECT_GE(Gap(peek, shown(QString("seat%1/coinStack").arg(seat))), 8) << "the peek by a bet at " << seat;
         // Each bet reads as its own seat's, the player's beside its large cards too, at the top corners near the
         // dealer's plate as well.
-        QQuickItem& seats = *Find("seat0").Parent().Item();
         for (int seat = 1; seat < 7; ++seat) {
             const QString name = QString("seat%1").arg(seat);
             EXPECT_EQ(AwayFromItsPlate(seats, shown(name + "/coinStack"), name, 12), "") << "the bet of " << seat;

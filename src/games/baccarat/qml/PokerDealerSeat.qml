@@ -24,15 +24,15 @@ FamilySeat {
     readonly property real cardWidth: largeCards ? 90 : 60
     readonly property real cardHeight: largeCards ? 126 : 84
     // At a top corner the dealer's plate stands as near as the seat's own past the large cards, so there the bet keeps
-    // beside its plate and the cards lie past it; elsewhere the cards keep 12 from the plate, and the bet beside them
-    // as far.
+    // close beside its plate and the cards lie just past it, lower, off the rail and still nearer this seat than the
+    // dealer's; elsewhere the cards keep 12 from the plate, and the bet beside them as far.
     readonly property bool betsFirst: largeCards && cy > 100
-    readonly property real ownBetX: 142
-    readonly property real cardsX: betsFirst ? inward * 280 : largeCards ? inward * 156 : feltX
+    readonly property real ownBetX: 130
+    readonly property real cardsX: betsFirst ? inward * 256 : largeCards ? inward * 156 : feltX
     // Where the cards end, from the seat's middle. The own large cards end a little lower, so that the winner's ribbon
-    // above the plate keeps off them; the hand's name below them still ends short of the next seat's result. The
-    // dealer's end 8 above the board, and begin 8 below its plate.
-    readonly property real cardsBottom: isDealersPlace ? 51 : largeCards ? 48 : 42
+    // above the plate keeps off them, and lower still at a top corner, below the rail; the hand's name below them
+    // still ends short of the next seat's result. The dealer's end 8 above the board, and begin 8 below its plate.
+    readonly property real cardsBottom: isDealersPlace ? 51 : betsFirst ? 64 : largeCards ? 48 : 42
 
     // Every result lies beside its own plate, towards the felt, where no other plate is near: the dealer's beside its
     // name, the winner's ribbon under the amount, below the top seats' ribbons; the others' from the empty corner beside
