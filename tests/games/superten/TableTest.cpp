@@ -102,6 +102,15 @@ protected:
         }
         Localization::Instance().SetLanguage(Language::EN);
     }
+    /// Seats Ann at 1 and the player at 3, and deals the two of them in.
+    void DealAnnAndTester() {
+        Join();
+        Seat(1, "Ann", 50'000);
+        Seat(3, "Tester", 40'000);
+        Push(7224, Hex("00000003"));
+        Push(0, Hex("00000009 01 00 01 00 00 00 00 00 00"));
+        Push(1, Hex("0C 33"));
+    }
     /// Seats the player at 3 with two others, and deals them in.
     void Deal() {
         Join();
@@ -445,12 +454,7 @@ TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
 /// A seat's dealt cards fly to its picture and fade out there: while they fade the picture stands in full under
 /// them, so that no faint card stands over nothing, and it goes only while the cards lie on it whole.
 TEST_F(SuperTenTable, APictureStandsInFullUnderCardsThatFade) {
-    Join();
-    Seat(1, "Ann", 50'000);
-    Seat(3, "Tester", 40'000);
-    Push(7224, Hex("00000003"));
-    Push(0, Hex("00000009 01 00 01 00 00 00 00 00 00"));
-    Push(1, Hex("0C 33"));
+    DealAnnAndTester();
     int fading = 0;
     for (Seconds passed{}; passed < 2.5s; passed += Driver::FrameTime) {
         Pass(Driver::FrameTime);
@@ -493,12 +497,7 @@ TEST_F(SuperTenTable, TheOwnCardsFadeInASecondAfterTheirDeal) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        Join();
-        Seat(1, "Ann", 50'000);
-        Seat(3, "Tester", 40'000);
-        Push(7224, Hex("00000003"));
-        Push(0, Hex("00000009 01 00 01 00 00 00 00 00 00"));
-        Push(1, Hex("0C 33"));
+        DealAnnAndTester();
         // As seen: a hidden card counts as transparent.
         const auto alpha = [this](const char* card) {
             const QString path = QString("yourCards/") + card;
