@@ -158,7 +158,9 @@ private:
     /// What the item's shown parts paint, on the canvas: a text as wide as its letters.
     [[nodiscard]] QRectF PaintedBox(QQuickItem& item) const {
         QRectF box;
-        for (QQuickItem* part : Descendants(item)) {
+        std::vector<QQuickItem*> parts = Descendants(item);
+        parts.insert(parts.begin(), &item);
+        for (QQuickItem* part : parts) {
             if (CanBeSeen(*part) && Layout::Paints(*part))
                 box |= _canvas.mapRectFromItem(part, Layout::DrawnArea(*part));
         }
@@ -307,23 +309,33 @@ void ExpectOwnStatuses(const Chrome& chrome, const std::string& size) {
     }
 }
 
-/// The round's number reads alike at every table that shows it: named, and right after the commission notice.
+/// The round's number reads alike at every table that shows it: named, and right after the commission notice, a dot
+/// between them.
 void ExpectRoomLines(const Chrome& chrome, const std::string& size) {
     const QString named = Tr("^game_id");
     for (const Chrome::SeatPart& line : chrome.RoomLines) {
         if (!line.ObjectName.startsWith("gameId"))
             continue;
         SCOPED_TRACE(line.Name.toStdString() + " " + Describe({line.Box}) + size);
-        const bool hasName =
-            line.Name.startsWith(named) || std::ranges::any_of(chrome.RoomLines, [&](const Chrome::SeatPart& before) {
-                return before.Name == named && std::abs(before.Box.center().y() - line.Box.center().y()) < 4 &&
-                       std::abs(line.Box.left() - before.Box.right()) < 4;
-            });
-        EXPECT_TRUE(hasName) << "the number is not named \"" << named.toStdString() << "\"";
+        // Where the named number starts: its own text, or the name written before it.
+        double start = line.Box.left();
+        const auto name = std::ranges::find_if(chrome.RoomLines, [&](const Chrome::SeatPart& before) {
+            return before.Name == named && std::abs(before.Box.center().y() - line.Box.center().y()) < 4 &&
+                   std::abs(line.Box.left() - before.Box.right()) < 4;
+        });
+        if (name != chrome.RoomLines.end())
+            start = name->Box.left();
+        EXPECT_TRUE(line.Name.startsWith(named) || name != chrome.RoomLines.end())
+            << "the number is not named \"" << named.toStdString() << "\"";
         for (const Chrome::SeatPart& commission : chrome.RoomLines) {
-            if (commission.ObjectName != "tableCommission" || commission.Box.right() >= line.Box.left())
+            if (commission.ObjectName != "tableCommission" || commission.Box.right() >= start)
                 continue;
-            EXPECT_LT(line.Box.left() - commission.Box.right(), 40) << "far from the commission notice";
+            EXPECT_LT(start - commission.Box.right(), 40) << "far from the commission notice";
+            const bool parted = std::ranges::any_of(chrome.RoomLines, [&](const Chrome::SeatPart& dot) {
+                return dot.Name == QStringLiteral("·") && dot.Box.left() >= commission.Box.right() &&
+                       dot.Box.right() <= start;
+            });
+            EXPECT_TRUE(parted) << "no dot between the commission notice and the number";
         }
     }
 }

@@ -24,8 +24,10 @@ TableScene {
         Row {
             spacing: Theme.spacingSmall
 
-            RoomLine { objectName: "tableCommission"; width: Math.min(implicitWidth, 200); visible: false; text: qsTr("^table_commission") }
-            RoomLine { objectName: "gameId"; width: 210 }
+            RoomLine { id: commission; objectName: "tableCommission"; width: Math.min(implicitWidth, 200); visible: false; text: qsTr("^table_commission") }
+            // Between the two notes, where both show; a word's gap alone would run them together.
+            RoomLine { objectName: "notesDot"; width: implicitWidth; visible: commission.visible && gameId.text !== ""; text: "·" }
+            RoomLine { id: gameId; objectName: "gameId"; width: 210 }
         }
     ]
 

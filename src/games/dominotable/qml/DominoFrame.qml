@@ -42,7 +42,9 @@ TableScene {
         Row {
             spacing: Theme.spacingSmall
 
-            RoomLine { objectName: "tableCommission"; width: Math.min(implicitWidth, 190); text: qsTr("^table_commission") }
+            RoomLine { id: commission; objectName: "tableCommission"; width: Math.min(implicitWidth, 190); text: qsTr("^table_commission") }
+            // Between the two notes, where both show; a word's gap alone would run them together.
+            RoomLine { objectName: "notesDot"; width: implicitWidth; visible: commission.visible && gameId.text !== ""; text: "·" }
             Row {
                 RoomLine { width: implicitWidth; visible: gameId.text !== ""; text: qsTr("^game_id") }
                 RoomLine { id: gameId; objectName: "gameId"; width: 130 }
