@@ -650,6 +650,9 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
         };
         EXPECT_EQ(neighbours(), "") << "at the bets";
 
+        // BET_STATE_END: the bets go into the main pot before the show-down, as every round's do.
+        Push(31, Int(0) + Dec(52'501'000) + Dec(1));
+        Pass(1s);
         Push(34);
         for (int seat = 0; seat < 6; ++seat) {
             for (int slot = 0; slot < 4; ++slot)
@@ -665,6 +668,14 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
         EXPECT_TRUE(IsShown("seat2/winnerSign"));
         EXPECT_EQ(Text("seat2/winAmount"), "+ 35,000,000");
         EXPECT_EQ(PillKind(Find("seat2/winAmount")), 2) << "a win's pill is green";
+        // The special hand's name under the tiles and the won amount under the plate stand apart, at every size.
+        ASSERT_TRUE(IsShown("seat2/jackpotTypeText"));
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            EXPECT_FALSE(OnScreen(Find("seat2/jackpotTypeText")).intersects(OnScreen(Find("seat2/winAmount"))))
+                << screen.width();
+        }
+        Resize({1280, 720});
         EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Meja"}), "") << "at the win";
         EXPECT_EQ(neighbours(), "") << "at the win";
         // The winner wears the gold ribbon of every table, and nothing glows.

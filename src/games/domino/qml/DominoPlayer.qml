@@ -45,7 +45,7 @@ DominoFrame {
         tilesY: tileWidth
         chipsX: side * beside
         chipsY: 106
-        winAmountY: 147
+        winAmountY: 164
     }
     // A button of the turn's bar, as wide as its words on one line at their full size, and its picture before them, so
     // that no language wraps or shrinks them; never narrower than `least`.
