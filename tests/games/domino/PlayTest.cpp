@@ -9,6 +9,9 @@
 #include "site/TableDriver.h"
 #include "standin/domino/QiuQiuTable.h"
 #include "support/Bytes.h"
+#include "support/ItemSearch.h"
+
+#include <QQuickItem>
 
 namespace Nimbra::DominoPlayer {
 namespace {
@@ -82,6 +85,23 @@ TEST_F(QiuQiuPlay, AViewerSitsDownAndPlaysRoundsThroughALostConnection) {
     EXPECT_TRUE(_table.IsShown("cardTotal01"));
     EXPECT_EQ(_table.Text("cardTotal01"), _table.Text("seat0/point01"));
     EXPECT_EQ(_table.Text("cardTotal02"), _table.Text("seat0/point02"));
+    // The show-down's picture, once the pot has reached its winner: the hands, the ribbon and the won amount, and no
+    // pile on its way over the felt.
+    const auto potsAreDrawn = [this] {
+        for (int pot = 0; pot < 6; ++pot) {
+            if (_table.IsShown(QString("pot%1/amountText").arg(pot)))
+                return false;
+        }
+        return std::ranges::none_of(Testing::Descendants(*_table.Find("cardPool").Parent().Item()),
+                                    [](const QQuickItem* chip) {
+                                        return chip->property("face").isValid() && chip->property("colour").isValid() &&
+                                               Testing::CanBeSeen(*chip);
+                                    });
+    };
+    _table.Until(potsAreDrawn);
+    EXPECT_TRUE(_table.IsShown("winnerSign"));
+    EXPECT_TRUE(_table.IsShown("winAmount"));
+    EXPECT_EQ(OwnTiles(), 4);
     _table.Screenshot("domino/showdown");
     _table.Until([this] { return OwnTiles() == 0; });
     const Decimal chips = *Server().ChipsOf(*Server().Guests().front());

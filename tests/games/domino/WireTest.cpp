@@ -13,11 +13,15 @@
 #include "support/FakeSettings.h"
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
+#include "support/LayoutItems.h"
 #include "support/SeatPlaces.h"
 #include "support/Timeline.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+
+#include <map>
 
 namespace Nimbra::Testing {
 namespace {
@@ -528,6 +532,50 @@ TEST_F(QiuQiuWire, EverySeatsThingsStandInTheSamePlacesRoundItsPlate) {
     Resize({1280, 720});
 }
 
+/// Every seat's bet, at its widest and tallest, reads as its own: nearer its own seat, picture and plate, than any
+/// other's, wherever the seats turn, at every size. That the bets cover nothing the layout check reads below.
+TEST_F(QiuQiuWire, EverySeatsBetStandsByItsOwnSeat) {
+    // The least by which a bet stands nearer its own seat than any other, on the canvas.
+    constexpr double Margin = 16;
+    for (const int own : {3, 0}) {
+        Join();
+        Push(3, SeatBytes(own, 50'000'000, "Ann"));
+        for (int seat = 0; seat < 6; ++seat)
+            Push(1, SeatBytes(seat, 50'000'000, seat == own ? "Ann" : "Nguyễn Thị Minh Khai"));
+        // Three tiles each, and a raise of 25,000,000 at every seat: the most chips and the widest label.
+        Push(11);
+        for (int tile = 0; tile < 3; ++tile) {
+            for (int seat = 0; seat < 6; ++seat) {
+                if (seat != own)
+                    Push(12, Int(seat));
+            }
+            Push(13, Int(20 + tile));
+        }
+        for (int seat = 0; seat < 6; ++seat)
+            Push(21, Int(seat) + Dec(25'000'000) + Dec(25'000'000) + Dec(25'000'000));
+        Pass(1s);
+        QQuickItem& seats = *Find("seat0").Item()->parentItem();
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(
+                QString("own seat %1, %2 x %3").arg(own).arg(screen.width()).arg(screen.height()).toStdString());
+            Resize(screen);
+            const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
+            for (int seat = 0; seat < 6; ++seat) {
+                const QString at = QString("seat%1").arg(seat);
+                ASSERT_TRUE(IsShown(at + "/amountText")) << seat;
+                const QRectF bet = ShownRect(*Find(at + "/chips").Item());
+                EXPECT_EQ(AwayFromItsSeat(seats, bet, at, Margin * scale), "") << "the bet of " << seat;
+                EXPECT_EQ(AwayFromItsPlate(seats, bet, at, Margin * scale), "") << "the bet of " << seat;
+            }
+        }
+        EXPECT_EQ(LayoutFaults(*this, false, {"Meja"}), "") << "own seat " << own;
+        EXPECT_EQ(NeighboursTooNear(SeatParts(seats, [](const QString& name) { return name == "chatBox"; }), 24), "")
+            << "own seat " << own;
+        Screenshot(QString("domino/bets-own-seat-%1").arg(own));
+        Resize({1280, 720});
+    }
+}
+
 /// Every seat's bubble, a held seat's count of two lines at its largest, leaves every name, amount and picture clear,
 /// and the bonus button too.
 TEST_F(QiuQiuWire, HeldSeatsBubblesLeaveEveryNameAndPictureClear) {
@@ -602,6 +650,9 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
         };
         EXPECT_EQ(neighbours(), "") << "at the bets";
 
+        // BET_STATE_END: the bets go into the main pot before the show-down, as every round's do.
+        Push(31, Int(0) + Dec(52'501'000) + Dec(1));
+        Pass(1s);
         Push(34);
         for (int seat = 0; seat < 6; ++seat) {
             for (int slot = 0; slot < 4; ++slot)
@@ -617,6 +668,14 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
         EXPECT_TRUE(IsShown("seat2/winnerSign"));
         EXPECT_EQ(Text("seat2/winAmount"), "+ 35,000,000");
         EXPECT_EQ(PillKind(Find("seat2/winAmount")), 2) << "a win's pill is green";
+        // The special hand's name under the tiles and the won amount under the plate stand apart, at every size.
+        ASSERT_TRUE(IsShown("seat2/jackpotTypeText"));
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            EXPECT_FALSE(OnScreen(Find("seat2/jackpotTypeText")).intersects(OnScreen(Find("seat2/winAmount"))))
+                << screen.width();
+        }
+        Resize({1280, 720});
         EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Meja"}), "") << "at the win";
         EXPECT_EQ(neighbours(), "") << "at the win";
         // The winner wears the gold ribbon of every table, and nothing glows.
@@ -810,6 +869,30 @@ TEST_F(QiuQiuWire, BetsGatherInThePotsUntilEachIsDrawnOnItsTime) {
         for (const Node& chip : Find(moments.back().pot + QString("/stack")).Children())
             EXPECT_LT(std::hypot(chip.Position().X, chip.Position().Y), 40);
     }
+}
+
+/// The pots at rest, their chips and their amounts, stand clear of the table's mark on the felt at every size, so that
+/// nothing but a pile on its way to a seat crosses it.
+TEST_F(QiuQiuWire, ThePotsLieClearOfTheTablesMark) {
+    // The least gap between a pot and the mark, on the canvas.
+    constexpr double Clear = 12;
+    Join();
+    // JOINED_CHIP_POOL: six pots of a newcomer, each of the most chips and the widest amount.
+    for (int pot = 0; pot < 6; ++pot)
+        Push(55, Int(pot) + Dec(25'000'000) + Dec(6));
+    Step();
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        Resize(screen);
+        const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
+        const QRectF mark = CanvasRect(*Find("tableLogo").Item());
+        for (int pot = 0; pot < 6; ++pot) {
+            const QString name = QString("pot%1").arg(pot);
+            ASSERT_EQ(Text(name + "/amountText"), "25,000,000");
+            EXPECT_GE(Gap(ShownRect(*Find(name).Item()), mark), Clear * scale) << name.toStdString();
+        }
+    }
+    Resize({1280, 720});
 }
 
 TEST_F(QiuQiuWire, ReturnedMoneyLeavesTheRestInPlace) {
@@ -1292,6 +1375,73 @@ TEST_F(QiuQiuWire, ThePreTurnChoicesReadInOtherLanguages) {
         Screenshot(QString("domino/raise-") + code);
     }
     Localization::Instance().SetLanguage("EN");
+}
+
+/// Every text of the turn's bar reads on one line, no smaller than the look's smallest text and whole, with the raise
+/// picker open and closed, with and without a raise to call, at every size and in every language; and in the
+/// languages not written as English is, none is left in English.
+TEST_F(QiuQiuWire, EveryTextOfTheTurnReadsOnOneLineInItsLanguage) {
+    // Each shown text of the bar, by the name of the control that holds it.
+    const auto texts = [this] {
+        std::map<QString, QQuickItem*> shown;
+        for (QQuickItem* item : Descendants(*Find("raiseBar").Item())) {
+            if (!item->property("lineCount").isValid() || !CanBeSeen(*item) || item->property("text").toString() == "")
+                continue;
+            const QQuickItem* named = item;
+            while (named->objectName().isEmpty())
+                named = named->parentItem();
+            shown.emplace(named->objectName(), item);
+        }
+        return shown;
+    };
+    // Its letters alone, as a reader compares words: "All-in" is "All in".
+    const auto letters = [](QString words) { return words.remove(QRegularExpression("\\W|_")).toLower(); };
+    std::map<QString, QString> english;
+    for (const Language language :
+         {Language::EN, Language::PT, Language::CN, Language::TH, Language::VN, Language::ID}) {
+        const std::string code = LanguageCode(language).toStdString();
+        Localization::Instance().SetLanguage(language);
+        Join();
+        SitWith(Dec(50'000));
+        Push(1, SeatBytes(0, 123'000, "Bob"));
+        // The turn with nothing to call, and then after a raise, each with the picker closed and open.
+        for (const bool raised : {false, true}) {
+            if (raised)
+                Push(21, Int(0) + Dec(2'000) + Dec(121'000) + Dec(2'000));
+            Push(29, Dec(1'000));
+            Step();
+            for (const bool open : {false, true}) {
+                if (open)
+                    Tap("raiseBar/raiseToggle");
+                ASSERT_EQ(IsShown("raiseBar/raisePicker"), open) << code;
+                ASSERT_EQ(IsShown(raised ? "raiseBar/callButton" : "raiseBar/checkButton"), true) << code;
+                for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                    Resize(screen);
+                    for (const auto& [name, text] : texts()) {
+                        const QString words = text->property("text").toString();
+                        SCOPED_TRACE(QString("%1 %2 x %3, %4 \"%5\"")
+                                         .arg(LanguageCode(language))
+                                         .arg(screen.width())
+                                         .arg(screen.height())
+                                         .arg(name, words)
+                                         .toStdString());
+                        EXPECT_EQ(text->property("lineCount").toInt(), 1);
+                        EXPECT_FALSE(text->property("truncated").toBool());
+                        EXPECT_GE(Layout::FontSizeOf(*text), 20);
+                        if (language == Language::EN) {
+                            english[name] = words;
+                        } else if (language != Language::VN && language != Language::ID && english.contains(name) &&
+                                   words.contains(QRegularExpression("[A-Za-z]"))) {
+                            EXPECT_NE(letters(words), letters(english[name])) << "left in English";
+                        }
+                    }
+                }
+                Resize({1280, 720});
+            }
+            Tap("raiseBar/raiseToggle");
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 } // namespace

@@ -12,16 +12,18 @@ DominoFrame {
     property string paidRoom: "wine"
 
     room: paidRoom
-    // The table's mark lies in the middle of the felt, just under the pots' row and clear of every seat.
-    logoY: 88
-    logoWidth: 170
+    // The table's mark lies in the middle of the felt, under the pots' row and clear of it, of the own tiles and of every
+    // seat, so that only a pile on its way to a seat crosses it.
+    logoY: 102
+    logoWidth: 150
 
     // Every seat keeps its things in the same places round its plate, mirrored on the right half of the felt: its
     // marks, its status and its winner's ribbon beside its picture, towards its tiles; its tiles beside its plate,
-    // their pair totals over them and a special hand's name under them; its bet under its tiles; its won amount
-    // under its plate. Four seats stand in a row under the top bar, the outer two a little lower and inwards so that
-    // they sit on the rail where the felt curves away, and two in the lower corners, beside the own tiles, so that the
-    // pots and the table's mark have the middle of the felt, and every seat's things keep 24 from every other seat's.
+    // their pair totals over them and a special hand's name under them; its bet just under its tiles, nearer its own
+    // seat than any other's; its won amount under its plate. Four seats stand in a row under the top bar, the outer
+    // two a little lower and inwards so that they sit on the rail where the felt curves away, and two in the lower
+    // corners, beside the own tiles, so that the pots and the table's mark have the middle of the felt, and every
+    // seat's things keep 24 from every other seat's.
     // The six places round the felt, from the lower left clockwise. The seats turn round them so that the player's
     // own seat stands at the lower left (place 0), its tiles just left of the own hand: `turn` is how many places the
     // seats have moved on. Code writes `ownSeat`, the player's seat, or -1 without one.
@@ -42,9 +44,21 @@ DominoFrame {
         tilesX: side * beside
         tilesY: tileWidth
         chipsX: side * beside
-        chipsY: 145
-        winAmountY: 147
+        chipsY: 106
+        winAmountY: 164
     }
+    // A button of the turn's bar, as wide as its words on one line at their full size, and its picture before them, so
+    // that no language wraps or shrinks them; never narrower than `least`.
+    component WordsWide: ActionButton {
+        id: wordsWide
+
+        property real least: 0
+
+        width: Math.max(least, Math.ceil(words.advanceWidth) + 2 * Theme.spacing + (iconName ? font.pixelSize * 1.2 + spacing : 0))
+
+        TextMetrics { id: words; font: wordsWide.font; text: wordsWide.text }
+    }
+
     readonly property list<SeatPlace> places: [
         QiuQiuPlace { cx: -428; cy: -95 },
         QiuQiuPlace { cx: -529; cy: 188 },
@@ -163,7 +177,7 @@ DominoFrame {
             anchors { right: parent.right; bottom: parent.bottom; rightMargin: 12; bottomMargin: 8 }
             spacing: Theme.spacingSmall
 
-            component TurnButton: ActionButton { width: 112; height: Theme.actionHeight; font.pixelSize: Theme.fontBody }
+            component TurnButton: WordsWide { least: 112; height: Theme.actionHeight; font.pixelSize: Theme.fontBody }
             TurnButton { objectName: "foldButton"; kind: ActionButton.Danger; text: qsTr("^fold") }
             TurnButton { objectName: "checkButton"; kind: ActionButton.Positive; text: qsTr("^check") }
             TurnButton { objectName: "callButton"; kind: ActionButton.Positive; text: qsTr("^call") }
@@ -174,12 +188,12 @@ DominoFrame {
                 property bool raiseOn: false
 
                 objectName: "raiseToggle"
-                width: raiseOn ? 72 : 150
+                least: raiseOn ? 72 : 150
                 kind: ActionButton.Quiet
                 iconName: raiseOn ? "down" : "up"
                 text: raiseOn ? "" : qsTr("^raise")
             }
-            TurnButton { objectName: "raiseButton"; width: 130; visible: raiseSlider.visible; text: qsTr("^raise") }
+            TurnButton { objectName: "raiseButton"; least: 130; visible: raiseSlider.visible; text: qsTr("^raise") }
         }
 
         // The raise, which its button opens and closes.
@@ -193,7 +207,7 @@ DominoFrame {
                 anchors { left: parent.left; bottom: parent.bottom; leftMargin: 12; bottomMargin: 100 }
                 spacing: Theme.spacingSmall
 
-                component Quick: ActionButton { width: 100; height: 48; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall }
+                component Quick: WordsWide { least: 100; height: 48; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall }
                 Quick { objectName: "minButton"; text: qsTr("^min") }
                 Quick { objectName: "halfButton"; text: "1/2" }
                 Quick { objectName: "threeQuarterButton"; text: "3/4" }
