@@ -1616,6 +1616,86 @@ TEST_F(BankerWire, EverySeatsThingsStandInItsOwnRow) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// How far apart two boxes stand: 0 where they meet.
+double Apart(const QRectF& one, const QRectF& other) {
+    const double across = std::max({0.0, one.left() - other.right(), other.left() - one.right()});
+    const double down = std::max({0.0, one.top() - other.bottom(), other.top() - one.bottom()});
+    return std::hypot(across, down);
+}
+
+/// With all eight seats taken and every hand shown, at both kinds of banker table, in three languages and at each
+/// shape of screen: each total and each hand's name, the own hand's over it at the bottom among them, stands nearer
+/// its own tiles or cards than any other seat's by a clear margin, so that none reads as the hand of the row above or
+/// below, and no name of the row above stands just over the own hand as if it were its name.
+TEST_F(BankerWire, EachTotalAndHandsNameReadsAsItsOwnHands) {
+    constexpr double Margin = 12;
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        Localization::Instance().SetLanguage(language);
+        for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
+            SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " " << static_cast<int>(game));
+            Join(true, game);
+            for (const int seat : {1, 2, 4, 6, 7})
+                Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+            for (int card = 0; card < dealt; ++card) {
+                for (int seat = 0; seat < 8; ++seat) {
+                    if (seat != 3)
+                        Push(11, Int(seat));
+                }
+                Push(12, Int(card + 1));
+            }
+            Pass(2s);
+            RevealEveryHand(game);
+            Pass(0.5s);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                // Each seat's cards, by seat: the own hand's for the seat whose hand lies at the bottom.
+                std::map<int, std::vector<QRectF>> hands;
+                std::vector<std::pair<int, QString>> labels;
+                for (int seat = 0; seat < 8; ++seat) {
+                    QQuickItem& holder = *Find(QString("seat%1").arg(seat)).Item();
+                    const bool atBottom = holder.property("handAtBottom").toBool();
+                    for (const Node& card :
+                         Find(atBottom ? QString("playerCardHolder") : QString("seat%1/cardHolder").arg(seat))
+                             .Children()) {
+                        if (card.IsShown())
+                            hands[seat].push_back(CanvasRect(*card.Item()));
+                    }
+                    for (const char* label : {"point01", "point02", "handRank"}) {
+                        if (IsShown(QString("seat%1/%2").arg(seat).arg(label)))
+                            labels.emplace_back(seat, QString("seat%1/%2").arg(seat).arg(label));
+                    }
+                }
+                ASSERT_GE(labels.size(), 8U);
+                QStringList faults;
+                // In the canvas's own units, whatever the screen.
+                const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+                for (const auto& [seat, label] : labels) {
+                    const QRectF box = Drawn(*Find(label).Item());
+                    double own = 1e9;
+                    for (const QRectF& card : hands[seat])
+                        own = std::min(own, Apart(box, card));
+                    for (const auto& [other, cards] : hands) {
+                        for (const QRectF& card : cards) {
+                            if (other != seat && Apart(box, card) < own + Margin * unit) {
+                                faults << QString("%1: %2 from its own hand, %3 from seat%4's")
+                                              .arg(label)
+                                              .arg(own / unit, 0, 'f', 0)
+                                              .arg(Apart(box, card) / unit, 0, 'f', 0)
+                                              .arg(other);
+                                break;
+                            }
+                        }
+                    }
+                }
+                faults.removeDuplicates();
+                EXPECT_EQ(faults.join(u'\n').toStdString(), "") << screen.width() << "x" << screen.height();
+            }
+            Resize({1280, 720});
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// At both kinds of banker table, seated and viewing, while the bets are down, once the hands are dealt and at the
 /// result, the hand at the bottom, with its peek blocks, meets no other seat's plate, tiles or cards, bet, result or
 /// marks: a viewer's table turns so that seat 0, whose hand it shows there, sits beside it.
