@@ -110,6 +110,25 @@ protected:
         Step();
     }
 
+    /// All eight seats taken: the banker at 0, the player at 3 and the others by players with long names.
+    void JoinAFullTable(GameType game) {
+        Join(true, game);
+        for (const int seat : {1, 2, 4, 6, 7})
+            Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+    }
+
+    /// Every seat dealt its `dealt` tiles or cards, a round at a time: the others' face down, and the player's own at
+    /// seat 3 the first ones of the pool.
+    void DealEveryHand(int dealt) {
+        for (int card = 0; card < dealt; ++card) {
+            for (int seat = 0; seat < 8; ++seat) {
+                if (seat != 3)
+                    Push(11, Int(seat));
+            }
+            Push(12, Int(card + 1));
+        }
+    }
+
     /// Every seat's hand shown and named: two tiles of 7 points, or a straight flush at Three Card Poker.
     void RevealEveryHand(GameType game) {
         for (int seat = 0; seat < 8; ++seat) {
@@ -1036,13 +1055,7 @@ TEST_F(BankerWire, EveryMomentOfARoundLeavesWhatThePlayerNeedsUncovered) {
             for (const int seat : {1, 2, 4, 6, 7})
                 Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
             Push(10);
-            for (int card = 0; card < dealt; ++card) {
-                for (int seat = 0; seat < 8; ++seat) {
-                    if (seat != 3)
-                        Push(11, Int(seat));
-                }
-                Push(12, Int(card + 1));
-            }
+            DealEveryHand(dealt);
             OpenBetting();
             Tap("chipHolder/chip0");
             for (int seat = 1; seat < 8; ++seat)
@@ -1536,9 +1549,7 @@ TEST_F(BankerWire, EverySeatsThingsStandInItsOwnRow) {
         Localization::Instance().SetLanguage(language);
         for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
             SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " " << static_cast<int>(game));
-            Join(true, game);
-            for (const int seat : {1, 2, 4, 6, 7})
-                Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+            JoinAFullTable(game);
             QQuickItem& ownHand = *Find("cardBlockLeft").Item()->parentItem();
             const QRectF bar = OnScreen(Find("topBar"));
             const QRectF band = OnScreen(Find("bottomBand"));
@@ -1608,13 +1619,7 @@ TEST_F(BankerWire, EverySeatsThingsStandInItsOwnRow) {
             Tap("chipHolder/chip0");
             for (int seat = 1; seat < 8; ++seat)
                 Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(seat == 3 ? 1'000 : 1'234'500));
-            for (int card = 0; card < dealt; ++card) {
-                for (int seat = 0; seat < 8; ++seat) {
-                    if (seat != 3)
-                        Push(11, Int(seat));
-                }
-                Push(12, Int(card + 1));
-            }
+            DealEveryHand(dealt);
             Pass(3s);
             check("the bets");
             RevealEveryHand(game);
@@ -1651,16 +1656,8 @@ TEST_F(BankerWire, EachTotalAndHandsNameReadsAsItsOwnHands) {
         Localization::Instance().SetLanguage(language);
         for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
             SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " " << static_cast<int>(game));
-            Join(true, game);
-            for (const int seat : {1, 2, 4, 6, 7})
-                Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
-            for (int card = 0; card < dealt; ++card) {
-                for (int seat = 0; seat < 8; ++seat) {
-                    if (seat != 3)
-                        Push(11, Int(seat));
-                }
-                Push(12, Int(card + 1));
-            }
+            JoinAFullTable(game);
+            DealEveryHand(dealt);
             Pass(2s);
             RevealEveryHand(game);
             Pass(0.5s);
