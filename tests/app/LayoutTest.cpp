@@ -178,26 +178,67 @@ QImage ClothOf(const QQuickItem& felt) {
 
 struct BankerRows : testing::TestWithParam<GameType> {};
 
-/// Every place's plate, taken or not, lies whole on the cloth, clear of the rail, at each shape of screen.
-TEST_P(BankerRows, StandEveryPlateOnTheCloth) {
+/// Whether all of `box` lies on the cloth, clear of the rail and its gold edge: its corners, 1 inside, and the middles
+/// of its edges, where a rounded corner or a straight edge of the cloth would cut it.
+bool OnTheCloth(const QImage& cloth, const QRectF& box) {
+    const QRectF inside = box.adjusted(1, 1, -1, -1);
+    for (const QPointF point :
+         {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight(),
+          QPointF(inside.center().x(), inside.top()), QPointF(inside.center().x(), inside.bottom())}) {
+        if (!cloth.rect().contains(point.toPoint()) || qAlpha(cloth.pixel(point.toPoint())) < 128)
+            return false;
+    }
+    return true;
+}
+
+/// Every place's plate, taken or not, lies whole on the cloth, clear of the rail, at each shape of screen; and so, in
+/// the middle of a round and at its result, do every seat's cards or tiles, their total and name, its result, its
+/// won or lost amount and its winner's ribbon, and the player's own hand at the bottom.
+TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
+    static const QStringList things{"cardHolder", "betResult", "winAmount", "winnerSign",
+                                    "handRank",   "point01",   "point02"};
     AppDriver app;
+    AutoPlayer player(app);
     app.Sit(GetParam());
-    for (const QSize screen : Screens) {
-        app.Resize(screen);
-        const QImage cloth = ClothOf(*app.Find("tableFelt").Item());
-        QStringList off;
-        for (int index = 0; index < 8; ++index) {
-            const QString seat = QStringLiteral("seat%1").arg(index);
-            const QRectF plate = PlateOf(*app.Find(seat).Item()).adjusted(1, 1, -1, -1);
-            for (const QPointF corner : {plate.topLeft(), plate.topRight(), plate.bottomLeft(), plate.bottomRight()}) {
-                if (!cloth.rect().contains(corner.toPoint()) || qAlpha(cloth.pixel(corner.toPoint())) < 128) {
-                    off.append(QStringLiteral("%1 at (%2, %3)").arg(seat).arg(corner.x()).arg(corner.y()));
-                    break;
+    const auto check = [&app](const char* moment) {
+        for (const QSize screen : Screens) {
+            app.Resize(screen);
+            const QImage cloth = ClothOf(*app.Find("tableFelt").Item());
+            QStringList off;
+            const auto look = [&](const QString& what, const QRectF& box) {
+                if (!OnTheCloth(cloth, box))
+                    off.append(QStringLiteral("%1 at (%2, %3)").arg(what).arg(box.x()).arg(box.y()));
+            };
+            for (int index = 0; index < 8; ++index) {
+                const QString seat = QStringLiteral("seat%1").arg(index);
+                QQuickItem& holder = *app.Find(seat).Item();
+                look(seat + "'s plate", PlateOf(holder));
+                for (QQuickItem* item : Descendants(holder)) {
+                    if (!things.contains(item->objectName()) || !CanBeSeen(*item))
+                        continue;
+                    if (item->objectName() == "cardHolder") {
+                        for (QQuickItem* card : item->childItems()) {
+                            if (CanBeSeen(*card))
+                                look(seat + "'s card", CanvasRect(*card));
+                        }
+                    } else {
+                        look(seat + '/' + item->objectName(), CanvasRect(*item));
+                    }
                 }
             }
+            for (QQuickItem* card : app.Find("playerCardHolder").Item()->childItems()) {
+                if (CanBeSeen(*card))
+                    look("the own card", CanvasRect(*card));
+            }
+            EXPECT_TRUE(off.isEmpty()) << moment << ", " << NameOf(screen).toStdString() << ": "
+                                       << off.join(", ").toStdString();
         }
-        EXPECT_TRUE(off.isEmpty()) << NameOf(screen).toStdString() << ": " << off.join(", ").toStdString();
-    }
+    };
+    check("seated");
+    player.PlayToMidRound();
+    check("mid-round");
+    player.PlayToResult();
+    check("result");
 }
 
 INSTANTIATE_TEST_SUITE_P(, BankerRows,

@@ -110,6 +110,25 @@ protected:
         Step();
     }
 
+    /// All eight seats taken: the banker at 0, the player at 3 and the others by players with long names.
+    void JoinAFullTable(GameType game) {
+        Join(true, game);
+        for (const int seat : {1, 2, 4, 6, 7})
+            Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+    }
+
+    /// Every seat dealt its `dealt` tiles or cards, a round at a time: the others' face down, and the player's own at
+    /// seat 3 the first ones of the pool.
+    void DealEveryHand(int dealt) {
+        for (int card = 0; card < dealt; ++card) {
+            for (int seat = 0; seat < 8; ++seat) {
+                if (seat != 3)
+                    Push(11, Int(seat));
+            }
+            Push(12, Int(card + 1));
+        }
+    }
+
     /// Every seat's hand shown and named: two tiles of 7 points, or a straight flush at Three Card Poker.
     void RevealEveryHand(GameType game) {
         for (int seat = 0; seat < 8; ++seat) {
@@ -1036,13 +1055,7 @@ TEST_F(BankerWire, EveryMomentOfARoundLeavesWhatThePlayerNeedsUncovered) {
             for (const int seat : {1, 2, 4, 6, 7})
                 Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
             Push(10);
-            for (int card = 0; card < dealt; ++card) {
-                for (int seat = 0; seat < 8; ++seat) {
-                    if (seat != 3)
-                        Push(11, Int(seat));
-                }
-                Push(12, Int(card + 1));
-            }
+            DealEveryHand(dealt);
             OpenBetting();
             Tap("chipHolder/chip0");
             for (int seat = 1; seat < 8; ++seat)
@@ -1167,6 +1180,24 @@ TEST_F(BankerWire, NoticesAndEffectsShowTheirTextsForTheirTimes) {
          "freeJackpot/text",
          "1,234,567",
          {{0s, true}}},
+        // A loss's amount goes after 1.5 s and its status after 2.5 s, as the shared result label and the bubble
+        // have it: in between the status stands alone, its amount whole until then.
+        {"a loss's amount",
+         GameType::CemeAdu,
+         21,
+         Int(3) + Dec(3'000) + Dec(47'000),
+         "seat3/winAmount",
+         "seat3/winAmount",
+         "- 3,000",
+         {{0s, true}, {1.4s, true}, {1.6s, false}}},
+        {"a loss's status",
+         GameType::CemeAdu,
+         21,
+         Int(3) + Dec(3'000) + Dec(47'000),
+         "seat3/betResult",
+         "seat3/betResult/text",
+         Tr("^lose"),
+         {{0s, true}, {1.6s, true}, {2.4s, true}, {2.6s, false}}},
         {"the bonus bought",
          GameType::DominoDealer,
          54,
@@ -1518,9 +1549,7 @@ TEST_F(BankerWire, EverySeatsThingsStandInItsOwnRow) {
         Localization::Instance().SetLanguage(language);
         for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
             SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " " << static_cast<int>(game));
-            Join(true, game);
-            for (const int seat : {1, 2, 4, 6, 7})
-                Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+            JoinAFullTable(game);
             QQuickItem& ownHand = *Find("cardBlockLeft").Item()->parentItem();
             const QRectF bar = OnScreen(Find("topBar"));
             const QRectF band = OnScreen(Find("bottomBand"));
@@ -1590,13 +1619,7 @@ TEST_F(BankerWire, EverySeatsThingsStandInItsOwnRow) {
             Tap("chipHolder/chip0");
             for (int seat = 1; seat < 8; ++seat)
                 Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(seat == 3 ? 1'000 : 1'234'500));
-            for (int card = 0; card < dealt; ++card) {
-                for (int seat = 0; seat < 8; ++seat) {
-                    if (seat != 3)
-                        Push(11, Int(seat));
-                }
-                Push(12, Int(card + 1));
-            }
+            DealEveryHand(dealt);
             Pass(3s);
             check("the bets");
             RevealEveryHand(game);
@@ -1611,6 +1634,78 @@ TEST_F(BankerWire, EverySeatsThingsStandInItsOwnRow) {
             check("the payout");
             Screenshot(QString("%1/rows-%2")
                            .arg(game == GameType::DominoDealer ? "dominodealer" : "threecard", LanguageCode(language)));
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+/// How far apart two boxes stand: 0 where they meet.
+double Apart(const QRectF& one, const QRectF& other) {
+    const double across = std::max({0.0, one.left() - other.right(), other.left() - one.right()});
+    const double down = std::max({0.0, one.top() - other.bottom(), other.top() - one.bottom()});
+    return std::hypot(across, down);
+}
+
+/// With all eight seats taken and every hand shown, at both kinds of banker table, in three languages and at each
+/// shape of screen: each total and each hand's name, the own hand's over it at the bottom among them, stands nearer
+/// its own tiles or cards than any other seat's by a clear margin, so that none reads as the hand of the row above or
+/// below, and no name of the row above stands just over the own hand as if it were its name.
+TEST_F(BankerWire, EachTotalAndHandsNameReadsAsItsOwnHands) {
+    constexpr double Margin = 12;
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        Localization::Instance().SetLanguage(language);
+        for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
+            SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " " << static_cast<int>(game));
+            JoinAFullTable(game);
+            DealEveryHand(dealt);
+            Pass(2s);
+            RevealEveryHand(game);
+            Pass(0.5s);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                // Each seat's cards, by seat: the own hand's for the seat whose hand lies at the bottom.
+                std::map<int, std::vector<QRectF>> hands;
+                std::vector<std::pair<int, QString>> labels;
+                for (int seat = 0; seat < 8; ++seat) {
+                    QQuickItem& holder = *Find(QString("seat%1").arg(seat)).Item();
+                    const bool atBottom = holder.property("handAtBottom").toBool();
+                    for (const Node& card :
+                         Find(atBottom ? QString("playerCardHolder") : QString("seat%1/cardHolder").arg(seat))
+                             .Children()) {
+                        if (card.IsShown())
+                            hands[seat].push_back(CanvasRect(*card.Item()));
+                    }
+                    for (const char* label : {"point01", "point02", "handRank"}) {
+                        if (IsShown(QString("seat%1/%2").arg(seat).arg(label)))
+                            labels.emplace_back(seat, QString("seat%1/%2").arg(seat).arg(label));
+                    }
+                }
+                ASSERT_GE(labels.size(), 8U);
+                QStringList faults;
+                // In the canvas's own units, whatever the screen.
+                const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+                for (const auto& [seat, label] : labels) {
+                    const QRectF box = Drawn(*Find(label).Item());
+                    double own = 1e9;
+                    for (const QRectF& card : hands[seat])
+                        own = std::min(own, Apart(box, card));
+                    for (const auto& [other, cards] : hands) {
+                        for (const QRectF& card : cards) {
+                            if (other != seat && Apart(box, card) < own + Margin * unit) {
+                                faults << QString("%1: %2 from its own hand, %3 from seat%4's")
+                                              .arg(label)
+                                              .arg(own / unit, 0, 'f', 0)
+                                              .arg(Apart(box, card) / unit, 0, 'f', 0)
+                                              .arg(other);
+                                break;
+                            }
+                        }
+                    }
+                }
+                faults.removeDuplicates();
+                EXPECT_EQ(faults.join(u'\n').toStdString(), "") << screen.width() << "x" << screen.height();
+            }
+            Resize({1280, 720});
         }
     }
     Localization::Instance().SetLanguage(Language::EN);

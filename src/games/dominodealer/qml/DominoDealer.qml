@@ -25,11 +25,11 @@ DominoFrame {
     room: "forest"
     cloth: "teal"
     // A felt with rounded corners rather than round ends, wide and tall enough for four rows to stand on its cloth at
-    // both ends, with its rail in sight all round.
+    // both ends, with its rail in sight all round: its cloth runs from just under the top bar to the bottom band.
     feltGroup: "felts/square"
     feltWidth: 1270
-    feltHeight: 624
-    feltY: -10
+    feltHeight: 662
+    feltY: -3
     // The mark reads in the middle of the felt, under the bet window's count, clear of the seats and of the name of
     // the player's own hand.
     logoY: -20
@@ -50,11 +50,12 @@ DominoFrame {
     // Where each place is: its side (-1 left, 1 right, the row running towards the middle) and its row, top first.
     readonly property var placeSides: [-1, -1, 1, 1, 1, 1, -1, -1]
     readonly property var placeRows: [1, 0, 0, 1, 2, 3, 3, 2]
-    // A seat is shorter than at the other tables, with a smaller picture, so that four rows stand between the top
-    // bar and the bottom band, 18 apart.
+    // A seat is shorter than at the other tables, with a smaller picture, so that four rows stand on the cloth
+    // between the top bar and the bottom band, 17 apart: the top row's cards, result and ribbon below the cloth's
+    // gold edge, the lowest row's plate above it.
     readonly property real pictureSize: 64
     readonly property real seatHeight: pictureSize + 54
-    readonly property var rowY: [217, 81, -55, -191]
+    readonly property var rowY: [214, 79, -56, -191]
     // From a plate's middle to the canvas's middle: the plate 76 from the edge, on the cloth clear of the rail and of
     // its rounded corners.
     readonly property real plateX: 640 - 76 - 74
@@ -65,9 +66,10 @@ DominoFrame {
     readonly property real rowTiles: 74 + 8 + columnWidth + 10 + rowHalf
     readonly property real rowTilesY: cardsTop + slotHeight / 2 - seatHeight / 2
     readonly property real rankWidth: columnWidth + 2 * rowHalf
-    // The own hand follows the own seat's column, 12 after it.
+    // The own hand follows the own seat's column, its left grip 12 after it.
     readonly property real ownX: -plateX
-    readonly property real ownHandLeft: ownX + rowColumn + columnWidth / 2 + 12
+    readonly property real ownGrip: 22 + 2
+    readonly property real ownHandLeft: ownX + rowColumn + columnWidth / 2 + 12 + ownGrip
     // Whether the own hand's name stands over the middle of the table, between the cards of the rows above on
     // either side, rather than over the middle of the own hand: where names run wider than the hand's room there.
     property bool ownNameInMiddle: false
@@ -132,14 +134,14 @@ DominoFrame {
 
     Place { objectName: "dealerPos"; cx: 0; cy: 60; width: 1; height: 1 }
 
-    // Where the own hand's total and name stand: over the own hand, or over the middle of the table 12 from the
-    // cards of the rows above.
+    // Where the own hand's total and name stand, just over the own hand: over its middle, or over the middle of the
+    // table, ending 16 before the cards of the lowest row's other seat.
     Place {
         id: ownHandTop
 
         cx: table.ownNameInMiddle ? 0 : ownHand.cx
         cy: ownHand.cy + (ownHand.height - height) / 2
-        width: table.ownNameInMiddle ? 2 * (table.plateX - table.rowTiles - table.rowHalf - 12) : ownHand.width
+        width: table.ownNameInMiddle ? 2 * (table.plateX - table.rowTiles - table.rowHalf - 16) : ownHand.width
         height: 1
     }
 
@@ -147,9 +149,10 @@ DominoFrame {
     Place {
         id: ownHand
 
-        // After the own seat's column, as low as the own plate, the covers' grip clear of the bottom band.
+        // After the own seat's column, its foot 20 under the own plate and just over the bottom band, so that the
+        // row above keeps a clear gap from it.
         cx: table.ownHandLeft + width / 2
-        cy: table.rowY[3] - table.seatHeight / 2 + 2 + height / 2
+        cy: table.rowY[3] - table.seatHeight / 2 - 20 + height / 2
         width: table.handWidth
         height: table.ownHeight
 
@@ -167,8 +170,9 @@ DominoFrame {
         // The left block hides all but the last, which the right one hides; the swap trades the left block's first two.
         PeekBlock {
             objectName: "cardBlockLeft"
-            x: -margin
+            x: -margin - grip
             y: -margin
+            gripSide: -1
             covers: table.slots - 1
             cardWidth: table.ownWidth
             cardHeight: table.ownHeight

@@ -32,10 +32,10 @@ Place {
     property real winAmountY: place ? place.winAmountY : tilesAbove ? 40 : -30
     property real winAmountX: place ? place.winAmountX : 0
     // The player's own hand lies at the bottom of the table, and only there, in `handPlace`; its total and its name
-    // then stand above it rather than at an empty place by the seat.
+    // then stand just above it, nearer it than anything of the row above, rather than at an empty place by the seat.
     property bool handAtBottom: false
     property Item handPlace: null
-    readonly property point handTop: handAtBottom && handPlace ? mapFromItem(handPlace, handPlace.width / 2, -8) : Qt.point(0, 0)
+    readonly property point handTop: handAtBottom && handPlace ? mapFromItem(handPlace, handPlace.width / 2, -2) : Qt.point(0, 0)
     // The side of the plate away from the felt's centre, where the banker's mark stands: -1 left, 1 right.
     readonly property int outerSide: cx > 0 ? 1 : -1
 
@@ -163,7 +163,8 @@ Place {
         // towards the plate where the place says so: rightwards (1) or leftwards (-1); else centred under them (0).
         readonly property bool towardsPlate: seat.place !== null && seat.place.rankTowardsPlate
         readonly property int along: Math.abs(seat.tilesX) <= seat.width / 2 ? 0 : (seat.tilesX > 0) !== towardsPlate ? 1 : -1
-        x: seat.handAtBottom ? seat.handTop.x - width / 2
+        // Over the hand at the bottom, centred on its place and never past the place's right edge.
+        x: seat.handAtBottom ? Math.min(seat.handTop.x - width / 2, seat.handTop.x + seat.handPlace.width / 2 - width)
             : along > 0 ? hiddenRow.x
             : along < 0 ? hiddenRow.x + hiddenRow.width - width
             : hiddenRow.x + hiddenRow.width / 2 - width / 2

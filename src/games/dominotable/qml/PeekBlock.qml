@@ -4,8 +4,9 @@ import QtQuick
 import Nimbra.Engine
 
 // The cover over the player's own tiles or cards: as many backs as it hides, in their places, in a gold frame with a
-// grip below them, whose eye says that it can be drawn aside; the eye lies on no card. The player drags it to peek
-// under it. It turns over when the player swaps the tiles, without its mark.
+// grip beside them, on the hand's outer side, whose eye says that it can be drawn aside; the eye lies on no card, and
+// the grip takes no height under the hand. The player drags it to peek under it. It turns over when the player swaps
+// the tiles, without its mark.
 Item {
     id: block
 
@@ -17,15 +18,17 @@ Item {
     property string back: "tiles/back"
     // The frame's margin round the backs.
     readonly property real margin: 2
-    // The grip under the backs, clear of the bottom band.
+    // The grip's width, and its side of the backs: left (-1) or right (1).
     readonly property real grip: 22
+    property int gripSide: 1
+    readonly property real backsX: gripSide < 0 ? grip + margin : margin
 
     z: 5
-    width: covers * (cardWidth + gap) - gap + 2 * margin
-    height: cardHeight + 2 * margin + grip
+    width: covers * (cardWidth + gap) - gap + 2 * margin + grip
+    height: cardHeight + 2 * margin
 
     Row {
-        x: block.margin
+        x: block.backsX
         y: block.margin
         spacing: block.gap
 
@@ -44,8 +47,10 @@ Item {
     }
     Rectangle {
         objectName: "face"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: block.margin }
-        height: block.grip - block.margin
+        x: block.gripSide < 0 ? block.margin : block.width - width - block.margin
+        y: block.margin
+        width: block.grip - block.margin
+        height: block.height - 2 * block.margin
         radius: Theme.radiusSmall
         color: Theme.shade
 
