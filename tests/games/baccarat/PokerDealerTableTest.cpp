@@ -229,11 +229,13 @@ TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
         const auto expectCards = [&](const QString& path) {
             const auto cards = FindAllVisible(path);
             ASSERT_EQ(cards.size(), 2) << path.toStdString();
-            EXPECT_GE(std::abs(OnCanvas(cards[1]).x() - OnCanvas(cards[0]).x()), 50) << "more than half of each shows";
+            EXPECT_GT(std::abs(OnCanvas(cards[1]).x() - OnCanvas(cards[0]).x()), OnCanvas(cards[0]).width() / 2)
+                << "more than half of each shows";
             for (const Node& card : cards) {
+                // A little smaller at the top corners, where the dealer's plate is near.
                 const QRectF place = OnCanvas(card);
-                EXPECT_GE(place.width(), 89.9) << path.toStdString();
-                EXPECT_GE(place.height(), 125.9) << path.toStdString();
+                EXPECT_GE(place.width(), 79.9) << path.toStdString();
+                EXPECT_GE(place.height(), 111.9) << path.toStdString();
                 for (const QRectF& other : seats)
                     EXPECT_FALSE(place.intersects(other)) << path.toStdString() << " on a plate or a bet";
             }
@@ -287,6 +289,8 @@ TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
         // The hand reads as the player's, at the top corners beside the dealer's seat too, and shows as much of
         // its first card at every seat.
         EXPECT_EQ(AwayFromItsSeat(seats, hand, QString("seat%1").arg(own), 12), "") << "the own cards";
+        EXPECT_LT(Gap(hand, box(mine + "profile")), Gap(shown(mine + "coinStack"), box(mine + "profile")))
+            << "plate, cards and bet follow each other, as at the others' seats";
         const QRectF first = CanvasRect(*ownCards[0].Item());
         const QRectF covered = first & CanvasRect(*ownCards[1].Item());
         EXPECT_LE(covered.width() * covered.height(), 0.45 * first.width() * first.height()) << "the first own card";
