@@ -501,6 +501,9 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             ExpectLabelledChallenges(*this, others);
             Resize({1280, 720});
             EXPECT_EQ(CrowdingOf(*this, "cardSource", 6), "") << "by the banker's reserved mark and challenge";
+            const QRectF timer = CanvasRect(*Find("timerDigit1").Parent().Parent().Item());
+            for (const Node& status : FindAllVisible("reservedBox"))
+                EXPECT_GE(Gap(timer, CanvasRect(*status.Item())), 4) << "a status by the betting time";
             Screenshot(QString("baccarat/reserved-%1-%2").arg(code).arg(seats));
 
             Push(10030, Hex("00"));

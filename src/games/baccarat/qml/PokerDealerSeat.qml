@@ -37,8 +37,8 @@ FamilySeat {
     // Every result lies beside its own plate, towards the felt, where no other plate is near: the dealer's beside its
     // name, the winner's ribbon under the amount, below the top seats' ribbons; the others' from the empty corner beside
     // the picture on, over their cards, the ribbon further in, short of the community cards. The two lines of
-    // "reserved" reach down beside the picture, above the seat's cards.
-    statusY: isDealersPlace ? 30 : -36
+    // "reserved" reach down beside the picture, above the seat's cards; the dealer's keep below its challenge.
+    statusY: isDealersPlace ? 52 : -36
     resultY: isDealersPlace ? 84 : -14
     resultWidth: isDealersPlace ? 164 : 144
     slotBeside: true
