@@ -247,6 +247,7 @@ TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
         for (int seat = 0; seat < 7; ++seat)
             Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^two_pair", "Aces"});
         expectCards(mine + "tableCard");
+        EXPECT_EQ(LayoutFaultsOf(*this, "/seat", false), "") << "the hands shown, before the result";
         for (int seat = 0; seat < 7; ++seat)
             Push(10040, Packets::ScoringResultPacket{seat, seat % 2 == 0 ? -5000 : 5000});
         Pass(4s);
@@ -291,6 +292,10 @@ TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
         EXPECT_EQ(AwayFromItsSeat(seats, hand, QString("seat%1").arg(own), 12), "") << "the own cards";
         EXPECT_LT(Gap(hand, box(mine + "profile")), Gap(shown(mine + "coinStack"), box(mine + "profile")))
             << "plate, cards and bet follow each other, as at the others' seats";
+        if (own == 1 || own == 6) {
+            const QRectF across = CanvasRect(*FindAllVisible(QString("seat%1/ClosedCard").arg(7 - own))[0].Item());
+            EXPECT_GE(hand.top(), across.top() - 0.5) << "a top corner's cards keep as far from the rail's curve";
+        }
         const QRectF first = CanvasRect(*ownCards[0].Item());
         const QRectF covered = first & CanvasRect(*ownCards[1].Item());
         EXPECT_LE(covered.width() * covered.height(), 0.45 * first.width() * first.height()) << "the first own card";

@@ -30,9 +30,9 @@ FamilySeat {
     // The cards keep 12 from the plate, and the bet beside them as far.
     readonly property real cardsX: atTopCorner ? inward * 150 : largeCards ? inward * 156 : feltX
     // Where the cards end, from the seat's middle. The own large cards end a little lower, so that the winner's ribbon
-    // above the plate keeps off them, and at a top corner they begin below the rail; the hand's name below them still
-    // ends short of the next seat's result. The dealer's end 8 above the board, and begin 8 below its plate.
-    readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 50 : largeCards ? 48 : 42
+    // above the plate keeps off them, and at a top corner they begin as low as the others' there, off the rail's curve;
+    // the hand's name below them still ends short of the next seat's result. The dealer's end 8 above the board, and begin 8 below its plate.
+    readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 70 : largeCards ? 48 : 42
 
     // Every result lies beside its own plate, towards the felt, where no other plate is near: the dealer's beside its
     // name, the winner's ribbon under the amount, below the top seats' ribbons; the others' from the empty corner beside
