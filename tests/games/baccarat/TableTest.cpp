@@ -358,10 +358,8 @@ TEST_F(BaccaratTable, ThePeekShowsBothCardsOnlyOnANarrowerScreen) {
         const char* cards;
         std::size_t faces;
     };
-    const std::vector<Case> cases{{{1280, 720}, "4 17", 1},
-                                  {{800, 360}, "4 17", 1},
-                                  {{1024, 768}, "4 17", 2},
-                                  {{1024, 768}, "4 17 30", 3}};
+    const std::vector<Case> cases{
+        {{1280, 720}, "4 17", 1}, {{800, 360}, "4 17", 1}, {{1024, 768}, "4 17", 2}, {{1024, 768}, "4 17 30", 3}};
     for (const auto& [screen, cards, faces] : cases) {
         SitAndOpenBetting();
         Resize(screen);
