@@ -229,11 +229,13 @@ TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
         const auto expectCards = [&](const QString& path) {
             const auto cards = FindAllVisible(path);
             ASSERT_EQ(cards.size(), 2) << path.toStdString();
-            EXPECT_GE(std::abs(OnCanvas(cards[1]).x() - OnCanvas(cards[0]).x()), 50) << "more than half of each shows";
+            EXPECT_GT(std::abs(OnCanvas(cards[1]).x() - OnCanvas(cards[0]).x()), OnCanvas(cards[0]).width() / 2)
+                << "more than half of each shows";
             for (const Node& card : cards) {
+                // A little smaller at the top corners, where the dealer's plate is near.
                 const QRectF place = OnCanvas(card);
-                EXPECT_GE(place.width(), 89.9) << path.toStdString();
-                EXPECT_GE(place.height(), 125.9) << path.toStdString();
+                EXPECT_GE(place.width(), 79.9) << path.toStdString();
+                EXPECT_GE(place.height(), 111.9) << path.toStdString();
                 for (const QRectF& other : seats)
                     EXPECT_FALSE(place.intersects(other)) << path.toStdString() << " on a plate or a bet";
             }
@@ -245,6 +247,7 @@ TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
         for (int seat = 0; seat < 7; ++seat)
             Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^two_pair", "Aces"});
         expectCards(mine + "tableCard");
+        EXPECT_EQ(LayoutFaultsOf(*this, "/seat", false), "") << "the hands shown, before the result";
         for (int seat = 0; seat < 7; ++seat)
             Push(10040, Packets::ScoringResultPacket{seat, seat % 2 == 0 ? -5000 : 5000});
         Pass(4s);
@@ -287,6 +290,12 @@ TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
         // The hand reads as the player's, at the top corners beside the dealer's seat too, and shows as much of
         // its first card at every seat.
         EXPECT_EQ(AwayFromItsSeat(seats, hand, QString("seat%1").arg(own), 12), "") << "the own cards";
+        EXPECT_LT(Gap(hand, box(mine + "profile")), Gap(shown(mine + "coinStack"), box(mine + "profile")))
+            << "plate, cards and bet follow each other, as at the others' seats";
+        if (own == 1 || own == 6) {
+            const QRectF across = CanvasRect(*FindAllVisible(QString("seat%1/ClosedCard").arg(7 - own))[0].Item());
+            EXPECT_GE(hand.top(), across.top() - 0.5) << "a top corner's cards keep as far from the rail's curve";
+        }
         const QRectF first = CanvasRect(*ownCards[0].Item());
         const QRectF covered = first & CanvasRect(*ownCards[1].Item());
         EXPECT_LE(covered.width() * covered.height(), 0.45 * first.width() * first.height()) << "the first own card";

@@ -350,18 +350,49 @@ TEST_F(BaccaratTable, ThePeekWorksByADragAndByATap) {
 }
 
 /// On a screen 1.7 times as wide as it is high or wider, the peek shows the first card alone under the back card; on
-/// a narrower one it shows both.
+/// a narrower one it shows them all, three at most. Either way its cards lie in its panel, and the panel on neither
+/// hand's cards, no area and neither of its buttons.
 TEST_F(BaccaratTable, ThePeekShowsBothCardsOnlyOnANarrowerScreen) {
-    const std::vector<std::pair<QSize, std::size_t>> cases{{{1280, 720}, 1}, {{800, 360}, 1}, {{1024, 768}, 2}};
-    for (const auto& [screen, faces] : cases) {
+    struct Case {
+        QSize screen;
+        const char* cards;
+        std::size_t faces;
+    };
+    const std::vector<Case> cases{
+        {{1280, 720}, "4 17", 1}, {{800, 360}, "4 17", 1}, {{1024, 768}, "4 17", 2}, {{1024, 768}, "4 17 30", 3}};
+    for (const auto& [screen, cards, faces] : cases) {
         SitAndOpenBetting();
         Resize(screen);
         Tap("playerArea");
-        StartAndDeal();
+        Push(10022, cards);
+        StartAndDeal(false);
         Pass(1.6s);
         ASSERT_TRUE(IsShown("peekingCard"));
         EXPECT_EQ(FindAllVisible("Original Cards").size(), faces) << screen.width();
         EXPECT_TRUE(IsShown("Back Cards"));
+        const QRectF panel = OnCanvas(Find("peekingCard"));
+        for (const Node& card : FindAllVisible("Original Cards"))
+            EXPECT_TRUE(panel.contains(OnCanvas(card))) << "a card out of the panel at " << screen.width();
+        std::vector<Node> beneath = FindAllVisible("playerCardParent/tableCard");
+        for (const char* path : {"bankerCardParent/tableCard", "playerPairArea", "playerArea", "tieArea", "bankerArea",
+                                 "bankerPairArea", "flipCardButton", "showCardButton"})
+            std::ranges::copy(FindAllVisible(path), std::back_inserter(beneath));
+        EXPECT_EQ(beneath.size(), 11);
+        for (const Node& item : beneath)
+            EXPECT_FALSE(panel.intersects(OnCanvas(item)))
+                << "the peek on " << item.Item()->objectName().toStdString() << " at " << screen.width();
+        Screenshot(QString("baccarat/peek-%1-%2").arg(screen.width()).arg(faces));
+    }
+    // In the languages whose texts are longest or drawn in other fonts, nothing of it is covered, cut off or small.
+    for (const char* code : {"CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        SitAndOpenBetting();
+        Tap("playerArea");
+        StartAndDeal();
+        Pass(1.6s);
+        ASSERT_TRUE(IsShown("peekingCard"));
+        EXPECT_EQ(LayoutFaults(*this, true, {"Bali", "PLAYER", "BANKER", "TIE"}), "") << code;
+        Screenshot(QString("baccarat/peek-%1").arg(code));
     }
 }
 
@@ -501,6 +532,9 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             ExpectLabelledChallenges(*this, others);
             Resize({1280, 720});
             EXPECT_EQ(CrowdingOf(*this, "cardSource", 6), "") << "by the banker's reserved mark and challenge";
+            const QRectF timer = CanvasRect(*Find("timerDigit1").Parent().Parent().Item());
+            for (const Node& status : FindAllVisible("reservedBox"))
+                EXPECT_GE(Gap(timer, CanvasRect(*status.Item())), 4) << "a status by the betting time";
             Screenshot(QString("baccarat/reserved-%1-%2").arg(code).arg(seats));
 
             Push(10030, Hex("00"));

@@ -1,5 +1,6 @@
 // The test plays the server. Op codes are given as numbers and payloads as bytes, so that they are checked too.
 
+#include "engine/platform/Localization.h"
 #include "framework/gameclient/GameClientEntry.h"
 #include "games/bigtwo/protocol/BigTwoSequencedPacket.h"
 #include "games/tablecontroller/Rooms.h"
@@ -294,6 +295,30 @@ TEST_F(BigTwoTable, TheJackpotIsBoughtAndCelebrated) {
     Push(10034, Packets::ScoringResultPacket{1, "12.5"_m, 1200, true});
     EXPECT_EQ(Text("seat1/winLoseAmount") + Text("seat1/scoreText"), "+12.50+1200");
     EXPECT_FALSE(IsShown("jackpotAnimation") || IsShown("jackpotFeedbackStatus"));
+}
+
+/// The purchase, its answer and the winning hands, in the languages whose texts are longest or drawn in other fonts:
+/// nothing covered, cut off or too small, and no English of our own. The answer is given as it stands.
+TEST_F(BigTwoTable, TheJackpotsPanelsReadInEveryLanguage) {
+    const QStringList sitesOwn = {"Bali", "*Jackpot Purchased.", "*Insufficient Money To Buy Jackpot."};
+    for (const char* code : {"PT", "CN", "TH"}) {
+        SCOPED_TRACE(code);
+        Localization::Instance().SetLanguage(code);
+        const bool checksEnglish = std::string(code) != "PT";
+        StartRound("2d 2c 2h 2s 4c 5h");
+        Push(10005, Hex("0012D687"));
+        Tap("jackpotPrize");
+        ASSERT_TRUE(IsShown("jackpotPopUp"));
+        EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "the purchase";
+        Tap("jackpotHandsButton");
+        EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "the winning hands";
+        Tap("jackpotPrizePopUpAndroid/closeButton");
+        for (const char* answer : {"00000001 00", "00000001 01"}) {
+            Push(10025, Hex(answer));
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "the answer " << answer;
+        }
+        Screenshot(QString("bigtwo/jackpot-answer-%1").arg(code));
+    }
 }
 
 TEST_F(BigTwoTable, ARoundThatStartsBeforeTheNameIsKnownIsJoinedOnlyWhileItLasts) {

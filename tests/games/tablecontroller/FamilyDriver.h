@@ -124,6 +124,9 @@ inline void ExpectLabelledChallenges(const Driver& table, const std::vector<int>
         ASSERT_TRUE(table.IsShown(at + "challengeButton")) << seat;
         EXPECT_TRUE(table.IsShown(at + "challengeText")) << seat;
         EXPECT_EQ(table.Text(at + "challengeText"), Tr("^challenge")) << seat;
+        const QRectF button = CanvasRect(*table.Find(at + "challengeButton").Item());
+        for (const Node& status : table.FindAllVisible("reservedBox"))
+            EXPECT_GE(Gap(button, CanvasRect(*status.Item())), 1) << "a challenge on a status, at " << seat;
     }
 }
 

@@ -148,8 +148,8 @@ FamilyTable {
         isOpen: betting.visible
     }
 
-    // Between the areas and the bottom band, apart from both.
-    HistoryPanel { cx: 0; cy: -197; visible: !betting.visible }
+    // Between the areas and the bottom band, apart from both; the peek takes its place while it is open.
+    HistoryPanel { cx: 0; cy: -197; visible: !betting.visible && !peek.visible }
     BettingChips { id: betting; anchors.fill: table.screenArea; z: 10 }
 
     Item { objectName: "tableLayer"; anchors.fill: parent; z: 30 }
@@ -164,7 +164,19 @@ FamilyTable {
         Picture { objectName: "ClosedCard"; width: 84; height: 118; name: "cards/card_back" }
     }
 
-    PeekPanel { z: 44; bandBottom: table.screenBottom }
+    // In the history's place, below the hands and the areas, so that it hides neither; it grows about its middle for
+    // the cards that lie side by side on a narrower screen.
+    PeekPanel {
+        id: peek
+
+        z: 44
+        cy: -202
+        width: textX + 326
+        height: 140
+        sideways: true
+        cardWidth: 90
+        bandBottom: table.screenBottom
+    }
 
     // The banners of the round's winner and of the shoe stand side by side in one row: in the middle of the bottom
     // band, just below the history whose rounds they close, or, while the bets are taken and the history is put away,

@@ -12,7 +12,7 @@ FamilySeat {
     // ribbon under the amount, short of the picture's ring. The felt keeps a column free for it beside each side of
     // seats. A player banker's result stands above the middle of its plate, the ribbon beside the amount, so that it
     // reads as the banker's and lies on neither hand's side; its "reserved" stands beside the plate towards the Banker hand, above
-    // that hand's title.
+    // that hand's title and short of the betting time beside it.
     readonly property bool isHead: cx === 0
 
     pictureSize: 70
@@ -23,7 +23,7 @@ FamilySeat {
     resultWidth: isHead ? 226 : 140
     slotInset: 33
     statusTop: isHead ? statusY : statusY + 4
-    statusShift: isHead ? 144 : 0
+    statusShift: isHead ? 136 : 0
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 

@@ -3,10 +3,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Nimbra.Engine
 
-// The player's own cards under a back card, which the player drags aside to peek. Baccarat stacks the panel's parts
-// one above the other; `sideways` puts the cards on the left and the rest beside them, so that the panel fits below
-// what lies in the middle of the felt. Its flip and show stand with the actions, at the bottom band's right end, and
-// come and go with the panel.
+// The player's own cards under a back card, which the player drags aside to peek. `sideways` puts the cards on the
+// left and the rest beside them, so that the panel fits below what lies in the middle of the felt; otherwise its parts
+// stand one above the other. Its flip and show stand with the actions, at the bottom band's right end, and come and go
+// with the panel.
 Place {
     id: panel
 
@@ -20,6 +20,9 @@ Place {
     // The cards' size: 120 by 168 unless the panel is given narrower ones.
     property real cardWidth: 120
     readonly property real cardHeight: cardWidth * 1.4
+    // How many cards the row lays side by side, 14 apart: its code says, where it lays more than one.
+    readonly property int rowSlots: cards.places
+    readonly property real slotsWidth: rowSlots * cardWidth + (rowSlots - 1) * 14
 
     objectName: "peekingCard"
     cx: 0
@@ -31,7 +34,7 @@ Place {
     // Where the cards, the title, the hint and the buttons lie.
     readonly property real cardsX: 14
     readonly property real cardsY: (height - cardHeight) / 2
-    readonly property real textX: sideways ? cardsX + cardWidth + 26 : 16
+    readonly property real textX: sideways ? cardsX + slotsWidth + 26 : 16
     readonly property real textWidth: width - textX - 16
 
     Panel {
@@ -51,10 +54,14 @@ Place {
         text: qsTr("^bac_peek")
     }
     Item {
+        id: cards
+
+        property int places: 1
+
         objectName: panel.rowName
         x: panel.sideways ? panel.cardsX : (panel.width - width) / 2
         y: panel.sideways ? panel.cardsY : 52
-        width: panel.sideways ? panel.cardWidth + 20 : 300
+        width: panel.sideways ? panel.slotsWidth + 20 : 300
         height: panel.sideways ? panel.cardHeight : 180
 
         Template {

@@ -21,24 +21,24 @@ FamilySeat {
     // community cards.
     property bool holdsOwnHand: false
     readonly property bool largeCards: holdsOwnHand && !isDealersPlace
-    readonly property real cardWidth: largeCards ? 90 : 60
-    readonly property real cardHeight: largeCards ? 126 : 84
-    // At a top corner the dealer's plate stands as near as the seat's own past the large cards, so there the bet keeps
-    // close beside its plate and the cards lie just past it, lower, off the rail and still nearer this seat than the
-    // dealer's; elsewhere the cards keep 12 from the plate, and the bet beside them as far.
-    readonly property bool betsFirst: largeCards && cy > 100
-    readonly property real ownBetX: 130
-    readonly property real cardsX: betsFirst ? inward * 256 : largeCards ? inward * 156 : feltX
+    // At a top corner the dealer's plate stands nearly as near as the seat's own, so there the large cards are a little
+    // smaller, and plate, cards and bet still follow each other as at every seat, each nearer this plate than the
+    // dealer's.
+    readonly property bool atTopCorner: largeCards && cy > 100
+    readonly property real cardWidth: atTopCorner ? 80 : largeCards ? 90 : 60
+    readonly property real cardHeight: atTopCorner ? 112 : largeCards ? 126 : 84
+    // The cards keep 12 from the plate, and the bet beside them as far.
+    readonly property real cardsX: atTopCorner ? inward * 150 : largeCards ? inward * 156 : feltX
     // Where the cards end, from the seat's middle. The own large cards end a little lower, so that the winner's ribbon
-    // above the plate keeps off them, and lower still at a top corner, below the rail; the hand's name below them
-    // still ends short of the next seat's result. The dealer's end 8 above the board, and begin 8 below its plate.
-    readonly property real cardsBottom: isDealersPlace ? 51 : betsFirst ? 64 : largeCards ? 48 : 42
+    // above the plate keeps off them, and at a top corner they begin as low as the others' there, off the rail's curve;
+    // the hand's name below them still ends short of the next seat's result. The dealer's end 8 above the board, and begin 8 below its plate.
+    readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 70 : largeCards ? 48 : 42
 
     // Every result lies beside its own plate, towards the felt, where no other plate is near: the dealer's beside its
     // name, the winner's ribbon under the amount, below the top seats' ribbons; the others' from the empty corner beside
     // the picture on, over their cards, the ribbon further in, short of the community cards. The two lines of
-    // "reserved" reach down beside the picture, above the seat's cards.
-    statusY: isDealersPlace ? 30 : -36
+    // "reserved" reach down beside the picture, above the seat's cards; the dealer's keep below its challenge.
+    statusY: isDealersPlace ? 52 : -36
     resultY: isDealersPlace ? 84 : -14
     resultWidth: isDealersPlace ? 164 : 144
     slotBeside: true
@@ -61,7 +61,8 @@ FamilySeat {
         x: seat.width / 2 + seat.cardsX - width / 2
         y: seat.height / 2 - seat.feltY + seat.cardsBottom - height
         height: seat.cardHeight
-        spacing: seat.largeCards ? -40 : 4
+        // More than half of the first large card stays in sight.
+        spacing: seat.atTopCorner ? -35 : seat.largeCards ? -40 : 4
     }
     // Beside the dealer's cards, which lie above the middle; below the others', and never over the seat's plate.
     Badge {
@@ -78,9 +79,9 @@ FamilySeat {
     }
     CoinStack {
         objectName: "coinStack"
-        // The own large cards push the bet towards the felt, short of the community cards, but at a top corner.
+        // The own large cards push the bet towards the felt, short of the community cards.
         x: seat.width / 2 + (seat.isDealersPlace ? 150
-            : seat.inward * (seat.betsFirst ? seat.ownBetX : seat.largeCards ? 282 : 250)) - width / 2
+            : seat.inward * (seat.atTopCorner ? 270 : seat.largeCards ? 282 : 250)) - width / 2
         y: seat.height / 2 + (seat.isDealersPlace ? 18 : 6) - height / 2
     }
     // Below the card shoe and left of the dealer's cards, so that no chip comes from or lands on either.

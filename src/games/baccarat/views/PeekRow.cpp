@@ -1,5 +1,7 @@
 #include "games/baccarat/views/PeekRow.h"
 
+#include <algorithm>
+
 namespace Nimbra::Baccarat {
 namespace {
 
@@ -54,10 +56,11 @@ void PeekRow::Clear() {
     _back.Despawn();
 }
 
-/// The back card lies on the first face.
+/// The back card lies on the first face. The row tells its panel how many places side by side that takes.
 void PeekRow::LayOut(bool stacksFaces) {
     const double width = _faces.empty() ? 0 : _faces.front()->GetSize().Width + CardGap;
     const double first = stacksFaces ? 0 : -width * (static_cast<double>(_faces.size()) - 1) / 2;
+    SetIfChanged("places", stacksFaces ? 1 : std::max<int>(1, static_cast<int>(_faces.size())));
     for (std::size_t index = 0; index < _faces.size(); ++index)
         _faces[index]->SetPosition({stacksFaces ? 0 : first + width * static_cast<double>(index), 0});
     if (_back)

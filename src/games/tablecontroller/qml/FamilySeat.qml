@@ -72,6 +72,7 @@ Place {
         z: 20
 
         Rectangle {
+            objectName: "reservedBox"
             anchors.centerIn: reserved
             width: reserved.width + 16
             height: reserved.contentHeight + 8
