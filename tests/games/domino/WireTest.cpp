@@ -532,11 +532,13 @@ TEST_F(QiuQiuWire, EverySeatsThingsStandInTheSamePlacesRoundItsPlate) {
     Resize({1280, 720});
 }
 
-/// Every seat's bet, at its widest and tallest, reads as its own: nearer its own seat, picture and plate, than any
-/// other's, wherever the seats turn, at every size. That the bets cover nothing the layout check reads below.
-TEST_F(QiuQiuWire, EverySeatsBetStandsByItsOwnSeat) {
-    // The least by which a bet stands nearer its own seat than any other, on the canvas.
+/// Every seat's tiles and bet, at its widest and tallest, read as its own: the row of four tiles plainly nearer its
+/// own plate than any other, and the bet nearer its own seat, picture and plate, wherever the seats turn, at every
+/// size. That they cover nothing the layout check reads below.
+TEST_F(QiuQiuWire, EverySeatsTilesAndBetStandByItsOwnSeat) {
+    // The least by which a bet, and the tiles, stand nearer their own seat's plate than any other's, on the canvas.
     constexpr double Margin = 16;
+    constexpr double TilesMargin = 32;
     for (const int own : {3, 0}) {
         Join();
         Push(3, SeatBytes(own, 50'000'000, "Ann"));
@@ -566,6 +568,8 @@ TEST_F(QiuQiuWire, EverySeatsBetStandsByItsOwnSeat) {
                 const QRectF bet = ShownRect(*Find(at + "/chips").Item());
                 EXPECT_EQ(AwayFromItsSeat(seats, bet, at, Margin * scale), "") << "the bet of " << seat;
                 EXPECT_EQ(AwayFromItsPlate(seats, bet, at, Margin * scale), "") << "the bet of " << seat;
+                const QRectF tiles = CanvasRect(*Find(at + "/cardHolder").Item());
+                EXPECT_EQ(AwayFromItsPlate(seats, tiles, at, TilesMargin * scale), "") << "the tiles of " << seat;
             }
         }
         EXPECT_EQ(LayoutFaults(*this, false, {"Meja"}), "") << "own seat " << own;

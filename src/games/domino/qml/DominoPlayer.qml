@@ -23,7 +23,8 @@ DominoFrame {
     // seat than any other's; its won amount under its plate. Four seats stand in a row under the top bar, the outer
     // two a little lower and inwards so that they sit on the rail where the felt curves away, and two in the lower
     // corners, beside the own tiles, so that the pots and the table's mark have the middle of the felt, and every
-    // seat's things keep 24 from every other seat's.
+    // seat's things keep 24 from every other seat's. The outer two stand far enough out on the rail that the tiles
+    // between them and the inner two lie plainly by their own plate, not halfway to the next one.
     // The six places round the felt, from the lower left clockwise. The seats turn round them so that the player's
     // own seat stands at the lower left (place 0), its tiles just left of the own hand: `turn` is how many places the
     // seats have moved on. Code writes `ownSeat`, the player's seat, or -1 without one.
@@ -35,9 +36,9 @@ DominoFrame {
     component QiuQiuPlace: SeatPlace {
         // The side of the plate on which its things stand: 1 right, -1 left.
         property int side: 1
-        // The seats' `seatTileWidth`: a row of four, 3 apart, 10 from the plate's edge, as high as two tiles are wide.
+        // The seats' `seatTileWidth`: a row of four, 3 apart, 8 from the plate's edge, as high as two tiles are wide.
         readonly property real tileWidth: 28
-        readonly property real beside: 74 + 10 + (4 * tileWidth + 3 * 3) / 2
+        readonly property real beside: 74 + 8 + (4 * tileWidth + 3 * 3) / 2
 
         resultSide: side
         resultY: 0
@@ -61,10 +62,10 @@ DominoFrame {
 
     readonly property list<SeatPlace> places: [
         QiuQiuPlace { cx: -428; cy: -95 },
-        QiuQiuPlace { cx: -529; cy: 188 },
+        QiuQiuPlace { cx: -541; cy: 172 },
         QiuQiuPlace { cx: -220; cy: 206 },
         QiuQiuPlace { side: -1; cx: 220; cy: 206 },
-        QiuQiuPlace { side: -1; cx: 529; cy: 188 },
+        QiuQiuPlace { side: -1; cx: 541; cy: 172 },
         QiuQiuPlace { side: -1; cx: 428; cy: -95 }
     ]
 
