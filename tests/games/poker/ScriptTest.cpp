@@ -219,6 +219,13 @@ TEST_F(PokerScript, AFullTableCoversNothingThroughAHand) {
         };
         Pass(1s);
         check("with the bets out");
+        // The raise picker leaves every seat's name, money and status to be read.
+        YourTurn(25'000'000, 50'000'000, 1'000'000'000);
+        Tap("sliderToggle");
+        Pass(0.5s);
+        check("while the player picks a raise");
+        Push(12, Bytes("00000004 0000001E"));
+        Push(13);
         Push(18, Bytes("00" + Money(0) + Money(225'000'000) + Money(25'000'000) + "01 01 01 01 01 01 01 01 01"));
         for (const char* card : {"00000000", "0000000D", "0000001A", "00000027", "00000005"})
             Push(17, Bytes(card));
@@ -724,6 +731,8 @@ TEST_F(PokerScript, ATurnShowsTheGroupThatFitsWhatIsOwed) {
         if (!each.lowest.isEmpty()) {
             Tap("sliderToggle");
             EXPECT_EQ(Text("sliderPanel/amountText"), each.lowest);
+            EXPECT_FALSE(IsShown("foldButton")) << "the slider lies in the bar, in the place of fold and stay";
+            Tap("sliderToggle");
         }
         Tap("foldButton");
         EXPECT_EQ(SentOpCodes(), std::vector{2});
@@ -2108,6 +2117,13 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                         << "the bet " << text.toStdString();
                     const std::vector<QQuickItem*> parts{bet.Item()};
                     EXPECT_EQ(Testing::NearPlates(seats, parts, Margin), "") << "the bet " << text.toStdString();
+                    // Towards the felt's middle, where the pots lie, or beside the plate: never on the rail's side.
+                    const QPointF plate = Testing::PlateOf(*Find(seat).Item()).center();
+                    const QPointF out = box.center() - plate;
+                    const QPointF in = Testing::CanvasRect(*Find("table").Item()).center() - plate;
+                    EXPECT_GE(QPointF::dotProduct(out, in),
+                              -0.1 * std::hypot(out.x(), out.y()) * std::hypot(in.x(), in.y()))
+                        << "the bet " << text.toStdString() << " lies on the rail's side of its plate";
                 }
                 EXPECT_EQ(bets.size(), static_cast<std::size_t>(table.seats));
                 for (QQuickItem* seat : Testing::ShownSeats(seats)) {

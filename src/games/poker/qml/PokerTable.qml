@@ -53,14 +53,15 @@ RoomTable {
             Qt.point(-226, -110), Qt.point(-444, -58), Qt.point(-622, 133), Qt.point(-127, 245)
         ]
     }
-    // Each bet lies by its own seat and nearer it than any other: under the plate in the top row and at the upper
-    // sides, beside the picture towards the centre at the lower sides, and beside the plate on the right in the
-    // bottom row.
+    // Each bet lies between its own seat and the pot, and nearer its seat than any other: under the plate in the top
+    // row and at the upper sides, beside the picture towards the centre at the lower sides, beside the plate on the
+    // right in the bottom row, and at the bottom row's right end, where the rail lies beside the plate, above the
+    // picture's left, on the felt's side.
     Anchors {
         objectName: "betAnchors"
         order: table.places
         points: [
-            Qt.point(223, 88), Qt.point(500, 83), Qt.point(360, -5), Qt.point(507, -242), Qt.point(157, -242),
+            Qt.point(223, 88), Qt.point(500, 83), Qt.point(360, -5), Qt.point(195, -110), Qt.point(157, -242),
             Qt.point(-187, -242), Qt.point(-349, -14), Qt.point(-500, 83), Qt.point(-223, 88)
         ]
     }
