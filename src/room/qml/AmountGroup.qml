@@ -1,70 +1,82 @@
 import QtQuick
 import Nimbra.Engine
 
-// Fold, stay in, or put in more. The last button opens an upright slider at the edge of the screen, where it covers
-// neither the board nor the player's cards.
+// Fold, stay in, or put in more. The last button opens the slider in the bar itself, in the place of fold and stay,
+// so that while the player picks an amount it covers no seat, no card and no other control; the button, narrowed to
+// its arrow, closes it again.
 Item {
     id: group
 
     property alias stayName: stay.objectName
     property alias stayText: stay.text
-    property alias moreText: more.text
+    property string moreText
 
     component QuickAmount: ActionButton {
-        width: 104
+        width: 72
         height: Theme.controlHeight
         kind: ActionButton.Quiet
+        font.pixelSize: Theme.fontSmall
     }
 
     anchors.fill: parent
     visible: false
 
-    ActionButton { objectName: "foldButton"; width: 200; kind: ActionButton.Danger; text: qsTr("^fold") }
-    ActionButton { id: stay; x: 212; width: group.width - 428; kind: ActionButton.Positive }
+    ActionButton {
+        objectName: "foldButton"
+        width: 200
+        visible: !panel.visible
+        kind: ActionButton.Danger
+        text: qsTr("^fold")
+    }
+    ActionButton { id: stay; x: 212; width: group.width - 428; visible: !panel.visible; kind: ActionButton.Positive }
     ActionButton { objectName: "oneClickButton"; anchors.right: parent.right; width: 204 }
     ActionButton {
         id: more
 
         objectName: "sliderToggle"
         anchors.right: parent.right
-        width: 204
+        width: panel.visible ? 56 : 204
         kind: panel.visible ? ActionButton.Quiet : ActionButton.Primary
         iconName: panel.visible ? "down" : "up"
+        text: panel.visible ? "" : group.moreText
     }
     Panel {
         id: panel
 
         objectName: "sliderPanel"
-        anchors { right: parent.right; bottom: parent.top; bottomMargin: Theme.spacingSmall }
-        width: 204
-        height: 460
+        anchors { left: parent.left; right: more.left; rightMargin: Theme.spacingSmall }
+        height: parent.height
         radius: Theme.radius
         border.color: Theme.goldDark
 
         TapShield {}
-        Caption {
-            objectName: "amountText"
-            x: 10
-            y: 8
-            width: parent.width - 2 * x
-            height: 56
-            color: Theme.goldLight
-            font { pixelSize: Theme.fontTitle; bold: true }
-        }
-        Column {
-            x: 12
-            y: 70
-            spacing: 16
+        Row {
+            id: quick
 
-            QuickAmount { objectName: "maxButton"; text: qsTr("^max") }
-            QuickAmount { objectName: "threeQuartersButton"; text: "3/4" }
-            QuickAmount { objectName: "halfButton"; text: "1/2" }
+            x: 6
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+
             QuickAmount { objectName: "minButton"; text: qsTr("^min") }
+            QuickAmount { objectName: "halfButton"; text: "1/2" }
+            QuickAmount { objectName: "threeQuartersButton"; text: "3/4" }
+            QuickAmount { objectName: "maxButton"; text: qsTr("^max") }
         }
-        AmountSlider { objectName: "slider"; x: 120; y: 70; width: 78; height: 288; orientation: Qt.Vertical }
+        AmountSlider {
+            objectName: "slider"
+            anchors { left: quick.right; right: ok.left; verticalCenter: parent.verticalCenter; margins: Theme.spacingSmall }
+            height: Theme.controlHeight
+        }
+        // Confirms the amount that it shows: the slider's text is its caption.
         ActionButton {
+            id: ok
+
             objectName: "okButton"
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
+            captionName: "amountText"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 6 }
+            width: 196
+            height: Theme.controlHeight
+            font.pixelSize: 22
             text: qsTr("^ok")
         }
     }

@@ -14,6 +14,8 @@
 #include "support/SeatPlaces.h"
 
 #include <QColor>
+#include <QFontMetricsF>
+#include <QPainterPath>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -219,6 +221,24 @@ TEST_F(PokerScript, AFullTableCoversNothingThroughAHand) {
         };
         Pass(1s);
         check("with the bets out");
+        // A long name is cut, as a last resort, only after its first two words.
+        for (int seat = 0; seat < 9; ++seat) {
+            const Node name = Find(QString("seat%1/nameText").arg(seat));
+            const QStringList words = name.Get("text").toString().split(' ');
+            if (words.size() > 2) {
+                const QFontMetricsF metrics(name.Get("font").value<QFont>());
+                EXPECT_LE(metrics.horizontalAdvance(words[0] + ' ' + words[1] + QChar(0x2026)),
+                          name.Get("width").toDouble())
+                    << "seat " << seat;
+            }
+        }
+        // The raise picker leaves every seat's name, money and status to be read.
+        YourTurn(25'000'000, 50'000'000, 1'000'000'000);
+        Tap("sliderToggle");
+        Pass(0.5s);
+        check("while the player picks a raise");
+        Push(12, Bytes("00000004 0000001E"));
+        Push(13);
         Push(18, Bytes("00" + Money(0) + Money(225'000'000) + Money(25'000'000) + "01 01 01 01 01 01 01 01 01"));
         for (const char* card : {"00000000", "0000000D", "0000001A", "00000027", "00000005"})
             Push(17, Bytes(card));
@@ -724,6 +744,8 @@ TEST_F(PokerScript, ATurnShowsTheGroupThatFitsWhatIsOwed) {
         if (!each.lowest.isEmpty()) {
             Tap("sliderToggle");
             EXPECT_EQ(Text("sliderPanel/amountText"), each.lowest);
+            EXPECT_FALSE(IsShown("foldButton")) << "the slider lies in the bar, in the place of fold and stay";
+            Tap("sliderToggle");
         }
         Tap("foldButton");
         EXPECT_EQ(SentOpCodes(), std::vector{2});
@@ -1777,8 +1799,8 @@ TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
 }
 
 /// At the player's own turn the ring plainly shows wherever the player sits, though the own cards lie over the
-/// picture: a good third of its round at the least is clear of the own cards and of the plate, and it stays by the own
-/// seat.
+/// picture: it goes round them clear of every card, only the plate hides a part of it, half of its round at the least
+/// shows, and it stays by the own seat. Only Omaha's four in the top row, beside the picture, lie over its edge.
 TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
     for (const auto& [game, seats] :
          {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
@@ -1805,29 +1827,42 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                 const Node ring = Find(seat + "/turnRing");
                 ASSERT_TRUE(IsShown(seat + "/turnRing"));
                 ASSERT_GT(ring.Get("fill").toDouble(), 0.5);
-                std::vector<QRectF> over;
+                std::vector<QRectF> cards;
                 const QString fan =
                     game == GameType::OmahaPoker ? "yourCards/omahaCards/card" : "yourCards/texasCards/card";
                 for (int card = 0; card < 4; ++card) {
                     if (IsShown(fan + QString::number(card)))
-                        over.push_back(OnScreen(Find(fan + QString::number(card))));
+                        cards.push_back(OnScreen(Find(fan + QString::number(card))));
                 }
-                ASSERT_FALSE(over.empty());
+                ASSERT_FALSE(cards.empty());
                 const QRectF seatRect = OnScreen(Find(seat));
                 const double scale = seatRect.width() / Find(seat).Get("width").toDouble();
-                over.emplace_back(seatRect.left(), seatRect.bottom() - 58 * scale, seatRect.width(), 58 * scale);
-                // The ring's middle line, walked round in steps of two degrees.
+                const QRectF plate(seatRect.left(), seatRect.bottom() - 58 * scale, seatRect.width(), 58 * scale);
+                // The ring's middle line, round or a rounded rectangle, walked round in equal steps.
                 const QRectF round = OnScreen(ring);
-                const double radius = round.width() / 2 - 3.5 * scale;
+                const QRectF middle = round.adjusted(3.5 * scale, 3.5 * scale, -3.5 * scale, -3.5 * scale);
+                const double corner = ring.Get("corner").toDouble();
+                QPainterPath line;
+                line.addRoundedRect(middle, corner < 0 ? middle.width() / 2 : corner * scale,
+                                    corner < 0 ? middle.height() / 2 : corner * scale);
                 int clear = 0;
+                int underCards = 0;
                 constexpr int Steps = 180;
                 for (int step = 0; step < Steps; ++step) {
-                    const double angle = step * 2 * std::numbers::pi / Steps;
-                    const QPointF point = round.center() + QPointF(std::cos(angle), std::sin(angle)) * radius;
-                    if (std::ranges::none_of(over, [&](const QRectF& rect) { return rect.contains(point); }))
+                    const QPointF point = line.pointAtPercent(static_cast<double>(step) / Steps);
+                    if (std::ranges::any_of(cards, [&](const QRectF& card) { return card.contains(point); }))
+                        ++underCards;
+                    else if (!plate.contains(point))
                         ++clear;
                 }
-                EXPECT_GE(clear, Steps / 3) << "of the ring's round only " << clear * 2 << " degrees show";
+                // Omaha's four in the top row need all the room between the picture and the next plate: they lie
+                // beside the picture and over the edge of its ring, which shows two thirds of its round.
+                if (game == GameType::OmahaPoker && (own == 0 || own == 8)) {
+                    EXPECT_GE(clear, Steps * 2 / 3) << "of the ring's round only " << clear * 2 << " degrees show";
+                } else {
+                    EXPECT_EQ(underCards, 0) << "the own cards lie over " << underCards * 2 << " degrees of its round";
+                    EXPECT_GE(clear, Steps / 2) << "of the ring's round only " << clear * 2 << " degrees show";
+                }
                 // It stays by the own seat: its middle over the plate's width.
                 EXPECT_LT(std::abs(round.center().x() - seatRect.center().x()), seatRect.width() / 2);
                 if (own == seats / 2 && screen.width() == 1024)
@@ -2108,6 +2143,13 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                         << "the bet " << text.toStdString();
                     const std::vector<QQuickItem*> parts{bet.Item()};
                     EXPECT_EQ(Testing::NearPlates(seats, parts, Margin), "") << "the bet " << text.toStdString();
+                    // Towards the felt's middle, where the pots lie, or beside the plate: never on the rail's side.
+                    const QPointF plate = Testing::PlateOf(*Find(seat).Item()).center();
+                    const QPointF out = box.center() - plate;
+                    const QPointF in = Testing::CanvasRect(*Find("table").Item()).center() - plate;
+                    EXPECT_GE(QPointF::dotProduct(out, in),
+                              -0.1 * std::hypot(out.x(), out.y()) * std::hypot(in.x(), in.y()))
+                        << "the bet " << text.toStdString() << " lies on the rail's side of its plate";
                 }
                 EXPECT_EQ(bets.size(), static_cast<std::size_t>(table.seats));
                 for (QQuickItem* seat : Testing::ShownSeats(seats)) {

@@ -22,6 +22,8 @@ Item {
     readonly property bool covers: texas.covers || omaha.covers
     // From the centre to the outer edge of the fan shown.
     readonly property real halfWidth: omaha.shown ? omaha.halfWidth : texas.halfWidth
+    // From the centre to the outermost corners of the fan shown, its cards turned as they lie.
+    readonly property size reach: omaha.shown ? omaha.reach : texas.reach
 
     component Fan: Item {
         id: fan
@@ -33,6 +35,10 @@ Item {
         readonly property bool shown: Array.from(children).some(card => card.atItsPlace === true)
         readonly property bool covers: Array.from(children).some(card => card.atItsPlace === true && card.opacity >= 1)
         readonly property real halfWidth: pitch * (count - 1) / 2 + cardWidth / 2
+        readonly property real outerTurn: (count - 1) / 2 * spread * 2 / count * Math.PI / 180
+        readonly property size reach: Qt.size(
+            pitch * (count - 1) / 2 + cardWidth / 2 * Math.cos(outerTurn) + cardWidth * 0.7 * Math.sin(outerTurn),
+            cardWidth * 0.7 * Math.cos(outerTurn) + cardWidth / 2 * Math.sin(outerTurn))
 
         Repeater {
             model: fan.count

@@ -53,27 +53,28 @@ RoomTable {
             Qt.point(-226, -110), Qt.point(-444, -58), Qt.point(-622, 133), Qt.point(-127, 245)
         ]
     }
-    // Each bet lies by its own seat and nearer it than any other: under the plate in the top row and at the upper
-    // sides, beside the picture towards the centre at the lower sides, and beside the plate on the right in the
-    // bottom row.
+    // Each bet lies between its own seat and the pot, and nearer its seat than any other: under the plate in the top
+    // row and at the upper sides, beside the picture towards the centre at the lower sides, beside the plate on the
+    // right in the bottom row, and at the bottom row's right end, where the rail lies beside the plate, above the
+    // picture's left, on the felt's side.
     Anchors {
         objectName: "betAnchors"
         order: table.places
         points: [
-            Qt.point(223, 88), Qt.point(500, 83), Qt.point(360, -5), Qt.point(507, -242), Qt.point(157, -242),
+            Qt.point(223, 88), Qt.point(500, 83), Qt.point(360, -5), Qt.point(195, -110), Qt.point(157, -242),
             Qt.point(-187, -242), Qt.point(-349, -14), Qt.point(-500, 83), Qt.point(-223, 88)
         ]
     }
-    // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row, and
-    // elsewhere over the picture, ending just above the plate. A table for five leaves the upper sides free for the
-    // lower sides' cards.
+    // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row,
+    // clear of its turn ring, and elsewhere over the picture, ending just above the plate. A table for five leaves the
+    // upper sides free for the lower sides' cards.
     Anchors {
         objectName: "yourCardAnchors"
         order: table.places
         points: [
-            Qt.point(336, 200), Qt.point(524, 226), Qt.point(536, table.isSmall ? 85 : -10), Qt.point(350, -141),
+            Qt.point(348, 200), Qt.point(524, 226), Qt.point(536, table.isSmall ? 85 : -10), Qt.point(350, -141),
             Qt.point(0, -143), Qt.point(-344, -141), Qt.point(-536, table.isSmall ? 123 : 29), Qt.point(-524, 226),
-            Qt.point(-336, 200)
+            Qt.point(-348, 200)
         ]
     }
     Anchors {
@@ -164,9 +165,13 @@ RoomTable {
 
                 // Only under cards that lie there whole: under cards that fade the picture stands in full.
                 pictureHidden: seatCards.covers || holdsYourCards && yourCards.covers
-                // The player's own cards lie over the picture and its ring: the turn's ring goes round them, so that
-                // the player sees plainly that it is their turn.
-                ringRadius: holdsYourCards ? yourCards.halfWidth + 10 : 0
+                // The player's own cards lie over the picture and its ring: the turn's ring goes round them closely,
+                // a rounded rectangle clear of their corners, so that the player sees it whole, and plainly that it is
+                // their turn; its foot passes under the plate.
+                readonly property real ringGap: 1
+                ringRadius: holdsYourCards ? yourCards.reach.width + ringGap + 7 : 0
+                ringHalfHeight: yourCards.reach.height + ringGap + 7
+                ringCorner: 12
                 ringCentre: Qt.point(yourCards.x - x, yourCards.y - y)
                 // At the upper sides the player's own cards take the picture's place and the slot above it.
                 statusBelow: holdsYourCards && atTheUpperSide
@@ -180,7 +185,7 @@ RoomTable {
                 // since the side bets' panel keeps the seat high; at the lower right the bet stands above the status.
                 statusBesideBottom: across < -400 && !atTheUpperSide ? 40 : 80
                 statusInset: seatCards.shown ? seatCards.halfWidth + 4
-                           : holdsYourCards ? yourCards.halfWidth + (table.isOmaha ? 8 : 12) : 48
+                           : holdsYourCards ? ringRadius + 2 : 48
 
                 HoleCards {
                     id: seatCards
