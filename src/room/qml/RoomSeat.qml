@@ -59,8 +59,9 @@ Item {
         height: reserved.visible ? 48 : 40
         radius: 20
         visible: false
-        // A winner's ribbon takes the slot while it is shown, the countdown's as well as the last action's.
-        opacity: winner.visible ? 0 : 1
+        // Above the picture a winner's ribbon takes the slot while it is shown, the countdown's as well as the last
+        // action's, since the two stand in one place.
+        opacity: winner.visible && !seat.statusBeside && !seat.statusBelow ? 0 : 1
         color: reserved.visible ? Theme.shade : "transparent"
     }
     // Two lines, the word and the seconds left.

@@ -554,17 +554,18 @@ TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
 
 /// Wherever the player sits, with every seat taken, some betting and the others held for their top-ups, the own cards
 /// cover no plate, bet, status or the timer, in the languages whose texts are longest or drawn in other fonts and at
-/// each screen's shape; in the bottom row and at the banker's seat they stand by the own seat, nearer it than any other
-/// seat, picture and plate, by a clear margin.
+/// each screen's shape; they stand by the own seat, nearer it than any other seat, picture and plate, by a clear
+/// margin: beside it in the bottom row and under the banker's plate, and elsewhere over its picture.
 TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
     struct Case {
         int own;
-        bool byTheSeat;
+        double margin; ///< From any other seat, more than from the own.
     };
     constexpr double Clear = 6;
-    constexpr double Margin = 40;
-    const Case cases[] = {{0, true},  {4, true},  {5, true},  {1, false}, {2, false},
-                          {3, false}, {6, false}, {7, false}, {8, false}};
+    constexpr double Beside = 40;
+    constexpr double Over = 16;
+    const Case cases[] = {{0, Beside}, {4, Beside}, {5, Beside}, {1, Over}, {2, Over},
+                          {3, Over},   {6, Over},   {7, Over},   {8, Over}};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         Localization::Instance().SetLanguage(language);
         for (const Case each : cases) {
@@ -588,9 +589,7 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
             const std::vector<QQuickItem*> cards = OwnCards();
             const QRectF hand = Testing::CanvasRect(*cards.front()).united(Testing::CanvasRect(*cards.back()));
             EXPECT_EQ(Testing::NearPlates(seats, cards, Clear), "");
-            if (each.byTheSeat) {
-                EXPECT_EQ(Testing::AwayFromItsSeat(seats, hand, "seat" + QString::number(each.own), Margin), "");
-            }
+            EXPECT_EQ(Testing::AwayFromItsSeat(seats, hand, "seat" + QString::number(each.own), each.margin), "");
             std::vector<std::pair<QString, QRectF>> others{{"the timer", Testing::CanvasRect(*Find("timer").Item())}};
             QQuickItem& stacks = *Find("stacks").Item();
             for (const Node& amount : FindAllVisible("amountText"))
@@ -604,6 +603,8 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
             EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "");
             if (each.own == 0)
                 Screenshot("sakong/own-cards-banker-" + LanguageCode(language));
+            else if (language == Language::PT)
+                Screenshot("sakong/own-cards-PT-seat" + QString::number(each.own));
             Push(7);
             Push(12);
         }

@@ -44,9 +44,12 @@ RoomSeat {
     statusBesideBottom: bankerMark.visible ? seat.height + 8 + 48 : 0
     // In the top row a status stands beside the three cards, which reach past the plate's edges.
     statusInset: bankerMark.visible ? -bankersStatusEnd : card3.offset + card3.width / 2 + 4
+    // The player's own cards lie over the player's picture, which gives them its place as the seat's cards do.
+    property bool ownCardsOver: false
     // Above the cards, which lie over the picture, with a clear gap.
     statusAboveBottom: -2
     pictureHidden: card1.covers || card2.covers || card3.covers
+                   || (seat.highlighted && seat.ownCardsOver)
 
     SakongCard { id: card1; objectName: "holdingCard1"; offset: -50 }
     SakongCard { id: card2; objectName: "holdingCard2"; offset: 0 }

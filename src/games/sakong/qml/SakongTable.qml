@@ -21,6 +21,8 @@ RoomTable {
 
     // The player's own seat, which the own cards stand by.
     readonly property Item ownSeat: Array.from(seats.children).find(seat => seat.highlighted === true) ?? null
+    // The own cards lie over the own seat's picture.
+    property bool ownCardsOver: false
 
     objectName: "table"
     cloth: "red"
@@ -31,13 +33,14 @@ RoomTable {
     noticeY: 104
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
-    // Each bet towards the felt's centre from its own plate; at the side seats level with the plate, so that the two
-    // seats on a side do not stand their bets in one column between them.
+    // Each bet towards the felt's centre from its own plate; at the lower sides level with the plate and at the upper
+    // sides just below it, so that the two seats on a side do not stand their bets in one column between them, and
+    // clear of the player's own cards where they lie over a lower side's picture.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(185, 110), Qt.point(420, 20), Qt.point(400, -147), Qt.point(224, -60),
-            Qt.point(-224, -60), Qt.point(-400, -147), Qt.point(-420, 20), Qt.point(-185, 110)
+            Qt.point(0, 110), Qt.point(185, 110), Qt.point(385, -10), Qt.point(400, -147), Qt.point(224, -60),
+            Qt.point(-224, -60), Qt.point(-400, -147), Qt.point(-385, -10), Qt.point(-185, 110)
         ]
     }
 
@@ -104,7 +107,7 @@ RoomTable {
         objectName: "seats"
         anchors.fill: parent
 
-        Template { objectName: "seatTemplate"; SakongSeat {} }
+        Template { objectName: "seatTemplate"; SakongSeat { ownCardsOver: table.ownCardsOver } }
     }
     Item {
         objectName: "winAmounts"
