@@ -115,6 +115,39 @@ std::string StatusesAwayFromTheirSeats(QQuickItem& seats) {
     return ItemsAwayFromTheirSeats(seats, [](const QString& name) { return name.startsWith("Status_"); });
 }
 
+std::string CountdownsTouching(QQuickItem& seats, const QStringList& parts, double gap) {
+    // The gap is the table's own units, however large the screen draws it.
+    const double scale = CanvasRect(seats).width() / seats.width();
+    const std::vector<QQuickItem*> shown = ShownSeats(seats);
+    std::vector<std::pair<QString, QRectF>> others;
+    for (QQuickItem* seat : shown) {
+        others.emplace_back(seat->objectName() + "'s plate", PlateOf(*seat));
+        for (QQuickItem* part : Descendants(*seat)) {
+            if (parts.contains(part->objectName()) && CanBeSeen(*part))
+                others.emplace_back(seat->objectName() + "/" + part->objectName(), CanvasRect(*part));
+        }
+    }
+    QStringList faults;
+    for (QQuickItem* seat : shown) {
+        QQuickItem* countdown = nullptr;
+        QQuickItem* pill = nullptr;
+        for (QQuickItem* part : Descendants(*seat)) {
+            if (part->objectName() == "Status_Reserved")
+                countdown = part;
+            else if (part->objectName() == "StatusUnderlay")
+                pill = part;
+        }
+        if (!countdown || !pill || !CanBeSeen(*countdown))
+            continue;
+        const QRectF box = CanvasRect(*pill);
+        for (const auto& [name, other] : others) {
+            if (const double apart = Gap(box, other) / scale; apart < gap - 0.01)
+                faults << QString("%1's countdown: %2 from %3").arg(seat->objectName()).arg(apart).arg(name);
+        }
+    }
+    return faults.join(QChar('\n')).toStdString();
+}
+
 std::string StatusesSideBySide(QQuickItem& seats, double apart) {
     std::vector<std::pair<QString, QRectF>> statuses;
     for (QQuickItem* seat : ShownSeats(seats)) {
@@ -252,8 +285,12 @@ std::string ItemsAwayFromTheirSeats(QQuickItem& seats, const std::function<bool(
                 faults << QString("%1: beside the plate's width, %2 away").arg(name).arg(Gap(box, plate));
             const double own = QLineF(box.center(), plate.center()).length();
             for (QQuickItem* other : shown) {
-                if (other != seat && own >= QLineF(box.center(), CanvasRect(*other).center()).length())
-                    faults << QString("%1: nearer %2").arg(name, other->objectName());
+                if (const double theirs = QLineF(box.center(), CanvasRect(*other).center()).length();
+                    other != seat && own >= theirs)
+                    faults << QString("%1: nearer %2, %3 from its centre and %4 from its own")
+                                  .arg(name, other->objectName())
+                                  .arg(theirs)
+                                  .arg(own);
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <span>
@@ -23,6 +24,12 @@ std::string StatusesAwayFromTheirSeats(QQuickItem& seats);
 /// read as a pair between their plates rather than each as its own seat's. One line a fault, such as
 /// "seat0/Status_Folded and seat1/Status_Folded: 82 apart".
 std::string StatusesSideBySide(QQuickItem& seats, double apart);
+
+/// Each shown reserved countdown under one of the seats of `seats` whose pill stands within `gap` (in the table's own
+/// units) of a shown seat's
+/// plate, its own among them, or of a shown item under a seat named in `parts` (its cards, say), its own seat's too.
+/// One line a fault, such as "seat3's countdown: 0 from seat2's plate".
+std::string CountdownsTouching(QQuickItem& seats, const QStringList& parts, double gap);
 
 /// Each two of `owned` (a seat's name, such as "seat4", and the box of something of that seat's) of two seats that
 /// face each other across or down with no other seat between them, and that both stand in the gap between the two,

@@ -21,7 +21,11 @@ Item {
     // with the slot's lower edge this far down the seat.
     property int statusSide: 0
     property real statusBesideBottom: 0
-    readonly property bool statusBeside: !statusBelow && (statusSide !== 0 || y + 8 - 48 < Theme.barHeight)
+    // The lower edge of the slot above the picture, down from the seat's top: over the picture's rim, or above the
+    // cards with a clear gap where a game's cards lie over the picture.
+    property real statusAboveBottom: 8
+    readonly property bool statusBeside: !statusBelow
+                                         && (statusSide !== 0 || y + statusAboveBottom - 48 < Theme.barHeight)
     readonly property bool statusOnTheLeft: statusSide !== 0 ? statusSide < 0 : onTheLeft
     // From the plate's middle to the near end of the slot beside the picture: the picture's half and a gap, or more
     // where a game's cards lie over the picture and reach further.
@@ -48,13 +52,16 @@ Item {
         x: !seat.statusBeside ? (seat.width - width) / 2
                               : seat.width / 2 + (seat.statusOnTheLeft ? -seat.statusInset - width : seat.statusInset)
         y: seat.statusBelow ? seat.height + 4
-                            : !seat.statusBeside ? 8 - height
+                            : !seat.statusBeside ? seat.statusAboveBottom - height
                                                  : seat.statusBesideBottom > 0 ? seat.statusBesideBottom - height : 0
         // The countdown's pill fits its words, so that beside the picture they stand as close to it as the pill.
         width: reserved.visible ? Math.min(seat.width + 8, reserved.contentWidth + 28) : seat.width + 8
         height: reserved.visible ? 48 : 40
         radius: 20
         visible: false
+        // Above the picture a winner's ribbon takes the slot while it is shown, the countdown's as well as the last
+        // action's, since the two stand in one place.
+        opacity: winner.visible && !seat.statusBeside && !seat.statusBelow ? 0 : 1
         color: reserved.visible ? Theme.shade : "transparent"
     }
     // Two lines, the word and the seconds left.
@@ -66,6 +73,7 @@ Item {
         width: parent.width
         height: 44
         visible: false
+        opacity: underlay.opacity
         color: Theme.goldLight
         lineHeightMode: Text.FixedHeight
         lineHeight: 22

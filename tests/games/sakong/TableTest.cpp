@@ -14,6 +14,7 @@
 #include "support/SeatPlaces.h"
 
 #include <QColor>
+#include <QLineF>
 
 #include <gmock/gmock.h>
 
@@ -71,6 +72,20 @@ protected:
         Pass(0.6s);
     }
     QByteArray LastBet() const { return LastSent(8).AsBytes(); }
+    /// Whether `box`, on the screen, lies on the table, rail and all: within the felt's rectangle, and with `rounded`
+    /// within its round ends too, whose radius is half its height.
+    bool OnTheTable(const QRectF& box, bool rounded) const {
+        const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+        const double scale = canvas.width() / 1280;
+        const QRectF table(canvas.left() + 90 * scale, canvas.top() + 112 * scale, 1100 * scale, 480 * scale);
+        const double radius = table.height() / 2;
+        const auto inside = [&](QPointF corner) {
+            const double x = std::clamp(corner.x(), table.left() + radius, table.right() - radius);
+            return table.contains(corner) &&
+                   (!rounded || QLineF(corner, QPointF(x, table.center().y())).length() <= radius);
+        };
+        return inside(box.topLeft()) && inside(box.topRight()) && inside(box.bottomLeft()) && inside(box.bottomRight());
+    }
     /// The player's own three cards at the foot of the table.
     std::vector<QQuickItem*> OwnCards() const {
         std::vector<QQuickItem*> cards;
@@ -539,17 +554,18 @@ TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
 
 /// Wherever the player sits, with every seat taken, some betting and the others held for their top-ups, the own cards
 /// cover no plate, bet, status or the timer, in the languages whose texts are longest or drawn in other fonts and at
-/// each screen's shape; in the bottom row and at the banker's seat they stand by the own seat, nearer it than any other
-/// seat, picture and plate, by a clear margin.
+/// each screen's shape; they stand by the own seat, nearer it than any other seat, picture and plate, by a clear
+/// margin: beside it in the bottom row and under the banker's plate, and elsewhere over its picture.
 TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
     struct Case {
         int own;
-        bool byTheSeat;
+        double margin; ///< From any other seat, more than from the own.
     };
     constexpr double Clear = 6;
-    constexpr double Margin = 40;
-    const Case cases[] = {{0, true},  {4, true},  {5, true},  {1, false}, {2, false},
-                          {3, false}, {6, false}, {7, false}, {8, false}};
+    constexpr double Beside = 40;
+    constexpr double Over = 16;
+    const Case cases[] = {{0, Beside}, {4, Beside}, {5, Beside}, {1, Over}, {2, Over},
+                          {3, Over},   {6, Over},   {7, Over},   {8, Over}};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         Localization::Instance().SetLanguage(language);
         for (const Case each : cases) {
@@ -573,9 +589,7 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
             const std::vector<QQuickItem*> cards = OwnCards();
             const QRectF hand = Testing::CanvasRect(*cards.front()).united(Testing::CanvasRect(*cards.back()));
             EXPECT_EQ(Testing::NearPlates(seats, cards, Clear), "");
-            if (each.byTheSeat) {
-                EXPECT_EQ(Testing::AwayFromItsSeat(seats, hand, "seat" + QString::number(each.own), Margin), "");
-            }
+            EXPECT_EQ(Testing::AwayFromItsSeat(seats, hand, "seat" + QString::number(each.own), each.margin), "");
             std::vector<std::pair<QString, QRectF>> others{{"the timer", Testing::CanvasRect(*Find("timer").Item())}};
             QQuickItem& stacks = *Find("stacks").Item();
             for (const Node& amount : FindAllVisible("amountText"))
@@ -589,6 +603,8 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
             EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "");
             if (each.own == 0)
                 Screenshot("sakong/own-cards-banker-" + LanguageCode(language));
+            else if (language == Language::PT)
+                Screenshot("sakong/own-cards-PT-seat" + QString::number(each.own));
             Push(7);
             Push(12);
         }
@@ -620,9 +636,11 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
 
 /// With every seat taken and reserved, before the deal and with the cards revealed, in the languages whose texts are
 /// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture, and each stands by its
-/// own seat, no two close enough to read as a pair.
+/// own seat, no two close enough to read as a pair, and each pill keeps a clear gap from every plate, picture and card.
 TEST_F(BandarSakongTable, AReservedSeatCoversNothing) {
     constexpr double Apart = 60;
+    constexpr double Clear = 4;
+    const QStringList Parts{"avatar", "holdingCard1", "holdingCard2", "holdingCard3"};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         Localization::Instance().SetLanguage(language);
@@ -634,10 +652,12 @@ TEST_F(BandarSakongTable, AReservedSeatCoversNothing) {
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Monaco 1"}), "") << "before the deal";
         EXPECT_EQ(Testing::StatusesAwayFromTheirSeats(*Find("seats").Item()), "") << "before the deal";
         EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), Apart), "") << "before the deal";
+        EXPECT_EQ(Testing::CountdownsTouching(*Find("seats").Item(), Parts, Clear), "") << "before the deal";
         DealAndReveal();
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Monaco 1"}), "") << "with the cards revealed";
         EXPECT_EQ(Testing::StatusesAwayFromTheirSeats(*Find("seats").Item()), "") << "with the cards revealed";
         EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), Apart), "") << "with the cards revealed";
+        EXPECT_EQ(Testing::CountdownsTouching(*Find("seats").Item(), Parts, Clear), "") << "with the cards revealed";
         Screenshot("sakong/reserved-" + LanguageCode(language));
         Push(12);
     }
@@ -678,26 +698,26 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
 
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
 /// seat's side or under its plate, its whole float on the felt, nearer to its plate than to any other by a clear margin
-/// all the way and off the countdown, the banker's clear of its reserved countdown, none between its plate and
-/// another's, no two of them in the gap between two seats that face each other, and lies over no name, money, card,
-/// points or winner's ribbon, at each screen's shape and in the languages whose texts are longest or drawn in other
-/// fonts.
+/// all the way and off the countdown, clear of the reserved countdowns of the banker and a seat beside it, none between
+/// its plate and another's, no two of them in the gap between two seats that face each other, and lies over no name,
+/// money, card, points or winner's ribbon, at each screen's shape and in the languages whose texts are longest or drawn
+/// in other fonts.
 TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
     // Nearer than this, a result reads as lying on the card.
     constexpr double Touching = 4;
     constexpr double Margin = 12;
-    // The felt, which the bottom band and the top bar leave to the table.
-    const QRectF felt(90, 112, 1100, 480);
     const std::int64_t amounts[] = {2000, -1000, 25'000'000, -6000, 1000, -4'000'000, 5000, -3000, 2'500'000};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         Localization::Instance().SetLanguage(language);
         FillTable(4);
         DealAndReveal();
-        // A banker short of its least buy-in is held for its top-up while the results float.
+        // A banker and a seat beside it, short of their least buy-in, are held for their top-ups while the results
+        // float.
         Push(7220, Hex("00000000"));
-        ASSERT_TRUE(IsShown("seat0/Status_Reserved"));
+        Push(7220, Hex("00000008"));
+        ASSERT_TRUE(IsShown("seat0/Status_Reserved") && IsShown("seat8/Status_Reserved"));
         for (int seat = 0; seat < 9; ++seat)
             Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), amounts[seat]});
         Seconds floated{};
@@ -714,7 +734,9 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
             std::vector<std::pair<QString, QRectF>> owned;
             const std::vector<Node> shown = FindAllVisible("winAmount");
             const QRectF countdown = Testing::CanvasRect(*Find("timer").Item());
-            const QRectF bankersCountdown = Testing::CanvasRect(*Find("seat0/StatusUnderlay").Item());
+            std::vector<QRectF> countdowns;
+            for (const char* seat : {"seat0", "seat8"})
+                countdowns.push_back(Testing::CanvasRect(*Find(QString(seat) + "/StatusUnderlay").Item()));
             for (const Node& label : shown) {
                 const QRectF box = Testing::DrawnRect(*label.Item());
                 const QString text = label.Get("text").toString();
@@ -726,12 +748,16 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                 owned.emplace_back(seatName, box);
                 EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box, seatName, Margin), "")
                     << text.toStdString() << " at " << floated.count() << " s";
-                EXPECT_TRUE(felt.contains(box)) << text.toStdString() << " off the felt at " << floated.count() << " s";
+                // Where it stands at last lies within the felt's round ends too.
+                EXPECT_TRUE(OnTheTable(box, floated > 0.85s))
+                    << text.toStdString() << " off the felt at " << floated.count() << " s";
                 EXPECT_EQ(Testing::BetweenTwoPlates(*Find("seats").Item(), seatName, box), "")
                     << text.toStdString() << " at " << floated.count() << " s";
                 EXPECT_GT(Testing::Gap(box, countdown), 0) << text.toStdString() << " over the countdown";
-                EXPECT_GE(Testing::Gap(box, bankersCountdown), Touching)
-                    << text.toStdString() << " by the banker's countdown at " << floated.count() << " s";
+                for (const QRectF& reserved : countdowns) {
+                    EXPECT_GE(Testing::Gap(box, reserved), Touching)
+                        << text.toStdString() << " by a reserved countdown at " << floated.count() << " s";
+                }
                 for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
                     for (const Node& each : FindAllVisible(card)) {
                         EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*each.Item())), Touching)

@@ -12,6 +12,7 @@
 #include "support/ItemSearch.h"
 #include "support/Layout.h"
 #include "support/LayoutCheck.h"
+#include "support/LayoutItems.h"
 #include "support/SeatPlaces.h"
 
 #include <gmock/gmock.h>
@@ -422,8 +423,11 @@ TEST_F(SuperTenTable, AThirdCardAndTheShowdownWaitForTheBetsAndAwardAPot) {
 }
 
 /// With every seat taken and reserved, in the middle of a hand and at its showdown, in the languages whose texts are
-/// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture.
+/// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture, and each pill keeps a
+/// clear gap from every plate, picture and card.
 TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
+    constexpr double Clear = 4;
+    const QStringList Parts{"avatar", "holdingCard1", "holdingCard2", "holdingCard3"};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         Localization::Instance().SetLanguage(language);
@@ -436,6 +440,7 @@ TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
         Pass(1s);
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Lisbon 2"}), "") << "in the hand";
         EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), 60), "") << "in the hand";
+        EXPECT_EQ(Testing::CountdownsTouching(*Find("seats").Item(), Parts, Clear), "") << "in the hand";
         Push(2);
         Push(3, Hex("00000016"));
         Pass(1.5s);
@@ -445,6 +450,7 @@ TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
         Pass(0.6s);
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Lisbon 2"}), "") << "at the showdown";
         EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), 60), "") << "at the showdown";
+        EXPECT_EQ(Testing::CountdownsTouching(*Find("seats").Item(), Parts, Clear), "") << "at the showdown";
         Screenshot("superten/reserved-" + LanguageCode(language));
         Push(18);
     }
@@ -603,8 +609,9 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
 
 /// Wherever the player sits, at each shape of screen and in the languages whose words are longest or drawn in other
 /// fonts, with every seat's bet of 25,000,000 out: each bet reads as its own seat's, nearer its plate and its whole
-/// seat, picture and all, than any other's by a clear margin, clear of every plate and of the player's own cards, and
-/// no two seats' bets stand side by side. (That the bets cover nothing is read by the full table's test below.)
+/// seat, picture and all, than any other's by a clear margin, clear of every plate and of the player's own cards, its
+/// amount at the body text's size, and no two seats' bets stand side by side. (That the bets cover nothing is read by
+/// the full table's test below.)
 TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
     constexpr double Margin = 8;
     // Another seat's bet near the player's own cards reads as part of the hand.
@@ -645,6 +652,7 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
                 for (const Node& bet : FindAllVisible("bet")) {
                     const QString text = bet.TryFind("amountText").Get("text").toString();
                     ASSERT_TRUE(owners.contains(text)) << text.toStdString();
+                    EXPECT_GE(Testing::Layout::FontSizeOf(*bet.TryFind("amountText").Item()), 20) << text.toStdString();
                     const QString seat = QString("seat%1").arg(owners.at(text));
                     const QRectF box = Testing::ShownRect(*bet.Item());
                     EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, seat, margin), "")

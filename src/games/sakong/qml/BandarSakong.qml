@@ -13,8 +13,10 @@ RoomScene {
     bottomLeft: ChatEntry { objectName: "chatField"; anchors.verticalCenter: parent.verticalCenter; width: 300 }
     bottomRight: BetBar { objectName: "betBar"; anchors.verticalCenter: parent.verticalCenter }
 
-    SakongTable { id: table }
+    SakongTable { id: table; ownCardsOver: ownCards.coversTheOwnPicture }
     OwnCards {
+        id: ownCards
+
         objectName: "ownCards"
         ownSeat: table.ownSeat
         underTheBanker: table.ownIsBanker

@@ -2,11 +2,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Nimbra.Engine
 
-// The look of a FlipCardViewController: the player's three cards, large, at the foot of the table and some units clear
+// The look of a FlipCardViewController: the player's three cards, large, by the player's own seat and some units clear
 // of the plates, and the button that shows them to everyone, which stands with the actions: its centre's place on the
 // canvas is `actionPlace`. Where the player sits in the bottom row the cards stand against the own seat, towards the
 // centre, and far from the other bottom seat, so that they plainly are the player's; at the banker's seat under its
-// plate, with the timer stepping down below them; elsewhere between the two bottom seats.
+// plate, with the timer stepping down below them; elsewhere over the own seat's picture, which they take the place of
+// while they lie there whole, ending just above its plate: beside a seat there the felt holds the bets of its
+// neighbours and its own, and between the two bottom seats they read as theirs.
 Item {
     id: panel
 
@@ -25,6 +27,13 @@ Item {
     readonly property real seatCardsHalf: 80
     // The own seat is the banker's.
     property bool underTheBanker: false
+    readonly property bool overTheOwnSeat: ownSeat !== null && !byTheOwnSeat && !underTheBanker
+    // Over the own seat's picture and whole, so that the picture gives them its place.
+    readonly property bool coversTheOwnPicture: overTheOwnSeat && visible && opacity >= 1
+    // The plate is the seat's lower 58; the cards end this far above it.
+    readonly property real abovePlate: 8
+    // The canvas's edge, which the cards keep clear of.
+    readonly property real edge: 12
 
     component OwnCard: Picture {
         required property int place
@@ -37,11 +46,13 @@ Item {
         name: "cards/card_back"
     }
 
-    x: !byTheOwnSeat ? 640 - width / 2
-                     : ownMiddle < 640 ? ownMiddle + seatCardsHalf + clear
-                                       : ownMiddle - seatCardsHalf - clear - width
+    x: overTheOwnSeat ? Math.max(edge, Math.min(1280 - edge - width, ownMiddle - width / 2))
+                      : !byTheOwnSeat ? 640 - width / 2
+                                      : ownMiddle < 640 ? ownMiddle + seatCardsHalf + clear
+                                                        : ownMiddle - seatCardsHalf - clear - width
     // Under the banker's plate stands its reservation, which a seat that holds cards has not.
-    y: underTheBanker && ownSeat ? ownSeat.y + ownSeat.height + clear : 456
+    y: overTheOwnSeat ? ownSeat.y + ownSeat.height - 58 - abovePlate - height
+                      : underTheBanker && ownSeat ? ownSeat.y + ownSeat.height + clear : 456
     z: 40
     width: cardWidth + 2 * pitch
     height: 123

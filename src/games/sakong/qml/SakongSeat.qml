@@ -37,18 +37,19 @@ RoomSeat {
     }
     // Under the banker's plate its status and its result share the place: the status to the left, on the side of its
     // mark, ending just past the plate's middle, and the result to the right (beside its plate it stood between two
-    // plates). The status of the two seats beside the banker stands under their plates, since their place beside the
-    // cards would stand in one column with the upper side's status below it, where the two would read as a pair.
-    readonly property bool besideTheBanker: parent !== null && y + height / 2 < 230
-                                            && Math.abs(x + width / 2 - parent.width / 2) > 100
+    // plates).
     // How far past the plate's middle the banker's status reaches.
     readonly property real bankersStatusEnd: 8
-    statusBelow: besideTheBanker
     statusSide: bankerMark.visible ? -1 : 0
-    statusBesideBottom: bankerMark.visible ? seat.height + 4 + 48 : 0
+    statusBesideBottom: bankerMark.visible ? seat.height + 8 + 48 : 0
     // In the top row a status stands beside the three cards, which reach past the plate's edges.
     statusInset: bankerMark.visible ? -bankersStatusEnd : card3.offset + card3.width / 2 + 4
+    // The player's own cards lie over the player's picture, which gives them its place as the seat's cards do.
+    property bool ownCardsOver: false
+    // Above the cards, which lie over the picture, with a clear gap.
+    statusAboveBottom: -2
     pictureHidden: card1.covers || card2.covers || card3.covers
+                   || (seat.highlighted && seat.ownCardsOver)
 
     SakongCard { id: card1; objectName: "holdingCard1"; offset: -50 }
     SakongCard { id: card2; objectName: "holdingCard2"; offset: 0 }

@@ -10,16 +10,19 @@ RoomTable {
     id: table
 
     // The two seats beside the banker stand in far enough that the points at the upper sides, beside their cards
-    // towards the centre, are plainly theirs and not the plates' above them. The lower sides stand wholly above the
-    // bottom row, so that a bottom seat's result has the felt beside its plate, outward, to itself; the upper sides
-    // stand high enough above them for the lower sides' statuses.
+    // towards the centre, are plainly theirs and not the plates' above them, and low enough for their statuses above
+    // their cards under the top bar. The lower sides stand wholly above the bottom row, so that a bottom seat's result
+    // has the felt beside its plate, outward, to itself; the upper sides stand high enough above them for the lower
+    // sides' statuses, with a clear gap to the plate above and the cards below.
     readonly property list<point> seatPoints: [
-        Qt.point(0, 182), Qt.point(310, 180), Qt.point(535, 105), Qt.point(535, -77), Qt.point(224, -186),
-        Qt.point(-224, -186), Qt.point(-535, -77), Qt.point(-535, 105), Qt.point(-310, 180)
+        Qt.point(0, 182), Qt.point(310, 160), Qt.point(535, 105), Qt.point(535, -105), Qt.point(224, -186),
+        Qt.point(-224, -186), Qt.point(-535, -105), Qt.point(-535, 105), Qt.point(-310, 160)
     ]
 
     // The player's own seat, which the own cards stand by.
     readonly property Item ownSeat: Array.from(seats.children).find(seat => seat.highlighted === true) ?? null
+    // The own cards lie over the own seat's picture.
+    property bool ownCardsOver: false
 
     objectName: "table"
     cloth: "red"
@@ -30,13 +33,14 @@ RoomTable {
     noticeY: 104
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
-    // Each bet towards the felt's centre from its own plate; at the side seats level with the plate, so that the two
-    // seats on a side do not stand their bets in one column between them.
+    // Each bet towards the felt's centre from its own plate; at the lower sides level with the plate and at the upper
+    // sides just below it, so that the two seats on a side do not stand their bets in one column between them, and
+    // clear of the player's own cards where they lie over a lower side's picture.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(185, 110), Qt.point(420, 40), Qt.point(400, -119), Qt.point(224, -40),
-            Qt.point(-224, -40), Qt.point(-400, -119), Qt.point(-420, 40), Qt.point(-185, 110)
+            Qt.point(0, 110), Qt.point(185, 110), Qt.point(385, -10), Qt.point(400, -147), Qt.point(224, -60),
+            Qt.point(-224, -60), Qt.point(-400, -147), Qt.point(-385, -10), Qt.point(-185, 110)
         ]
     }
 
@@ -103,7 +107,7 @@ RoomTable {
         objectName: "seats"
         anchors.fill: parent
 
-        Template { objectName: "seatTemplate"; SakongSeat {} }
+        Template { objectName: "seatTemplate"; SakongSeat { ownCardsOver: table.ownCardsOver } }
     }
     Item {
         objectName: "winAmounts"
@@ -117,37 +121,40 @@ RoomTable {
                 id: result
 
                 // The instance stands on the seat's middle, and its result floats up from the seat's own place,
-                // next to its plate and clear of the picture, the name, the money, the cards and the points: the
-                // banker's under its plate, right of its status, rising up to it, since beside the plate it stood
-                // between two plates; in the top row beside the cards, outward, where the banker's neighbours and the
-                // seats below them stand close; in the bottom row beside the plate, outward, its whole float on the
-                // felt, since the two seats there face each other across the felt and two results between them could
-                // not be told apart; elsewhere beside the name, towards the felt, under the points.
+                // next to its plate and clear of the picture, the name, the money, the cards and the points: in the
+                // top row under the plate, rising up to it, towards the banker's middle from the seat's own (the
+                // banker's right of its status): beside the plate it stood between two plates, and outward of the
+                // banker's neighbours the felt curves away; in the bottom row beside the plate, outward, since the two
+                // seats there face each other across the felt and two results between them could not be told apart;
+                // elsewhere beside the name, towards the felt, under the points.
                 readonly property real fromMiddle: x - table.width / 2
                 readonly property bool topRow: y < 230
                 readonly property bool bottomRow: y > 510
-                // The upper sides' results start under the plate's top, low enough to stay off the plates above them
-                // all the way up.
+                // The upper sides' results start under the plate, low enough to stay off the plates above them all
+                // the way up.
                 readonly property bool upperSide: !topRow && y < 360
                 readonly property bool banker: topRow && Math.abs(fromMiddle) < 100
-                readonly property int side: bottomRow ? (fromMiddle > 0 ? 1 : -1)
-                                                      : banker || (topRow === fromMiddle > 0) ? 1 : -1
+                readonly property bool underThePlate: topRow
+                readonly property int inwards: banker || fromMiddle < 0 ? 1 : -1
+                // Outward in the bottom row, towards the felt's centre at the sides.
+                readonly property int side: bottomRow === fromMiddle > 0 ? 1 : -1
                 // From the seat's middle to its plate's edge, and the gap kept from it.
                 readonly property real halfSeat: 74
                 readonly property real halfHeight: 71
                 readonly property real gap: 8
                 // How far the float rises.
                 readonly property real rise: 50
-                // From the banker's middle to its result, clear of its status (`bankersStatusEnd`).
-                readonly property real bankersResultStart: 14
+                // From the seat's middle to its result under the plate, clear of its status (`bankersStatusEnd`).
+                readonly property real underPlateStart: 14
                 // From the bottom seats' middle to the felt's lower edge, which their results keep above.
                 readonly property real feltBelow: 44
 
                 Item {
-                    x: result.banker ? result.bankersResultStart + label.width / 2 : result.side * (result.halfSeat + result.gap + label.width / 2)
-                    y: result.banker ? result.halfHeight + result.gap + label.height / 2 + result.rise
-                                     : result.bottomRow ? result.feltBelow - label.height / 2
-                                                        : result.topRow ? -25 : result.upperSide ? 84 : 48
+                    x: result.underThePlate ? result.inwards * (result.underPlateStart + label.width / 2)
+                                            : result.side * (result.halfSeat + result.gap + label.width / 2)
+                    y: result.underThePlate ? result.halfHeight + result.gap + label.height / 2 + result.rise
+                                            : result.bottomRow ? result.feltBelow - label.height / 2
+                                                               : result.upperSide ? 108 : 48
 
                     // The label: the client writes its text and its colour, green for a win and red for a loss,
                     // and the amount is drawn in that colour on a dark pill, as the rules of the table have it.

@@ -7,6 +7,8 @@ import Nimbra.Room
 BettingSeat {
     id: seat
 
+    // Above the cards, which lie over the picture, with a gap.
+    statusAboveBottom: 0
     pictureHidden: card1.covers || card2.covers || card3.covers
     // Beside the picture, or beside the cards that lie over it, fading or not.
     statusInset: card1.onThePicture || card2.onThePicture || card3.onThePicture ? card2.offset + card2.width / 2 + 4 : 44

@@ -12,8 +12,8 @@ RoomTable {
     // the rail and apart, and the top row towards the dealer, so that each side seat's bet finds room beside its own
     // seat, towards the centre, with the player's own cards between the two.
     readonly property list<point> seatPoints: [
-        Qt.point(224, 176), Qt.point(536, 124), Qt.point(536, -116), Qt.point(276, -190), Qt.point(-276, -190),
-        Qt.point(-536, -116), Qt.point(-536, 124), Qt.point(-224, 176)
+        Qt.point(224, 168), Qt.point(536, 124), Qt.point(536, -116), Qt.point(276, -190), Qt.point(-276, -190),
+        Qt.point(-536, -116), Qt.point(-536, 124), Qt.point(-224, 168)
     ]
 
     objectName: "table"
@@ -29,8 +29,8 @@ RoomTable {
     Anchors {
         objectName: "dealerIconAnchors"
         points: [
-            Qt.point(320, 225), Qt.point(440, 173), Qt.point(592, -209), Qt.point(372, -232), Qt.point(-372, -232),
-            Qt.point(-592, -209), Qt.point(-440, 173), Qt.point(-320, 225)
+            Qt.point(320, 217), Qt.point(440, 173), Qt.point(592, -209), Qt.point(372, -232), Qt.point(-372, -232),
+            Qt.point(-592, -209), Qt.point(-440, 173), Qt.point(-320, 217)
         ]
     }
     // Each bet by its own seat: under the plate in the top row, beside the plate at the upper sides and beside the
@@ -38,8 +38,8 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(200, 83), Qt.point(390, 90), Qt.point(428, -98), Qt.point(152, -86), Qt.point(-141, -86),
-            Qt.point(-418, -98), Qt.point(-380, 90), Qt.point(-200, 83)
+            Qt.point(200, 75), Qt.point(390, 90), Qt.point(436, -107), Qt.point(152, -86), Qt.point(-141, -86),
+            Qt.point(-426, -107), Qt.point(-380, 90), Qt.point(-200, 75)
         ]
     }
     Anchors {
@@ -54,8 +54,8 @@ RoomTable {
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(6, 142), Qt.point(340, -7), Qt.point(340, -7), Qt.point(86, -190), Qt.point(-86, -190),
-            Qt.point(-340, -7), Qt.point(-340, -7), Qt.point(-6, 142)
+            Qt.point(6, 134), Qt.point(340, -16), Qt.point(340, -16), Qt.point(86, -190), Qt.point(-86, -190),
+            Qt.point(-340, -16), Qt.point(-340, -16), Qt.point(-6, 134)
         ]
     }
 
@@ -72,7 +72,8 @@ RoomTable {
         objectName: "bets"
         anchors.fill: parent
 
-        Template { objectName: "betTemplate"; Bet {} }
+        // A stake may run to the seat's whole chips, some millions, and its amount stays at the body text's size.
+        Template { objectName: "betTemplate"; Bet { maximumWidth: 180 } }
     }
     Item {
         objectName: "seats"
