@@ -52,7 +52,9 @@ QImage Tinted(const QImage& source, const QColor& tint) {
     painter.begin(&result);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     painter.drawImage(0, 0, source);
-    painter.fillRect(result.rect(), tint);
+    // An opaque tint would leave every pixel as it is, and a dimming card is tinted in every frame of its fade.
+    if (tint.alpha() < 255)
+        painter.fillRect(result.rect(), tint);
     painter.end();
     return result;
 }
