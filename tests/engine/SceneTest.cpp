@@ -327,39 +327,50 @@ TEST_F(Scene, NothingIsDrawnWhileNothingChanges) {
     EXPECT_GT(driver.FramesDrawnDuring(0.5s), 0);
 }
 
-// The tinted renderings are kept: each must come back in its own colour, and a fade's colours must not stay behind.
+// The tinted and the round renderings are kept: each must come back in its own colour and shape, and a fade's colours
+// must not stay behind.
 TEST_F(Scene, ATintedPictureShowsTheTintThatItHasNow) {
-    const Handle<Card> card = Bench().Copies.Spawn(Bench());
-    const Picture picture(card->Item());
-    const auto onScreen = [&] {
-        driver.Step();
-        const QQuickItem& item = *card->Item();
-        return driver.Grab({1280, 720}, "tinted").copy(item.mapRectToScene(item.boundingRect()).toAlignedRect());
-    };
-    const QImage plain = onScreen();
-    picture.SetTint(QColor(90, 90, 160));
-    const QImage blue = onScreen();
-    picture.SetTint(QColor(160, 90, 90));
-    const QImage red = onScreen();
-    EXPECT_NE(blue, plain);
-    EXPECT_NE(red, blue);
+    QImage squareAsFirstDrawn;
+    for (const bool round : {false, true}) {
+        SCOPED_TRACE(round ? "round" : "square");
+        const Handle<Card> card = Bench().Copies.Spawn(Bench());
+        const Picture picture(card->Item());
+        picture.Set("round", round);
+        const auto onScreen = [&] {
+            driver.Step();
+            const QQuickItem& item = *card->Item();
+            return driver.Grab({1280, 720}, "tinted").copy(item.mapRectToScene(item.boundingRect()).toAlignedRect());
+        };
+        const QImage plain = onScreen();
+        picture.SetTint(QColor(90, 90, 160));
+        const QImage blue = onScreen();
+        picture.SetTint(QColor(160, 90, 90));
+        const QImage red = onScreen();
+        EXPECT_NE(blue, plain);
+        EXPECT_NE(red, blue);
+        if (round)
+            EXPECT_NE(plain, squareAsFirstDrawn) << "cut round";
+        else
+            squareAsFirstDrawn = plain;
 
-    card->Hide();
-    driver.Step();
-    card->Show();
-    picture.SetTint(QColor(90, 90, 160));
-    EXPECT_EQ(onScreen(), blue) << "shown again in the first tint";
-    const qsizetype keptBefore = Detail::Sprites::Shared().KeptBytes();
-    for (int alpha = 250; alpha > 0; alpha -= 10) {
-        picture.SetTint(QColor(160, 90, 90, alpha));
-        onScreen();
+        card->Hide();
+        driver.Step();
+        card->Show();
+        picture.SetTint(QColor(90, 90, 160));
+        EXPECT_EQ(onScreen(), blue) << "shown again in the first tint";
+        const qsizetype keptBefore = Detail::Sprites::Shared().KeptBytes();
+        for (int alpha = 250; alpha > 0; alpha -= 10) {
+            picture.SetTint(QColor(160, 90, 90, alpha));
+            onScreen();
+        }
+        EXPECT_LE(Detail::Sprites::Shared().KeptBytes() - keptBefore, qsizetype{round ? 2 : 1} << 20)
+            << "a fade's 25 colours of a 100 x 140 picture fill only a budget of a megabyte, tinted and round each";
+        picture.SetTint(QColor(160, 90, 90));
+        EXPECT_EQ(onScreen(), red) << "after a fade";
+        picture.SetTint(Qt::white);
+        EXPECT_EQ(onScreen(), plain);
+        card->Hide();
     }
-    EXPECT_LE(Detail::Sprites::Shared().KeptBytes() - keptBefore, qsizetype{1} << 20)
-        << "a fade's 25 colours of a 100 x 140 picture fill only a budget of a megabyte";
-    picture.SetTint(QColor(160, 90, 90));
-    EXPECT_EQ(onScreen(), red) << "after a fade";
-    picture.SetTint(Qt::white);
-    EXPECT_EQ(onScreen(), plain);
 }
 
 /// Runs the event loop in real time until the condition holds, and says whether it did.

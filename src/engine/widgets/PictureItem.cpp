@@ -12,6 +12,7 @@ namespace Nimbra {
 
 using Detail::Sprites;
 using Detail::Tinted;
+using Detail::Within;
 
 namespace {
 
@@ -21,16 +22,6 @@ QImage CropToFill(const QImage& source, QSize pixels) {
     return source.copy({corner, kept})
         .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-QImage Within(const QImage& source, const QPainterPath& shape) {
-    QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
-    result.fill(Qt::transparent);
-    QPainter painter(&result);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(shape, source);
-    painter.end();
-    return result;
 }
 
 } // namespace
@@ -133,18 +124,17 @@ double PictureItem::PixelsPerUnit() const {
 QImage PictureItem::Render(QSize pixels) const {
     const bool isTinted = _tint != Qt::white;
     Sprites& sprites = Sprites::Shared();
-    QImage image = !_image.isNull() ? CropToFill(_image, pixels)
-                   : isTinted       ? sprites.Tinted(_name, pixels, _tint)
-                                    : sprites.Render(_name, pixels).get();
-    // A picture of ours comes tinted from those kept; a downloaded one is tinted here.
-    if (!_image.isNull() && isTinted)
+    const bool isOurs = _image.isNull();
+    QImage image = !isOurs    ? CropToFill(_image, pixels)
+                   : _isRound ? sprites.Round(_name, pixels, _tint)
+                   : isTinted ? sprites.Tinted(_name, pixels, _tint)
+                              : sprites.Render(_name, pixels).get();
+    // A picture of ours comes tinted and cut round from those kept; a downloaded one is tinted and cut here.
+    if (!isOurs && isTinted)
         image = Tinted(image, _tint);
+    if (!isOurs && _isRound)
+        image = Within(image, Detail::Circle(image.rect()));
     const QRectF bounds = image.rect();
-    if (_isRound) {
-        QPainterPath circle;
-        circle.addEllipse(bounds);
-        image = Within(image, circle);
-    }
     if (_fill < 1) {
         QPainterPath wedge(bounds.center());
         wedge.arcTo(bounds.adjusted(-bounds.width(), -bounds.height(), bounds.width(), bounds.height()), 90,

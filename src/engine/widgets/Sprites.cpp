@@ -52,9 +52,27 @@ QImage Tinted(const QImage& source, const QColor& tint) {
     painter.begin(&result);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     painter.drawImage(0, 0, source);
-    painter.fillRect(result.rect(), tint);
+    // An opaque tint would leave every pixel as it is, and a dimming card is tinted in every frame of its fade.
+    if (tint.alpha() < 255)
+        painter.fillRect(result.rect(), tint);
     painter.end();
     return result;
+}
+
+QImage Within(const QImage& source, const QPainterPath& shape) {
+    QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(shape, source);
+    painter.end();
+    return result;
+}
+
+QPainterPath Circle(const QRectF& bounds) {
+    QPainterPath circle;
+    circle.addEllipse(bounds);
+    return circle;
 }
 
 Sprites& Sprites::Shared() {
@@ -88,6 +106,17 @@ QImage Sprites::Tinted(const QString& name, QSize pixels, const QColor& tint) {
     const qsizetype bytes = tinted.sizeInBytes();
     _tinted.insert(key, std::make_unique<QImage>(tinted).release(), bytes);
     return tinted;
+}
+
+QImage Sprites::Round(const QString& name, QSize pixels, const QColor& tint) {
+    const QString key = KeyOf(name, pixels) + u' ' + tint.name(QColor::HexArgb);
+    if (const QImage* cached = _round.object(key))
+        return *cached;
+    const QImage source = tint != Qt::white ? Tinted(name, pixels, tint) : Render(name, pixels).get();
+    QImage round = Within(source, Circle(source.rect()));
+    const qsizetype bytes = round.sizeInBytes();
+    _round.insert(key, std::make_unique<QImage>(round).release(), bytes);
+    return round;
 }
 
 } // namespace Nimbra::Detail

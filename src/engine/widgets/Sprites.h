@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QPainterPath>
 
 #include <future>
 
@@ -11,6 +12,10 @@ namespace Nimbra::Detail {
 
 /// The picture in the tint's colour, its alpha kept: the tint multiplies the colours, and its own alpha the whole.
 QImage Tinted(const QImage& source, const QColor& tint);
+/// The picture cut to the shape, its edge smoothed.
+QImage Within(const QImage& source, const QPainterPath& shape);
+/// The circle that fills the bounds.
+QPainterPath Circle(const QRectF& bounds);
 
 /// Draws our SVG pictures, several at a time, and keeps the most recently used renderings, and the most recently used
 /// tinted ones apart.
@@ -29,17 +34,24 @@ public:
     /// colour, as a button's icon, is not tinted again. A tint that changes in every frame of a fade fills only the
     /// small budget of its own.
     QImage Tinted(const QString& name, QSize pixels, const QColor& tint);
+    /// The rendering cut round, in the tint's colour unless that is white, kept apart, so that a seat's picture that
+    /// comes back each round from under the cards that lay over it is not cut out again.
+    QImage Round(const QString& name, QSize pixels, const QColor& tint);
 
     /// What the renderings that are kept take, tinted or not.
-    [[nodiscard]] qsizetype KeptBytes() const { return _renderings.totalCost() + _tinted.totalCost(); }
+    [[nodiscard]] qsizetype KeptBytes() const {
+        return _renderings.totalCost() + _tinted.totalCost() + _round.totalCost();
+    }
 
 private:
     static constexpr qsizetype CacheBytes = qsizetype{12} * 1024 * 1024;
     static constexpr qsizetype TintedCacheBytes = qsizetype{1} * 1024 * 1024;
+    static constexpr qsizetype RoundCacheBytes = qsizetype{1} * 1024 * 1024;
 
     QHash<QString, QSizeF> _nativeSizes;
     QCache<QString, std::shared_future<QImage>> _renderings{CacheBytes};
     QCache<QString, QImage> _tinted{TintedCacheBytes};
+    QCache<QString, QImage> _round{RoundCacheBytes};
 };
 
 } // namespace Nimbra::Detail

@@ -33,7 +33,9 @@ Item {
         required property real cardWidth
         required property real spread
         readonly property bool shown: Array.from(children).some(card => card.atItsPlace === true)
-        readonly property bool covers: Array.from(children).some(card => card.atItsPlace === true && card.opacity >= 1)
+        // From each card's own flag, which changes once as the card fades, so that a fade's every frame does not
+        // go over the fan.
+        readonly property bool covers: Array.from(children).some(card => card.whole === true)
         readonly property real halfWidth: pitch * (count - 1) / 2 + cardWidth / 2
         readonly property real outerTurn: (count - 1) / 2 * spread * 2 / count * Math.PI / 180
         readonly property size reach: Qt.size(
@@ -49,6 +51,7 @@ Item {
 
                 readonly property bool atItsPlace: visible && opacity > 0 && Math.abs(x + width / 2 - side * fan.pitch) < 60
                                                    && Math.abs(y + height / 2) < 60
+                readonly property bool whole: atItsPlace && opacity >= 1
 
                 objectName: "card" + index
                 x: side * fan.pitch - width / 2
