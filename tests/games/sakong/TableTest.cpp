@@ -237,32 +237,43 @@ INSTANTIATE_TEST_SUITE_P(
                     StackCase{"casual", "00000007", {"5", "1", "1"}}));
 
 /// One digit serves the start and the time to show the cards: it counts by the last digit, a second apart, holds 0 at
-/// the end, and shows 0 when the count is cancelled or the time is up.
+/// the end, and shows 0 when the count is cancelled or the time is up. Its ring drains with the seconds left of the
+/// whole count, as a turn timer's does, and is gone once the count is.
 TEST_F(BandarSakongTable, TheTimerCountsByItsLastDigit) {
+    struct Step {
+        Seconds after;
+        const char* digit;
+        double ring;
+    };
     struct Case {
         const char* what;
         std::int16_t opCode;
         int seconds;
         std::int16_t stop;
-        std::vector<std::pair<Seconds, const char*>> digits;
+        std::vector<Step> steps;
     };
     const std::vector<Case> cases{
-        {"a start of 12", 7229, 12, 0, {{0s, "2"}, {1s, "1"}, {1s, "0"}, {1s, "9"}, {9s, "0"}, {2s, "0"}}},
-        {"the time to show", 5, 3, 0, {{0s, "3"}, {1s, "2"}, {2s, "0"}}},
-        {"a cancelled start", 7229, 8, 7230, {{1s, "7"}, {0s, "0"}}},
-        {"the time up", 5, 6, 7, {{2s, "4"}, {0s, "0"}}},
+        {"a start of 12",
+         7229,
+         12,
+         0,
+         {{0s, "2", 1}, {1s, "1", 11 / 12.0}, {1s, "0", 10 / 12.0}, {1s, "9", 9 / 12.0}, {9s, "0", 0}, {2s, "0", 0}}},
+        {"the time to show", 5, 3, 0, {{0s, "3", 1}, {1s, "2", 2 / 3.0}, {2s, "0", 0}}},
+        {"a cancelled start", 7229, 8, 7230, {{1s, "7", 7 / 8.0}, {0s, "0", 0}}},
+        {"the time up", 5, 6, 7, {{2s, "4", 4 / 6.0}, {0s, "0", 0}}},
     };
     Join();
     SitAs(4, 1000);
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         Push(each.opCode, Hex(QString("%1").arg(each.seconds, 8, 16, QChar('0')).toStdString()));
-        for (std::size_t step = 0; step < each.digits.size(); ++step) {
-            const auto& [after, digit] = each.digits[step];
+        for (std::size_t step = 0; step < each.steps.size(); ++step) {
+            const auto& [after, digit, ring] = each.steps[step];
             Pass(after);
-            if (each.stop != 0 && step + 1 == each.digits.size())
+            if (each.stop != 0 && step + 1 == each.steps.size())
                 Push(each.stop);
             EXPECT_EQ(Find("digit").Get("name").toString(), QString("digits/") + digit) << "step " << step;
+            EXPECT_NEAR(Find("timerRing").Get("fill").toDouble(), ring, 1e-6) << "step " << step;
         }
     }
 }
@@ -310,7 +321,8 @@ TEST_F(BandarSakongTable, TheBankerHasNoBarAndALabelWhenMissing) {
     EXPECT_TRUE(IsShown("noBanker"));
 }
 
-/// The banker's crown stands in its seat's top corner, above the name and clear of the cards; a betting player's
+/// The banker's crown stands in its seat's top corner beside the picture, above the plate and clear of the cards and
+/// the points, as at the other banker tables; a betting player's
 /// frame is a plain rim that no one takes for a turn ring; a chip's face is as large as the table's smallest text.
 TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGlance) {
     FillTable(4);
@@ -320,9 +332,12 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
         Resize(screen);
         const QRectF mark = Testing::CanvasRect(*Find("seat0/bankerFrame").Item());
         const QRectF plate = Testing::PlateOf(*Find("seat0").Item());
-        EXPECT_LE(Testing::Gap(mark, plate), 8) << "at the banker's plate";
-        EXPECT_TRUE(mark.center().y() > plate.top() && mark.center().y() < plate.bottom())
-            << "level with the name and the money";
+        const QRectF picture = Testing::CanvasRect(*Find("seat0/avatar").Item());
+        const double scale = mark.width() / 40;
+        EXPECT_LT(mark.bottom(), plate.top()) << "above the plate";
+        EXPECT_NEAR((picture.top() - mark.top()) / scale, 9, 1)
+            << "at the picture's top, as at the other banker tables";
+        EXPECT_NEAR((picture.left() - mark.center().x()) / scale, 17, 1) << "beside the picture's corner";
         for (int seat = 1; seat < 9; ++seat) {
             const Node frame = Find(QString("seat%1/playerFrame").arg(seat));
             ASSERT_TRUE(frame.IsShown());
@@ -353,7 +368,7 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
 }
 
 /// With every seat dealt in and revealed, wherever the player sits: each seat's points stand beside its own cards and
-/// nearer them than any other seat's by a clear margin, and the banker's one mark stands at its plate.
+/// nearer them than any other seat's by a clear margin, and the banker's one mark stands beside its cards.
 TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
     constexpr double Margin = 20;
     for (const int own : {4, 2}) {
@@ -387,9 +402,9 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
             Testing::AwayFromItsPlate(seats, Testing::CanvasRect(*Find("seat0/bankerFrame").Item()), "seat0", Margin),
             "");
         EXPECT_LE(Testing::Gap(Testing::CanvasRect(*Find("seat0/bankerFrame").Item()),
-                               Testing::PlateOf(*Find("seat0").Item())),
+                               Testing::CanvasRect(*Find("seat0/holdingCard1").Item())),
                   8)
-            << "the banker's mark at its plate";
+            << "the banker's mark beside its cards";
         EXPECT_EQ(CoveredBy("seat0/bankerFrame"), "");
         Push(11);
         Push(12);

@@ -8,19 +8,24 @@ import Nimbra.Room
 RoomSeat {
     id: seat
 
-    // The banker's mark at its plate, level with the name and the money, on the side of its points and away from
-    // its result: the cards lie over the picture and reach past the plate's edges, and a mark beyond them stood
-    // apart from the seat.
+    // The banker's mark in the top corner beside its picture, on the side away from its points, as at every banker
+    // table: its middle 17 beyond the picture's edge and its top 9 above it. The cards lie over the picture and reach
+    // past its edges, and while they lie there the mark stands just beyond the first of them.
     BankerMark {
         id: bankerMark
 
+        readonly property bool besideTheCards: card1.onThePicture || card2.onThePicture || card3.onThePicture
+
         objectName: "bankerFrame"
-        x: -width - 6
-        // The plate is the seat's lower 58.
-        y: seat.height - 29 - height / 2
+        x: besideTheCards ? seat.width / 2 + card1.offset - card1.width / 2 - 6 - width
+                          : seat.width / 2 - seat.pictureHalf - 17 - width / 2
+        y: seat.pictureTop - 9
         z: 2
         visible: false
     }
+    // The picture inside its rim: its half width and its top.
+    readonly property real pictureHalf: 37
+    readonly property real pictureTop: 7
     // A betting player's frame is the picture's own plain rim, which no one takes for a turn ring.
     Rectangle {
         objectName: "playerFrame"
@@ -54,10 +59,11 @@ RoomSeat {
     SakongCard { id: card1; objectName: "holdingCard1"; offset: -50 }
     SakongCard { id: card2; objectName: "holdingCard2"; offset: 0 }
     SakongCard { id: card3; objectName: "holdingCard3"; offset: 50 }
-    // Beside the cards, towards the felt's centre (the banker's to the left, as its result floats to the right), so
-    // that they cover none of the three.
+    // Beside the cards, towards the felt's centre (the banker's to the right, away from its mark), so that they cover
+    // none of the three.
     SakongPoints {
-        readonly property bool towardsTheLeft: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
+        readonly property bool towardsTheLeft: !bankerMark.visible
+                                               && seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
 
         cardEdge: towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
         leftSide: towardsTheLeft

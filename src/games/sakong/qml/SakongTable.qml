@@ -56,13 +56,25 @@ RoomTable {
         height: 88
 
         property bool running: false
+        // The count's whole length and the seconds left of it, which its ring drains by.
+        property int total: 0
+        property int secondsLeft: 0
 
+        // In the look of the turn timers, a dark dial whose ring drains as the time runs, so that it reads as time
+        // and not as the gold coin of a hand's points.
         Rectangle {
             anchors.fill: parent
             radius: width / 2
             color: Theme.surfaceSunken
             opacity: 0.85
-            border { width: 3; color: parent.running ? Theme.gold : Theme.outline }
+            border { width: 7; color: Theme.outline }
+        }
+        Ring {
+            objectName: "timerRing"
+            anchors.fill: parent
+            thickness: 7
+            color: Theme.turn
+            fill: parent.running && parent.total > 0 ? parent.secondsLeft / parent.total : 0
         }
         Picture {
             objectName: "digit"

@@ -52,8 +52,10 @@ void FlipCardViewController::ShowCards(const Shared::ParticipantGameStartPacket&
 }
 
 void TimerView::StartTimer(int duration) {
+    Set("total", duration);
     _countdown = CountDown(*this, duration, [this](int left) {
         Set("running", left > 0);
+        Set("secondsLeft", left);
         ShowDigit(left % Digits);
     });
 }
@@ -61,6 +63,7 @@ void TimerView::StartTimer(int duration) {
 void TimerView::StopTimer() {
     _countdown.Stop();
     Set("running", false);
+    Set("secondsLeft", 0);
     ShowDigit(0);
 }
 
