@@ -8,6 +8,7 @@
 #include "games/tablecontroller/FamilyDriver.h"
 #include "support/Bytes.h"
 #include "support/ItemSearch.h"
+#include "support/LayoutItems.h"
 #include "support/SeatPlaces.h"
 
 namespace Nimbra::Testing {
@@ -690,6 +691,11 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         BetAtEverySeatAndDeal(45'000);
         UntilShown("peekingCard", 10s);
         EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "in the peek";
+        // The muted hint reads at the body size in every script, not at the least one.
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            EXPECT_GE(Layout::FontSizeOf(*Find("peekHint").Item()), 24) << screen.width();
+        }
         Screenshot(QString("pokerdealer/peek-full-%1").arg(code));
         Pass(9s);
         for (int seat = 0; seat < 7; ++seat)

@@ -583,6 +583,10 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                 if (IsShown(at + "winnerSign")) {
                     EXPECT_GE(Gap(OnCanvas(Find(at + "winnerSign")), OnCanvas(Find(at + "profilePicture"))), 6)
                         << "seat " << seat << "'s ribbon against its picture";
+                    for (const char* area :
+                         {"playerPairArea", "playerArea", "tieArea", "bankerArea", "bankerPairArea", "historyPanel"})
+                        EXPECT_GE(Gap(OnCanvas(Find(at + "winnerSign")), OnCanvas(Find(area))), 3)
+                            << "seat " << seat << "'s ribbon against the " << area;
                     // A side seat's ribbon lies level with its name: it stays off the plate, or it covers the name.
                     if (!hasBanker || seat != 0) {
                         EXPECT_GE(Gap(OnCanvas(Find(at + "winnerSign")), OnCanvas(Find(at + "profile"))), 3)

@@ -5,6 +5,7 @@
 #include "games/bigtwo/protocol/BigTwoSequencedPacket.h"
 #include "games/tablecontroller/Rooms.h"
 #include "support/ItemSearch.h"
+#include "support/LayoutItems.h"
 #include "support/SeatPlaces.h"
 
 namespace Nimbra::Testing {
@@ -98,8 +99,9 @@ TEST_F(BigTwoTable, APlayIsJudgedAgainstThisRoundsTable) {
     EXPECT_FALSE(IsShown("handCard") || IsShown("rankButton"));
 }
 
-/// A pass is a seat's status: it stands beside its own plate, nearer it than any other, clear of its picture's ring in
-/// every language, and covers no plate, no count of cards, no played card and no part of the hand.
+/// A pass is a seat's status: it stands beside its own plate, nearer it than any other, in the letters of a "reserved",
+/// clear of its picture's ring in every language, and covers no plate, no count of cards, no played card and no part of
+/// the hand.
 TEST_F(BigTwoTable, APassStandsAtItsOwnSeat) {
     for (const char* code : {"EN", "PT", "CN", "TH"}) {
         SCOPED_TRACE(code);
@@ -128,6 +130,9 @@ TEST_F(BigTwoTable, APassStandsAtItsOwnSeat) {
             const QString own = QString("seat%1").arg(seat);
             ASSERT_TRUE(IsShown(own + "/passImage"));
             const QRectF pass = OnCanvas(Find(own + "/passImage"));
+            EXPECT_LE(Layout::FontSizeOf(*Find(own + "/passText").Item()),
+                      Layout::FontSizeOf(*Find(own + "/reservedText").Item()))
+                << own.toStdString() << "'s pass reads larger than the family's other statuses";
             std::vector<Node> others = clear;
             for (int other = 0; other < 4; ++other) {
                 if (other != seat)

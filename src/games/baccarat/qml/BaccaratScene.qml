@@ -43,6 +43,11 @@ FamilyTable {
         Qt.point(-554, -198), Qt.point(-554, -62), Qt.point(-554, 74), Qt.point(-554, 210)
     ]
 
+    // The two pair areas, which show no total, are narrower than the three between them: outside them a column stays
+    // free on each side for a side seat's winner's ribbon, which lies level with the seat's name, towards the felt.
+    readonly property real pairAreaWidth: 110
+    readonly property real pairAreaX: 285
+
     component SideSeat: BaccaratSeat {
         // The place of this seat in the side columns, counted without the banker.
         required property int column
@@ -88,9 +93,9 @@ FamilyTable {
     }
 
     BetArea {
-        x: table.width / 2 - 300 - width / 2
+        x: table.width / 2 - table.pairAreaX - width / 2
         y: table.height / 2 + 50 - height / 2
-        width: 140
+        width: table.pairAreaWidth
         objectName: "playerPairArea"
         titleLines: 2
         title: qsTr("^bac_player_pair")
@@ -136,9 +141,9 @@ FamilyTable {
         isOpen: betting.visible
     }
     BetArea {
-        x: table.width / 2 + 300 - width / 2
+        x: table.width / 2 + table.pairAreaX - width / 2
         y: table.height / 2 + 50 - height / 2
-        width: 140
+        width: table.pairAreaWidth
         objectName: "bankerPairArea"
         titleLines: 2
         title: qsTr("^bac_banker_pair")
@@ -149,7 +154,7 @@ FamilyTable {
     }
 
     // Between the areas and the bottom band, apart from both; the peek takes its place while it is open.
-    HistoryPanel { cx: 0; cy: -197; visible: !betting.visible && !peek.visible }
+    HistoryPanel { objectName: "historyPanel"; cx: 0; cy: -197; visible: !betting.visible && !peek.visible }
     BettingChips { id: betting; anchors.fill: table.screenArea; z: 10 }
 
     Item { objectName: "tableLayer"; anchors.fill: parent; z: 30 }

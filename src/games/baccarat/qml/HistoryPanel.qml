@@ -6,7 +6,8 @@ import Nimbra.Framework
 Place {
     id: panel
 
-    width: 700
+    // As wide as the bet areas above it, clear of the side seats' winner's ribbons beside it.
+    width: 680
     height: 134
 
     // Inside the panel's right end, so that it lies over no bet area.

@@ -89,7 +89,8 @@ Place {
         width: panel.textWidth
         height: panel.sideways ? 96 : 56
         color: Theme.textMuted
-        font.pixelSize: Theme.fontSmall
+        // At the body size, so that a script of small letters, as Thai, still reads at a phone's scale.
+        font.pixelSize: Theme.fontBody
         minimumPixelSize: Theme.fontSmall
         wrapMode: Text.WordWrap
         maximumLineCount: 2

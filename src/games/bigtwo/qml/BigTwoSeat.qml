@@ -37,17 +37,18 @@ FamilySeat {
         cy: seat.playY - seat.cy
     }
     // A pass is the seat's status: it stands beside the picture towards the felt, as "reserved" does, but lower, on the
-    // felt inside its rail. A long word grows towards the felt rather than onto the picture's ring.
+    // felt inside its rail, at the size of the family's other statuses. A long word grows towards the felt rather than
+    // onto the picture's ring.
     Badge {
         readonly property real clearOfPicture: seat.pictureSize / 2 + 10
 
         objectName: "passImage"
+        captionName: "passText"
         x: seat.width / 2 + (seat.inward > 0 ? Math.max(seat.statusShift - width / 2, clearOfPicture)
             : Math.min(-seat.statusShift - width / 2, -clearOfPicture - width))
         y: 24 - height / 2
         visible: false
         kind: Badge.Shade
-        fontSize: Theme.fontLarge
         text: qsTr("^bigtwo_pass")
     }
 
