@@ -949,33 +949,39 @@ TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
 
 /// A winning banker wears the one crown, its banker's mark; a winner is lit instead, and each result stands in its
 /// pill: green with "+" for a win, red with "-" for a loss.
+/// At both kinds of banker table, the banker's and the losers' results show at once and the winners' 1.2 s later,
+/// so that a shot between the two shows a winner's bet still down and no result of its own.
 TEST_F(BankerWire, AWinningBankerWearsOneCrownAndEachResultItsPill) {
-    Join();
-    OpenBetting();
-    Push(16, Dec(3) + Dec(2'000));
-    Push(16, Dec(5) + Dec(3'000));
-    Push(14, Int(1'000));
-    Push(21, Int(3) + Dec(2'000) + Dec(48'000));
-    Push(20, Int(5) + Dec(3'000) + Dec(43'000));
-    Push(23, Int(0) + Dec(1'000) + Dec(901'000));
-    Step();
-    const auto crowns = [this] {
-        return std::ranges::count_if(Descendants(*Find("seat0").Item()->parentItem()), [](const QQuickItem* item) {
-            return item->isVisible() && item->property("name").toString() == "icons/crown";
-        });
-    };
-    EXPECT_EQ(crowns(), 1);
-    EXPECT_TRUE(IsShown("seat0/winnerSign"));
-    EXPECT_TRUE(IsShown("seat0/dealerMark"));
-    EXPECT_EQ(Text("seat0/winAmount"), "+ 1,000");
-    EXPECT_EQ(Text("seat3/winAmount"), "- 2,000");
-    EXPECT_EQ(PillKind(Find("seat3/winAmount")), 3) << "a loss's pill is red";
-    EXPECT_FALSE(IsShown("seat3/winnerSign"));
-    Pass(1.3s);
-    EXPECT_EQ(Text("seat5/winAmount"), "+ 3,000");
-    EXPECT_EQ(PillKind(Find("seat5/winAmount")), 2) << "a win's pill is green";
-    EXPECT_TRUE(IsShown("seat5/winnerSign"));
-    EXPECT_EQ(crowns(), 1);
+    for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(true, game);
+        OpenBetting();
+        Push(16, Dec(3) + Dec(2'000));
+        Push(16, Dec(5) + Dec(3'000));
+        Push(14, Int(1'000));
+        Push(21, Int(3) + Dec(2'000) + Dec(48'000));
+        Push(20, Int(5) + Dec(3'000) + Dec(43'000));
+        Push(23, Int(0) + Dec(1'000) + Dec(901'000));
+        Step();
+        const auto crowns = [this] {
+            return std::ranges::count_if(Descendants(*Find("seat0").Item()->parentItem()), [](const QQuickItem* item) {
+                return item->isVisible() && item->property("name").toString() == "icons/crown";
+            });
+        };
+        EXPECT_EQ(crowns(), 1);
+        EXPECT_TRUE(IsShown("seat0/winnerSign"));
+        EXPECT_TRUE(IsShown("seat0/dealerMark"));
+        EXPECT_EQ(Text("seat0/winAmount"), "+ 1,000");
+        EXPECT_EQ(Text("seat3/winAmount"), "- 2,000");
+        EXPECT_EQ(PillKind(Find("seat3/winAmount")), 3) << "a loss's pill is red";
+        EXPECT_FALSE(IsShown("seat3/winnerSign"));
+        EXPECT_FALSE(IsShown("seat5/winAmount")) << "a winner is paid after the losers";
+        Pass(1.3s);
+        EXPECT_EQ(Text("seat5/winAmount"), "+ 3,000");
+        EXPECT_EQ(PillKind(Find("seat5/winAmount")), 2) << "a win's pill is green";
+        EXPECT_TRUE(IsShown("seat5/winnerSign"));
+        EXPECT_EQ(crowns(), 1);
+    }
 }
 
 /// Chips on their way to the seat that takes them, the banker's or a top winner's, or to the table's middle where a
