@@ -241,6 +241,63 @@ TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
     check("result");
 }
 
+/// The face that a card's or tile's picture draws inside its item, which its art may leave a margin round.
+QSizeF FaceOf(const QQuickItem& card) {
+    const QSize size = CanvasRect(card).size().toSize();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QSvgRenderer(":/art/" + card.property("name").toString() + ".svg").render(&painter, QRectF(QPointF(), size));
+    painter.end();
+    QRect face;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) >= 128)
+                face |= QRect(x, y, 1, 1);
+        }
+    }
+    return face.size();
+}
+
+struct BankerCards : testing::TestWithParam<GameType> {};
+
+/// In the middle of a round and at its result, every other seat's card draws a face at least as large as the look's
+/// smallest for others' open cards, and the player's own at least its smallest for the own hand, on the 1280 canvas.
+TEST_P(BankerCards, DrawEveryCardAtLeastAsLargeAsTheLooksSmallest) {
+    AppDriver app;
+    AutoPlayer player(app);
+    app.Sit(GetParam());
+    app.Resize({1280, 720});
+    const auto check = [&app](const char* moment) {
+        QStringList small;
+        const auto look = [&](const QString& what, const QQuickItem& card, const QSizeF least) {
+            const QSizeF face = FaceOf(card);
+            if (face.width() < least.width() || face.height() < least.height())
+                small.append(QStringLiteral("%1 %2x%3").arg(what).arg(face.width()).arg(face.height()));
+        };
+        for (int index = 0; index < 8; ++index) {
+            const QString seat = QStringLiteral("seat%1").arg(index);
+            for (QQuickItem* card : app.Find(seat + "/cardHolder").Item()->childItems()) {
+                if (CanBeSeen(*card))
+                    look(seat + "'s card", *card, {60, 84});
+            }
+        }
+        for (QQuickItem* card : app.Find("playerCardHolder").Item()->childItems()) {
+            if (CanBeSeen(*card))
+                look("the own card", *card, {90, 126});
+        }
+        small.removeDuplicates();
+        EXPECT_TRUE(small.isEmpty()) << moment << ": " << small.join(", ").toStdString();
+    };
+    player.PlayToMidRound();
+    check("mid-round");
+    player.PlayToResult();
+    check("result");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BankerCards, testing::Values(GameType::ThreeCardPokerPlayer, GameType::ThreeCardPokerDealer),
+                         NameOfGame);
+
 INSTANTIATE_TEST_SUITE_P(, BankerRows,
                          testing::Values(GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu,
                                          GameType::ThreeCardPokerPlayer, GameType::ThreeCardPokerDealer),

@@ -863,9 +863,8 @@ TEST_F(BankerWire, WithoutASeatTheSeatAskedForLastGoesOut) {
     EXPECT_EQ(SentBytes(6), Dec(3) + Dec(0));
 }
 
-/// The player's own hand lies at the bottom, and so do its total and its name, just over it: neither is left by the
-/// seat's empty place. A domino total stands over the hand's middle; a Three Card Poker name, wider, over the table's
-/// middle, still over the hand, and clear of the cards of the row above it.
+/// The player's own hand lies at the bottom, and so do its total and its name, just over its middle: neither is left
+/// by the seat's empty place, and neither meets the cards of another seat.
 TEST_F(BankerWire, TheOwnHandsTotalAndNameStandJustOverIt) {
     const struct {
         GameType game;
@@ -896,16 +895,10 @@ TEST_F(BankerWire, TheOwnHandsTotalAndNameStandJustOverIt) {
         const QRectF text = OnScreen(Find(label));
         EXPECT_LE(text.bottom(), hand.top());
         EXPECT_GE(text.bottom(), hand.top() - 12);
-        if (game == GameType::DominoDealer) {
-            EXPECT_NEAR(text.center().x(), hand.center().x(), 1);
-        } else {
-            EXPECT_NEAR(text.center().x(), OnScreen(Find("topBar")).center().x(), 1);
-            EXPECT_GT(text.center().x(), hand.left());
-            EXPECT_LT(text.center().x(), hand.right());
-            for (int seat = 0; seat < 8; ++seat) {
-                if (seat != 3) {
-                    EXPECT_FALSE(text.intersects(OnScreen(Find(QString("seat%1/cardHolder").arg(seat))))) << seat;
-                }
+        EXPECT_NEAR(text.center().x(), hand.center().x(), 1);
+        for (int seat = 0; seat < 8; ++seat) {
+            if (seat != 3) {
+                EXPECT_FALSE(text.intersects(OnScreen(Find(QString("seat%1/cardHolder").arg(seat))))) << seat;
             }
         }
     }
@@ -956,33 +949,39 @@ TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
 
 /// A winning banker wears the one crown, its banker's mark; a winner is lit instead, and each result stands in its
 /// pill: green with "+" for a win, red with "-" for a loss.
+/// At both kinds of banker table, the banker's and the losers' results show at once and the winners' 1.2 s later,
+/// so that a shot between the two shows a winner's bet still down and no result of its own.
 TEST_F(BankerWire, AWinningBankerWearsOneCrownAndEachResultItsPill) {
-    Join();
-    OpenBetting();
-    Push(16, Dec(3) + Dec(2'000));
-    Push(16, Dec(5) + Dec(3'000));
-    Push(14, Int(1'000));
-    Push(21, Int(3) + Dec(2'000) + Dec(48'000));
-    Push(20, Int(5) + Dec(3'000) + Dec(43'000));
-    Push(23, Int(0) + Dec(1'000) + Dec(901'000));
-    Step();
-    const auto crowns = [this] {
-        return std::ranges::count_if(Descendants(*Find("seat0").Item()->parentItem()), [](const QQuickItem* item) {
-            return item->isVisible() && item->property("name").toString() == "icons/crown";
-        });
-    };
-    EXPECT_EQ(crowns(), 1);
-    EXPECT_TRUE(IsShown("seat0/winnerSign"));
-    EXPECT_TRUE(IsShown("seat0/dealerMark"));
-    EXPECT_EQ(Text("seat0/winAmount"), "+ 1,000");
-    EXPECT_EQ(Text("seat3/winAmount"), "- 2,000");
-    EXPECT_EQ(PillKind(Find("seat3/winAmount")), 3) << "a loss's pill is red";
-    EXPECT_FALSE(IsShown("seat3/winnerSign"));
-    Pass(1.3s);
-    EXPECT_EQ(Text("seat5/winAmount"), "+ 3,000");
-    EXPECT_EQ(PillKind(Find("seat5/winAmount")), 2) << "a win's pill is green";
-    EXPECT_TRUE(IsShown("seat5/winnerSign"));
-    EXPECT_EQ(crowns(), 1);
+    for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(true, game);
+        OpenBetting();
+        Push(16, Dec(3) + Dec(2'000));
+        Push(16, Dec(5) + Dec(3'000));
+        Push(14, Int(1'000));
+        Push(21, Int(3) + Dec(2'000) + Dec(48'000));
+        Push(20, Int(5) + Dec(3'000) + Dec(43'000));
+        Push(23, Int(0) + Dec(1'000) + Dec(901'000));
+        Step();
+        const auto crowns = [this] {
+            return std::ranges::count_if(Descendants(*Find("seat0").Item()->parentItem()), [](const QQuickItem* item) {
+                return item->isVisible() && item->property("name").toString() == "icons/crown";
+            });
+        };
+        EXPECT_EQ(crowns(), 1);
+        EXPECT_TRUE(IsShown("seat0/winnerSign"));
+        EXPECT_TRUE(IsShown("seat0/dealerMark"));
+        EXPECT_EQ(Text("seat0/winAmount"), "+ 1,000");
+        EXPECT_EQ(Text("seat3/winAmount"), "- 2,000");
+        EXPECT_EQ(PillKind(Find("seat3/winAmount")), 3) << "a loss's pill is red";
+        EXPECT_FALSE(IsShown("seat3/winnerSign"));
+        EXPECT_FALSE(IsShown("seat5/winAmount")) << "a winner is paid after the losers";
+        Pass(1.3s);
+        EXPECT_EQ(Text("seat5/winAmount"), "+ 3,000");
+        EXPECT_EQ(PillKind(Find("seat5/winAmount")), 2) << "a win's pill is green";
+        EXPECT_TRUE(IsShown("seat5/winnerSign"));
+        EXPECT_EQ(crowns(), 1);
+    }
 }
 
 /// Chips on their way to the seat that takes them, the banker's or a top winner's, or to the table's middle where a
@@ -1565,10 +1564,13 @@ TEST_F(BankerWire, EverySeatsThingsStandInItsOwnRow) {
                     rows.emplace_back(name, row);
                     if (row.top() < bar.bottom() + 8 || row.bottom() > band.top())
                         faults << name + "'s row reaches into the top bar or the bottom band";
-                    // The status's and the amount's middles from the plate's, towards the felt's middle.
+                    // The status's and the amount's middles from the plate's, towards the felt's middle, alike at
+                    // every other seat: the own seat's column stands by its plate, where its tiles or cards would.
                     const QRectF plate = CanvasRect(holder);
                     const double inward = plate.center().x() < CanvasRect(*holder.parentItem()).center().x() ? 1 : -1;
                     for (const char* part : {"betResult", "winAmount"}) {
+                        if (holder.property("handAtBottom").toBool())
+                            break;
                         QQuickItem& item = *Find(name + "/" + part).Item();
                         if (!CanBeSeen(item))
                             continue;
@@ -1649,7 +1651,8 @@ double Apart(const QRectF& one, const QRectF& other) {
 /// With all eight seats taken and every hand shown, at both kinds of banker table, in three languages and at each
 /// shape of screen: each total and each hand's name, the own hand's over it at the bottom among them, stands nearer
 /// its own tiles or cards than any other seat's by a clear margin, so that none reads as the hand of the row above or
-/// below, and no name of the row above stands just over the own hand as if it were its name.
+/// below, and no name of the row above stands just over the own hand as if it were its name; each hand's name is
+/// centred on its hand; and every other seat's hand lies by its own plate, clearly nearer it than any other plate.
 TEST_F(BankerWire, EachTotalAndHandsNameReadsAsItsOwnHands) {
     constexpr double Margin = 12;
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
@@ -1700,6 +1703,40 @@ TEST_F(BankerWire, EachTotalAndHandsNameReadsAsItsOwnHands) {
                                 break;
                             }
                         }
+                    }
+                }
+                // A hand's name stands centred on its own hand, or across all of it where it runs wider.
+                for (const auto& [seat, label] : labels) {
+                    if (!label.endsWith("handRank"))
+                        continue;
+                    const QRectF box = Drawn(*Find(label).Item());
+                    QRectF hand;
+                    for (const QRectF& card : hands[seat])
+                        hand |= card;
+                    const bool across = box.left() <= hand.left() + unit && box.right() >= hand.right() - unit;
+                    if (std::abs(box.center().x() - hand.center().x()) > 1.5 * unit && !across)
+                        faults << QString("%1 stands %2 off its hand's middle")
+                                      .arg(label)
+                                      .arg((box.center().x() - hand.center().x()) / unit, 0, 'f', 0);
+                }
+                // Every other seat's hand lies by its own plate, and clearly nearer it than any other.
+                for (const auto& [seat, cards] : hands) {
+                    if (Find(QString("seat%1").arg(seat)).Item()->property("handAtBottom").toBool())
+                        continue;
+                    QRectF hand;
+                    for (const QRectF& card : cards)
+                        hand |= card;
+                    const double own = Apart(hand, CanvasRect(*Find(QString("seat%1").arg(seat)).Item()));
+                    if (own > 16 * unit)
+                        faults << QString("seat%1's hand lies %2 from its plate").arg(seat).arg(own / unit, 0, 'f', 0);
+                    for (int other = 0; other < 8; ++other) {
+                        const double apart = Apart(hand, CanvasRect(*Find(QString("seat%1").arg(other)).Item()));
+                        if (other != seat && apart < own + 8 * unit)
+                            faults << QString("seat%1's hand lies %2 from seat%3's plate, %4 from its own")
+                                          .arg(seat)
+                                          .arg(apart / unit, 0, 'f', 0)
+                                          .arg(other)
+                                          .arg(own / unit, 0, 'f', 0);
                     }
                 }
                 faults.removeDuplicates();

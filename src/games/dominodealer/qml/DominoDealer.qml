@@ -16,11 +16,13 @@ DominoFrame {
     property real slotGap: 3
     property real ownWidth: 62
     property real ownHeight: 124
-    readonly property real ownGap: 14
+    property real ownGap: 14
     property string ownBack: "tiles/back"
     readonly property real handWidth: slots * (ownWidth + ownGap) - ownGap
-    // How far under the top of a seat's row its tiles or cards lie: room for the total over two tiles.
+    // How far under the top of a seat's row its tiles or cards lie: room for the total over two tiles; and how far
+    // under them the hand's name stands.
     property real cardsTop: 28
+    property real rankGap: 2
 
     room: "forest"
     cloth: "teal"
@@ -36,12 +38,12 @@ DominoFrame {
     logoWidth: 180
 
     // The eight places: four rows of two, one seat at either end of each row, facing the other across the felt. Every
-    // seat's row is the same, mirrored on the right: its plate on the cloth by the rail, then one column for its bet
-    // and, once the bet is paid, its status (or the winner's ribbon) with its won or lost amount under it, then its
-    // tiles or cards from the top of the row, with its hand's name under them, growing back under the column where it
-    // is wider. No row touches another, and the bet window's count stands in the middle. The seats turn round the
-    // places, from the second row's left clockwise, so that the player's own seat stands at the bottom left (place 6),
-    // its own hand where the others' tiles lie, after its column: `turn` is how many places the seats have moved on.
+    // seat's row is the same, mirrored on the right: its plate on the cloth by the rail, then its tiles or cards by it
+    // from the top of the row, with its hand's name centred under them, then one column for its bet and, once the bet
+    // is paid, its status (or the winner's ribbon) with its won or lost amount under it. No row touches another, and
+    // the bet window's count stands in the middle. The seats turn round the places, from the second row's left
+    // clockwise, so that the player's own seat stands at the bottom left (place 6), its column by its plate and its
+    // own hand after it, at the bottom: `turn` is how many places the seats have moved on.
     // Code writes `ownSeat`, the player's seat, or -1 without one; a viewer is shown seat 0's hand at the bottom, so
     // the table turns for a viewer as it does for seat 0.
     property int ownSeat: -1
@@ -59,20 +61,20 @@ DominoFrame {
     // From a plate's middle to the canvas's middle: the plate 76 from the edge, on the cloth clear of the rail and of
     // its rounded corners.
     readonly property real plateX: 640 - 76 - 74
-    // The parts of a row, from the plate's middle: the column 8 from the plate, the tiles or cards 10 after it.
+    // The parts of a row, from the plate's middle: the tiles or cards 10 after the plate, by it, then the column 10
+    // after them. The own place's tiles or cards lie at the bottom, after its column, which stands by its plate.
     readonly property real rowHalf: (slots * (slotWidth + slotGap) - slotGap) / 2
     readonly property real columnWidth: 150
-    readonly property real rowColumn: 74 + 8 + columnWidth / 2
-    readonly property real rowTiles: 74 + 8 + columnWidth + 10 + rowHalf
+    readonly property real rowTiles: 74 + 10 + rowHalf
+    readonly property real rowColumn: rowTiles + rowHalf + 10 + columnWidth / 2
+    readonly property real ownColumn: 74 + 8 + columnWidth / 2
+    readonly property real ownTiles: ownColumn + columnWidth / 2 + 10 + rowHalf
     readonly property real rowTilesY: cardsTop + slotHeight / 2 - seatHeight / 2
     readonly property real rankWidth: columnWidth + 2 * rowHalf
-    // The own hand follows the own seat's column, its left grip 12 after it.
+    // The own hand follows the own place's column, its left grip 12 after it.
     readonly property real ownX: -plateX
     readonly property real ownGrip: 22 + 2
-    readonly property real ownHandLeft: ownX + rowColumn + columnWidth / 2 + 12 + ownGrip
-    // Whether the own hand's name stands over the middle of the table, between the cards of the rows above on
-    // either side, rather than over the middle of the own hand: where names run wider than the hand's room there.
-    property bool ownNameInMiddle: false
+    readonly property real ownHandLeft: ownX + ownColumn + columnWidth / 2 + 12 + ownGrip
 
     // Where chips paid to a seat land, one under each seat's plate and below every seat, so that chips on their way
     // lie under every seat's result; and the middle of the table, where the losers' chips of a shared win gather.
@@ -107,21 +109,24 @@ DominoFrame {
             required property int index
             readonly property int at: (index + table.turn) % 8
             readonly property int side: table.placeSides[at]
+            readonly property bool own: at === table.ownPlace
+            readonly property real column: own ? table.ownColumn : table.rowColumn
 
             objectName: "seat" + index
             place: SeatPlace {
                 cx: seat.side * table.plateX
                 cy: table.rowY[table.placeRows[seat.at]]
-                tilesX: -seat.side * table.rowTiles
+                tilesX: -seat.side * (seat.own ? table.ownTiles : table.rowTiles)
                 tilesY: table.rowTilesY
-                chipsX: -seat.side * table.rowColumn
+                chipsX: -seat.side * seat.column
                 chipsY: -12
-                resultX: -seat.side * table.rowColumn
+                resultX: -seat.side * seat.column
                 resultY: 2
-                winAmountX: -seat.side * table.rowColumn
+                winAmountX: -seat.side * seat.column
                 winAmountY: 44
                 rankWidth: table.rankWidth
-                rankTowardsPlate: true
+                rankCentred: true
+                rankGap: table.rankGap
             }
             tileSlots: table.slots
             tileWidth: table.slotWidth
@@ -134,14 +139,13 @@ DominoFrame {
 
     Place { objectName: "dealerPos"; cx: 0; cy: 60; width: 1; height: 1 }
 
-    // Where the own hand's total and name stand, just over the own hand: over its middle, or over the middle of the
-    // table, ending 16 before the cards of the lowest row's other seat.
+    // Where the own hand's total and name stand, just over the middle of the own hand.
     Place {
         id: ownHandTop
 
-        cx: table.ownNameInMiddle ? 0 : ownHand.cx
+        cx: ownHand.cx
         cy: ownHand.cy + (ownHand.height - height) / 2
-        width: table.ownNameInMiddle ? 2 * (table.plateX - table.rowTiles - table.rowHalf - 16) : ownHand.width
+        width: ownHand.width
         height: 1
     }
 

@@ -5,17 +5,18 @@ DominoDealer {
     slots: 3
     poolSize: 24
     handPoolSize: 3
-    // Each card shows its corner beside the next.
-    slotWidth: 60
-    slotHeight: 84
+    // Each card shows its corner beside the next; its picture draws its face, at least the look's 60 x 84, inside a
+    // margin.
+    slotWidth: 63
+    slotHeight: 86
     slotGap: -26
-    // The name of a hand stands under its cards, and no total over them.
+    // The name of a hand stands just under its cards, and no total over them.
     cardsTop: 0
-    ownWidth: 90
-    ownHeight: 126
+    rankGap: 1
+    ownWidth: 94
+    ownHeight: 130
+    ownGap: 10
     ownBack: "cards/card_back"
-    // A hand's name runs wider than the cards: over the own hand, it would meet the name of the row's above.
-    ownNameInMiddle: true
     room: "midnight"
     cloth: "blue"
 }

@@ -159,16 +159,17 @@ Place {
         objectName: "handRank"
         readonly property real room: Math.max(seat.handAtBottom && seat.handPlace ? seat.handPlace.width : hiddenRow.width + 20, seat.place ? seat.place.rankWidth : 150)
 
-        // Where the cards lie beside the plate, along the row from their near edge, or from their far edge back
-        // towards the plate where the place says so: rightwards (1) or leftwards (-1); else centred under them (0).
-        readonly property bool towardsPlate: seat.place !== null && seat.place.rankTowardsPlate
-        readonly property int along: Math.abs(seat.tilesX) <= seat.width / 2 ? 0 : (seat.tilesX > 0) !== towardsPlate ? 1 : -1
+        // Where the cards lie beside the plate, along the row from their near edge, rightwards (1) or leftwards (-1),
+        // or centred under them and never nearer the plate than that edge where the place says so; else centred (0).
+        readonly property bool centred: seat.place !== null && seat.place.rankCentred
+        readonly property int along: Math.abs(seat.tilesX) <= seat.width / 2 ? 0 : seat.tilesX > 0 ? 1 : -1
+        readonly property real middle: hiddenRow.x + hiddenRow.width / 2 - width / 2
         // Over the hand at the bottom, centred on its place and never past the place's right edge.
         x: seat.handAtBottom ? Math.min(seat.handTop.x - width / 2, seat.handTop.x + seat.handPlace.width / 2 - width)
-            : along > 0 ? hiddenRow.x
-            : along < 0 ? hiddenRow.x + hiddenRow.width - width
-            : hiddenRow.x + hiddenRow.width / 2 - width / 2
-        y: seat.handAtBottom ? seat.handTop.y - height : seat.tilesAbove ? hiddenRow.y - height - 2 : hiddenRow.y + hiddenRow.height + 2
+            : along > 0 ? (centred ? Math.max(middle, hiddenRow.x) : hiddenRow.x)
+            : along < 0 ? (centred ? Math.min(middle, hiddenRow.x + hiddenRow.width - width) : hiddenRow.x + hiddenRow.width - width)
+            : middle
+        y: seat.handAtBottom ? seat.handTop.y - height : seat.tilesAbove ? hiddenRow.y - height - 2 : hiddenRow.y + hiddenRow.height + (seat.place ? seat.place.rankGap : 2)
         z: 4
         maximumWidth: room
         visible: false

@@ -20,9 +20,11 @@ QtObject {
     property real winAmountY: -30
     // How far the won amount stands from the plate's middle, to the right.
     property real winAmountX: 0
+    // How far under the seat's tiles, where they lie beside the plate, the badge of its hand's name stands.
+    property real rankGap: 2
     // How wide the badge of the seat's hand's name may grow along its row before its words shrink to fit.
     property real rankWidth: 150
-    // Whether that badge, where the tiles lie beside the plate, grows from their far edge back towards the plate
-    // rather than from their near edge away from it.
-    property bool rankTowardsPlate: false
+    // Whether that badge, where the tiles lie beside the plate, stands centred under them, never nearer the plate
+    // than their near edge, rather than growing from their near edge away from it.
+    property bool rankCentred: false
 }
