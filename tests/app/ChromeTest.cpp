@@ -232,6 +232,13 @@ const std::map<GameType, Band> MidRoundBands = {
     {GameType::CapsaDealer, {.ShowsChat = false, .ShowsAction = false}},
 };
 
+/// The card rooms, whose bottom bands hold the same chat field: one width at all of them, the one that leaves poker's
+/// band room for its side bets beside it.
+const std::map<GameType, double> RoomChatWidths = {
+    {GameType::Poker, 160},    {GameType::OmahaPoker, 160},   {GameType::PrivatePoker, 160},
+    {GameType::SuperTen, 160}, {GameType::BandarSakong, 160},
+};
+
 /// Whether two boxes share more than a hairline, which rounding may give boxes that only meet.
 bool Overlap(const QRectF& a, const QRectF& b) {
     const QRectF shared = a & b;
@@ -352,7 +359,7 @@ void ExpectClearNotes(const Chrome& chrome, const std::string& size) {
 
 /// Checks the chrome at one size of screen: the top bar's parts at the screen's top, the same at every table, and the
 /// bottom band's at its bottom.
-void ExpectChrome(AppDriver& app, QSize screen, Band band) {
+void ExpectChrome(AppDriver& app, GameType game, QSize screen, Band band) {
     app.Resize(screen);
     const Chrome chrome(app);
     const std::string size = QStringLiteral(" at %1x%2").arg(screen.width()).arg(screen.height()).toStdString();
@@ -371,6 +378,9 @@ void ExpectChrome(AppDriver& app, QSize screen, Band band) {
         ExpectOne(chrome.Chat, "chat" + size, [&](const QRectF& box) {
             EXPECT_NEAR(box.left(), 12, 0.5);
             EXPECT_NEAR(box.center().y(), middle, 0.5);
+            if (const auto room = RoomChatWidths.find(game); room != RoomChatWidths.end()) {
+                EXPECT_NEAR(box.width(), room->second, 0.5) << "the card rooms' chat field";
+            }
         });
     ExpectClearBand(chrome, size);
     ExpectOneLook(chrome, size, middle);
@@ -403,12 +413,12 @@ TEST_P(TableChrome, StandsInThePlacesOfTheContract) {
     const auto midRound = MidRoundBands.find(GetParam());
     for (const QSize screen : Screens) {
         SCOPED_TRACE("in the middle of a round");
-        ExpectChrome(app, screen, midRound == MidRoundBands.end() ? Band() : midRound->second);
+        ExpectChrome(app, GetParam(), screen, midRound == MidRoundBands.end() ? Band() : midRound->second);
     }
     player.PlayToResult();
     for (const QSize screen : Screens) {
         SCOPED_TRACE("at the result");
-        ExpectChrome(app, screen, {.ShowsAction = false});
+        ExpectChrome(app, GetParam(), screen, {.ShowsAction = false});
     }
 }
 

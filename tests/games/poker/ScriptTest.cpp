@@ -1468,6 +1468,7 @@ TEST_F(PokerScript, TheTableReadsInOtherLanguages) {
         Push(12, Bytes("00000000 0000001E"));
         Push(7228, "GLRaise;0");
         Push(19, Bytes("00" + Money(0) + Money(25'000'000)));
+        Push(13);
         Screenshot(QString("poker/pre-turn-") + code);
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
             Resize(screen);
@@ -1682,6 +1683,7 @@ TEST_F(PokerScript, NothingIsCoveredWhileSeatsAreReservedOrAtTheHandsLoudestMome
                 Push(19,
                      Bytes(QString("%1").arg(seat, 2, 16, QChar('0')).toStdString() + Money(0) + Money(25'000'000)));
                 Push(7228, "GLRaise;0");
+                Push(13);
             }
             Pass(1s);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Lisboa"}), "") << "at the raises";
@@ -1878,8 +1880,23 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
 }
 
 /// Wherever the player sits and whoever deals, the dealer button lies by its seat's plate and touches no plate and no
-/// card: neither the seats' nor the player's own, at every kind of table.
+/// card: neither the seats' nor the player's own, at every kind of table. It lies on the cloth, inside the rail, and
+/// plainly nearer its own seat's plate than any other.
 TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
+    // The cloth inside the rail, on the table's canvas of 1280 x 720: a band with round ends round the felt's middle.
+    const auto onTheCloth = [](const QRectF& button, const QRectF& table) {
+        const double scale = table.width() / 1280;
+        const QPointF middle = table.center() + QPointF(0, -4 * scale);
+        const double radius = 205 * scale;
+        const double reach = 310 * scale;
+        for (const QPointF corner : {button.topLeft(), button.topRight(), button.bottomLeft(), button.bottomRight()}) {
+            const QPointF off = corner - middle;
+            const double along = std::clamp(off.x(), -reach, reach);
+            if (std::hypot(off.x() - along, off.y()) > radius)
+                return false;
+        }
+        return true;
+    };
     for (const auto& [game, seats] :
          {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
         SCOPED_TRACE(static_cast<int>(game));
@@ -1899,6 +1916,12 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                 Pass(1.5s);
                 ASSERT_TRUE(IsShown("dealerIcon"));
                 EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(),
+                          "")
+                    << "the player at " << own << ", the dealer at " << dealer;
+                const QRectF button = Testing::CanvasRect(*Find("dealerIcon").Item());
+                EXPECT_TRUE(onTheCloth(button, Testing::CanvasRect(*Find("table").Item())))
+                    << "the player at " << own << ", the dealer at " << dealer;
+                EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), button, QString("seat%1").arg(dealer), 40),
                           "")
                     << "the player at " << own << ", the dealer at " << dealer;
                 Push(9);

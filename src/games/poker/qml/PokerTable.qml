@@ -42,15 +42,18 @@ RoomTable {
         Anchors { objectName: "FivePlayerPosRoot"; points: table.seatPoints; order: table.fivePlaces }
         Anchors { objectName: "NinePlayerPosRoot"; points: table.seatPoints }
     }
-    // The dealer button by each seat's plate, clear of every plate, status, bet and card: the seats' own, over their
-    // pictures, and the player's. The lower left seat's stands above its picture's right, since the side bets' panel
+    // The dealer button on the cloth by its seat, towards the felt's middle and nearer its plate than any other, clear
+    // of every plate, status, bet, pot and card: the seats' own, over their pictures, and the player's. In the top row
+    // it stands below the plate's outer end, beside the bet; at the upper and right sides beside the plate towards the
+    // middle; in the bottom row above the plate, beside the picture (and the player's own cards over it) on the left,
+    // where the bottom row's bets leave room; at the lower left above the picture's right, since the side bets' panel
     // takes the corner beside its plate.
     Anchors {
         objectName: "dealerIconAnchors"
         order: table.places
         points: [
-            Qt.point(127, 245), Qt.point(622, 133), Qt.point(592, -150), Qt.point(256, -244), Qt.point(-98, -230),
-            Qt.point(-226, -110), Qt.point(-444, -58), Qt.point(-622, 133), Qt.point(-127, 245)
+            Qt.point(340, 88), Qt.point(396, 83), Qt.point(372, -52), Qt.point(225, -160), Qt.point(-122, -160),
+            Qt.point(-226, -110), Qt.point(-441, -53), Qt.point(-396, 83), Qt.point(-340, 88)
         ]
     }
     // Each bet lies between its own seat and the pot, and nearer its seat than any other: under the plate in the top
