@@ -103,6 +103,27 @@ protected:
         }
         Localization::Instance().SetLanguage(Language::EN);
     }
+    /// At 1280 x 720, where the screen shows the canvas as it is: each shown card drawn under its least size, others'
+    /// cards 60 x 84 and the player's own 90 x 126. One line a card, such as "seat2/holdingCard1: 53 x 74".
+    std::string CardsUnderTheirSize() const {
+        std::string faults;
+        const auto check = [&](const QString& name, QSizeF least) {
+            for (const Node& card : FindAllVisible(name)) {
+                const QRectF drawn = Testing::CanvasRect(*card.Item());
+                if (drawn.width() < least.width() - 0.5 || drawn.height() < least.height() - 0.5)
+                    faults += QString("%1: %2 x %3\n")
+                                  .arg(Testing::Layout::Describe(*card.Item()))
+                                  .arg(drawn.width())
+                                  .arg(drawn.height())
+                                  .toStdString();
+            }
+        };
+        for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3"})
+            check(card, {60, 84});
+        for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
+            check(card, {90, 126});
+        return faults;
+    }
     /// Seats Ann at 1 and the player at 3, and deals the two of them in.
     void DealAnnAndTester() {
         Join();
@@ -679,11 +700,11 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
-/// With every seat in the hand, each with its last action and a bet of 25,000,000, nothing is covered, with the
-/// player in the bottom row; then every seat
-/// in turn wins a pot: its ribbon stands below the top bar and over none of its own or another seat's status, name,
-/// money or cards, at each screen's shape and in the languages whose texts are longest or drawn in other fonts.
-TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlace) {
+/// With every seat in the hand, each with its last action and a bet of 25,000,000, nothing is covered and no card is
+/// drawn under its least size, wherever the player sits; then every seat in turn wins a pot: its ribbon, with its word,
+/// stands below the top bar, and the hand's name by its own plate, neither over the other nor over any seat's status,
+/// name, money or cards, at each screen's shape and in the languages whose texts are longest or drawn in other fonts.
+TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheSeat) {
     constexpr double TopBar = 72;
     // Two seats' statuses nearer than this read as a pair.
     constexpr double StatusesApart = 60;
@@ -697,6 +718,7 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlac
                     << moment << " at " << screen.width();
             }
             Resize({1280, 720});
+            EXPECT_EQ(CardsUnderTheirSize(), "") << moment;
         };
         // Every seat calls the same amount in turn.
         const auto call = [this](const Decimal& amount) {
@@ -739,8 +761,9 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlac
         Pass(0.6s);
         ASSERT_EQ(FindAllVisible("Status_Call").size(), 8U);
         EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), StatusesApart), "") << "with every hand shown";
-        // The choices before the turn stay until the round is cleaned up: each hand's name keeps out of their band. It
-        // stands in one place at every seat, on its ribbon in place of the ribbon's word, and covers nothing.
+        // The choices before the turn stay until the round is cleaned up: each hand's name keeps out of their band and
+        // the top bar. It stands by its own seat, nearer its plate than any other, and the ribbon keeps its word: the
+        // two cover nothing, nor each other.
         ASSERT_TRUE(IsShown("Group_Pre_Turn"));
         const QRectF band = Testing::CanvasRect(*Find("bottomBand").Item());
         for (int seat = 0; seat < 8; ++seat) {
@@ -750,15 +773,14 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonTakesTheStatusPlac
             const QString path = QString("seat%1/").arg(seat);
             ASSERT_TRUE(IsShown(path + "winnerBadge"));
             const QRectF rank = Testing::CanvasRect(*Find(path + "winnerBadge").Item());
-            const QRectF ribbon = Testing::CanvasRect(*Find(path + "winnerSign").Item());
             EXPECT_LE(rank.bottom(), band.top()) << "seat " << seat;
-            EXPECT_NEAR(rank.center().x(), ribbon.center().x(), 1) << "seat " << seat;
-            EXPECT_GE(rank.top(), ribbon.top()) << "seat " << seat;
-            EXPECT_LE(rank.bottom(), ribbon.bottom()) << "seat " << seat;
-            EXPECT_EQ(Text(path + "winnerText"), "") << "seat " << seat << ": the hand's name takes the ribbon's word";
+            EXPECT_GE(rank.top(), TopBar) << "seat " << seat;
+            EXPECT_EQ(Text(path + "winnerText"), Tr("^winner")) << "seat " << seat;
+            EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), rank, "seat" + QString::number(seat), 12), "")
+                << "seat " << seat;
             EXPECT_EQ(Testing::Covers(*Find("table").Item(), "winnerBadge",
                                       {"Status_Call", "nameText", "moneyText", "holdingCard1", "holdingCard2",
-                                       "holdingCard3", "valuePoint", "bet", "pot", "dealerIcon"})
+                                       "holdingCard3", "valuePoint", "bet", "pot", "dealerIcon", "winnerSign"})
                           .join(", ")
                           .toStdString(),
                       "")

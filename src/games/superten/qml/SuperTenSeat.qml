@@ -8,32 +8,46 @@ BettingSeat {
     id: seat
 
     // Above the cards, which lie over the picture, with a gap.
-    statusAboveBottom: 0
+    statusAboveBottom: -4
     pictureHidden: card1.covers || card2.covers || card3.covers
     // Beside the picture, or beside the cards that lie over it, fading or not.
     statusInset: card1.onThePicture || card2.onThePicture || card3.onThePicture ? card2.offset + card2.width / 2 + 4 : 44
 
-    SakongCard { id: card1; objectName: "holdingCard1"; offset: -25 }
-    SakongCard { id: card3; objectName: "holdingCard3"; offset: 0 }
-    SakongCard { id: card2; objectName: "holdingCard2"; offset: 25 }
+    // Others' open cards are never smaller than 60 x 84: from the picture's top to the plate's, 25 apart, so that each
+    // shows its index and suit under the next.
+    component Card: SakongCard { y: 0; width: 60; height: 84 }
+
+    Card { id: card1; objectName: "holdingCard1"; offset: -25 }
+    Card { id: card3; objectName: "holdingCard3"; offset: 0 }
+    Card { id: card2; objectName: "holdingCard2"; offset: 25 }
     SakongPoints { cardEdge: card2.offset + card2.width / 2 }
-    // The name of the winning hand stands on the winner's ribbon, in place of its word, at every seat alike: over
-    // the seat's cards, where nothing else of the seat or its neighbours lies.
+    // The winner's ribbon ends where the cards begin.
+    Binding { target: seat.ribbon; property: "y"; value: -seat.ribbon.height }
+    // The name of the winning hand stands by its own plate, and the ribbon keeps its word: under the plate, where
+    // the bets lay before the pots took them, outward in the top row, clear of the pots, and inward at the lower sides,
+    // clear of the dealer button's place below the plate's outer corner; in the bottom row, whose plates end at the
+    // band of the choices before the turn, beside the plate towards the middle.
+    readonly property real middleY: y + height / 2
+    readonly property bool inTheTopRow: middleY < 216
+    readonly property bool inTheBottomRow: middleY > 500
+    readonly property bool atALowerSide: !inTheBottomRow && middleY > 360
+    // From the plate's middle in the top row, and from its outer edge at the lower sides: room for the pots and for
+    // the dealer button.
+    readonly property real rankShift: 48
+    readonly property real dealerRoom: 40
+    readonly property int outwards: seat.onTheLeft ? -1 : 1
+
     Badge {
         id: rank
 
         objectName: "winnerBadge"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: seat.ribbon.y + (seat.ribbon.height - height) / 2
+        x: seat.inTheBottomRow ? (seat.onTheLeft ? seat.width + 4 : -4 - width)
+                               : seat.atALowerSide ? (seat.onTheLeft ? seat.dealerRoom : seat.width - seat.dealerRoom - width)
+                                                   : (seat.width - width) / 2 + (seat.inTheTopRow ? seat.outwards * seat.rankShift : 0)
+        y: seat.inTheBottomRow ? seat.height - 58 + (58 - height) / 2 : seat.height + 4
         z: 5
         opacity: 0
         kind: Badge.Special
         maximumWidth: seat.ribbon.width
-    }
-    Binding {
-        target: seat.ribbon
-        property: "text"
-        value: ""
-        when: rank.opacity > 0
     }
 }

@@ -12,8 +12,8 @@ RoomTable {
     // the rail and apart, and the top row towards the dealer, so that each side seat's bet finds room beside its own
     // seat, towards the centre, with the player's own cards between the two.
     readonly property list<point> seatPoints: [
-        Qt.point(224, 168), Qt.point(536, 124), Qt.point(536, -116), Qt.point(276, -190), Qt.point(-276, -190),
-        Qt.point(-536, -116), Qt.point(-536, 124), Qt.point(-224, 168)
+        Qt.point(224, 164), Qt.point(536, 124), Qt.point(536, -116), Qt.point(276, -190), Qt.point(-276, -190),
+        Qt.point(-536, -116), Qt.point(-536, 124), Qt.point(-224, 164)
     ]
 
     objectName: "table"
@@ -29,8 +29,8 @@ RoomTable {
     Anchors {
         objectName: "dealerIconAnchors"
         points: [
-            Qt.point(320, 217), Qt.point(440, 173), Qt.point(592, -209), Qt.point(372, -232), Qt.point(-372, -232),
-            Qt.point(-592, -209), Qt.point(-440, 173), Qt.point(-320, 217)
+            Qt.point(320, 213), Qt.point(440, 173), Qt.point(592, -209), Qt.point(372, -232), Qt.point(-372, -232),
+            Qt.point(-592, -209), Qt.point(-440, 173), Qt.point(-320, 213)
         ]
     }
     // Each bet by its own seat: under the plate in the top row, beside the plate at the upper sides and beside the
@@ -38,8 +38,8 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(200, 75), Qt.point(390, 90), Qt.point(436, -107), Qt.point(152, -86), Qt.point(-141, -86),
-            Qt.point(-426, -107), Qt.point(-380, 90), Qt.point(-200, 75)
+            Qt.point(200, 76), Qt.point(390, 90), Qt.point(436, -107), Qt.point(152, -86), Qt.point(-141, -86),
+            Qt.point(-426, -107), Qt.point(-380, 90), Qt.point(-200, 76)
         ]
     }
     Anchors {
@@ -54,8 +54,8 @@ RoomTable {
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(6, 134), Qt.point(340, -16), Qt.point(340, -16), Qt.point(86, -190), Qt.point(-86, -190),
-            Qt.point(-340, -16), Qt.point(-340, -16), Qt.point(-6, 134)
+            Qt.point(6, 134), Qt.point(340, -14), Qt.point(340, -14), Qt.point(86, -190), Qt.point(-86, -190),
+            Qt.point(-340, -14), Qt.point(-340, -14), Qt.point(-6, 134)
         ]
     }
 
