@@ -164,8 +164,9 @@ Place {
         readonly property bool centred: seat.place !== null && seat.place.rankCentred
         readonly property int along: Math.abs(seat.tilesX) <= seat.width / 2 ? 0 : seat.tilesX > 0 ? 1 : -1
         readonly property real middle: hiddenRow.x + hiddenRow.width / 2 - width / 2
-        // Over the hand at the bottom, centred on its place and never past the place's right edge.
-        x: seat.handAtBottom ? Math.min(seat.handTop.x - width / 2, seat.handTop.x + seat.handPlace.width / 2 - width)
+        // Over the hand at the bottom, ending at its right end: as far from the name of the row above, which ends
+        // by the hand's left end, as the hand allows, so that the two never read as one line.
+        x: seat.handAtBottom ? seat.handTop.x + seat.handPlace.width / 2 - width
             : along > 0 ? (centred ? Math.max(middle, hiddenRow.x) : hiddenRow.x)
             : along < 0 ? (centred ? Math.min(middle, hiddenRow.x + hiddenRow.width - width) : hiddenRow.x + hiddenRow.width - width)
             : middle
