@@ -895,12 +895,15 @@ TEST_F(BankerWire, TheOwnHandsTotalAndNameStandJustOverIt) {
         const QRectF text = OnScreen(Find(label));
         EXPECT_LE(text.bottom(), hand.top());
         EXPECT_GE(text.bottom(), hand.top() - 12);
-        // The total is centred on the hand; the name ends at its right end, away from the name of the row above.
+        // The total is centred on the hand; the name, which fits there, stands over all but the first card, away
+        // from the name of the row above.
         const QRectF cards = OnScreen(Find("playerCardHolder"));
-        if (game == GameType::DominoDealer)
+        if (game == GameType::DominoDealer) {
             EXPECT_NEAR(text.center().x(), cards.center().x(), 1);
-        else
-            EXPECT_NEAR(text.right(), cards.right(), 1);
+        } else {
+            EXPECT_GE(text.left(), cards.left() + cards.width() / 3 - 1);
+            EXPECT_LE(text.right(), cards.right() + 1);
+        }
         for (int seat = 0; seat < 8; ++seat) {
             if (seat != 3) {
                 EXPECT_FALSE(text.intersects(OnScreen(Find(QString("seat%1/cardHolder").arg(seat))))) << seat;
@@ -1711,7 +1714,8 @@ TEST_F(BankerWire, EachTotalAndHandsNameReadsAsItsOwnHands) {
                     }
                 }
                 // A hand's name stands centred on its own hand, or across all of it where it runs wider; over the
-                // hand at the bottom it ends at the hand's right end, away from the name of the row above.
+                // hand at the bottom, away from the name of the row above, it stands over all but the first card,
+                // or where it is wider, ends at the hand's right end.
                 for (const auto& [seat, label] : labels) {
                     if (!label.endsWith("handRank"))
                         continue;
@@ -1720,10 +1724,16 @@ TEST_F(BankerWire, EachTotalAndHandsNameReadsAsItsOwnHands) {
                     for (const QRectF& card : hands[seat])
                         hand |= card;
                     if (Find(QString("seat%1").arg(seat)).Item()->property("handAtBottom").toBool()) {
-                        if (std::abs(box.right() - hand.right()) > 1.5 * unit)
-                            faults << QString("%1 ends %2 off its hand's right end")
+                        double first = hand.width();
+                        for (const QRectF& card : hands[seat])
+                            first = std::min(first, card.right() - hand.left());
+                        const bool clear = box.left() >= hand.left() + first - 1.5 * unit ||
+                                           std::abs(box.right() - hand.right()) <= 1.5 * unit;
+                        if (!clear || box.right() > hand.right() + 1.5 * unit)
+                            faults << QString("%1 stands from %2 to %3 over its hand, not over all but the first card")
                                           .arg(label)
-                                          .arg((box.right() - hand.right()) / unit, 0, 'f', 0);
+                                          .arg((box.left() - hand.left()) / unit, 0, 'f', 0)
+                                          .arg((box.right() - hand.left()) / unit, 0, 'f', 0);
                         continue;
                     }
                     const bool across = box.left() <= hand.left() + unit && box.right() >= hand.right() - unit;
