@@ -193,7 +193,8 @@ bool OnTheCloth(const QImage& cloth, const QRectF& box) {
 
 /// Every place's plate, taken or not, lies whole on the cloth, clear of the rail, at each shape of screen; and so, in
 /// the middle of a round and at its result, do every seat's cards or tiles, their total and name, its result, its
-/// won or lost amount and its winner's ribbon, and the player's own hand at the bottom.
+/// won or lost amount and its winner's ribbon, and the player's own hand at the bottom, which keeps 8 from the
+/// cloth's gold edge rather than touching it.
 TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
     static const QStringList things{"cardHolder", "betResult", "winAmount", "winnerSign",
                                     "handRank",   "point01",   "point02"};
@@ -204,6 +205,8 @@ TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
         for (const QSize screen : Screens) {
             app.Resize(screen);
             const QImage cloth = ClothOf(*app.Find("tableFelt").Item());
+            // 8 of the canvas's own units, whatever the screen.
+            const double clear = 8 * std::min(screen.width() / 1280.0, screen.height() / 720.0);
             QStringList off;
             const auto look = [&](const QString& what, const QRectF& box) {
                 if (!OnTheCloth(cloth, box))
@@ -228,7 +231,7 @@ TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
             }
             for (QQuickItem* card : app.Find("playerCardHolder").Item()->childItems()) {
                 if (CanBeSeen(*card))
-                    look("the own card", CanvasRect(*card));
+                    look("the own card", CanvasRect(*card).adjusted(-clear, -clear, clear, clear));
             }
             EXPECT_TRUE(off.isEmpty()) << moment << ", " << NameOf(screen).toStdString() << ": "
                                        << off.join(", ").toStdString();

@@ -895,7 +895,15 @@ TEST_F(BankerWire, TheOwnHandsTotalAndNameStandJustOverIt) {
         const QRectF text = OnScreen(Find(label));
         EXPECT_LE(text.bottom(), hand.top());
         EXPECT_GE(text.bottom(), hand.top() - 12);
-        EXPECT_NEAR(text.center().x(), hand.center().x(), 1);
+        // The total is centred on the hand; the name, which fits there, stands over all but the first card, away
+        // from the name of the row above.
+        const QRectF cards = OnScreen(Find("playerCardHolder"));
+        if (game == GameType::DominoDealer) {
+            EXPECT_NEAR(text.center().x(), cards.center().x(), 1);
+        } else {
+            EXPECT_GE(text.left(), cards.left() + cards.width() / 3 - 1);
+            EXPECT_LE(text.right(), cards.right() + 1);
+        }
         for (int seat = 0; seat < 8; ++seat) {
             if (seat != 3) {
                 EXPECT_FALSE(text.intersects(OnScreen(Find(QString("seat%1/cardHolder").arg(seat))))) << seat;
@@ -1705,7 +1713,9 @@ TEST_F(BankerWire, EachTotalAndHandsNameReadsAsItsOwnHands) {
                         }
                     }
                 }
-                // A hand's name stands centred on its own hand, or across all of it where it runs wider.
+                // A hand's name stands centred on its own hand, or across all of it where it runs wider; over the
+                // hand at the bottom, away from the name of the row above, it stands over all but the first card,
+                // or where it is wider, ends at the hand's right end.
                 for (const auto& [seat, label] : labels) {
                     if (!label.endsWith("handRank"))
                         continue;
@@ -1713,11 +1723,38 @@ TEST_F(BankerWire, EachTotalAndHandsNameReadsAsItsOwnHands) {
                     QRectF hand;
                     for (const QRectF& card : hands[seat])
                         hand |= card;
+                    if (Find(QString("seat%1").arg(seat)).Item()->property("handAtBottom").toBool()) {
+                        double first = hand.width();
+                        for (const QRectF& card : hands[seat])
+                            first = std::min(first, card.right() - hand.left());
+                        const bool clear = box.left() >= hand.left() + first - 1.5 * unit ||
+                                           std::abs(box.right() - hand.right()) <= 1.5 * unit;
+                        if (!clear || box.right() > hand.right() + 1.5 * unit)
+                            faults << QString("%1 stands from %2 to %3 over its hand, not over all but the first card")
+                                          .arg(label)
+                                          .arg((box.left() - hand.left()) / unit, 0, 'f', 0)
+                                          .arg((box.right() - hand.left()) / unit, 0, 'f', 0);
+                        continue;
+                    }
                     const bool across = box.left() <= hand.left() + unit && box.right() >= hand.right() - unit;
                     if (std::abs(box.center().x() - hand.center().x()) > 1.5 * unit && !across)
                         faults << QString("%1 stands %2 off its hand's middle")
                                       .arg(label)
                                       .arg((box.center().x() - hand.center().x()) / unit, 0, 'f', 0);
+                }
+                // Two seats' names or totals on one line stand clearly apart along it, so that each reads as its
+                // own and not as one line with the other: the own hand's beside the name of the row above.
+                for (const auto& [seat, label] : labels) {
+                    const QRectF box = Drawn(*Find(label).Item());
+                    for (const auto& [other, otherLabel] : labels) {
+                        const QRectF otherBox = Drawn(*Find(otherLabel).Item());
+                        const bool oneLine = box.top() < otherBox.bottom() && otherBox.top() < box.bottom();
+                        if (other > seat && oneLine && Apart(box, otherBox) < 40 * unit)
+                            faults << QString("%1 stands %2 from %3 on one line")
+                                          .arg(label)
+                                          .arg(Apart(box, otherBox) / unit, 0, 'f', 0)
+                                          .arg(otherLabel);
+                    }
                 }
                 // Every other seat's hand lies by its own plate, and clearly nearer it than any other.
                 for (const auto& [seat, cards] : hands) {

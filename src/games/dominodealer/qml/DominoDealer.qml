@@ -153,10 +153,10 @@ DominoFrame {
     Place {
         id: ownHand
 
-        // After the own seat's column, its foot 20 under the own plate and just over the bottom band, so that the
-        // row above keeps a clear gap from it.
+        // After the own seat's column, its foot 10 under the own plate and 12 over the cloth's gold edge, so that
+        // the row above keeps a clear gap from it.
         cx: table.ownHandLeft + width / 2
-        cy: table.rowY[3] - table.seatHeight / 2 - 20 + height / 2
+        cy: table.rowY[3] - table.seatHeight / 2 - 10 + height / 2
         width: table.handWidth
         height: table.ownHeight
 

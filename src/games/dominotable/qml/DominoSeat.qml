@@ -164,8 +164,11 @@ Place {
         readonly property bool centred: seat.place !== null && seat.place.rankCentred
         readonly property int along: Math.abs(seat.tilesX) <= seat.width / 2 ? 0 : seat.tilesX > 0 ? 1 : -1
         readonly property real middle: hiddenRow.x + hiddenRow.width / 2 - width / 2
-        // Over the hand at the bottom, centred on its place and never past the place's right edge.
-        x: seat.handAtBottom ? Math.min(seat.handTop.x - width / 2, seat.handTop.x + seat.handPlace.width / 2 - width)
+        // Over the hand at the bottom, centred on it where it can, but never over its first card and never past its
+        // right end: so it keeps well apart from the name of the row above, which ends by the hand's left end, and
+        // the two never read as one line.
+        readonly property real ownLeft: seat.handAtBottom && seat.handPlace ? seat.handTop.x - seat.handPlace.width / 2 + seat.handPlace.width / seat.tileSlots : 0
+        x: seat.handAtBottom ? Math.min(Math.max(seat.handTop.x - width / 2, ownLeft), seat.handTop.x + seat.handPlace.width / 2 - width)
             : along > 0 ? (centred ? Math.max(middle, hiddenRow.x) : hiddenRow.x)
             : along < 0 ? (centred ? Math.min(middle, hiddenRow.x + hiddenRow.width - width) : hiddenRow.x + hiddenRow.width - width)
             : middle
