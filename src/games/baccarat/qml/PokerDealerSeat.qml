@@ -102,9 +102,9 @@ FamilySeat {
             width: seat.cardWidth
             height: seat.cardHeight
             // Only where the cards step, so that elsewhere a card keeps its plain box.
-            transform: seat.stepDown > 0 ? [step] : []
+            transform: seat.stepDown > 0 ? [openStep] : []
 
-            Translate { id: step; y: openCard.Positioner.index > 0 ? seat.stepDown : 0 }
+            Translate { id: openStep; y: openCard.Positioner.index > 0 ? seat.stepDown : 0 }
         }
     }
     Template {
@@ -118,9 +118,9 @@ FamilySeat {
             height: seat.cardHeight
             name: "cards/card_back"
             // Only where the cards step, so that elsewhere a card keeps its plain box.
-            transform: seat.stepDown > 0 ? [step] : []
+            transform: seat.stepDown > 0 ? [closedStep] : []
 
-            Translate { id: step; y: closedCard.Positioner.index > 0 ? seat.stepDown : 0 }
+            Translate { id: closedStep; y: closedCard.Positioner.index > 0 ? seat.stepDown : 0 }
         }
     }
     Template {
