@@ -558,8 +558,16 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             Screenshot(QString("baccarat/results-%1-%2").arg(code).arg(seats));
             const std::vector<Node> waiting = FindAllVisible("ClosedCard");
             EXPECT_EQ(waiting.size(), 2) << "two closed cards wait in the middle";
-            for (const Node& card : waiting)
+            for (const Node& card : waiting) {
                 EXPECT_GE(OnCanvas(Find("seat0/profile")).top() - OnCanvas(card).bottom(), 6) << "under the banker";
+                // Between a player banker's plate and the areas, each a clear space away.
+                for (const char* neighbour : {"seat0/profile", "playerArea", "tieArea", "bankerArea"}) {
+                    if (hasBanker) {
+                        EXPECT_GE(Gap(CanvasRect(*card.Item()), CanvasRect(*Find(neighbour).Item())), 12)
+                            << "a closed card by " << neighbour;
+                    }
+                }
+            }
             if (hasBanker) {
                 Resize({1280, 720});
                 EXPECT_GE(CanvasRect(*Find("seat0/winLoseAmount").Item()).top() -

@@ -67,8 +67,9 @@ FamilyTable {
     SideSeat { objectName: "seat7"; column: table.hasBanker ? 6 : 7 }
     SideSeat { objectName: "seat8"; column: 7 }
 
-    // The closed cards wait lying sideways between the hands, low enough to keep clear of a player banker's plate.
-    ShoeHands { middleY: 62; middleX: 62; middleRotation: 90 }
+    // The closed cards wait lying sideways between the hands, in the middle of the room between a player banker's
+    // plate and the areas, a clear space from each.
+    ShoeHands { middleY: 67; middleX: 62; middleRotation: 90 }
 
     Place {
         objectName: "cardSource"
@@ -166,7 +167,9 @@ FamilyTable {
     Template {
         objectName: "closedCardTemplate"
 
-        Picture { objectName: "ClosedCard"; width: 84; height: 118; name: "cards/card_back" }
+        // A little smaller than the hands' cards, so that lying sideways in the middle it keeps clear of the banker
+        // and the areas.
+        Picture { objectName: "ClosedCard"; width: 60; height: 84; name: "cards/card_back" }
     }
 
     // In the history's place, below the hands and the areas, so that it hides neither; it grows about its middle for
