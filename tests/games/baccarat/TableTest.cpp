@@ -535,6 +535,17 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             const QRectF timer = CanvasRect(*Find("timerDigit1").Parent().Parent().Item());
             for (const Node& status : FindAllVisible("reservedBox"))
                 EXPECT_GE(Gap(timer, CanvasRect(*status.Item())), 4) << "a status by the betting time";
+            if (hasBanker) {
+                // The head of the table: the banker's status and the betting time on either side of the banker, each
+                // in a clear place of its own between the top bar and the hands' titles.
+                const auto box = [this](const QString& path) { return CanvasRect(*Find(path).Item()); };
+                const QRectF status = box("seat0/reservedBox");
+                EXPECT_GE(Gap(status, timer), 100) << "the banker's status by the betting time";
+                EXPECT_GE(Gap(status, box("topBar")), 8) << "the banker's status by the top bar";
+                EXPECT_GE(Gap(timer, box("seat0/profile")), 24) << "the betting time by the banker";
+                for (const char* other : {"playerTitle", "bankerTitle", "topBar"})
+                    EXPECT_GE(Gap(timer, box(other)), 4) << "the betting time by " << other;
+            }
             Screenshot(QString("baccarat/reserved-%1-%2").arg(code).arg(seats));
 
             Push(10030, Hex("00"));

@@ -22,10 +22,10 @@ FamilyTable {
     feltY: -4
     logoY: 30
     showsLogo: false
-    // Over the head of the table, or beside a player banker who sits there: between the banker's result and the slot of
-    // the top seat on the right.
-    timerX: hasBanker ? 280 : 0
-    timerY: 250
+    // Over the head of the table, or beside a player banker who sits there: over the Player hand, between the slot of
+    // the top seat on the left and the banker's result, across from the banker's "reserved".
+    timerX: hasBanker ? -280 : 0
+    timerY: hasBanker ? 248 : 250
 
     // Four seats down each side, between the top bar (76) and the bottom band (88), 12 apart from both and from each
     // other: the 556 between them hold four seats of 124 (a smaller picture than at the other tables, over the same
