@@ -284,6 +284,14 @@ void ExpectOneLook(const Chrome& chrome, const std::string& size, double middle)
                 << button->objectName().toStdString() << " is red but does not fold" << size;
         }
     }
+    // The band's actions wear the colours of what they do; blue is left to the challenges tapped on the felt.
+    constexpr int info = 4;
+    for (const QQuickItem* button : chrome.Buttons) {
+        if (button->property("kind").toInt() == info && IsA(*button, "ActionButton")) {
+            EXPECT_GT(std::abs(CanvasRect(*button).center().y() - middle), 44)
+                << button->objectName().toStdString() << " is a blue action in the bottom band" << size;
+        }
+    }
     // A jackpot pill shows its trophy and no other mark.
     for (const QRectF& pill : chrome.Jackpot) {
         for (const auto& [box, picture] : chrome.Pictures) {

@@ -298,8 +298,13 @@ TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
             EXPECT_GE(hand.top(), across.top() - 0.5) << "a top corner's cards keep as far from the rail's curve";
         }
         const QRectF first = CanvasRect(*ownCards[0].Item());
-        const QRectF covered = first & CanvasRect(*ownCards[1].Item());
+        const QRectF second = CanvasRect(*ownCards[1].Item());
+        const QRectF covered = first & second;
         EXPECT_LE(covered.width() * covered.height(), 0.45 * first.width() * first.height()) << "the first own card";
+        if (own == 1 || own == 6) {
+            // Closest together there, the second steps down, so that the first shows both its top corners.
+            EXPECT_GE(second.top() - first.top(), 12) << "a top corner's own cards lie as a pile";
+        }
         for (const Node& card : FindAllVisible("seat0/ClosedCard")) {
             const QRectF place = CanvasRect(*card.Item());
             EXPECT_GE(Gap(place, box("communityPlace")), 8) << "a dealer's card by the board";

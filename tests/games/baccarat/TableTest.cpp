@@ -535,6 +535,17 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             const QRectF timer = CanvasRect(*Find("timerDigit1").Parent().Parent().Item());
             for (const Node& status : FindAllVisible("reservedBox"))
                 EXPECT_GE(Gap(timer, CanvasRect(*status.Item())), 4) << "a status by the betting time";
+            if (hasBanker) {
+                // The head of the table: the banker's status and the betting time on either side of the banker, each
+                // in a clear place of its own between the top bar and the hands' titles.
+                const auto box = [this](const QString& path) { return CanvasRect(*Find(path).Item()); };
+                const QRectF status = box("seat0/reservedBox");
+                EXPECT_GE(Gap(status, timer), 100) << "the banker's status by the betting time";
+                EXPECT_GE(Gap(status, box("topBar")), 8) << "the banker's status by the top bar";
+                EXPECT_GE(Gap(timer, box("seat0/profile")), 24) << "the betting time by the banker";
+                for (const char* other : {"playerTitle", "bankerTitle", "topBar"})
+                    EXPECT_GE(Gap(timer, box(other)), 4) << "the betting time by " << other;
+            }
             Screenshot(QString("baccarat/reserved-%1-%2").arg(code).arg(seats));
 
             Push(10030, Hex("00"));
@@ -558,8 +569,16 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             Screenshot(QString("baccarat/results-%1-%2").arg(code).arg(seats));
             const std::vector<Node> waiting = FindAllVisible("ClosedCard");
             EXPECT_EQ(waiting.size(), 2) << "two closed cards wait in the middle";
-            for (const Node& card : waiting)
+            for (const Node& card : waiting) {
                 EXPECT_GE(OnCanvas(Find("seat0/profile")).top() - OnCanvas(card).bottom(), 6) << "under the banker";
+                // Between a player banker's plate and the areas, each a clear space away.
+                for (const char* neighbour : {"seat0/profile", "playerArea", "tieArea", "bankerArea"}) {
+                    if (hasBanker) {
+                        EXPECT_GE(Gap(CanvasRect(*card.Item()), CanvasRect(*Find(neighbour).Item())), 12)
+                            << "a closed card by " << neighbour;
+                    }
+                }
+            }
             if (hasBanker) {
                 Resize({1280, 720});
                 EXPECT_GE(CanvasRect(*Find("seat0/winLoseAmount").Item()).top() -

@@ -302,6 +302,21 @@ TEST_F(BigTwoTable, TheJackpotIsBoughtAndCelebrated) {
     EXPECT_FALSE(IsShown("jackpotAnimation") || IsShown("jackpotFeedbackStatus"));
 }
 
+/// The purchase unfolds below its pill over the felt's top, where the countdown before the deal must still read whole.
+TEST_F(BigTwoTable, TheJackpotsPurchaseLeavesTheCountdownWhole) {
+    Join();
+    Seat(1, "Ann");
+    Push(10005, Hex("0012D687"));
+    Push(10013, Hex("05 0F"));
+    Tap("jackpotPrize");
+    ASSERT_TRUE(IsShown("jackpotPopUp") && IsShown("countdownTimer"));
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        Resize(screen);
+        EXPECT_GE(Gap(CanvasRect(*Find("jackpotChoices").Item()), CanvasRect(*Find("countdownTimer").Item())), 12)
+            << screen.width() << "x" << screen.height();
+    }
+}
+
 /// The purchase, its answer and the winning hands, in the languages whose texts are longest or drawn in other fonts:
 /// nothing covered, cut off or too small, and no English of our own. The answer is given as it stands.
 TEST_F(BigTwoTable, TheJackpotsPanelsReadInEveryLanguage) {

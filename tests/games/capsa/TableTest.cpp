@@ -345,6 +345,24 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
             EXPECT_GE(OnCanvas(Find(path)).top(), below) << path.toStdString();
         }
     }
+    // The bet and the pills under a plate each keep a clear gap from the plate and from each other, one above another
+    // or side by side; y points up.
+    for (int seat = 0; seat < 4; ++seat) {
+        const QString at = QString("seat%1/").arg(seat);
+        std::vector<std::pair<QString, QRectF>> hung;
+        for (const char* part : {"betPlace", "sideBetPill0", "sideBetPill1", "sideBetPill2"}) {
+            if (IsShown(at + part))
+                hung.emplace_back(part, CanvasRect(*Find(at + part).Item()));
+        }
+        const QRectF plate = PlateOf(*Find(at.chopped(1)).Item());
+        for (std::size_t one = 0; one < hung.size(); ++one) {
+            EXPECT_GE(Gap(hung[one].second, plate), 6) << at.toStdString() << hung[one].first.toStdString();
+            for (std::size_t other = one + 1; other < hung.size(); ++other) {
+                EXPECT_GE(Gap(hung[one].second, hung[other].second), 6)
+                    << at.toStdString() << hung[one].first.toStdString() << " and " << hung[other].first.toStdString();
+            }
+        }
+    }
     // Each name keeps room enough to tell whose challenge it is: a pill alone on its row keeps the seat's width, two
     // that share the row under a bet give up their own swords for the name. Seat 3 has the bet of 50,000, seat 0 none.
     struct Room {

@@ -22,10 +22,10 @@ FamilyTable {
     feltY: -4
     logoY: 30
     showsLogo: false
-    // Over the head of the table, or beside a player banker who sits there: between the banker's result and the slot of
-    // the top seat on the right.
-    timerX: hasBanker ? 280 : 0
-    timerY: 250
+    // Over the head of the table, or beside a player banker who sits there: over the Player hand, between the slot of
+    // the top seat on the left and the banker's result, across from the banker's "reserved".
+    timerX: hasBanker ? -280 : 0
+    timerY: hasBanker ? 248 : 250
 
     // Four seats down each side, between the top bar (76) and the bottom band (88), 12 apart from both and from each
     // other: the 556 between them hold four seats of 124 (a smaller picture than at the other tables, over the same
@@ -67,8 +67,9 @@ FamilyTable {
     SideSeat { objectName: "seat7"; column: table.hasBanker ? 6 : 7 }
     SideSeat { objectName: "seat8"; column: 7 }
 
-    // The closed cards wait lying sideways between the hands, low enough to keep clear of a player banker's plate.
-    ShoeHands { middleY: 62; middleX: 62; middleRotation: 90 }
+    // The closed cards wait lying sideways between the hands, in the middle of the room between a player banker's
+    // plate and the areas, a clear space from each.
+    ShoeHands { middleY: 67; middleX: 62; middleRotation: 90 }
 
     Place {
         objectName: "cardSource"
@@ -166,7 +167,9 @@ FamilyTable {
     Template {
         objectName: "closedCardTemplate"
 
-        Picture { objectName: "ClosedCard"; width: 84; height: 118; name: "cards/card_back" }
+        // A little smaller than the hands' cards, so that lying sideways in the middle it keeps clear of the banker
+        // and the areas.
+        Picture { objectName: "ClosedCard"; width: 60; height: 84; name: "cards/card_back" }
     }
 
     // In the history's place, below the hands and the areas, so that it hides neither; it grows about its middle for

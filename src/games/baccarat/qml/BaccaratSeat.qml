@@ -11,8 +11,8 @@ FamilySeat {
     // beside the picture, towards the felt, from the plate's empty corner on, in the seat's own band, the winner's
     // ribbon under the amount, short of the picture's ring. The felt keeps a column free for it beside each side of
     // seats. A player banker's result stands above the middle of its plate, the ribbon beside the amount, so that it
-    // reads as the banker's and lies on neither hand's side; its "reserved" stands beside the plate towards the Banker hand, above
-    // that hand's title and short of the betting time beside it.
+    // reads as the banker's and lies on neither hand's side; its "reserved" stands beside the plate towards the Banker
+    // hand, above that hand's title, the betting time standing across from it on the Player hand's side.
     readonly property bool isHead: cx === 0
 
     pictureSize: 70

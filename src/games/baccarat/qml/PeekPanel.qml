@@ -106,7 +106,7 @@ Place {
         ActionButton {
             objectName: "flipCardButton"
             width: panel.buttonWidth
-            kind: ActionButton.Info
+            kind: ActionButton.Quiet
             iconName: "refresh"
             text: qsTr("^bac_flip")
         }

@@ -23,16 +23,18 @@ FamilySeat {
     readonly property bool largeCards: holdsOwnHand && !isDealersPlace
     // At a top corner the dealer's plate stands nearly as near as the seat's own, so there the large cards are a little
     // smaller, and plate, cards and bet still follow each other as at every seat, each nearer this plate than the
-    // dealer's.
+    // dealer's. There the second steps down, so that the first shows its top edge and both its corners besides its
+    // side, and the two read as a fanned pair rather than a pile.
     readonly property bool atTopCorner: largeCards && cy > 100
     readonly property real cardWidth: atTopCorner ? 80 : largeCards ? 90 : 60
     readonly property real cardHeight: atTopCorner ? 112 : largeCards ? 126 : 84
+    readonly property real stepDown: atTopCorner ? 14 : 0
     // The cards keep 12 from the plate, and the bet beside them as far.
     readonly property real cardsX: atTopCorner ? inward * 150 : largeCards ? inward * 156 : feltX
     // Where the cards end, from the seat's middle. The own large cards end a little lower, so that the winner's ribbon
     // above the plate keeps off them, and at a top corner they begin as low as the others' there, off the rail's curve;
     // the hand's name below them still ends short of the next seat's result. The dealer's end 8 above the board, and begin 8 below its plate.
-    readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 70 : largeCards ? 48 : 42
+    readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 84 : largeCards ? 48 : 42
 
     // Every result lies beside its own plate, towards the felt, where no other plate is near: the dealer's beside its
     // name, the winner's ribbon under the amount, below the top seats' ribbons; the others' from the empty corner beside
@@ -60,7 +62,7 @@ FamilySeat {
         objectName: "CardParent"
         x: seat.width / 2 + seat.cardsX - width / 2
         y: seat.height / 2 - seat.feltY + seat.cardsBottom - height
-        height: seat.cardHeight
+        height: seat.cardHeight + seat.stepDown
         // More than half of the first large card stays in sight.
         spacing: seat.atTopCorner ? -35 : seat.largeCards ? -40 : 4
     }
@@ -94,12 +96,32 @@ FamilySeat {
     Template {
         objectName: "cardTemplate"
 
-        TableCard { width: seat.cardWidth; height: seat.cardHeight }
+        TableCard {
+            id: openCard
+
+            width: seat.cardWidth
+            height: seat.cardHeight
+            // Only where the cards step, so that elsewhere a card keeps its plain box.
+            transform: seat.stepDown > 0 ? [openStep] : []
+
+            Translate { id: openStep; y: openCard.Positioner.index > 0 ? seat.stepDown : 0 }
+        }
     }
     Template {
         objectName: "closedCardTemplate"
 
-        Picture { objectName: "ClosedCard"; width: seat.cardWidth; height: seat.cardHeight; name: "cards/card_back" }
+        Picture {
+            id: closedCard
+
+            objectName: "ClosedCard"
+            width: seat.cardWidth
+            height: seat.cardHeight
+            name: "cards/card_back"
+            // Only where the cards step, so that elsewhere a card keeps its plain box.
+            transform: seat.stepDown > 0 ? [closedStep] : []
+
+            Translate { id: closedStep; y: closedCard.Positioner.index > 0 ? seat.stepDown : 0 }
+        }
     }
     Template {
         objectName: "flyingChipTemplate"

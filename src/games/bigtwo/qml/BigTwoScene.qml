@@ -32,7 +32,8 @@ FamilyTable {
         id: dial
 
         objectName: "countdownTimer"
-        cy: 30
+        // A little below the felt's middle, so that the jackpot's purchase, which unfolds below its pill, ends above it.
+        cy: -24
         width: 120
         height: 120
         visible: false

@@ -45,6 +45,7 @@ Item {
             anchors.fill: parent
         }
         Panel {
+            objectName: "jackpotChoices"
             anchors.right: parent.right
             y: parent.height + 4
             width: 300

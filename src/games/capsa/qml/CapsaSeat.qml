@@ -51,10 +51,11 @@ FamilySeat {
     // stays one pill (with the winner's ribbon for a win) in its place, and its colour stays the amount's.
     resultPicture: winMark.visible ? "icons/check" : loseMark.visible ? "icons/close" : ""
 
+    // Each a clear gap from the plate and from the next, so that no two pills read as one.
     Column {
-        y: seat.height + 4
+        y: seat.height + 6
         width: seat.width
-        spacing: 3
+        spacing: 6
 
         // The bet as the family draws one, a pile of chips and the amount, under the plate: from the plate's outer
         // edge, it grows towards the felt's middle no further than the side bets below, clear of the seat's cards.
@@ -76,7 +77,7 @@ FamilySeat {
             x: seat.inward > 0 ? 0 : seat.width - width
             width: 196
             layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
-            spacing: 3
+            spacing: 6
 
             SideBet { id: firstSideBet; objectName: "sideBetPill0"; captionName: "sideBetText0"; sharesARow: false }
             SideBet { id: secondSideBet; objectName: "sideBetPill1"; captionName: "sideBetText1" }
