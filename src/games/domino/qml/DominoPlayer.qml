@@ -69,12 +69,12 @@ DominoFrame {
         QiuQiuPlace { side: -1; cx: 428; cy: -95 }
     ]
 
-    DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 6]; tileWidth: table.seatTileWidth }
-    DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 6]; tileWidth: table.seatTileWidth }
-    DominoSeat { objectName: "seat2"; place: table.places[(2 + table.turn) % 6]; tileWidth: table.seatTileWidth }
-    DominoSeat { objectName: "seat3"; place: table.places[(3 + table.turn) % 6]; tileWidth: table.seatTileWidth }
-    DominoSeat { objectName: "seat4"; place: table.places[(4 + table.turn) % 6]; tileWidth: table.seatTileWidth }
-    DominoSeat { objectName: "seat5"; place: table.places[(5 + table.turn) % 6]; tileWidth: table.seatTileWidth }
+    DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 6]; tileWidth: table.seatTileWidth; highlighted: table.ownSeat === 0 }
+    DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 6]; tileWidth: table.seatTileWidth; highlighted: table.ownSeat === 1 }
+    DominoSeat { objectName: "seat2"; place: table.places[(2 + table.turn) % 6]; tileWidth: table.seatTileWidth; highlighted: table.ownSeat === 2 }
+    DominoSeat { objectName: "seat3"; place: table.places[(3 + table.turn) % 6]; tileWidth: table.seatTileWidth; highlighted: table.ownSeat === 3 }
+    DominoSeat { objectName: "seat4"; place: table.places[(4 + table.turn) % 6]; tileWidth: table.seatTileWidth; highlighted: table.ownSeat === 4 }
+    DominoSeat { objectName: "seat5"; place: table.places[(5 + table.turn) % 6]; tileWidth: table.seatTileWidth; highlighted: table.ownSeat === 5 }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 150; width: 1; height: 1 }
 
