@@ -214,7 +214,8 @@ DominoFrame {
                 Quick { objectName: "threeQuarterButton"; text: "3/4" }
                 Quick { objectName: "maxButton"; text: qsTr("^max") }
             }
-            // The raise in one row between the bonus and the actions: minus, the slider, plus and the amount.
+            // The raise in one row between the bonus and the actions: minus, the slider and plus, the slider taking all
+            // the room that the turn's actions leave in every language.
             Row {
                 id: raiseRow
 
@@ -224,25 +225,28 @@ DominoFrame {
                 spacing: Theme.spacingSmall
 
                 IconButton { objectName: "buttonDecrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "minus" }
-                // As wide as the room left before the turn's actions.
                 AmountSlider {
                     objectName: "slider"
-                    width: Math.max(120, turnRow.x - raiseRow.x - 230 - 5 * raiseRow.spacing)
+                    width: Math.max(120, turnRow.x - raiseRow.x - 120 - 3 * raiseRow.spacing)
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 IconButton { objectName: "buttonIncrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "plus" }
-                TextEntry {
-                    objectName: "amountField"
-                    width: 110
-                    height: 60
-                    anchors.verticalCenter: parent.verticalCenter
-                    maximumLength: 32
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    horizontalAlignment: TextInput.AlignHCenter
-                    color: Theme.goldLight
-                    font.pixelSize: Theme.fontBody
-                    font.bold: true
-                }
+            }
+            // The amount stands over the raise that sends it, in the row of the quick raises, wide enough for a whole
+            // table's money.
+            TextEntry {
+                objectName: "amountField"
+                anchors { right: parent.right; bottom: parent.bottom; rightMargin: 12; bottomMargin: 100 }
+                width: 170
+                height: 48
+                leftPadding: 12
+                rightPadding: 12
+                maximumLength: 32
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                horizontalAlignment: TextInput.AlignHCenter
+                color: Theme.goldLight
+                font.pixelSize: Theme.fontBody
+                font.bold: true
             }
         }
     }
