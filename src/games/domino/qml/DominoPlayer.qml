@@ -86,18 +86,19 @@ DominoFrame {
         PileAmount { objectName: "amountText"; y: parent.height - 8 }
     }
     // The pots in the middle of the felt: the main pot and the first two side pots in a row, the rare others over it.
-    PotPlace { objectName: "pot0"; cx: 0; cy: -10 }
-    PotPlace { objectName: "pot1"; cx: -135; cy: -10 }
-    PotPlace { objectName: "pot2"; cx: 135; cy: -10 }
-    PotPlace { objectName: "pot3"; cx: -100; cy: 75 }
-    PotPlace { objectName: "pot4"; cx: 100; cy: 75 }
-    PotPlace { objectName: "pot5"; cx: 0; cy: 75 }
+    PotPlace { objectName: "pot0"; cx: 0; cy: 2 }
+    PotPlace { objectName: "pot1"; cx: -135; cy: 2 }
+    PotPlace { objectName: "pot2"; cx: 135; cy: 2 }
+    PotPlace { objectName: "pot3"; cx: -100; cy: 87 }
+    PotPlace { objectName: "pot4"; cx: 100; cy: 87 }
+    PotPlace { objectName: "pot5"; cx: 0; cy: 87 }
 
     CountdownRing { objectName: "startCountdown"; cx: 0; cy: 60 }
 
     TableNotice { objectName: "minimumPlayer"; cx: 0; cy: -90; text: qsTr("^waiting_for_players") }
     TableNotice { objectName: "waitNextRound"; cx: 0; cy: -90; text: qsTr("^waiting_next_round") }
-    FeedbackNotice { objectName: "jackpotFeedBack"; anchors.horizontalCenter: parent.horizontalCenter; y: 428; z: 30 }
+    // What the table says of the bonus stays for the whole round, between the pots' amounts and the own hand's totals.
+    FeedbackNotice { objectName: "jackpotFeedBack"; anchors.horizontalCenter: parent.horizontalCenter; y: 422; height: 36; z: 30 }
 
     // The player's own four tiles, on a tray that lights up while the player is in the round.
     Place {
