@@ -1450,7 +1450,8 @@ TEST_F(QiuQiuWire, EveryTextOfTheTurnReadsOnOneLineInItsLanguage) {
 
 /// With the raise picker open, in every language and at every size, its slider takes the room that the turn's
 /// actions leave, so that a thumb travels far along it and reaches both ends; the amount it gives stands whole in its
-/// field, a whole table's money too; and nothing covers a text or a button that the player may press.
+/// field, a whole table's money too; and at a full table nothing covers a text, a tile or a button that the player
+/// may press.
 TEST_F(QiuQiuWire, TheRaisePickersSliderIsLongAndItsAmountWhole) {
     for (const Language language :
          {Language::EN, Language::PT, Language::CN, Language::TH, Language::VN, Language::ID}) {
@@ -1458,7 +1459,19 @@ TEST_F(QiuQiuWire, TheRaisePickersSliderIsLongAndItsAmountWhole) {
         Localization::Instance().SetLanguage(language);
         Join("global", {{"a", "1000"}, {"b", "50000000"}, {"c", "1000"}, {"e", "1000"}, {"f", "5000"}});
         SitWith(Dec(12'345'000));
-        Push(1, SeatBytes(0, 123'000, "Bob"));
+        // A full table in the middle of a round: every seat's tiles and a bet of the widest amount, and the own tiles.
+        for (const int seat : {0, 1, 2, 4, 5})
+            Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+        Push(11);
+        Push(10, Int(0));
+        for (int tile = 0; tile < 3; ++tile) {
+            for (const int seat : {0, 1, 2, 4, 5})
+                Push(12, Int(seat));
+            Push(13, Int(20 + tile));
+        }
+        for (const int seat : {0, 1, 2, 4, 5})
+            Push(21, Int(seat) + Dec(2'500'000) + Dec(22'500'000) + Dec(2'500'000));
+        Pass(1s);
         Push(29, Dec(1'000));
         Step();
         Tap("raiseBar/raiseToggle");
@@ -1481,6 +1494,8 @@ TEST_F(QiuQiuWire, TheRaisePickersSliderIsLongAndItsAmountWhole) {
         }
         EXPECT_EQ(LayoutFaults(*this, language == Language::CN || language == Language::TH, {"Meja"}), "");
         Resize({1280, 720});
+        if (language == Language::TH)
+            Screenshot("domino/raise-picker-full-TH");
     }
     Localization::Instance().SetLanguage(Language::EN);
 }
