@@ -306,6 +306,62 @@ INSTANTIATE_TEST_SUITE_P(, BankerRows,
                                          GameType::ThreeCardPokerPlayer, GameType::ThreeCardPokerDealer),
                          NameOfGame);
 
+struct SeatMarks : testing::TestWithParam<GameType> {};
+
+/// Whether the rim of `plate` is drawn gold on `shot`, at the middles of its left, right and bottom edges, where
+/// neither the picture nor the seat's own things lie.
+bool FramedInGold(const QImage& shot, const QRectF& plate) {
+    const QColor gold("#ebc46c");
+    int golden = 0;
+    for (const QPointF point :
+         {QPointF(plate.left() + 1, plate.center().y()), QPointF(plate.right() - 1, plate.center().y()),
+          QPointF(plate.center().x(), plate.bottom() - 1)}) {
+        const QColor drawn = shot.pixelColor(point.toPoint());
+        const int away = std::abs(drawn.red() - gold.red()) + std::abs(drawn.green() - gold.green()) +
+                         std::abs(drawn.blue() - gold.blue());
+        golden += away < 60 ? 1 : 0;
+    }
+    return golden >= 2;
+}
+
+/// At the domino tables, as at every other, the gold frame round a plate marks the player's own seat, the one that
+/// bears the top bar's name, and no other: not a winner's, who wears the ribbon, nor the banker's. After the deal and
+/// at the result.
+TEST_P(SeatMarks, FrameTheOwnSeatsPlateAloneInGold) {
+    AppDriver app;
+    AutoPlayer player(app);
+    app.Sit(GetParam());
+    const int seats = GetParam() == GameType::DominoPlayer ? 6 : 8;
+    const auto check = [&app, seats](const char* moment) {
+        const QImage shot = app.Grab({1280, 720}, "seat marks");
+        const QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
+        const QString own = app.Text("accountName");
+        QStringList wrong;
+        bool ownShown = false;
+        for (int index = 0; index < seats; ++index) {
+            const QString seat = QStringLiteral("seat%1").arg(index);
+            if (!app.IsShown(seat + "/profile"))
+                continue;
+            const bool isOwn = app.Text(seat + "/profile/nameText") == own;
+            ownShown = ownShown || isOwn;
+            if (FramedInGold(shot, canvas.mapRectToScene(PlateOf(*app.Find(seat).Item()))) != isOwn)
+                wrong.append(QStringLiteral("%1 %2").arg(seat, isOwn ? "unframed" : "framed"));
+        }
+        EXPECT_TRUE(ownShown) << moment;
+        EXPECT_TRUE(wrong.isEmpty()) << moment << ": " << wrong.join(", ").toStdString();
+    };
+    player.PlayToMidRound();
+    check("mid-round");
+    player.PlayToResult();
+    check("result");
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeatMarks,
+                         testing::Values(GameType::DominoPlayer, GameType::DominoDealer, GameType::Ceme,
+                                         GameType::CemeAdu, GameType::ThreeCardPokerPlayer,
+                                         GameType::ThreeCardPokerDealer),
+                         NameOfGame);
+
 /// A small scene of plain items, on the canvas of an app that has no scene loaded.
 class Fixture {
 public:

@@ -143,7 +143,7 @@ private:
     Button _halfButton{*this, "raiseBar/halfButton"};
     Button _threeQuarterButton{*this, "raiseBar/threeQuarterButton"};
     Button _maxButton{*this, "raiseBar/maxButton"};
-    SliderTextCompoundView _raiseSlider{*this, "raiseBar/raisePicker"};
+    SliderTextCompoundView _raiseSlider{*this, "raiseBar/raiseSlider"};
     RaiseToggle _raiseToggle{*this};
 
     BonusChoice _bonus{*this};

@@ -10,6 +10,7 @@
 #include "standin/domino/QiuQiuTable.h"
 #include "support/Bytes.h"
 #include "support/ItemSearch.h"
+#include "support/LayoutCheck.h"
 
 #include <QQuickItem>
 
@@ -216,6 +217,7 @@ TEST_F(QiuQiuPlay, EverySidePathOfTheTableIsReachedByTaps) {
     // A turn that runs out draws the away question after the round.
     _table.UntilShown("afkDialog", 300s);
     _table.Screenshot("domino/away");
+    EXPECT_EQ(Testing::LayoutFaults(_table, false), "") << "at the away question";
     _table.Tap("afkDialog/afkBackButton");
     EXPECT_EQ(_table.LastSent(ToServer::SEND_AFKBACK).AsBytes().size(), 4);
 
@@ -252,6 +254,7 @@ TEST_F(QiuQiuPlay, ASpecialHandIsNamedAndItsBonusPays) {
     EXPECT_EQ(_table.Text("cardTotal01"), "8");
     EXPECT_EQ(_table.Text("cardTotal02"), "4");
     _table.Screenshot("domino/special-hand");
+    EXPECT_EQ(Testing::LayoutFaults(_table, false), "") << "at the special hand";
     _table.UntilShown("seat0/winAmount");
     _table.Until([this] { return OwnTiles() == 0; });
     _table.Pass(0.2s);

@@ -164,10 +164,10 @@ TEST_F(QiuQiuWire, ATurnSendsOneActionAndTheExactRaise) {
     Tap("raiseBar/raiseToggle");
     EXPECT_FALSE(IsShown("raiseBar/raiseSlider"));
     Tap("raiseBar/raiseToggle");
-    Type("raiseBar/raisePicker/amountField", "2.10");
+    Type("raiseBar/amountField", "2.10");
     PressKey(Qt::Key_Return);
     Step();
-    Type("raiseBar/raisePicker/amountField", "21.10");
+    Type("raiseBar/amountField", "21.10");
     PressKey(Qt::Key_Return);
     Tap("raiseBar/raiseButton");
     // Seat 3 and 21.10, both decimals, cut to the cent and never through a float.
@@ -310,7 +310,7 @@ TEST_F(QiuQiuWire, TheMaxRaiseIsTheWholeTableAndBadTextKeepsTheTurn) {
     Step();
     Tap("raiseBar/raiseToggle");
     // Text that is no number takes nothing, and leaves the turn's one action.
-    Type("raiseBar/raisePicker/amountField", "lots");
+    Type("raiseBar/amountField", "lots");
     PressKey(Qt::Key_Return);
     EXPECT_EQ(CountSent(6), 0);
     Tap("raiseBar/maxButton");
@@ -1444,6 +1444,58 @@ TEST_F(QiuQiuWire, EveryTextOfTheTurnReadsOnOneLineInItsLanguage) {
             }
             Tap("raiseBar/raiseToggle");
         }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+/// With the raise picker open, in every language and at every size, its slider takes the room that the turn's
+/// actions leave, so that a thumb travels far along it and reaches both ends; the amount it gives stands whole in its
+/// field, a whole table's money too; and at a full table nothing covers a text, a tile or a button that the player
+/// may press.
+TEST_F(QiuQiuWire, TheRaisePickersSliderIsLongAndItsAmountWhole) {
+    for (const Language language :
+         {Language::EN, Language::PT, Language::CN, Language::TH, Language::VN, Language::ID}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        Join("global", {{"a", "1000"}, {"b", "50000000"}, {"c", "1000"}, {"e", "1000"}, {"f", "5000"}});
+        SitWith(Dec(12'345'000));
+        // A full table in the middle of a round: every seat's tiles and a bet of the widest amount, and the own tiles.
+        for (const int seat : {0, 1, 2, 4, 5})
+            Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+        Push(11);
+        Push(10, Int(0));
+        for (int tile = 0; tile < 3; ++tile) {
+            for (const int seat : {0, 1, 2, 4, 5})
+                Push(12, Int(seat));
+            Push(13, Int(20 + tile));
+        }
+        for (const int seat : {0, 1, 2, 4, 5})
+            Push(21, Int(seat) + Dec(2'500'000) + Dec(22'500'000) + Dec(2'500'000));
+        Pass(1s);
+        Push(29, Dec(1'000));
+        Step();
+        Tap("raiseBar/raiseToggle");
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            SCOPED_TRACE(QString("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
+            const QQuickItem& slider = *Find("raiseBar/raisePicker/slider").Item();
+            EXPECT_GE(GetStage().GetWindow().Canvas().Item()->mapRectFromItem(&slider, slider.boundingRect()).width(),
+                      260);
+            for (const auto& [share, amount] : {std::pair{1.0, "12,345,000"}, std::pair{0.0, "1,000"}}) {
+                Slide("raiseBar/raisePicker/slider", share);
+                EXPECT_EQ(Text("raiseBar/amountField"), amount);
+            }
+            Slide("raiseBar/raisePicker/slider", 1);
+            const QQuickItem& field = *Find("raiseBar/amountField").Item();
+            EXPECT_LE(field.property("contentWidth").toDouble(), field.width() -
+                                                                     field.property("leftPadding").toDouble() -
+                                                                     field.property("rightPadding").toDouble());
+            EXPECT_GE(Layout::FontSizeOf(field), 20);
+        }
+        EXPECT_EQ(LayoutFaults(*this, language == Language::CN || language == Language::TH, {"Meja"}), "");
+        Resize({1280, 720});
+        if (language == Language::TH)
+            Screenshot("domino/raise-picker-full-TH");
     }
     Localization::Instance().SetLanguage(Language::EN);
 }

@@ -69,12 +69,12 @@ DominoFrame {
         QiuQiuPlace { side: -1; cx: 428; cy: -95 }
     ]
 
-    DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 6]; tileWidth: table.seatTileWidth }
-    DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 6]; tileWidth: table.seatTileWidth }
-    DominoSeat { objectName: "seat2"; place: table.places[(2 + table.turn) % 6]; tileWidth: table.seatTileWidth }
-    DominoSeat { objectName: "seat3"; place: table.places[(3 + table.turn) % 6]; tileWidth: table.seatTileWidth }
-    DominoSeat { objectName: "seat4"; place: table.places[(4 + table.turn) % 6]; tileWidth: table.seatTileWidth }
-    DominoSeat { objectName: "seat5"; place: table.places[(5 + table.turn) % 6]; tileWidth: table.seatTileWidth }
+    DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 6]; tileWidth: table.seatTileWidth; highlighted: table.ownSeat === 0 }
+    DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 6]; tileWidth: table.seatTileWidth; highlighted: table.ownSeat === 1 }
+    DominoSeat { objectName: "seat2"; place: table.places[(2 + table.turn) % 6]; tileWidth: table.seatTileWidth; highlighted: table.ownSeat === 2 }
+    DominoSeat { objectName: "seat3"; place: table.places[(3 + table.turn) % 6]; tileWidth: table.seatTileWidth; highlighted: table.ownSeat === 3 }
+    DominoSeat { objectName: "seat4"; place: table.places[(4 + table.turn) % 6]; tileWidth: table.seatTileWidth; highlighted: table.ownSeat === 4 }
+    DominoSeat { objectName: "seat5"; place: table.places[(5 + table.turn) % 6]; tileWidth: table.seatTileWidth; highlighted: table.ownSeat === 5 }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 150; width: 1; height: 1 }
 
@@ -86,18 +86,19 @@ DominoFrame {
         PileAmount { objectName: "amountText"; y: parent.height - 8 }
     }
     // The pots in the middle of the felt: the main pot and the first two side pots in a row, the rare others over it.
-    PotPlace { objectName: "pot0"; cx: 0; cy: -10 }
-    PotPlace { objectName: "pot1"; cx: -135; cy: -10 }
-    PotPlace { objectName: "pot2"; cx: 135; cy: -10 }
-    PotPlace { objectName: "pot3"; cx: -100; cy: 75 }
-    PotPlace { objectName: "pot4"; cx: 100; cy: 75 }
-    PotPlace { objectName: "pot5"; cx: 0; cy: 75 }
+    PotPlace { objectName: "pot0"; cx: 0; cy: 2 }
+    PotPlace { objectName: "pot1"; cx: -135; cy: 2 }
+    PotPlace { objectName: "pot2"; cx: 135; cy: 2 }
+    PotPlace { objectName: "pot3"; cx: -100; cy: 87 }
+    PotPlace { objectName: "pot4"; cx: 100; cy: 87 }
+    PotPlace { objectName: "pot5"; cx: 0; cy: 87 }
 
     CountdownRing { objectName: "startCountdown"; cx: 0; cy: 60 }
 
     TableNotice { objectName: "minimumPlayer"; cx: 0; cy: -90; text: qsTr("^waiting_for_players") }
     TableNotice { objectName: "waitNextRound"; cx: 0; cy: -90; text: qsTr("^waiting_next_round") }
-    FeedbackNotice { objectName: "jackpotFeedBack"; anchors.horizontalCenter: parent.horizontalCenter; y: 428; z: 30 }
+    // What the table says of the bonus stays for the whole round, between the pots' amounts and the own hand's totals.
+    FeedbackNotice { objectName: "jackpotFeedBack"; anchors.horizontalCenter: parent.horizontalCenter; y: 422; height: 36; z: 30 }
 
     // The player's own four tiles, on a tray that lights up while the player is in the round.
     Place {
@@ -214,7 +215,8 @@ DominoFrame {
                 Quick { objectName: "threeQuarterButton"; text: "3/4" }
                 Quick { objectName: "maxButton"; text: qsTr("^max") }
             }
-            // The raise in one row between the bonus and the actions: minus, the slider, plus and the amount.
+            // The raise in one row between the bonus and the actions: minus, the slider and plus, the slider taking all
+            // the room that the turn's actions leave in every language.
             Row {
                 id: raiseRow
 
@@ -224,25 +226,28 @@ DominoFrame {
                 spacing: Theme.spacingSmall
 
                 IconButton { objectName: "buttonDecrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "minus" }
-                // As wide as the room left before the turn's actions.
                 AmountSlider {
                     objectName: "slider"
-                    width: Math.max(120, turnRow.x - raiseRow.x - 230 - 5 * raiseRow.spacing)
+                    width: Math.max(120, turnRow.x - raiseRow.x - 120 - 3 * raiseRow.spacing)
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 IconButton { objectName: "buttonIncrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "plus" }
-                TextEntry {
-                    objectName: "amountField"
-                    width: 110
-                    height: 60
-                    anchors.verticalCenter: parent.verticalCenter
-                    maximumLength: 32
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    horizontalAlignment: TextInput.AlignHCenter
-                    color: Theme.goldLight
-                    font.pixelSize: Theme.fontBody
-                    font.bold: true
-                }
+            }
+            // The amount stands over the raise that sends it, in the row of the quick raises, wide enough for a whole
+            // table's money.
+            TextEntry {
+                objectName: "amountField"
+                anchors { right: parent.right; bottom: parent.bottom; rightMargin: 12; bottomMargin: 100 }
+                width: 170
+                height: 48
+                leftPadding: 12
+                rightPadding: 12
+                maximumLength: 32
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                horizontalAlignment: TextInput.AlignHCenter
+                color: Theme.goldLight
+                font.pixelSize: Theme.fontBody
+                font.bold: true
             }
         }
     }

@@ -113,6 +113,8 @@ DominoFrame {
             readonly property real column: own ? table.ownColumn : table.rowColumn
 
             objectName: "seat" + index
+            // Only the player's own seat is framed in gold: a viewer, shown seat 0's place, has none.
+            highlighted: index === table.ownSeat
             place: SeatPlace {
                 cx: seat.side * table.plateX
                 cy: table.rowY[table.placeRows[seat.at]]

@@ -20,6 +20,7 @@ Place {
     property real tileGap: 3
     // How many tiles a seat holds: the row is centred on that many.
     property int tileSlots: 4
+    // The player's own seat, whose plate is framed in gold as at every table; a winner wears the ribbon instead.
     property bool highlighted: false
     // The won amount stands above the seat, unless its tiles lie there.
     readonly property bool tilesAbove: tilesY < -60
@@ -62,7 +63,7 @@ Place {
 
         objectName: "profile"
         anchors.fill: parent
-        highlighted: seat.highlighted || winnerSign.visible
+        highlighted: seat.highlighted
         halo: TurnRing { objectName: "timer"; anchors.fill: parent; visible: false }
     }
 
@@ -222,8 +223,8 @@ Place {
         Mark { objectName: "mark4"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Danger; text: qsTr("^all_in") }
     }
 
-    // A winner's mark is the gold ribbon of every table, in the place of the seat's status, and a gold frame round its
-    // plate; the crown is the banker's alone. While the status bubble tells of the win, the ribbon says its words in
+    // A winner's mark is the gold ribbon of every table, in the place of the seat's status; the gold frame round a
+    // plate is the player's own seat's, and the crown the banker's alone. While the status bubble tells of the win, the ribbon says its words in
     // its own dark letters over it.
     Banner {
         id: winnerSign
