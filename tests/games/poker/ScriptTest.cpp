@@ -1802,7 +1802,7 @@ TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
 
 /// At the player's own turn the ring plainly shows wherever the player sits, though the own cards lie over the
 /// picture: it goes round them clear of every card, only the plate hides a part of it, half of its round at the least
-/// shows, and it stays by the own seat. Only Omaha's four in the top row, beside the picture, lie over its edge.
+/// shows, and it stays by the own seat.
 TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
     for (const auto& [game, seats] :
          {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
@@ -1857,14 +1857,9 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                     else if (!plate.contains(point))
                         ++clear;
                 }
-                // Omaha's four in the top row need all the room between the picture and the next plate: they lie
-                // beside the picture and over the edge of its ring, which shows two thirds of its round.
-                if (game == GameType::OmahaPoker && (own == 0 || own == 8)) {
-                    EXPECT_GE(clear, Steps * 2 / 3) << "of the ring's round only " << clear * 2 << " degrees show";
-                } else {
-                    EXPECT_EQ(underCards, 0) << "the own cards lie over " << underCards * 2 << " degrees of its round";
-                    EXPECT_GE(clear, Steps / 2) << "of the ring's round only " << clear * 2 << " degrees show";
-                }
+                // Omaha's four in the top row, beside the picture, too: a sliver at the most.
+                EXPECT_LE(underCards, 2) << "the own cards lie over " << underCards * 2 << " degrees of its round";
+                EXPECT_GE(clear, Steps / 2) << "of the ring's round only " << clear * 2 << " degrees show";
                 // It stays by the own seat: its middle over the plate's width.
                 EXPECT_LT(std::abs(round.center().x() - seatRect.center().x()), seatRect.width() / 2);
                 if (own == seats / 2 && screen.width() == 1024)

@@ -11,13 +11,17 @@ RoomTable {
     property bool isPrivate: false
     // A table for five takes every other place.
     property bool isSmall: false
+    // How far out the player's own cards lie in the top row, beside the picture: Omaha's four reach further.
+    readonly property real topRowCards: isOmaha ? 366 : 348
     readonly property list<int> fivePlaces: [0, 2, 4, 6, 8]
     readonly property list<int> places: isSmall ? [0, 2, 4, 6, 8, 1, 3, 5, 7] : [0, 1, 2, 3, 4, 5, 6, 7, 8]
     // The upper sides stand high and the lower sides low, so that a bet beside a lower side's plate is plainly its own;
     // the lower left a little higher than the lower right, to leave the side bets' panel its corner.
+    // The upper sides stand out at the canvas's edges, to leave Omaha's four own cards in the top row their room
+    // beside the picture's ring.
     readonly property list<point> seatPoints: [
-        Qt.point(223, 181), Qt.point(524, 175), Qt.point(536, -61), Qt.point(350, -198), Qt.point(0, -200),
-        Qt.point(-344, -198), Qt.point(-536, -22), Qt.point(-524, 175), Qt.point(-223, 181)
+        Qt.point(223, 181), Qt.point(554, 175), Qt.point(536, -61), Qt.point(350, -198), Qt.point(0, -200),
+        Qt.point(-344, -198), Qt.point(-536, -22), Qt.point(-554, 175), Qt.point(-223, 181)
     ]
 
     component BoardCard: Picture {
@@ -52,8 +56,8 @@ RoomTable {
         objectName: "dealerIconAnchors"
         order: table.places
         points: [
-            Qt.point(340, 88), Qt.point(396, 83), Qt.point(372, -52), Qt.point(225, -160), Qt.point(-122, -160),
-            Qt.point(-226, -110), Qt.point(-441, -53), Qt.point(-396, 83), Qt.point(-340, 88)
+            Qt.point(340, 88), Qt.point(420, 83), Qt.point(372, -52), Qt.point(225, -160), Qt.point(-122, -160),
+            Qt.point(-226, -110), Qt.point(-441, -53), Qt.point(-420, 83), Qt.point(-340, 88)
         ]
     }
     // Each bet lies between its own seat and the pot, and nearer its seat than any other: under the plate in the top
@@ -64,20 +68,20 @@ RoomTable {
         objectName: "betAnchors"
         order: table.places
         points: [
-            Qt.point(223, 88), Qt.point(500, 83), Qt.point(360, -5), Qt.point(195, -110), Qt.point(157, -242),
-            Qt.point(-187, -242), Qt.point(-349, -14), Qt.point(-500, 83), Qt.point(-223, 88)
+            Qt.point(223, 88), Qt.point(530, 83), Qt.point(360, -5), Qt.point(195, -110), Qt.point(157, -242),
+            Qt.point(-187, -242), Qt.point(-349, -14), Qt.point(-530, 83), Qt.point(-223, 88)
         ]
     }
     // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row,
-    // clear of its turn ring, and elsewhere over the picture, ending just above the plate. A table for five leaves the
-    // upper sides free for the lower sides' cards.
+    // clear of its turn ring (Omaha's four a little further out), and elsewhere over the picture, ending just above
+    // the plate. A table for five leaves the upper sides free for the lower sides' cards.
     Anchors {
         objectName: "yourCardAnchors"
         order: table.places
         points: [
-            Qt.point(348, 200), Qt.point(524, 226), Qt.point(536, table.isSmall ? 85 : -10), Qt.point(350, -141),
-            Qt.point(0, -143), Qt.point(-344, -141), Qt.point(-536, table.isSmall ? 123 : 29), Qt.point(-524, 226),
-            Qt.point(-348, 200)
+            Qt.point(table.topRowCards, 200), Qt.point(544, 226), Qt.point(536, table.isSmall ? 85 : -10),
+            Qt.point(350, -141), Qt.point(0, -143), Qt.point(-344, -141), Qt.point(-536, table.isSmall ? 123 : 29),
+            Qt.point(-544, 226), Qt.point(-table.topRowCards, 200)
         ]
     }
     Anchors {
