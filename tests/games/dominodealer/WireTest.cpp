@@ -13,6 +13,7 @@
 #include "support/SeatPlaces.h"
 #include "support/Timeline.h"
 
+#include <QColor>
 #include <QLineF>
 #include <QQuickItem>
 
@@ -1043,6 +1044,52 @@ TEST_F(BankerWire, ChipsOnTheirWayPassUnderEveryResult) {
         ASSERT_TRUE(IsShown(QString("seat%1/winAmount").arg(round.losers.front())));
         covered.removeDuplicates();
         EXPECT_EQ(covered.join(u'\n').toStdString(), "");
+    }
+}
+
+/// A lost bet's chips leave for the banker as the loss shows, and start on their way at the next frame: in the frame
+/// that shows the loss, its status and amount stand as one solid block over the whole pile, so that no chip shows
+/// under them or peeks out between or round them, whether the pile is one chip or three full stacks.
+TEST_F(BankerWire, ALossHidesItsPileWholeUntilTheChipsLeave) {
+    for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
+        for (const std::uint32_t bet : {2'000U, 1'234'500U}) {
+            SCOPED_TRACE(QString("game %1, bet %2").arg(static_cast<int>(game)).arg(bet).toStdString());
+            Join(true, game);
+            OpenBetting();
+            // The player's own seat at the bottom, and one in a row of the others.
+            const std::vector<int> losers{3, 5};
+            for (const int seat : losers)
+                Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(bet));
+            Pass(2s);
+            Push(14, Int(1'000));
+            for (const int seat : losers)
+                Push(21, Int(seat) + Dec(bet) + Dec(40'000));
+            Push(23, Int(0) + Dec(2 * bet) + Dec(900'000 + 2 * bet));
+            std::vector<QRectF> results;
+            for (const int seat : losers) {
+                const QString path = QString("seat%1/").arg(seat);
+                ASSERT_TRUE(IsShown(path + "winAmount"));
+                EXPECT_EQ(Find(path + "betResult").Get("color").value<QColor>().alpha(), 255) << "the status is solid";
+                results.push_back(OnScreen(Find(path + "betResult")));
+                results.push_back(OnScreen(Find(path + "winAmount")));
+            }
+            const std::vector<Node> chips = Find("purse0").Children();
+            ASSERT_GE(chips.size(), 2U);
+            for (const Node& chip : chips) {
+                // Points over the chip's face, its rim included: how many lie under neither the status nor the amount.
+                const QRectF face = OnScreen(chip);
+                int showing = 0;
+                for (int row = 0; row <= 8; ++row) {
+                    for (int column = 0; column <= 8; ++column) {
+                        const QPointF point(face.left() + face.width() * column / 8,
+                                            face.top() + face.height() * row / 8);
+                        showing +=
+                            std::ranges::none_of(results, [&](const QRectF& box) { return box.contains(point); });
+                    }
+                }
+                EXPECT_EQ(showing, 0) << "a chip at " << face.x() << ", " << face.y();
+            }
+        }
     }
 }
 

@@ -125,7 +125,8 @@ DominoFrame {
                 resultX: -seat.side * seat.column
                 resultY: 2
                 winAmountX: -seat.side * seat.column
-                winAmountY: 44
+                winAmountY: 42
+                resultOverBet: true
                 rankWidth: table.rankWidth
                 rankCentred: true
                 rankGap: table.rankGap

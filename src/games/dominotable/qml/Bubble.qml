@@ -6,9 +6,10 @@ Rectangle {
     // What it says, for a ribbon that says it instead while it lies over the bubble.
     readonly property alias text: caption.text
     property alias textOpacity: caption.opacity
+    property real minimumHeight: 0
 
     width: Math.max(90, caption.implicitWidth + 24)
-    height: caption.implicitHeight + 12
+    height: Math.max(minimumHeight, caption.implicitHeight + 12)
     radius: Theme.radiusSmall
     color: "#e6f4f1e9"
     border.color: Theme.goldDark

@@ -32,6 +32,7 @@ Place {
     property real resultBottom: place ? place.resultBottom : NaN
     property real winAmountY: place ? place.winAmountY : tilesAbove ? 40 : -30
     property real winAmountX: place ? place.winAmountX : 0
+    readonly property bool resultOverBet: place ? place.resultOverBet : false
     // The player's own hand lies at the bottom of the table, and only there, in `handPlace`; its total and its name
     // then stand just above it, nearer it than anything of the row above, rather than at an empty place by the seat.
     property bool handAtBottom: false
@@ -190,7 +191,9 @@ Place {
 
         objectName: "winAmount"
         x: (seat.width - width) / 2 + seat.winAmountX
-        y: seat.winAmountY
+        // Over the bet's place it meets the status, with no gap for a chip to show through, and stands there alike
+        // where no status shows, as at the banker's seat.
+        y: !seat.resultOverBet ? seat.winAmountY : seat.statusY + (betResult.visible ? betResult.height : seat.statusHeight)
         z: 4
         width: amountBadge.width
         height: amountBadge.height
@@ -209,6 +212,10 @@ Place {
     // Where the seat's status, its last action and its winner's mark stand: over the seat or beside its picture.
     readonly property real statusX: resultSide === 0 ? width / 2 + resultX : width / 2 + resultSide * 44
     readonly property real statusY: isNaN(resultBottom) ? resultY : resultBottom
+    // How tall a status of one line is in the current language, and the ribbon with it where they stand over the bet.
+    readonly property real statusHeight: Math.max(40, oneLine.implicitHeight + 12)
+
+    Caption { id: oneLine; visible: false; font.pixelSize: Theme.fontSmall; text: qsTr("^lose") }
 
     // The seat's last action stands in the place of its status and result, beside its picture, as the bubble does.
     Item {
@@ -235,7 +242,7 @@ Place {
         y: isNaN(seat.resultBottom) ? seat.statusY : seat.statusY - height
         z: 4
         width: Math.max(132, betResult.visible ? betResult.width : 0)
-        height: 40
+        height: seat.resultOverBet ? seat.statusHeight : 40
         visible: false
         text: betResult.visible ? betResult.text : qsTr("^winner")
     }
@@ -246,10 +253,13 @@ Place {
         x: seat.resultSide === 0 ? seat.statusX - width / 2 : seat.resultSide > 0 ? seat.statusX : seat.statusX - width
         y: isNaN(seat.resultBottom) ? seat.statusY : seat.statusY - height
         z: 5
-        // The one style of status: a dark pill, under white words or a held seat's red count.
+        // The one style of status: a dark pill, under white words or a held seat's red count; solid where it stands
+        // over the bet's place, so that no chip shows through it.
         radius: height / 2
-        color: winnerSign.visible ? "transparent" : Theme.shade
+        color: winnerSign.visible ? "transparent" : seat.resultOverBet ? Theme.surfaceSunken : Theme.shade
         textOpacity: winnerSign.visible ? 0 : 1
+        // There it is as tall as the ribbon, so that a won and a lost amount stand alike.
+        minimumHeight: seat.resultOverBet ? seat.statusHeight : 0
         border.width: 0
     }
     Bubble { objectName: "chatBox"; anchors.horizontalCenter: parent.horizontalCenter; y: -84; z: 5 }

@@ -18,6 +18,9 @@ QtObject {
     // Where the bubble's bottom stands instead, when it grows upwards from there, as a held seat's two lines do.
     property real resultBottom: NaN
     property real winAmountY: -30
+    // Whether the status and the won or lost amount stand over the bet's own place, as at the banker tables: then the
+    // status is solid and the amount stands right under it, so that the two hide a pile that is still there whole.
+    property bool resultOverBet: false
     // How far the won amount stands from the plate's middle, to the right.
     property real winAmountX: 0
     // How far under the seat's tiles, where they lie beside the plate, the badge of its hand's name stands.
