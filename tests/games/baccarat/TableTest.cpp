@@ -151,6 +151,10 @@ TEST_F(BaccaratTable, AStackOfAnySizeLiesBetweenItsAreasOddsAndTotal) {
                 EXPECT_FALSE(drawn.intersects(text)) << bet.Area << " hides its title, odds or total";
         }
     }
+    // The pair areas' titles take two lines and the others' one: the five odds still read on one line.
+    const double line = OnCanvas(Find("tieArea/areaOdds")).center().y();
+    for (const char* area : {"playerPairArea", "playerArea", "bankerArea", "bankerPairArea"})
+        EXPECT_NEAR(OnCanvas(Find(QString(area) + "/areaOdds")).center().y(), line, 0.5) << area;
 }
 
 /// A bet shows its chips and its amount both: the top chip of each pile lies whole, beside or above the amount, from a

@@ -540,7 +540,8 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
                     if (!IsShown(stem + result))
                         continue;
                     const QRectF box = OnCanvas(Find(stem + result));
-                    EXPECT_LE(box.bottom(), bar - 6) << seat << " " << result;
+                    // A clear space below the bar, so that a top seat's result reads as the seat's, not the bar's.
+                    EXPECT_LE(box.bottom(), bar - 16) << seat << " " << result;
                     // Clear of its own cards, and of the seat above's lowest row but for a sliver of its edge.
                     for (int other = 0; other < 4; ++other) {
                         for (int row = 0; row < 3; ++row) {

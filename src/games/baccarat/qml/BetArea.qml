@@ -1,7 +1,8 @@
 import QtQuick
 import Nimbra.Engine
 
-// One of the five areas of the felt. A tap adds the chosen chip; the chips lie on it and the table's total below.
+// One of the five areas of the felt. A tap adds the chosen chip; the chips lie on it, the table's total above them and
+// the odds along the foot.
 MouseArea {
     id: area
 
@@ -37,33 +38,12 @@ MouseArea {
         maximumLineCount: area.titleLines
         fontSizeMode: area.titleLines > 1 ? Text.VerticalFit : Text.HorizontalFit
     }
-    Caption {
-        id: oddsText
-
-        objectName: "areaOdds"
-        anchors { horizontalCenter: parent.horizontalCenter; top: titleText.bottom }
-        width: parent.width - 12
-        height: 28
-        color: Theme.goldLight
-        font { pixelSize: Theme.fontBody; bold: true }
-    }
-    // Between the odds and the table's total, so that no stack hides either.
-    CoinStack {
-        id: stack
-
-        anchors {
-            horizontalCenter: parent.horizontalCenter
-            top: oddsText.bottom
-            bottom: parent.bottom
-            bottomMargin: area.totalName !== "" ? 30 : 4
-        }
-        width: parent.width - 12
-        amountOver: true
-    }
-    // What the whole table has on it.
+    // What the whole table has on it, under the title.
     Row {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
-        height: 28
+        id: total
+
+        anchors { horizontalCenter: parent.horizontalCenter; top: titleText.bottom }
+        height: area.totalName !== "" ? 28 : 0
         spacing: 4
         visible: area.totalName !== ""
 
@@ -76,5 +56,28 @@ MouseArea {
             font { pixelSize: Theme.fontSmall; bold: true }
             text: "0"
         }
+    }
+    // Along the foot of every area, so that the five read on one line whatever their titles take.
+    Caption {
+        id: oddsText
+
+        objectName: "areaOdds"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
+        width: parent.width - 12
+        height: 28
+        color: Theme.goldLight
+        font { pixelSize: Theme.fontBody; bold: true }
+    }
+    // Between the title (and the table's total) and the odds, so that no stack hides any of them.
+    CoinStack {
+        id: stack
+
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            top: total.bottom
+            bottom: oddsText.top
+        }
+        width: parent.width - 12
+        amountOver: true
     }
 }

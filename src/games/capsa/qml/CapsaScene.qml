@@ -36,10 +36,10 @@ FamilyTable {
         }
     }
 
-    CapsaSeat { objectName: "seat0"; cx: 552; cy: 170; showsCards: !board.visible }
+    CapsaSeat { objectName: "seat0"; cx: 552; cy: 166; showsCards: !board.visible }
     CapsaSeat { objectName: "seat1"; cx: 552; cy: -94; showsCards: !board.visible }
     CapsaSeat { objectName: "seat2"; cx: -552; cy: -94; showsCards: !board.visible }
-    CapsaSeat { objectName: "seat3"; cx: -552; cy: 170; showsCards: !board.visible }
+    CapsaSeat { objectName: "seat3"; cx: -552; cy: 166; showsCards: !board.visible }
 
     // The betting panel and the board come and go each round. Each is alone in an item that stays, so that neither
     // moves the rest of the table: when a child is shown or hidden, Qt takes the drawing of each later sibling out of

@@ -17,6 +17,9 @@ FamilySeat {
     // stand between the two rows of cards, clear of both.
     readonly property real feltY: (cy > 0 ? 122 : -138) - cy
 
+    // A little smaller a picture than at the other tables, so that between the top bar and the bets below a top seat its
+    // result keeps a clear space from both the bar and the plate.
+    pictureSize: 80
     // "Reserved" and its count share a line here, as wide as the plate.
     statusLines: 1
     statusWidth: width
@@ -24,7 +27,7 @@ FamilySeat {
     // short of the middle of the seat's cards. A lower seat's lies a little lower than its status, halfway between the
     // upper seat's cards and its own.
     resultWidth: 210
-    resultY: cy > 0 ? statusY : statusY + 6
+    resultY: cy > 0 ? statusY : statusY + 2
     // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
     scoreShift: 86
     readonly property real frontInset: 44
