@@ -6,6 +6,9 @@
 #include <QThreadPool>
 #include <QXmlStreamReader>
 
+#include <array>
+#include <span>
+
 namespace Nimbra::Detail {
 namespace {
 
@@ -37,9 +40,44 @@ QString KeyOf(const QString& name, QSize pixels) {
     return QStringLiteral("%1 %2 %3").arg(name).arg(pixels.width()).arg(pixels.height());
 }
 
+/// Rounds as the raster engine does when it multiplies two bytes.
+constexpr int TimesByte(int value, int byte) {
+    const int product = value * byte;
+    return (product + (product >> 8) + 0x80) >> 8;
+}
+
 } // namespace
 
 QImage Tinted(const QImage& source, const QColor& tint) {
+    const bool isOpaqueGrey = tint.alpha() == 255 && tint.red() == tint.green() && tint.green() == tint.blue();
+    return isOpaqueGrey ? Greyed(source, tint.red()) : Multiplied(source, tint);
+}
+
+// One pass over the pixels after the painter's own unmultiplying, which gives to the byte what `Multiplied` gives, as
+// its test shows: a card that dims is tinted grey in every frame of its fade, and the painter's multiply goes over
+// each pixel several times.
+QImage Greyed(const QImage& source, int level) {
+    std::array<uchar, 256> ofOpaque{};
+    for (int value = 0; value < 256; ++value)
+        ofOpaque[value] = static_cast<uchar>(TimesByte(value, level));
+    const QImage plain = source.convertToFormat(QImage::Format_ARGB32);
+    QImage result(plain.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < plain.height(); ++y) {
+        const std::span from(reinterpret_cast<const QRgb*>(plain.constScanLine(y)), plain.width());
+        auto* to = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (const QRgb pixel : from) {
+            const int alpha = qAlpha(pixel);
+            const int red = ofOpaque[qRed(pixel)];
+            const int green = ofOpaque[qGreen(pixel)];
+            const int blue = ofOpaque[qBlue(pixel)];
+            *to++ = alpha == 255 ? qRgb(red, green, blue)
+                                 : qRgba(TimesByte(red, alpha), TimesByte(green, alpha), TimesByte(blue, alpha), alpha);
+        }
+    }
+    return result;
+}
+
+QImage Multiplied(const QImage& source, const QColor& tint) {
     QImage opaque(source.size(), QImage::Format_RGB32);
     opaque.fill(Qt::black);
     QPainter painter(&opaque);
@@ -52,7 +90,7 @@ QImage Tinted(const QImage& source, const QColor& tint) {
     painter.begin(&result);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     painter.drawImage(0, 0, source);
-    // An opaque tint would leave every pixel as it is, and a dimming card is tinted in every frame of its fade.
+    // An opaque tint would leave every pixel as it is.
     if (tint.alpha() < 255)
         painter.fillRect(result.rect(), tint);
     painter.end();
