@@ -7,7 +7,10 @@
 #include <QXmlStreamReader>
 
 #include <array>
-#include <span>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Nimbra::Detail {
 namespace {
@@ -55,23 +58,45 @@ QImage Tinted(const QImage& source, const QColor& tint) {
 
 // One pass over the pixels after the painter's own unmultiplying, which gives to the byte what `Multiplied` gives, as
 // its test shows: a card that dims is tinted grey in every frame of its fade, and the painter's multiply goes over
-// each pixel several times.
+// each pixel several times. Each colour is multiplied by the grey and then by the alpha, which leaves an opaque
+// pixel's colours as they are.
 QImage Greyed(const QImage& source, int level) {
-    std::array<uchar, 256> ofOpaque{};
+    std::array<uchar, 256> byLevel{};
     for (int value = 0; value < 256; ++value)
-        ofOpaque[value] = static_cast<uchar>(TimesByte(value, level));
+        byLevel[value] = static_cast<uchar>(TimesByte(value, level));
     const QImage plain = source.convertToFormat(QImage::Format_ARGB32);
     QImage result(plain.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < plain.height(); ++y) {
-        const std::span from(reinterpret_cast<const QRgb*>(plain.constScanLine(y)), plain.width());
+        const auto* from = reinterpret_cast<const QRgb*>(plain.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (const QRgb pixel : from) {
+        int x = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time, each byte in a 16-bit lane.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i levels = _mm_set1_epi16(static_cast<short>(level));
+        const __m128i half = _mm_set1_epi16(0x80);
+        const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000U));
+        const auto times = [half](__m128i value, __m128i byte) {
+            const __m128i product = _mm_mullo_epi16(value, byte);
+            return _mm_srli_epi16(_mm_add_epi16(product, _mm_add_epi16(_mm_srli_epi16(product, 8), half)), 8);
+        };
+        const auto tinted = [&](__m128i pixels) {
+            const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xff), 0xff);
+            return times(times(pixels, levels), alpha);
+        };
+        for (; x + 4 <= plain.width(); x += 4) {
+            const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+            const __m128i colours =
+                _mm_packus_epi16(tinted(_mm_unpacklo_epi8(pixels, zero)), tinted(_mm_unpackhi_epi8(pixels, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                             _mm_or_si128(_mm_andnot_si128(alphas, colours), _mm_and_si128(alphas, pixels)));
+        }
+#endif
+        for (; x < plain.width(); ++x) {
+            const QRgb pixel = from[x];
             const int alpha = qAlpha(pixel);
-            const int red = ofOpaque[qRed(pixel)];
-            const int green = ofOpaque[qGreen(pixel)];
-            const int blue = ofOpaque[qBlue(pixel)];
-            *to++ = alpha == 255 ? qRgb(red, green, blue)
-                                 : qRgba(TimesByte(red, alpha), TimesByte(green, alpha), TimesByte(blue, alpha), alpha);
+            to[x] = qRgba(TimesByte(byLevel[qRed(pixel)], alpha), TimesByte(byLevel[qGreen(pixel)], alpha),
+                          TimesByte(byLevel[qBlue(pixel)], alpha), alpha);
         }
     }
     return result;
