@@ -10,6 +10,14 @@
 #include <QEventLoop>
 #include <QQuickWindow>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name) static_cast<void>(name)
+#endif
+
 #include <algorithm>
 #include <ctime>
 #include <iterator>
@@ -43,12 +51,29 @@ class FrameWork : public Scope {
 public:
     explicit FrameWork(AppDriver& app) {
         const QQuickWindow* window = &app.GetStage().GetWindow().Native();
-        const auto start = [this] { _started = ThreadClock::now(); };
+        const auto start = [this] {
+            _started = ThreadClock::now();
+            ToggleCounting();
+        };
         app.BeforeStep.Subscribe(*this, start);
-        app.Clock.OnFrameEnd.Subscribe(*this, [this] { _step = ThreadClock::now() - _started; });
+        app.Clock.OnFrameEnd.Subscribe(*this, [this] {
+            ToggleCounting();
+            _step = ThreadClock::now() - _started;
+        });
         QObject::connect(window, &QQuickWindow::beforeSynchronizing, &_context, start);
-        QObject::connect(window, &QQuickWindow::afterSynchronizing, &_context,
-                         [this] { _frames.push_back(std::exchange(_step, {}) + (ThreadClock::now() - _started)); });
+        QObject::connect(window, &QQuickWindow::afterSynchronizing, &_context, [this] {
+            ToggleCounting();
+            _frames.push_back(std::exchange(_step, {}) + (ThreadClock::now() - _started));
+            if (RUNNING_ON_VALGRIND)
+                CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("frame %1").arg(_frames.size())));
+        });
+    }
+
+    /// Run under `valgrind --tool=callgrind --collect-atstart=no`, callgrind counts the same spans as the clock, and
+    /// writes each frame's count apart.
+    static void ToggleCounting() {
+        if (RUNNING_ON_VALGRIND)
+            CALLGRIND_TOGGLE_COLLECT;
     }
 
     double Percentile99() {
@@ -116,6 +141,10 @@ TEST_P(Table, Costs) {
     FrameWork work(app);
     player.PlayRound();
     const double frameWork = work.Percentile99();
+    if (RUNNING_ON_VALGRIND) {
+        std::printf("The 99th percentile of the counted frames: %.2f ms\n", frameWork);
+        return;
+    }
     const long memory = ResidentKilobytes();
 
     std::vector<Delay> taps;

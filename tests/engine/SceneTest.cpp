@@ -373,6 +373,30 @@ TEST_F(Scene, ATintedPictureShowsTheTintThatItHasNow) {
     }
 }
 
+// A dimming card is tinted grey in one pass of its own: it must give to the byte what the painter gives, at every
+// alpha and every colour under it, so that a dimmed card looks as it did. The odd width takes in the painter's last,
+// unaligned pixels of a line.
+TEST(Tint, AGreyGivesWhatThePainterGivesToTheByte) {
+    QImage every(259, 256, QImage::Format_ARGB32_Premultiplied);
+    for (int alpha = 0; alpha < every.height(); ++alpha) {
+        for (int x = 0; x < every.width(); ++x) {
+            const int value = x % (alpha + 1);
+            every.setPixel(x, alpha, qRgba(value, alpha - value, (value * 7) % (alpha + 1), alpha));
+        }
+    }
+    for (const int level : {0, 1, 76, 77, 128, 200, 254, 255}) {
+        const QColor grey(level, level, level);
+        const QImage quick = Detail::Tinted(every, grey);
+        const QImage painted = Detail::Multiplied(every, grey);
+        ASSERT_EQ(quick.format(), painted.format());
+        for (int alpha = 0; alpha < every.height(); ++alpha) {
+            for (int x = 0; x < every.width(); ++x)
+                ASSERT_EQ(quick.pixel(x, alpha), painted.pixel(x, alpha))
+                    << "grey " << level << ", alpha " << alpha << ", at " << x;
+        }
+    }
+}
+
 /// Runs the event loop in real time until the condition holds, and says whether it did.
 bool RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
     const QDeadlineTimer deadline(limit);

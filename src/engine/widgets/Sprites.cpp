@@ -6,6 +6,12 @@
 #include <QThreadPool>
 #include <QXmlStreamReader>
 
+#include <array>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Nimbra::Detail {
 namespace {
 
@@ -37,9 +43,66 @@ QString KeyOf(const QString& name, QSize pixels) {
     return QStringLiteral("%1 %2 %3").arg(name).arg(pixels.width()).arg(pixels.height());
 }
 
+/// Rounds as the raster engine does when it multiplies two bytes.
+constexpr int TimesByte(int value, int byte) {
+    const int product = value * byte;
+    return (product + (product >> 8) + 0x80) >> 8;
+}
+
 } // namespace
 
 QImage Tinted(const QImage& source, const QColor& tint) {
+    const bool isOpaqueGrey = tint.alpha() == 255 && tint.red() == tint.green() && tint.green() == tint.blue();
+    return isOpaqueGrey ? Greyed(source, tint.red()) : Multiplied(source, tint);
+}
+
+// One pass over the pixels after the painter's own unmultiplying, which gives to the byte what `Multiplied` gives, as
+// its test shows: a card that dims is tinted grey in every frame of its fade, and the painter's multiply goes over
+// each pixel several times. Each colour is multiplied by the grey and then by the alpha, which leaves an opaque
+// pixel's colours as they are.
+QImage Greyed(const QImage& source, int level) {
+    std::array<uchar, 256> byLevel{};
+    for (int value = 0; value < 256; ++value)
+        byLevel[value] = static_cast<uchar>(TimesByte(value, level));
+    const QImage plain = source.convertToFormat(QImage::Format_ARGB32);
+    QImage result(plain.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < plain.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(plain.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(result.scanLine(y));
+        int x = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time, each byte in a 16-bit lane.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i levels = _mm_set1_epi16(static_cast<short>(level));
+        const __m128i half = _mm_set1_epi16(0x80);
+        const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000U));
+        const auto times = [half](__m128i value, __m128i byte) {
+            const __m128i product = _mm_mullo_epi16(value, byte);
+            return _mm_srli_epi16(_mm_add_epi16(product, _mm_add_epi16(_mm_srli_epi16(product, 8), half)), 8);
+        };
+        const auto tinted = [&](__m128i pixels) {
+            const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xff), 0xff);
+            return times(times(pixels, levels), alpha);
+        };
+        for (; x + 4 <= plain.width(); x += 4) {
+            const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+            const __m128i colours =
+                _mm_packus_epi16(tinted(_mm_unpacklo_epi8(pixels, zero)), tinted(_mm_unpackhi_epi8(pixels, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                             _mm_or_si128(_mm_andnot_si128(alphas, colours), _mm_and_si128(alphas, pixels)));
+        }
+#endif
+        for (; x < plain.width(); ++x) {
+            const QRgb pixel = from[x];
+            const int alpha = qAlpha(pixel);
+            to[x] = qRgba(TimesByte(byLevel[qRed(pixel)], alpha), TimesByte(byLevel[qGreen(pixel)], alpha),
+                          TimesByte(byLevel[qBlue(pixel)], alpha), alpha);
+        }
+    }
+    return result;
+}
+
+QImage Multiplied(const QImage& source, const QColor& tint) {
     QImage opaque(source.size(), QImage::Format_RGB32);
     opaque.fill(Qt::black);
     QPainter painter(&opaque);
@@ -52,7 +115,7 @@ QImage Tinted(const QImage& source, const QColor& tint) {
     painter.begin(&result);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     painter.drawImage(0, 0, source);
-    // An opaque tint would leave every pixel as it is, and a dimming card is tinted in every frame of its fade.
+    // An opaque tint would leave every pixel as it is.
     if (tint.alpha() < 255)
         painter.fillRect(result.rect(), tint);
     painter.end();

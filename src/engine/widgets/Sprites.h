@@ -12,6 +12,10 @@ namespace Nimbra::Detail {
 
 /// The picture in the tint's colour, its alpha kept: the tint multiplies the colours, and its own alpha the whole.
 QImage Tinted(const QImage& source, const QColor& tint);
+/// `Tinted` in an opaque grey of this level, in one pass.
+QImage Greyed(const QImage& source, int level);
+/// `Tinted` by the painter, in any colour.
+QImage Multiplied(const QImage& source, const QColor& tint);
 /// The picture cut to the shape, its edge smoothed.
 QImage Within(const QImage& source, const QPainterPath& shape);
 /// The circle that fills the bounds.

@@ -53,8 +53,11 @@ Task CardView::MoveFromDealerToOriginalPositionOverrideDuration(Seconds duration
 }
 
 Task CardView::MoveFromDealerToPosition(Point toPosition, Seconds duration) {
+    // Shown once at the dealer: shown at home first, a card that comes into a hand would seem to lie there for the
+    // rest of the step, and the hand and its seat would lay themselves out round it and back.
+    Task move = _moveView.Move(SceneStatic::Dealer.WorldPosition(), toPosition, duration);
     Show();
-    return _moveView.Move(SceneStatic::Dealer.WorldPosition(), toPosition, duration);
+    return move;
 }
 
 void CardView::PlayScaleAnimationAndLoadCardSpriteOnZeroX(int cardId) {

@@ -16,10 +16,15 @@ void PlayerView::OnGameStartAsParticipant() {
 void PlayerView::OnGameEndShowHoldingCard() {
     if (!IsParticipant)
         return;
+    // Turned, dimmed and faded out while hidden, then shown: the hand and its seat take each card in once, where
+    // showing it bright and whole first made them lay themselves out round it and back in the same frame.
     for (CardView& card : Cards) {
-        card.ShowCard(card.CardId);
+        const int cardId = card.CardId;
+        card.Reset();
+        card.CardId = cardId;
         card.DarkenView.DarkenImmediate();
         card.FadeView.FadeIn(CardFade);
+        card.ShowCardFront(cardId);
     }
 }
 
