@@ -627,25 +627,48 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
-/// Each seat's bet stands nearer its own plate than any other, by a clear margin, wherever the player sits.
+/// Each seat's bet stands nearer its own plate than any other, and than any other seat's picture or cards, by a clear
+/// margin, wherever the player sits; a full column of fifteen chips touches no other seat's plate.
 TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
     constexpr double Margin = 12;
     for (const int own : {4, 1}) {
-        SCOPED_TRACE(own);
-        FillTable(own);
-        for (int seat = 1; seat < 9; ++seat)
-            Push(0,
-                 Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(seat * 1000, 8, 16, QChar('0')).toStdString()));
-        Pass(1s);
-        for (const Node& amount : FindAllVisible("amountText")) {
-            QQuickItem& stack = Testing::PartOf(*Find("stacks").Item(), *amount.Item());
-            const int seat = amount.Get("text").toString().section(',', 0, 0).toInt();
-            EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), Testing::ShownRect(stack),
-                                                "seat" + QString::number(seat), Margin),
-                      "")
-                << "the bet of seat " << seat;
+        for (const bool full : {false, true}) {
+            SCOPED_TRACE(std::to_string(own) + (full ? ", full columns" : ""));
+            FillTable(own);
+            // The seat's number is the bet's thousands' last digit.
+            for (int seat = 1; seat < 9; ++seat) {
+                const int bet = (full ? 9'990'000 : 0) + seat * 1000;
+                Push(0, Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(bet, 8, 16, QChar('0')).toStdString()));
+            }
+            Pass(1s);
+            QQuickItem& seats = *Find("seats").Item();
+            const std::vector<Node> amounts = FindAllVisible("amountText");
+            EXPECT_EQ(amounts.size(), 8U);
+            for (const Node& amount : amounts) {
+                QQuickItem& stack = Testing::PartOf(*Find("stacks").Item(), *amount.Item());
+                const QRectF box = Testing::ShownRect(stack);
+                const int seat = static_cast<int>(amount.Get("text").toString().remove(',').toLongLong() / 1000 % 10);
+                const QString name = "seat" + QString::number(seat);
+                if (!full) {
+                    EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, name, Margin), "") << "the bet of seat " << seat;
+                }
+                const double fromItsPlate = Testing::Gap(box, Testing::PlateOf(*Find(name).Item()));
+                for (QQuickItem* other : Testing::ShownSeats(seats)) {
+                    const QString otherName = Node(other).Get("objectName").toString();
+                    if (otherName == name)
+                        continue;
+                    if (full) {
+                        EXPECT_GT(Testing::Gap(box, Testing::PlateOf(*other)), 0)
+                            << "the full column of seat " << seat << " on " << otherName.toStdString() << "'s plate";
+                    } else {
+                        EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*other)), fromItsPlate + Margin)
+                            << "the bet of seat " << seat << ", " << fromItsPlate << " from its plate, by "
+                            << otherName.toStdString();
+                    }
+                }
+            }
+            Push(12);
         }
-        Push(12);
     }
 }
 

@@ -15,8 +15,8 @@ RoomTable {
     // has the felt beside its plate, outward, to itself; the upper sides stand high enough above them for the lower
     // sides' statuses, with a clear gap to the plate above and the cards below.
     readonly property list<point> seatPoints: [
-        Qt.point(0, 182), Qt.point(310, 160), Qt.point(535, 105), Qt.point(535, -105), Qt.point(224, -186),
-        Qt.point(-224, -186), Qt.point(-535, -105), Qt.point(-535, 105), Qt.point(-310, 160)
+        Qt.point(0, 182), Qt.point(290, 160), Qt.point(535, 111), Qt.point(535, -109), Qt.point(224, -186),
+        Qt.point(-224, -186), Qt.point(-535, -109), Qt.point(-535, 111), Qt.point(-290, 160)
     ]
 
     // The player's own seat, which the own cards stand by.
@@ -33,14 +33,16 @@ RoomTable {
     noticeY: 104
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
-    // Each bet towards the felt's centre from its own plate; at the lower sides level with the plate and at the upper
-    // sides just below it, so that the two seats on a side do not stand their bets in one column between them, and
-    // clear of the player's own cards where they lie over a lower side's picture.
+    // Each bet towards the felt's centre from its own plate; at the sides level with the plate, the upper sides' close
+    // beside it, so that the two seats on a side do not stand their bets in one column between them. The banker's
+    // neighbours stand far enough in for an upper side's full column of chips to pass clear of their plates, and the
+    // lower sides low enough for the player's own cards over a lower side's picture to keep clear of the upper side's
+    // bet.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(185, 110), Qt.point(385, -10), Qt.point(400, -147), Qt.point(224, -60),
-            Qt.point(-224, -60), Qt.point(-400, -147), Qt.point(-385, -10), Qt.point(-185, 110)
+            Qt.point(0, 110), Qt.point(165, 110), Qt.point(420, 76), Qt.point(400, -147), Qt.point(224, -60),
+            Qt.point(-224, -60), Qt.point(-400, -147), Qt.point(-420, 76), Qt.point(-165, 110)
         ]
     }
 
@@ -166,7 +168,7 @@ RoomTable {
                                             : result.side * (result.halfSeat + result.gap + label.width / 2)
                     y: result.underThePlate ? result.halfHeight + result.gap + label.height / 2 + result.rise
                                             : result.bottomRow ? result.feltBelow - label.height / 2
-                                                               : result.upperSide ? 108 : 48
+                                                               : result.upperSide ? 110 : 48
 
                     // The label: the client writes its text and its colour, green for a win and red for a loss,
                     // and the amount is drawn in that colour on a dark pill, as the rules of the table have it.
