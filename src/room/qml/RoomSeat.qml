@@ -37,6 +37,9 @@ Item {
     readonly property alias ribbon: winner
     // A game whose top row has little room under the top bar gives every seat a narrower ribbon, and so a lower one.
     property real ribbonWidth: 176
+    // The ribbon's lower edge, down from the seat's top: a game whose cards reach the top of the picture raises it
+    // clear of them.
+    property real ribbonBottom: 4
 
     width: plate.width
     height: plate.height
@@ -90,7 +93,7 @@ Item {
         objectName: "winnerSign"
         captionName: "winnerText"
         x: (seat.width - width) / 2
-        y: 4 - height
+        y: seat.ribbonBottom - height
         z: 5
         width: seat.ribbonWidth
         visible: false

@@ -15,11 +15,13 @@
 
 #include <QColor>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainterPath>
 #include <QQuickItem>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -289,6 +291,44 @@ TEST_F(PokerScript, ASplitPotGoesToBothWinnersAndTheNextHandStartsClean) {
     StartHand();
     Pass(1s);
     EXPECT_FALSE(IsShown("winnerSign") || IsShown("pot") || IsShown("board/card0"));
+}
+
+/// Once dealt, the other seats' backs go; a seat that folds says so until the hand ends, through the streets, while
+/// the seats still in say nothing of it; at the showdown every seat dealt in shows its cards, the folded one's backs.
+/// The pot stays in the middle while the winner's cards light up, then flies to the winner's seat and is gone.
+TEST_F(PokerScript, AFoldedSeatSaysSoAndThePotGoesToTheWinner) {
+    JoinSeated();
+    StartHand();
+    Pass(1s);
+    EXPECT_FALSE(IsShown("seat0/seatCards/texasCards/card0") || IsShown("seat4/seatCards/texasCards/card0"));
+    Push(15, Int(0));
+    Push(18, Bytes("00" + Money(0) + Money(10'000) + Money(5'000) + "01 00 00 01 01 00 00 00 00"));
+    for (const char* card : {"00000000", "0000000D", "0000001A"})
+        Push(17, Bytes(card));
+    Pass(1s);
+    EXPECT_TRUE(IsShown("seat0/Status_Folded"));
+    EXPECT_FALSE(IsShown("seat4/Status_Folded") || IsShown("seat3/Status_Folded"));
+    Push(10, Bytes("04 26 33 FF FF"));
+    Push(22);
+    Pass(1s);
+    EXPECT_TRUE(IsShown("seat0/Status_Folded"));
+    for (const char* seat : {"seat0", "seat4"}) {
+        for (const char* card : {"card0", "card1"})
+            EXPECT_TRUE(IsShown(QString("%1/seatCards/texasCards/%2").arg(seat, card))) << seat << " " << card;
+    }
+    EXPECT_EQ(Find("seat0/seatCards/texasCards/card0").Get("name").toString(), "cards/card_back");
+    Push(23, Bytes("00 04 000000010100000000 01 26 33 00 0D 1A"));
+    const QPointF winner = OnScreen(Find("seat4")).center();
+    Pass(0.5s);
+    ASSERT_TRUE(IsShown("pot"));
+    const double before = QLineF(OnScreen(Find("pot")).center(), winner).length();
+    Pass(0.6s);
+    ASSERT_TRUE(IsShown("pot"));
+    EXPECT_LT(QLineF(OnScreen(Find("pot")).center(), winner).length(), before / 3) << "on its way to the winner";
+    Pass(0.5s);
+    EXPECT_FALSE(IsShown("pot"));
+    Push(9);
+    EXPECT_FALSE(IsShown("seat0/Status_Folded") || IsShown("seat0/seatCards/texasCards/card0"));
 }
 
 TEST_F(PokerScript, NothingThatWaitedInOneHandRunsInTheNext) {
@@ -1973,10 +2013,11 @@ TEST_F(PokerScript, TheDealerButtonStandsClearOfTheSideBetsAndTheActions) {
 
 /// At the public and the private table, in the languages whose words are longest or drawn in other fonts, with the
 /// player at the bottom and in the top row, each seat in turn wins a pot at the showdown: its ribbon stands in one
-/// place by its plate, the same at every seat (centred on the plate, just above the cards that lie over the picture),
+/// place by its plate, the same at every seat (centred on the plate, a clear gap above the cards over the picture),
 /// stays out of the top bar, lies over no name, money, status or card, and no card lies over it.
 TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
     constexpr double UnderTheBar = 4;
+    constexpr double Clear = 4;
     struct Table {
         GameType game;
         int seats;
@@ -2039,6 +2080,10 @@ TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
                     "");
                 for (const QString& card : cards)
                     EXPECT_EQ(Testing::Covers(table, card, {"winnerText"}).join(", ").toStdString(), "");
+                // A clear gap above the seat's cards over the picture.
+                const QRectF held = Testing::ShownRect(*Find(QString("seat%1/seatCards").arg(winner)).Item());
+                ASSERT_FALSE(held.isEmpty());
+                EXPECT_GE(Testing::Gap(ribbon, held), Clear) << "from the cards";
                 if (winner == 0 && own == 3)
                     Screenshot(QString("poker/winner-%1-%2").arg(code).arg(seats));
                 Push(9);
@@ -2088,6 +2133,8 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
     constexpr double OwnCardsMargin = 24;
     // Another seat's bet near the player's own cards reads as part of the hand.
     constexpr double FromTheOwnCards = 12;
+    // How much farther than its own plate every other plate stands from a bet.
+    constexpr double Farther = 1.3;
     struct Table {
         const char* what;
         GameType game;
@@ -2099,6 +2146,7 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
         {"Hold'em, the player in the top row", GameType::Poker, 9, 0},
         {"Omaha, the player at the bottom", GameType::OmahaPoker, 9, 4},
         {"Omaha, the player at the side", GameType::OmahaPoker, 9, 2},
+        {"Hold'em, the player in the middle of the bottom row", GameType::Poker, 9, 4},
         {"private Hold'em", GameType::PrivatePoker, 5, 3},
         {"private Hold'em, the player in the top row", GameType::PrivatePoker, 5, 0},
     };
@@ -2155,6 +2203,18 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                     const QString seat = QString("seat%1").arg(owners.at(text));
                     EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, seat, Margin), "")
                         << "the bet " << text.toStdString();
+                    // Plainly its own: every other plate a good deal farther.
+                    double own = 0;
+                    double other = std::numeric_limits<double>::infinity();
+                    for (QQuickItem* each : Testing::ShownSeats(seats)) {
+                        const double gap = Testing::Gap(box, Testing::PlateOf(*each));
+                        if (each->objectName() == seat)
+                            own = gap;
+                        else
+                            other = std::min(other, gap);
+                    }
+                    EXPECT_GE(other, Farther * own)
+                        << "the bet " << text.toStdString() << ", " << own << " from its plate";
                     EXPECT_EQ(Testing::AwayFromItsSeat(seats, box, seat, Margin), "")
                         << "the bet " << text.toStdString();
                     EXPECT_GE(Testing::Gap(box, ownCards), seat == ownSeat ? Margin / 2 : FromTheOwnCards)

@@ -20,8 +20,8 @@ RoomTable {
     // The upper sides stand out at the canvas's edges, to leave Omaha's four own cards in the top row their room
     // beside the picture's ring.
     readonly property list<point> seatPoints: [
-        Qt.point(223, 181), Qt.point(554, 175), Qt.point(536, -61), Qt.point(350, -198), Qt.point(0, -200),
-        Qt.point(-344, -198), Qt.point(-536, -22), Qt.point(-554, 175), Qt.point(-223, 181)
+        Qt.point(223, 178), Qt.point(554, 175), Qt.point(536, -61), Qt.point(350, -198), Qt.point(0, -200),
+        Qt.point(-344, -198), Qt.point(-536, -22), Qt.point(-554, 175), Qt.point(-223, 178)
     ]
 
     component BoardCard: Picture {
@@ -50,26 +50,26 @@ RoomTable {
     // of every plate, status, bet, pot and card: the seats' own, over their pictures, and the player's. In the top row
     // it stands below the plate's outer end, beside the bet; at the upper and right sides beside the plate towards the
     // middle; in the bottom row above the plate, beside the picture (and the player's own cards over it) on the left,
-    // where the bottom row's bets leave room; at the lower left above the picture's right, since the side bets' panel
-    // takes the corner beside its plate.
+    // where the bottom row's bets leave room (at the right end above the seat's bet); at the lower left above the
+    // picture's right, since the side bets' panel takes the corner beside its plate.
     Anchors {
         objectName: "dealerIconAnchors"
         order: table.places
         points: [
-            Qt.point(340, 88), Qt.point(420, 83), Qt.point(372, -52), Qt.point(225, -160), Qt.point(-122, -160),
-            Qt.point(-226, -110), Qt.point(-441, -53), Qt.point(-420, 83), Qt.point(-340, 88)
+            Qt.point(340, 85), Qt.point(420, 83), Qt.point(372, -52), Qt.point(225, -95), Qt.point(-122, -160),
+            Qt.point(-226, -110), Qt.point(-441, -53), Qt.point(-420, 83), Qt.point(-340, 85)
         ]
     }
-    // Each bet lies between its own seat and the pot, and nearer its seat than any other: under the plate in the top
-    // row and at the upper sides, beside the picture towards the centre at the lower sides, beside the plate on the
-    // right in the bottom row, and at the bottom row's right end, where the rail lies beside the plate, above the
-    // picture's left, on the felt's side.
+    // Each bet lies between its own seat and the pot, and plainly nearer its own plate than any other: under the plate
+    // in the top row and at the upper sides, beside the picture towards the centre at the lower sides, beside the
+    // plate on the right in the bottom row, and at the bottom row's right end, where the rail lies beside the plate,
+    // beside the picture's left just above the plate's end, on the felt's side, with the dealer button above it.
     Anchors {
         objectName: "betAnchors"
         order: table.places
         points: [
-            Qt.point(223, 88), Qt.point(530, 83), Qt.point(360, -5), Qt.point(195, -110), Qt.point(157, -242),
-            Qt.point(-187, -242), Qt.point(-349, -14), Qt.point(-530, 83), Qt.point(-223, 88)
+            Qt.point(223, 85), Qt.point(530, 83), Qt.point(368, -12), Qt.point(198, -139), Qt.point(157, -242),
+            Qt.point(-187, -242), Qt.point(-349, -14), Qt.point(-530, 83), Qt.point(-223, 85)
         ]
     }
     // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row,
@@ -79,9 +79,9 @@ RoomTable {
         objectName: "yourCardAnchors"
         order: table.places
         points: [
-            Qt.point(table.topRowCards, 200), Qt.point(544, 226), Qt.point(536, table.isSmall ? 85 : -10),
+            Qt.point(table.topRowCards, 197), Qt.point(544, 226), Qt.point(536, table.isSmall ? 85 : -10),
             Qt.point(350, -141), Qt.point(0, -143), Qt.point(-344, -141), Qt.point(-536, table.isSmall ? 123 : 29),
-            Qt.point(-544, 226), Qt.point(-table.topRowCards, 200)
+            Qt.point(-544, 226), Qt.point(-table.topRowCards, 197)
         ]
     }
     Anchors {
@@ -188,6 +188,8 @@ RoomTable {
                           : inTheTopRow ? (across > 0 === !hasYourCardsBeside ? 1 : -1)
                           : across < 0 ? 1 : -1
                 ribbonWidth: 148
+                // Clear of the top of the seat's cards.
+                ribbonBottom: seatCards.y - seatCards.reach.height - 4.25
                 // At the lower left the status stands at the top of the picture and the bet below it, beside the plate,
                 // since the side bets' panel keeps the seat high; at the lower right the bet stands above the status.
                 statusBesideBottom: across < -400 && !atTheUpperSide ? 40 : 80
@@ -200,9 +202,9 @@ RoomTable {
                     objectName: "seatCards"
                     x: 74
                     // A little below the picture's middle, so that the ribbon above them keeps clear of their edge.
-                    y: 45
+                    y: 47
                     z: 3
-                    cardWidth: 62
+                    cardWidth: 60
                     texasPitch: 52
                     omahaPitch: 29
                 }
