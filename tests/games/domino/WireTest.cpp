@@ -532,6 +532,45 @@ TEST_F(QiuQiuWire, EverySeatsThingsStandInTheSamePlacesRoundItsPlate) {
     Resize({1280, 720});
 }
 
+/// A winner's gold ribbon stands by its own picture and clear of it, and of every seat's picture, name and balance:
+/// all six seats win at once, at every size and in the longest language and two drawn in other letters.
+TEST_F(QiuQiuWire, EveryWinnersRibbonLeavesEveryPictureNameAndBalanceClear) {
+    constexpr double Clear = 8;
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        FillTheTable();
+        for (int seat = 0; seat < 6; ++seat)
+            Push(38, Int(seat) + Dec(0) + Dec(130'000) + Dec(8'000));
+        Pass(0.5s);
+        QQuickItem& seats = *Find("seat0").Item()->parentItem();
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(screen.width());
+            Resize(screen);
+            const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
+            // The picture with its ring, which the turn's timer fills, and the plate's two lines.
+            std::vector<std::pair<QString, QRectF>> needed;
+            for (int seat = 0; seat < 6; ++seat) {
+                for (const char* part : {"timer", "profile/nameText", "profile/moneyText"}) {
+                    const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                    needed.emplace_back(path, OnScreen(Find(path)));
+                }
+            }
+            for (int seat = 0; seat < 6; ++seat) {
+                const QString at = QString("seat%1").arg(seat);
+                ASSERT_TRUE(IsShown(at + "/winnerSign")) << seat;
+                const QRectF ribbon = OnScreen(Find(at + "/winnerSign"));
+                for (const auto& [path, part] : needed)
+                    EXPECT_GE(std::round(Gap(ribbon, part) / scale), Clear)
+                        << at.toStdString() << "'s ribbon by " << path.toStdString();
+                EXPECT_EQ(AwayFromItsPlate(seats, ribbon, at, 16 * scale), "") << "the ribbon of " << seat;
+            }
+        }
+        Resize({1280, 720});
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// Every seat's tiles and bet, at its widest and tallest, read as its own: the row of four tiles plainly nearer its
 /// own plate than any other, and the bet nearer its own seat, picture and plate, wherever the seats turn, at every
 /// size. That they cover nothing the layout check reads below.

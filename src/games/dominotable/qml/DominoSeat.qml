@@ -203,8 +203,9 @@ Place {
         }
     }
 
-    // Where the seat's status, its last action and its winner's mark stand: over the seat or beside its picture.
-    readonly property real statusX: resultSide === 0 ? width / 2 + resultX : width / 2 + resultSide * 44
+    // Where the seat's status, its last action and its winner's mark stand: over the seat, or beside its picture and
+    // clear of its ring.
+    readonly property real statusX: resultSide === 0 ? width / 2 + resultX : width / 2 + resultSide * (pictureSize / 2 + 8)
     readonly property real statusY: isNaN(resultBottom) ? resultY : resultBottom
 
     // The seat's last action stands in the place of its status and result, beside its picture, as the bubble does.
