@@ -1489,8 +1489,8 @@ TEST_F(QiuQiuWire, EveryTextOfTheTurnReadsOnOneLineInItsLanguage) {
 
 /// With the raise picker open, in every language and at every size, its slider takes the room that the turn's
 /// actions leave, so that a thumb travels far along it and reaches both ends; the amount it gives stands whole in its
-/// field, a whole table's money too; and at a full table nothing covers a text, a tile or a button that the player
-/// may press.
+/// field, a whole table's money too; and at a full table, with the bonus's notice out, nothing covers a text, a tile
+/// or a button that the player may press.
 TEST_F(QiuQiuWire, TheRaisePickersSliderIsLongAndItsAmountWhole) {
     for (const Language language :
          {Language::EN, Language::PT, Language::CN, Language::TH, Language::VN, Language::ID}) {
@@ -1510,9 +1510,12 @@ TEST_F(QiuQiuWire, TheRaisePickersSliderIsLongAndItsAmountWhole) {
         }
         for (const int seat : {0, 1, 2, 4, 5})
             Push(21, Int(seat) + Dec(2'500'000) + Dec(22'500'000) + Dec(2'500'000));
+        // The bonus is bought, and its notice stays on the felt for the round.
+        Push(24, Int(3) + Dec(12'345'000) + Dec(1'000));
         Pass(1s);
         Push(29, Dec(1'000));
         Step();
+        ASSERT_TRUE(IsShown("jackpotFeedBack"));
         Tap("raiseBar/raiseToggle");
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
             Resize(screen);
@@ -1531,7 +1534,9 @@ TEST_F(QiuQiuWire, TheRaisePickersSliderIsLongAndItsAmountWhole) {
                                                                      field.property("rightPadding").toDouble());
             EXPECT_GE(Layout::FontSizeOf(field), 20);
         }
-        EXPECT_EQ(LayoutFaults(*this, language == Language::CN || language == Language::TH, {"Meja"}), "");
+        // The room's name, and the bonus's notice, which is the table's own words in every language.
+        EXPECT_EQ(LayoutFaults(*this, language == Language::CN || language == Language::TH, {"Meja", "Bonus Purchased"}),
+                  "");
         Resize({1280, 720});
         if (language == Language::TH)
             Screenshot("domino/raise-picker-full-TH");
