@@ -1535,8 +1535,8 @@ TEST_F(QiuQiuWire, TheRaisePickersSliderIsLongAndItsAmountWhole) {
             EXPECT_GE(Layout::FontSizeOf(field), 20);
         }
         // The room's name, and the bonus's notice, which is the table's own words in every language.
-        EXPECT_EQ(LayoutFaults(*this, language == Language::CN || language == Language::TH, {"Meja", "Bonus Purchased"}),
-                  "");
+        EXPECT_EQ(
+            LayoutFaults(*this, language == Language::CN || language == Language::TH, {"Meja", "Bonus Purchased"}), "");
         Resize({1280, 720});
         if (language == Language::TH)
             Screenshot("domino/raise-picker-full-TH");
