@@ -102,6 +102,18 @@ protected:
         }
     }
 
+    /// The box on the screen of each of `parts` of every seat, by its path, such as "seat2/profile/nameText".
+    std::vector<std::pair<QString, QRectF>> EverySeats(std::initializer_list<const char*> parts) const {
+        std::vector<std::pair<QString, QRectF>> boxes;
+        for (int seat = 0; seat < 6; ++seat) {
+            for (const char* part : parts) {
+                const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                boxes.emplace_back(path, OnScreen(Find(path)));
+            }
+        }
+        return boxes;
+    }
+
     /// The chips that lie in a pile, by face.
     std::vector<int> Faces(const QString& stack) const {
         std::vector<int> faces;
@@ -549,13 +561,7 @@ TEST_F(QiuQiuWire, EveryWinnersRibbonLeavesEveryPictureNameAndBalanceClear) {
             Resize(screen);
             const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
             // The picture with its ring, which the turn's timer fills, and the plate's two lines.
-            std::vector<std::pair<QString, QRectF>> needed;
-            for (int seat = 0; seat < 6; ++seat) {
-                for (const char* part : {"timer", "profile/nameText", "profile/moneyText"}) {
-                    const QString path = QString("seat%1/%2").arg(seat).arg(part);
-                    needed.emplace_back(path, OnScreen(Find(path)));
-                }
-            }
+            const auto needed = EverySeats({"timer", "profile/nameText", "profile/moneyText"});
             for (int seat = 0; seat < 6; ++seat) {
                 const QString at = QString("seat%1").arg(seat);
                 ASSERT_TRUE(IsShown(at + "/winnerSign")) << seat;
@@ -627,13 +633,9 @@ TEST_F(QiuQiuWire, HeldSeatsBubblesLeaveEveryNameAndPictureClear) {
     for (int seat = 0; seat < 6; ++seat)
         Push(42, Int(seat) + Int(20));
     Step();
-    std::vector<std::pair<QString, QRectF>> needed{{"bonusButton", OnScreen(Find("bonusButton"))}};
-    for (int seat = 0; seat < 6; ++seat) {
-        for (const char* part : {"avatar", "nameText", "moneyText"}) {
-            const QString path = QString("seat%1/profile/%2").arg(seat).arg(part);
-            needed.emplace_back(path, OnScreen(Find(path)));
-        }
-    }
+    std::vector<std::pair<QString, QRectF>> needed =
+        EverySeats({"profile/avatar", "profile/nameText", "profile/moneyText"});
+    needed.emplace_back("bonusButton", OnScreen(Find("bonusButton")));
     for (int seat = 0; seat < 6; ++seat) {
         const QString bubble = QString("seat%1/betResult").arg(seat);
         ASSERT_TRUE(IsShown(bubble));
