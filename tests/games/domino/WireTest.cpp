@@ -102,6 +102,18 @@ protected:
         }
     }
 
+    /// The box on the screen of each of `parts` of every seat, by its path, such as "seat2/profile/nameText".
+    std::vector<std::pair<QString, QRectF>> EverySeats(std::initializer_list<const char*> parts) const {
+        std::vector<std::pair<QString, QRectF>> boxes;
+        for (int seat = 0; seat < 6; ++seat) {
+            for (const char* part : parts) {
+                const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                boxes.emplace_back(path, OnScreen(Find(path)));
+            }
+        }
+        return boxes;
+    }
+
     /// The chips that lie in a pile, by face.
     std::vector<int> Faces(const QString& stack) const {
         std::vector<int> faces;
@@ -532,6 +544,39 @@ TEST_F(QiuQiuWire, EverySeatsThingsStandInTheSamePlacesRoundItsPlate) {
     Resize({1280, 720});
 }
 
+/// A winner's gold ribbon stands by its own picture and clear of it, and of every seat's picture, name and balance:
+/// all six seats win at once, at every size and in the longest language and two drawn in other letters.
+TEST_F(QiuQiuWire, EveryWinnersRibbonLeavesEveryPictureNameAndBalanceClear) {
+    constexpr double Clear = 8;
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        FillTheTable();
+        for (int seat = 0; seat < 6; ++seat)
+            Push(38, Int(seat) + Dec(0) + Dec(130'000) + Dec(8'000));
+        Pass(0.5s);
+        QQuickItem& seats = *Find("seat0").Item()->parentItem();
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(screen.width());
+            Resize(screen);
+            const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
+            // The picture with its ring, which the turn's timer fills, and the plate's two lines.
+            const auto needed = EverySeats({"timer", "profile/nameText", "profile/moneyText"});
+            for (int seat = 0; seat < 6; ++seat) {
+                const QString at = QString("seat%1").arg(seat);
+                ASSERT_TRUE(IsShown(at + "/winnerSign")) << seat;
+                const QRectF ribbon = OnScreen(Find(at + "/winnerSign"));
+                for (const auto& [path, part] : needed)
+                    EXPECT_GE(std::round(Gap(ribbon, part) / scale), Clear)
+                        << at.toStdString() << "'s ribbon by " << path.toStdString();
+                EXPECT_EQ(AwayFromItsPlate(seats, ribbon, at, 16 * scale), "") << "the ribbon of " << seat;
+            }
+        }
+        Resize({1280, 720});
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// Every seat's tiles and bet, at its widest and tallest, read as its own: the row of four tiles plainly nearer its
 /// own plate than any other, and the bet nearer its own seat, picture and plate, wherever the seats turn, at every
 /// size. That they cover nothing the layout check reads below.
@@ -588,13 +633,9 @@ TEST_F(QiuQiuWire, HeldSeatsBubblesLeaveEveryNameAndPictureClear) {
     for (int seat = 0; seat < 6; ++seat)
         Push(42, Int(seat) + Int(20));
     Step();
-    std::vector<std::pair<QString, QRectF>> needed{{"bonusButton", OnScreen(Find("bonusButton"))}};
-    for (int seat = 0; seat < 6; ++seat) {
-        for (const char* part : {"avatar", "nameText", "moneyText"}) {
-            const QString path = QString("seat%1/profile/%2").arg(seat).arg(part);
-            needed.emplace_back(path, OnScreen(Find(path)));
-        }
-    }
+    std::vector<std::pair<QString, QRectF>> needed =
+        EverySeats({"profile/avatar", "profile/nameText", "profile/moneyText"});
+    needed.emplace_back("bonusButton", OnScreen(Find("bonusButton")));
     for (int seat = 0; seat < 6; ++seat) {
         const QString bubble = QString("seat%1/betResult").arg(seat);
         ASSERT_TRUE(IsShown(bubble));
@@ -1450,8 +1491,8 @@ TEST_F(QiuQiuWire, EveryTextOfTheTurnReadsOnOneLineInItsLanguage) {
 
 /// With the raise picker open, in every language and at every size, its slider takes the room that the turn's
 /// actions leave, so that a thumb travels far along it and reaches both ends; the amount it gives stands whole in its
-/// field, a whole table's money too; and at a full table nothing covers a text, a tile or a button that the player
-/// may press.
+/// field, a whole table's money too; and at a full table, with the bonus's notice out, nothing covers a text, a tile
+/// or a button that the player may press.
 TEST_F(QiuQiuWire, TheRaisePickersSliderIsLongAndItsAmountWhole) {
     for (const Language language :
          {Language::EN, Language::PT, Language::CN, Language::TH, Language::VN, Language::ID}) {
@@ -1471,9 +1512,12 @@ TEST_F(QiuQiuWire, TheRaisePickersSliderIsLongAndItsAmountWhole) {
         }
         for (const int seat : {0, 1, 2, 4, 5})
             Push(21, Int(seat) + Dec(2'500'000) + Dec(22'500'000) + Dec(2'500'000));
+        // The bonus is bought, and its notice stays on the felt for the round.
+        Push(24, Int(3) + Dec(12'345'000) + Dec(1'000));
         Pass(1s);
         Push(29, Dec(1'000));
         Step();
+        ASSERT_TRUE(IsShown("jackpotFeedBack"));
         Tap("raiseBar/raiseToggle");
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
             Resize(screen);
@@ -1492,7 +1536,9 @@ TEST_F(QiuQiuWire, TheRaisePickersSliderIsLongAndItsAmountWhole) {
                                                                      field.property("rightPadding").toDouble());
             EXPECT_GE(Layout::FontSizeOf(field), 20);
         }
-        EXPECT_EQ(LayoutFaults(*this, language == Language::CN || language == Language::TH, {"Meja"}), "");
+        // The room's name, and the bonus's notice, which is the table's own words in every language.
+        EXPECT_EQ(
+            LayoutFaults(*this, language == Language::CN || language == Language::TH, {"Meja", "Bonus Purchased"}), "");
         Resize({1280, 720});
         if (language == Language::TH)
             Screenshot("domino/raise-picker-full-TH");

@@ -209,8 +209,9 @@ Place {
         }
     }
 
-    // Where the seat's status, its last action and its winner's mark stand: over the seat or beside its picture.
-    readonly property real statusX: resultSide === 0 ? width / 2 + resultX : width / 2 + resultSide * 44
+    // Where the seat's status, its last action and its winner's mark stand: over the seat, or beside its picture and
+    // clear of its ring.
+    readonly property real statusX: resultSide === 0 ? width / 2 + resultX : width / 2 + resultSide * (pictureSize / 2 + 8)
     readonly property real statusY: isNaN(resultBottom) ? resultY : resultBottom
     // How tall a status of one line is in the current language, and the ribbon with it where they stand over the bet.
     readonly property real statusHeight: Math.max(40, oneLine.implicitHeight + 12)
