@@ -1141,6 +1141,9 @@ TEST_F(BankerWire, EveryMomentOfARoundLeavesWhatThePlayerNeedsUncovered) {
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "while bets are taken";
 
             Push(14, Int(1'000));
+            // As the table ends the peek: CARDHOLD_COUNTDOWN_END and SHOW_CARD, which takes the own-card controls away.
+            Push(51);
+            Push(17);
             RevealEveryHand(game);
             Pass(0.5s);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "at the reveal";
