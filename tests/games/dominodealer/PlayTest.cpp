@@ -52,6 +52,8 @@ protected:
     /// Waits for the seat's result and the end of the round, and compares the money shown with the server's.
     void UntilSettled(const QString& seat, const QString& shot) {
         _table.UntilShown(seat + "/winAmount");
+        // The shot waits for the winners, who are paid 1.2 s after the losers, while the losers' amounts still show.
+        _table.Pass(1.3s);
         _table.Screenshot(shot);
         UntilOwnCards(0);
         _table.Pass(0.2s);

@@ -90,6 +90,7 @@ protected:
         Enter(game == GameType::Ceme                   ? SceneNames::Ceme
               : game == GameType::CemeAdu              ? SceneNames::CemeAdu
               : game == GameType::ThreeCardPokerDealer ? SceneNames::ThreeCardPokerDealer
+              : game == GameType::ThreeCardPokerPlayer ? SceneNames::ThreeCardPokerPlayer
                                                        : SceneNames::DominoDealer,
               welcome);
         Push(40, QString("Ann"));
@@ -501,6 +502,28 @@ TEST_F(BankerWire, ThePrizeButtonSpeaksTheLanguage) {
             Join(true, game);
             EXPECT_EQ(Find("prizeButton/image").Get("name").toString(), "prize/" + QString(code).toLower() + "_normal")
                 << code << static_cast<int>(game);
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
+/// Once the hand is dealt, the button that lays it open names tiles at the domino tables and cards at Three Card Poker,
+/// in the player's language.
+TEST_F(BankerWire, TheShowButtonNamesTilesOrCards) {
+    const std::map<QString, std::pair<QString, QString>> words{
+        {"PT", {"Mostrar pedras", "Mostrar cartas"}}, {"CN", {"亮骨牌", "亮牌"}}, {"TH", {"เปิดโดมิโน", "เปิดไพ่"}}};
+    for (const auto& [code, shown] : words) {
+        Localization::Instance().SetLanguage(code);
+        for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu,
+                                    GameType::ThreeCardPokerDealer, GameType::ThreeCardPokerPlayer}) {
+            const bool cards = game == GameType::ThreeCardPokerDealer || game == GameType::ThreeCardPokerPlayer;
+            Join(true, game);
+            // FIRST_BET_END: the own-card controls come up.
+            Push(14, Int(1'000));
+            Step();
+            EXPECT_TRUE(IsShown("cardControls/showCardButton"));
+            EXPECT_EQ(Text("cardControls/showCardButton"), cards ? shown.second : shown.first)
+                << code.toStdString() << " " << static_cast<int>(game);
         }
     }
     Localization::Instance().SetLanguage("EN");
@@ -1118,6 +1141,9 @@ TEST_F(BankerWire, EveryMomentOfARoundLeavesWhatThePlayerNeedsUncovered) {
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "while bets are taken";
 
             Push(14, Int(1'000));
+            // As the table ends the peek: CARDHOLD_COUNTDOWN_END and SHOW_CARD, which takes the own-card controls away.
+            Push(51);
+            Push(17);
             RevealEveryHand(game);
             Pass(0.5s);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "at the reveal";

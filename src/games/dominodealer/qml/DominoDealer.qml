@@ -18,6 +18,8 @@ DominoFrame {
     property real ownHeight: 124
     property real ownGap: 14
     property string ownBack: "tiles/back"
+    // The show button names what the player lays open.
+    property string showText: qsTr("^show_tiles")
     readonly property real handWidth: slots * (ownWidth + ownGap) - ownGap
     // How far under the top of a seat's row its tiles or cards lie: room for the total over two tiles; and how far
     // under them the hand's name stands.
@@ -215,7 +217,7 @@ DominoFrame {
         spacing: Theme.spacingSmall
 
         ActionButton { objectName: "flipCardButton"; width: 160; height: Theme.actionHeight; kind: ActionButton.Quiet; iconName: "refresh"; text: qsTr("^flip_cards") }
-        ActionButton { objectName: "showCardButton"; width: 220; height: Theme.actionHeight; text: qsTr("^show_cards") }
+        ActionButton { objectName: "showCardButton"; width: 220; height: Theme.actionHeight; text: table.showText }
     }
 
     // The betting window: chips, the whole bet, clear and repeat.

@@ -17,6 +17,7 @@ DominoDealer {
     ownHeight: 130
     ownGap: 10
     ownBack: "cards/card_back"
+    showText: qsTr("^show_cards")
     room: "midnight"
     cloth: "blue"
 }
