@@ -11,6 +11,8 @@
 #include "support/LayoutItems.h"
 #include "support/SeatPlaces.h"
 
+#include <QQuickItem>
+
 namespace Nimbra::Testing {
 namespace {
 
@@ -700,6 +702,11 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
             Resize(screen);
             EXPECT_GE(Layout::FontSizeOf(*Find("peekHint").Item()), 24) << screen.width();
+            // Thai has no spaces between words: broken at the last word that fitted, the hint left a lone word on
+            // a line of its own.
+            if (std::string(code) == "TH") {
+                EXPECT_EQ(Find("peekHint").Item()->property("lineCount").toInt(), 1) << screen.width();
+            }
         }
         Screenshot(QString("pokerdealer/peek-full-%1").arg(code));
         Pass(9s);

@@ -7,6 +7,8 @@
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
 
+#include <QColor>
+#include <QImage>
 #include <QRectF>
 
 #include <optional>
@@ -117,14 +119,20 @@ inline QPointF BankerMarkPlace(const Driver& table, const QString& seat) {
 inline constexpr QPointF BankerMarkBesideThePicture{17, 9};
 
 /// Each of `seats` shows its challenge button, and the button says what it is in the player's language, over the
-/// crossed swords.
-inline void ExpectLabelledChallenges(const Driver& table, const std::vector<int>& seats) {
+/// crossed swords, on the family's blue of a challenge rather than the gold of the main action.
+inline void ExpectLabelledChallenges(Driver& table, const std::vector<int>& seats) {
+    const QImage screen = table.Grab({1280, 720}, "challenges");
     for (const int seat : seats) {
         const QString at = QString("seat%1/").arg(seat);
         ASSERT_TRUE(table.IsShown(at + "challengeButton")) << seat;
         EXPECT_TRUE(table.IsShown(at + "challengeText")) << seat;
         EXPECT_EQ(table.Text(at + "challengeText"), Tr("^challenge")) << seat;
         const QRectF button = CanvasRect(*table.Find(at + "challengeButton").Item());
+        // Inside the rim, before the swords.
+        const QColor face =
+            screen.pixelColor(QPoint(int(button.left() + 7), int(button.center().y())) * screen.devicePixelRatio());
+        EXPECT_TRUE(face.blue() > face.red() + 60 && face.blue() > face.green() + 30)
+            << "a challenge drawn in " << face.name().toStdString() << ", at " << seat;
         for (const Node& status : table.FindAllVisible("reservedBox"))
             EXPECT_GE(Gap(button, CanvasRect(*status.Item())), 1) << "a challenge on a status, at " << seat;
     }

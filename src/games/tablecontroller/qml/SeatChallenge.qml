@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import Nimbra.Engine
 
 // A seat's challenge button (SeatChallenges): the crossed swords and the word for a challenge, so that the player
-// reads what a tap offers. By default it lies beside the name, towards the middle of the table, clear of the plate and
+// reads what a tap offers. Blue, as every challenge tapped on the felt, so that it never reads as the gold main action. By default it lies beside the name, towards the middle of the table, clear of the plate and
 // of the slot above it; a game may put it elsewhere. Put it in a FamilySeat.
 T.Button {
     id: control
@@ -23,8 +23,8 @@ T.Button {
 
     background: Rectangle {
         radius: height / 2
-        color: Qt.darker(Theme.gold, control.down ? 1.4 : 1)
-        border { width: 2; color: Theme.goldLight }
+        color: Qt.darker(Theme.info, control.down ? 1.3 : 1)
+        border { width: 2; color: Qt.lighter(Theme.info, 1.35) }
     }
     Item {
         anchors { fill: parent; leftMargin: control.leftPadding; rightMargin: control.rightPadding }
@@ -37,7 +37,7 @@ T.Button {
             width: 24
             height: 24
             name: "icons/swords"
-            tint: Theme.textOnGold
+            tint: Theme.text
         }
         Caption {
             id: word
@@ -46,7 +46,7 @@ T.Button {
             x: glyph.width + control.spacing
             width: parent.width - x
             height: parent.height
-            color: Theme.textOnGold
+            color: Theme.text
             font { pixelSize: Theme.fontSmall; bold: true }
             text: qsTr("^challenge")
         }
