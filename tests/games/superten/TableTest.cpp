@@ -17,6 +17,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QLineF>
+
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -849,8 +852,21 @@ TEST_F(SuperTenTable, APotGoesToItsWinnerAfterItsHandIsLit) {
     }
 }
 
+/// Whether the whole of the round `coin` lies on the cloth inside the rail's gold edge: the felt's art draws the cloth
+/// 1034 x 414 with round ends, about the felt's middle, 4 above the middle of the table, which lies on the canvas at
+/// `canvas` and is drawn `scale` times its own size.
+bool OnTheCloth(const QRectF& canvas, double scale, const QRectF& coin) {
+    const double radius = 207 * scale;
+    const QPointF middle = canvas.center() - QPointF(0, 4 * scale);
+    const double reach = 310 * scale;
+    const QPointF centre = coin.center();
+    const QPointF nearest(std::clamp(centre.x(), middle.x() - reach, middle.x() + reach), middle.y());
+    return QLineF(centre, nearest).length() + coin.width() / 2 <= radius;
+}
+
 /// Wherever the player sits and whoever deals, the dealer button lies by its seat's plate and touches no plate, no
-/// card and no points, neither the seats' nor the player's own, before the third card and after it.
+/// card and no points, neither the seats' nor the player's own, before the third card and after it; by the upper
+/// right seat it lies on the cloth, not on the rail between that seat and the top row's.
 TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
     const QStringList things = {"seat0",        "seat1",    "seat2",    "seat3",        "seat4",
                                 "seat5",        "seat6",    "seat7",    "holdingCard1", "holdingCard2",
@@ -867,6 +883,15 @@ TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
             Pass(1.6s);
             ASSERT_TRUE(IsShown("dealerIcon"));
             EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "");
+            if (dealer == 1) {
+                for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
+                    Resize(screen);
+                    const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+                    EXPECT_TRUE(OnTheCloth(canvas, canvas.width() / Find("table").Get("width").toDouble(),
+                                           Testing::CanvasRect(*Find("dealerIcon").Item())))
+                        << screen.width() << " x " << screen.height();
+                }
+            }
             Push(2);
             Push(3, Hex("00000016"));
             Pass(2.6s);
