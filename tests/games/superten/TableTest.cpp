@@ -17,6 +17,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QLineF>
+
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -700,6 +703,60 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// A blind's bet beside the player's own cards in the bottom row: wherever the player sits, with every seat's bet of
+/// a blind out and the third card dealt, each bottom seat's bet stands nearer its own plate than any other plate and
+/// nearer its own seat than the player's own cards, each by a clear margin, at each shape of screen; and where the
+/// player sits in the bottom row, nearer its own plate than the player's cards beside the other bottom seat.
+TEST_F(SuperTenTable, ABottomSeatsBlindReadsAsItsOwn) {
+    constexpr double Margin = 8;
+    for (int own = 0; own < 8; ++own) {
+        SCOPED_TRACE("the player at " + std::to_string(own));
+        FillAndDeal(own);
+        std::map<QString, int> owners;
+        for (int seat = 0; seat < 8; ++seat) {
+            const Decimal amount(1000 + seat);
+            owners[Extensions::ToStringWithCommas(amount)] = seat;
+            Push(15, PlayerAddBetPacket{static_cast<std::uint8_t>(seat), 0, amount});
+        }
+        Push(2);
+        Push(3, Hex("00000016"));
+        Pass(2.6s);
+        ASSERT_TRUE(IsShown("yourCards/ownCard3"));
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(QString("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
+            Resize(screen);
+            const double margin =
+                Margin * Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
+            QQuickItem& seats = *Find("seats").Item();
+            const QRectF ownCards = Testing::ShownRect(*Find("yourCards").Item());
+            int read = 0;
+            for (const Node& bet : FindAllVisible("bet")) {
+                const int owner = owners.at(bet.TryFind("amountText").Get("text").toString());
+                if (owner != 3 && owner != 4)
+                    continue;
+                ++read;
+                const QString seat = QString("seat%1").arg(owner);
+                const QRectF box = Testing::ShownRect(*bet.Item());
+                EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, seat, margin), "") << "the bet of " << owner;
+                if (owner == own)
+                    continue;
+                QQuickItem& itsSeat = *Find(seat).Item();
+                EXPECT_GE(Testing::Gap(box, ownCards), Testing::Gap(box, Testing::CanvasRect(itsSeat)) + margin)
+                    << "the bet of " << owner << ", by the player's own cards";
+                // Beside the other bottom seat the own cards lie level with the plates.
+                if (own == 3 || own == 4) {
+                    EXPECT_GE(Testing::Gap(box, ownCards), Testing::Gap(box, Testing::PlateOf(itsSeat)) + margin)
+                        << "the bet of " << owner << ", by the player's own cards";
+                }
+            }
+            EXPECT_EQ(read, 2);
+        }
+        Resize({1280, 720});
+        Screenshot(QString("superten/blinds-seat%1").arg(own));
+        Push(18);
+    }
+}
+
 /// With every seat in the hand, each with its last action and a bet of 25,000,000, nothing is covered and no card is
 /// drawn under its least size, wherever the player sits; then every seat in turn wins a pot: its ribbon, with its word,
 /// stands below the top bar, and the hand's name by its own plate, neither over the other nor over any seat's status,
@@ -849,8 +906,21 @@ TEST_F(SuperTenTable, APotGoesToItsWinnerAfterItsHandIsLit) {
     }
 }
 
+/// Whether the whole of the round `coin` lies on the cloth inside the rail's gold edge: the felt's art draws the cloth
+/// 1034 x 414 with round ends, about the felt's middle, 4 above the middle of the table, which lies on the canvas at
+/// `canvas` and is drawn `scale` times its own size.
+bool OnTheCloth(const QRectF& canvas, double scale, const QRectF& coin) {
+    const double radius = 207 * scale;
+    const QPointF middle = canvas.center() - QPointF(0, 4 * scale);
+    const double reach = 310 * scale;
+    const QPointF centre = coin.center();
+    const QPointF nearest(std::clamp(centre.x(), middle.x() - reach, middle.x() + reach), middle.y());
+    return QLineF(centre, nearest).length() + coin.width() / 2 <= radius;
+}
+
 /// Wherever the player sits and whoever deals, the dealer button lies by its seat's plate and touches no plate, no
-/// card and no points, neither the seats' nor the player's own, before the third card and after it.
+/// card and no points, neither the seats' nor the player's own, before the third card and after it; by the upper
+/// right seat it lies on the cloth, not on the rail between that seat and the top row's.
 TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
     const QStringList things = {"seat0",        "seat1",    "seat2",    "seat3",        "seat4",
                                 "seat5",        "seat6",    "seat7",    "holdingCard1", "holdingCard2",
@@ -867,6 +937,15 @@ TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
             Pass(1.6s);
             ASSERT_TRUE(IsShown("dealerIcon"));
             EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "");
+            if (dealer == 1) {
+                for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
+                    Resize(screen);
+                    const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+                    EXPECT_TRUE(OnTheCloth(canvas, canvas.width() / Find("table").Get("width").toDouble(),
+                                           Testing::CanvasRect(*Find("dealerIcon").Item())))
+                        << screen.width() << " x " << screen.height();
+                }
+            }
             Push(2);
             Push(3, Hex("00000016"));
             Pass(2.6s);

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Nimbra.Engine
+import Nimbra.Framework
 import Nimbra.Room
 
 // The SuperTen table: eight seats round a dealer at the head. Every list of places runs clockwise from the dealer.
@@ -24,21 +25,23 @@ RoomTable {
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
     // The dealer button by each seat's plate, clear of every plate, of the cards and of the points at the cards' right:
     // top row beside the picture, away from the dealer's pots; upper sides beside the picture, towards the felt's
-    // centre; lower sides below the plate's outer corner; bottom row beside the name, away from the centre, since the
-    // player's own cards lie towards it.
+    // centre (at the upper right low beside it, in the corner above the bet, where the cloth has room for it clear of
+    // the rail); lower sides below the plate's outer corner; bottom row beside the name, away from the centre, since
+    // the player's own cards lie towards it.
     Anchors {
         objectName: "dealerIconAnchors"
         points: [
-            Qt.point(320, 213), Qt.point(440, 173), Qt.point(592, -209), Qt.point(372, -232), Qt.point(-372, -232),
+            Qt.point(320, 213), Qt.point(436, 134), Qt.point(592, -209), Qt.point(372, -232), Qt.point(-372, -232),
             Qt.point(-592, -209), Qt.point(-440, 173), Qt.point(-320, 213)
         ]
     }
     // Each bet by its own seat: under the plate in the top row, beside the plate at the upper sides and beside the
-    // picture at the lower sides, towards the centre, and towards the centre above the bottom row.
+    // picture at the lower sides, towards the centre, and towards the centre above the bottom row, just above the
+    // picture's top, so that it stands nearer its own plate than the player's own cards beside the other one.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(200, 76), Qt.point(390, 90), Qt.point(436, -107), Qt.point(152, -86), Qt.point(-141, -86),
+            Qt.point(200, 76), Qt.point(390, 90), Qt.point(436, -107), Qt.point(152, -102), Qt.point(-141, -102),
             Qt.point(-426, -107), Qt.point(-380, 90), Qt.point(-200, 76)
         ]
     }
@@ -73,7 +76,31 @@ RoomTable {
         anchors.fill: parent
 
         // A stake may run to the seat's whole chips, some millions, and its amount stays at the body text's size.
-        Template { objectName: "betTemplate"; Bet { maximumWidth: 180 } }
+        // Every seat stands outward of its bet, so a pill keeps its end towards its seat where a stake of tens of
+        // millions ends, and a shorter one grows from there towards the centre rather than about its middle. On its
+        // way to a pot in the middle it comes round to grow about its middle again.
+        Template {
+            objectName: "betTemplate"
+
+            Item {
+                id: bet
+
+                // From the bet's place to its pill's end towards its seat.
+                readonly property real reach: 66
+                // -1 for a seat on the left, 1 for one on the right, and between the two nearer the middle.
+                readonly property real lean: Math.max(-1, Math.min(1, (x - table.width / 2) / 124))
+
+                objectName: "bet"
+
+                Badge {
+                    x: -width / 2 + bet.lean * Math.max(0, bet.reach - width / 2)
+                    anchors.verticalCenter: parent.verticalCenter
+                    captionName: "amountText"
+                    picture: "chips/red"
+                    maximumWidth: 180
+                }
+            }
+        }
     }
     Item {
         objectName: "seats"
