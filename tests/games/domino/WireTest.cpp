@@ -102,6 +102,20 @@ protected:
         }
     }
 
+    /// Seats a player with 25,000,000 and the longest name at each other seat, starts a round and deals every seat
+    /// three tiles, the player's own 20, 21 and 22.
+    void DealThreeTilesToAFullTableOfLongNames() {
+        for (const int seat : {0, 1, 2, 4, 5})
+            Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+        Push(11);
+        Push(10, Int(0));
+        for (int tile = 0; tile < 3; ++tile) {
+            for (const int seat : {0, 1, 2, 4, 5})
+                Push(12, Int(seat));
+            Push(13, Int(20 + tile));
+        }
+    }
+
     /// The box on the screen of each of `parts` of every seat, by its path, such as "seat2/profile/nameText".
     std::vector<std::pair<QString, QRectF>> EverySeats(std::initializer_list<const char*> parts) const {
         std::vector<std::pair<QString, QRectF>> boxes;
@@ -657,15 +671,7 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
         const bool checksEnglish = language != Language::PT;
         Join();
         SitWith(Dec(500'000));
-        for (const int seat : {0, 1, 2, 4, 5})
-            Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
-        Push(11);
-        Push(10, Int(0));
-        for (int tile = 0; tile < 3; ++tile) {
-            for (const int seat : {0, 1, 2, 4, 5})
-                Push(12, Int(seat));
-            Push(13, Int(20 + tile));
-        }
+        DealThreeTilesToAFullTableOfLongNames();
         // A check, a call, a raise, an all-in and a fold, and the turn of the player's neighbour.
         const Mark marks[] = {{15, Int(0)},
                               {17, Int(1) + Dec(1'000) + Dec(24'999'000) + Dec(1'000)},
@@ -1501,15 +1507,7 @@ TEST_F(QiuQiuWire, TheRaisePickersSliderIsLongAndItsAmountWhole) {
         Join("global", {{"a", "1000"}, {"b", "50000000"}, {"c", "1000"}, {"e", "1000"}, {"f", "5000"}});
         SitWith(Dec(12'345'000));
         // A full table in the middle of a round: every seat's tiles and a bet of the widest amount, and the own tiles.
-        for (const int seat : {0, 1, 2, 4, 5})
-            Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
-        Push(11);
-        Push(10, Int(0));
-        for (int tile = 0; tile < 3; ++tile) {
-            for (const int seat : {0, 1, 2, 4, 5})
-                Push(12, Int(seat));
-            Push(13, Int(20 + tile));
-        }
+        DealThreeTilesToAFullTableOfLongNames();
         for (const int seat : {0, 1, 2, 4, 5})
             Push(21, Int(seat) + Dec(2'500'000) + Dec(22'500'000) + Dec(2'500'000));
         // The bonus is bought, and its notice stays on the felt for the round.
