@@ -4,6 +4,7 @@
 #include "framework/ui/Extensions.h"
 #include "support/ItemSearch.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -11,7 +12,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string_view>
@@ -65,6 +68,52 @@ QQuickItem* ChipsLabel(QQuickItem& root, const QString& name, const QString& chi
         }
     }
     return nullptr;
+}
+
+/// Calls back for each event of one type that reaches the watched object, before the object handles it.
+class EventWatch final : public QObject {
+public:
+    EventWatch(QObject& watched, QEvent::Type type, std::function<void()> seen)
+        : _watched(&watched), _type(type), _seen(std::move(seen)) {
+        watched.installEventFilter(this);
+    }
+    EventWatch(const EventWatch&) = delete;
+    EventWatch& operator=(const EventWatch&) = delete;
+    ~EventWatch() override {
+        if (_watched)
+            _watched->removeEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == _type)
+            _seen();
+        return false;
+    }
+
+    QPointer<QObject> _watched;
+    QEvent::Type _type;
+    std::function<void()> _seen;
+};
+
+/// A sample as the error stream tells it: its time and the frames late, and its parts: from the bytes to the end of the
+/// client's step that shows them, then to the start of the window's frame, then that frame until it is swapped. A step
+/// that was taken as the frame began, because a frame was coming anyway, has no wait of its own.
+QString Told(const std::optional<Delay>& shown, const std::optional<Stopwatch::time_point>& arrived,
+             const std::optional<Stopwatch::time_point>& stepped, const std::optional<Stopwatch::time_point>& begun) {
+    if (!shown)
+        return QStringLiteral("not shown");
+    QString told = QStringLiteral("%1 ms, %2 late").arg(shown->Ms, 0, 'f', 2).arg(shown->FramesLate);
+    if (!arrived || !stepped)
+        return told;
+    const auto ms = [](Stopwatch::duration span) { return std::chrono::duration<double, std::milli>(span).count(); };
+    if (!begun)
+        return told + QStringLiteral(" (stepped as the frame began, %1 after the bytes)")
+                          .arg(ms(*stepped - *arrived), 0, 'f', 2);
+    return told + QStringLiteral(" (the step %1, the wait for the frame %2, the frame %3)")
+                      .arg(ms(*stepped - *arrived), 0, 'f', 2)
+                      .arg(ms(*begun - *stepped), 0, 'f', 2)
+                      .arg(shown->Ms - ms(*begun - *arrived), 0, 'f', 2);
 }
 
 } // namespace
@@ -171,6 +220,18 @@ std::vector<Delay> RealTime::MessagesToScreen(int wanted) {
             swappedBefore = _swapped;
         }
     });
+    // Where the time of a sample goes, for the error stream: the client's step that takes the message in and shows
+    // it, then the wait for the window to begin a frame, then that frame until it is swapped.
+    std::optional<Stopwatch::time_point> stepped;
+    std::optional<Stopwatch::time_point> frameBegun;
+    _app.Clock.OnFrameEnd.Subscribe(scope, [&] {
+        if (arrived && !stepped && label && label->property("text") == expected)
+            stepped = Stopwatch::now();
+    });
+    const EventWatch frameRequests(window, QEvent::UpdateRequest, [&] {
+        if (stepped && !frameBegun && !shown)
+            frameBegun = Stopwatch::now();
+    });
     const QObject context;
     QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &context,
                      [&] { showsInThisFrame = arrived && label && label->property("text") == expected; });
@@ -192,6 +253,8 @@ std::vector<Delay> RealTime::MessagesToScreen(int wanted) {
         expected = Extensions::ToStringWithCommas(*chips + change);
         shown.reset();
         arrived.reset();
+        stepped.reset();
+        frameBegun.reset();
         isWaiting = true;
         told = table.ChangeChipsOf(player, change);
         Await([&] { return shown.has_value(); }, 1s);
@@ -200,8 +263,7 @@ std::vector<Delay> RealTime::MessagesToScreen(int wanted) {
             delays.push_back(*shown);
         if (IsTelling())
             std::fprintf(stderr, "chips %s: %s\n", qPrintable(expected),
-                         shown ? qPrintable(QStringLiteral("%1 ms, %2 late").arg(shown->Ms).arg(shown->FramesLate))
-                               : "not shown");
+                         qPrintable(Told(shown, arrived, stepped, frameBegun)));
     }
     return delays;
 }

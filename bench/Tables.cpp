@@ -29,6 +29,14 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+/// Offscreen, where no display paces the frames, Qt holds each frame that a window asks for 5 ms by a timer of its
+/// own, its stand-in for a display's pace. The bench takes that wait away, as bench/run does, so that a frame begins
+/// when the client asks for it and the times are the client's own, however the bench is started.
+/// Qt reads the setting once, at a window's first request, so it is set before the application starts. A setting in
+/// the environment stands.
+const bool isFrameBegunAtOnce =
+    qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME") || qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+
 /// The time that this thread has spent on a core, so that what other processes take of a busy machine is left out.
 struct ThreadClock {
     using duration = std::chrono::nanoseconds;
