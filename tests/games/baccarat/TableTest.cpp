@@ -722,6 +722,25 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
     EXPECT_FALSE(IsShown("beadRoad"));
 }
 
+/// A bead bears its side's initial in the player's language, at the smallest size of text, inside its circle.
+TEST_F(BaccaratTable, TheBeadsLettersAreInThePlayersLanguageAndFitTheirCircles) {
+    const std::pair<const char*, QString> cases[] = {{"EN", "P B T"}, {"CN", "闲 庄 和"}, {"TH", "ผ จ ส"}};
+    for (const auto& [code, letters] : cases) {
+        Localization::Instance().SetLanguage(code);
+        Join();
+        Push(10035, "P B T");
+        QStringList shown;
+        for (const Node& letter : FindAllVisible("beadLetter")) {
+            shown.append(letter.Get("text").toString());
+            EXPECT_GE(letter.Get("font").value<QFont>().pixelSize(), 20) << code;
+            EXPECT_LE(letter.Get("paintedWidth").toDouble(), letter.Get("width").toDouble()) << code;
+        }
+        EXPECT_EQ(shown.join(u' '), letters) << code;
+    }
+    Screenshot("baccarat/bead-letters-TH");
+    Localization::Instance().SetLanguage("EN");
+}
+
 TEST_F(BaccaratTable, TheBeadRoadAddsOnlyWhatIsNewInTheOrderPlayed) {
     Join();
     struct Step {
