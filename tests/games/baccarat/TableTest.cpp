@@ -546,6 +546,13 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                 const QRectF status = box("seat0/reservedBox");
                 EXPECT_GE(Gap(status, timer), 100) << "the banker's status by the betting time";
                 EXPECT_GE(Gap(status, box("topBar")), 8) << "the banker's status by the top bar";
+                // Its two lines stand in a clear space of their own above the Banker hand's title, at every size.
+                for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
+                    Resize(screen);
+                    const double unit = box("topBar").width() / 1280;
+                    EXPECT_GE(Gap(box("seat0/reservedBox"), box("bankerTitle/titleBadge")) / unit, 8)
+                        << "the banker's status by the Banker hand's title at " << screen.width();
+                }
                 EXPECT_GE(Gap(timer, box("seat0/profile")), 24) << "the betting time by the banker";
                 for (const char* other : {"playerTitle", "bankerTitle", "topBar"})
                     EXPECT_GE(Gap(timer, box(other)), 4) << "the betting time by " << other;
