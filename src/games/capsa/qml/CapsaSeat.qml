@@ -53,7 +53,8 @@ FamilySeat {
         elides: true
         // A label, not a button: the challenges are the buttons.
         kind: Badge.Neutral
-        picture: seat.sideBetsCrowded ? "" : "icons/swords"
+        // Where the room hides the swords beside the picture, each pill keeps its own.
+        picture: seat.sideBetsCrowded && sideBetSprite.visible ? "" : "icons/swords"
     }
     // The dealer room's win and lose marks are the result's own picture, before its amount, so that a seat's result
     // stays one pill (with the winner's ribbon for a win) in its place, and its colour stays the amount's.
@@ -102,6 +103,8 @@ FamilySeat {
         visible: firstSideBet.visible || secondSideBet.visible || thirdSideBet.visible
 
         Picture {
+            id: sideBetSprite
+
             objectName: "sideBetSprite"
             x: seat.width / 2 - seat.inward * 58 - width / 2
             y: 48
