@@ -198,14 +198,16 @@ TEST_F(PokerDealerTable, TheRoomChoosesItsChips) {
     }
 }
 
-/// The bonus toggle stands clear of every seat's plate and bet, and the player's own two cards are 90 by 126, more
-/// than half of each in sight, closed and open, clear of every plate and bet; the others' stay small.
+/// The bonus toggle stands clear of every seat's plate and bet, and the player's own two cards are 90 by 126 at every
+/// seat, more than half of each in sight, closed and open, clear of every plate and of every bet's drawn chips; the
+/// others' stay small.
 TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
     const auto seatsOnCanvas = [this] {
         std::vector<QRectF> seats;
         for (int seat = 0; seat < 7; ++seat) {
-            for (const char* part : {"/profile", "/coinStack"})
-                seats.push_back(OnCanvas(Find(QString("seat%1").arg(seat) + part)));
+            const QString name = QString("seat%1").arg(seat);
+            seats.push_back(CanvasRect(*Find(name + "/profile").Item()));
+            seats.push_back(ShownRect(*Find(name + "/coinStack").Item()));
         }
         return seats;
     };
@@ -216,7 +218,7 @@ TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
         Push(10020, Hex(bet));
     ASSERT_TRUE(IsShown("bonusButton"));
     for (const QRectF& place : seatsOnCanvas())
-        EXPECT_FALSE(OnCanvas(Find("bonusButton")).intersects(place)) << "the bonus on a seat";
+        EXPECT_FALSE(CanvasRect(*Find("bonusButton").Item()).intersects(place)) << "the bonus on a seat";
 
     // The player at each of the six seats of a full table, every seat betting.
     const QStringList names{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
@@ -235,10 +237,10 @@ TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
             EXPECT_GT(std::abs(OnCanvas(cards[1]).x() - OnCanvas(cards[0]).x()), OnCanvas(cards[0]).width() / 2)
                 << "more than half of each shows";
             for (const Node& card : cards) {
-                // A little smaller at the top corners, where the dealer's plate is near.
-                const QRectF place = OnCanvas(card);
-                EXPECT_GE(place.width(), 79.9) << path.toStdString();
-                EXPECT_GE(place.height(), 111.9) << path.toStdString();
+                // At the top corners too, where the dealer's plate is near.
+                EXPECT_GE(OnCanvas(card).width(), 89.9) << path.toStdString();
+                EXPECT_GE(OnCanvas(card).height(), 125.9) << path.toStdString();
+                const QRectF place = CanvasRect(*card.Item());
                 for (const QRectF& other : seats)
                     EXPECT_FALSE(place.intersects(other)) << path.toStdString() << " on a plate or a bet";
             }
@@ -303,10 +305,6 @@ TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
         const QRectF second = CanvasRect(*ownCards[1].Item());
         const QRectF covered = first & second;
         EXPECT_LE(covered.width() * covered.height(), 0.45 * first.width() * first.height()) << "the first own card";
-        if (own == 1 || own == 6) {
-            // Closest together there, the second steps down, so that the first shows both its top corners.
-            EXPECT_GE(second.top() - first.top(), 12) << "a top corner's own cards lie as a pile";
-        }
         for (const Node& card : FindAllVisible("seat0/ClosedCard")) {
             const QRectF place = CanvasRect(*card.Item());
             EXPECT_GE(Gap(place, box("communityPlace")), 8) << "a dealer's card by the board";

@@ -546,6 +546,13 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                 const QRectF status = box("seat0/reservedBox");
                 EXPECT_GE(Gap(status, timer), 100) << "the banker's status by the betting time";
                 EXPECT_GE(Gap(status, box("topBar")), 8) << "the banker's status by the top bar";
+                // Its two lines stand in a clear space of their own above the Banker hand's title, at every size.
+                for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
+                    Resize(screen);
+                    const double unit = box("topBar").width() / 1280;
+                    EXPECT_GE(Gap(box("seat0/reservedBox"), box("bankerTitle/titleBadge")) / unit, 8)
+                        << "the banker's status by the Banker hand's title at " << screen.width();
+                }
                 EXPECT_GE(Gap(timer, box("seat0/profile")), 24) << "the betting time by the banker";
                 for (const char* other : {"playerTitle", "bankerTitle", "topBar"})
                     EXPECT_GE(Gap(timer, box(other)), 4) << "the betting time by " << other;
@@ -720,6 +727,25 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
     EXPECT_TRUE(FindAllVisible("bankerBead").empty()) << "an empty shoe leaves no bead";
     Tap("beadRoadButton");
     EXPECT_FALSE(IsShown("beadRoad"));
+}
+
+/// A bead bears its side's initial in the player's language, at the smallest size of text, inside its circle.
+TEST_F(BaccaratTable, TheBeadsLettersAreInThePlayersLanguageAndFitTheirCircles) {
+    const std::pair<const char*, QString> cases[] = {{"EN", "P B T"}, {"CN", "闲 庄 和"}, {"TH", "ผ จ ส"}};
+    for (const auto& [code, letters] : cases) {
+        Localization::Instance().SetLanguage(code);
+        Join();
+        Push(10035, "P B T");
+        QStringList shown;
+        for (const Node& letter : FindAllVisible("beadLetter")) {
+            shown.append(letter.Get("text").toString());
+            EXPECT_GE(letter.Get("font").value<QFont>().pixelSize(), 20) << code;
+            EXPECT_LE(letter.Get("paintedWidth").toDouble(), letter.Get("width").toDouble()) << code;
+        }
+        EXPECT_EQ(shown.join(u' '), letters) << code;
+    }
+    Screenshot("baccarat/bead-letters-TH");
+    Localization::Instance().SetLanguage("EN");
 }
 
 TEST_F(BaccaratTable, TheBeadRoadAddsOnlyWhatIsNewInTheOrderPlayed) {

@@ -331,11 +331,29 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
                            "Alexandrina Victoria"};
     for (int seat = 0; seat < 4; ++seat)
         Seat(seat, names.at(seat));
-    for (const auto& [one, other] : {std::pair{0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}})
+    for (const auto& [one, other] : {std::pair{0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}, {1, 2}})
         Push(10020, Packets::SideBetPacket{one, names.at(other), other, names.at(one)});
+    // Three side bets each: with a bet at an upper seat (3) and at a lower one (1), where a server gives a dealer
+    // room's player a third, and without at the other two.
     Push(10019, Hex("00000003 0000C350"));
-    ASSERT_TRUE(IsShown("seat3/betAmountText"));
+    Push(10019, Hex("00000001 0000C350"));
+    ASSERT_TRUE(IsShown("seat3/betAmountText") && IsShown("seat1/betAmountText"));
     Screenshot("capsa/three-long-side-bets");
+    // Under a lower seat, every pill stays on the felt, clear of the bottom band, at every shape of screen.
+    for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
+        Resize(screen);
+        const QRectF band = CanvasRect(*Find("bottomBand").Item());
+        const double unit = band.width() / 1280;
+        for (const int seat : {1, 2}) {
+            for (const char* part : {"betPlace", "sideBetPill0", "sideBetPill1", "sideBetPill2"}) {
+                const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                if (IsShown(path)) {
+                    EXPECT_GE((band.top() - CanvasRect(*Find(path).Item()).bottom()) / unit, 6)
+                        << path.toStdString() << " at " << screen.width();
+                }
+            }
+        }
+    }
     // Each upper seat, with the seat below it; y points up.
     for (const auto& [upper, lower] : {std::pair{0, 1}, {3, 2}}) {
         const double below = OnCanvas(Find(QString("seat%1/profilePicture").arg(lower))).bottom();
@@ -364,14 +382,16 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
         }
     }
     // Each name keeps room enough to tell whose challenge it is: a pill alone on its row keeps the seat's width, two
-    // that share the row under a bet give up their own swords for the name. Seat 3 has the bet of 50,000, seat 0 none.
+    // that share the row under a bet, or the second row under a lower seat, give up their own swords for the name.
+    // Seat 3 has a bet of 50,000, seats 0 and 2 none.
     struct Room {
         int seat;
         int pill;
         double text;
     };
     for (const auto [seat, pill, text] :
-         {Room{0, 0, 140}, Room{0, 1, 140}, Room{0, 2, 140}, Room{3, 0, 140}, Room{3, 1, 66}, Room{3, 2, 66}}) {
+         {Room{0, 0, 140}, Room{0, 1, 140}, Room{0, 2, 140}, Room{3, 0, 140}, Room{3, 1, 66}, Room{3, 2, 66},
+          Room{2, 0, 140}, Room{2, 1, 66}, Room{2, 2, 66}}) {
         const QString path = QString("seat%1/sideBetText%2").arg(seat).arg(pill);
         EXPECT_GE(OnCanvas(Find(path)).width(), text) << path.toStdString();
     }

@@ -68,8 +68,15 @@ FamilyTable {
     SideSeat { objectName: "seat8"; column: 7 }
 
     // The closed cards wait lying sideways between the hands, in the middle of the room between a player banker's
-    // plate and the areas, a clear space from each.
-    ShoeHands { middleY: 67; middleX: 62; middleRotation: 90 }
+    // plate and the areas, a clear space from each. Under a player banker the hands and their titles stand a little
+    // lower, so that the banker's two-line "reserved" has a clear space between the top bar and the Banker title.
+    ShoeHands {
+        middleY: 67
+        middleX: 62
+        middleRotation: 90
+        rowY: table.hasBanker ? 97 : 100
+        titleY: table.hasBanker ? 183 : 190
+    }
 
     Place {
         objectName: "cardSource"

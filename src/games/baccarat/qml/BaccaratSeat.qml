@@ -22,7 +22,7 @@ FamilySeat {
     centresResult: true
     resultWidth: isHead ? 226 : 140
     slotInset: 33
-    statusTop: isHead ? statusY : statusY + 4
+    statusTop: isHead ? statusY - 2 : statusY + 4
     statusShift: isHead ? 136 : 0
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5

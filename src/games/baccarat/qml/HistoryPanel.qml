@@ -64,6 +64,7 @@ Place {
         }
     }
 
+    // A bead bears its side's initial in the player's language.
     component Bead: Picture {
         property alias letter: letterText.text
 
@@ -83,16 +84,16 @@ Place {
     Template {
         objectName: "playerBeadTemplate"
 
-        Bead { objectName: "playerBead"; name: "baccarat/bead_player"; letter: "P" }
+        Bead { objectName: "playerBead"; name: "baccarat/bead_player"; letter: qsTr("^bac_bead_player") }
     }
     Template {
         objectName: "bankerBeadTemplate"
 
-        Bead { objectName: "bankerBead"; name: "baccarat/bead_banker"; letter: "B" }
+        Bead { objectName: "bankerBead"; name: "baccarat/bead_banker"; letter: qsTr("^bac_bead_banker") }
     }
     Template {
         objectName: "tieBeadTemplate"
 
-        Bead { objectName: "tieBead"; name: "baccarat/bead_tie"; letter: "T" }
+        Bead { objectName: "tieBead"; name: "baccarat/bead_tie"; letter: qsTr("^bac_bead_tie") }
     }
 }

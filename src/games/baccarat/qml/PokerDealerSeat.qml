@@ -21,16 +21,14 @@ FamilySeat {
     // community cards.
     property bool holdsOwnHand: false
     readonly property bool largeCards: holdsOwnHand && !isDealersPlace
-    // At a top corner the dealer's plate stands nearly as near as the seat's own, so there the large cards are a little
-    // smaller, and plate, cards and bet still follow each other as at every seat, each nearer this plate than the
-    // dealer's. There the second steps down, so that the first shows its top edge and both its corners besides its
-    // side, and the two read as a fanned pair rather than a pile.
+    // At a top corner the dealer's plate stands nearly as near as the seat's own, so there the bet keeps a little
+    // further from the dealer's result, and plate, cards and bet still follow each other as at every seat, each nearer
+    // this plate than the dealer's.
     readonly property bool atTopCorner: largeCards && cy > 100
-    readonly property real cardWidth: atTopCorner ? 80 : largeCards ? 90 : 60
-    readonly property real cardHeight: atTopCorner ? 112 : largeCards ? 126 : 84
-    readonly property real stepDown: atTopCorner ? 14 : 0
+    readonly property real cardWidth: largeCards ? 90 : 60
+    readonly property real cardHeight: largeCards ? 126 : 84
     // The cards keep 12 from the plate, and the bet beside them as far.
-    readonly property real cardsX: atTopCorner ? inward * 150 : largeCards ? inward * 156 : feltX
+    readonly property real cardsX: largeCards ? inward * 156 : feltX
     // Where the cards end, from the seat's middle. The own large cards end a little lower, so that the winner's ribbon
     // above the plate keeps off them, and at a top corner they begin as low as the others' there, off the rail's curve;
     // the hand's name below them still ends short of the next seat's result. The dealer's end 8 above the board, and begin 8 below its plate.
@@ -62,9 +60,9 @@ FamilySeat {
         objectName: "CardParent"
         x: seat.width / 2 + seat.cardsX - width / 2
         y: seat.height / 2 - seat.feltY + seat.cardsBottom - height
-        height: seat.cardHeight + seat.stepDown
+        height: seat.cardHeight
         // More than half of the first large card stays in sight.
-        spacing: seat.atTopCorner ? -35 : seat.largeCards ? -40 : 4
+        spacing: seat.largeCards ? -40 : 4
     }
     // Beside the dealer's cards, which lie above the middle; below the others', and never over the seat's plate.
     Badge {
@@ -97,30 +95,18 @@ FamilySeat {
         objectName: "cardTemplate"
 
         TableCard {
-            id: openCard
-
             width: seat.cardWidth
             height: seat.cardHeight
-            // Only where the cards step, so that elsewhere a card keeps its plain box.
-            transform: seat.stepDown > 0 ? [openStep] : []
-
-            Translate { id: openStep; y: openCard.Positioner.index > 0 ? seat.stepDown : 0 }
         }
     }
     Template {
         objectName: "closedCardTemplate"
 
         Picture {
-            id: closedCard
-
             objectName: "ClosedCard"
             width: seat.cardWidth
             height: seat.cardHeight
             name: "cards/card_back"
-            // Only where the cards step, so that elsewhere a card keeps its plain box.
-            transform: seat.stepDown > 0 ? [closedStep] : []
-
-            Translate { id: closedStep; y: closedCard.Positioner.index > 0 ? seat.stepDown : 0 }
         }
     }
     Template {

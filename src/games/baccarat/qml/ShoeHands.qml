@@ -38,7 +38,7 @@ Item {
             anchors.centerIn: parent
             spacing: 8
 
-            Badge { id: titleBadge; height: 36; fontSize: Theme.fontSmall; maximumWidth: 150 }
+            Badge { id: titleBadge; objectName: "titleBadge"; height: 36; fontSize: Theme.fontSmall; maximumWidth: 150 }
             Item {
                 width: 44
                 height: 36

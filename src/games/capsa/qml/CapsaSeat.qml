@@ -33,22 +33,28 @@ FamilySeat {
     readonly property real frontInset: 44
 
     // As wide as its name, up to the room between the screen's edge and the seat's cards, and cut short beyond. Under
-    // the bet there is room for two rows before the seat below: then the first keeps its row and the other two share
-    // the second, and the crossed swords beside the picture mark all three, so that the pills keep their room for the
-    // names.
+    // an upper seat there is room for three rows before the seat below, under a lower one for two before the bottom
+    // band; the bet takes the first. Where the pills outnumber the rows left, the first keeps its row and the others
+    // share the next, or, with a single row left, all share it; the crossed swords beside the picture then mark them
+    // all, so that the pills keep their room for the names.
     readonly property int sideBetCount: (firstSideBet.visible ? 1 : 0) + (secondSideBet.visible ? 1 : 0)
         + (thirdSideBet.visible ? 1 : 0)
-    readonly property bool sideBetsCrowded: sideBetCount > 2 && bet.visible
+    readonly property int sideBetRows: (cy > 0 ? 3 : 2) - (bet.visible ? 1 : 0)
+    readonly property bool sideBetsCrowded: sideBetCount > sideBetRows
+    // How many pills share a crowded row.
+    readonly property int sharedRow: sideBetRows > 1 ? 2 : sideBetCount
 
     component SideBet: Badge {
         property bool sharesARow: seat.sideBetsCrowded
 
         visible: text !== ""
-        maximumWidth: sharesARow ? (sideBets.width - sideBets.spacing) / 2 : sideBets.width
+        maximumWidth: sharesARow
+            ? Math.floor((sideBets.width - (seat.sharedRow - 1) * sideBets.spacing) / seat.sharedRow) : sideBets.width
         elides: true
         // A label, not a button: the challenges are the buttons.
         kind: Badge.Neutral
-        picture: seat.sideBetsCrowded ? "" : "icons/swords"
+        // Where the room hides the swords beside the picture, each pill keeps its own.
+        picture: seat.sideBetsCrowded && sideBetSprite.visible ? "" : "icons/swords"
     }
     // The dealer room's win and lose marks are the result's own picture, before its amount, so that a seat's result
     // stays one pill (with the winner's ribbon for a win) in its place, and its colour stays the amount's.
@@ -82,7 +88,13 @@ FamilySeat {
             layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
             spacing: 6
 
-            SideBet { id: firstSideBet; objectName: "sideBetPill0"; captionName: "sideBetText0"; sharesARow: false }
+            SideBet {
+                id: firstSideBet
+
+                objectName: "sideBetPill0"
+                captionName: "sideBetText0"
+                sharesARow: seat.sideBetsCrowded && seat.sideBetRows < 2
+            }
             SideBet { id: secondSideBet; objectName: "sideBetPill1"; captionName: "sideBetText1" }
             SideBet { id: thirdSideBet; objectName: "sideBetPill2"; captionName: "sideBetText2" }
         }
@@ -91,6 +103,8 @@ FamilySeat {
         visible: firstSideBet.visible || secondSideBet.visible || thirdSideBet.visible
 
         Picture {
+            id: sideBetSprite
+
             objectName: "sideBetSprite"
             x: seat.width / 2 - seat.inward * 58 - width / 2
             y: 48
