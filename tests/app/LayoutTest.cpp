@@ -244,6 +244,38 @@ TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
     check("result");
 }
 
+/// How far down the screen the felt's picture draws its rail, at the felt's middle: where it is opaque, its shadow not.
+std::pair<double, double> RailOf(const QQuickItem& felt) {
+    const QRectF box = CanvasRect(felt);
+    QImage image(box.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QSvgRenderer(":/art/" + felt.property("name").toString() + ".svg").render(&painter, QRectF(QPointF(), box.size()));
+    painter.end();
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        if (qAlpha(image.pixel(image.width() / 2, y)) >= 128) {
+            top = top < 0 ? y : top;
+            bottom = y + 1;
+        }
+    }
+    return {box.y() + top, box.y() + bottom};
+}
+
+/// The felt's whole shape, its rail top and bottom, lies between the top bar and the bottom band at each shape of
+/// screen, clear of what they hold, so that neither hides any of it.
+TEST_P(BankerRows, DrawTheWholeFeltBetweenTheBars) {
+    AppDriver app;
+    app.Sit(GetParam());
+    for (const QSize screen : Screens) {
+        app.Resize(screen);
+        const auto [top, bottom] = RailOf(*app.Find("tableFelt").Item());
+        EXPECT_GE(top, CanvasRect(*app.Find("topBar").Item()).bottom()) << NameOf(screen).toStdString();
+        EXPECT_LE(bottom, CanvasRect(*app.Find("bottomBand").Item()).top()) << NameOf(screen).toStdString();
+    }
+}
+
 /// The face that a card's or tile's picture draws inside its item, which its art may leave a margin round.
 QSizeF FaceOf(const QQuickItem& card) {
     const QSize size = CanvasRect(card).size().toSize();
