@@ -244,23 +244,23 @@ TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
     check("result");
 }
 
-/// How far down the screen the felt's picture draws its rail, at the felt's middle: where it is opaque, its shadow not.
-std::pair<double, double> RailOf(const QQuickItem& felt) {
-    const QRectF box = CanvasRect(felt);
-    QImage image(box.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+/// Where a picture's art is opaque within its item on the screen, from the item's top left corner: a card's face
+/// inside its margin, or a felt's rail without its shadow.
+QRect OpaqueOf(const QQuickItem& picture) {
+    const QSize size = CanvasRect(picture).size().toSize();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    QSvgRenderer(":/art/" + felt.property("name").toString() + ".svg").render(&painter, QRectF(QPointF(), box.size()));
+    QSvgRenderer(":/art/" + picture.property("name").toString() + ".svg").render(&painter, QRectF(QPointF(), size));
     painter.end();
-    int top = -1;
-    int bottom = -1;
+    QRect opaque;
     for (int y = 0; y < image.height(); ++y) {
-        if (qAlpha(image.pixel(image.width() / 2, y)) >= 128) {
-            top = top < 0 ? y : top;
-            bottom = y + 1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) >= 128)
+                opaque |= QRect(x, y, 1, 1);
         }
     }
-    return {box.y() + top, box.y() + bottom};
+    return opaque;
 }
 
 /// The felt's whole shape, its rail top and bottom, lies between the top bar and the bottom band at each shape of
@@ -270,28 +270,16 @@ TEST_P(BankerRows, DrawTheWholeFeltBetweenTheBars) {
     app.Sit(GetParam());
     for (const QSize screen : Screens) {
         app.Resize(screen);
-        const auto [top, bottom] = RailOf(*app.Find("tableFelt").Item());
-        EXPECT_GE(top, CanvasRect(*app.Find("topBar").Item()).bottom()) << NameOf(screen).toStdString();
-        EXPECT_LE(bottom, CanvasRect(*app.Find("bottomBand").Item()).top()) << NameOf(screen).toStdString();
+        QQuickItem& felt = *app.Find("tableFelt").Item();
+        const QRectF rail = OpaqueOf(felt).toRectF().translated(CanvasRect(felt).topLeft());
+        EXPECT_GE(rail.top(), CanvasRect(*app.Find("topBar").Item()).bottom()) << NameOf(screen).toStdString();
+        EXPECT_LE(rail.bottom(), CanvasRect(*app.Find("bottomBand").Item()).top()) << NameOf(screen).toStdString();
     }
 }
 
 /// The face that a card's or tile's picture draws inside its item, which its art may leave a margin round.
 QSizeF FaceOf(const QQuickItem& card) {
-    const QSize size = CanvasRect(card).size().toSize();
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QSvgRenderer(":/art/" + card.property("name").toString() + ".svg").render(&painter, QRectF(QPointF(), size));
-    painter.end();
-    QRect face;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) >= 128)
-                face |= QRect(x, y, 1, 1);
-        }
-    }
-    return face.size();
+    return OpaqueOf(card).size();
 }
 
 struct BankerCards : testing::TestWithParam<GameType> {};

@@ -29,12 +29,12 @@ DominoFrame {
     room: "forest"
     cloth: "teal"
     // A felt with rounded corners rather than round ends and a narrow rail, wide and tall enough for four rows to
-    // stand on its cloth at both ends: its rail lies whole between the top bar and the bottom band, from 77 to 631,
-    // clear of what they hold, and its cloth from 94 to 614.
+    // stand on its cloth at both ends: its rail lies whole between the top bar and the bottom band, from 77.5 to
+    // 630.5, clear of what they hold, and its cloth from 95 to 613.
     feltGroup: "felts/square"
     feltWidth: 1270
-    feltHeight: 575
-    feltY: 1.25
+    feltHeight: 573.6
+    feltY: 1.44
     // The mark reads in the middle of the felt, under the bet window's count, clear of the seats and of the name of
     // the player's own hand.
     logoY: -20
@@ -56,12 +56,12 @@ DominoFrame {
     readonly property var placeSides: [-1, -1, 1, 1, 1, 1, -1, -1]
     readonly property var placeRows: [1, 0, 0, 1, 2, 3, 3, 2]
     // A seat is shorter than at the other tables, with a smaller picture, so that four rows stand on the cloth,
-    // 132 apart: the top row's tiles or cards, result and ribbon 3 below the cloth's edge, the lowest row's cards
+    // 132 apart: the top row's tiles or cards, result and ribbon 2 below the cloth's edge, the lowest row's cards
     // and the name under them above it, and 14 between the rows under the tallest, three cards and their hand's
     // name (118).
     readonly property real pictureSize: 48
     readonly property real seatHeight: pictureSize + 54
-    readonly property var rowY: [212, 80, -52, -184]
+    readonly property var rowY: [213, 81, -51, -183]
     // From a plate's middle to the canvas's middle: the plate `plateEdge` from the edge, on the cloth clear of the
     // rail and of its rounded corners.
     property real plateEdge: 76
