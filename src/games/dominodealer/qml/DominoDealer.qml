@@ -46,7 +46,7 @@ DominoFrame {
     // is paid, its status (or the winner's ribbon) with its won or lost amount under it. No row touches another, and
     // the bet window's count stands in the middle. The seats turn round the places, from the second row's left
     // clockwise, so that the player's own seat stands at the bottom left (place 6), its column by its plate and its
-    // own hand after it, at the bottom: `turn` is how many places the seats have moved on.
+    // own hand past it, at the bottom in the middle: `turn` is how many places the seats have moved on.
     // Code writes `ownSeat`, the player's seat, or -1 without one; a viewer is shown seat 0's hand at the bottom, so
     // the table turns for a viewer as it does for seat 0.
     property int ownSeat: -1
@@ -67,7 +67,8 @@ DominoFrame {
     property real plateEdge: 76
     readonly property real plateX: 640 - plateEdge - 74
     // The parts of a row, from the plate's middle: the tiles or cards 10 after the plate, by it, then the column 10
-    // after them. The own place's tiles or cards lie at the bottom, after its column, which stands by its plate.
+    // after them. The own place's tiles or cards lie at the bottom in the middle, past its column, which stands by
+    // its plate.
     readonly property real rowHalf: (slots * (slotWidth + slotGap) - slotGap) / 2
     property real columnWidth: 150
     readonly property real rowTiles: 74 + 10 + rowHalf
