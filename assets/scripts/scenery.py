@@ -24,19 +24,21 @@ def _table(corner, inset, fill, drop=0, **style):
     return rect(-550 + inset, -244 + inset + drop, 1100 - 2 * inset, height, max(corner - inset, 16), fill, **style)
 
 
-def felt(colour, corner=240):
-    """The cloth inside a padded rail; a stadium by default, a rounded rectangle with a smaller `corner`."""
+def felt(colour, corner=240, rail=29):
+    """The cloth inside a padded rail; a stadium by default, a rounded rectangle with a smaller `corner`. A narrower
+    `rail` leaves more of the table to the cloth, each line of the rail drawn as much nearer the edge."""
     def outline(inset, fill, drop=0, **style):
         return _table(corner, inset, fill, drop, **style)
 
+    shine = rail * 13 / 29
     shadow = "".join(outline(-spread, BLACK, 4, fill_opacity=0.13) for spread in (10, 7, 4, 1))
-    rail = (outline(0, linear("#4a3a33", "#2a1f1c", "#1b1413"), **edge("#0b0807", 2))
-            + "".join(outline(13, "none", **edge("#ffe9cf", width, 0.035)) for width in (18, 11, 5))
-            + outline(29, linear(GOLD_DARK, GOLD_LIGHT, GOLD_DARK, GOLD, GOLD_DARK, x2=1, y2=0.3)))
-    cloth = outline(33, radial(lighter(colour, 0.08), darker(colour, 0.14), darker(colour, 0.52), cy=0.47, r=0.62),
-                    id="cloth")
-    rail_shadow = "".join(outline(33 + width / 2, "none", **edge(BLACK, width, 0.09)) for width in (4, 9, 15, 22))
-    return shadow + rail + cloth + rail_shadow + outline(92, "none", **edge(GOLD_LIGHT, 1.5, 0.16))
+    rail_art = (outline(0, linear("#4a3a33", "#2a1f1c", "#1b1413"), **edge("#0b0807", 2))
+                + "".join(outline(shine, "none", **edge("#ffe9cf", width * rail / 29, 0.035)) for width in (18, 11, 5))
+                + outline(rail, linear(GOLD_DARK, GOLD_LIGHT, GOLD_DARK, GOLD, GOLD_DARK, x2=1, y2=0.3)))
+    cloth = outline(rail + 4, radial(lighter(colour, 0.08), darker(colour, 0.14), darker(colour, 0.52), cy=0.47,
+                                     r=0.62), id="cloth")
+    rail_shadow = "".join(outline(rail + 4 + width / 2, "none", **edge(BLACK, width, 0.09)) for width in (4, 9, 15, 22))
+    return shadow + rail_art + cloth + rail_shadow + outline(rail + 63, "none", **edge(GOLD_LIGHT, 1.5, 0.16))
 
 
 def mark(metal=GILT):
@@ -81,7 +83,9 @@ def make():
         save(f"rooms/{name}", 1280, 720, room(colour), centred=False)
     for name, colour in CLOTHS.items():
         save(f"felts/{name}", 1120, 500, felt(colour))
-        save(f"felts/square/{name}", 1120, 500, felt(colour, corner=76))
+        # The banker tables' felt stands four rows of seats on its cloth between the bars: its rail is narrower and
+        # its corners tighter, so that the cloth is taller and a plate stands whole on it close to its edge.
+        save(f"felts/square/{name}", 1120, 500, felt(colour, corner=40, rail=10))
 
     save("logos/mark", 110, 110, mark())
     save("logos/wordmark", 320, 64, word("NIMBRA", 48, GILT_INK, 14, 56))

@@ -946,7 +946,7 @@ TEST_F(BankerWire, AHandHintIsShownAsItStands) {
 }
 
 /// Wherever the player sits, the seats turn so that the own plate stands at the bottom, left of the own hand, with
-/// the column of its bet and result between them, and the hand just past it;
+/// the column of its bet and result between them, and the hand past it in the middle of the felt;
 /// the peek's eye lies on a grip below the own tiles or cards, on none of them. The thumb takes the whole cover, not
 /// the thin grip alone: the grip is its sign.
 TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
@@ -965,7 +965,7 @@ TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
             const double column = OnScreen(Find(QString("seat%1/chips").arg(seat))).center().x();
             EXPECT_GT(hand.left(), plate.right()) << "the hand lies right of the plate";
             EXPECT_GT(hand.left() - column, 65) << "past the column of the bet and the result";
-            EXPECT_LT(hand.left() - column, 90) << "and just beside it";
+            EXPECT_NEAR(hand.center().x(), OnScreen(Find("tableFelt")).center().x(), 1) << "in the felt's middle";
             EXPECT_TRUE(plate.intersects(QRectF(0, hand.top(), 1280, hand.height()))) << "in its row";
             for (const QString block : {"cardBlockLeft", "cardBlockRight"}) {
                 const QRectF grip = OnScreen(Find(block + "/face"));
@@ -1620,7 +1620,7 @@ QRectF RowOf(QQuickItem& seat, QQuickItem& ownHand) {
 }
 
 /// With all eight seats taken, at both kinds of banker table, in three languages: while the bets lie, at the reveal
-/// and at the result, every seat's plate, tiles or cards, bet, hand's name and result stand in one row that keeps 16
+/// and at the result, every seat's plate, tiles or cards, bet, hand's name and result stand in one row that keeps 12
 /// from every other seat's, between the top bar and the bottom band; each seat's status and won amount stand in the
 /// one place of every seat, the same from its plate, mirrored on the right; a winner wears the gold ribbon, and no
 /// seat the old glow; and the player's own bet lies on none of the own tiles or cards.
@@ -1696,7 +1696,7 @@ TEST_F(BankerWire, EverySeatsThingsStandInItsOwnRow) {
                 }
                 faults.removeDuplicates();
                 EXPECT_EQ(faults.join(u'\n').toStdString(), "");
-                EXPECT_EQ(NeighboursTooNear(rows, 16), "");
+                EXPECT_EQ(NeighboursTooNear(rows, 12), "");
             };
             OpenBetting();
             Tap("chipHolder/chip0");

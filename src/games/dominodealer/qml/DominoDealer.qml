@@ -28,12 +28,13 @@ DominoFrame {
 
     room: "forest"
     cloth: "teal"
-    // A felt with rounded corners rather than round ends, wide and tall enough for four rows to stand on its cloth at
-    // both ends, with its rail in sight all round: its cloth runs from just under the top bar to the bottom band.
+    // A felt with rounded corners rather than round ends and a narrow rail, wide and tall enough for four rows to
+    // stand on its cloth at both ends: its rail lies whole between the top bar and the bottom band, from 77.5 to
+    // 630.5, clear of what they hold, and its cloth from 95 to 613.
     feltGroup: "felts/square"
     feltWidth: 1270
-    feltHeight: 662
-    feltY: -3
+    feltHeight: 573.6
+    feltY: 1.44
     // The mark reads in the middle of the felt, under the bet window's count, clear of the seats and of the name of
     // the player's own hand.
     logoY: -20
@@ -45,7 +46,7 @@ DominoFrame {
     // is paid, its status (or the winner's ribbon) with its won or lost amount under it. No row touches another, and
     // the bet window's count stands in the middle. The seats turn round the places, from the second row's left
     // clockwise, so that the player's own seat stands at the bottom left (place 6), its column by its plate and its
-    // own hand after it, at the bottom: `turn` is how many places the seats have moved on.
+    // own hand past it, at the bottom in the middle: `turn` is how many places the seats have moved on.
     // Code writes `ownSeat`, the player's seat, or -1 without one; a viewer is shown seat 0's hand at the bottom, so
     // the table turns for a viewer as it does for seat 0.
     property int ownSeat: -1
@@ -54,29 +55,28 @@ DominoFrame {
     // Where each place is: its side (-1 left, 1 right, the row running towards the middle) and its row, top first.
     readonly property var placeSides: [-1, -1, 1, 1, 1, 1, -1, -1]
     readonly property var placeRows: [1, 0, 0, 1, 2, 3, 3, 2]
-    // A seat is shorter than at the other tables, with a smaller picture, so that four rows stand on the cloth
-    // between the top bar and the bottom band, 17 apart: the top row's cards, result and ribbon below the cloth's
-    // gold edge, the lowest row's plate above it.
-    readonly property real pictureSize: 64
+    // A seat is shorter than at the other tables, with a smaller picture, so that four rows stand on the cloth,
+    // 132 apart: the top row's tiles or cards, result and ribbon 2 below the cloth's edge, the lowest row's cards
+    // and the name under them above it, and 14 between the rows under the tallest, three cards and their hand's
+    // name (118).
+    readonly property real pictureSize: 48
     readonly property real seatHeight: pictureSize + 54
-    readonly property var rowY: [214, 79, -56, -191]
-    // From a plate's middle to the canvas's middle: the plate 76 from the edge, on the cloth clear of the rail and of
-    // its rounded corners.
-    readonly property real plateX: 640 - 76 - 74
+    readonly property var rowY: [213, 81, -51, -183]
+    // From a plate's middle to the canvas's middle: the plate `plateEdge` from the edge, on the cloth clear of the
+    // rail and of its rounded corners.
+    property real plateEdge: 76
+    readonly property real plateX: 640 - plateEdge - 74
     // The parts of a row, from the plate's middle: the tiles or cards 10 after the plate, by it, then the column 10
-    // after them. The own place's tiles or cards lie at the bottom, after its column, which stands by its plate.
+    // after them. The own place's tiles or cards lie at the bottom in the middle, past its column, which stands by
+    // its plate.
     readonly property real rowHalf: (slots * (slotWidth + slotGap) - slotGap) / 2
-    readonly property real columnWidth: 150
+    property real columnWidth: 150
     readonly property real rowTiles: 74 + 10 + rowHalf
     readonly property real rowColumn: rowTiles + rowHalf + 10 + columnWidth / 2
     readonly property real ownColumn: 74 + 8 + columnWidth / 2
     readonly property real ownTiles: ownColumn + columnWidth / 2 + 10 + rowHalf
     readonly property real rowTilesY: cardsTop + slotHeight / 2 - seatHeight / 2
     readonly property real rankWidth: columnWidth + 2 * rowHalf
-    // The own hand follows the own place's column, its left grip 12 after it.
-    readonly property real ownX: -plateX
-    readonly property real ownGrip: 22 + 2
-    readonly property real ownHandLeft: ownX + ownColumn + columnWidth / 2 + 12 + ownGrip
 
     // Where chips paid to a seat land, one under each seat's plate and below every seat, so that chips on their way
     // lie under every seat's result; and the middle of the table, where the losers' chips of a shared win gather.
@@ -123,7 +123,9 @@ DominoFrame {
                 tilesX: -seat.side * (seat.own ? table.ownTiles : table.rowTiles)
                 tilesY: table.rowTilesY
                 chipsX: -seat.side * seat.column
-                chipsY: -12
+                // The pile's foot 47 under the top of the plate, in the middle of the status and amount that
+                // stand over it once the bet is paid.
+                chipsY: 47 - table.seatHeight / 2
                 resultX: -seat.side * seat.column
                 resultY: 2
                 winAmountX: -seat.side * seat.column
@@ -158,9 +160,9 @@ DominoFrame {
     Place {
         id: ownHand
 
-        // After the own seat's column, its foot 10 under the own plate and 12 over the cloth's gold edge, so that
-        // the row above keeps a clear gap from it.
-        cx: table.ownHandLeft + width / 2
+        // In the middle of the felt, between the lowest rows' bets and results and clear of the row above's, its
+        // foot 10 under the own plate and 10 over the cloth's edge.
+        cx: 0
         cy: table.rowY[3] - table.seatHeight / 2 - 10 + height / 2
         width: table.handWidth
         height: table.ownHeight
