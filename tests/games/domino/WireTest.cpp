@@ -598,6 +598,9 @@ TEST_F(QiuQiuWire, EverySeatsTilesAndBetStandByItsOwnSeat) {
     // The least by which a bet, and the tiles, stand nearer their own seat's plate than any other's, on the canvas.
     constexpr double Margin = 16;
     constexpr double TilesMargin = 32;
+    // How far the tiles stand from their own plate at most, and the bets' amounts from each other at least.
+    constexpr double NextToThePlate = 10;
+    constexpr double BetsApart = 48;
     for (const int own : {3, 0}) {
         Join();
         Push(3, SeatBytes(own, 50'000'000, "Ann"));
@@ -627,8 +630,20 @@ TEST_F(QiuQiuWire, EverySeatsTilesAndBetStandByItsOwnSeat) {
                 const QRectF bet = ShownRect(*Find(at + "/chips").Item());
                 EXPECT_EQ(AwayFromItsSeat(seats, bet, at, Margin * scale), "") << "the bet of " << seat;
                 EXPECT_EQ(AwayFromItsPlate(seats, bet, at, Margin * scale), "") << "the bet of " << seat;
-                const QRectF tiles = CanvasRect(*Find(at + "/cardHolder").Item());
+                // The face-down tiles as drawn, three of the row's four places: they stand by their own plate, as
+                // near it on either half of the felt. The player's own lie face up by the plate.
+                const QRectF tiles = seat == own ? ShownRect(*Find(at + "/shown0").Item()->parentItem())
+                                                 : ShownRect(*Find(at + "/cardHolder").Item());
                 EXPECT_EQ(AwayFromItsPlate(seats, tiles, at, TilesMargin * scale), "") << "the tiles of " << seat;
+                EXPECT_LE(std::round(Gap(tiles, PlateOf(*Find(at).Item())) / scale), NextToThePlate)
+                    << "the tiles of " << seat;
+            }
+            for (int seat = 0; seat < 6; ++seat) {
+                for (int other = seat + 1; other < 6; ++other) {
+                    const double apart = Gap(OnScreen(Find(QString("seat%1/amountText").arg(seat))),
+                                             OnScreen(Find(QString("seat%1/amountText").arg(other))));
+                    EXPECT_GE(std::round(apart / scale), BetsApart) << "the bets of " << seat << " and " << other;
+                }
             }
         }
         EXPECT_EQ(LayoutFaults(*this, false, {"Meja"}), "") << "own seat " << own;
@@ -1100,37 +1115,44 @@ TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
         const char* moment;
         std::function<void()> comes;
         std::vector<BandPlace> places;
+        // The gold actions shown, as at every table: the one main action, last.
+        std::vector<std::string> gold;
     } moments[] = {
         // FIRST_BET_COMFIRM: the player's blind is in, and the pre-turn choices show.
         {"blind",
          [this] { Push(27, Int(3) + Dec(49'000) + Dec(1'000)); },
-         {{"chatButton", 12}, {"emoticonButton", 80}, {"preTurn", -1, 1268}}},
-        {"turn", [this] { Push(29, Dec(1'000)); }, {{"chatButton", 12}, {"raiseBar/raiseToggle", -1, 1268}}},
+         {{"chatButton", 12}, {"emoticonButton", 80}, {"preTurn", -1, 1268}},
+         {}},
+        {"turn",
+         [this] { Push(29, Dec(1'000)); },
+         {{"chatButton", 12}, {"raiseBar/raiseToggle", -1, 1268}},
+         {"raiseToggle"}},
+        // The button that opened the picker closes it as a bare arrow, and the picker's raise is the gold one.
         {"raise",
          [this] { Tap("raiseBar/raiseToggle"); },
-         {{"bonusButton", 148}, {"raiseBar/raisePicker", 228}, {"raiseBar/raiseButton", -1, 1268}}},
+         {{"bonusButton", 148}, {"raiseBar/raisePicker", 228}, {"raiseBar/raiseButton", -1, 1268}},
+         {"raiseButton"}},
     };
     FillTheTable();
     Step();
     ExpectInTopBarsRight(*this, "prizeButton");
-    for (const auto& [moment, comes, places] : moments) {
+    for (const auto& [moment, comes, places, gold] : moments) {
         SCOPED_TRACE(moment);
         comes();
         Step();
         ExpectInBottomBand(*this, places);
+        std::vector<std::string> golden;
+        for (const QQuickItem* item : Descendants(*Find("raiseBar").Item())) {
+            if (item->isVisible() && item->property("golden").toBool())
+                golden.push_back(item->objectName().toStdString());
+        }
+        EXPECT_EQ(golden, gold) << "the gold actions";
     }
     // The open picker stands clear of the turn's actions, and the quick raises of what the player needs.
     const QRectF picker = OnScreen(Find("raiseBar/raisePicker"));
     for (const char* action : {"foldButton", "checkButton", "callButton", "allInButton"})
         EXPECT_LT(picker.right(), OnScreen(Find(QString("raiseBar/") + action)).left()) << action;
-    // One gold action, the picker's raise, last; the button that opened the picker closes it as a bare arrow; and a
-    // slider that a thumb can travel along.
-    std::vector<std::string> golden;
-    for (const QQuickItem* item : Descendants(*Find("raiseBar").Item())) {
-        if (item->isVisible() && item->property("golden").toBool())
-            golden.push_back(item->objectName().toStdString());
-    }
-    EXPECT_EQ(golden, std::vector<std::string>{"raiseButton"}) << "the gold actions with the picker open";
+    // The picker's opener as a bare arrow, and a slider that a thumb can travel along.
     EXPECT_EQ(Find("raiseBar/raiseToggle").Get("text").toString(), "");
     EXPECT_GE(OnScreen(Find("raiseBar/raisePicker/slider")).width(), 160);
     // The bonus keeps its place beside it, as its picture, and may still be chosen.

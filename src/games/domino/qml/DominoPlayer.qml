@@ -44,7 +44,9 @@ DominoFrame {
         resultY: 0
         tilesX: side * beside
         tilesY: tileWidth
-        chipsX: side * beside
+        // Under the three tiles next to the plate, which the first round deals: the two inner seats' bets, which meet
+        // at the felt's middle, keep clear room between them.
+        chipsX: side * (beside - (tileWidth + 3) / 2)
         chipsY: 106
         winAmountY: 164
     }
@@ -184,14 +186,14 @@ DominoFrame {
             TurnButton { objectName: "checkButton"; kind: ActionButton.Positive; text: qsTr("^check") }
             TurnButton { objectName: "callButton"; kind: ActionButton.Positive; text: qsTr("^call") }
             TurnButton { objectName: "allInButton"; kind: ActionButton.Quiet; text: qsTr("^all_in") }
-            // It opens the raise picker, and while the picker is out closes it again as a bare arrow; the picker's
-            // raise then stands last, the one gold action of the turn.
+            // It opens the raise picker, the gold action of the turn as at every table, and while the picker is out
+            // closes it again as a bare arrow; the picker's raise then stands last, the one gold action.
             TurnButton {
                 property bool raiseOn: false
 
                 objectName: "raiseToggle"
                 least: raiseOn ? 72 : 150
-                kind: ActionButton.Quiet
+                kind: raiseOn ? ActionButton.Quiet : ActionButton.Primary
                 iconName: raiseOn ? "down" : "up"
                 text: raiseOn ? "" : qsTr("^raise")
             }

@@ -69,10 +69,12 @@ Place {
     }
 
     // The face-down tiles' holder: the pool's tiles come under it as they are dealt, and code places them in its
-    // slots, `gap` apart and centred on the row.
+    // slots, `gap` apart and centred on the row, from the end next to the plate: from the right where the row lies
+    // left of the plate, so that a row that is not full yet stands by its own plate, not off it.
     Item {
         id: hiddenRow
 
+        readonly property bool fromRight: seat.tilesX < 0 && Math.abs(seat.tilesX) > seat.width / 2
         readonly property int slots: seat.tileSlots
         readonly property real tileWidth: seat.tileWidth
         readonly property real tileHeight: seat.tileHeight
