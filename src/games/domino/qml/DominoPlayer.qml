@@ -49,6 +49,10 @@ DominoFrame {
         chipsX: side * (beside - (tileWidth + 3) / 2)
         chipsY: 106
         winAmountY: 164
+        // A line of chat above the picture, clear of the bets of the row above; the top row's grows down over it.
+        // Its tiles lie low enough beside the plate for a bubble wider than it.
+        chatTop: -48
+        chatWidth: 220
     }
     // A button of the turn's bar, as wide as its words on one line at their full size, and its picture before them, so
     // that no language wraps or shrinks them; never narrower than `least`.
