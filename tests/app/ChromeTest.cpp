@@ -367,8 +367,8 @@ void ExpectRoomLines(const Chrome& chrome, const std::string& size) {
     }
 }
 
-/// Every notice that a table holds for its felt stands in the one look of every table's notices, whether it shows now or
-/// later.
+/// Every notice that a table holds for its felt stands in the one look of every table's notices, whether it shows now
+/// or later.
 void ExpectOneNotice(const Chrome& chrome, const std::string& size) {
     for (const QQuickItem* text : chrome.Notices) {
         EXPECT_TRUE(IsWithin(*text, "Notice"))
