@@ -1006,6 +1006,53 @@ TEST_F(QiuQiuWire, ThePotsLieClearOfTheTablesMark) {
     Resize({1280, 720});
 }
 
+/// A special hand's big name stands clear of the pots' chips and amounts, and each notice of the felt stands in a place
+/// of its own, not on the table's mark, whose letters would show under it: waiting for players, and the bonus bought,
+/// at every size.
+TEST_F(QiuQiuWire, TheSpecialHandsNameAndTheFeltsNoticesLeaveThePotsAndTheMarkClear) {
+    const auto sizes = {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)};
+    const auto expectClearOfTheMark = [&](const QString& notice) {
+        ASSERT_TRUE(IsShown(notice));
+        for (const QSize screen : sizes) {
+            SCOPED_TRACE(screen.width());
+            Resize(screen);
+            EXPECT_FALSE(IsShown("tableLogo") && OnScreen(Find("tableLogo")).intersects(OnScreen(Find(notice))))
+                << notice.toStdString() << " lies on the table's mark";
+        }
+    };
+    Join();
+    Push(1, SeatBytes(2, 123'000, "Bob"));
+    Step();
+    expectClearOfTheMark("minimumPlayer");
+    SitWith(Dec(20'000));
+    Push(24, Int(3) + Dec(9'000) + Dec(1'000));
+    Step();
+    expectClearOfTheMark("jackpotFeedBack");
+    // JOINED_CHIP_POOL: the main pot and the two side pots in its row, the most chips, then four balak.
+    for (int pot = 0; pot < 3; ++pot)
+        Push(55, Int(pot) + Dec(25'000'000) + Dec(6));
+    Push(57, Int(2));
+    Step();
+    ASSERT_TRUE(IsShown("prizeEffect1"));
+    for (const QSize screen : sizes) {
+        SCOPED_TRACE(screen.width());
+        Resize(screen);
+        // The name's letters, as drawn.
+        QRectF box;
+        for (const QQuickItem* part : Descendants(*Find("prizeEffect1").Item())) {
+            if (part->inherits("QQuickText"))
+                box = part->mapRectToScene(Layout::DrawnArea(*part));
+        }
+        ASSERT_FALSE(box.isEmpty());
+        for (int pot = 0; pot < 3; ++pot) {
+            const QString at = QString("pot%1").arg(pot);
+            EXPECT_FALSE(box.intersects(ShownRect(*Find(at).Item()))) << "the name over " << at.toStdString();
+        }
+    }
+    Resize({1280, 720});
+    Screenshot("domino/special-hand-pots");
+}
+
 TEST_F(QiuQiuWire, ReturnedMoneyLeavesTheRestInPlace) {
     Join();
     Push(1, SeatBytes(2, 900'000, "Bob"));

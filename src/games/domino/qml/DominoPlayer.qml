@@ -101,10 +101,12 @@ DominoFrame {
 
     CountdownRing { objectName: "startCountdown"; cx: 0; cy: 60 }
 
-    TableNotice { objectName: "minimumPlayer"; cx: 0; cy: -90; text: qsTr("^waiting_for_players") }
-    TableNotice { objectName: "waitNextRound"; cx: 0; cy: -90; text: qsTr("^waiting_next_round") }
+    // The felt's notices stand under the pots, in the mark's place, which is theirs while they show.
+    logoGivesWay: minimumPlayer.visible || waitNextRound.visible || feedback.visible
+    TableNotice { id: minimumPlayer; objectName: "minimumPlayer"; cx: 0; cy: -90; text: qsTr("^waiting_for_players") }
+    TableNotice { id: waitNextRound; objectName: "waitNextRound"; cx: 0; cy: -90; text: qsTr("^waiting_next_round") }
     // What the table says of the bonus stays for the whole round, between the pots' amounts and the own hand's totals.
-    FeedbackNotice { objectName: "jackpotFeedBack"; anchors.horizontalCenter: parent.horizontalCenter; y: 422; height: 36; z: 30 }
+    FeedbackNotice { id: feedback; objectName: "jackpotFeedBack"; anchors.horizontalCenter: parent.horizontalCenter; y: 422; height: 36; z: 30 }
 
     // The player's own four tiles, on a tray that lights up while the player is in the round.
     Place {
@@ -258,5 +260,6 @@ DominoFrame {
         }
     }
 
-    PrizeEffects { objectName: "jackpotFx" }
+    // A special hand's name stands over the pots, between them and the top row's tiles.
+    PrizeEffects { objectName: "jackpotFx"; nameRise: 102 }
 }

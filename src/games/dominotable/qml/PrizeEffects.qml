@@ -3,6 +3,11 @@ import Nimbra.Engine
 
 // The four special-hand effects, "prizeEffect0" to "prizeEffect3", under an animator with the states Jackpot01 to 04.
 Item {
+    id: effects
+
+    // How far above the felt's middle the name and its rays stand, where a table's pots lie there.
+    property real nameRise: 0
+
     anchors.fill: parent
     z: 80
     states: [
@@ -16,8 +21,8 @@ Item {
         property alias text: caption.text
         anchors.fill: parent
         visible: false
-        Picture { anchors.centerIn: parent; width: 520; height: 520; name: "effects/rays"; opacity: 0.8 }
-        Caption { id: caption; anchors.centerIn: parent; width: 900; color: Theme.goldLight; font.pixelSize: 64; font.bold: true; style: Text.Outline }
+        Picture { anchors.centerIn: parent; anchors.verticalCenterOffset: -effects.nameRise; width: 520; height: 520; name: "effects/rays"; opacity: 0.8 }
+        Caption { id: caption; anchors.centerIn: parent; anchors.verticalCenterOffset: -effects.nameRise; width: 900; color: Theme.goldLight; font.pixelSize: 64; font.bold: true; style: Text.Outline }
     }
     Prize { objectName: "prizeEffect0"; text: qsTr("^domino_six_gods") }
     Prize { objectName: "prizeEffect1"; text: qsTr("^domino_four_balak") }
