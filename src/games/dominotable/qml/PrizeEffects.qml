@@ -18,14 +18,17 @@ Item {
     ]
 
     component Prize: Item {
+        id: prize
+
         property alias text: caption.text
+        property real rise: 0
         anchors.fill: parent
         visible: false
-        Picture { anchors.centerIn: parent; anchors.verticalCenterOffset: -effects.nameRise; width: 520; height: 520; name: "effects/rays"; opacity: 0.8 }
-        Caption { id: caption; anchors.centerIn: parent; anchors.verticalCenterOffset: -effects.nameRise; width: 900; color: Theme.goldLight; font.pixelSize: 64; font.bold: true; style: Text.Outline }
+        Picture { anchors.centerIn: parent; anchors.verticalCenterOffset: -prize.rise; width: 520; height: 520; name: "effects/rays"; opacity: 0.8 }
+        Caption { id: caption; anchors.centerIn: parent; anchors.verticalCenterOffset: -prize.rise; width: 900; color: Theme.goldLight; font.pixelSize: 64; font.bold: true; style: Text.Outline }
     }
-    Prize { objectName: "prizeEffect0"; text: qsTr("^domino_six_gods") }
-    Prize { objectName: "prizeEffect1"; text: qsTr("^domino_four_balak") }
-    Prize { objectName: "prizeEffect2"; text: qsTr("^domino_pure_big") }
-    Prize { objectName: "prizeEffect3"; text: qsTr("^domino_pure_small") }
+    Prize { objectName: "prizeEffect0"; rise: effects.nameRise; text: qsTr("^domino_six_gods") }
+    Prize { objectName: "prizeEffect1"; rise: effects.nameRise; text: qsTr("^domino_four_balak") }
+    Prize { objectName: "prizeEffect2"; rise: effects.nameRise; text: qsTr("^domino_pure_big") }
+    Prize { objectName: "prizeEffect3"; rise: effects.nameRise; text: qsTr("^domino_pure_small") }
 }
