@@ -22,12 +22,21 @@ using Layout::Kind;
 using Layout::KindOf;
 using Layout::PictureOf;
 
+/// Whether `text` is one of the notices that a table shows on its felt while it waits.
+bool IsFeltNotice(const QString& text) {
+    static const QStringList keys{"^waiting_for_players", "^waiting_next_round", "^waiting_for_banker"};
+    return !text.isEmpty() && std::ranges::any_of(keys, [&](const QString& key) { return Tr(key) == text; });
+}
+
 /// The one chrome of every table, read where the scene draws it: each part's box on the canvas, and the screen's.
 class Chrome {
 public:
     explicit Chrome(AppDriver& app) : _canvas(*app.GetStage().GetWindow().Canvas().Item()) {
         Screen = _canvas.mapRectFromScene(QRectF(QPointF(), _canvas.window()->size()));
         for (QQuickItem* item : Descendants(_canvas)) {
+            // A table holds its notices from the start, and shows each while it waits.
+            if (item->inherits("QQuickText") && IsFeltNotice(Layout::TextOf(*item)))
+                Notices.append(item);
             if (!CanBeSeen(*item))
                 continue;
             const QString name = item->objectName();
@@ -138,6 +147,9 @@ public:
     QList<SeatPart> Plates;
     QList<SeatPart> Statuses;
     QList<const QQuickItem*> Underlays;
+    /// The words of the felt's notices that the table holds, shown or not: that it waits for players, for the next
+    /// round or for a banker.
+    QList<const QQuickItem*> Notices;
     /// What lies on the felt and may not enter the bottom band's places: seats, panels, cards and tiles.
     QList<std::pair<QRectF, QString>> TableThings;
 
@@ -355,6 +367,15 @@ void ExpectRoomLines(const Chrome& chrome, const std::string& size) {
     }
 }
 
+/// Every notice that a table holds for its felt stands in the one look of every table's notices, whether it shows now
+/// or later.
+void ExpectOneNotice(const Chrome& chrome, const std::string& size) {
+    for (const QQuickItem* text : chrome.Notices) {
+        EXPECT_TRUE(IsWithin(*text, "Notice"))
+            << Layout::Describe(*text).toStdString() << " is a notice in a look of its own" << size;
+    }
+}
+
 /// A note on the felt keeps clear of every seat, with room to read it as a thing of its own.
 void ExpectClearNotes(const Chrome& chrome, const std::string& size) {
     constexpr double clearance = 8;
@@ -395,6 +416,7 @@ void ExpectChrome(AppDriver& app, GameType game, QSize screen, Band band) {
     ExpectOwnStatuses(chrome, size);
     ExpectRoomLines(chrome, size);
     ExpectClearNotes(chrome, size);
+    ExpectOneNotice(chrome, size);
     const std::optional<QRectF> main = chrome.MainAction();
     if (!band.ShowsAction)
         return;

@@ -535,6 +535,9 @@ void DominoTableBase::TurnSeatsToOwnSeat() {
     if (const int ownSeat = isSitting ? mySeatNumber : -1; ownSeat != _ownSeat) {
         Set("ownSeat", ownSeat);
         _ownSeat = ownSeat;
+        // A seat that moved to the other half of the felt fills its row from the other end.
+        for (const DominoSeat& seat : _seats)
+            seat.StandHidden();
     }
 }
 

@@ -64,19 +64,16 @@ Item {
         cy: table.noticeY
         z: 20
 
-        Badge {
+        Notice {
             objectName: "tooFewPlayers"
             anchors.centerIn: parent
             visible: false
-            maximumWidth: 270
             text: qsTr("^waiting_for_players")
         }
-        Badge {
+        Notice {
             objectName: "waitingForNextRound"
             anchors.centerIn: parent
             visible: false
-            kind: Badge.Info
-            maximumWidth: 330
             text: qsTr("^waiting_next_round")
         }
     }

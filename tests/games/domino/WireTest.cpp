@@ -598,6 +598,9 @@ TEST_F(QiuQiuWire, EverySeatsTilesAndBetStandByItsOwnSeat) {
     // The least by which a bet, and the tiles, stand nearer their own seat's plate than any other's, on the canvas.
     constexpr double Margin = 16;
     constexpr double TilesMargin = 32;
+    // How far the tiles stand from their own plate at most, and the bets' amounts from each other at least.
+    constexpr double NextToThePlate = 10;
+    constexpr double BetsApart = 48;
     for (const int own : {3, 0}) {
         Join();
         Push(3, SeatBytes(own, 50'000'000, "Ann"));
@@ -627,8 +630,20 @@ TEST_F(QiuQiuWire, EverySeatsTilesAndBetStandByItsOwnSeat) {
                 const QRectF bet = ShownRect(*Find(at + "/chips").Item());
                 EXPECT_EQ(AwayFromItsSeat(seats, bet, at, Margin * scale), "") << "the bet of " << seat;
                 EXPECT_EQ(AwayFromItsPlate(seats, bet, at, Margin * scale), "") << "the bet of " << seat;
-                const QRectF tiles = CanvasRect(*Find(at + "/cardHolder").Item());
+                // The face-down tiles as drawn, three of the row's four places: they stand by their own plate, as
+                // near it on either half of the felt. The player's own lie face up by the plate.
+                const QRectF tiles = seat == own ? ShownRect(*Find(at + "/shown0").Item()->parentItem())
+                                                 : ShownRect(*Find(at + "/cardHolder").Item());
                 EXPECT_EQ(AwayFromItsPlate(seats, tiles, at, TilesMargin * scale), "") << "the tiles of " << seat;
+                EXPECT_LE(std::round(Gap(tiles, PlateOf(*Find(at).Item())) / scale), NextToThePlate)
+                    << "the tiles of " << seat;
+            }
+            for (int seat = 0; seat < 6; ++seat) {
+                for (int other = seat + 1; other < 6; ++other) {
+                    const double apart = Gap(OnScreen(Find(QString("seat%1/amountText").arg(seat))),
+                                             OnScreen(Find(QString("seat%1/amountText").arg(other))));
+                    EXPECT_GE(std::round(apart / scale), BetsApart) << "the bets of " << seat << " and " << other;
+                }
             }
         }
         EXPECT_EQ(LayoutFaults(*this, false, {"Meja"}), "") << "own seat " << own;
@@ -637,6 +652,51 @@ TEST_F(QiuQiuWire, EverySeatsTilesAndBetStandByItsOwnSeat) {
         Screenshot(QString("domino/bets-own-seat-%1").arg(own));
         Resize({1280, 720});
     }
+}
+
+/// What a player says stands in the chat bubble of every table, its tail pointing down at its own seat: at every
+/// seat, three lines at the most, at every size, it stands on its own plate's middle, touching its own seat, below the
+/// top bar, and covers no other seat's picture, name, balance or tiles.
+TEST_F(QiuQiuWire, EverySeatsChatBubblePointsAtItsOwnSeatAndCoversNoOther) {
+    Join();
+    SitWith(Dec(500'000));
+    DealThreeTilesToAFullTableOfLongNames();
+    for (int seat = 0; seat < 6; ++seat)
+        Push(46, Testing::Text("Selamat malam semua, siapa yang mau main sampai pagi nanti? Ayo!") + Int(seat));
+    Step();
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        Resize(screen);
+        const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
+        std::vector<std::pair<QString, QRectF>> needed =
+            EverySeats({"profile/avatar", "profile/nameText", "profile/moneyText"});
+        for (int seat = 0; seat < 6; ++seat) {
+            const QString tiles = QString("seat%1/cardHolder").arg(seat);
+            needed.emplace_back(tiles, ShownRect(*Find(tiles).Item()));
+        }
+        const double barBottom = OnScreen(Find("standUpButton")).bottom();
+        const QQuickItem& table = *Find("seat0").Item()->parentItem();
+        const QRectF canvas =
+            table.mapRectToScene(QRectF(0, 0, table.width(), table.height())).adjusted(12 * scale, 0, -12 * scale, 0);
+        for (int seat = 0; seat < 6; ++seat) {
+            const QString at = QString("seat%1").arg(seat);
+            ASSERT_TRUE(IsShown(at + "/chatBox")) << seat;
+            EXPECT_TRUE(Layout::IsA(*Find(at + "/chatBox").Item(), "ChatBubble")) << seat;
+            const QRectF bubble = OnScreen(Find(at + "/chatBox"));
+            const QRectF plate = OnScreen(Find(at + "/profile"));
+            EXPECT_NEAR(bubble.center().x(), plate.center().x(), 1) << seat;
+            EXPECT_LE(std::round(Gap(bubble, plate) / scale), 8) << seat;
+            EXPECT_GT(bubble.top(), barBottom) << seat;
+            EXPECT_TRUE(canvas.contains(bubble)) << seat;
+            for (const auto& [path, part] : needed) {
+                if (!path.startsWith(at + '/')) {
+                    EXPECT_FALSE(bubble.intersects(part)) << seat << " over " << path.toStdString();
+                }
+            }
+        }
+        Screenshot(QString("domino/chat-%1").arg(screen.width()));
+    }
+    Resize({1280, 720});
 }
 
 /// Every seat's bubble, a held seat's count of two lines at its largest, leaves every name, amount and picture clear,
@@ -946,6 +1006,53 @@ TEST_F(QiuQiuWire, ThePotsLieClearOfTheTablesMark) {
     Resize({1280, 720});
 }
 
+/// A special hand's big name stands clear of the pots' chips and amounts, and each notice of the felt stands in a place
+/// of its own, not on the table's mark, whose letters would show under it: waiting for players, and the bonus bought,
+/// at every size.
+TEST_F(QiuQiuWire, TheSpecialHandsNameAndTheFeltsNoticesLeaveThePotsAndTheMarkClear) {
+    const auto sizes = {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)};
+    const auto expectClearOfTheMark = [&](const QString& notice) {
+        ASSERT_TRUE(IsShown(notice));
+        for (const QSize screen : sizes) {
+            SCOPED_TRACE(screen.width());
+            Resize(screen);
+            EXPECT_FALSE(IsShown("tableLogo") && OnScreen(Find("tableLogo")).intersects(OnScreen(Find(notice))))
+                << notice.toStdString() << " lies on the table's mark";
+        }
+    };
+    Join();
+    Push(1, SeatBytes(2, 123'000, "Bob"));
+    Step();
+    expectClearOfTheMark("minimumPlayer");
+    SitWith(Dec(20'000));
+    Push(24, Int(3) + Dec(9'000) + Dec(1'000));
+    Step();
+    expectClearOfTheMark("jackpotFeedBack");
+    // JOINED_CHIP_POOL: the main pot and the two side pots in its row, the most chips, then four balak.
+    for (int pot = 0; pot < 3; ++pot)
+        Push(55, Int(pot) + Dec(25'000'000) + Dec(6));
+    Push(57, Int(2));
+    Step();
+    ASSERT_TRUE(IsShown("prizeEffect1"));
+    for (const QSize screen : sizes) {
+        SCOPED_TRACE(screen.width());
+        Resize(screen);
+        // The name's letters, as drawn.
+        QRectF box;
+        for (const QQuickItem* part : Descendants(*Find("prizeEffect1").Item())) {
+            if (part->inherits("QQuickText"))
+                box = part->mapRectToScene(Layout::DrawnArea(*part));
+        }
+        ASSERT_FALSE(box.isEmpty());
+        for (int pot = 0; pot < 3; ++pot) {
+            const QString at = QString("pot%1").arg(pot);
+            EXPECT_FALSE(box.intersects(ShownRect(*Find(at).Item()))) << "the name over " << at.toStdString();
+        }
+    }
+    Resize({1280, 720});
+    Screenshot("domino/special-hand-pots");
+}
+
 TEST_F(QiuQiuWire, ReturnedMoneyLeavesTheRestInPlace) {
     Join();
     Push(1, SeatBytes(2, 900'000, "Bob"));
@@ -1100,37 +1207,44 @@ TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
         const char* moment;
         std::function<void()> comes;
         std::vector<BandPlace> places;
+        // The gold actions shown, as at every table: the one main action, last.
+        std::vector<std::string> gold;
     } moments[] = {
         // FIRST_BET_COMFIRM: the player's blind is in, and the pre-turn choices show.
         {"blind",
          [this] { Push(27, Int(3) + Dec(49'000) + Dec(1'000)); },
-         {{"chatButton", 12}, {"emoticonButton", 80}, {"preTurn", -1, 1268}}},
-        {"turn", [this] { Push(29, Dec(1'000)); }, {{"chatButton", 12}, {"raiseBar/raiseToggle", -1, 1268}}},
+         {{"chatButton", 12}, {"emoticonButton", 80}, {"preTurn", -1, 1268}},
+         {}},
+        {"turn",
+         [this] { Push(29, Dec(1'000)); },
+         {{"chatButton", 12}, {"raiseBar/raiseToggle", -1, 1268}},
+         {"raiseToggle"}},
+        // The button that opened the picker closes it as a bare arrow, and the picker's raise is the gold one.
         {"raise",
          [this] { Tap("raiseBar/raiseToggle"); },
-         {{"bonusButton", 148}, {"raiseBar/raisePicker", 228}, {"raiseBar/raiseButton", -1, 1268}}},
+         {{"bonusButton", 148}, {"raiseBar/raisePicker", 228}, {"raiseBar/raiseButton", -1, 1268}},
+         {"raiseButton"}},
     };
     FillTheTable();
     Step();
     ExpectInTopBarsRight(*this, "prizeButton");
-    for (const auto& [moment, comes, places] : moments) {
+    for (const auto& [moment, comes, places, gold] : moments) {
         SCOPED_TRACE(moment);
         comes();
         Step();
         ExpectInBottomBand(*this, places);
+        std::vector<std::string> golden;
+        for (const QQuickItem* item : Descendants(*Find("raiseBar").Item())) {
+            if (item->isVisible() && item->property("golden").toBool())
+                golden.push_back(item->objectName().toStdString());
+        }
+        EXPECT_EQ(golden, gold) << "the gold actions";
     }
     // The open picker stands clear of the turn's actions, and the quick raises of what the player needs.
     const QRectF picker = OnScreen(Find("raiseBar/raisePicker"));
     for (const char* action : {"foldButton", "checkButton", "callButton", "allInButton"})
         EXPECT_LT(picker.right(), OnScreen(Find(QString("raiseBar/") + action)).left()) << action;
-    // One gold action, the picker's raise, last; the button that opened the picker closes it as a bare arrow; and a
-    // slider that a thumb can travel along.
-    std::vector<std::string> golden;
-    for (const QQuickItem* item : Descendants(*Find("raiseBar").Item())) {
-        if (item->isVisible() && item->property("golden").toBool())
-            golden.push_back(item->objectName().toStdString());
-    }
-    EXPECT_EQ(golden, std::vector<std::string>{"raiseButton"}) << "the gold actions with the picker open";
+    // The picker's opener as a bare arrow, and a slider that a thumb can travel along.
     EXPECT_EQ(Find("raiseBar/raiseToggle").Get("text").toString(), "");
     EXPECT_GE(OnScreen(Find("raiseBar/raisePicker/slider")).width(), 160);
     // The bonus keeps its place beside it, as its picture, and may still be chosen.

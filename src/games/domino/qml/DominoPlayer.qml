@@ -44,9 +44,15 @@ DominoFrame {
         resultY: 0
         tilesX: side * beside
         tilesY: tileWidth
-        chipsX: side * beside
+        // Under the three tiles next to the plate, which the first round deals: the two inner seats' bets, which meet
+        // at the felt's middle, keep clear room between them.
+        chipsX: side * (beside - (tileWidth + 3) / 2)
         chipsY: 106
         winAmountY: 164
+        // A line of chat above the picture, clear of the bets of the row above; the top row's grows down over it.
+        // Its tiles lie low enough beside the plate for a bubble wider than it.
+        chatTop: -48
+        chatWidth: 220
     }
     // A button of the turn's bar, as wide as its words on one line at their full size, and its picture before them, so
     // that no language wraps or shrinks them; never narrower than `least`.
@@ -95,10 +101,12 @@ DominoFrame {
 
     CountdownRing { objectName: "startCountdown"; cx: 0; cy: 60 }
 
-    TableNotice { objectName: "minimumPlayer"; cx: 0; cy: -90; text: qsTr("^waiting_for_players") }
-    TableNotice { objectName: "waitNextRound"; cx: 0; cy: -90; text: qsTr("^waiting_next_round") }
+    // The felt's notices stand under the pots, in the mark's place, which is theirs while they show.
+    logoGivesWay: minimumPlayer.visible || waitNextRound.visible || feedback.visible
+    TableNotice { id: minimumPlayer; objectName: "minimumPlayer"; cx: 0; cy: -90; text: qsTr("^waiting_for_players") }
+    TableNotice { id: waitNextRound; objectName: "waitNextRound"; cx: 0; cy: -90; text: qsTr("^waiting_next_round") }
     // What the table says of the bonus stays for the whole round, between the pots' amounts and the own hand's totals.
-    FeedbackNotice { objectName: "jackpotFeedBack"; anchors.horizontalCenter: parent.horizontalCenter; y: 422; height: 36; z: 30 }
+    FeedbackNotice { id: feedback; objectName: "jackpotFeedBack"; anchors.horizontalCenter: parent.horizontalCenter; y: 422; height: 36; z: 30 }
 
     // The player's own four tiles, on a tray that lights up while the player is in the round.
     Place {
@@ -184,14 +192,14 @@ DominoFrame {
             TurnButton { objectName: "checkButton"; kind: ActionButton.Positive; text: qsTr("^check") }
             TurnButton { objectName: "callButton"; kind: ActionButton.Positive; text: qsTr("^call") }
             TurnButton { objectName: "allInButton"; kind: ActionButton.Quiet; text: qsTr("^all_in") }
-            // It opens the raise picker, and while the picker is out closes it again as a bare arrow; the picker's
-            // raise then stands last, the one gold action of the turn.
+            // It opens the raise picker, the gold action of the turn as at every table, and while the picker is out
+            // closes it again as a bare arrow; the picker's raise then stands last, the one gold action.
             TurnButton {
                 property bool raiseOn: false
 
                 objectName: "raiseToggle"
                 least: raiseOn ? 72 : 150
-                kind: ActionButton.Quiet
+                kind: raiseOn ? ActionButton.Quiet : ActionButton.Primary
                 iconName: raiseOn ? "down" : "up"
                 text: raiseOn ? "" : qsTr("^raise")
             }
@@ -252,5 +260,6 @@ DominoFrame {
         }
     }
 
-    PrizeEffects { objectName: "jackpotFx" }
+    // A special hand's name stands over the pots, between them and the top row's tiles.
+    PrizeEffects { objectName: "jackpotFx"; nameRise: 102 }
 }

@@ -15,6 +15,8 @@ TableScene {
     // Where the table's mark stands, below the middle of the felt, and how wide it is.
     property real logoY: -140
     property real logoWidth: 240
+    // While a notice of the felt stands in the mark's place, the place is the notice's, and the mark gives way.
+    property bool logoGivesWay: false
     // How far from the right edge the actions end: beside the play-now button while a viewer has it.
     readonly property real actionsRight: 12 + (playNow.buttonShown ? playNow.buttonWidth + Theme.spacingSmall : 0)
 
@@ -99,6 +101,7 @@ TableScene {
         anchors.verticalCenterOffset: frame.logoY
         width: frame.logoWidth
         height: width / 4
+        visible: !frame.logoGivesWay
         name: "logos/global"
         opacity: 0.25
     }

@@ -33,6 +33,9 @@ Place {
     property real winAmountY: place ? place.winAmountY : tilesAbove ? 40 : -30
     property real winAmountX: place ? place.winAmountX : 0
     readonly property bool resultOverBet: place ? place.resultOverBet : false
+    // Where the top of its chat bubble stands from the seat's top, and how wide it may grow.
+    property real chatTop: place ? place.chatTop : 0
+    property real chatWidth: place ? place.chatWidth : width + 16
     // The player's own hand lies at the bottom of the table, and only there, in `handPlace`; its total and its name
     // then stand just above it, nearer it than anything of the row above, rather than at an empty place by the seat.
     property bool handAtBottom: false
@@ -69,10 +72,12 @@ Place {
     }
 
     // The face-down tiles' holder: the pool's tiles come under it as they are dealt, and code places them in its
-    // slots, `gap` apart and centred on the row.
+    // slots, `gap` apart and centred on the row, from the end next to the plate: from the right where the row lies
+    // left of the plate, so that a row that is not full yet stands by its own plate, not off it.
     Item {
         id: hiddenRow
 
+        readonly property bool fromRight: seat.tilesX < 0 && Math.abs(seat.tilesX) > seat.width / 2
         readonly property int slots: seat.tileSlots
         readonly property real tileWidth: seat.tileWidth
         readonly property real tileHeight: seat.tileHeight
@@ -263,5 +268,17 @@ Place {
         minimumHeight: seat.resultOverBet ? seat.statusHeight : 0
         border.width: 0
     }
-    Bubble { objectName: "chatBox"; anchors.horizontalCenter: parent.horizontalCenter; y: -84; z: 5 }
+    // What the player says, in the chat bubble of every table, pointing down at its own seat: from `chatTop` from
+    // the seat's top, growing down over its own picture where it needs more lines, and never into the top bar; no
+    // wider than `chatWidth`, so that it covers no other seat's name, balance or tiles.
+    ChatBubble {
+        objectName: "chatBox"
+        captionName: "text"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(seat.chatTop, Theme.actionHeight + 2 - seat.y)
+        z: 6
+        // Centred on its seat, and 12 clear of the canvas's edges, whole units as it is laid out.
+        maximumWidth: Math.min(seat.chatWidth, 2 * Math.floor(Math.min(seat.x + seat.width / 2, seat.parent.width - seat.x - seat.width / 2) - 13))
+        visible: false
+    }
 }

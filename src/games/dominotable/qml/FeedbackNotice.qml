@@ -1,16 +1,15 @@
 import QtQuick
-import Nimbra.Engine
+import Nimbra.Framework
 
-// What the table says of the player's bonus, such as that it is bought, in the felt's notice style: a dark pill with
-// a gold edge, as wide as its words. Code writes its text and the colour of its words.
+// What the table says of the player's bonus, such as that it is bought, in the one look of every table's notices, as
+// wide as its words. Code writes its text and the colour of its words.
 Item {
-    property alias text: caption.text
-    property alias color: caption.color
+    property alias text: notice.text
+    property alias color: notice.textColor
 
-    width: caption.implicitWidth + 40
-    height: 44
+    width: notice.implicitWidth
+    height: notice.implicitHeight
     visible: false
 
-    Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.shade; border.color: Theme.goldDark }
-    Caption { id: caption; anchors.centerIn: parent; font.pixelSize: Theme.fontBody; font.bold: true }
+    Notice { id: notice; anchors.fill: parent }
 }

@@ -3,6 +3,11 @@ import Nimbra.Engine
 
 // The four special-hand effects, "prizeEffect0" to "prizeEffect3", under an animator with the states Jackpot01 to 04.
 Item {
+    id: effects
+
+    // How far above the felt's middle the name and its rays stand, where a table's pots lie there.
+    property real nameRise: 0
+
     anchors.fill: parent
     z: 80
     states: [
@@ -13,14 +18,17 @@ Item {
     ]
 
     component Prize: Item {
+        id: prize
+
         property alias text: caption.text
+        property real rise: 0
         anchors.fill: parent
         visible: false
-        Picture { anchors.centerIn: parent; width: 520; height: 520; name: "effects/rays"; opacity: 0.8 }
-        Caption { id: caption; anchors.centerIn: parent; width: 900; color: Theme.goldLight; font.pixelSize: 64; font.bold: true; style: Text.Outline }
+        Picture { anchors.centerIn: parent; anchors.verticalCenterOffset: -prize.rise; width: 520; height: 520; name: "effects/rays"; opacity: 0.8 }
+        Caption { id: caption; anchors.centerIn: parent; anchors.verticalCenterOffset: -prize.rise; width: 900; color: Theme.goldLight; font.pixelSize: 64; font.bold: true; style: Text.Outline }
     }
-    Prize { objectName: "prizeEffect0"; text: qsTr("^domino_six_gods") }
-    Prize { objectName: "prizeEffect1"; text: qsTr("^domino_four_balak") }
-    Prize { objectName: "prizeEffect2"; text: qsTr("^domino_pure_big") }
-    Prize { objectName: "prizeEffect3"; text: qsTr("^domino_pure_small") }
+    Prize { objectName: "prizeEffect0"; rise: effects.nameRise; text: qsTr("^domino_six_gods") }
+    Prize { objectName: "prizeEffect1"; rise: effects.nameRise; text: qsTr("^domino_four_balak") }
+    Prize { objectName: "prizeEffect2"; rise: effects.nameRise; text: qsTr("^domino_pure_big") }
+    Prize { objectName: "prizeEffect3"; rise: effects.nameRise; text: qsTr("^domino_pure_small") }
 }

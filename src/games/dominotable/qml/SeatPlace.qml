@@ -30,4 +30,9 @@ QtObject {
     // Whether that badge, where the tiles lie beside the plate, stands centred under them, never nearer the plate
     // than their near edge, rather than growing from their near edge away from it.
     property bool rankCentred: false
+    // Where the top of the seat's chat bubble stands from the seat's top: over its picture, or above it (below 0)
+    // where there is room for a line there; and how wide it may grow: by default no further than the 10 between a
+    // plate and tiles beside it.
+    property real chatTop: 0
+    property real chatWidth: 164
 }

@@ -1,14 +1,15 @@
 import QtQuick
 import Nimbra.Engine
+import Nimbra.Framework
 
-// A one-line notice on the felt, such as waiting for the next round.
+// A one-line notice on the felt, such as waiting for the next round, centred on (cx, cy) in the one look of every
+// table's notices.
 Place {
-    property alias text: caption.text
-    property alias captionName: caption.objectName
+    property alias text: notice.text
+    property alias captionName: notice.captionName
 
-    width: caption.implicitWidth + 40
-    height: 44
+    width: notice.implicitWidth
+    height: notice.implicitHeight
 
-    Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.shade; border.color: Theme.goldDark }
-    Caption { id: caption; anchors.centerIn: parent; color: Theme.goldLight; font.pixelSize: Theme.fontBody }
+    Notice { id: notice; anchors.fill: parent }
 }

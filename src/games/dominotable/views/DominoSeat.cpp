@@ -2,6 +2,8 @@
 
 #include "games/dominotable/rules/Tiles.h"
 
+#include <algorithm>
+
 namespace Nimbra::DominoTable {
 
 void TileView::ShowFace(const Faces& faces, int id) const {
@@ -102,25 +104,34 @@ void DominoSeat::UseFaces(const Faces& faces) {
     _pool.UseFaces(faces);
 }
 
+std::vector<double> DominoSeat::HiddenSlots() const {
+    std::vector<double> slots = SlotsOf(_cardHolder);
+    if (_cardHolder.Get("fromRight").toBool())
+        std::ranges::reverse(slots);
+    return slots;
+}
+
 bool DominoSeat::DealHidden(Point from) {
     const auto slot = static_cast<std::size_t>(HiddenCount());
-    if (slot >= CARD_POSX.size())
+    const std::vector<double> slots = HiddenSlots();
+    if (slot >= slots.size())
         return false;
     const Handle<PooledTile> tile = _pool.GetCard();
     if (!tile)
         return false;
     PutInto(_cardHolder, *tile, _cardHolder.ToLocal(from));
-    tile->Approach({CARD_POSX[slot], 0}, Rate::Deal);
+    tile->Approach({slots[slot], 0}, Rate::Deal);
     return true;
 }
 
 void DominoSeat::PlaceHidden(int count) {
-    const std::size_t wanted = std::min(static_cast<std::size_t>(std::max(count, 0)), CARD_POSX.size());
+    const std::vector<double> slots = HiddenSlots();
+    const std::size_t wanted = std::min(static_cast<std::size_t>(std::max(count, 0)), slots.size());
     for (auto slot = static_cast<std::size_t>(HiddenCount()); slot < wanted; ++slot) {
         const Handle<PooledTile> tile = _pool.GetCard();
         if (!tile)
             return;
-        PutInto(_cardHolder, *tile, {CARD_POSX[slot], 0});
+        PutInto(_cardHolder, *tile, {slots[slot], 0});
     }
 }
 

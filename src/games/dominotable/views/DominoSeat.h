@@ -62,6 +62,8 @@ public:
     /// Gives the face-down tiles back to the pool.
     void HideHidden();
     [[nodiscard]] int HiddenCount() const;
+    /// Stands the face-down tiles in their slots again, once the seat has moved to a place on the other side.
+    void StandHidden() const { StandInSlots(_cardHolder, HiddenSlots()); }
 
     /// The face-up slots.
     [[nodiscard]] int ShownSlotCount() const { return _shownTiles.Count(); }
@@ -100,7 +102,9 @@ private:
     PlayerTurnCountdown _timerColour{*this, "timer"};
     CardPool& _pool;
     Node _cardHolder{*this, "cardHolder"};
-    std::vector<double> CARD_POSX = SlotsOf(_cardHolder);
+    /// The face-down slots from the one next to the plate outwards, for the side the seat's tiles lie on now: a row
+    /// that is not full then still stands by its own plate.
+    [[nodiscard]] std::vector<double> HiddenSlots() const;
     Numbered<TileView> _shownTiles{*this, "shown"};
     Label _point01{*this, "point01"};
     Label _point02{*this, "point02"};

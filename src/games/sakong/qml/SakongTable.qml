@@ -99,12 +99,10 @@ RoomTable {
         cy: table.noticeY
         z: 20
 
-        Badge {
+        Notice {
             objectName: "noBanker"
             anchors.centerIn: parent
             visible: false
-            kind: Badge.Info
-            maximumWidth: 330
             text: qsTr("^waiting_for_banker")
         }
     }
