@@ -244,24 +244,6 @@ TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
     check("result");
 }
 
-/// The face that a card's or tile's picture draws inside its item, which its art may leave a margin round.
-QSizeF FaceOf(const QQuickItem& card) {
-    const QSize size = CanvasRect(card).size().toSize();
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QSvgRenderer(":/art/" + card.property("name").toString() + ".svg").render(&painter, QRectF(QPointF(), size));
-    painter.end();
-    QRect face;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) >= 128)
-                face |= QRect(x, y, 1, 1);
-        }
-    }
-    return face.size();
-}
-
 struct BankerCards : testing::TestWithParam<GameType> {};
 
 /// In the middle of a round and at its result, every other seat's card draws a face at least as large as the look's

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,10 @@ bool CanBeSeen(const QQuickItem& item);
 
 /// Its box on the canvas.
 QRectF CanvasRect(const QQuickItem& item);
+
+/// The face that a card's or tile's picture draws inside its item, on the canvas, as large as it is drawn whether it
+/// lies straight or turned: its art may leave a margin round it.
+QSizeF FaceOf(const QQuickItem& piece);
 
 /// The distance between two boxes, 0 where they meet.
 double Gap(const QRectF& a, const QRectF& b);
