@@ -12,7 +12,7 @@ RoomTable {
     // A table for five takes every other place.
     property bool isSmall: false
     // How far out the player's own cards lie in the top row, beside the picture: Omaha's four reach further.
-    readonly property real topRowCards: isOmaha ? 366 : 348
+    readonly property real topRowCards: isOmaha ? 358 : 340
     readonly property list<int> fivePlaces: [0, 2, 4, 6, 8]
     readonly property list<int> places: isSmall ? [0, 2, 4, 6, 8, 1, 3, 5, 7] : [0, 1, 2, 3, 4, 5, 6, 7, 8]
     // The upper sides stand high and the lower sides low, so that a bet beside a lower side's plate is plainly its own;
@@ -22,8 +22,8 @@ RoomTable {
     // The upper sides stand out at the canvas's edges, to leave Omaha's four own cards in the top row their room
     // beside the picture's ring.
     readonly property list<point> seatPoints: [
-        Qt.point(223, 178), Qt.point(554, 175), Qt.point(554, -61), Qt.point(341, -198), Qt.point(-10, -200),
-        Qt.point(-344, -198), Qt.point(-536, -22), Qt.point(-554, 175), Qt.point(-223, 178)
+        Qt.point(215, 178), Qt.point(554, 175), Qt.point(554, -61), Qt.point(341, -198), Qt.point(-10, -200),
+        Qt.point(-344, -198), Qt.point(-536, -22), Qt.point(-554, 175), Qt.point(-215, 178)
     ]
 
     // The bet at the bottom row's right end, where the player's own cards lie close beside it: its pill keeps its end
@@ -75,8 +75,8 @@ RoomTable {
         objectName: "betAnchors"
         order: table.places
         points: [
-            Qt.point(223, 85), Qt.point(530, 83), Qt.point(386, -12), table.hugsItsSeat, Qt.point(147, -242),
-            Qt.point(-187, -242), Qt.point(-349, -14), Qt.point(-530, 83), Qt.point(-223, 85)
+            Qt.point(215, 85), Qt.point(530, 83), Qt.point(386, -12), table.hugsItsSeat, Qt.point(147, -242),
+            Qt.point(-187, -242), Qt.point(-349, -14), Qt.point(-530, 83), Qt.point(-215, 85)
         ]
     }
     // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row,
@@ -86,9 +86,9 @@ RoomTable {
         objectName: "yourCardAnchors"
         order: table.places
         points: [
-            Qt.point(table.topRowCards, 197), Qt.point(544, 226), Qt.point(554, table.isSmall ? 85 : -11),
+            Qt.point(table.topRowCards, 197), Qt.point(530, 222), Qt.point(554, table.isSmall ? 85 : -11),
             Qt.point(352, -142), Qt.point(-10, -143), Qt.point(-344, -141), Qt.point(-536, table.isSmall ? 123 : 29),
-            Qt.point(-544, 226), Qt.point(-table.topRowCards, 197)
+            Qt.point(-530, 222), Qt.point(-table.topRowCards, 197)
         ]
     }
     Anchors {
@@ -199,9 +199,12 @@ RoomTable {
                 ringHalfHeight: yourCards.reach.height + ringGap + 7
                 ringCorner: 12
                 ringCentre: Qt.point(yourCards.x - x, yourCards.y - y)
-                // At the upper sides the player's own cards take the picture's place and the slot above it.
-                statusBelow: holdsYourCards && atTheUpperSide
-                statusSide: inTheBottomRow && holdsYourCards ? 1
+                // At the upper sides the player's own cards take the picture's place and the slot above it, and the
+                // bet lies under the plate: the status stands beside the plate towards the middle, as it does at the
+                // bottom row's right end, where the bet lies beside the cards.
+                readonly property bool besideThePlate: holdsYourCards && (atTheUpperSide || inTheBottomRow && across > 200)
+                statusSide: atTheUpperSide && holdsYourCards ? (across > 0 ? -1 : 1)
+                          : inTheBottomRow && holdsYourCards ? 1
                           : atTheUpperSide || inTheBottomRow && Math.abs(across) < 200 ? 0
                           : inTheBottomRow ? 1
                           : inTheTopRow ? (across > 0 === !hasYourCardsBeside ? 1 : -1)
@@ -211,11 +214,15 @@ RoomTable {
                 ribbonBottom: seatCards.y - seatCards.reach.height - 4.25
                 // At the lower left the status stands at the top of the picture and the bet below it, beside the plate,
                 // since the side bets' panel keeps the seat high; at the lower right the bet stands above the status.
-                statusBesideBottom: inTheBottomRow && holdsYourCards ? (across > 200 ? 136 : 84)
+                // In the top row, where the player's own cards lie beside the picture, the status on the house dealer's
+                // side stands low, clear of the dealer's picture.
+                statusBesideBottom: besideThePlate ? 137 : inTheBottomRow && holdsYourCards ? 84
+                                  : inTheTopRow && hasYourCardsBeside ? 94
                                   : across < -400 && !atTheUpperSide ? 40 : 80
                 statusInset: seatCards.shown ? seatCards.halfWidth + 4
                            : !holdsYourCards ? 48
-                           : inTheBottomRow ? (across > 200 ? 78 : yourCards.reach.width + 9)
+                           : besideThePlate ? 78
+                           : inTheBottomRow ? yourCards.reach.width + 9
                            : ringRadius + 2
 
                 HoleCards {
