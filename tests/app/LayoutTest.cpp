@@ -244,25 +244,6 @@ TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
     check("result");
 }
 
-/// Where a picture's art is opaque within its item on the screen, from the item's top left corner: a card's face
-/// inside its margin, or a felt's rail without its shadow.
-QRect OpaqueOf(const QQuickItem& picture) {
-    const QSize size = CanvasRect(picture).size().toSize();
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QSvgRenderer(":/art/" + picture.property("name").toString() + ".svg").render(&painter, QRectF(QPointF(), size));
-    painter.end();
-    QRect opaque;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) >= 128)
-                opaque |= QRect(x, y, 1, 1);
-        }
-    }
-    return opaque;
-}
-
 /// The felt's whole shape, its rail top and bottom, lies between the top bar and the bottom band at each shape of
 /// screen, clear of what they hold, so that neither hides any of it.
 TEST_P(BankerRows, DrawTheWholeFeltBetweenTheBars) {
@@ -275,11 +256,6 @@ TEST_P(BankerRows, DrawTheWholeFeltBetweenTheBars) {
         EXPECT_GE(rail.top(), CanvasRect(*app.Find("topBar").Item()).bottom()) << NameOf(screen).toStdString();
         EXPECT_LE(rail.bottom(), CanvasRect(*app.Find("bottomBand").Item()).top()) << NameOf(screen).toStdString();
     }
-}
-
-/// The face that a card's or tile's picture draws inside its item, which its art may leave a margin round.
-QSizeF FaceOf(const QQuickItem& card) {
-    return OpaqueOf(card).size();
 }
 
 struct BankerCards : testing::TestWithParam<GameType> {};

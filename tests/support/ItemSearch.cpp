@@ -4,7 +4,11 @@
 #include <cmath>
 #include <functional>
 
+#include <QImage>
+#include <QLineF>
+#include <QPainter>
 #include <QQuickItem>
+#include <QSvgRenderer>
 
 namespace Nimbra::Testing {
 
@@ -37,6 +41,30 @@ QQuickItem* TakerAt(QQuickItem& root, QPointF point) {
 
 QRectF CanvasRect(const QQuickItem& item) {
     return item.mapRectToScene(item.boundingRect());
+}
+
+QRect OpaqueOf(const QQuickItem& picture) {
+    // Its own edges as they lie on the canvas, so that a card of a fan, turned a little, measures as drawn.
+    const QPointF corner = picture.mapToScene(QPointF());
+    const QSize size(qRound(QLineF(corner, picture.mapToScene(QPointF(picture.width(), 0))).length()),
+                     qRound(QLineF(corner, picture.mapToScene(QPointF(0, picture.height()))).length()));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QSvgRenderer(":/art/" + picture.property("name").toString() + ".svg").render(&painter, QRectF(QPointF(), size));
+    painter.end();
+    QRect opaque;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) >= 128)
+                opaque |= QRect(x, y, 1, 1);
+        }
+    }
+    return opaque;
+}
+
+QSizeF FaceOf(const QQuickItem& piece) {
+    return OpaqueOf(piece).size();
 }
 
 double Gap(const QRectF& a, const QRectF& b) {

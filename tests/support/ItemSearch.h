@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,14 @@ bool CanBeSeen(const QQuickItem& item);
 
 /// Its box on the canvas.
 QRectF CanvasRect(const QQuickItem& item);
+
+/// Where a picture's art is opaque within its item, on the canvas, from the item's top left corner: a card's face
+/// inside its margin, or a felt's rail without its shadow.
+QRect OpaqueOf(const QQuickItem& picture);
+
+/// The face that a card's or tile's picture draws inside its item, on the canvas, as large as it is drawn whether it
+/// lies straight or turned: its art may leave a margin round it.
+QSizeF FaceOf(const QQuickItem& piece);
 
 /// The distance between two boxes, 0 where they meet.
 double Gap(const QRectF& a, const QRectF& b);

@@ -5,6 +5,9 @@ import Nimbra.Framework
 Item {
     // The widest its pill grows before its amount shrinks: a table whose bets run long gives it more.
     property alias maximumWidth: pill.maximumWidth
+    // Where the bet lies close beside its seat, 1 where the seat stands on its right (-1 on its left): the pill keeps
+    // its end towards the seat where the widest amount ends, and a shorter one grows from there.
+    property real lean: 0
 
     objectName: "bet"
 
@@ -12,6 +15,7 @@ Item {
         id: pill
 
         anchors.centerIn: parent
+        anchors.horizontalCenterOffset: parent.lean * (pill.maximumWidth - pill.width) / 2
         captionName: "amountText"
         picture: "chips/red"
         maximumWidth: 150

@@ -2143,8 +2143,18 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
     };
     const Table tables[] = {
         {"Hold'em, the player at the bottom", GameType::Poker, 9, 3},
+        {"Hold'em, the player at the bottom row's left end", GameType::Poker, 9, 5},
         {"Hold'em, the player in the top row", GameType::Poker, 9, 0},
+        {"Hold'em, the player in the top row's other end", GameType::Poker, 9, 8},
+        {"Hold'em, the player at the lower right", GameType::Poker, 9, 2},
+        {"Hold'em, the player at the upper right", GameType::Poker, 9, 1},
+        {"Hold'em, the player at the upper left", GameType::Poker, 9, 7},
+        {"Omaha, the player in the top row", GameType::OmahaPoker, 9, 0},
+        {"Omaha, the player in the top row's other end", GameType::OmahaPoker, 9, 8},
+        {"Omaha, the player at the upper right", GameType::OmahaPoker, 9, 1},
+        {"Omaha, the player at the upper left", GameType::OmahaPoker, 9, 7},
         {"Omaha, the player at the bottom", GameType::OmahaPoker, 9, 4},
+        {"Omaha, the player at the bottom row's right end", GameType::OmahaPoker, 9, 3},
         {"Omaha, the player at the side", GameType::OmahaPoker, 9, 2},
         {"Hold'em, the player in the middle of the bottom row", GameType::Poker, 9, 4},
         {"private Hold'em", GameType::PrivatePoker, 5, 3},
@@ -2185,11 +2195,14 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 const QRectF ownCards = Testing::ShownRect(
                     *Find(table.game == GameType::OmahaPoker ? "yourCards/omahaCards" : "yourCards/texasCards").Item());
                 ASSERT_FALSE(ownCards.isEmpty());
-                const double cardWidth = Find(table.game == GameType::OmahaPoker ? "yourCards/omahaCards/card0"
-                                                                                 : "yourCards/texasCards/card0")
-                                             .Item()
-                                             ->width();
-                EXPECT_GE(cardWidth, 90) << "the player's own cards, as large as Hold'em's two";
+                for (int index = 0; index < 4; ++index) {
+                    for (const Node& card : FindAllVisible(QString("yourCards/card%1").arg(index))) {
+                        const QSizeF face = Testing::FaceOf(*card.Item());
+                        EXPECT_TRUE(face.width() >= 90 && face.height() >= 126)
+                            << "the player's own card faces, as large in Omaha as in Hold'em: " << face.width() << " x "
+                            << face.height();
+                    }
+                }
                 const QString ownSeat = QString("seat%1").arg(table.own);
                 EXPECT_EQ(Testing::AwayFromItsPlate(seats, ownCards, ownSeat, OwnCardsMargin), "")
                     << "the player's own cards";

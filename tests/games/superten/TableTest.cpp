@@ -919,8 +919,8 @@ bool OnTheCloth(const QRectF& canvas, double scale, const QRectF& coin) {
 }
 
 /// Wherever the player sits and whoever deals, the dealer button lies by its seat's plate and touches no plate, no
-/// card and no points, neither the seats' nor the player's own, before the third card and after it; by the upper
-/// right seat it lies on the cloth, not on the rail between that seat and the top row's.
+/// card and no points, neither the seats' nor the player's own, before the third card and after it; by both upper
+/// sides' seats it lies on the cloth, not on the rail between that seat and the top row's.
 TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
     const QStringList things = {"seat0",        "seat1",    "seat2",    "seat3",        "seat4",
                                 "seat5",        "seat6",    "seat7",    "holdingCard1", "holdingCard2",
@@ -937,7 +937,7 @@ TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
             Pass(1.6s);
             ASSERT_TRUE(IsShown("dealerIcon"));
             EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "");
-            if (dealer == 1) {
+            if (dealer == 1 || dealer == 6) {
                 for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
                     Resize(screen);
                     const QRectF canvas = Testing::CanvasRect(*Find("table").Item());

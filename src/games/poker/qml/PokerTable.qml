@@ -12,17 +12,23 @@ RoomTable {
     // A table for five takes every other place.
     property bool isSmall: false
     // How far out the player's own cards lie in the top row, beside the picture: Omaha's four reach further.
-    readonly property real topRowCards: isOmaha ? 366 : 348
+    readonly property real topRowCards: isOmaha ? 358 : 340
     readonly property list<int> fivePlaces: [0, 2, 4, 6, 8]
     readonly property list<int> places: isSmall ? [0, 2, 4, 6, 8, 1, 3, 5, 7] : [0, 1, 2, 3, 4, 5, 6, 7, 8]
     // The upper sides stand high and the lower sides low, so that a bet beside a lower side's plate is plainly its own;
-    // the lower left a little higher than the lower right, to leave the side bets' panel its corner.
+    // the lower left a little higher than the lower right, to leave the side bets' panel its corner. The middle of the
+    // bottom row stands a little to the left, and the right end and the lower right out, to leave the right end's bet
+    // its room between its own seat's cards and the middle seat.
     // The upper sides stand out at the canvas's edges, to leave Omaha's four own cards in the top row their room
     // beside the picture's ring.
     readonly property list<point> seatPoints: [
-        Qt.point(223, 178), Qt.point(554, 175), Qt.point(536, -61), Qt.point(350, -198), Qt.point(0, -200),
-        Qt.point(-344, -198), Qt.point(-536, -22), Qt.point(-554, 175), Qt.point(-223, 178)
+        Qt.point(215, 178), Qt.point(554, 175), Qt.point(554, -61), Qt.point(341, -198), Qt.point(-10, -200),
+        Qt.point(-344, -198), Qt.point(-536, -22), Qt.point(-554, 175), Qt.point(-215, 178)
     ]
+
+    // The bet at the bottom row's right end, where the player's own cards lie close beside it: its pill keeps its end
+    // towards the seat where the widest amount ends, and a shorter one grows from there towards the middle.
+    readonly property point hugsItsSeat: Qt.point(182, -158)
 
     component BoardCard: Picture {
         required property int place
@@ -56,20 +62,21 @@ RoomTable {
         objectName: "dealerIconAnchors"
         order: table.places
         points: [
-            Qt.point(340, 85), Qt.point(420, 83), Qt.point(372, -52), Qt.point(225, -95), Qt.point(-122, -160),
-            Qt.point(-226, -110), Qt.point(-441, -53), Qt.point(-420, 83), Qt.point(-340, 85)
+            Qt.point(340, 85), Qt.point(420, 83), Qt.point(372, -52), Qt.point(225, -95), Qt.point(-132, -160),
+            Qt.point(-226, -110), Qt.point(-441, -57), Qt.point(-420, 83), Qt.point(-340, 85)
         ]
     }
     // Each bet lies between its own seat and the pot, and plainly nearer its own plate than any other: under the plate
     // in the top row and at the upper sides, beside the picture towards the centre at the lower sides, beside the
     // plate on the right in the bottom row, and at the bottom row's right end, where the rail lies beside the plate,
-    // beside the picture's left just above the plate's end, on the felt's side, with the dealer button above it.
+    // beside the picture's left, low above the plate's end and clear of Omaha's four own cards over the picture, on
+    // the felt's side, with the dealer button above it.
     Anchors {
         objectName: "betAnchors"
         order: table.places
         points: [
-            Qt.point(223, 85), Qt.point(530, 83), Qt.point(368, -12), Qt.point(198, -139), Qt.point(157, -242),
-            Qt.point(-187, -242), Qt.point(-349, -14), Qt.point(-530, 83), Qt.point(-223, 85)
+            Qt.point(215, 85), Qt.point(530, 83), Qt.point(386, -12), table.hugsItsSeat, Qt.point(147, -242),
+            Qt.point(-187, -242), Qt.point(-349, -14), Qt.point(-530, 83), Qt.point(-215, 85)
         ]
     }
     // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row,
@@ -79,9 +86,9 @@ RoomTable {
         objectName: "yourCardAnchors"
         order: table.places
         points: [
-            Qt.point(table.topRowCards, 197), Qt.point(544, 226), Qt.point(536, table.isSmall ? 85 : -10),
-            Qt.point(350, -141), Qt.point(0, -143), Qt.point(-344, -141), Qt.point(-536, table.isSmall ? 123 : 29),
-            Qt.point(-544, 226), Qt.point(-table.topRowCards, 197)
+            Qt.point(table.topRowCards, 197), Qt.point(530, 222), Qt.point(554, table.isSmall ? 85 : -11),
+            Qt.point(352, -142), Qt.point(-10, -143), Qt.point(-344, -141), Qt.point(-536, table.isSmall ? 123 : 29),
+            Qt.point(-530, 222), Qt.point(-table.topRowCards, 197)
         ]
     }
     Anchors {
@@ -145,7 +152,17 @@ RoomTable {
         objectName: "bets"
         anchors.fill: parent
 
-        Template { objectName: "betTemplate"; Bet {} }
+        Template {
+            objectName: "betTemplate"
+
+            Bet {
+                // From its place there: it comes round to grow about its middle as it leaves for a pot.
+                readonly property real away: Math.hypot(x + width / 2 - table.width / 2 - table.hugsItsSeat.x,
+                                                        y + height / 2 - table.height / 2 + table.hugsItsSeat.y)
+
+                lean: Math.max(0, 1 - away / 60)
+            }
+        }
     }
     Item {
         objectName: "seats"
@@ -157,7 +174,9 @@ RoomTable {
             // The status stands beside the picture, just above the plate: at the lower sides towards the felt's
             // centre, in the top row away from it and from the house dealer, in the bottom row on the right, away from
             // the side bets' panel. The upper sides and the middle of the bottom row keep it above the picture, where
-            // nothing else stands. Beside the player's own cards it stands beside them, as a winner's ribbon does.
+            // nothing else stands. Beside the player's own cards it stands beside them, as a winner's ribbon does, close
+            // to them in the bottom row, and at its right end, where the seat's bet lies low beside them, beside the
+            // plate.
             BettingSeat {
                 readonly property real across: x + width / 2 - table.width / 2
                 readonly property real down: y + height / 2
@@ -180,9 +199,12 @@ RoomTable {
                 ringHalfHeight: yourCards.reach.height + ringGap + 7
                 ringCorner: 12
                 ringCentre: Qt.point(yourCards.x - x, yourCards.y - y)
-                // At the upper sides the player's own cards take the picture's place and the slot above it.
-                statusBelow: holdsYourCards && atTheUpperSide
-                statusSide: inTheBottomRow && holdsYourCards ? 1
+                // At the upper sides the player's own cards take the picture's place and the slot above it, and the
+                // bet lies under the plate: the status stands beside the plate towards the middle, as it does at the
+                // bottom row's right end, where the bet lies beside the cards.
+                readonly property bool besideThePlate: holdsYourCards && (atTheUpperSide || inTheBottomRow && across > 200)
+                statusSide: atTheUpperSide && holdsYourCards ? (across > 0 ? -1 : 1)
+                          : inTheBottomRow && holdsYourCards ? 1
                           : atTheUpperSide || inTheBottomRow && Math.abs(across) < 200 ? 0
                           : inTheBottomRow ? 1
                           : inTheTopRow ? (across > 0 === !hasYourCardsBeside ? 1 : -1)
@@ -192,9 +214,16 @@ RoomTable {
                 ribbonBottom: seatCards.y - seatCards.reach.height - 4.25
                 // At the lower left the status stands at the top of the picture and the bet below it, beside the plate,
                 // since the side bets' panel keeps the seat high; at the lower right the bet stands above the status.
-                statusBesideBottom: across < -400 && !atTheUpperSide ? 40 : 80
+                // In the top row, where the player's own cards lie beside the picture, the status on the house dealer's
+                // side stands low, clear of the dealer's picture.
+                statusBesideBottom: besideThePlate ? 137 : inTheBottomRow && holdsYourCards ? 84
+                                  : inTheTopRow && hasYourCardsBeside ? 94
+                                  : across < -400 && !atTheUpperSide ? 40 : 80
                 statusInset: seatCards.shown ? seatCards.halfWidth + 4
-                           : holdsYourCards ? ringRadius + 2 : 48
+                           : !holdsYourCards ? 48
+                           : besideThePlate ? 78
+                           : inTheBottomRow ? yourCards.reach.width + 9
+                           : ringRadius + 2
 
                 HoleCards {
                     id: seatCards
@@ -213,7 +242,8 @@ RoomTable {
     }
     // Omaha's four as large as Hold'em's two, each showing its rank and suit under the next, and laid straight, so
     // that the fan fits between two plates of the bottom row.
-    HoleCards { id: yourCards; objectName: "yourCards"; spread: 5; omahaSpread: 0; omahaPitch: 34 }
+    // The art leaves a margin round each card's face, which is 90 x 126 at this width.
+    HoleCards { id: yourCards; objectName: "yourCards"; cardWidth: 93; spread: 5; omahaSpread: 0; omahaPitch: 34 }
     StartTimer { objectName: "startTimer"; cy: 6 }
 
     // A banner across the top rail, in one line where the language allows and two at the most.
