@@ -570,17 +570,21 @@ TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
 /// Wherever the player sits, with every seat taken, some betting and the others held for their top-ups, the own cards
 /// cover no plate, bet, status or the timer, in the languages whose texts are longest or drawn in other fonts and at
 /// each screen's shape; they stand by the own seat, nearer it than any other seat, picture and plate, by a clear
-/// margin: beside it in the bottom row and under the banker's plate, and elsewhere over its picture.
+/// margin: beside it and level with it in the bottom row, far below the timer, under the banker's plate, and elsewhere
+/// over its picture.
 TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
     struct Case {
         int own;
         double margin; ///< From any other seat, more than from the own.
+        bool level;    ///< Beside the own seat, within its height.
     };
     constexpr double Clear = 6;
     constexpr double Beside = 40;
     constexpr double Over = 16;
-    const Case cases[] = {{0, Beside}, {4, Beside}, {5, Beside}, {1, Over}, {2, Over},
-                          {3, Over},   {6, Over},   {7, Over},   {8, Over}};
+    // Below the timer, beside a bottom seat.
+    constexpr double BelowTheTimer = 30;
+    const Case cases[] = {{0, Beside, false}, {4, Beside, true}, {5, Beside, true}, {1, Over, false}, {2, Over, false},
+                          {3, Over, false},   {6, Over, false},  {7, Over, false},  {8, Over, false}};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         Localization::Instance().SetLanguage(language);
         for (const Case each : cases) {
@@ -605,7 +609,15 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
             const QRectF hand = Testing::CanvasRect(*cards.front()).united(Testing::CanvasRect(*cards.back()));
             EXPECT_EQ(Testing::NearPlates(seats, cards, Clear), "");
             EXPECT_EQ(Testing::AwayFromItsSeat(seats, hand, "seat" + QString::number(each.own), each.margin), "");
-            std::vector<std::pair<QString, QRectF>> others{{"the timer", Testing::CanvasRect(*Find("timer").Item())}};
+            const QRectF timer = Testing::CanvasRect(*Find("timer").Item());
+            if (each.level) {
+                const QRectF seat = Testing::CanvasRect(*Find("seat" + QString::number(each.own)).Item());
+                EXPECT_TRUE(hand.top() >= seat.top() && hand.bottom() <= seat.bottom())
+                    << "the own cards, " << hand.top() << " to " << hand.bottom() << ", beside a seat from "
+                    << seat.top() << " to " << seat.bottom();
+                EXPECT_GE(Testing::Gap(hand, timer), BelowTheTimer) << "the own cards under the timer";
+            }
+            std::vector<std::pair<QString, QRectF>> others{{"the timer", timer}};
             QQuickItem& stacks = *Find("stacks").Item();
             for (const Node& amount : FindAllVisible("amountText"))
                 others.emplace_back("a bet", Testing::ShownRect(Testing::PartOf(stacks, *amount.Item())));
