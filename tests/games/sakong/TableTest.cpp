@@ -748,16 +748,22 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
 
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
 /// seat's side or under its plate, its whole float on the felt, nearer to its plate than to any other by a clear margin
-/// all the way and off the countdown, clear of the reserved countdowns of the banker and a seat beside it, none between
-/// its plate and another's, no two of them in the gap between two seats that face each other, and lies over no name,
-/// money, card, points or winner's ribbon, at each screen's shape and in the languages whose texts are longest or drawn
-/// in other fonts.
+/// at every moment of its rise and off the countdown, clear of the reserved countdowns of the banker and a seat beside
+/// it, none between its plate and another's, no two of them in the gap between two seats that face each other, and
+/// lies over no name, money, card, points or winner's ribbon, at each screen's shape and in the languages whose texts
+/// are longest or drawn in other fonts.
 TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
     // Nearer than this, a result reads as lying on the card.
     constexpr double Touching = 4;
     constexpr double Margin = 12;
+    constexpr int Moments = 19;
+    constexpr Seconds Step{0.05};
     const std::int64_t amounts[] = {2000, -1000, 25'000'000, -6000, 1000, -4'000'000, 5000, -3000, 2'500'000};
+    const auto floatAll = [&] {
+        for (int seat = 0; seat < 9; ++seat)
+            Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), amounts[seat]});
+    };
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         Localization::Instance().SetLanguage(language);
@@ -768,71 +774,77 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
         Push(7220, Hex("00000000"));
         Push(7220, Hex("00000008"));
         ASSERT_TRUE(IsShown("seat0/Status_Reserved") && IsShown("seat8/Status_Reserved"));
-        for (int seat = 0; seat < 9; ++seat)
-            Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), amounts[seat]});
-        Seconds floated{};
-        for (const Seconds moment : {0.05s, 0.45s, 0.4s}) {
-            Pass(moment);
-            floated += moment;
-            EXPECT_EQ(Testing::Covers(*Find("table").Item(), "winAmount",
-                                      {"nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3",
-                                       "valuePoint", "winnerText", "winAmount"})
-                          .join(", ")
-                          .toStdString(),
-                      "");
-            std::set<int> nearest;
-            std::vector<std::pair<QString, QRectF>> owned;
-            const std::vector<Node> shown = FindAllVisible("winAmount");
-            const QRectF countdown = Testing::CanvasRect(*Find("timer").Item());
-            std::vector<QRectF> countdowns;
-            for (const char* seat : {"seat0", "seat8"})
-                countdowns.push_back(Testing::CanvasRect(*Find(QString(seat) + "/StatusUnderlay").Item()));
-            for (const Node& label : shown) {
-                const QRectF box = Testing::DrawnRect(*label.Item());
-                const QString text = label.Get("text").toString();
-                const auto seat = std::ranges::find_if(amounts, [&text](std::int64_t amount) {
-                    return text == (amount > 0 ? "+" : "") + QString::number(amount);
-                });
-                ASSERT_NE(seat, std::end(amounts)) << text.toStdString();
-                const QString seatName = "seat" + QString::number(seat - std::begin(amounts));
-                owned.emplace_back(seatName, box);
-                EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box, seatName, Margin), "")
-                    << text.toStdString() << " at " << floated.count() << " s";
-                // Where it stands at last lies within the felt's round ends too.
-                EXPECT_TRUE(OnTheTable(box, floated > 0.85s))
-                    << text.toStdString() << " off the felt at " << floated.count() << " s";
-                EXPECT_EQ(Testing::BetweenTwoPlates(*Find("seats").Item(), seatName, box), "")
-                    << text.toStdString() << " at " << floated.count() << " s";
-                EXPECT_GT(Testing::Gap(box, countdown), 0) << text.toStdString() << " over the countdown";
-                for (const QRectF& reserved : countdowns) {
-                    EXPECT_GE(Testing::Gap(box, reserved), Touching)
-                        << text.toStdString() << " by a reserved countdown at " << floated.count() << " s";
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
+            Resize(screen);
+            const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+            floatAll();
+            for (int moment = 1; moment <= Moments; ++moment) {
+                Pass(Step);
+                SCOPED_TRACE(testing::Message() << "at " << (moment * Step).count() << " s");
+                EXPECT_EQ(Testing::Covers(*Find("table").Item(), "winAmount",
+                                          {"nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3",
+                                           "valuePoint", "winnerText", "winAmount", "Status_Reserved"})
+                              .join(", ")
+                              .toStdString(),
+                          "");
+                std::set<int> nearest;
+                std::vector<std::pair<QString, QRectF>> owned;
+                const std::vector<Node> shown = FindAllVisible("winAmount");
+                if (moment == 1) {
+                    ASSERT_EQ(shown.size(), 9U);
                 }
-                for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
-                    for (const Node& each : FindAllVisible(card)) {
-                        EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*each.Item())), Touching)
-                            << text.toStdString() << " at " << floated.count() << " s, by a card";
+                const QRectF countdown = Testing::CanvasRect(*Find("timer").Item());
+                std::vector<QRectF> countdowns;
+                for (const char* seat : {"seat0", "seat8"})
+                    countdowns.push_back(Testing::CanvasRect(*Find(QString(seat) + "/StatusUnderlay").Item()));
+                for (const Node& label : shown) {
+                    const QRectF box = Testing::DrawnRect(*label.Item());
+                    const QString text = label.Get("text").toString();
+                    SCOPED_TRACE(text.toStdString());
+                    const auto seat = std::ranges::find_if(amounts, [&text](std::int64_t amount) {
+                        return text == (amount > 0 ? "+" : "") + QString::number(amount);
+                    });
+                    ASSERT_NE(seat, std::end(amounts));
+                    const QString seatName = "seat" + QString::number(seat - std::begin(amounts));
+                    owned.emplace_back(seatName, box);
+                    EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box, seatName, Margin * scale), "");
+                    EXPECT_TRUE(OnTheTable(box, true)) << "off the felt";
+                    EXPECT_EQ(Testing::BetweenTwoPlates(*Find("seats").Item(), seatName, box), "");
+                    EXPECT_GT(Testing::Gap(box, countdown), 0) << "over the countdown";
+                    for (const QRectF& reserved : countdowns) {
+                        EXPECT_GE(Testing::Gap(box, reserved), Touching * scale) << "by a reserved countdown";
                     }
+                    for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
+                        for (const Node& each : FindAllVisible(card)) {
+                            EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*each.Item())), Touching * scale)
+                                << "by a card";
+                        }
+                    }
+                    std::vector<double> gaps;
+                    for (int other = 0; other < 9; ++other)
+                        gaps.push_back(
+                            Testing::Gap(box, Testing::CanvasRect(*Find("seat" + QString::number(other)).Item())));
+                    const auto own = std::ranges::min_element(gaps);
+                    if (moment == Moments) {
+                        EXPECT_LE(*own, Beside * scale) << "stands apart";
+                    }
+                    nearest.insert(static_cast<int>(own - gaps.begin()));
                 }
-                std::vector<double> gaps;
-                for (int seat = 0; seat < 9; ++seat)
-                    gaps.push_back(
-                        Testing::Gap(box, Testing::CanvasRect(*Find("seat" + QString::number(seat)).Item())));
-                const auto own = std::ranges::min_element(gaps);
-                if (floated > 0.85s) {
-                    EXPECT_LE(*own, Beside) << label.Get("text").toString().toStdString() << " stands apart";
-                }
-                nearest.insert(static_cast<int>(own - gaps.begin()));
+                EXPECT_EQ(nearest.size(), shown.size()) << "each seat has its one result beside it";
+                EXPECT_EQ(Testing::SharingTheGapBetween(*Find("seats").Item(), owned), "");
             }
-            EXPECT_EQ(nearest.size(), shown.size()) << "each seat has its one result beside it";
-            EXPECT_EQ(Testing::SharingTheGapBetween(*Find("seats").Item(), owned), "");
-            if (floated < 0.1s) {
-                Screenshot("sakong/results-rising-" + LanguageCode(language));
-                EXPECT_EQ(shown.size(), 9U);
-                // Reading the layout at each screen's shape lets time pass.
-                EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "");
-            }
+            Pass(0.2s);
         }
+        Resize({1280, 720});
+        floatAll();
+        Pass(Step);
+        Screenshot("sakong/results-rising-" + LanguageCode(language));
+        // Reading the layout at each screen's shape lets time pass.
+        EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "");
+        Resize({1280, 720});
+        floatAll();
+        Pass(Moments * Step);
         Screenshot("sakong/results-" + LanguageCode(language));
         Push(11);
         Push(12);

@@ -40,15 +40,10 @@ RoomSeat {
         // The frame of the picture goes with it, or its edge would show round the cards that take its place.
         opacity: seat.pictureHidden ? 0 : 1
     }
-    // Under the banker's plate its status and its result share the place: the status to the left, on the side of its
-    // mark, ending just past the plate's middle, and the result to the right (beside its plate it stood between two
-    // plates).
-    // How far past the plate's middle the banker's status reaches.
-    readonly property real bankersStatusEnd: 8
-    statusSide: bankerMark.visible ? -1 : 0
-    statusBesideBottom: bankerMark.visible ? seat.height + 8 + 48 : 0
-    // In the top row a status stands beside the three cards, which reach past the plate's edges.
-    statusInset: bankerMark.visible ? -bankersStatusEnd : card3.offset + card3.width / 2 + 4
+    // In the top row a status stands beside the three cards, which reach past the plate's edges; the banker's, whose
+    // result takes the place under its plate, stands above its cards as at the other seats, its seat low enough
+    // for it under the top bar.
+    statusInset: card3.offset + card3.width / 2 + 4
     // The player's own cards lie over the player's picture, which gives them its place as the seat's cards do.
     property bool ownCardsOver: false
     // Above the cards, which lie over the picture, with a clear gap.
@@ -60,10 +55,12 @@ RoomSeat {
     SakongCard { id: card2; objectName: "holdingCard2"; offset: 0 }
     SakongCard { id: card3; objectName: "holdingCard3"; offset: 50 }
     // Beside the cards, towards the felt's centre (the banker's to the right, away from its mark), so that they cover
-    // none of the three.
+    // none of the three; in the bottom row outward, away from the other bottom seat, since towards it the seat's result
+    // rises and the player's own cards stand there.
     SakongPoints {
-        readonly property bool towardsTheLeft: !bankerMark.visible
-                                               && seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
+        readonly property bool onTheRight: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
+        readonly property bool bottomRow: seat.y + seat.height / 2 > 510
+        readonly property bool towardsTheLeft: !bankerMark.visible && onTheRight !== bottomRow
 
         cardEdge: towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
         leftSide: towardsTheLeft
