@@ -916,6 +916,44 @@ TEST_F(BandarSakongTable, ShowsTheJackpotAndItsWin) {
     EXPECT_EQ(Find("jackpotWin/hand").Get("rank").toString(), "Q") << "no such hand";
 }
 
+/// The jackpot's win shows its three cards at least as large as other seats' open cards from its first frame to its
+/// last, on a panel that covers no seat's name, money, cards or points, at each screen's shape.
+TEST_F(BandarSakongTable, TheJackpotsWinShowsItsCardsLargeOverNoSeat) {
+    FillTable(4);
+    DealAndReveal();
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
+        Resize(screen);
+        const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+        Push(14, Hex("01 00001388"));
+        for (const double moment : {0.0, 0.1, 0.2, 1.0, 2.0}) {
+            Pass(Seconds(moment));
+            SCOPED_TRACE(testing::Message() << "after " << moment << " s more");
+            ASSERT_TRUE(IsShown("jackpotWin"));
+            const std::vector<Node> cards = FindAllVisible("jackpotWin/jackpotCard");
+            EXPECT_EQ(cards.size(), 3U);
+            for (const Node& card : cards) {
+                const QRectF box = Testing::CanvasRect(*card.Item());
+                EXPECT_GE(box.width() / scale, 60 - 0.5);
+                EXPECT_GE(box.height() / scale, 84 - 0.5);
+            }
+            const QRectF panel = Testing::CanvasRect(*Find("jackpotWin").Item());
+            for (const char* part :
+                 {"nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
+                for (const Node& each : FindAllVisible(part)) {
+                    EXPECT_FALSE(panel.intersects(Testing::CanvasRect(*each.Item())))
+                        << "over " << part << " " << each.Get("text").toString().toStdString();
+                }
+            }
+        }
+        Pass(1s);
+    }
+    Resize({1280, 720});
+    Push(14, Hex("01 00001388"));
+    Pass(0.5s);
+    Screenshot("sakong/jackpot-win");
+}
+
 TEST_F(BandarSakongTable, ABadMessageChangesNothing) {
     Join();
     SitAs(4, 250);

@@ -89,9 +89,10 @@ RoomTable {
             name: "digits/0"
         }
     }
+    // The jackpot's win in the felt's middle, clear of every seat's name, money and cards.
     Place {
         objectName: "jackpot"
-        cy: -78
+        cy: -15
         width: 300
         height: 44
 
