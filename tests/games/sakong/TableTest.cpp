@@ -628,6 +628,20 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
                 EXPECT_GE(Testing::Gap(hand, box), Clear) << "over " << what.toStdString();
             }
             EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "");
+            // The timer keeps its clear room at 4:3 too, where the bars keep to the screen's edges.
+            Resize({1024, 768});
+            const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+            const QRectF tabletHand = Testing::CanvasRect(*cards.front()).united(Testing::CanvasRect(*cards.back()));
+            EXPECT_GE(Testing::Gap(tabletHand, Testing::CanvasRect(*Find("timer").Item())) / scale,
+                      each.level ? BelowTheTimer : Clear)
+                << "the own cards by the timer at 4:3";
+            Resize({1280, 720});
+            // A hand revealed before the player shows the own cards: the own seat's points stand clear of them.
+            Push(6, Hex(QString("%1 09 0A 0B 08").arg(each.own, 2, 16, QChar('0')).toStdString()));
+            Pass(0.6s);
+            const Node points = Find("seat" + QString::number(each.own) + "/valuePoint");
+            ASSERT_TRUE(points.IsShown());
+            EXPECT_GE(Testing::Gap(hand, Testing::CanvasRect(*points.Item())), Clear) << "over the own points";
             if (each.own == 0)
                 Screenshot("sakong/own-cards-banker-" + LanguageCode(language));
             else if (language == Language::PT)

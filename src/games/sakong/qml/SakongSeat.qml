@@ -46,23 +46,29 @@ RoomSeat {
     statusInset: card3.offset + card3.width / 2 + 4
     // The player's own cards lie over the player's picture, which gives them its place as the seat's cards do.
     property bool ownCardsOver: false
+    // Their edges from the seat's middle, and whether they lie over this seat's picture.
+    property real ownCardsFrom: 0
+    property real ownCardsTo: 0
+    readonly property bool ownCardsHere: seat.highlighted && seat.ownCardsOver
     // Above the cards, which lie over the picture, with a clear gap.
     statusAboveBottom: -2
     pictureHidden: card1.covers || card2.covers || card3.covers
-                   || (seat.highlighted && seat.ownCardsOver)
+                   || seat.ownCardsHere
 
     SakongCard { id: card1; objectName: "holdingCard1"; offset: -50 }
     SakongCard { id: card2; objectName: "holdingCard2"; offset: 0 }
     SakongCard { id: card3; objectName: "holdingCard3"; offset: 50 }
     // Beside the cards, towards the felt's centre (the banker's to the right, away from its mark), so that they cover
     // none of the three; in the bottom row outward, away from the other bottom seat, since towards it the seat's result
-    // rises and the player's own cards stand there.
+    // rises and the player's own cards stand there. While the player's own cards lie over the picture, which they
+    // reach past, the points stand beside them instead.
     SakongPoints {
         readonly property bool onTheRight: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
         readonly property bool bottomRow: seat.y + seat.height / 2 > 510
         readonly property bool towardsTheLeft: !bankerMark.visible && onTheRight !== bottomRow
 
-        cardEdge: towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
+        cardEdge: seat.ownCardsHere ? (towardsTheLeft ? seat.ownCardsFrom : seat.ownCardsTo)
+                                    : towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
         leftSide: towardsTheLeft
         // Level with the cards' top, above the result that floats up beside the name.
         y: 0

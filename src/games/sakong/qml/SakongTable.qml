@@ -24,6 +24,9 @@ RoomTable {
     readonly property Item ownSeat: Array.from(seats.children).find(seat => seat.highlighted === true) ?? null
     // The own cards lie over the own seat's picture.
     property bool ownCardsOver: false
+    // Their edges on the table, which the own seat's points stand beside while the cards lie over its picture.
+    property real ownCardsLeft: 0
+    property real ownCardsRight: 0
 
     objectName: "table"
     cloth: "red"
@@ -124,7 +127,17 @@ RoomTable {
         objectName: "seats"
         anchors.fill: parent
 
-        Template { objectName: "seatTemplate"; SakongSeat { ownCardsOver: table.ownCardsOver } }
+        Template {
+            objectName: "seatTemplate"
+
+            SakongSeat {
+                id: each
+
+                ownCardsOver: table.ownCardsOver
+                ownCardsFrom: table.ownCardsLeft - each.x - each.width / 2
+                ownCardsTo: table.ownCardsRight - each.x - each.width / 2
+            }
+        }
     }
     Item {
         objectName: "winAmounts"
