@@ -319,6 +319,18 @@ TEST_F(BandarSakongTable, TheBankerHasNoBarAndALabelWhenMissing) {
     EXPECT_TRUE(IsShown("seat0/bankerFrame") && !IsShown("seat0/playerFrame"));
     Push(7223, Hex("00000000"));
     EXPECT_TRUE(IsShown("noBanker"));
+    // The banker's neighbours' results, the longest, rise clear of the notice, which stands under the empty seat.
+    Seat(1, "Ann", 40'000'000);
+    Seat(8, "Hoa", 40'000'000);
+    for (const std::uint8_t seat : {1, 8})
+        Push(10, Shared::ShowWinAmountPacket{seat, 25'000'000});
+    const QRectF notice = Testing::CanvasRect(*Find("noBanker").Item());
+    for (int moment = 1; moment < 20; ++moment) {
+        Pass(0.05s);
+        for (const Node& result : FindAllVisible("winAmount")) {
+            EXPECT_GE(Testing::Gap(Testing::DrawnRect(*result.Item()), notice), 4) << "at " << moment * 0.05 << " s";
+        }
+    }
 }
 
 /// The banker's crown stands in its seat's top corner beside the picture, above the plate and clear of the cards and
@@ -773,7 +785,8 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Margin = 12;
     constexpr int Moments = 19;
     constexpr Seconds Step{0.05};
-    const std::int64_t amounts[] = {2000, -1000, 25'000'000, -6000, 1000, -4'000'000, 5000, -3000, 2'500'000};
+    // Long ones at the lower sides too, whose results rise by the bottom seats' points.
+    const std::int64_t amounts[] = {2000, -1000, 25'000'000, -6'000'000, 1000, -4'000'000, 3'500'000, -3000, 2'500'000};
     const auto floatAll = [&] {
         for (int seat = 0; seat < 9; ++seat)
             Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), amounts[seat]});

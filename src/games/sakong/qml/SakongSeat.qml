@@ -60,8 +60,9 @@ RoomSeat {
     SakongCard { id: card3; objectName: "holdingCard3"; offset: 50 }
     // Beside the cards, towards the felt's centre (the banker's to the right, away from its mark), so that they cover
     // none of the three; in the bottom row outward, away from the other bottom seat, since towards it the seat's result
-    // rises and the player's own cards stand there. While the player's own cards lie over the picture, which they
-    // reach past, the points stand beside them instead.
+    // rises and the player's own cards stand there, and low, at the cards' foot and the plate's top, below the whole
+    // float of the lower side's result above it. While the player's own cards lie over the picture, which they reach
+    // past, the points stand beside them instead.
     SakongPoints {
         readonly property bool onTheRight: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
         readonly property bool bottomRow: seat.y + seat.height / 2 > 510
@@ -70,7 +71,7 @@ RoomSeat {
         cardEdge: seat.ownCardsHere ? (towardsTheLeft ? seat.ownCardsFrom : seat.ownCardsTo)
                                     : towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
         leftSide: towardsTheLeft
-        // Level with the cards' top, above the result that floats up beside the name.
-        y: 0
+        // Elsewhere level with the cards' top, above the result that floats up beside the name.
+        y: bottomRow ? 66 : 0
     }
 }
