@@ -198,8 +198,24 @@ std::string SharingTheGapBetween(QQuickItem& seats, std::span<const std::pair<QS
             if (!gap ||
                 std::ranges::any_of(seatRects, [&gap](const auto& seat) { return gap->intersects(seat.second); }))
                 continue;
-            if (gap->contains(one->second.center()) && gap->contains(other->second.center()))
-                faults << QString("%1's and %2's between their seats").arg(one->first, other->first);
+            if (!gap->contains(one->second.center()) || !gap->contains(other->second.center()))
+                continue;
+            // Each wholly in its own seat's half of the gap, and nearer its own seat than the other's thing, reads as
+            // its own.
+            const QPointF middle = gap->center();
+            const QRectF& oneSeat = seatRects[one->first];
+            const QRectF& otherSeat = seatRects[other->first];
+            const bool across = oneSeat.right() < otherSeat.left() || otherSeat.right() < oneSeat.left();
+            const auto inOwnHalf = [&](const QRectF& seat, const QRectF& box) {
+                if (across)
+                    return seat.center().x() < middle.x() ? box.right() <= middle.x() : box.left() >= middle.x();
+                return seat.center().y() < middle.y() ? box.bottom() <= middle.y() : box.top() >= middle.y();
+            };
+            const double apart = Gap(one->second, other->second);
+            if (inOwnHalf(oneSeat, one->second) && inOwnHalf(otherSeat, other->second) &&
+                Gap(one->second, oneSeat) < apart && Gap(other->second, otherSeat) < apart)
+                continue;
+            faults << QString("%1's and %2's between their seats").arg(one->first, other->first);
         }
     }
     return faults.join(QChar('\n')).toStdString();

@@ -33,7 +33,8 @@ std::string CountdownsTouching(QQuickItem& seats, const QStringList& parts, doub
 
 /// Each two of `owned` (a seat's name, such as "seat4", and the box of something of that seat's) of two seats that
 /// face each other across or down with no other seat between them, and that both stand in the gap between the two,
-/// where neither reads as one seat's rather than the other's. One line a pair, such as "seat5's and seat4's between
+/// where neither reads as one seat's rather than the other's: two that each lie wholly in their own seat's half of the
+/// gap, nearer their own seat than each other, read as their own. One line a pair, such as "seat5's and seat4's between
 /// their seats".
 std::string SharingTheGapBetween(QQuickItem& seats, std::span<const std::pair<QString, QRectF>> owned);
 

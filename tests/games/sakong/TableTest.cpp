@@ -319,6 +319,18 @@ TEST_F(BandarSakongTable, TheBankerHasNoBarAndALabelWhenMissing) {
     EXPECT_TRUE(IsShown("seat0/bankerFrame") && !IsShown("seat0/playerFrame"));
     Push(7223, Hex("00000000"));
     EXPECT_TRUE(IsShown("noBanker"));
+    // The banker's neighbours' results, the longest, rise clear of the notice, which stands under the empty seat.
+    Seat(1, "Ann", 40'000'000);
+    Seat(8, "Hoa", 40'000'000);
+    for (const std::uint8_t seat : {1, 8})
+        Push(10, Shared::ShowWinAmountPacket{seat, 25'000'000});
+    const QRectF notice = Testing::CanvasRect(*Find("noBanker").Item());
+    for (int moment = 1; moment < 20; ++moment) {
+        Pass(0.05s);
+        for (const Node& result : FindAllVisible("winAmount")) {
+            EXPECT_GE(Testing::Gap(Testing::DrawnRect(*result.Item()), notice), 4) << "at " << moment * 0.05 << " s";
+        }
+    }
 }
 
 /// The banker's crown stands in its seat's top corner beside the picture, above the plate and clear of the cards and
@@ -570,17 +582,21 @@ TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
 /// Wherever the player sits, with every seat taken, some betting and the others held for their top-ups, the own cards
 /// cover no plate, bet, status or the timer, in the languages whose texts are longest or drawn in other fonts and at
 /// each screen's shape; they stand by the own seat, nearer it than any other seat, picture and plate, by a clear
-/// margin: beside it in the bottom row and under the banker's plate, and elsewhere over its picture.
+/// margin: beside it and level with it in the bottom row, far below the timer, under the banker's plate, and elsewhere
+/// over its picture.
 TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
     struct Case {
         int own;
         double margin; ///< From any other seat, more than from the own.
+        bool level;    ///< Beside the own seat, within its height.
     };
     constexpr double Clear = 6;
     constexpr double Beside = 40;
     constexpr double Over = 16;
-    const Case cases[] = {{0, Beside}, {4, Beside}, {5, Beside}, {1, Over}, {2, Over},
-                          {3, Over},   {6, Over},   {7, Over},   {8, Over}};
+    // Below the timer, beside a bottom seat.
+    constexpr double BelowTheTimer = 30;
+    const Case cases[] = {{0, Beside, false}, {4, Beside, true}, {5, Beside, true}, {1, Over, false}, {2, Over, false},
+                          {3, Over, false},   {6, Over, false},  {7, Over, false},  {8, Over, false}};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         Localization::Instance().SetLanguage(language);
         for (const Case each : cases) {
@@ -605,7 +621,15 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
             const QRectF hand = Testing::CanvasRect(*cards.front()).united(Testing::CanvasRect(*cards.back()));
             EXPECT_EQ(Testing::NearPlates(seats, cards, Clear), "");
             EXPECT_EQ(Testing::AwayFromItsSeat(seats, hand, "seat" + QString::number(each.own), each.margin), "");
-            std::vector<std::pair<QString, QRectF>> others{{"the timer", Testing::CanvasRect(*Find("timer").Item())}};
+            const QRectF timer = Testing::CanvasRect(*Find("timer").Item());
+            if (each.level) {
+                const QRectF seat = Testing::CanvasRect(*Find("seat" + QString::number(each.own)).Item());
+                EXPECT_TRUE(hand.top() >= seat.top() && hand.bottom() <= seat.bottom())
+                    << "the own cards, " << hand.top() << " to " << hand.bottom() << ", beside a seat from "
+                    << seat.top() << " to " << seat.bottom();
+                EXPECT_GE(Testing::Gap(hand, timer), BelowTheTimer) << "the own cards under the timer";
+            }
+            std::vector<std::pair<QString, QRectF>> others{{"the timer", timer}};
             QQuickItem& stacks = *Find("stacks").Item();
             for (const Node& amount : FindAllVisible("amountText"))
                 others.emplace_back("a bet", Testing::ShownRect(Testing::PartOf(stacks, *amount.Item())));
@@ -616,6 +640,20 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
                 EXPECT_GE(Testing::Gap(hand, box), Clear) << "over " << what.toStdString();
             }
             EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "");
+            // The timer keeps its clear room at 4:3 too, where the bars keep to the screen's edges.
+            Resize({1024, 768});
+            const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+            const QRectF tabletHand = Testing::CanvasRect(*cards.front()).united(Testing::CanvasRect(*cards.back()));
+            EXPECT_GE(Testing::Gap(tabletHand, Testing::CanvasRect(*Find("timer").Item())) / scale,
+                      each.level ? BelowTheTimer : Clear)
+                << "the own cards by the timer at 4:3";
+            Resize({1280, 720});
+            // A hand revealed before the player shows the own cards: the own seat's points stand clear of them.
+            Push(6, Hex(QString("%1 09 0A 0B 08").arg(each.own, 2, 16, QChar('0')).toStdString()));
+            Pass(0.6s);
+            const Node points = Find("seat" + QString::number(each.own) + "/valuePoint");
+            ASSERT_TRUE(points.IsShown());
+            EXPECT_GE(Testing::Gap(hand, Testing::CanvasRect(*points.Item())), Clear) << "over the own points";
             if (each.own == 0)
                 Screenshot("sakong/own-cards-banker-" + LanguageCode(language));
             else if (language == Language::PT)
@@ -736,16 +774,23 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
 
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
 /// seat's side or under its plate, its whole float on the felt, nearer to its plate than to any other by a clear margin
-/// all the way and off the countdown, clear of the reserved countdowns of the banker and a seat beside it, none between
-/// its plate and another's, no two of them in the gap between two seats that face each other, and lies over no name,
-/// money, card, points or winner's ribbon, at each screen's shape and in the languages whose texts are longest or drawn
-/// in other fonts.
+/// at every moment of its rise and off the countdown, clear of the reserved countdowns of the banker and a seat beside
+/// it, none between its plate and another's, no two of them in the gap between two seats that face each other, and
+/// lies over no name, money, card, points or winner's ribbon, at each screen's shape and in the languages whose texts
+/// are longest or drawn in other fonts.
 TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
     // Nearer than this, a result reads as lying on the card.
     constexpr double Touching = 4;
     constexpr double Margin = 12;
-    const std::int64_t amounts[] = {2000, -1000, 25'000'000, -6000, 1000, -4'000'000, 5000, -3000, 2'500'000};
+    constexpr int Moments = 19;
+    constexpr Seconds Step{0.05};
+    // Long ones at the lower sides too, whose results rise by the bottom seats' points.
+    const std::int64_t amounts[] = {2000, -1000, 25'000'000, -6'000'000, 1000, -4'000'000, 3'500'000, -3000, 2'500'000};
+    const auto floatAll = [&] {
+        for (int seat = 0; seat < 9; ++seat)
+            Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), amounts[seat]});
+    };
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         Localization::Instance().SetLanguage(language);
@@ -756,71 +801,77 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
         Push(7220, Hex("00000000"));
         Push(7220, Hex("00000008"));
         ASSERT_TRUE(IsShown("seat0/Status_Reserved") && IsShown("seat8/Status_Reserved"));
-        for (int seat = 0; seat < 9; ++seat)
-            Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), amounts[seat]});
-        Seconds floated{};
-        for (const Seconds moment : {0.05s, 0.45s, 0.4s}) {
-            Pass(moment);
-            floated += moment;
-            EXPECT_EQ(Testing::Covers(*Find("table").Item(), "winAmount",
-                                      {"nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3",
-                                       "valuePoint", "winnerText", "winAmount"})
-                          .join(", ")
-                          .toStdString(),
-                      "");
-            std::set<int> nearest;
-            std::vector<std::pair<QString, QRectF>> owned;
-            const std::vector<Node> shown = FindAllVisible("winAmount");
-            const QRectF countdown = Testing::CanvasRect(*Find("timer").Item());
-            std::vector<QRectF> countdowns;
-            for (const char* seat : {"seat0", "seat8"})
-                countdowns.push_back(Testing::CanvasRect(*Find(QString(seat) + "/StatusUnderlay").Item()));
-            for (const Node& label : shown) {
-                const QRectF box = Testing::DrawnRect(*label.Item());
-                const QString text = label.Get("text").toString();
-                const auto seat = std::ranges::find_if(amounts, [&text](std::int64_t amount) {
-                    return text == (amount > 0 ? "+" : "") + QString::number(amount);
-                });
-                ASSERT_NE(seat, std::end(amounts)) << text.toStdString();
-                const QString seatName = "seat" + QString::number(seat - std::begin(amounts));
-                owned.emplace_back(seatName, box);
-                EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box, seatName, Margin), "")
-                    << text.toStdString() << " at " << floated.count() << " s";
-                // Where it stands at last lies within the felt's round ends too.
-                EXPECT_TRUE(OnTheTable(box, floated > 0.85s))
-                    << text.toStdString() << " off the felt at " << floated.count() << " s";
-                EXPECT_EQ(Testing::BetweenTwoPlates(*Find("seats").Item(), seatName, box), "")
-                    << text.toStdString() << " at " << floated.count() << " s";
-                EXPECT_GT(Testing::Gap(box, countdown), 0) << text.toStdString() << " over the countdown";
-                for (const QRectF& reserved : countdowns) {
-                    EXPECT_GE(Testing::Gap(box, reserved), Touching)
-                        << text.toStdString() << " by a reserved countdown at " << floated.count() << " s";
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
+            Resize(screen);
+            const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+            floatAll();
+            for (int moment = 1; moment <= Moments; ++moment) {
+                Pass(Step);
+                SCOPED_TRACE(testing::Message() << "at " << (moment * Step).count() << " s");
+                EXPECT_EQ(Testing::Covers(*Find("table").Item(), "winAmount",
+                                          {"nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3",
+                                           "valuePoint", "winnerText", "winAmount", "Status_Reserved"})
+                              .join(", ")
+                              .toStdString(),
+                          "");
+                std::set<int> nearest;
+                std::vector<std::pair<QString, QRectF>> owned;
+                const std::vector<Node> shown = FindAllVisible("winAmount");
+                if (moment == 1) {
+                    ASSERT_EQ(shown.size(), 9U);
                 }
-                for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
-                    for (const Node& each : FindAllVisible(card)) {
-                        EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*each.Item())), Touching)
-                            << text.toStdString() << " at " << floated.count() << " s, by a card";
+                const QRectF countdown = Testing::CanvasRect(*Find("timer").Item());
+                std::vector<QRectF> countdowns;
+                for (const char* seat : {"seat0", "seat8"})
+                    countdowns.push_back(Testing::CanvasRect(*Find(QString(seat) + "/StatusUnderlay").Item()));
+                for (const Node& label : shown) {
+                    const QRectF box = Testing::DrawnRect(*label.Item());
+                    const QString text = label.Get("text").toString();
+                    SCOPED_TRACE(text.toStdString());
+                    const auto seat = std::ranges::find_if(amounts, [&text](std::int64_t amount) {
+                        return text == (amount > 0 ? "+" : "") + QString::number(amount);
+                    });
+                    ASSERT_NE(seat, std::end(amounts));
+                    const QString seatName = "seat" + QString::number(seat - std::begin(amounts));
+                    owned.emplace_back(seatName, box);
+                    EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box, seatName, Margin * scale), "");
+                    EXPECT_TRUE(OnTheTable(box, true)) << "off the felt";
+                    EXPECT_EQ(Testing::BetweenTwoPlates(*Find("seats").Item(), seatName, box), "");
+                    EXPECT_GT(Testing::Gap(box, countdown), 0) << "over the countdown";
+                    for (const QRectF& reserved : countdowns) {
+                        EXPECT_GE(Testing::Gap(box, reserved), Touching * scale) << "by a reserved countdown";
                     }
+                    for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
+                        for (const Node& each : FindAllVisible(card)) {
+                            EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*each.Item())), Touching * scale)
+                                << "by a card";
+                        }
+                    }
+                    std::vector<double> gaps;
+                    for (int other = 0; other < 9; ++other)
+                        gaps.push_back(
+                            Testing::Gap(box, Testing::CanvasRect(*Find("seat" + QString::number(other)).Item())));
+                    const auto own = std::ranges::min_element(gaps);
+                    if (moment == Moments) {
+                        EXPECT_LE(*own, Beside * scale) << "stands apart";
+                    }
+                    nearest.insert(static_cast<int>(own - gaps.begin()));
                 }
-                std::vector<double> gaps;
-                for (int seat = 0; seat < 9; ++seat)
-                    gaps.push_back(
-                        Testing::Gap(box, Testing::CanvasRect(*Find("seat" + QString::number(seat)).Item())));
-                const auto own = std::ranges::min_element(gaps);
-                if (floated > 0.85s) {
-                    EXPECT_LE(*own, Beside) << label.Get("text").toString().toStdString() << " stands apart";
-                }
-                nearest.insert(static_cast<int>(own - gaps.begin()));
+                EXPECT_EQ(nearest.size(), shown.size()) << "each seat has its one result beside it";
+                EXPECT_EQ(Testing::SharingTheGapBetween(*Find("seats").Item(), owned), "");
             }
-            EXPECT_EQ(nearest.size(), shown.size()) << "each seat has its one result beside it";
-            EXPECT_EQ(Testing::SharingTheGapBetween(*Find("seats").Item(), owned), "");
-            if (floated < 0.1s) {
-                Screenshot("sakong/results-rising-" + LanguageCode(language));
-                EXPECT_EQ(shown.size(), 9U);
-                // Reading the layout at each screen's shape lets time pass.
-                EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "");
-            }
+            Pass(0.2s);
         }
+        Resize({1280, 720});
+        floatAll();
+        Pass(Step);
+        Screenshot("sakong/results-rising-" + LanguageCode(language));
+        // Reading the layout at each screen's shape lets time pass.
+        EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "");
+        Resize({1280, 720});
+        floatAll();
+        Pass(Moments * Step);
         Screenshot("sakong/results-" + LanguageCode(language));
         Push(11);
         Push(12);
@@ -890,6 +941,44 @@ TEST_F(BandarSakongTable, ShowsTheJackpotAndItsWin) {
     Screenshot("sakong/jackpot");
     Push(14, Hex("07 00001388"));
     EXPECT_EQ(Find("jackpotWin/hand").Get("rank").toString(), "Q") << "no such hand";
+}
+
+/// The jackpot's win shows its three cards at least as large as other seats' open cards from its first frame to its
+/// last, on a panel that covers no seat's name, money, cards or points, at each screen's shape.
+TEST_F(BandarSakongTable, TheJackpotsWinShowsItsCardsLargeOverNoSeat) {
+    FillTable(4);
+    DealAndReveal();
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
+        Resize(screen);
+        const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+        Push(14, Hex("01 00001388"));
+        for (const double moment : {0.0, 0.1, 0.2, 1.0, 2.0}) {
+            Pass(Seconds(moment));
+            SCOPED_TRACE(testing::Message() << "after " << moment << " s more");
+            ASSERT_TRUE(IsShown("jackpotWin"));
+            const std::vector<Node> cards = FindAllVisible("jackpotWin/jackpotCard");
+            EXPECT_EQ(cards.size(), 3U);
+            for (const Node& card : cards) {
+                const QRectF box = Testing::CanvasRect(*card.Item());
+                EXPECT_GE(box.width() / scale, 60 - 0.5);
+                EXPECT_GE(box.height() / scale, 84 - 0.5);
+            }
+            const QRectF panel = Testing::CanvasRect(*Find("jackpotWin").Item());
+            for (const char* part :
+                 {"nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
+                for (const Node& each : FindAllVisible(part)) {
+                    EXPECT_FALSE(panel.intersects(Testing::CanvasRect(*each.Item())))
+                        << "over " << part << " " << each.Get("text").toString().toStdString();
+                }
+            }
+        }
+        Pass(1s);
+    }
+    Resize({1280, 720});
+    Push(14, Hex("01 00001388"));
+    Pass(0.5s);
+    Screenshot("sakong/jackpot-win");
 }
 
 TEST_F(BandarSakongTable, ABadMessageChangesNothing) {

@@ -13,7 +13,13 @@ RoomScene {
     bottomLeft: ChatEntry { objectName: "chatField"; anchors.verticalCenter: parent.verticalCenter }
     bottomRight: BetBar { objectName: "betBar"; anchors.verticalCenter: parent.verticalCenter }
 
-    SakongTable { id: table; ownCardsOver: ownCards.coversTheOwnPicture }
+    SakongTable {
+        id: table
+
+        ownCardsOver: ownCards.coversTheOwnPicture
+        ownCardsLeft: ownCards.x
+        ownCardsRight: ownCards.x + ownCards.width
+    }
     OwnCards {
         id: ownCards
 

@@ -3,14 +3,16 @@ import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
 
-// The free jackpot's win: three cards of one rank under a banner, on the trigger "Play".
+// The free jackpot's win: three cards of one rank under a banner, on the trigger "Play". It stands in the felt's
+// middle, between the top row's plates and the bottom row's cards, and its cards are never smaller than other seats'
+// open cards, also while it grows in.
 Item {
     id: effect
 
     anchors.centerIn: parent
     z: 30
-    width: 420
-    height: 220
+    width: 280
+    height: 180
     visible: state === "Play"
     states: State { name: "Play" }
 
@@ -20,7 +22,7 @@ Item {
         anchors.fill: parent
 
     Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.shade; border.color: Theme.gold }
-    Picture { anchors.centerIn: parent; width: 420; height: 420; name: "effects/rays"; opacity: 0.5 }
+    Picture { anchors.centerIn: parent; width: 360; height: 360; name: "effects/rays"; opacity: 0.5 }
     Row {
         id: hand
 
@@ -28,8 +30,8 @@ Item {
 
         property string rank: "A"
 
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
-        spacing: -30
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+        spacing: -24
 
         Repeater {
             model: ["spade_", "heart_", "diamond_"]
@@ -37,19 +39,20 @@ Item {
             Picture {
                 required property string modelData
 
-                width: 90
-                height: 126
+                objectName: "jackpotCard"
+                width: 75
+                height: 105
                 name: "cards/" + modelData + hand.rank
             }
         }
     }
-    Banner { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 } width: 300; radiant: true; text: qsTr("^jackpot") }
+    Banner { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 } width: 220; radiant: true; text: qsTr("^jackpot") }
     }
     // It ends faded out; the next trigger starts it again.
     SequentialAnimation {
         running: effect.visible
         PropertyAction { target: content; property: "opacity"; value: 1 }
-        NumberAnimation { target: effect; property: "scale"; from: 0.5; to: 1; duration: 400; easing.type: Easing.OutBack }
+        NumberAnimation { target: effect; property: "scale"; from: 0.8; to: 1; duration: 400; easing.type: Easing.OutBack }
         PauseAnimation { duration: 3000 }
         NumberAnimation { target: content; property: "opacity"; to: 0; duration: 400 }
     }

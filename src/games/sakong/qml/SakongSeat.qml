@@ -40,34 +40,38 @@ RoomSeat {
         // The frame of the picture goes with it, or its edge would show round the cards that take its place.
         opacity: seat.pictureHidden ? 0 : 1
     }
-    // Under the banker's plate its status and its result share the place: the status to the left, on the side of its
-    // mark, ending just past the plate's middle, and the result to the right (beside its plate it stood between two
-    // plates).
-    // How far past the plate's middle the banker's status reaches.
-    readonly property real bankersStatusEnd: 8
-    statusSide: bankerMark.visible ? -1 : 0
-    statusBesideBottom: bankerMark.visible ? seat.height + 8 + 48 : 0
-    // In the top row a status stands beside the three cards, which reach past the plate's edges.
-    statusInset: bankerMark.visible ? -bankersStatusEnd : card3.offset + card3.width / 2 + 4
+    // In the top row a status stands beside the three cards, which reach past the plate's edges; the banker's, whose
+    // result takes the place under its plate, stands above its cards as at the other seats, its seat low enough
+    // for it under the top bar.
+    statusInset: card3.offset + card3.width / 2 + 4
     // The player's own cards lie over the player's picture, which gives them its place as the seat's cards do.
     property bool ownCardsOver: false
+    // Their edges from the seat's middle, and whether they lie over this seat's picture.
+    property real ownCardsFrom: 0
+    property real ownCardsTo: 0
+    readonly property bool ownCardsHere: seat.highlighted && seat.ownCardsOver
     // Above the cards, which lie over the picture, with a clear gap.
     statusAboveBottom: -2
     pictureHidden: card1.covers || card2.covers || card3.covers
-                   || (seat.highlighted && seat.ownCardsOver)
+                   || seat.ownCardsHere
 
     SakongCard { id: card1; objectName: "holdingCard1"; offset: -50 }
     SakongCard { id: card2; objectName: "holdingCard2"; offset: 0 }
     SakongCard { id: card3; objectName: "holdingCard3"; offset: 50 }
     // Beside the cards, towards the felt's centre (the banker's to the right, away from its mark), so that they cover
-    // none of the three.
+    // none of the three; in the bottom row outward, away from the other bottom seat, since towards it the seat's result
+    // rises and the player's own cards stand there, and low, at the cards' foot and the plate's top, below the whole
+    // float of the lower side's result above it. While the player's own cards lie over the picture, which they reach
+    // past, the points stand beside them instead.
     SakongPoints {
-        readonly property bool towardsTheLeft: !bankerMark.visible
-                                               && seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
+        readonly property bool onTheRight: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
+        readonly property bool bottomRow: seat.y + seat.height / 2 > 510
+        readonly property bool towardsTheLeft: !bankerMark.visible && onTheRight !== bottomRow
 
-        cardEdge: towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
+        cardEdge: seat.ownCardsHere ? (towardsTheLeft ? seat.ownCardsFrom : seat.ownCardsTo)
+                                    : towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
         leftSide: towardsTheLeft
-        // Level with the cards' top, above the result that floats up beside the name.
-        y: 0
+        // Elsewhere level with the cards' top, above the result that floats up beside the name.
+        y: bottomRow ? 66 : 0
     }
 }

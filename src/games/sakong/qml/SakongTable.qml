@@ -11,11 +11,12 @@ RoomTable {
 
     // The two seats beside the banker stand in far enough that the points at the upper sides, beside their cards
     // towards the centre, are plainly theirs and not the plates' above them, and low enough for their statuses above
-    // their cards under the top bar. The lower sides stand wholly above the bottom row, so that a bottom seat's result
-    // has the felt beside its plate, outward, to itself; the upper sides stand high enough above them for the lower
-    // sides' statuses, with a clear gap to the plate above and the cards below.
+    // their cards under the top bar. The lower sides stand wholly above the bottom row; the upper sides stand high enough above them for the lower
+    // sides' statuses, with a clear gap to the plate above and the cards below. The banker stands low enough for its
+    // status above its cards under the top bar, as at every other seat, since its result takes the place under its
+    // plate.
     readonly property list<point> seatPoints: [
-        Qt.point(0, 182), Qt.point(290, 160), Qt.point(535, 111), Qt.point(535, -109), Qt.point(224, -186),
+        Qt.point(0, 167), Qt.point(290, 160), Qt.point(535, 111), Qt.point(535, -109), Qt.point(224, -186),
         Qt.point(-224, -186), Qt.point(-535, -109), Qt.point(-535, 111), Qt.point(-290, 160)
     ]
 
@@ -23,6 +24,9 @@ RoomTable {
     readonly property Item ownSeat: Array.from(seats.children).find(seat => seat.highlighted === true) ?? null
     // The own cards lie over the own seat's picture.
     property bool ownCardsOver: false
+    // Their edges on the table, which the own seat's points stand beside while the cards lie over its picture.
+    property real ownCardsLeft: 0
+    property real ownCardsRight: 0
 
     objectName: "table"
     cloth: "red"
@@ -52,8 +56,9 @@ RoomTable {
 
     Place {
         objectName: "timer"
-        // Low enough for the banker's result, which rises from under its plate to it.
-        cy: table.ownIsBanker ? -74 : -42
+        // Low enough for the banker's result, which rises from under its plate to it, and where the player is the
+        // banker for the own cards under its plate.
+        cy: table.ownIsBanker ? -90 : -50
         width: 88
         height: 88
 
@@ -87,9 +92,10 @@ RoomTable {
             name: "digits/0"
         }
     }
+    // The jackpot's win in the felt's middle, clear of every seat's name, money and cards.
     Place {
         objectName: "jackpot"
-        cy: -78
+        cy: -15
         width: 300
         height: 44
 
@@ -119,7 +125,17 @@ RoomTable {
         objectName: "seats"
         anchors.fill: parent
 
-        Template { objectName: "seatTemplate"; SakongSeat { ownCardsOver: table.ownCardsOver } }
+        Template {
+            objectName: "seatTemplate"
+
+            SakongSeat {
+                id: each
+
+                ownCardsOver: table.ownCardsOver
+                ownCardsFrom: table.ownCardsLeft - each.x - each.width / 2
+                ownCardsTo: table.ownCardsRight - each.x - each.width / 2
+            }
+        }
     }
     Item {
         objectName: "winAmounts"
@@ -134,10 +150,10 @@ RoomTable {
 
                 // The instance stands on the seat's middle, and its result floats up from the seat's own place,
                 // next to its plate and clear of the picture, the name, the money, the cards and the points: in the
-                // top row under the plate, rising up to it, towards the banker's middle from the seat's own (the
-                // banker's right of its status): beside the plate it stood between two plates, and outward of the
-                // banker's neighbours the felt curves away; in the bottom row beside the plate, outward, since the two
-                // seats there face each other across the felt and two results between them could not be told apart;
+                // top row under the plate, rising up to it, the banker's centred under its plate and its neighbours'
+                // towards the banker's middle from their own (outward of them the felt curves away); in the bottom
+                // row beside the plate, level with it, towards the other bottom seat, since outward the rail's round
+                // corner and the side seat above leave no room, each in its own half of the felt between the two;
                 // elsewhere beside the name, towards the felt, under the points.
                 readonly property real fromMiddle: x - table.width / 2
                 readonly property bool topRow: y < 230
@@ -146,27 +162,29 @@ RoomTable {
                 // the way up.
                 readonly property bool upperSide: !topRow && y < 360
                 readonly property bool banker: topRow && Math.abs(fromMiddle) < 100
-                readonly property bool underThePlate: topRow
-                readonly property int inwards: banker || fromMiddle < 0 ? 1 : -1
-                // Outward in the bottom row, towards the felt's centre at the sides.
-                readonly property int side: bottomRow === fromMiddle > 0 ? 1 : -1
+                readonly property int inwards: fromMiddle < 0 ? 1 : -1
                 // From the seat's middle to its plate's edge, and the gap kept from it.
                 readonly property real halfSeat: 74
                 readonly property real halfHeight: 71
                 readonly property real gap: 8
                 // How far the float rises.
                 readonly property real rise: 50
-                // From the seat's middle to its result under the plate, clear of its status (`bankersStatusEnd`).
+                // From a banker's neighbour's middle to its result under the plate.
                 readonly property real underPlateStart: 14
                 // From the bottom seats' middle to the felt's lower edge, which their results keep above.
                 readonly property real feltBelow: 44
+                // From the bottom seats' middle to the outer edge of their cards, which reach past the plate.
+                readonly property real cardsHalf: 80
 
                 Item {
-                    x: result.underThePlate ? result.inwards * (result.underPlateStart + label.width / 2)
-                                            : result.side * (result.halfSeat + result.gap + label.width / 2)
-                    y: result.underThePlate ? result.halfHeight + result.gap + label.height / 2 + result.rise
-                                            : result.bottomRow ? result.feltBelow - label.height / 2
-                                                               : result.upperSide ? 110 : 48
+                    x: result.banker ? 0
+                                     : result.topRow ? result.inwards * (result.underPlateStart + label.width / 2)
+                                                     : result.inwards * ((result.bottomRow ? result.cardsHalf
+                                                                                           : result.halfSeat)
+                                                                         + result.gap + label.width / 2)
+                    y: result.topRow ? result.halfHeight + result.gap + label.height / 2 + result.rise
+                                     : result.bottomRow ? result.feltBelow - label.height / 2
+                                                        : result.upperSide ? 110 : 48
 
                     // The label: the client writes its text and its colour, green for a win and red for a loss,
                     // and the amount is drawn in that colour on a dark pill, as the rules of the table have it.
@@ -184,7 +202,9 @@ RoomTable {
                             captionName: "winAmountText"
                             textColor: amount.color
                             visible: text !== ""
-                            maximumWidth: 136
+                            // In the bottom row two results share the felt between the two seats, each in its
+                            // own half with a clear gap between them.
+                            maximumWidth: result.bottomRow ? 124 : 136
                             text: amount.text
                         }
                     }
