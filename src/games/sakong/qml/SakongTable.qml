@@ -34,7 +34,7 @@ RoomTable {
     showsPrint: false
     showsDealer: false
     dealerY: 110
-    noticeY: 104
+    noticeY: 96
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
     // Each bet towards the felt's centre from its own plate; at the sides level with the plate, the upper sides' close
@@ -109,6 +109,8 @@ RoomTable {
             objectName: "noBanker"
             anchors.centerIn: parent
             visible: false
+            // Narrow enough that the banker's neighbours' longest results rise clear of it.
+            maximumWidth: 280
             text: qsTr("^waiting_for_banker")
         }
     }
