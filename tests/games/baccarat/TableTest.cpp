@@ -138,8 +138,12 @@ TEST_F(BaccaratTable, AStackOfAnySizeLiesBetweenItsAreasOddsAndTotal) {
     for (const Case& bet : cases) {
         const QString area = bet.Area;
         std::vector<QRectF> kept = {OnCanvas(Find(area + "/areaTitle")), OnCanvas(Find(area + "/areaOdds"))};
-        if (bet.Total)
+        if (bet.Total) {
             kept.push_back(OnCanvas(Find(bet.Total)));
+            // An amount, not a head count: the mark before it is a chip.
+            const std::vector<Node> marks = Find(bet.Total).Parent().Children();
+            EXPECT_EQ(marks.front().Get("name").toString(), "icons/chip") << bet.Total;
+        }
         const std::vector<Node> chips = Find(area + "/chipGrid").Children();
         EXPECT_EQ(chips.size(), bet.Chips) << bet.Area;
         std::vector<QRectF> stack = {OnCanvas(Find(area + "/amountText"))};
