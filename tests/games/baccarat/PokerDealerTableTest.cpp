@@ -311,6 +311,7 @@ TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
             EXPECT_GE(Gap(place, box("seat0/profile")), 8) << "a dealer's card by its plate";
         }
         EXPECT_GE(Gap(box("cardSource"), box("seat0/dealerSign")), 24) << "the shoe by the crown";
+        EXPECT_TRUE(felt.contains(box("cardSource"))) << "the shoe across the rail's line";
         const QRectF peek = box("peekingCard");
         EXPECT_GE(Gap(peek, box("bottomBand")), 8) << "the peek by the bottom band";
         EXPECT_GE(Gap(peek, box("communityPlace")), 8) << "the peek by the board";

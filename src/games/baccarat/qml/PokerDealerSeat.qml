@@ -84,11 +84,12 @@ FamilySeat {
             : seat.inward * (seat.atTopCorner ? 270 : seat.largeCards ? 282 : 250)) - width / 2
         y: seat.height / 2 + (seat.isDealersPlace ? 18 : 6) - height / 2
     }
-    // Below the card shoe and left of the dealer's cards, so that no chip comes from or lands on either.
+    // Below the card shoe and left of the dealer's cards, so that no chip comes from or lands on either: low enough
+    // that the top left seat's chips pass under the shoe.
     Item {
         objectName: "dealerPosition"
         x: seat.width / 2 + seat.dealerX - seat.cx - 100
-        y: seat.height / 2 - (seat.dealerY - seat.cy) + 98
+        y: seat.height / 2 - (seat.dealerY - seat.cy) + 140
     }
 
     Template {
