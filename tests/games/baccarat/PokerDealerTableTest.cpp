@@ -691,6 +691,13 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         EXPECT_EQ(SeatLayoutFaults(*this, checksEnglish, sitesOwn), "")
             << "while reserved and challenged, in the betting time";
         ExpectLabelledChallenges(*this, {0, 1, 3, 4, 5, 6});
+        // The top seats' statuses and the dealer's challenge keep clear space below the top bar's pills.
+        Resize({1280, 720});
+        const double bar = CanvasRect(*Find("standUpButton").Item()).bottom();
+        for (const char* part : {"reservedBox", "challengeButton"}) {
+            for (const Node& shown : FindAllVisible(part))
+                EXPECT_GE(CanvasRect(*shown.Item()).top() - bar, 8) << part << " against the top bar";
+        }
         Screenshot(QString("pokerdealer/reserved-%1").arg(code));
         Pass(20.5s);
 
