@@ -530,6 +530,32 @@ TEST_F(PokerDealerTable, EachResultShowsInItsColourAtItsTimeForFiveSeconds) {
     }
 }
 
+/// The dealer's win, its ribbon and its hand's name stand one under another beside its name and cards, each clearly
+/// apart from the next, the hand's name level with the cards it names.
+TEST_F(PokerDealerTable, TheDealersResultStandsApartBesideItsCards) {
+    SitAndOpenBetting();
+    BetAndDeal();
+    Pass(6s);
+    Push(10028, Packets::ShowCardsPacket{0, "48 51", "^straight_flush", "Ace"});
+    Push(10040, Packets::ScoringResultPacket{0, 8000});
+    Pass(0.1s);
+    ASSERT_TRUE(IsShown("seat0/winnerSign") && IsShown("seat0/handRankObject"));
+    const auto box = [this](const QString& path) { return CanvasRect(*Find(path).Item()); };
+    const QRectF amount = box("seat0/winLoseAmount");
+    const QRectF ribbon = box("seat0/winnerSign");
+    const QRectF rank = box("seat0/handRankObject");
+    EXPECT_LT(amount.bottom(), ribbon.top());
+    EXPECT_LT(ribbon.bottom(), rank.top());
+    EXPECT_GE(Gap(amount, ribbon), 10) << "the win by its ribbon";
+    EXPECT_GE(Gap(ribbon, rank), 10) << "the ribbon by the hand's name";
+    QRectF cards;
+    for (const Node& card : FindAllVisible("seat0/tableCard"))
+        cards |= CanvasRect(*card.Item());
+    EXPECT_GT(rank.top(), cards.top());
+    EXPECT_LT(rank.bottom(), cards.bottom());
+    EXPECT_GE(Gap(rank, box("communityPlace")), 8);
+}
+
 /// At a full table each result and winner's ribbon reads as its own seat's: against its own plate, well apart from
 /// every other plate and from the top bar, the player's own at the top right too, and the chips paid and taken come
 /// and go beside the dealer's cards, never over the card shoe.

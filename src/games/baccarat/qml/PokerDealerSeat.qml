@@ -43,6 +43,8 @@ FamilySeat {
     statusY: isDealersPlace ? 62 : -36
     resultY: isDealersPlace ? 84 : -14
     resultWidth: isDealersPlace ? 164 : 144
+    // The dealer's result, its ribbon under it and the hand's name beside the cards read one by one.
+    resultSpacing: isDealersPlace ? 12 : 4
     slotBeside: true
     stacksResult: isDealersPlace
     slotInset: isDealersPlace ? 0 : 30
@@ -73,7 +75,7 @@ FamilySeat {
         objectName: "handRankObject"
         x: seat.isDealersPlace ? seat.width / 2 + 68
             : seat.inward > 0 ? Math.max(seat.width + 8, underCards) : Math.min(-width - 8, underCards)
-        y: seat.height / 2 - seat.feltY + (seat.isDealersPlace ? -16 : seat.cardsBottom + 2)
+        y: seat.height / 2 - seat.feltY + (seat.isDealersPlace ? -4 : seat.cardsBottom + 2)
         visible: false
         maximumWidth: 220
         kind: Badge.Gold
