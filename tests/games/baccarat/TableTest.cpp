@@ -717,6 +717,8 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
         const double unit = band.width() / 1280;
         EXPECT_GE((band.top() - panel.bottom()) / unit, 6) << screen.width();
         EXPECT_GE((panel.top() - CanvasRect(*Find("playerArea").Item()).bottom()) / unit, 4) << screen.width();
+        EXPECT_FALSE(CanvasRect(*Find("winObject2/rays").Item()).intersects(panel))
+            << "the win's rays over the beads at " << screen.width();
     }
     EXPECT_EQ(LayoutFaults(*this, false), "");
     Resize({1280, 720});
