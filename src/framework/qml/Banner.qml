@@ -9,16 +9,26 @@ Item {
     // The objectName of the caption, for code that writes it.
     property alias captionName: caption.objectName
     property bool radiant: false
+    // How far up and down the rays reach, in all: a banner under something that must stay clear cuts them short.
+    property real raysHeight: width
 
     implicitWidth: 400
     implicitHeight: width * 0.21
 
-    Picture {
+    Item {
+        objectName: "rays"
         anchors.centerIn: parent
         width: banner.width
-        height: width
+        height: Math.min(banner.width, banner.raysHeight)
         visible: banner.radiant
-        name: "effects/rays"
+        clip: true
+
+        Picture {
+            anchors.centerIn: parent
+            width: banner.width
+            height: width
+            name: "effects/rays"
+        }
     }
     Picture {
         anchors.fill: parent

@@ -311,6 +311,7 @@ TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
             EXPECT_GE(Gap(place, box("seat0/profile")), 8) << "a dealer's card by its plate";
         }
         EXPECT_GE(Gap(box("cardSource"), box("seat0/dealerSign")), 24) << "the shoe by the crown";
+        EXPECT_TRUE(felt.contains(box("cardSource"))) << "the shoe across the rail's line";
         const QRectF peek = box("peekingCard");
         EXPECT_GE(Gap(peek, box("bottomBand")), 8) << "the peek by the bottom band";
         EXPECT_GE(Gap(peek, box("communityPlace")), 8) << "the peek by the board";
@@ -529,6 +530,32 @@ TEST_F(PokerDealerTable, EachResultShowsInItsColourAtItsTimeForFiveSeconds) {
     }
 }
 
+/// The dealer's win, its ribbon and its hand's name stand one under another beside its name and cards, each clearly
+/// apart from the next, the hand's name level with the cards it names.
+TEST_F(PokerDealerTable, TheDealersResultStandsApartBesideItsCards) {
+    SitAndOpenBetting();
+    BetAndDeal();
+    Pass(6s);
+    Push(10028, Packets::ShowCardsPacket{0, "48 51", "^straight_flush", "Ace"});
+    Push(10040, Packets::ScoringResultPacket{0, 8000});
+    Pass(0.1s);
+    ASSERT_TRUE(IsShown("seat0/winnerSign") && IsShown("seat0/handRankObject"));
+    const auto box = [this](const QString& path) { return CanvasRect(*Find(path).Item()); };
+    const QRectF amount = box("seat0/winLoseAmount");
+    const QRectF ribbon = box("seat0/winnerSign");
+    const QRectF rank = box("seat0/handRankObject");
+    EXPECT_LT(amount.bottom(), ribbon.top());
+    EXPECT_LT(ribbon.bottom(), rank.top());
+    EXPECT_GE(Gap(amount, ribbon), 10) << "the win by its ribbon";
+    EXPECT_GE(Gap(ribbon, rank), 10) << "the ribbon by the hand's name";
+    QRectF cards;
+    for (const Node& card : FindAllVisible("seat0/tableCard"))
+        cards |= CanvasRect(*card.Item());
+    EXPECT_GT(rank.top(), cards.top());
+    EXPECT_LT(rank.bottom(), cards.bottom());
+    EXPECT_GE(Gap(rank, box("communityPlace")), 8);
+}
+
 /// At a full table each result and winner's ribbon reads as its own seat's: against its own plate, well apart from
 /// every other plate and from the top bar, the player's own at the top right too, and the chips paid and taken come
 /// and go beside the dealer's cards, never over the card shoe.
@@ -690,6 +717,13 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         EXPECT_EQ(SeatLayoutFaults(*this, checksEnglish, sitesOwn), "")
             << "while reserved and challenged, in the betting time";
         ExpectLabelledChallenges(*this, {0, 1, 3, 4, 5, 6});
+        // The top seats' statuses and the dealer's challenge keep clear space below the top bar's pills.
+        Resize({1280, 720});
+        const double bar = CanvasRect(*Find("standUpButton").Item()).bottom();
+        for (const char* part : {"reservedBox", "challengeButton"}) {
+            for (const Node& shown : FindAllVisible(part))
+                EXPECT_GE(CanvasRect(*shown.Item()).top() - bar, 8) << part << " against the top bar";
+        }
         Screenshot(QString("pokerdealer/reserved-%1").arg(code));
         Pass(20.5s);
 

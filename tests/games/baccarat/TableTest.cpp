@@ -138,8 +138,12 @@ TEST_F(BaccaratTable, AStackOfAnySizeLiesBetweenItsAreasOddsAndTotal) {
     for (const Case& bet : cases) {
         const QString area = bet.Area;
         std::vector<QRectF> kept = {OnCanvas(Find(area + "/areaTitle")), OnCanvas(Find(area + "/areaOdds"))};
-        if (bet.Total)
+        if (bet.Total) {
             kept.push_back(OnCanvas(Find(bet.Total)));
+            // An amount, not a head count: the mark before it is a chip.
+            const std::vector<Node> marks = Find(bet.Total).Parent().Children();
+            EXPECT_EQ(marks.front().Get("name").toString(), "icons/chip") << bet.Total;
+        }
         const std::vector<Node> chips = Find(area + "/chipGrid").Children();
         EXPECT_EQ(chips.size(), bet.Chips) << bet.Area;
         std::vector<QRectF> stack = {OnCanvas(Find(area + "/amountText"))};
@@ -713,6 +717,8 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
         const double unit = band.width() / 1280;
         EXPECT_GE((band.top() - panel.bottom()) / unit, 6) << screen.width();
         EXPECT_GE((panel.top() - CanvasRect(*Find("playerArea").Item()).bottom()) / unit, 4) << screen.width();
+        EXPECT_FALSE(CanvasRect(*Find("winObject2/rays").Item()).intersects(panel))
+            << "the win's rays over the beads at " << screen.width();
     }
     EXPECT_EQ(LayoutFaults(*this, false), "");
     Resize({1280, 720});

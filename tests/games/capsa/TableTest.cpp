@@ -477,6 +477,13 @@ TEST_F(CapsaTable, AShootCoversNoSeat) {
                 EXPECT_GT(hit.Alpha(), 0.8);
                 EXPECT_GT(hit.Scale(), 0.9);
                 EXPECT_LT(Distance(hit.WorldPosition(), Find(QString("seat%1").arg(target)).WorldPosition()), 1);
+                // Whole on the canvas, a seat at its side too, and still behind the target's whole plate.
+                const QRectF burst = CanvasRect(*hit.Item());
+                // The top bar is as wide as the canvas.
+                const QRectF screen = CanvasRect(*Find("topBar").Item());
+                EXPECT_GE(burst.left(), screen.left()) << "the burst cut off at the left";
+                EXPECT_LE(burst.right(), screen.right()) << "the burst cut off at the right";
+                EXPECT_TRUE(burst.contains(CanvasRect(*Find(QString("seat%1/profile").arg(target)).Item())));
             }
             EXPECT_LT(Distance(Find("shootBanner").WorldPosition(), Find(seat + "reservedText").WorldPosition()), 1);
             EXPECT_EQ(SeatLayoutFaults(*this, false, {"Bali"}), "") << (isAiming ? "aiming" : "at the hit");

@@ -207,6 +207,8 @@ FamilyTable {
             width: 340
             visible: false
             radiant: true
+            // Below the history its rays keep to the bottom band, off the beads and the counts.
+            raysHeight: betting.visible ? width : table.bottomBand.height
         }
         component ShoeBanner: Banner {
             width: 360

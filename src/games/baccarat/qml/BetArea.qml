@@ -38,7 +38,7 @@ MouseArea {
         maximumLineCount: area.titleLines
         fontSizeMode: area.titleLines > 1 ? Text.VerticalFit : Text.HorizontalFit
     }
-    // What the whole table has on it, under the title.
+    // What the whole table has on it, under the title, marked as money by a chip.
     Row {
         id: total
 
@@ -47,7 +47,7 @@ MouseArea {
         spacing: 4
         visible: area.totalName !== ""
 
-        Picture { width: 24; height: 24; anchors.verticalCenter: parent.verticalCenter; name: "icons/users"; opacity: 0.85 }
+        Picture { width: 24; height: 24; anchors.verticalCenter: parent.verticalCenter; name: "icons/chip"; opacity: 0.85 }
         Caption {
             objectName: area.totalName || "noTotal"
             width: Math.min(implicitWidth, area.width - 32)

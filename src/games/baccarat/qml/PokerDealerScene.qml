@@ -59,11 +59,12 @@ FamilyTable {
     // The rows of a table that a newcomer may find, below the community cards.
     ShoeHands { rowY: board.cy - 173; titleY: board.cy - 92; titlesAlways: false }
 
-    // Between the top left seat's bet, or the player's large cards there, and the dealer's crown, well apart from both.
+    // Between the top left seat's bet, or the player's large cards there, and the dealer's crown, well apart from both,
+    // and on the cloth, below the rail's line.
     Place {
         objectName: "cardSource"
         cx: -148
-        cy: 222
+        cy: 190
         width: 80
         height: 80
         rotation: -12
@@ -74,7 +75,7 @@ FamilyTable {
     Place {
         objectName: "blackCard"
         cx: -170
-        cy: 120
+        cy: 98
         width: 42
         height: 58
         visible: false

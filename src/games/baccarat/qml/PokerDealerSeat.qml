@@ -24,7 +24,8 @@ FamilySeat {
     // At a top corner the dealer's plate stands nearly as near as the seat's own, so there the bet keeps a little
     // further from the dealer's result, and plate, cards and bet still follow each other as at every seat, each nearer
     // this plate than the dealer's.
-    readonly property bool atTopCorner: largeCards && cy > 100
+    readonly property bool atTop: !isDealersPlace && cy > 100
+    readonly property bool atTopCorner: largeCards && atTop
     readonly property real cardWidth: largeCards ? 90 : 60
     readonly property real cardHeight: largeCards ? 126 : 84
     // The cards keep 12 from the plate, and the bet beside them as far.
@@ -37,22 +38,25 @@ FamilySeat {
     // Every result lies beside its own plate, towards the felt, where no other plate is near: the dealer's beside its
     // name, the winner's ribbon under the amount, below the top seats' ribbons; the others' from the empty corner beside
     // the picture on, over their cards, the ribbon further in, short of the community cards. The two lines of
-    // "reserved" reach down beside the picture, above the seat's cards; the dealer's keep below its challenge.
-    statusY: isDealersPlace ? 52 : -36
+    // "reserved" reach down beside the picture, above the seat's cards, at a top corner a little lower and further in,
+    // clear of the top bar and of the picture; the dealer's keep below its challenge.
+    statusY: isDealersPlace ? 62 : -36
     resultY: isDealersPlace ? 84 : -14
     resultWidth: isDealersPlace ? 164 : 144
+    // The dealer's result, its ribbon under it and the hand's name beside the cards read one by one.
+    resultSpacing: isDealersPlace ? 12 : 4
     slotBeside: true
     stacksResult: isDealersPlace
     slotInset: isDealersPlace ? 0 : 30
-    statusTop: isDealersPlace ? statusY + 4 : -36
+    statusTop: isDealersPlace ? statusY + 4 : atTop ? -26 : -36
     // The status keeps to the middle above the picture: the slot beside the plate starts 30 within it and is 164 wide.
-    statusShift: isDealersPlace ? 0 : -23
+    statusShift: isDealersPlace ? 0 : atTop ? -3 : -23
 
     // Beside the name, towards the felt, where the seat's cards lie only once the betting is over; the dealer's on its
-    // picture's other side from the crown, growing away from it.
+    // picture's other side from the crown, growing away from it, on the cloth below the top bar.
     SeatChallenge {
-        x: seat.isDealersPlace ? seat.width / 2 + 34 : seat.inward > 0 ? seat.width + 4 : -width - 4
-        y: seat.isDealersPlace ? 2 : seat.height - height - 5
+        x: seat.isDealersPlace ? seat.width / 2 + 46 : seat.inward > 0 ? seat.width + 4 : -width - 4
+        y: seat.isDealersPlace ? 14 : seat.height - height - 5
     }
 
     // Large cards grow upwards from the bottom edge of the small ones, so that the rank below them keeps its place.
@@ -71,7 +75,7 @@ FamilySeat {
         objectName: "handRankObject"
         x: seat.isDealersPlace ? seat.width / 2 + 68
             : seat.inward > 0 ? Math.max(seat.width + 8, underCards) : Math.min(-width - 8, underCards)
-        y: seat.height / 2 - seat.feltY + (seat.isDealersPlace ? -16 : seat.cardsBottom + 2)
+        y: seat.height / 2 - seat.feltY + (seat.isDealersPlace ? -4 : seat.cardsBottom + 2)
         visible: false
         maximumWidth: 220
         kind: Badge.Gold
@@ -84,11 +88,12 @@ FamilySeat {
             : seat.inward * (seat.atTopCorner ? 270 : seat.largeCards ? 282 : 250)) - width / 2
         y: seat.height / 2 + (seat.isDealersPlace ? 18 : 6) - height / 2
     }
-    // Below the card shoe and left of the dealer's cards, so that no chip comes from or lands on either.
+    // Below the card shoe and left of the dealer's cards, so that no chip comes from or lands on either: low enough
+    // that the top left seat's chips pass under the shoe.
     Item {
         objectName: "dealerPosition"
         x: seat.width / 2 + seat.dealerX - seat.cx - 100
-        y: seat.height / 2 - (seat.dealerY - seat.cy) + 98
+        y: seat.height / 2 - (seat.dealerY - seat.cy) + 140
     }
 
     Template {

@@ -25,6 +25,8 @@ Place {
     property real resultY: statusY
     // The widest the result and the winner's ribbon may grow: the slot's width.
     property real resultWidth: 164
+    // The gap between the result and the winner's ribbon.
+    property real resultSpacing: 4
     // How far a slot beside the plate reaches into the plate's empty corner beside the picture.
     property real slotInset: 0
     // The lines of the status: "reserved" and its count stand on two, unless the game writes them on one.
@@ -126,7 +128,7 @@ Place {
             columns: seat.stacksResult ? 1 : 3
             layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
             horizontalItemAlignment: Grid.AlignHCenter
-            spacing: 4
+            spacing: seat.resultSpacing
 
             Badge {
                 id: amount
