@@ -244,6 +244,39 @@ TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
     check("result");
 }
 
+/// The middle of a round is a moment at rest, as the layout checks and the gallery read it: every seat's cards or
+/// tiles have come in from the dealer and lie in their row's slots, within its holder, not on their way there.
+TEST_P(BankerRows, LayEverySeatsHandInItsSlotsInTheMiddleOfARound) {
+    AppDriver app;
+    AutoPlayer player(app);
+    app.Sit(GetParam());
+    player.PlayToMidRound();
+    app.Resize({1280, 720});
+    QStringList away;
+    int dealt = 0;
+    for (int index = 0; index < 8; ++index) {
+        const QString seat = QStringLiteral("seat%1").arg(index);
+        QQuickItem& holder = *app.Find(seat + "/cardHolder").Item();
+        if (!CanBeSeen(holder))
+            continue;
+        const QRectF slots = CanvasRect(holder).adjusted(-1, -1, 1, 1);
+        for (QQuickItem* card : holder.childItems()) {
+            if (!CanBeSeen(*card))
+                continue;
+            ++dealt;
+            if (const QRectF box = CanvasRect(*card); !slots.contains(box))
+                away.append(QStringLiteral("%1's card at (%2, %3), its slots at (%4, %5)")
+                                .arg(seat)
+                                .arg(box.x())
+                                .arg(box.y())
+                                .arg(slots.x() + 1)
+                                .arg(slots.y() + 1));
+        }
+    }
+    EXPECT_GT(dealt, 0);
+    EXPECT_TRUE(away.isEmpty()) << away.join(", ").toStdString();
+}
+
 /// Where a picture's art is opaque within its item on the screen, from the item's top left corner: a card's face
 /// inside its margin, or a felt's rail without its shadow.
 QRect OpaqueOf(const QQuickItem& picture) {
