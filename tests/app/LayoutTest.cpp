@@ -277,6 +277,24 @@ TEST_P(BankerRows, LayEverySeatsHandInItsSlotsInTheMiddleOfARound) {
     EXPECT_TRUE(away.isEmpty()) << away.join(", ").toStdString();
 }
 
+/// Every seat's picture is as large as the rows let it be, on the 1280 canvas: 42 across inside its ring of 56, the
+/// family's own being too tall for four rows.
+TEST_P(BankerRows, GiveEverySeatsPictureTheRowsRoom) {
+    AppDriver app;
+    app.Sit(GetParam());
+    app.Resize({1280, 720});
+    int shown = 0;
+    for (int index = 0; index < 8; ++index) {
+        const QString seat = QStringLiteral("seat%1").arg(index);
+        if (!app.IsShown(seat + "/profile"))
+            continue;
+        ++shown;
+        const QRectF picture = CanvasRect(*app.Find(seat + "/profile/avatar").Item());
+        EXPECT_GE(std::min(picture.width(), picture.height()), 42) << seat.toStdString();
+    }
+    EXPECT_GT(shown, 1);
+}
+
 /// Where a picture's art is opaque within its item on the screen, from the item's top left corner: a card's face
 /// inside its margin, or a felt's rail without its shadow.
 QRect OpaqueOf(const QQuickItem& picture) {
