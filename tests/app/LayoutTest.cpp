@@ -397,15 +397,25 @@ bool FramedInGold(const QImage& shot, const QRectF& plate) {
 
 /// At the domino tables, as at every other, the gold frame round a plate marks the player's own seat, the one that
 /// bears the top bar's name, and no other: not a winner's, who wears the ribbon, nor the banker's. After the deal and
-/// at the result.
+/// at the result. At the banker tables the own hand lies in the middle of the felt, away from the own plate: once it
+/// lies open at the result it wears the same gold frame, so that it reads as the player's.
 TEST_P(SeatMarks, FrameTheOwnSeatsPlateAloneInGold) {
     AppDriver app;
     AutoPlayer player(app);
     app.Sit(GetParam());
     const int seats = GetParam() == GameType::DominoPlayer ? 6 : 8;
-    const auto check = [&app, seats](const char* moment) {
+    const bool handInTheMiddle = GetParam() != GameType::DominoPlayer;
+    const auto check = [&app, seats, handInTheMiddle](const char* moment) {
         const QImage shot = app.Grab({1280, 720}, "seat marks");
         const QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
+        if (handInTheMiddle && !app.IsShown("cardBlockLeft") && !app.IsShown("cardBlockRight")) {
+            QRectF hand;
+            for (QQuickItem* card : app.Find("playerCardHolder").Item()->childItems())
+                hand |= CanvasRect(*card);
+            EXPECT_FALSE(hand.isEmpty()) << moment;
+            EXPECT_TRUE(FramedInGold(shot, canvas.mapRectToScene(hand.adjusted(-4, -4, 4, 4))))
+                << moment << ": the open own hand";
+        }
         const QString own = app.Text("accountName");
         QStringList wrong;
         bool ownShown = false;

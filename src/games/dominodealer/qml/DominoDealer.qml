@@ -170,8 +170,21 @@ DominoFrame {
         width: table.handWidth
         height: table.ownHeight
 
+        // Once the blocks are gone, the player's open hand keeps the gold frame of the own seat, as its plate has it,
+        // so that in the middle of the felt it still reads as the player's; a viewer, shown seat 0's, sees none.
+        Rectangle {
+            objectName: "ownHandFrame"
+            anchors { fill: parent; margins: -4 }
+            visible: table.ownSeat >= 0 && ownCards.children.length > 0 && !leftBlock.visible && !rightBlock.visible
+            radius: Theme.radius
+            color: "transparent"
+            border { width: 2; color: Theme.gold }
+        }
+
         // The pool's hand tiles or cards come under it; code stands them in its slots, in order.
         Item {
+            id: ownCards
+
             readonly property int slots: table.slots
             readonly property real tileWidth: table.ownWidth
             readonly property real tileHeight: table.ownHeight
@@ -183,6 +196,8 @@ DominoFrame {
 
         // The left block hides all but the last, which the right one hides; the swap trades the left block's first two.
         PeekBlock {
+            id: leftBlock
+
             objectName: "cardBlockLeft"
             x: -margin - grip
             y: -margin
@@ -194,6 +209,8 @@ DominoFrame {
             back: table.ownBack
         }
         PeekBlock {
+            id: rightBlock
+
             objectName: "cardBlockRight"
             x: (table.slots - 1) * (table.ownWidth + table.ownGap) - margin
             y: -margin
