@@ -17,7 +17,7 @@ THAI = FONTS + "truetype/noto/NotoSansThai-Bold.ttf"
 CJK = FONTS + "opentype/noto/NotoSansCJK-Bold.ttc"
 
 # The button's word, as the language table has it ("^jackpot").
-WORDS = {"en": "JACKPOT", "id": "JACKPOT", "cn": "奖池", "th": "แจ็กพอต", "vn": "JACKPOT", "pt": "JACKPOT"}
+WORDS = {"en": "Jackpot", "id": "Jackpot", "cn": "奖池", "th": "แจ็กพอต", "vn": "Jackpot", "pt": "Jackpot"}
 # The widest that a word may be, between the trophy and the chevron; a longer one is drawn smaller.
 ROOM = 200
 # The look's colours, as the scene's theme has them.

@@ -244,6 +244,57 @@ TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
     check("result");
 }
 
+/// The middle of a round is a moment at rest, as the layout checks and the gallery read it: every seat's cards or
+/// tiles have come in from the dealer and lie in their row's slots, within its holder, not on their way there.
+TEST_P(BankerRows, LayEverySeatsHandInItsSlotsInTheMiddleOfARound) {
+    AppDriver app;
+    AutoPlayer player(app);
+    app.Sit(GetParam());
+    player.PlayToMidRound();
+    app.Resize({1280, 720});
+    QStringList away;
+    int dealt = 0;
+    for (int index = 0; index < 8; ++index) {
+        const QString seat = QStringLiteral("seat%1").arg(index);
+        QQuickItem& holder = *app.Find(seat + "/cardHolder").Item();
+        if (!CanBeSeen(holder))
+            continue;
+        const QRectF slots = CanvasRect(holder).adjusted(-1, -1, 1, 1);
+        for (QQuickItem* card : holder.childItems()) {
+            if (!CanBeSeen(*card))
+                continue;
+            ++dealt;
+            if (const QRectF box = CanvasRect(*card); !slots.contains(box))
+                away.append(QStringLiteral("%1's card at (%2, %3), its slots at (%4, %5)")
+                                .arg(seat)
+                                .arg(box.x())
+                                .arg(box.y())
+                                .arg(slots.x() + 1)
+                                .arg(slots.y() + 1));
+        }
+    }
+    EXPECT_GT(dealt, 0);
+    EXPECT_TRUE(away.isEmpty()) << away.join(", ").toStdString();
+}
+
+/// Every seat's picture is as large as the rows let it be, on the 1280 canvas: 42 across inside its ring of 56, the
+/// family's own being too tall for four rows.
+TEST_P(BankerRows, GiveEverySeatsPictureTheRowsRoom) {
+    AppDriver app;
+    app.Sit(GetParam());
+    app.Resize({1280, 720});
+    int shown = 0;
+    for (int index = 0; index < 8; ++index) {
+        const QString seat = QStringLiteral("seat%1").arg(index);
+        if (!app.IsShown(seat + "/profile"))
+            continue;
+        ++shown;
+        const QRectF picture = CanvasRect(*app.Find(seat + "/profile/avatar").Item());
+        EXPECT_GE(std::min(picture.width(), picture.height()), 42) << seat.toStdString();
+    }
+    EXPECT_GT(shown, 1);
+}
+
 /// The felt's whole shape, its rail top and bottom, lies between the top bar and the bottom band at each shape of
 /// screen, clear of what they hold, so that neither hides any of it.
 TEST_P(BankerRows, DrawTheWholeFeltBetweenTheBars) {
@@ -322,15 +373,25 @@ bool FramedInGold(const QImage& shot, const QRectF& plate) {
 
 /// At the domino tables, as at every other, the gold frame round a plate marks the player's own seat, the one that
 /// bears the top bar's name, and no other: not a winner's, who wears the ribbon, nor the banker's. After the deal and
-/// at the result.
+/// at the result. At the banker tables the own hand lies in the middle of the felt, away from the own plate: once it
+/// lies open at the result it wears the same gold frame, so that it reads as the player's.
 TEST_P(SeatMarks, FrameTheOwnSeatsPlateAloneInGold) {
     AppDriver app;
     AutoPlayer player(app);
     app.Sit(GetParam());
     const int seats = GetParam() == GameType::DominoPlayer ? 6 : 8;
-    const auto check = [&app, seats](const char* moment) {
+    const bool handInTheMiddle = GetParam() != GameType::DominoPlayer;
+    const auto check = [&app, seats, handInTheMiddle](const char* moment) {
         const QImage shot = app.Grab({1280, 720}, "seat marks");
         const QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
+        if (handInTheMiddle && !app.IsShown("cardBlockLeft") && !app.IsShown("cardBlockRight")) {
+            QRectF hand;
+            for (QQuickItem* card : app.Find("playerCardHolder").Item()->childItems())
+                hand |= CanvasRect(*card);
+            EXPECT_FALSE(hand.isEmpty()) << moment;
+            EXPECT_TRUE(FramedInGold(shot, canvas.mapRectToScene(hand.adjusted(-4, -4, 4, 4))))
+                << moment << ": the open own hand";
+        }
         const QString own = app.Text("accountName");
         QStringList wrong;
         bool ownShown = false;

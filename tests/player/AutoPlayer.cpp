@@ -6,6 +6,7 @@
 #include "framework/ui/Extensions.h"
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
+#include "support/LayoutItems.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -19,6 +20,22 @@ constexpr int FramesPerGlance = 25;
 constexpr int FramesPerCheck = 6;
 
 constexpr const char* WaysOut[] = {"okButton", "BTN_Lobby", "toLobbyButton", "standUpButton", "menuButton"};
+
+/// Where every visible card and tile lies on the canvas, in the order of the items.
+void GatherPieces(const QQuickItem& item, QList<QRectF>& places) {
+    if (!item.isVisible() || item.opacity() <= 0)
+        return;
+    if (Layout::IsPiece(Layout::KindOf(item)))
+        places.append(item.mapRectToScene(QRectF(0, 0, item.width(), item.height())));
+    for (const QQuickItem* child : item.childItems())
+        GatherPieces(*child, places);
+}
+
+QList<QRectF> PiecesOf(const Driver& app) {
+    QList<QRectF> places;
+    GatherPieces(*app.GetStage().GetWindow().Canvas().Item(), places);
+    return places;
+}
 
 } // namespace
 
@@ -48,7 +65,8 @@ void AutoPlayer::PlayToMidRound() {
     constexpr double middle = 0.55;
     for (const Seconds end = _app.Clock.Now() + (_app.Clock.Now() - start) * middle; _app.Clock.Now() < end;)
         Step();
-    // The middle is a moment at rest: cards or tiles caught half-way through their fade in or out are let finish it.
+    // The middle is a moment at rest: cards or tiles caught half-way through their fade in or out are let finish it,
+    // and those still on their way from the dealer are let reach their places.
     const auto isFading = [this] {
         return std::ranges::any_of(InspectLayout(_app, false), [](const LayoutFinding& finding) {
             return finding.Kind == LayoutFinding::Rule::SeeThrough;
@@ -56,6 +74,14 @@ void AutoPlayer::PlayToMidRound() {
     };
     for (const Seconds end = _app.Clock.Now() + 1s; _app.Clock.Now() < end && isFading();)
         Step();
+    QList<QRectF> before = PiecesOf(_app);
+    for (const Seconds end = _app.Clock.Now() + 1s; _app.Clock.Now() < end;) {
+        Step();
+        QList<QRectF> now = PiecesOf(_app);
+        if (now == before)
+            break;
+        before = std::move(now);
+    }
 }
 
 void AutoPlayer::PlayToResult() {

@@ -27,7 +27,8 @@ public:
     /// Plays until the server has ended a round. Throws if that takes unreasonably long.
     void PlayRound();
     /// Plays two rounds, and on into the third for a bit over half the length of the second: well into a round, with
-    /// cards or tiles dealt and bets down at every kind of table, and no card or tile half-way through a fade.
+    /// cards or tiles dealt and bets down at every kind of table, and no card or tile half-way through a fade or on
+    /// its way to its place.
     void PlayToMidRound();
     /// Plays on until the table shows its result: a win as "+" and the amount, or the winner's sign at the seat.
     /// Throws if no result shows within a long while.

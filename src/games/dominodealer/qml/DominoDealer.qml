@@ -56,12 +56,15 @@ DominoFrame {
     readonly property var placeSides: [-1, -1, 1, 1, 1, 1, -1, -1]
     readonly property var placeRows: [1, 0, 0, 1, 2, 3, 3, 2]
     // A seat is shorter than at the other tables, with a smaller picture, so that four rows stand on the cloth,
-    // 132 apart: the top row's tiles or cards, result and ribbon 2 below the cloth's edge, the lowest row's cards
-    // and the name under them above it, and 14 between the rows under the tallest, three cards and their hand's
-    // name (118).
-    readonly property real pictureSize: 48
+    // 132 apart: the top row's tiles or cards, result and ribbon 2 below the cloth's edge, the lowest row's cards and
+    // the name under them above it, and 14 between the rows under the tallest, three cards and their hand's name
+    // (118). The plate with its picture is as tall as the rows let it be (110), so that its foot keeps 22 over the
+    // next row's cards, clearly farther from them than their own plate. `rowTop` is where each row begins, `rowY`
+    // its seats' middle.
+    readonly property real pictureSize: 56
     readonly property real seatHeight: pictureSize + 54
-    readonly property var rowY: [213, 81, -51, -183]
+    readonly property var rowTop: [264, 132, 0, -132]
+    readonly property var rowY: rowTop.map(top => top - seatHeight / 2)
     // From a plate's middle to the canvas's middle: the plate `plateEdge` from the edge, on the cloth clear of the
     // rail and of its rounded corners.
     property real plateEdge: 76
@@ -161,14 +164,27 @@ DominoFrame {
         id: ownHand
 
         // In the middle of the felt, between the lowest rows' bets and results and clear of the row above's, its
-        // foot 10 under the own plate and 10 over the cloth's edge.
+        // foot 112 under the lowest row's top, by the foot of the own plate and 9 over the cloth's edge.
         cx: 0
-        cy: table.rowY[3] - table.seatHeight / 2 - 10 + height / 2
+        cy: table.rowTop[3] - 112 + height / 2
         width: table.handWidth
         height: table.ownHeight
 
+        // Once the blocks are gone, the player's open hand keeps the gold frame of the own seat, as its plate has it,
+        // so that in the middle of the felt it still reads as the player's; a viewer, shown seat 0's, sees none.
+        Rectangle {
+            objectName: "ownHandFrame"
+            anchors { fill: parent; margins: -4 }
+            visible: table.ownSeat >= 0 && ownCards.children.length > 0 && !leftBlock.visible && !rightBlock.visible
+            radius: Theme.radius
+            color: "transparent"
+            border { width: 2; color: Theme.gold }
+        }
+
         // The pool's hand tiles or cards come under it; code stands them in its slots, in order.
         Item {
+            id: ownCards
+
             readonly property int slots: table.slots
             readonly property real tileWidth: table.ownWidth
             readonly property real tileHeight: table.ownHeight
@@ -180,6 +196,8 @@ DominoFrame {
 
         // The left block hides all but the last, which the right one hides; the swap trades the left block's first two.
         PeekBlock {
+            id: leftBlock
+
             objectName: "cardBlockLeft"
             x: -margin - grip
             y: -margin
@@ -191,6 +209,8 @@ DominoFrame {
             back: table.ownBack
         }
         PeekBlock {
+            id: rightBlock
+
             objectName: "cardBlockRight"
             x: (table.slots - 1) * (table.ownWidth + table.ownGap) - margin
             y: -margin
