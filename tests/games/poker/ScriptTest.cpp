@@ -2159,6 +2159,9 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
         {"Hold'em, the player in the middle of the bottom row", GameType::Poker, 9, 4},
         {"private Hold'em", GameType::PrivatePoker, 5, 3},
         {"private Hold'em, the player in the top row", GameType::PrivatePoker, 5, 0},
+        {"private Hold'em, the player at the upper right", GameType::PrivatePoker, 5, 1},
+        {"private Hold'em, the player at the lower right", GameType::PrivatePoker, 5, 2},
+        {"private Hold'em, the player at the left", GameType::PrivatePoker, 5, 4},
     };
     for (const char* code : {"PT", "CN", "TH"}) {
         Localization::Instance().SetLanguage(code);
@@ -2206,6 +2209,8 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 const QString ownSeat = QString("seat%1").arg(table.own);
                 EXPECT_EQ(Testing::AwayFromItsPlate(seats, ownCards, ownSeat, OwnCardsMargin), "")
                     << "the player's own cards";
+                EXPECT_GE(ownCards.top(), Testing::CanvasRect(*Find("topBar").Item()).bottom())
+                    << "the player's own cards, under the top bar";
                 const QRectF dealer = Testing::CanvasRect(*Find("dealerPicture").Item());
                 const QRectF sideBets = Testing::CanvasRect(*Find("boughtSideBets").Item()->parentItem());
                 std::vector<QRectF> bets;
