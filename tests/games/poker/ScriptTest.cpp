@@ -2014,10 +2014,12 @@ TEST_F(PokerScript, TheDealerButtonStandsClearOfTheSideBetsAndTheActions) {
 /// At the public and the private table, in the languages whose words are longest or drawn in other fonts, with the
 /// player at the bottom and in the top row, each seat in turn wins a pot at the showdown: its ribbon stands in one
 /// place by its plate, the same at every seat (centred on the plate, a clear gap above the cards over the picture),
-/// stays out of the top bar, lies over no name, money, status or card, and no card lies over it.
+/// stays out of the top bar and clear of the canvas's edges, lies over no name, money, status or card, and no card lies
+/// over it.
 TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
     constexpr double UnderTheBar = 4;
     constexpr double Clear = 4;
+    constexpr double FromTheEdge = 12;
     struct Table {
         GameType game;
         int seats;
@@ -2070,6 +2072,9 @@ TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
                 EXPECT_NEAR(here.x(), 0, 1) << "centred on its plate";
                 EXPECT_NEAR(here.y(), place->y(), 1) << "as high above its plate as at seat 0";
                 EXPECT_GE(ribbon.top(), bar + UnderTheBar);
+                const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+                EXPECT_GE(ribbon.left(), canvas.left() + FromTheEdge) << "clear of the canvas's left edge";
+                EXPECT_LE(ribbon.right(), canvas.right() - FromTheEdge) << "clear of the canvas's right edge";
                 QQuickItem& table = *Find("table").Item();
                 EXPECT_EQ(
                     Testing::Covers(
@@ -2159,6 +2164,9 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
         {"Hold'em, the player in the middle of the bottom row", GameType::Poker, 9, 4},
         {"private Hold'em", GameType::PrivatePoker, 5, 3},
         {"private Hold'em, the player in the top row", GameType::PrivatePoker, 5, 0},
+        {"private Hold'em, the player at the upper right", GameType::PrivatePoker, 5, 1},
+        {"private Hold'em, the player at the lower right", GameType::PrivatePoker, 5, 2},
+        {"private Hold'em, the player at the left", GameType::PrivatePoker, 5, 4},
     };
     for (const char* code : {"PT", "CN", "TH"}) {
         Localization::Instance().SetLanguage(code);
@@ -2206,6 +2214,8 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 const QString ownSeat = QString("seat%1").arg(table.own);
                 EXPECT_EQ(Testing::AwayFromItsPlate(seats, ownCards, ownSeat, OwnCardsMargin), "")
                     << "the player's own cards";
+                EXPECT_GE(ownCards.top(), Testing::CanvasRect(*Find("topBar").Item()).bottom())
+                    << "the player's own cards, under the top bar";
                 const QRectF dealer = Testing::CanvasRect(*Find("dealerPicture").Item());
                 const QRectF sideBets = Testing::CanvasRect(*Find("boughtSideBets").Item()->parentItem());
                 std::vector<QRectF> bets;

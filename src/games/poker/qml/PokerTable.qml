@@ -81,14 +81,15 @@ RoomTable {
     }
     // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row,
     // clear of its turn ring (Omaha's four a little further out), and elsewhere over the picture, ending just above
-    // the plate. A table for five leaves the upper sides free for the lower sides' cards.
+    // the plate (at the upper sides at its top edge, so that they stay under the top bar). A table for five leaves the
+    // upper sides free for the lower sides' cards.
     Anchors {
         objectName: "yourCardAnchors"
         order: table.places
         points: [
-            Qt.point(table.topRowCards, 197), Qt.point(530, 222), Qt.point(554, table.isSmall ? 85 : -11),
+            Qt.point(table.topRowCards, 197), Qt.point(530, 216), Qt.point(554, table.isSmall ? 85 : -11),
             Qt.point(352, -142), Qt.point(-10, -143), Qt.point(-344, -141), Qt.point(-536, table.isSmall ? 123 : 29),
-            Qt.point(-530, 222), Qt.point(-table.topRowCards, 197)
+            Qt.point(-530, 216), Qt.point(-table.topRowCards, 197)
         ]
     }
     Anchors {
@@ -216,7 +217,7 @@ RoomTable {
                 // since the side bets' panel keeps the seat high; at the lower right the bet stands above the status.
                 // In the top row, where the player's own cards lie beside the picture, the status on the house dealer's
                 // side stands low, clear of the dealer's picture.
-                statusBesideBottom: besideThePlate ? 137 : inTheBottomRow && holdsYourCards ? 84
+                statusBesideBottom: besideThePlate ? (atTheUpperSide ? 143 : 137) : inTheBottomRow && holdsYourCards ? 84
                                   : inTheTopRow && hasYourCardsBeside ? 94
                                   : across < -400 && !atTheUpperSide ? 40 : 80
                 statusInset: seatCards.shown ? seatCards.halfWidth + 4
