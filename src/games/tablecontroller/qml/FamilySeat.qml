@@ -172,8 +172,7 @@ Place {
             height: scoreText.height + 4
             visible: false
             radius: 12
-            color: isWin ? Theme.positive : Theme.danger
-            border { width: 2; color: Qt.lighter(score.color, 1.3) }
+            border { width: 2; color: Theme.text }
 
             Caption {
                 id: scoreText
