@@ -737,7 +737,10 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
 
 /// A bead bears its side's initial in the player's language, at the smallest size of text, inside its circle.
 TEST_F(BaccaratTable, TheBeadsLettersAreInThePlayersLanguageAndFitTheirCircles) {
-    const std::pair<const char*, QString> cases[] = {{"EN", "P B T"}, {"CN", "闲 庄 和"}, {"TH", "ผ จ ส"}};
+    // Each language's initials of its own words for Player, Banker and Tie; Vietnamese's Cái keeps two letters apart
+    // from Con.
+    const std::pair<const char*, QString> cases[] = {{"EN", "P B T"}, {"CN", "闲 庄 和"}, {"TH", "ผ จ ส"},
+                                                     {"PT", "J B E"}, {"ID", "P B S"},    {"VN", "C Cá H"}};
     for (const auto& [code, letters] : cases) {
         Localization::Instance().SetLanguage(code);
         Join();

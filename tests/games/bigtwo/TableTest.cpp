@@ -41,6 +41,10 @@ protected:
 
     Cards Row() const { return RowOnScreen(*this, 4); }
     double Fill(const QString& path) const { return Find(path).Get("fill").toDouble(); }
+    /// The background colours of the given parts, one after the other.
+    QString Colours(const QString& first, const QString& second) const {
+        return Find(first).Get("color").value<QColor>().name() + Find(second).Get("color").value<QColor>().name();
+    }
 };
 
 TEST_F(BigTwoTable, UpToFiveCardsAreChosenAndSentInThatOrder) {
@@ -80,6 +84,7 @@ TEST_F(BigTwoTable, APlayIsJudgedAgainstThisRoundsTable) {
 
     Push(10034, Hex("00000001 000005DC 00000000 00000000 00000000 FFFFFFFD 00"));
     EXPECT_EQ(Text("seat1/winLoseAmount") + Text("seat1/scoreText"), "-1,500-3");
+    EXPECT_EQ(Colours("seat1/scorePanel", "seat1/winLoseAmount"), "#000000#000000") << "a loss on black";
     EXPECT_FALSE(IsShown("handCard")) << "the hand row goes at a seat's result";
     Tap("suitButton");
     EXPECT_FALSE(IsShown("passButton") || IsShown("submitButton")) << "nothing left to pass or play";
@@ -299,6 +304,7 @@ TEST_F(BigTwoTable, TheJackpotIsBoughtAndCelebrated) {
     Pass(2.1s);
     Push(10034, Packets::ScoringResultPacket{1, "12.5"_m, 1200, true});
     EXPECT_EQ(Text("seat1/winLoseAmount") + Text("seat1/scoreText"), "+12.50+1200");
+    EXPECT_EQ(Colours("seat1/scorePanel", "seat1/winLoseAmount"), "#ff0000#ff0000") << "a gain on red";
     EXPECT_FALSE(IsShown("jackpotAnimation") || IsShown("jackpotFeedbackStatus"));
 }
 

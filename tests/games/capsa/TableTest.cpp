@@ -293,6 +293,7 @@ TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
     EXPECT_GE(Find("seat2/scoreText").Get("fontInfo").toMap().value("pixelSize").toInt(), 20) << "drawn size";
     EXPECT_GE(OnCanvas(Find("seat2/scoreText")).height(), 2 * 20) << "two lines of 20";
     EXPECT_FALSE(Find("seat2/scorePanel").Get("isWin").toBool() || IsShown("winnerSign"));
+    EXPECT_EQ(ColorOf("seat2/scorePanel"), "#000000") << "the score's loss, on the money's black";
 }
 
 /// A dealer room's player has two opponents, so only the first two side-bet labels keep a challenge away: a name

@@ -63,8 +63,13 @@ Place {
         nameTextName: "userNameText"
     }
     BankerMark {
+        // Its middle's distance from the picture's middle, so that the coin stands a gap clear of the picture's ring
+        // (inset 4 in the picture's square) whatever the picture's size.
+        readonly property real apart: seat.pictureSize / 2 - 4 + width / 2 + 4
+        readonly property real below: seat.pictureSize / 2 - y - height / 2
+
         objectName: "dealerSign"
-        x: seat.width / 2 - seat.inward * (seat.pictureSize / 2 + 10) - width / 2
+        x: seat.width / 2 - seat.inward * Math.sqrt(apart * apart - below * below) - width / 2
         y: -2
         visible: seat.isDealerSeat && seat.isTaken
     }
@@ -172,8 +177,7 @@ Place {
             height: scoreText.height + 4
             visible: false
             radius: 12
-            color: isWin ? Theme.positive : Theme.danger
-            border { width: 2; color: Qt.lighter(score.color, 1.3) }
+            border { width: 2; color: Theme.text }
 
             Caption {
                 id: scoreText

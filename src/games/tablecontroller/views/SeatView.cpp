@@ -105,6 +105,8 @@ void SeatView::HideWinLoseAmount() {
 void SeatView::ShowScore(const QString& scoreText, bool isWin) {
     _scorePanel.Set("text", scoreText);
     _scorePanel.Set("isWin", isWin);
+    // On the same colours as the amount, so that red means a gain wherever a result is shown.
+    _scorePanel.Set("color", isWin ? GainColor : LossColor);
     _scorePanel.Show();
 }
 
