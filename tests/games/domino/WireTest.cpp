@@ -1028,6 +1028,14 @@ TEST_F(QiuQiuWire, TheSpecialHandsNameAndTheFeltsNoticesLeaveThePotsAndTheMarkCl
     Push(24, Int(3) + Dec(9'000) + Dec(1'000));
     Step();
     expectClearOfTheMark("jackpotFeedBack");
+    // Both at once: the bonus's word and the wait for players, each readable.
+    ASSERT_TRUE(IsShown("minimumPlayer"));
+    for (const QSize screen : sizes) {
+        SCOPED_TRACE(screen.width());
+        Resize(screen);
+        EXPECT_FALSE(OnScreen(Find("minimumPlayer")).intersects(OnScreen(Find("jackpotFeedBack"))))
+            << "the bonus's word lies on the wait for players";
+    }
     // JOINED_CHIP_POOL: the main pot and the two side pots in its row, the most chips, then four balak.
     for (int pot = 0; pot < 3; ++pot)
         Push(55, Int(pot) + Dec(25'000'000) + Dec(6));
