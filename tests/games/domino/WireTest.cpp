@@ -1061,6 +1061,30 @@ TEST_F(QiuQiuWire, TheSpecialHandsNameAndTheFeltsNoticesLeaveThePotsAndTheMarkCl
     Screenshot("domino/special-hand-pots");
 }
 
+/// Chat opens over the quick raises' place: the raise slider goes away, so that no button of it lies pressable under
+/// the chat, and comes back from its button.
+TEST_F(QiuQiuWire, ChatOpenedOverTheRaiseSliderPutsItAway) {
+    Join();
+    Push(3, SeatBytes(3, 50'000, "Ann"));
+    Push(1, SeatBytes(3, 50'000, "Ann"));
+    Push(29, Dec(1'000));
+    Step();
+    Tap("raiseBar/raiseToggle");
+    ASSERT_TRUE(IsShown("raiseBar/minButton"));
+    Tap("chatButton");
+    ASSERT_TRUE(IsShown("chatField"));
+    for (const char* button : {"minButton", "halfButton", "threeQuarterButton", "maxButton", "amountField"}) {
+        const QString path = QString("raiseBar/") + button;
+        EXPECT_FALSE(IsShown(path) && OnScreen(Find(path)).intersects(OnScreen(Find("chatField"))))
+            << button << " lies under the chat";
+    }
+    EXPECT_FALSE(IsShown("raiseBar/raiseSlider"));
+    Screenshot("domino/chat-over-raise");
+    Tap("chatButton");
+    Tap("raiseBar/raiseToggle");
+    EXPECT_TRUE(IsShown("raiseBar/minButton"));
+}
+
 TEST_F(QiuQiuWire, ReturnedMoneyLeavesTheRestInPlace) {
     Join();
     Push(1, SeatBytes(2, 900'000, "Bob"));
