@@ -75,6 +75,12 @@ DominoGameClient::DominoGameClient(Component& scene, Platform& platform, DominoC
     _maxButton.OnClick.Subscribe(*this,
                                  [this] { RaiseCardDirect(_raiseSlider.Model.ToAmount(_raiseSlider.MaxValue())); });
 
+    // Chat opens where the quick raises stand, so the raise slider goes away rather than lie pressable under it.
+    _chatButton.OnClick.Subscribe(*this, [this] {
+        if (_chatButton.Get("checked").toBool())
+            _raiseToggle.Close();
+    });
+
     _checkToggle.OnClick.Subscribe(*this, [this] { ChoosePreTurn(PreTurn::Check, _checkToggle.IsOn.Get()); });
     _callToggle.OnClick.Subscribe(*this, [this] { ChoosePreTurn(PreTurn::Call, _callToggle.IsOn.Get()); });
     _foldToggle.OnClick.Subscribe(*this, [this] { ChoosePreTurn(PreTurn::Fold, _foldToggle.IsOn.Get()); });

@@ -30,6 +30,8 @@ public:
     explicit RaiseToggle(Component& table);
 
     void ActivateRaiseBar() const;
+    /// Puts the raise slider away, as when chat opens over its place.
+    void Close() const { ShowBar(false); }
 
 private:
     void OnShown() override;
@@ -145,6 +147,7 @@ private:
     Button _maxButton{*this, "raiseBar/maxButton"};
     SliderTextCompoundView _raiseSlider{*this, "raiseBar/raiseSlider"};
     RaiseToggle _raiseToggle{*this};
+    Button _chatButton{*this, "chatButton"};
 
     BonusChoice _bonus{*this};
 

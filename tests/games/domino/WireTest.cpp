@@ -1028,6 +1028,14 @@ TEST_F(QiuQiuWire, TheSpecialHandsNameAndTheFeltsNoticesLeaveThePotsAndTheMarkCl
     Push(24, Int(3) + Dec(9'000) + Dec(1'000));
     Step();
     expectClearOfTheMark("jackpotFeedBack");
+    // Both at once: the bonus's word and the wait for players, each readable.
+    ASSERT_TRUE(IsShown("minimumPlayer"));
+    for (const QSize screen : sizes) {
+        SCOPED_TRACE(screen.width());
+        Resize(screen);
+        EXPECT_FALSE(OnScreen(Find("minimumPlayer")).intersects(OnScreen(Find("jackpotFeedBack"))))
+            << "the bonus's word lies on the wait for players";
+    }
     // JOINED_CHIP_POOL: the main pot and the two side pots in its row, the most chips, then four balak.
     for (int pot = 0; pot < 3; ++pot)
         Push(55, Int(pot) + Dec(25'000'000) + Dec(6));
@@ -1051,6 +1059,30 @@ TEST_F(QiuQiuWire, TheSpecialHandsNameAndTheFeltsNoticesLeaveThePotsAndTheMarkCl
     }
     Resize({1280, 720});
     Screenshot("domino/special-hand-pots");
+}
+
+/// Chat opens over the quick raises' place: the raise slider goes away, so that no button of it lies pressable under
+/// the chat, and comes back from its button.
+TEST_F(QiuQiuWire, ChatOpenedOverTheRaiseSliderPutsItAway) {
+    Join();
+    Push(3, SeatBytes(3, 50'000, "Ann"));
+    Push(1, SeatBytes(3, 50'000, "Ann"));
+    Push(29, Dec(1'000));
+    Step();
+    Tap("raiseBar/raiseToggle");
+    ASSERT_TRUE(IsShown("raiseBar/minButton"));
+    Tap("chatButton");
+    ASSERT_TRUE(IsShown("chatField"));
+    for (const char* button : {"minButton", "halfButton", "threeQuarterButton", "maxButton", "amountField"}) {
+        const QString path = QString("raiseBar/") + button;
+        EXPECT_FALSE(IsShown(path) && OnScreen(Find(path)).intersects(OnScreen(Find("chatField"))))
+            << button << " lies under the chat";
+    }
+    EXPECT_FALSE(IsShown("raiseBar/raiseSlider"));
+    Screenshot("domino/chat-over-raise");
+    Tap("chatButton");
+    Tap("raiseBar/raiseToggle");
+    EXPECT_TRUE(IsShown("raiseBar/minButton"));
 }
 
 TEST_F(QiuQiuWire, ReturnedMoneyLeavesTheRestInPlace) {

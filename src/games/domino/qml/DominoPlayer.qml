@@ -101,10 +101,12 @@ DominoFrame {
 
     CountdownRing { objectName: "startCountdown"; cx: 0; cy: 60 }
 
-    // The felt's notices stand under the pots, in the mark's place, which is theirs while they show.
+    // The felt's notices stand under the pots, in the mark's place, which is theirs while they show; while the bonus's
+    // word shows there too, they stand just under it, so that both read.
     logoGivesWay: minimumPlayer.visible || waitNextRound.visible || feedback.visible
-    TableNotice { id: minimumPlayer; objectName: "minimumPlayer"; cx: 0; cy: -90; text: qsTr("^waiting_for_players") }
-    TableNotice { id: waitNextRound; objectName: "waitNextRound"; cx: 0; cy: -90; text: qsTr("^waiting_next_round") }
+    readonly property real noticeY: feedback.visible ? table.height / 2 - feedback.y - feedback.height - 4 - minimumPlayer.height / 2 : -90
+    TableNotice { id: minimumPlayer; objectName: "minimumPlayer"; cx: 0; cy: table.noticeY; text: qsTr("^waiting_for_players") }
+    TableNotice { id: waitNextRound; objectName: "waitNextRound"; cx: 0; cy: table.noticeY; text: qsTr("^waiting_next_round") }
     // What the table says of the bonus stays for the whole round, between the pots' amounts and the own hand's totals.
     FeedbackNotice { id: feedback; objectName: "jackpotFeedBack"; anchors.horizontalCenter: parent.horizontalCenter; y: 422; height: 36; z: 30 }
 
