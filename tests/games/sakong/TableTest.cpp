@@ -594,7 +594,7 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
     constexpr double Beside = 40;
     constexpr double Over = 16;
     // Below the timer, beside a bottom seat.
-    constexpr double BelowTheTimer = 30;
+    constexpr double BelowTheTimer = 50;
     const Case cases[] = {{0, Beside, false}, {4, Beside, true}, {5, Beside, true}, {1, Over, false}, {2, Over, false},
                           {3, Over, false},   {6, Over, false},  {7, Over, false},  {8, Over, false}};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
@@ -640,13 +640,16 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
                 EXPECT_GE(Testing::Gap(hand, box), Clear) << "over " << what.toStdString();
             }
             EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "");
-            // The timer keeps its clear room at 4:3 too, where the bars keep to the screen's edges.
-            Resize({1024, 768});
-            const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
-            const QRectF tabletHand = Testing::CanvasRect(*cards.front()).united(Testing::CanvasRect(*cards.back()));
-            EXPECT_GE(Testing::Gap(tabletHand, Testing::CanvasRect(*Find("timer").Item())) / scale,
-                      each.level ? BelowTheTimer : Clear)
-                << "the own cards by the timer at 4:3";
+            // The timer keeps its clear room on a small phone and at 4:3 too, where the bars keep to the screen's
+            // edges.
+            for (const QSize screen : {QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+                const QRectF shown = Testing::CanvasRect(*cards.front()).united(Testing::CanvasRect(*cards.back()));
+                EXPECT_GE(Testing::Gap(shown, Testing::CanvasRect(*Find("timer").Item())) / scale,
+                          each.level ? BelowTheTimer : Clear)
+                    << "the own cards by the timer at " << screen.width() << "x" << screen.height();
+            }
             Resize({1280, 720});
             // A hand revealed before the player shows the own cards: the own seat's points stand clear of them.
             Push(6, Hex(QString("%1 09 0A 0B 08").arg(each.own, 2, 16, QChar('0')).toStdString()));

@@ -54,11 +54,15 @@ RoomTable {
     readonly property bool ownIsBanker: ownSeat !== null && ownSeat.y + ownSeat.height / 2 < 230
                                         && Math.abs(ownSeat.x + ownSeat.width / 2 - width / 2) < 100
 
+    readonly property bool ownInTheBottomRow: ownSeat !== null && ownSeat.y + ownSeat.height / 2 > 500
+                                              && Math.abs(ownSeat.x + ownSeat.width / 2 - width / 2) > 100
+
     Place {
         objectName: "timer"
         // Low enough for the banker's result, which rises from under its plate to it, and where the player is the
-        // banker for the own cards under its plate.
-        cy: table.ownIsBanker ? -90 : -50
+        // banker for the own cards under its plate; higher where the player sits in the bottom row, so that it stands
+        // well clear of the own cards there and does not read as their points.
+        cy: table.ownIsBanker ? -90 : table.ownInTheBottomRow ? -36 : -50
         width: 88
         height: 88
 
