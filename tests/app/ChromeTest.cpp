@@ -52,6 +52,10 @@ public:
                 Emoji.append(Box(*item));
             else if (IsAction(*item))
                 Actions.append(Box(*item));
+            if (name == "chatField" || name == "chatButton")
+                ChatIsRound.append(IsA(*item, "IconButton"));
+            if (name == "emojiButton" || name == "emoticonButton")
+                EmojiIsRound.append(IsA(*item, "IconButton"));
             if (IsA(*item, "ActionButton") || IsA(*item, "AheadToggle"))
                 Buttons.append(item);
             if (IsA(*item, "AheadToggle"))
@@ -124,6 +128,9 @@ public:
     QList<QRectF> Sound;
     QList<QRectF> Chat;
     QList<QRectF> Emoji;
+    /// For each of chat and emoji shown, whether it is the chrome's round button.
+    QList<bool> ChatIsRound;
+    QList<bool> EmojiIsRound;
     QList<QRectF> Actions;
     QList<QRectF> Bonus;
     QList<QRectF> Jackpot;
@@ -242,13 +249,6 @@ const std::map<GameType, Band> MidRoundBands = {
     // in order.
     {GameType::CapsaPlayer, {.ShowsChat = false, .ShowsAction = false}},
     {GameType::CapsaDealer, {.ShowsChat = false, .ShowsAction = false}},
-};
-
-/// The card rooms, whose bottom bands hold the same chat field: one width at all of them, the one that leaves poker's
-/// band room for its side bets beside it.
-const std::map<GameType, double> RoomChatWidths = {
-    {GameType::Poker, 160},    {GameType::OmahaPoker, 160},   {GameType::PrivatePoker, 160},
-    {GameType::SuperTen, 160}, {GameType::BandarSakong, 160},
 };
 
 /// Whether two boxes share more than a hairline, which rounding may give boxes that only meet.
@@ -388,7 +388,7 @@ void ExpectClearNotes(const Chrome& chrome, const std::string& size) {
 
 /// Checks the chrome at one size of screen: the top bar's parts at the screen's top, the same at every table, and the
 /// bottom band's at its bottom.
-void ExpectChrome(AppDriver& app, GameType game, QSize screen, Band band) {
+void ExpectChrome(AppDriver& app, QSize screen, Band band) {
     app.Resize(screen);
     const Chrome chrome(app);
     const std::string size = QStringLiteral(" at %1x%2").arg(screen.width()).arg(screen.height()).toStdString();
@@ -405,11 +405,21 @@ void ExpectChrome(AppDriver& app, GameType game, QSize screen, Band band) {
         EXPECT_TRUE(chrome.Chat.empty()) << "chat" << size << ": " << Describe(chrome.Chat);
     else
         ExpectOne(chrome.Chat, "chat" + size, [&](const QRectF& box) {
+            // One round button in the band's left corner at every table; its field opens above it.
+            EXPECT_TRUE(chrome.ChatIsRound[0]) << "chat is not the round button";
             EXPECT_NEAR(box.left(), 12, 0.5);
             EXPECT_NEAR(box.center().y(), middle, 0.5);
-            if (const auto room = RoomChatWidths.find(game); room != RoomChatWidths.end()) {
-                EXPECT_NEAR(box.width(), room->second, 0.5) << "the card rooms' chat field";
-            }
+            EXPECT_NEAR(box.width(), 60, 0.5);
+            EXPECT_NEAR(box.height(), 60, 0.5);
+        });
+    // The emoji button, where the table has one, right beside chat and as round.
+    if (!chrome.Chat.empty() && !chrome.Emoji.empty())
+        ExpectOne(chrome.Emoji, "emoji" + size, [&](const QRectF& box) {
+            EXPECT_TRUE(chrome.EmojiIsRound[0]) << "emoji is not the round button";
+            EXPECT_NEAR(box.left(), chrome.Chat[0].right() + 8, 0.5);
+            EXPECT_NEAR(box.center().y(), middle, 0.5);
+            EXPECT_NEAR(box.width(), 60, 0.5);
+            EXPECT_NEAR(box.height(), 60, 0.5);
         });
     ExpectClearBand(chrome, size);
     ExpectOneLook(chrome, size, middle);
@@ -443,12 +453,12 @@ TEST_P(TableChrome, StandsInThePlacesOfTheContract) {
     const auto midRound = MidRoundBands.find(GetParam());
     for (const QSize screen : Screens) {
         SCOPED_TRACE("in the middle of a round");
-        ExpectChrome(app, GetParam(), screen, midRound == MidRoundBands.end() ? Band() : midRound->second);
+        ExpectChrome(app, screen, midRound == MidRoundBands.end() ? Band() : midRound->second);
     }
     player.PlayToResult();
     for (const QSize screen : Screens) {
         SCOPED_TRACE("at the result");
-        ExpectChrome(app, GetParam(), screen, {.ShowsAction = false});
+        ExpectChrome(app, screen, {.ShowsAction = false});
     }
 }
 

@@ -26,7 +26,7 @@ private:
     }
 
     MobileActionBarController _actionBar{*this, "actionBar"};
-    MobileChatButtonController _chat{*this, "chatField"};
+    MobileChatButtonController _chat{*this, "chat"};
     MobileUserAccountInfoController _account{*this, "accountBox"};
     MobileBuyJackpotController _jackpot{*this, "jackpotBet"};
     MobileBuyBonusController _bonus{*this, "bonusBet"};

@@ -32,7 +32,7 @@ private:
     // Over the whole scene: the amount is named in the top bar, the winning hand is shown on the felt.
     JackpotController _jackpot{*this, "."};
     NoDealerInRoomLabelController _noBanker{*this, "noBanker"};
-    MobileChatButtonController _chat{*this, "chatField"};
+    MobileChatButtonController _chat{*this, "chat"};
     MobileUserAccountInfoController _account{*this, "accountBox"};
 
     MoneyDialogs<SitDownDialogController, QuickSeatDialogController, TopUpDialogController, BuyBackDialogController>

@@ -32,7 +32,7 @@ private:
     GameStartTimerController _startTimer{*this, "startTimer"};
     MinimumPlayerController _tooFewPlayers{*this, "tooFewPlayers"};
     MobileActionBarController _actionBar{*this, "actionBar"};
-    MobileChatButtonController _chat{*this, "chatField"};
+    MobileChatButtonController _chat{*this, "chat"};
     MobileUserAccountInfoController _account{*this, "accountBox"};
 
     MoneyDialogs<SitDownDialogController, QuickSeatDialogController, TopUpDialogController> _dialogs{*this};

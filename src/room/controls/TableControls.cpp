@@ -53,6 +53,7 @@ void MobileChatButtonController::Construct(RoomClient& client) {
             return;
         client.SendMessage(client.Requests.SendChat, text);
         _field.Text.Set({});
+        _button.Set("checked", false);
     });
 }
 

@@ -31,7 +31,8 @@ private:
     Pool<SitButton> _buttons{*this, "sitButtonTemplate"};
 };
 
-/// The chat field, which only a seated player has. Any end of editing sends it.
+/// The chat, which only a seated player has: RoomChat.qml, a button that opens the field. Any end of editing sends it
+/// and closes the field.
 class MobileChatButtonController : public Component {
 public:
     using Component::Component;
@@ -39,7 +40,8 @@ public:
     void Construct(RoomClient& client);
 
 private:
-    Field _field{*this, "."};
+    Field _field{*this, "chatField"};
+    Node _button{*this, "chatButton"};
 };
 
 /// The one way out: it stands a seated player up, and takes anyone else to the lobby. It rests while the player holds

@@ -124,6 +124,7 @@ TEST_F(PokerRound, EverySidePathOfTheSceneCanBeReached) {
     Until([this] { return ShownChips() != ""; });
     EXPECT_FALSE(IsShown("Button_PlayNowDropdown"));
 
+    Tap("chatButton");
     Type("chatField", "Hello all");
     PressKey(Qt::Key_Return);
     EXPECT_EQ(LastSent(Op::SendChat).AsString(), "Hello all");

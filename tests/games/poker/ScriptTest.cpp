@@ -1517,7 +1517,7 @@ TEST_F(PokerScript, TheTableReadsInOtherLanguages) {
                 const auto* caption = toggle.Get("contentItem").value<QQuickItem*>();
                 EXPECT_EQ(caption->property("lineCount"), 1) << code << ' ' << name;
                 EXPECT_GE(caption->property("font").value<QFont>().pixelSize(), 20) << code << ' ' << name;
-                EXPECT_FALSE(OnScreen(toggle).intersects(OnScreen(Find("chatField")))) << code << ' ' << name;
+                EXPECT_FALSE(OnScreen(toggle).intersects(OnScreen(Find("chatButton")))) << code << ' ' << name;
             }
         }
         Tap("preCheckFold");
@@ -1993,7 +1993,7 @@ TEST_F(PokerScript, TheDealerButtonStandsClearOfTheSideBetsAndTheActions) {
                     const std::pair<const char*, QQuickItem*> things[] = {
                         {"the notes", Find("boughtSideBets").Item()->parentItem()},
                         {"the side bets", Find("sideBets").Item()},
-                        {"the chat", Find("chatField").Item()},
+                        {"the chat", Find("chatButton").Item()},
                         {"the actions", Find("actionBar").Item()},
                     };
                     for (const auto& [what, item] : things) {

@@ -1165,9 +1165,12 @@ TEST_F(BandarSakongTable, MoneyDialogsOfASeatedPlayerAndTheBanker) {
     EXPECT_EQ(CountSent(6), 1);
     Push(7214);
     EXPECT_FALSE(IsShown("stayDialog"));
+    EXPECT_FALSE(IsShown("chatField")) << "the round chat button opens the field";
+    Tap("chatButton");
     Type("chatField", "hello");
     PressKey(Qt::Key_Return);
     EXPECT_EQ(LastSent(1).AsBytes(), QByteArray("hello"));
+    EXPECT_FALSE(IsShown("chatField")) << "a line sent closes it";
     Tap("tutorialButton");
     ASSERT_EQ(WebView.Opened.size(), 1U);
     EXPECT_TRUE(WebView.Opened[0].Url.toString().endsWith("/en/tutorial_c_m#sakong-content"));

@@ -1042,6 +1042,7 @@ TEST_F(SuperTenTable, EverySidePathIsReachable) {
     Tap("stayDialog/stayButton");
     EXPECT_EQ(CountSent(10), 1);
     Push(7214);
+    Tap("chatButton");
     Type("chatField", "hi");
     PressKey(Qt::Key_Return);
     EXPECT_EQ(LastSent(5).AsBytes(), QByteArray("hi"));

@@ -4,7 +4,7 @@ import Nimbra.Room
 // The SuperTen table on a phone: the chat first in the bottom band, the action bar at its right end.
 RoomScene {
     account: AccountBox { objectName: "accountBox" }
-    bottomLeft: ChatEntry { objectName: "chatField"; anchors.verticalCenter: parent.verticalCenter }
+    bottomLeft: RoomChat {}
     bottomRight: ActionGroups { objectName: "actionBar" }
 
     SuperTenTable {}
