@@ -40,6 +40,9 @@ Item {
     // The ribbon's lower edge, down from the seat's top: a game whose cards reach the top of the picture raises it
     // clear of them.
     property real ribbonBottom: 4
+    // A game whose upper seats have room under their plates stands a chat message there, clear of the picture,
+    // rather than over the picture.
+    property bool chatBelowWhenHigh: false
 
     width: plate.width
     height: plate.height
@@ -108,11 +111,17 @@ Item {
         height: 100
     }
     ChatBubble {
+        id: chat
+
+        readonly property real topBarBottom: 8 + Theme.controlHeight + 6 - seat.y
+        readonly property bool below: seat.chatBelowWhenHigh && -height - 6 < topBarBottom
+
         objectName: "chatBubble"
         anchors.horizontalCenter: parent.horizontalCenter
         // At a seat near the top there is no room above: the message keeps clear of the scene's top bar and grows
-        // down over the picture.
-        y: Math.max(-height - 6, 8 + Theme.controlHeight + 6 - seat.y)
+        // down over the picture, or, where the game asks, stands under the plate pointing up at it.
+        y: below ? seat.height + 6 : Math.max(-height - 6, topBarBottom)
         z: 7
+        pointsUp: below
     }
 }

@@ -1339,7 +1339,7 @@ TEST_F(PokerScript, TheHeldSeatAndTheStayQuestionCountDownAndGoUnanswered) {
 
 /// A chat message fades in at its seat for 0.5 s, holds to 5 s and fades out by 5.5 s; an emoji loops its frames every
 /// 0.05 s, shows fully from 0.25 s, fades out from 4.25 s and is gone at 5 s. Both stay below the top bar, also at a
-/// seat of the top row.
+/// seat of the top row, and off the sender's picture and every seat's name and balance, pointing at their seat.
 TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
     struct Moment {
         Seconds after;
@@ -1351,7 +1351,10 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
     const std::vector<Moment> emoji{{0s, 1, 1}, {3.9s, 1, 1}, {0.4s, 0.05, 0.95}, {0.45s, 0, 0}};
     constexpr double TopBar = 72;
     JoinSeated();
-    for (const int seat : {0, 4}) {
+    for (const int seat : {1, 2, 5, 6, 7, 8}) {
+        Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 500'000));
+    }
+    for (const int seat : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
         SCOPED_TRACE(seat);
         const QString at = QString("seat%1/").arg(seat);
         Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), "Boa sorte a todos"});
@@ -1361,7 +1364,18 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
             EXPECT_GE(Find(at + "chatBubble").Alpha(), moment.least);
             EXPECT_LE(Find(at + "chatBubble").Alpha(), moment.most);
             if (moment.least == 1) {
-                EXPECT_GE(Testing::DrawnRect(*Find(at + "chatBubble").Item()).top(), TopBar);
+                const QRectF bubble = Testing::DrawnRect(*Find(at + "chatBubble").Item());
+                EXPECT_GE(bubble.top(), TopBar);
+                EXPECT_FALSE(bubble.intersects(OnScreen(Find(at + "avatar")))) << "off the sender's picture";
+                const QRectF plate = OnScreen(Find(at.chopped(1)));
+                EXPECT_GT(bubble.center().x(), plate.left());
+                EXPECT_LT(bubble.center().x(), plate.right()) << "pointing at its seat";
+                for (int other = 0; other < 9; ++other) {
+                    for (const char* part : {"nameText", "moneyText"}) {
+                        const QString name = QString("seat%1/%2").arg(other).arg(part);
+                        EXPECT_FALSE(bubble.intersects(OnScreen(Find(name)))) << name.toStdString();
+                    }
+                }
             }
         }
         Push(7206, Room::EmojiPacket{static_cast<std::uint8_t>(seat), 3});

@@ -211,6 +211,8 @@ RoomTable {
                           : inTheTopRow ? (across > 0 === !hasYourCardsBeside ? 1 : -1)
                           : across < 0 ? 1 : -1
                 ribbonWidth: 148
+                // At the top row and the upper sides a chat message stands under the plate, off the picture.
+                chatBelowWhenHigh: true
                 // Clear of the top of the seat's cards.
                 ribbonBottom: seatCards.y - seatCards.reach.height - 4.25
                 // At the lower left the status stands at the top of the picture and the bet below it, beside the plate,
