@@ -262,6 +262,16 @@ TEST_F(Scene, ALabelFollowsTheLanguageUntilCodeWritesIt) {
     EXPECT_EQ(driver.Text("nameText"), "<b>Ann</b>");
 }
 
+TEST(Stage, ALanguageChosenAfterItIsGoneIsNotStoredInItsSettings) {
+    Localization& localization = Localization::Instance();
+    auto driver = std::make_unique<Testing::Driver>(AddScenes);
+    localization.SetLanguage(Language::PT);
+    EXPECT_EQ(driver->StoredSettings.Get("game_language"), "PT");
+    driver.reset(); // Its settings go with it.
+    localization.SetLanguage(Language::EN);
+    EXPECT_EQ(localization.CurrentLanguage(), Language::EN);
+}
+
 TEST_F(Scene, ASliderIsExactAndCanBeSnappedFromItsOwnHandler) {
     Slider& slider = Bench().Amount;
     slider.SetRange(1000, 20'000'003);

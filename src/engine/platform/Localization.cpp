@@ -68,6 +68,11 @@ void Localization::Prepare(IStoredSettings& stored, IDevice& device) {
         SetLanguage(LanguageOfSystem(device.SystemLanguage()));
 }
 
+void Localization::Release(const IStoredSettings& stored) {
+    if (_stored == &stored)
+        _stored = nullptr;
+}
+
 void Localization::SetLanguage(Language language) {
     if (std::ranges::find(Languages, language) == Languages.end()) {
         Log::Error(QString("Language %1 not recognized! Using default language.").arg(static_cast<int>(language)));

@@ -20,8 +20,10 @@ public:
     /// Reads every file of assets/lang at first use. The language is English until Prepare has run.
     static Localization& Instance();
 
-    /// Chooses the stored language, or else the device's. `stored` must outlive every later SetLanguage.
+    /// Chooses the stored language, or else the device's, and keeps every later choice in `stored` until `Release`.
     void Prepare(IStoredSettings& stored, IDevice& device);
+    /// Forgets `stored`, which is going away, if it is the one that Prepare was given. A later choice is not stored.
+    void Release(const IStoredSettings& stored);
 
     Language CurrentLanguage() const { return _language; }
     /// Stores the choice and notifies, even when it is the current language already.

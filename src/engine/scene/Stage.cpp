@@ -42,6 +42,7 @@ Stage::Stage(Clock& clock, const Services& services, SceneCatalogue catalogue)
 
 Stage::~Stage() {
     UnloadAll();
+    Localization::Instance().Release(_platform.StoredSettings);
 }
 
 void Stage::Load(const QString& name) {
