@@ -11,10 +11,10 @@ RoomTable {
 
     // The two seats beside the banker stand in far enough that the points at the upper sides, beside their cards
     // towards the centre, are plainly theirs and not the plates' above them, and low enough for their statuses above
-    // their cards under the top bar. The lower sides stand wholly above the bottom row; the upper sides stand high enough above them for the lower
-    // sides' statuses, with a clear gap to the plate above and the cards below. The banker stands low enough for its
-    // status above its cards under the top bar, as at every other seat, since its result takes the place under its
-    // plate.
+    // their cards under the top bar. The lower sides stand wholly above the bottom row; the upper sides stand high
+    // enough above them for the lower sides' statuses, with a clear gap to the plate above and the cards below. The
+    // banker stands low enough for its status above its cards under the top bar, as at every other seat, since its
+    // result takes the place under its plate.
     readonly property list<point> seatPoints: [
         Qt.point(0, 167), Qt.point(290, 160), Qt.point(535, 111), Qt.point(535, -109), Qt.point(224, -186),
         Qt.point(-224, -186), Qt.point(-535, -109), Qt.point(-535, 111), Qt.point(-290, 160)
