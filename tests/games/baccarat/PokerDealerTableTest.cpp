@@ -331,7 +331,16 @@ TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
 
 TEST_F(PokerDealerTable, TheDealGoesTwiceRoundToTheDealerAndTheBettors) {
     SitAndOpenBetting();
-    EXPECT_EQ(BankerMarkPlace(*this, "seat0"), BankerMarkBesideThePicture) << "as at the other banker tables";
+    // Beside the picture as at the other banker tables, but a little lower round its ring, since the dealer's plate
+    // stands close under the top bar: the crown keeps on the felt, clear of the bar, at every shape of screen.
+    EXPECT_EQ(BankerMarkPlace(*this, "seat0").x(), BankerMarkBesideThePicture.x());
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        Resize(screen);
+        const QRectF bar = CanvasRect(*Find("topBar").Item());
+        EXPECT_GE((CanvasRect(*Find("seat0/dealerSign").Item()).top() - bar.bottom()) / (bar.width() / 1280), 4)
+            << "the crown by the top bar at " << screen.width();
+    }
+    Resize({1280, 720});
     Seat(3, "Cy");
     BetAndDeal();
     Pass(1.1s);

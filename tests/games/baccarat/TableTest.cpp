@@ -581,6 +581,10 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             ASSERT_TRUE(IsShown("blackCard"));
             for (const char* shoe : {"cardSource", "blackCard"})
                 EXPECT_EQ(CrowdingOf(*this, shoe, 6), "");
+            // Large enough to read as a shoe beside the hands' cards, in both rooms.
+            const QRect shoe = OpaqueOf(*Find("cardSource").Children().front().Item());
+            EXPECT_GE(shoe.width(), 52) << "the shoe's width";
+            EXPECT_GE(shoe.height(), 33) << "the shoe's height";
             Screenshot(QString("baccarat/results-%1-%2").arg(code).arg(seats));
             const std::vector<Node> waiting = FindAllVisible("ClosedCard");
             EXPECT_EQ(waiting.size(), 2) << "two closed cards wait in the middle";
@@ -735,7 +739,8 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
     EXPECT_FALSE(IsShown("beadRoad"));
 }
 
-/// A bead bears its side's initial in the player's language, at the smallest size of text, inside its circle.
+/// A bead bears its side's initial in the player's language, at the smallest size of text, inside its circle with a
+/// margin at each side, so that no letter stands edge to edge in its bead.
 TEST_F(BaccaratTable, TheBeadsLettersAreInThePlayersLanguageAndFitTheirCircles) {
     // Each language's initials of its own words for Player, Banker and Tie; Vietnamese's Cái keeps two letters apart
     // from Con.
@@ -749,7 +754,9 @@ TEST_F(BaccaratTable, TheBeadsLettersAreInThePlayersLanguageAndFitTheirCircles) 
         for (const Node& letter : FindAllVisible("beadLetter")) {
             shown.append(letter.Get("text").toString());
             EXPECT_GE(letter.Get("font").value<QFont>().pixelSize(), 20) << code;
-            EXPECT_LE(letter.Get("paintedWidth").toDouble(), letter.Get("width").toDouble()) << code;
+            const QRectF bead = OnCanvas(letter.Parent());
+            EXPECT_LE(letter.Get("paintedWidth").toDouble() + 6, bead.width()) << code;
+            EXPECT_LE(letter.Get("paintedHeight").toDouble(), bead.height()) << code;
         }
         EXPECT_EQ(shown.join(u' '), letters) << code;
     }
@@ -873,7 +880,6 @@ TEST_F(BaccaratTable, MessagesOutOfOrderAreHarmless) {
     EXPECT_EQ(TableController::Cards(shown.begin(), shown.begin() + 5),
               TableController::Cards({{2}, {3}, {9}, {17}, {40}}))
         << "the back row is sorted from the first place on";
-    Screenshot("baccarat/thirteen");
     Push(10044);
     Pass(3s);
     EXPECT_TRUE(FindAllVisible("openCard").empty());

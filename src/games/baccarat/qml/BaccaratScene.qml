@@ -36,8 +36,8 @@ FamilyTable {
     // last round's black card beside it. A player banker sits there, its "reserved" and its challenge on the Banker
     // hand's side: the two then lie one above the other on the Player hand's side, between that hand and the banker's
     // crown and plate, under the banker's result.
-    readonly property point shoePlace: hasBanker ? Qt.point(-103, 205) : Qt.point(0, 160)
-    readonly property point blackCardPlace: hasBanker ? Qt.point(-102, 143) : Qt.point(-80, 160)
+    readonly property point shoePlace: hasBanker ? Qt.point(-110, 200) : Qt.point(0, 160)
+    readonly property point blackCardPlace: hasBanker ? Qt.point(-110, 133) : Qt.point(-80, 160)
     readonly property list<point> seatCentres: [
         Qt.point(554, 210), Qt.point(554, 74), Qt.point(554, -62), Qt.point(554, -198),
         Qt.point(-554, -198), Qt.point(-554, -62), Qt.point(-554, 74), Qt.point(-554, 210)
@@ -82,8 +82,9 @@ FamilyTable {
         objectName: "cardSource"
         cx: table.shoePlace.x
         cy: table.shoePlace.y
-        // Beside a player banker it keeps to the room above the black card.
-        width: table.hasBanker ? 46 : 72
+        // Beside a player banker it keeps to the room between the Player hand's points and the crown, a little
+        // smaller than in the other room but as large beside the cards.
+        width: table.hasBanker ? 60 : 72
         height: width
         rotation: table.hasBanker ? 0 : -12
 

@@ -42,24 +42,34 @@ Place {
             Count { kind: Badge.Danger; captionName: "totalBankerWinText"; text: "BANKER 0" }
             Count { kind: Badge.Positive; captionName: "totalTieWinText"; text: "TIE 0" }
         }
-        // Five rows of beads large enough for a legible letter; once the shoe outgrows the panel, the oldest columns
-        // leave at the left, so that the latest beads stay in sight.
-        Item {
+        // Four rows of beads, each large enough for its letter to stand with a margin inside its circle; once the shoe
+        // outgrows the panel, the oldest columns leave at the left, whole, so that the latest beads stay in sight.
+        Flickable {
             id: road
+
+            readonly property real pitch: 32
+            // How far the oldest whole columns lie beyond the left edge.
+            readonly property real shift: Math.max(0,
+                beads.width + beads.spacing - Math.floor((width + beads.spacing) / pitch) * pitch)
 
             x: 156
             y: 2
             width: parent.width - x - 56
             height: 130
             clip: true
+            interactive: false
+            contentWidth: shift + width
+            contentHeight: height
+            contentX: shift
 
             Grid {
+                id: beads
+
                 objectName: "beadRoadParent"
-                x: Math.min(0, road.width - width)
-                y: 1
-                rows: 5
+                y: (road.height - height) / 2
+                rows: 4
                 flow: Grid.TopToBottom
-                spacing: 1
+                spacing: road.pitch - 31
             }
         }
     }
@@ -68,8 +78,8 @@ Place {
     component Bead: Picture {
         property alias letter: letterText.text
 
-        width: 25
-        height: 25
+        width: 31
+        height: 31
 
         Caption {
             id: letterText

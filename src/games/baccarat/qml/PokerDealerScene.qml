@@ -63,7 +63,7 @@ FamilyTable {
     // and on the cloth, below the rail's line.
     Place {
         objectName: "cardSource"
-        cx: -148
+        cx: -157
         cy: 190
         width: 80
         height: 80

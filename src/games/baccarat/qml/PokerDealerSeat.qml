@@ -40,6 +40,8 @@ FamilySeat {
     // the picture on, over their cards, the ribbon further in, short of the community cards. The two lines of
     // "reserved" reach down beside the picture, above the seat's cards, at a top corner a little lower and further in,
     // clear of the top bar and of the picture; the dealer's keep below its challenge.
+    // The dealer's plate stands close under the top bar: its crown keeps a clear space below the bar's band.
+    bankerMarkY: isDealersPlace ? 14 : -2
     statusY: isDealersPlace ? 62 : -36
     resultY: isDealersPlace ? 84 : -14
     resultWidth: isDealersPlace ? 164 : 144

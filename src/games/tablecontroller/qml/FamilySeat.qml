@@ -39,6 +39,8 @@ Place {
     property real statusWidth: Math.min(132, resultWidth - 20)
     // How far the points pill's middle lies from the plate's, towards the felt: beside the picture, past the plate.
     property real scoreShift: 92
+    // The banker mark's top, from the seat's top: a seat close under the top bar keeps it lower, on the felt.
+    property real bankerMarkY: -2
     // A picture before the result's amount, for a game that marks the result beyond its sign.
     property alias resultPicture: amount.picture
     // Which way the middle of the table lies: 1 for right, -1 for left.
@@ -70,7 +72,7 @@ Place {
 
         objectName: "dealerSign"
         x: seat.width / 2 - seat.inward * Math.sqrt(apart * apart - below * below) - width / 2
-        y: -2
+        y: seat.bankerMarkY
         visible: seat.isDealerSeat && seat.isTaken
     }
 
