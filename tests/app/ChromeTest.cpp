@@ -5,6 +5,8 @@
 #include "support/ItemSearch.h"
 #include "support/LayoutItems.h"
 
+#include <QColor>
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -64,6 +66,16 @@ public:
                 Bonus.append(Box(*item));
             if (IsA(*item, "JackpotPill"))
                 Jackpot.append(Box(*item));
+            if (name == "prizeButton")
+                Prize.append(Box(*item));
+            if (IsA(*item, "BalancePill"))
+                BalancePills.append(item);
+            if (name == "topUpButton")
+                TopUp.append(Box(*item));
+            if (name == "profileButton")
+                Details.append(Box(*item));
+            if (IsA(*item, "IconButton"))
+                IconButtons.append({Box(*item), name});
             if (!PictureOf(*item).isEmpty())
                 Pictures.append({Box(*item), PictureOf(*item)});
             if (const QQuickItem* seat = Holder(*item, "RoomSeat")) {
@@ -133,7 +145,14 @@ public:
     QList<bool> EmojiIsRound;
     QList<QRectF> Actions;
     QList<QRectF> Bonus;
+    /// The jackpot's pill, the domino tables' prize button, the top-up button and the player's details button.
     QList<QRectF> Jackpot;
+    QList<QRectF> Prize;
+    QList<QRectF> TopUp;
+    QList<QRectF> Details;
+    /// Every balance pill shown, and every round button with its objectName.
+    QList<const QQuickItem*> BalancePills;
+    QList<std::pair<QRectF, QString>> IconButtons;
     /// Every button of the table's actions, and the choices made before the turn from left to right.
     QList<const QQuickItem*> Buttons;
     QList<const QQuickItem*> PreTurn;
@@ -160,11 +179,12 @@ public:
     /// What lies on the felt and may not enter the bottom band's places: seats, panels, cards and tiles.
     QList<std::pair<QRectF, QString>> TableThings;
 
-private:
+    /// Where the item lies on the canvas.
     [[nodiscard]] QRectF Box(const QQuickItem& item) const {
         return _canvas.mapRectFromItem(&item, QRectF(0, 0, item.width(), item.height()));
     }
 
+private:
     /// The nearest item above it made from `qmlType`, if any.
     static const QQuickItem* Holder(const QQuickItem& item, const char* qmlType) {
         for (const QQuickItem* above = item.parentItem(); above != nullptr; above = above->parentItem()) {
@@ -386,6 +406,78 @@ void ExpectClearNotes(const Chrome& chrome, const std::string& size) {
     }
 }
 
+/// The part of `pill` whose objectName its property `property` gives, if it has one.
+const QQuickItem* PartOf(const QQuickItem& pill, const char* property) {
+    const QString name = pill.property(property).toString();
+    for (const QQuickItem* part : pill.childItems()) {
+        if (!name.isEmpty() && part->objectName() == name)
+            return part;
+    }
+    return nullptr;
+}
+
+/// The top bar reads alike at every table: after the way out the round buttons (menu, help, design, as the table has
+/// them), 60 wide and 8 apart, then the room's lines; on the right the balance pill in one look, the top-up button
+/// beside it, the player's details before that and the jackpot before them, each in its place whether the others
+/// show or not.
+void ExpectOneTopBar(const Chrome& chrome, const std::string& size, double top) {
+    // The round buttons of the top bar's left part, from the left.
+    QList<std::pair<QRectF, QString>> left;
+    for (const auto& [box, name] : chrome.IconButtons) {
+        if (box.top() == top && box.right() < 640)
+            left.append({box, name});
+    }
+    std::ranges::sort(left, {}, [](const auto& button) { return button.first.x(); });
+    static const QStringList order = {"menuButton", "tutorialButton", "designButton"};
+    QStringList shown;
+    double next = 12 + 170 + 8;
+    for (const auto& [box, name] : left) {
+        shown.append(name);
+        EXPECT_EQ(box, QRectF(next, top, 60, 60))
+            << name.toStdString() << " " << Describe({box}) << "in the top bar" << size;
+        next = box.right() + 8;
+    }
+    QStringList expected = order;
+    expected.removeIf([&](const QString& button) { return !shown.contains(button); });
+    EXPECT_EQ(shown.join(", ").toStdString(), expected.join(", ").toStdString()) << "the top bar's buttons" << size;
+    // The room's lines start 14 after the last of them.
+    for (const Chrome::SeatPart& line : chrome.RoomLines) {
+        EXPECT_GE(line.Box.left(), next - 8 + 14 - 0.5)
+            << line.Name.toStdString() << " " << Describe({line.Box}) << "lies among the top bar's buttons" << size;
+    }
+    // The pill: the coin or the player's picture in its left end, the amount in gold after it, where it starts at every
+    // table, and the name, where the table shows it, over the amount.
+    for (const QQuickItem* pill : chrome.BalancePills) {
+        const QRectF box = chrome.Box(*pill);
+        const QQuickItem* picture = PartOf(*pill, "pictureName");
+        const QQuickItem* amount = PartOf(*pill, "captionName");
+        ASSERT_NE(amount, nullptr) << "the balance pill's amount" << size;
+        const QRectF amountBox = chrome.Box(*amount);
+        SCOPED_TRACE("the balance pill's amount " + Describe({amountBox}) + size);
+        EXPECT_EQ(amountBox.left(), box.left() + 60);
+        EXPECT_EQ(amountBox.right(), box.right() - 18);
+        EXPECT_EQ(amount->property("horizontalAlignment").toInt(), int(Qt::AlignLeft));
+        EXPECT_EQ(amount->property("color").value<QColor>(), QColor("#ebc46c"));
+        EXPECT_TRUE(amount->property("font").value<QFont>().bold());
+        if (picture != nullptr && CanBeSeen(*picture)) {
+            EXPECT_EQ(chrome.Box(*picture), QRectF(box.left() + 8, box.top() + 8, 44, 44))
+                << "the pill's picture " << Describe({chrome.Box(*picture)});
+        }
+    }
+    for (const QRectF& topUp : chrome.TopUp) {
+        EXPECT_EQ(topUp, QRectF(912, top, 60, 60)) << "the top-up button " << Describe({topUp}) << size;
+    }
+    for (const QRectF& details : chrome.Details) {
+        EXPECT_EQ(details, QRectF(844, top, 60, 60)) << "the player's details button " << Describe({details}) << size;
+    }
+    for (const QRectF& jackpot : chrome.Jackpot + chrome.Prize) {
+        if (jackpot.top() != top)
+            continue;
+        EXPECT_EQ(jackpot.right(), chrome.Details.empty() ? 904 : 836)
+            << "the jackpot " << Describe({jackpot}) << "in the top bar" << size;
+    }
+}
+
 /// Checks the chrome at one size of screen: the top bar's parts at the screen's top, the same at every table, and the
 /// bottom band's at its bottom.
 void ExpectChrome(AppDriver& app, QSize screen, Band band) {
@@ -421,6 +513,7 @@ void ExpectChrome(AppDriver& app, QSize screen, Band band) {
             EXPECT_NEAR(box.width(), 60, 0.5);
             EXPECT_NEAR(box.height(), 60, 0.5);
         });
+    ExpectOneTopBar(chrome, size, top);
     ExpectClearBand(chrome, size);
     ExpectOneLook(chrome, size, middle);
     ExpectOwnStatuses(chrome, size);

@@ -1,8 +1,8 @@
 import QtQuick
 import Nimbra.Engine
 
-// The player's money, as a top bar shows it: a coin, or the player's picture, before the amount. With a `heading`,
-// the player's name stands over the amount.
+// The player's money, as every table's top bar shows it: a coin, or the player's picture, then the amount, in gold
+// and starting where the picture ends. With a `heading`, the player's name stands over the amount.
 Rectangle {
     id: pill
 
@@ -47,11 +47,11 @@ Rectangle {
     Caption {
         id: caption
 
-        x: pill.hasHeading ? pill.height : pill.height - 4
+        x: pill.height
         y: pill.hasHeading ? 30 : 0
-        width: pill.width - x - (pill.hasHeading ? 18 : 20)
+        width: pill.width - x - 18
         height: pill.hasHeading ? 28 : pill.height
-        horizontalAlignment: pill.hasHeading ? Text.AlignLeft : Text.AlignHCenter
+        horizontalAlignment: Text.AlignLeft
         color: Theme.gold
         font.pixelSize: pill.hasHeading ? Theme.fontSmall : Theme.fontBody
         font.bold: true

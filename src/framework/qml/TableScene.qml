@@ -23,7 +23,8 @@ Item {
     // RoomLines after them, one above the other: the room and its stakes, then the game's number.
     property alias roomLines: roomColumn.data
     // In the top right corner, ending 12 from the edge: the JackpotPill, the player's details, the top-up button, the
-    // BalancePill and last the sound button.
+    // BalancePill and last the sound button. The top-up stands in a place of its own that stays while it is hidden, so
+    // that what stands before it never moves.
     property alias rightTools: rightRow.data
     // The bottom band, the lowest 88: chat, then emoji, then what else a table keeps there, from the left edge; the
     // actions, the main one last, ending at the right edge. The band is 72 high; a lower child centres itself in it

@@ -42,7 +42,8 @@ TableScene {
         }
     }
     // Anchored rather than in a row, so that each stands in its place from the first frame, shown or not: the
-    // top-up button never lies under the money for a moment after it appears.
+    // top-up button never lies under the money for a moment after it appears, and the jackpot keeps its place
+    // whether the top-up shows or not.
     Item {
         anchors.fill: scene.topBar
         z: 50
@@ -71,7 +72,7 @@ TableScene {
         Row {
             id: jackpotSlot
 
-            anchors { right: topUp.visible ? topUp.left : accountSlot.left; top: mute.top; rightMargin: Theme.spacingSmall }
+            anchors { right: topUp.left; top: mute.top; rightMargin: Theme.spacingSmall }
         }
     }
 

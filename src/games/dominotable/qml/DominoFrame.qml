@@ -55,7 +55,13 @@ TableScene {
     ]
     rightTools: [
         PictureButton { objectName: "prizeButton"; width: 250; height: Theme.controlHeight },
-        IconButton { objectName: "topUpButton"; highlighted: true; iconName: "plus" },
+        // The top-up keeps its place while hidden, so that the prize button never moves under the player's finger.
+        Item {
+            width: Theme.controlHeight
+            height: Theme.controlHeight
+
+            IconButton { objectName: "topUpButton"; highlighted: true; iconName: "plus" }
+        },
         // The player's picture and name beside the money.
         BalancePill {
             captionName: "accountMoney"

@@ -80,9 +80,15 @@ TableScene {
     ]
     rightTools: [
         Item { id: jackpotPlace; width: 0; height: Theme.controlHeight; visible: width > 0 },
-        // The player's own details come before the money, so that the sound button follows the balance.
+        // The player's own details, then the top-up beside the money, which keeps its place while hidden: neither
+        // moves under the player's finger when the top-up comes or goes.
         IconButton { objectName: "profileButton"; highlighted: profile.visible; iconName: "user" },
-        IconButton { objectName: "topUpButton"; visible: false; highlighted: true; iconName: "plus" },
+        Item {
+            width: Theme.controlHeight
+            height: Theme.controlHeight
+
+            IconButton { objectName: "topUpButton"; visible: false; highlighted: true; iconName: "plus" }
+        },
         BalancePill { objectName: "wallet"; captionName: "moneyText" },
         IconButton { objectName: "unmuteButton"; iconName: "sound_on" },
         IconButton { objectName: "muteButton"; visible: false; iconName: "sound_off" }
