@@ -58,10 +58,10 @@ DominoFrame {
     // A seat is shorter than at the other tables, with a smaller picture, so that four rows stand on the cloth,
     // 132 apart: the top row's tiles or cards, result and ribbon 2 below the cloth's edge, the lowest row's cards and
     // the name under them above it, and 14 between the rows under the tallest, three cards and their hand's name
-    // (118). The plate with its picture is as tall as the rows let it be (110), so that its foot keeps 22 over the
-    // next row's cards, clearly farther from them than their own plate. `rowTop` is where each row begins, `rowY`
-    // its seats' middle.
-    readonly property real pictureSize: 56
+    // (118). The plate with its picture is as tall as the rows let it be (116), so that its foot keeps 16 over the
+    // next row's picture and cards, farther from them than their own plate is (10), and the lowest row's 5 over the
+    // cloth's edge. `rowTop` is where each row begins, `rowY` its seats' middle.
+    readonly property real pictureSize: 62
     readonly property real seatHeight: pictureSize + 54
     readonly property var rowTop: [264, 132, 0, -132]
     readonly property var rowY: rowTop.map(top => top - seatHeight / 2)
@@ -170,7 +170,7 @@ DominoFrame {
         id: ownHand
 
         // In the middle of the felt, between the lowest rows' bets and results and clear of the row above's, its
-        // foot 112 under the lowest row's top, by the foot of the own plate and 9 over the cloth's edge.
+        // foot 112 under the lowest row's top and 9 over the cloth's edge.
         cx: 0
         cy: table.rowTop[3] - 112 + height / 2
         width: table.handWidth
