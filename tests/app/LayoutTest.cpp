@@ -277,7 +277,7 @@ TEST_P(BankerRows, LayEverySeatsHandInItsSlotsInTheMiddleOfARound) {
     EXPECT_TRUE(away.isEmpty()) << away.join(", ").toStdString();
 }
 
-/// Every seat's picture is as large as the rows let it be, on the 1280 canvas: 42 across inside its ring of 56, the
+/// Every seat's picture is as large as the rows let it be, on the 1280 canvas: 48 across inside its ring of 62, the
 /// family's own being too tall for four rows.
 TEST_P(BankerRows, GiveEverySeatsPictureTheRowsRoom) {
     AppDriver app;
@@ -290,7 +290,7 @@ TEST_P(BankerRows, GiveEverySeatsPictureTheRowsRoom) {
             continue;
         ++shown;
         const QRectF picture = CanvasRect(*app.Find(seat + "/profile/avatar").Item());
-        EXPECT_GE(std::min(picture.width(), picture.height()), 42) << seat.toStdString();
+        EXPECT_GE(std::min(picture.width(), picture.height()), 48) << seat.toStdString();
     }
     EXPECT_GT(shown, 1);
 }

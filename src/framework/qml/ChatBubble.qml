@@ -1,7 +1,8 @@
 import QtQuick
 import Nimbra.Engine
 
-// What a player says, in at most three lines. The tail points down at the seat, or up with `pointsUp`.
+// What a player says, in at most three lines. The tail points down at the seat, or up with `pointsUp`, or, with
+// `pointsSide`, out of its middle left (-1) or right (1) at a seat beside it.
 Item {
     id: bubble
 
@@ -9,14 +10,15 @@ Item {
     // The objectName of the caption, for code that writes it.
     property alias captionName: caption.objectName
     property bool pointsUp: false
+    property int pointsSide: 0
     property real maximumWidth: 220
 
     implicitWidth: Math.max(56, caption.contentWidth + 28)
     implicitHeight: caption.height + 14
 
     Rectangle {
-        x: (bubble.width - width) / 2
-        y: (bubble.pointsUp ? 0 : bubble.height) - height / 2
+        x: bubble.pointsSide === 0 ? (bubble.width - width) / 2 : (bubble.pointsSide > 0 ? bubble.width : 0) - width / 2
+        y: bubble.pointsSide !== 0 ? (bubble.height - height) / 2 : (bubble.pointsUp ? 0 : bubble.height) - height / 2
         width: 14
         height: 14
         rotation: 45

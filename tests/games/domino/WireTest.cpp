@@ -654,49 +654,57 @@ TEST_F(QiuQiuWire, EverySeatsTilesAndBetStandByItsOwnSeat) {
     }
 }
 
-/// What a player says stands in the chat bubble of every table, its tail pointing down at its own seat: at every
-/// seat, three lines at the most, at every size, it stands on its own plate's middle, touching its own seat, below the
-/// top bar, and covers no other seat's picture, name, balance or tiles.
-TEST_F(QiuQiuWire, EverySeatsChatBubblePointsAtItsOwnSeatAndCoversNoOther) {
-    Join();
-    SitWith(Dec(500'000));
-    DealThreeTilesToAFullTableOfLongNames();
-    for (int seat = 0; seat < 6; ++seat)
-        Push(46, Testing::Text("Selamat malam semua, siapa yang mau main sampai pagi nanti? Ayo!") + Int(seat));
-    Step();
-    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-        SCOPED_TRACE(screen.width());
-        Resize(screen);
-        const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
-        std::vector<std::pair<QString, QRectF>> needed =
-            EverySeats({"profile/avatar", "profile/nameText", "profile/moneyText"});
-        for (int seat = 0; seat < 6; ++seat) {
-            const QString tiles = QString("seat%1/cardHolder").arg(seat);
-            needed.emplace_back(tiles, ShownRect(*Find(tiles).Item()));
-        }
-        const double barBottom = OnScreen(Find("standUpButton")).bottom();
-        const QQuickItem& table = *Find("seat0").Item()->parentItem();
-        const QRectF canvas =
-            table.mapRectToScene(QRectF(0, 0, table.width(), table.height())).adjusted(12 * scale, 0, -12 * scale, 0);
-        for (int seat = 0; seat < 6; ++seat) {
-            const QString at = QString("seat%1").arg(seat);
-            ASSERT_TRUE(IsShown(at + "/chatBox")) << seat;
-            EXPECT_TRUE(Layout::IsA(*Find(at + "/chatBox").Item(), "ChatBubble")) << seat;
-            const QRectF bubble = OnScreen(Find(at + "/chatBox"));
-            const QRectF plate = OnScreen(Find(at + "/profile"));
-            EXPECT_NEAR(bubble.center().x(), plate.center().x(), 1) << seat;
-            EXPECT_LE(std::round(Gap(bubble, plate) / scale), 8) << seat;
-            EXPECT_GT(bubble.top(), barBottom) << seat;
-            EXPECT_TRUE(canvas.contains(bubble)) << seat;
-            for (const auto& [path, part] : needed) {
-                if (!path.startsWith(at + '/')) {
-                    EXPECT_FALSE(bubble.intersects(part)) << seat << " over " << path.toStdString();
-                }
+/// What a player says stands in the chat bubble of every table, its tail pointing at its own seat: at every seat, in
+/// three lines at the most, at every size and in the longest language and two drawn in other letters, it stands on
+/// its own plate's middle, under the upper seats' plates and over the lower ones', touching its own plate, below the
+/// top bar, and covers no seat's picture, name, balance or tiles, its own seat's neither.
+TEST_F(QiuQiuWire, EverySeatsChatBubblePointsAtItsOwnSeatAndCoversNoPictureNameBalanceOrTiles) {
+    const std::pair<Language, const char*> said[] = {
+        {Language::PT, "Selamat malam semua, siapa yang mau main sampai pagi nanti? Ayo!"},
+        {Language::CN, "大家晚上好，谁想一直玩到明天早上？我们一起来吧，好不好呢朋友们"},
+        {Language::TH, "สวัสดีตอนเย็นทุกคน ใครอยากเล่นจนถึงเช้าบ้าง มาเล่นด้วยกันเถอะนะเพื่อน"}};
+    for (const auto& [language, text] : said) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        Join();
+        SitWith(Dec(500'000));
+        DealThreeTilesToAFullTableOfLongNames();
+        for (int seat = 0; seat < 6; ++seat)
+            Push(46, Testing::Text(QString::fromUtf8(text)) + Int(seat));
+        Step();
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(screen.width());
+            Resize(screen);
+            const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
+            std::vector<std::pair<QString, QRectF>> needed =
+                EverySeats({"profile/avatar", "profile/nameText", "profile/moneyText"});
+            for (int seat = 0; seat < 6; ++seat) {
+                const QString tiles = QString("seat%1/cardHolder").arg(seat);
+                needed.emplace_back(tiles, ShownRect(*Find(tiles).Item()));
             }
+            const double barBottom = OnScreen(Find("standUpButton")).bottom();
+            const QQuickItem& table = *Find("seat0").Item()->parentItem();
+            const QRectF canvas = table.mapRectToScene(QRectF(0, 0, table.width(), table.height()))
+                                      .adjusted(12 * scale, 0, -12 * scale, 0);
+            for (int seat = 0; seat < 6; ++seat) {
+                const QString at = QString("seat%1").arg(seat);
+                ASSERT_TRUE(IsShown(at + "/chatBox")) << seat;
+                EXPECT_TRUE(Layout::IsA(*Find(at + "/chatBox").Item(), "ChatBubble")) << seat;
+                const QRectF bubble = OnScreen(Find(at + "/chatBox"));
+                const QRectF plate = OnScreen(Find(at + "/profile"));
+                EXPECT_NEAR(bubble.center().x(), plate.center().x(), 1) << seat;
+                EXPECT_LE(std::round(Gap(bubble, plate) / scale), 8) << seat;
+                EXPECT_EQ(Find(at + "/chatBox").Get("pointsUp").toBool(), bubble.top() > plate.center().y()) << seat;
+                EXPECT_GT(bubble.top(), barBottom) << seat;
+                EXPECT_TRUE(canvas.contains(bubble)) << seat;
+                for (const auto& [path, part] : needed)
+                    EXPECT_FALSE(bubble.intersects(part)) << seat << " over " << path.toStdString();
+            }
+            Screenshot(QString("domino/chat-%1-%2").arg(LanguageCode(language)).arg(screen.width()));
         }
-        Screenshot(QString("domino/chat-%1").arg(screen.width()));
+        Resize({1280, 720});
     }
-    Resize({1280, 720});
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 /// Every seat's bubble, a held seat's count of two lines at its largest, leaves every name, amount and picture clear,

@@ -493,6 +493,72 @@ TEST_F(BankerWire, ATakenSeatHasNoSitButtonAndTheOwnHandLiesOnce) {
     }
 }
 
+/// What a player says stands in the chat bubble of every table beside its own plate, pointing at it: at every seat
+/// of a full table, in three lines at the most, at every size and in the longest language and two drawn in other
+/// letters, it touches its own seat's row, stands on the canvas, and covers no seat's picture, name, balance, tiles or
+/// cards, nor the own hand, its own seat's neither.
+TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureNameBalanceOrHand) {
+    const std::pair<Language, const char*> said[] = {
+        {Language::PT, "Selamat malam semua, siapa yang mau main sampai pagi nanti? Ayo!"},
+        {Language::CN, "大家晚上好，谁想一直玩到明天早上？我们一起来吧，好不好呢朋友们"},
+        {Language::TH, "สวัสดีตอนเย็นทุกคน ใครอยากเล่นจนถึงเช้าบ้าง มาเล่นด้วยกันเถอะนะเพื่อน"}};
+    for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
+        for (const auto& [language, text] : said) {
+            SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " " << static_cast<int>(game));
+            Localization::Instance().SetLanguage(language);
+            JoinAFullTable(game);
+            DealEveryHand(game == GameType::ThreeCardPokerDealer ? 3 : 2);
+            const QByteArray utf8 = QString::fromUtf8(text).toUtf8();
+            for (int seat = 0; seat < 8; ++seat)
+                Push(30, Hex(QString("%1").arg(utf8.size(), 4, 16, QChar(u'0')).toStdString()) + utf8 + Int(seat));
+            Pass(1s);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(screen.width());
+                Resize(screen);
+                const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
+                std::vector<std::pair<QString, QRectF>> needed{{"the own hand", OnScreen(Find("playerCardHolder"))}};
+                for (const char* block : {"cardBlockLeft", "cardBlockRight"}) {
+                    if (IsShown(block))
+                        needed.emplace_back(block, OnScreen(Find(block)));
+                }
+                for (int seat = 0; seat < 8; ++seat) {
+                    for (const char* part : {"profile/avatar", "profile/nameText", "profile/moneyText", "cardHolder"}) {
+                        const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                        if (IsShown(path))
+                            needed.emplace_back(path, ShownRect(*Find(path).Item()));
+                    }
+                }
+                const QQuickItem& table = *Find("seat0").Item()->parentItem();
+                const QRectF canvas = table.mapRectToScene(QRectF(0, 0, table.width(), table.height()));
+                for (int seat = 0; seat < 8; ++seat) {
+                    const QString at = QString("seat%1").arg(seat);
+                    ASSERT_TRUE(IsShown(at + "/chatBox")) << seat;
+                    const QRectF bubble = OnScreen(Find(at + "/chatBox"));
+                    const QRectF plate = OnScreen(Find(at + "/profile"));
+                    // Level with its plate, its tail on the side towards it.
+                    EXPECT_NEAR(bubble.center().y(), plate.center().y(), 1) << seat;
+                    EXPECT_EQ(Find(at + "/chatBox").Get("pointsSide").toInt(),
+                              bubble.center().x() < plate.center().x() ? 1 : -1)
+                        << seat;
+                    // Right by its plate, or by its tiles or cards where they lie beside it.
+                    const QRectF row =
+                        IsShown(at + "/cardHolder") ? plate.united(OnScreen(Find(at + "/cardHolder"))) : plate;
+                    EXPECT_LE(std::round(Gap(bubble, row) / scale), 12) << seat;
+                    EXPECT_TRUE(canvas.contains(bubble)) << seat;
+                    for (const auto& [path, part] : needed)
+                        EXPECT_FALSE(bubble.intersects(part)) << seat << " over " << path.toStdString();
+                }
+                Screenshot(
+                    QString("%1/chat-%2-%3")
+                        .arg(game == GameType::DominoDealer ? "dominodealer" : "threecard", LanguageCode(language))
+                        .arg(screen.width()));
+            }
+            Resize({1280, 720});
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// The prize button carries the word of the language at every banker table.
 TEST_F(BankerWire, ThePrizeButtonSpeaksTheLanguage) {
     for (const GameType game :

@@ -12,8 +12,8 @@ DominoFrame {
     property string paidRoom: "wine"
 
     room: paidRoom
-    // The table's mark lies in the middle of the felt, under the pots' row and clear of it, of the own tiles and of every
-    // seat, so that only a pile on its way to a seat crosses it.
+    // The table's mark lies in the middle of the felt, under the pots' row and clear of it, of the own tiles and of
+    // every seat, so that only a pile on its way to a seat crosses it.
     logoY: 102
     logoWidth: 150
 
@@ -49,10 +49,8 @@ DominoFrame {
         chipsX: side * (beside - (tileWidth + 3) / 2)
         chipsY: 106
         winAmountY: 164
-        // A line of chat above the picture, clear of the bets of the row above; the top row's grows down over it.
-        // Its tiles lie low enough beside the plate for a bubble wider than it.
-        chatTop: -48
-        chatWidth: 220
+        // Chat stands under the plates of the upper four seats, clear of the top bar, and over the lower two's.
+        chatBelow: cy > 0
     }
     // A button of the turn's bar, as wide as its words on one line at their full size, and its picture before them, so
     // that no language wraps or shrinks them; never narrower than `least`.

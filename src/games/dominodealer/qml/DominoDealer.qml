@@ -58,10 +58,10 @@ DominoFrame {
     // A seat is shorter than at the other tables, with a smaller picture, so that four rows stand on the cloth,
     // 132 apart: the top row's tiles or cards, result and ribbon 2 below the cloth's edge, the lowest row's cards and
     // the name under them above it, and 14 between the rows under the tallest, three cards and their hand's name
-    // (118). The plate with its picture is as tall as the rows let it be (110), so that its foot keeps 22 over the
-    // next row's cards, clearly farther from them than their own plate. `rowTop` is where each row begins, `rowY`
-    // its seats' middle.
-    readonly property real pictureSize: 56
+    // (118). The plate with its picture is as tall as the rows let it be (116), so that its foot keeps 16 over the
+    // next row's picture and cards, farther from them than their own plate is (10), and the lowest row's 5 over the
+    // cloth's edge. `rowTop` is where each row begins, `rowY` its seats' middle.
+    readonly property real pictureSize: 62
     readonly property real seatHeight: pictureSize + 54
     readonly property var rowTop: [264, 132, 0, -132]
     readonly property var rowY: rowTop.map(top => top - seatHeight / 2)
@@ -137,6 +137,12 @@ DominoFrame {
                 rankWidth: table.rankWidth
                 rankCentred: true
                 rankGap: table.rankGap
+                // Chat stands in the column, beside the seat's tiles or cards, pointing across them at the plate,
+                // and grows towards the middle of the felt no further than 8 short of it, or, in the lowest row, of
+                // the own hand and its peek's grips.
+                chatBeside: -seat.side * (seat.column - table.columnWidth / 2)
+                chatWidth: Math.min(220, table.plateX - seat.column + table.columnWidth / 2 - 8
+                                    - (table.placeRows[seat.at] === 3 ? table.handWidth / 2 + 24 : 0))
             }
             tileSlots: table.slots
             tileWidth: table.slotWidth
@@ -164,7 +170,7 @@ DominoFrame {
         id: ownHand
 
         // In the middle of the felt, between the lowest rows' bets and results and clear of the row above's, its
-        // foot 112 under the lowest row's top, by the foot of the own plate and 9 over the cloth's edge.
+        // foot 112 under the lowest row's top and 9 over the cloth's edge.
         cx: 0
         cy: table.rowTop[3] - 112 + height / 2
         width: table.handWidth

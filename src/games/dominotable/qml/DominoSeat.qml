@@ -33,9 +33,10 @@ Place {
     property real winAmountY: place ? place.winAmountY : tilesAbove ? 40 : -30
     property real winAmountX: place ? place.winAmountX : 0
     readonly property bool resultOverBet: place ? place.resultOverBet : false
-    // Where the top of its chat bubble stands from the seat's top, and how wide it may grow.
-    property real chatTop: place ? place.chatTop : 0
-    property real chatWidth: place ? place.chatWidth : width + 16
+    // Where its chat bubble stands, and how wide it may grow: see `SeatPlace`.
+    property bool chatBelow: place ? place.chatBelow : false
+    property real chatBeside: place ? place.chatBeside : NaN
+    property real chatWidth: place ? place.chatWidth : 220
     // The player's own hand lies at the bottom of the table, and only there, in `handPlace`; its total and its name
     // then stand just above it, nearer it than anything of the row above, rather than at an empty place by the seat.
     property bool handAtBottom: false
@@ -237,8 +238,8 @@ Place {
     }
 
     // A winner's mark is the gold ribbon of every table, in the place of the seat's status; the gold frame round a
-    // plate is the player's own seat's, and the crown the banker's alone. While the status bubble tells of the win, the ribbon says its words in
-    // its own dark letters over it.
+    // plate is the player's own seat's, and the crown the banker's alone. While the status bubble tells of the win,
+    // the ribbon says its words in its own dark letters over it.
     Banner {
         id: winnerSign
 
@@ -268,17 +269,21 @@ Place {
         minimumHeight: seat.resultOverBet ? seat.statusHeight : 0
         border.width: 0
     }
-    // What the player says, in the chat bubble of every table, pointing down at its own seat: from `chatTop` from
-    // the seat's top, growing down over its own picture where it needs more lines, and never into the top bar; no
-    // wider than `chatWidth`, so that it covers no other seat's name, balance or tiles.
+    // What the player says, in the chat bubble of every table, pointing at its own seat from beside, over or under
+    // its plate, off its picture and every seat's name, balance and tiles; over or under the plate it is centred on
+    // it and 12 clear of the canvas's edges, whole units as it is laid out.
     ChatBubble {
+        readonly property bool beside: !isNaN(seat.chatBeside)
+
         objectName: "chatBox"
         captionName: "text"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.max(seat.chatTop, Theme.actionHeight + 2 - seat.y)
+        x: !beside ? (seat.width - width) / 2 : seat.width / 2 + seat.chatBeside - (seat.chatBeside < 0 ? width : 0)
+        y: beside ? (seat.height - height) / 2 : seat.chatBelow ? seat.height + 6 : -height - 6
         z: 6
-        // Centred on its seat, and 12 clear of the canvas's edges, whole units as it is laid out.
-        maximumWidth: Math.min(seat.chatWidth, 2 * Math.floor(Math.min(seat.x + seat.width / 2, seat.parent.width - seat.x - seat.width / 2) - 13))
+        pointsUp: !beside && seat.chatBelow
+        pointsSide: !beside ? 0 : seat.chatBeside > 0 ? -1 : 1
+        maximumWidth: beside ? seat.chatWidth
+            : Math.min(seat.chatWidth, 2 * Math.floor(Math.min(seat.x + seat.width / 2, seat.parent.width - seat.x - seat.width / 2) - 13))
         visible: false
     }
 }

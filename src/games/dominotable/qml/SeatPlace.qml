@@ -30,9 +30,11 @@ QtObject {
     // Whether that badge, where the tiles lie beside the plate, stands centred under them, never nearer the plate
     // than their near edge, rather than growing from their near edge away from it.
     property bool rankCentred: false
-    // Where the top of the seat's chat bubble stands from the seat's top: over its picture, or above it (below 0)
-    // where there is room for a line there; and how wide it may grow: by default no further than the 10 between a
-    // plate and tiles beside it.
-    property real chatTop: 0
-    property real chatWidth: 164
+    // Where the seat's chat bubble stands: above its plate, pointing down at it; under it, pointing up, where
+    // `chatBelow`; or, where `chatBeside` is a number, beside the plate, its near edge that far right of the plate's
+    // middle (left where it is below 0), level with the plate's middle and pointing at it. It grows no wider than
+    // `chatWidth`.
+    property bool chatBelow: false
+    property real chatBeside: NaN
+    property real chatWidth: 220
 }
