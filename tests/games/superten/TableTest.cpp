@@ -107,12 +107,15 @@ protected:
         Localization::Instance().SetLanguage(Language::EN);
     }
     /// At 1280 x 720, where the screen shows the canvas as it is: each shown card drawn under its least size, others'
-    /// cards 60 x 84 and the player's own 90 x 126. One line a card, such as "seat2/holdingCard1: 53 x 74".
+    /// faces, inside the margin that the art leaves, 60 x 84, and the player's own cards 90 x 126. One line a card,
+    /// such as "seat2/holdingCard1: 58 x 82".
     std::string CardsUnderTheirSize() const {
         std::string faults;
         const auto check = [&](const QString& name, QSizeF least) {
+            const bool byTheFace = name.startsWith("holdingCard");
             for (const Node& card : FindAllVisible(name)) {
-                const QRectF drawn = Testing::CanvasRect(*card.Item());
+                const QSizeF drawn =
+                    byTheFace ? Testing::FaceOf(*card.Item()) : Testing::CanvasRect(*card.Item()).size();
                 if (drawn.width() < least.width() - 0.5 || drawn.height() < least.height() - 0.5)
                     faults += QString("%1: %2 x %3\n")
                                   .arg(Testing::Layout::Describe(*card.Item()))
@@ -920,7 +923,7 @@ bool OnTheCloth(const QRectF& canvas, double scale, const QRectF& coin) {
 
 /// Wherever the player sits and whoever deals, the dealer button lies by its seat's plate and touches no plate, no
 /// card and no points, neither the seats' nor the player's own, before the third card and after it; by both upper
-/// sides' seats it lies on the cloth, not on the rail between that seat and the top row's.
+/// sides' seats and the bottom row's it lies on the cloth, not on the rail.
 TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
     const QStringList things = {"seat0",        "seat1",    "seat2",    "seat3",        "seat4",
                                 "seat5",        "seat6",    "seat7",    "holdingCard1", "holdingCard2",
@@ -937,7 +940,7 @@ TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
             Pass(1.6s);
             ASSERT_TRUE(IsShown("dealerIcon"));
             EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "");
-            if (dealer == 1 || dealer == 6) {
+            if (dealer == 1 || dealer == 3 || dealer == 4 || dealer == 6) {
                 for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
                     Resize(screen);
                     const QRectF canvas = Testing::CanvasRect(*Find("table").Item());

@@ -26,12 +26,12 @@ RoomTable {
     // The dealer button by each seat's plate, clear of every plate, of the cards and of the points at the cards' right:
     // top row beside the picture, away from the dealer's pots; upper sides low beside the picture, towards the felt's
     // centre, in the corner above the bet, where the cloth has room for it clear of the rail; lower sides below the
-    // plate's outer corner; bottom row beside the name, away from the centre, since the player's own cards lie towards
-    // it.
+    // plate's outer corner; bottom row beside the picture away from the centre, since the player's own cards lie
+    // towards it, high enough to lie on the cloth.
     Anchors {
         objectName: "dealerIconAnchors"
         points: [
-            Qt.point(320, 213), Qt.point(436, 134), Qt.point(592, -209), Qt.point(372, -232), Qt.point(-372, -232),
+            Qt.point(320, 213), Qt.point(436, 134), Qt.point(592, -209), Qt.point(372, -160), Qt.point(-372, -160),
             Qt.point(-592, -209), Qt.point(-436, 134), Qt.point(-320, 213)
         ]
     }
