@@ -106,17 +106,15 @@ protected:
         }
         Localization::Instance().SetLanguage(Language::EN);
     }
-    /// At 1280 x 720, where the screen shows the canvas as it is: each shown card drawn under its least size, others'
-    /// faces, inside the margin that the art leaves, 60 x 84, and the player's own cards 90 x 126. One line a card,
-    /// such as "seat2/holdingCard1: 58 x 82".
+    /// At 1280 x 720, where the screen shows the canvas as it is: each shown card whose face, inside the margin that
+    /// the art leaves round it, is drawn under its least size, others' 60 x 84 and the player's own 90 x 126. One line
+    /// a card, such as "seat2/holdingCard1: 58 x 82".
     std::string CardsUnderTheirSize() const {
         std::string faults;
         const auto check = [&](const QString& name, QSizeF least) {
-            const bool byTheFace = name.startsWith("holdingCard");
             for (const Node& card : FindAllVisible(name)) {
-                const QSizeF drawn =
-                    byTheFace ? Testing::FaceOf(*card.Item()) : Testing::CanvasRect(*card.Item()).size();
-                if (drawn.width() < least.width() - 0.5 || drawn.height() < least.height() - 0.5)
+                const QSizeF drawn = Testing::FaceOf(*card.Item());
+                if (drawn.width() < least.width() || drawn.height() < least.height())
                     faults += QString("%1: %2 x %3\n")
                                   .arg(Testing::Layout::Describe(*card.Item()))
                                   .arg(drawn.width())

@@ -13,7 +13,7 @@ RoomTable {
     // the rail and apart, and the top row towards the dealer, so that each side seat's bet finds room beside its own
     // seat, towards the centre, with the player's own cards between the two.
     readonly property list<point> seatPoints: [
-        Qt.point(224, 164), Qt.point(536, 124), Qt.point(536, -116), Qt.point(276, -190), Qt.point(-276, -190),
+        Qt.point(224, 164), Qt.point(536, 124), Qt.point(536, -116), Qt.point(276, -194), Qt.point(-276, -194),
         Qt.point(-536, -116), Qt.point(-536, 124), Qt.point(-224, 164)
     ]
 
@@ -31,7 +31,7 @@ RoomTable {
     Anchors {
         objectName: "dealerIconAnchors"
         points: [
-            Qt.point(320, 213), Qt.point(436, 134), Qt.point(592, -209), Qt.point(372, -160), Qt.point(-372, -160),
+            Qt.point(320, 213), Qt.point(436, 134), Qt.point(592, -209), Qt.point(372, -164), Qt.point(-372, -164),
             Qt.point(-592, -209), Qt.point(-436, 134), Qt.point(-320, 213)
         ]
     }
@@ -41,8 +41,8 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(200, 76), Qt.point(390, 90), Qt.point(436, -107), Qt.point(152, -102), Qt.point(-141, -102),
-            Qt.point(-426, -107), Qt.point(-380, 90), Qt.point(-200, 76)
+            Qt.point(200, 76), Qt.point(390, 90), Qt.point(436, -111), Qt.point(152, -106), Qt.point(-141, -106),
+            Qt.point(-426, -111), Qt.point(-380, 90), Qt.point(-200, 76)
         ]
     }
     Anchors {
@@ -57,8 +57,8 @@ RoomTable {
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(6, 134), Qt.point(340, -14), Qt.point(340, -14), Qt.point(86, -190), Qt.point(-86, -190),
-            Qt.point(-340, -14), Qt.point(-340, -14), Qt.point(-6, 134)
+            Qt.point(6, 134), Qt.point(340, -15.5), Qt.point(340, -15.5), Qt.point(86, -196), Qt.point(-86, -196),
+            Qt.point(-340, -15.5), Qt.point(-340, -15.5), Qt.point(-6, 134)
         ]
     }
 
@@ -112,12 +112,13 @@ RoomTable {
         id: yourCards
 
         objectName: "yourCards"
-        // Each card shows its index, its suit and most of its face under the next one.
-        readonly property real step: 66
+        // Each card shows its index, its suit and most of its face under the next one. The art leaves a margin round
+        // each card's face, which is 90 x 126 at this size.
+        readonly property real step: 64.5
 
         z: 30
-        width: 90 + 2 * step
-        height: 126
+        width: 93 + 2 * step
+        height: 130
 
         Repeater {
             model: 3
@@ -128,8 +129,8 @@ RoomTable {
                 objectName: "ownCard" + (index + 1)
                 x: index * yourCards.step
                 y: 0
-                width: 90
-                height: 126
+                width: 93
+                height: 130
                 visible: false
                 name: "cards/card_back"
             }
