@@ -865,6 +865,11 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
                 const Node card = Find(path + "holdingCard2");
                 EXPECT_GE(coin.Get("x").toDouble(), card.Get("x").toDouble() + card.Get("width").toDouble() + 1)
                     << "seat " << seat << " at " << screen.width();
+                // At least the look's 12 in from the canvas's edges.
+                const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+                const double edge = 12 * canvas.width() / Find("table").Get("width").toDouble();
+                EXPECT_TRUE(canvas.adjusted(edge, 0, -edge, 0).contains(Testing::CanvasRect(*coin.Item())))
+                    << "seat " << seat << "'s points at " << screen.width();
             }
         }
         Resize({1280, 720});

@@ -11,9 +11,10 @@ RoomTable {
     // The top row stands low enough for its statuses to fit above the pictures under the top bar, as at every other
     // seat, so that no two neighbours' statuses stand side by side between their plates. The side seats stand out at
     // the rail and apart, and the top row towards the dealer, so that each side seat's bet finds room beside its own
-    // seat, towards the centre, with the player's own cards between the two.
+    // seat, towards the centre, with the player's own cards between the two. The right-hand side seats stand a little
+    // further in than the left-hand ones, so that the points at their cards' right keep clear of the screen's edge.
     readonly property list<point> seatPoints: [
-        Qt.point(224, 164), Qt.point(536, 124), Qt.point(536, -116), Qt.point(276, -194), Qt.point(-276, -194),
+        Qt.point(224, 164), Qt.point(526, 124), Qt.point(526, -116), Qt.point(276, -194), Qt.point(-276, -194),
         Qt.point(-536, -116), Qt.point(-536, 124), Qt.point(-224, 164)
     ]
 
@@ -31,7 +32,7 @@ RoomTable {
     Anchors {
         objectName: "dealerIconAnchors"
         points: [
-            Qt.point(320, 213), Qt.point(436, 134), Qt.point(592, -209), Qt.point(372, -164), Qt.point(-372, -164),
+            Qt.point(320, 213), Qt.point(426, 134), Qt.point(582, -209), Qt.point(372, -164), Qt.point(-372, -164),
             Qt.point(-592, -209), Qt.point(-436, 134), Qt.point(-320, 213)
         ]
     }
@@ -41,7 +42,7 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(200, 76), Qt.point(390, 90), Qt.point(436, -111), Qt.point(152, -106), Qt.point(-141, -106),
+            Qt.point(200, 76), Qt.point(386, 90), Qt.point(432, -111), Qt.point(152, -106), Qt.point(-141, -106),
             Qt.point(-426, -111), Qt.point(-380, 90), Qt.point(-200, 76)
         ]
     }
@@ -57,7 +58,7 @@ RoomTable {
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(6, 134), Qt.point(340, -15.5), Qt.point(340, -15.5), Qt.point(86, -196), Qt.point(-86, -196),
+            Qt.point(6, 134), Qt.point(336, -15.5), Qt.point(336, -15.5), Qt.point(86, -196), Qt.point(-86, -196),
             Qt.point(-340, -15.5), Qt.point(-340, -15.5), Qt.point(-6, 134)
         ]
     }
