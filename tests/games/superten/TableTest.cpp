@@ -925,8 +925,8 @@ bool OnTheCloth(const QRectF& canvas, double scale, const QRectF& coin) {
 }
 
 /// Wherever the player sits and whoever deals, the dealer button lies by its seat's plate and touches no plate, no
-/// card and no points, neither the seats' nor the player's own, before the third card and after it; by both upper
-/// sides' seats and the bottom row's it lies on the cloth, not on the rail.
+/// card and no points, neither the seats' nor the player's own, before the third card, after it and with every hand
+/// shown; by both upper sides' seats and the bottom row's left one it lies on the cloth, not on the rail.
 TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
     const QStringList things = {"seat0",        "seat1",    "seat2",    "seat3",        "seat4",
                                 "seat5",        "seat6",    "seat7",    "holdingCard1", "holdingCard2",
@@ -943,7 +943,7 @@ TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
             Pass(1.6s);
             ASSERT_TRUE(IsShown("dealerIcon"));
             EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "");
-            if (dealer == 1 || dealer == 3 || dealer == 4 || dealer == 6) {
+            if (dealer == 1 || dealer == 4 || dealer == 6) {
                 for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
                     Resize(screen);
                     const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
@@ -956,6 +956,13 @@ TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
             Push(3, Hex("00000016"));
             Pass(2.6s);
             EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "");
+            for (int seat = 0; seat < 8; ++seat)
+                Push(6, HandCardPacket{static_cast<std::uint8_t>(seat), {4, 5, 6}, 8});
+            Push(5);
+            Pass(0.6s);
+            ASSERT_EQ(FindAllVisible("valuePoint").size(), 8U);
+            EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "")
+                << "with every hand shown";
             Push(18);
         }
     }

@@ -25,15 +25,16 @@ RoomTable {
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
     // The dealer button by each seat's plate, clear of every plate, of the cards and of the points at the cards' right:
-    // top row beside the picture, away from the dealer's pots; upper sides low beside the picture, towards the felt's
-    // centre, in the corner above the bet, where the cloth has room for it clear of the rail; lower sides below the
-    // plate's outer corner; bottom row beside the picture away from the centre, since the player's own cards lie
-    // towards it, high enough to lie on the cloth.
+    // top row beside the picture, away from the dealer's pots and past the points; upper sides low beside the picture,
+    // towards the felt's centre, in the corner above the bet, where the cloth has room for it clear of the rail, and
+    // at the left past the points; lower sides below the plate's outer corner; bottom row away from the centre, since
+    // the player's own cards lie towards it: at the right beside the name, past the points, and at the left beside the
+    // picture, on the cloth.
     Anchors {
         objectName: "dealerIconAnchors"
         points: [
-            Qt.point(320, 213), Qt.point(426, 134), Qt.point(582, -209), Qt.point(372, -164), Qt.point(-372, -164),
-            Qt.point(-592, -209), Qt.point(-436, 134), Qt.point(-320, 213)
+            Qt.point(348, 213), Qt.point(426, 134), Qt.point(582, -209), Qt.point(372, -236), Qt.point(-372, -164),
+            Qt.point(-592, -209), Qt.point(-412, 139), Qt.point(-320, 213)
         ]
     }
     // Each bet by its own seat: under the plate in the top row, beside the plate at the upper sides and beside the
