@@ -148,6 +148,7 @@ TEST_P(Gallery, TableInMidRound) {
         AutoPlayer player(app);
         app.Sit(game);
         player.PlayToMidRound();
+        player.PlayToATurn();
     });
 }
 

@@ -84,6 +84,29 @@ void AutoPlayer::PlayToMidRound() {
     }
 }
 
+void AutoPlayer::PlayToATurn() {
+    QQuickItem& canvas = *_app.GetStage().GetWindow().Canvas().Item();
+    const auto rings = [&canvas] {
+        std::vector<QQuickItem*> found = Descendants(canvas);
+        std::erase_if(found, [](const QQuickItem* item) { return item->objectName() != u"turnRing"; });
+        return found;
+    };
+    if (rings().empty())
+        return;
+    const auto isRung = [&rings] {
+        return std::ranges::any_of(
+            rings(), [](const QQuickItem* ring) { return CanBeSeen(*ring) && ring->property("fill").toDouble() > 0; });
+    };
+    const Seconds limit = _app.Clock.Now() + 600s;
+    for (int frame = 0; frame % FramesPerCheck != 0 || !isRung(); ++frame) {
+        Step();
+        Require(_app.Clock.Now() < limit, "No seat's turn comes.");
+    }
+    // A little into the turn, as a player sees it while the seat thinks.
+    for (const Seconds end = _app.Clock.Now() + 0.3s; _app.Clock.Now() < end;)
+        Step();
+}
+
 void AutoPlayer::PlayToResult() {
     static const QRegularExpression winning(R"(^\+\s?\d)");
     const auto showsAWin = [this] {

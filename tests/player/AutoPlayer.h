@@ -30,6 +30,9 @@ public:
     /// cards or tiles dealt and bets down at every kind of table, and no card or tile half-way through a fade or on
     /// its way to its place.
     void PlayToMidRound();
+    /// Where the table rings a seat's turn, plays on, into the next round if need be, until one is rung and its seat
+    /// is thinking: a moment in the middle of a round at which the round goes on. Throws if none comes for long.
+    void PlayToATurn();
     /// Plays on until the table shows its result: a win as "+" and the amount, or the winner's sign at the seat.
     /// Throws if no result shows within a long while.
     void PlayToResult();

@@ -106,14 +106,15 @@ protected:
         }
         Localization::Instance().SetLanguage(Language::EN);
     }
-    /// At 1280 x 720, where the screen shows the canvas as it is: each shown card drawn under its least size, others'
-    /// cards 60 x 84 and the player's own 90 x 126. One line a card, such as "seat2/holdingCard1: 53 x 74".
+    /// At 1280 x 720, where the screen shows the canvas as it is: each shown card whose face, inside the margin that
+    /// the art leaves round it, is drawn under its least size, others' 60 x 84 and the player's own 90 x 126. One line
+    /// a card, such as "seat2/holdingCard1: 58 x 82".
     std::string CardsUnderTheirSize() const {
         std::string faults;
         const auto check = [&](const QString& name, QSizeF least) {
             for (const Node& card : FindAllVisible(name)) {
-                const QRectF drawn = Testing::CanvasRect(*card.Item());
-                if (drawn.width() < least.width() - 0.5 || drawn.height() < least.height() - 0.5)
+                const QSizeF drawn = Testing::FaceOf(*card.Item());
+                if (drawn.width() < least.width() || drawn.height() < least.height())
                     faults += QString("%1: %2 x %3\n")
                                   .arg(Testing::Layout::Describe(*card.Item()))
                                   .arg(drawn.width())
@@ -864,6 +865,11 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
                 const Node card = Find(path + "holdingCard2");
                 EXPECT_GE(coin.Get("x").toDouble(), card.Get("x").toDouble() + card.Get("width").toDouble() + 1)
                     << "seat " << seat << " at " << screen.width();
+                // At least the look's 12 in from the canvas's edges.
+                const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+                const double edge = 12 * canvas.width() / Find("table").Get("width").toDouble();
+                EXPECT_TRUE(canvas.adjusted(edge, 0, -edge, 0).contains(Testing::CanvasRect(*coin.Item())))
+                    << "seat " << seat << "'s points at " << screen.width();
             }
         }
         Resize({1280, 720});
@@ -919,8 +925,8 @@ bool OnTheCloth(const QRectF& canvas, double scale, const QRectF& coin) {
 }
 
 /// Wherever the player sits and whoever deals, the dealer button lies by its seat's plate and touches no plate, no
-/// card and no points, neither the seats' nor the player's own, before the third card and after it; by both upper
-/// sides' seats it lies on the cloth, not on the rail between that seat and the top row's.
+/// card and no points, neither the seats' nor the player's own, before the third card, after it and with every hand
+/// shown; by both upper sides' seats and the bottom row's left one it lies on the cloth, not on the rail.
 TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
     const QStringList things = {"seat0",        "seat1",    "seat2",    "seat3",        "seat4",
                                 "seat5",        "seat6",    "seat7",    "holdingCard1", "holdingCard2",
@@ -937,7 +943,7 @@ TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
             Pass(1.6s);
             ASSERT_TRUE(IsShown("dealerIcon"));
             EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "");
-            if (dealer == 1 || dealer == 6) {
+            if (dealer == 1 || dealer == 4 || dealer == 6) {
                 for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
                     Resize(screen);
                     const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
@@ -950,6 +956,13 @@ TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
             Push(3, Hex("00000016"));
             Pass(2.6s);
             EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "");
+            for (int seat = 0; seat < 8; ++seat)
+                Push(6, HandCardPacket{static_cast<std::uint8_t>(seat), {4, 5, 6}, 8});
+            Push(5);
+            Pass(0.6s);
+            ASSERT_EQ(FindAllVisible("valuePoint").size(), 8U);
+            EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "")
+                << "with every hand shown";
             Push(18);
         }
     }

@@ -13,9 +13,9 @@ BettingSeat {
     // Beside the picture, or beside the cards that lie over it, fading or not.
     statusInset: card1.onThePicture || card2.onThePicture || card3.onThePicture ? card2.offset + card2.width / 2 + 4 : 44
 
-    // Others' open cards are never smaller than 60 x 84: from the picture's top to the plate's, 25 apart, so that each
-    // shows its index and suit under the next.
-    component Card: SakongCard { y: 0; width: 60; height: 84 }
+    // Others' open cards draw faces never smaller than 60 x 84, inside the margin that the art leaves round them: from
+    // the picture's top to the plate's, 25 apart, so that each shows its index and suit under the next.
+    component Card: SakongCard { y: 2; width: 62; height: 86 }
 
     Card { id: card1; objectName: "holdingCard1"; offset: -25 }
     Card { id: card3; objectName: "holdingCard3"; offset: 0 }

@@ -11,9 +11,10 @@ RoomTable {
     // The top row stands low enough for its statuses to fit above the pictures under the top bar, as at every other
     // seat, so that no two neighbours' statuses stand side by side between their plates. The side seats stand out at
     // the rail and apart, and the top row towards the dealer, so that each side seat's bet finds room beside its own
-    // seat, towards the centre, with the player's own cards between the two.
+    // seat, towards the centre, with the player's own cards between the two. The right-hand side seats stand a little
+    // further in than the left-hand ones, so that the points at their cards' right keep clear of the screen's edge.
     readonly property list<point> seatPoints: [
-        Qt.point(224, 164), Qt.point(536, 124), Qt.point(536, -116), Qt.point(276, -190), Qt.point(-276, -190),
+        Qt.point(224, 164), Qt.point(526, 124), Qt.point(526, -116), Qt.point(276, -194), Qt.point(-276, -194),
         Qt.point(-536, -116), Qt.point(-536, 124), Qt.point(-224, 164)
     ]
 
@@ -24,15 +25,16 @@ RoomTable {
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
     // The dealer button by each seat's plate, clear of every plate, of the cards and of the points at the cards' right:
-    // top row beside the picture, away from the dealer's pots; upper sides low beside the picture, towards the felt's
-    // centre, in the corner above the bet, where the cloth has room for it clear of the rail; lower sides below the
-    // plate's outer corner; bottom row beside the name, away from the centre, since the player's own cards lie towards
-    // it.
+    // top row beside the picture, away from the dealer's pots and past the points; upper sides low beside the picture,
+    // towards the felt's centre, in the corner above the bet, where the cloth has room for it clear of the rail, and
+    // at the left past the points; lower sides below the plate's outer corner; bottom row away from the centre, since
+    // the player's own cards lie towards it: at the right beside the name, past the points, and at the left beside the
+    // picture, on the cloth.
     Anchors {
         objectName: "dealerIconAnchors"
         points: [
-            Qt.point(320, 213), Qt.point(436, 134), Qt.point(592, -209), Qt.point(372, -232), Qt.point(-372, -232),
-            Qt.point(-592, -209), Qt.point(-436, 134), Qt.point(-320, 213)
+            Qt.point(348, 213), Qt.point(426, 134), Qt.point(582, -209), Qt.point(372, -236), Qt.point(-372, -164),
+            Qt.point(-592, -209), Qt.point(-412, 139), Qt.point(-320, 213)
         ]
     }
     // Each bet by its own seat: under the plate in the top row, beside the plate at the upper sides and beside the
@@ -41,8 +43,8 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(200, 76), Qt.point(390, 90), Qt.point(436, -107), Qt.point(152, -102), Qt.point(-141, -102),
-            Qt.point(-426, -107), Qt.point(-380, 90), Qt.point(-200, 76)
+            Qt.point(200, 76), Qt.point(386, 90), Qt.point(432, -111), Qt.point(152, -106), Qt.point(-141, -106),
+            Qt.point(-426, -111), Qt.point(-380, 90), Qt.point(-200, 76)
         ]
     }
     Anchors {
@@ -57,8 +59,8 @@ RoomTable {
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(6, 134), Qt.point(340, -14), Qt.point(340, -14), Qt.point(86, -190), Qt.point(-86, -190),
-            Qt.point(-340, -14), Qt.point(-340, -14), Qt.point(-6, 134)
+            Qt.point(6, 134), Qt.point(336, -15.5), Qt.point(336, -15.5), Qt.point(86, -196), Qt.point(-86, -196),
+            Qt.point(-340, -15.5), Qt.point(-340, -15.5), Qt.point(-6, 134)
         ]
     }
 
@@ -112,12 +114,13 @@ RoomTable {
         id: yourCards
 
         objectName: "yourCards"
-        // Each card shows its index, its suit and most of its face under the next one.
-        readonly property real step: 66
+        // Each card shows its index, its suit and most of its face under the next one. The art leaves a margin round
+        // each card's face, which is 90 x 126 at this size.
+        readonly property real step: 64.5
 
         z: 30
-        width: 90 + 2 * step
-        height: 126
+        width: 93 + 2 * step
+        height: 130
 
         Repeater {
             model: 3
@@ -128,8 +131,8 @@ RoomTable {
                 objectName: "ownCard" + (index + 1)
                 x: index * yourCards.step
                 y: 0
-                width: 90
-                height: 126
+                width: 93
+                height: 130
                 visible: false
                 name: "cards/card_back"
             }
