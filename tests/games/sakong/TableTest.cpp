@@ -14,6 +14,7 @@
 #include "support/SeatPlaces.h"
 
 #include <QColor>
+#include <QImage>
 #include <QLineF>
 
 #include <gmock/gmock.h>
@@ -85,6 +86,13 @@ protected:
                    (!rounded || QLineF(corner, QPointF(x, table.center().y())).length() <= radius);
         };
         return inside(box.topLeft()) && inside(box.topRight()) && inside(box.bottomLeft()) && inside(box.bottomRight());
+    }
+    /// The felt's cloth inside its rail, as it is drawn on the screen now.
+    QImage Cloth() const {
+        const std::vector<QQuickItem*> items = Testing::Descendants(*Find("table").Item());
+        const auto felt = std::ranges::find_if(
+            items, [](QQuickItem* item) { return Node(item).Get("name").toString().startsWith("felts/"); });
+        return felt == items.end() ? QImage() : Testing::ClothOf(**felt);
     }
     /// The player's own three cards at the foot of the table.
     std::vector<QQuickItem*> OwnCards() const {
@@ -776,20 +784,24 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
 }
 
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
-/// seat's side or under its plate, its whole float on the felt, nearer to its plate than to any other by a clear margin
+/// seat's side or under its plate, its whole float on the felt (the bottom row's on the cloth, within the rail's gold
+/// edge), nearer to its plate than to any other by a clear margin
 /// at every moment of its rise and off the countdown, clear of the reserved countdowns of the banker and a seat beside
-/// it, none between its plate and another's, no two of them in the gap between two seats that face each other, and
-/// lies over no name, money, card, points or winner's ribbon, at each screen's shape and in the languages whose texts
-/// are longest or drawn in other fonts.
+/// it, none between its plate and another's, no two of them in the gap between two seats that face each other nor
+/// near enough to read as a pair, and lies over no name, money, card, points or winner's ribbon, at each screen's shape
+/// and in the languages whose texts are longest or drawn in other fonts.
 TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
     // Nearer than this, a result reads as lying on the card.
     constexpr double Touching = 4;
     constexpr double Margin = 12;
+    // Between two results, also the two long ones that share the felt between the bottom seats.
+    constexpr double Apart = 44;
     constexpr int Moments = 19;
     constexpr Seconds Step{0.05};
-    // Long ones at the lower sides too, whose results rise by the bottom seats' points.
-    const std::int64_t amounts[] = {2000, -1000, 25'000'000, -6'000'000, 1000, -4'000'000, 3'500'000, -3000, 2'500'000};
+    // Long ones at the lower sides too, whose results rise by the bottom seats' points, and at both bottom seats.
+    const std::int64_t amounts[] = {2000,       -1000,     25'000'000, -6'000'000, 2'000'000,
+                                    -4'000'000, 3'500'000, -3000,      2'500'000};
     const auto floatAll = [&] {
         for (int seat = 0; seat < 9; ++seat)
             Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), amounts[seat]});
@@ -808,6 +820,8 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
             SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
             Resize(screen);
             const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+            const QImage cloth = Cloth();
+            ASSERT_FALSE(cloth.isNull());
             floatAll();
             for (int moment = 1; moment <= Moments; ++moment) {
                 Pass(Step);
@@ -840,6 +854,10 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                     owned.emplace_back(seatName, box);
                     EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box, seatName, Margin * scale), "");
                     EXPECT_TRUE(OnTheTable(box, true)) << "off the felt";
+                    if (seatName == "seat4" || seatName == "seat5") {
+                        EXPECT_TRUE(Testing::OnTheCloth(cloth, box))
+                            << "off the cloth, at " << box.x() << ", " << box.y();
+                    }
                     EXPECT_EQ(Testing::BetweenTwoPlates(*Find("seats").Item(), seatName, box), "");
                     EXPECT_GT(Testing::Gap(box, countdown), 0) << "over the countdown";
                     for (const QRectF& reserved : countdowns) {
@@ -862,6 +880,12 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                     nearest.insert(static_cast<int>(own - gaps.begin()));
                 }
                 EXPECT_EQ(nearest.size(), shown.size()) << "each seat has its one result beside it";
+                for (auto one = owned.begin(); one != owned.end(); ++one) {
+                    for (auto other = std::next(one); other != owned.end(); ++other) {
+                        EXPECT_GE(Testing::Gap(one->second, other->second), Apart * scale)
+                            << "the results of " << one->first.toStdString() << " and " << other->first.toStdString();
+                    }
+                }
                 EXPECT_EQ(Testing::SharingTheGapBetween(*Find("seats").Item(), owned), "");
             }
             Pass(0.2s);
