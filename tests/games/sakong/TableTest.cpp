@@ -659,12 +659,17 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
                     << "the own cards by the timer at " << screen.width() << "x" << screen.height();
             }
             Resize({1280, 720});
-            // A hand revealed before the player shows the own cards: the own seat's points stand clear of them.
+            // A hand revealed before the player shows the own cards: the own seat's points stand clear of them, and of
+            // the bets, the countdowns and the timer.
             Push(6, Hex(QString("%1 09 0A 0B 08").arg(each.own, 2, 16, QChar('0')).toStdString()));
             Pass(0.6s);
             const Node points = Find("seat" + QString::number(each.own) + "/valuePoint");
             ASSERT_TRUE(points.IsShown());
             EXPECT_GE(Testing::Gap(hand, Testing::CanvasRect(*points.Item())), Clear) << "over the own points";
+            for (const auto& [what, box] : others) {
+                EXPECT_GE(Testing::Gap(Testing::CanvasRect(*points.Item()), box), Clear)
+                    << "the own points over " << what.toStdString();
+            }
             if (each.own == 0)
                 Screenshot("sakong/own-cards-banker-" + LanguageCode(language));
             else if (language == Language::PT)
@@ -677,7 +682,8 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
 }
 
 /// Each seat's bet stands nearer its own plate than any other, and than any other seat's picture or cards, by a clear
-/// margin, wherever the player sits; a full column of fifteen chips touches no other seat's plate.
+/// margin, wherever the player sits, and lies on the cloth within the rail's gold edge at each screen's shape; a full
+/// column of fifteen chips touches no other seat's plate.
 TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
     constexpr double Margin = 12;
     for (const int own : {4, 1}) {
@@ -716,6 +722,17 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
                     }
                 }
             }
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                const QImage cloth = Cloth();
+                for (const Node& amount : FindAllVisible("amountText")) {
+                    const QRectF box = Testing::ShownRect(Testing::PartOf(*Find("stacks").Item(), *amount.Item()));
+                    EXPECT_TRUE(full || Testing::OnTheCloth(cloth, box))
+                        << "the bet of " << amount.Get("text").toString().toStdString() << " at " << box.x() << ", "
+                        << box.y() << " off the cloth at " << screen.width() << "x" << screen.height();
+                }
+            }
+            Resize({1280, 720});
             Push(12);
         }
     }

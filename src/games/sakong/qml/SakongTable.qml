@@ -24,9 +24,10 @@ RoomTable {
     readonly property Item ownSeat: Array.from(seats.children).find(seat => seat.highlighted === true) ?? null
     // The own cards lie over the own seat's picture.
     property bool ownCardsOver: false
-    // Their edges on the table, which the own seat's points stand beside while the cards lie over its picture.
+    // Their edges and top on the table, which the own seat's points stand beside while the cards lie over its picture.
     property real ownCardsLeft: 0
     property real ownCardsRight: 0
+    property real ownCardsTop: 0
 
     objectName: "table"
     cloth: "red"
@@ -63,14 +64,14 @@ RoomTable {
     ]
     // Each bet towards the felt's centre from its own plate; at the sides level with the plate, the upper sides' close
     // beside it, so that the two seats on a side do not stand their bets in one column between them. The banker's
-    // neighbours stand far enough in for an upper side's full column of chips to pass clear of their plates, and the
-    // lower sides low enough for the player's own cards over a lower side's picture to keep clear of the upper side's
-    // bet.
+    // neighbours stand far enough in for an upper side's full column of chips to pass clear of their plates. The lower
+    // sides' stand beside the picture, up on the cloth where the rail curves in below them, clear of the player's own
+    // cards over that picture and of their points.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(165, 110), Qt.point(420, 76), Qt.point(400, -147), Qt.point(236, -60),
-            Qt.point(-236, -60), Qt.point(-400, -147), Qt.point(-420, 76), Qt.point(-165, 110)
+            Qt.point(0, 110), Qt.point(165, 110), Qt.point(420, 76), Qt.point(395, -80), Qt.point(236, -60),
+            Qt.point(-236, -60), Qt.point(-395, -80), Qt.point(-420, 76), Qt.point(-165, 110)
         ]
     }
 
@@ -164,6 +165,7 @@ RoomTable {
                 ownCardsOver: table.ownCardsOver
                 ownCardsFrom: table.ownCardsLeft - each.x - each.width / 2
                 ownCardsTo: table.ownCardsRight - each.x - each.width / 2
+                ownCardsTop: table.ownCardsTop - each.y
             }
         }
     }
