@@ -13,7 +13,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSvgRenderer>
 
 #include <map>
 #include <set>
@@ -159,37 +158,7 @@ TEST_P(Layout, LeavesWhatThePlayerNeedsUncovered) {
 
 INSTANTIATE_TEST_SUITE_P(, Layout, testing::ValuesIn(EveryGame()), NameOfGame);
 
-/// The felt's cloth inside its rail, where the felt's picture draws it on the screen: opaque there, clear elsewhere.
-QImage ClothOf(const QQuickItem& felt) {
-    QSvgRenderer art(":/art/" + felt.property("name").toString() + ".svg");
-    const QRectF view = art.viewBoxF();
-    const QRectF cloth = art.boundsOnElement("cloth");
-    const QRectF box = CanvasRect(felt);
-    const double across = box.width() / view.width();
-    const double down = box.height() / view.height();
-    QImage image(felt.window()->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    art.render(&painter, "cloth",
-               QRectF(box.x() + (cloth.x() - view.x()) * across, box.y() + (cloth.y() - view.y()) * down,
-                      cloth.width() * across, cloth.height() * down));
-    return image;
-}
-
 struct BankerRows : testing::TestWithParam<GameType> {};
-
-/// Whether all of `box` lies on the cloth, clear of the rail and its gold edge: its corners, 1 inside, and the middles
-/// of its edges, where a rounded corner or a straight edge of the cloth would cut it.
-bool OnTheCloth(const QImage& cloth, const QRectF& box) {
-    const QRectF inside = box.adjusted(1, 1, -1, -1);
-    for (const QPointF point :
-         {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight(),
-          QPointF(inside.center().x(), inside.top()), QPointF(inside.center().x(), inside.bottom())}) {
-        if (!cloth.rect().contains(point.toPoint()) || qAlpha(cloth.pixel(point.toPoint())) < 128)
-            return false;
-    }
-    return true;
-}
 
 /// Every place's plate, taken or not, lies whole on the cloth, clear of the rail, at each shape of screen; and so, in
 /// the middle of a round and at its result, do every seat's cards or tiles, their total and name, its result, its

@@ -2,11 +2,14 @@
 
 #include "engine/scene/Stage.h"
 #include "support/Driver.h"
+#include "support/ItemSearch.h"
 #include "support/LayoutItems.h"
 
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QtQuick/private/qquickitem_p.h>
 
 namespace Nimbra::Testing {
@@ -282,6 +285,33 @@ std::string LayoutFaults(Driver& app, bool checksEnglish, const QStringList& sit
                              .arg(NameOf(finding.Kind), finding.Line));
     }
     return lines.join(u'\n').toStdString();
+}
+
+QImage ClothOf(const QQuickItem& felt) {
+    QSvgRenderer art(":/art/" + felt.property("name").toString() + ".svg");
+    const QRectF view = art.viewBoxF();
+    const QRectF cloth = art.boundsOnElement("cloth");
+    const QRectF box = CanvasRect(felt);
+    const double across = box.width() / view.width();
+    const double down = box.height() / view.height();
+    QImage image(felt.window()->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    art.render(&painter, "cloth",
+               QRectF(box.x() + (cloth.x() - view.x()) * across, box.y() + (cloth.y() - view.y()) * down,
+                      cloth.width() * across, cloth.height() * down));
+    return image;
+}
+
+bool OnTheCloth(const QImage& cloth, const QRectF& box) {
+    const QRectF inside = box.adjusted(1, 1, -1, -1);
+    for (const QPointF point :
+         {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight(),
+          QPointF(inside.center().x(), inside.top()), QPointF(inside.center().x(), inside.bottom())}) {
+        if (!cloth.rect().contains(point.toPoint()) || qAlpha(cloth.pixel(point.toPoint())) < 128)
+            return false;
+    }
+    return true;
 }
 
 } // namespace Nimbra::Testing

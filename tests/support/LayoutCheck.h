@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRectF>
 #include <QStringList>
 
@@ -49,5 +50,12 @@ std::vector<LayoutFinding> InspectLayout(const Driver& app, bool checksEnglish, 
 /// The same at each of the three shapes of screen (1280 x 720, 800 x 360, 1024 x 768), one line a finding with its
 /// size: empty when the screen is right at all three. The app is left at the last size.
 std::string LayoutFaults(Driver& app, bool checksEnglish, const QStringList& sitesOwn = {});
+
+/// The felt's cloth inside its rail, where the felt's picture `felt` draws it on the screen: opaque there, clear
+/// elsewhere.
+QImage ClothOf(const QQuickItem& felt);
+/// Whether all of `box`, on the screen, lies on the cloth, clear of the rail and its gold edge: its corners, 1 inside,
+/// and the middles of its edges, where a rounded corner or a straight edge of the cloth would cut it.
+bool OnTheCloth(const QImage& cloth, const QRectF& box);
 
 } // namespace Nimbra::Testing

@@ -14,6 +14,7 @@
 #include "support/SeatPlaces.h"
 
 #include <QColor>
+#include <QImage>
 #include <QLineF>
 
 #include <gmock/gmock.h>
@@ -85,6 +86,13 @@ protected:
                    (!rounded || QLineF(corner, QPointF(x, table.center().y())).length() <= radius);
         };
         return inside(box.topLeft()) && inside(box.topRight()) && inside(box.bottomLeft()) && inside(box.bottomRight());
+    }
+    /// The felt's cloth inside its rail, as it is drawn on the screen now.
+    QImage Cloth() const {
+        const std::vector<QQuickItem*> items = Testing::Descendants(*Find("table").Item());
+        const auto felt = std::ranges::find_if(
+            items, [](QQuickItem* item) { return Node(item).Get("name").toString().startsWith("felts/"); });
+        return felt == items.end() ? QImage() : Testing::ClothOf(**felt);
     }
     /// The player's own three cards at the foot of the table.
     std::vector<QQuickItem*> OwnCards() const {
@@ -651,12 +659,17 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
                     << "the own cards by the timer at " << screen.width() << "x" << screen.height();
             }
             Resize({1280, 720});
-            // A hand revealed before the player shows the own cards: the own seat's points stand clear of them.
+            // A hand revealed before the player shows the own cards: the own seat's points stand clear of them, and of
+            // the bets, the countdowns and the timer.
             Push(6, Hex(QString("%1 09 0A 0B 08").arg(each.own, 2, 16, QChar('0')).toStdString()));
             Pass(0.6s);
             const Node points = Find("seat" + QString::number(each.own) + "/valuePoint");
             ASSERT_TRUE(points.IsShown());
             EXPECT_GE(Testing::Gap(hand, Testing::CanvasRect(*points.Item())), Clear) << "over the own points";
+            for (const auto& [what, box] : others) {
+                EXPECT_GE(Testing::Gap(Testing::CanvasRect(*points.Item()), box), Clear)
+                    << "the own points over " << what.toStdString();
+            }
             if (each.own == 0)
                 Screenshot("sakong/own-cards-banker-" + LanguageCode(language));
             else if (language == Language::PT)
@@ -669,7 +682,8 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
 }
 
 /// Each seat's bet stands nearer its own plate than any other, and than any other seat's picture or cards, by a clear
-/// margin, wherever the player sits; a full column of fifteen chips touches no other seat's plate.
+/// margin, wherever the player sits, and lies on the cloth within the rail's gold edge at each screen's shape; a full
+/// column of fifteen chips touches no other seat's plate.
 TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
     constexpr double Margin = 12;
     for (const int own : {4, 1}) {
@@ -708,6 +722,17 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
                     }
                 }
             }
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                const QImage cloth = Cloth();
+                for (const Node& amount : FindAllVisible("amountText")) {
+                    const QRectF box = Testing::ShownRect(Testing::PartOf(*Find("stacks").Item(), *amount.Item()));
+                    EXPECT_TRUE(full || Testing::OnTheCloth(cloth, box))
+                        << "the bet of " << amount.Get("text").toString().toStdString() << " at " << box.x() << ", "
+                        << box.y() << " off the cloth at " << screen.width() << "x" << screen.height();
+                }
+            }
+            Resize({1280, 720});
             Push(12);
         }
     }
@@ -776,20 +801,24 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
 }
 
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
-/// seat's side or under its plate, its whole float on the felt, nearer to its plate than to any other by a clear margin
+/// seat's side or under its plate, its whole float on the felt (the bottom row's on the cloth, within the rail's gold
+/// edge), nearer to its plate than to any other by a clear margin
 /// at every moment of its rise and off the countdown, clear of the reserved countdowns of the banker and a seat beside
-/// it, none between its plate and another's, no two of them in the gap between two seats that face each other, and
-/// lies over no name, money, card, points or winner's ribbon, at each screen's shape and in the languages whose texts
-/// are longest or drawn in other fonts.
+/// it, none between its plate and another's, no two of them in the gap between two seats that face each other nor
+/// near enough to read as a pair, and lies over no name, money, card, points or winner's ribbon, at each screen's shape
+/// and in the languages whose texts are longest or drawn in other fonts.
 TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
     // Nearer than this, a result reads as lying on the card.
     constexpr double Touching = 4;
     constexpr double Margin = 12;
+    // Between two results, also the two long ones that share the felt between the bottom seats.
+    constexpr double Apart = 44;
     constexpr int Moments = 19;
     constexpr Seconds Step{0.05};
-    // Long ones at the lower sides too, whose results rise by the bottom seats' points.
-    const std::int64_t amounts[] = {2000, -1000, 25'000'000, -6'000'000, 1000, -4'000'000, 3'500'000, -3000, 2'500'000};
+    // Long ones at the lower sides too, whose results rise by the bottom seats' points, and at both bottom seats.
+    const std::int64_t amounts[] = {2000,       -1000,     25'000'000, -6'000'000, 2'000'000,
+                                    -4'000'000, 3'500'000, -3000,      2'500'000};
     const auto floatAll = [&] {
         for (int seat = 0; seat < 9; ++seat)
             Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), amounts[seat]});
@@ -808,6 +837,8 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
             SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
             Resize(screen);
             const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+            const QImage cloth = Cloth();
+            ASSERT_FALSE(cloth.isNull());
             floatAll();
             for (int moment = 1; moment <= Moments; ++moment) {
                 Pass(Step);
@@ -840,6 +871,10 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                     owned.emplace_back(seatName, box);
                     EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box, seatName, Margin * scale), "");
                     EXPECT_TRUE(OnTheTable(box, true)) << "off the felt";
+                    if (seatName == "seat4" || seatName == "seat5") {
+                        EXPECT_TRUE(Testing::OnTheCloth(cloth, box))
+                            << "off the cloth, at " << box.x() << ", " << box.y();
+                    }
                     EXPECT_EQ(Testing::BetweenTwoPlates(*Find("seats").Item(), seatName, box), "");
                     EXPECT_GT(Testing::Gap(box, countdown), 0) << "over the countdown";
                     for (const QRectF& reserved : countdowns) {
@@ -862,6 +897,12 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                     nearest.insert(static_cast<int>(own - gaps.begin()));
                 }
                 EXPECT_EQ(nearest.size(), shown.size()) << "each seat has its one result beside it";
+                for (auto one = owned.begin(); one != owned.end(); ++one) {
+                    for (auto other = std::next(one); other != owned.end(); ++other) {
+                        EXPECT_GE(Testing::Gap(one->second, other->second), Apart * scale)
+                            << "the results of " << one->first.toStdString() << " and " << other->first.toStdString();
+                    }
+                }
                 EXPECT_EQ(Testing::SharingTheGapBetween(*Find("seats").Item(), owned), "");
             }
             Pass(0.2s);

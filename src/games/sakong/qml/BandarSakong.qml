@@ -19,6 +19,7 @@ RoomScene {
         ownCardsOver: ownCards.coversTheOwnPicture
         ownCardsLeft: ownCards.x
         ownCardsRight: ownCards.x + ownCards.width
+        ownCardsTop: ownCards.y
     }
     OwnCards {
         id: ownCards

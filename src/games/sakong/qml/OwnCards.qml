@@ -15,8 +15,10 @@ Item {
     property point actionPlace: Qt.point(1143, 676)
     // The player's own seat, or null.
     property Item ownSeat: null
-    // From one card to the next: each shows its index, its suit and most of its face under the next.
-    readonly property real pitch: 60
+    // From one card to the next: each shows its index, its suit and half its face under the next, so that over a side
+    // seat's picture they reach little past its plate and leave the felt beside them to its bet. The cards' places
+    // are taken once, when they are made.
+    readonly property real pitch: 48
     readonly property real cardWidth: 88
     // From the own seat's cards, which reach past its plate's edges, to these.
     readonly property real clear: 8

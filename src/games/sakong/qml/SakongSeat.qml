@@ -49,6 +49,8 @@ RoomSeat {
     // Their edges from the seat's middle, and whether they lie over this seat's picture.
     property real ownCardsFrom: 0
     property real ownCardsTo: 0
+    // Their top from the seat's top.
+    property real ownCardsTop: 0
     readonly property bool ownCardsHere: seat.highlighted && seat.ownCardsOver
     // Above the cards, which lie over the picture, with a clear gap.
     statusAboveBottom: -2
@@ -62,7 +64,7 @@ RoomSeat {
     // none of the three; in the bottom row outward, away from the other bottom seat, since towards it the seat's result
     // rises and the player's own cards stand there, and low, at the cards' foot and the plate's top, below the whole
     // float of the lower side's result above it. While the player's own cards lie over the picture, which they reach
-    // past, the points stand beside them instead.
+    // past, the points stand beside them instead, level with their top, above the seat's bet beside them.
     SakongPoints {
         readonly property bool onTheRight: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
         readonly property bool bottomRow: seat.y + seat.height / 2 > 510
@@ -72,6 +74,6 @@ RoomSeat {
                                     : towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
         leftSide: towardsTheLeft
         // Elsewhere level with the cards' top, above the result that floats up beside the name.
-        y: bottomRow ? 66 : 0
+        y: seat.ownCardsHere ? seat.ownCardsTop : bottomRow ? 66 : 0
     }
 }

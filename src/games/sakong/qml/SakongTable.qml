@@ -16,17 +16,18 @@ RoomTable {
     // banker stands low enough for its status above its cards under the top bar, as at every other seat, since its
     // result takes the place under its plate.
     readonly property list<point> seatPoints: [
-        Qt.point(0, 167), Qt.point(290, 160), Qt.point(535, 111), Qt.point(535, -109), Qt.point(224, -186),
-        Qt.point(-224, -186), Qt.point(-535, -109), Qt.point(-535, 111), Qt.point(-290, 160)
+        Qt.point(0, 167), Qt.point(290, 160), Qt.point(535, 111), Qt.point(535, -109), Qt.point(236, -186),
+        Qt.point(-236, -186), Qt.point(-535, -109), Qt.point(-535, 111), Qt.point(-290, 160)
     ]
 
     // The player's own seat, which the own cards stand by.
     readonly property Item ownSeat: Array.from(seats.children).find(seat => seat.highlighted === true) ?? null
     // The own cards lie over the own seat's picture.
     property bool ownCardsOver: false
-    // Their edges on the table, which the own seat's points stand beside while the cards lie over its picture.
+    // Their edges and top on the table, which the own seat's points stand beside while the cards lie over its picture.
     property real ownCardsLeft: 0
     property real ownCardsRight: 0
+    property real ownCardsTop: 0
 
     objectName: "table"
     cloth: "red"
@@ -37,16 +38,40 @@ RoomTable {
     noticeY: 96
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
+    // The seat whose middle stands at (`x`, `y`) on the table, or -1.
+    function seatAt(x: real, y: real): int {
+        return Array.from(seatPoints).findIndex(point => Math.abs(width / 2 + point.x - x) < 1
+                                                && Math.abs(height / 2 - point.y - y) < 1);
+    }
+    // Where each seat's result starts to float up (it rises 50 from there), from the seat's middle, next to its plate
+    // and clear of its picture, name, money, cards and points: `x` is the label's edge on its `side` (1 reaching
+    // right from it, -1 left, 0 centred on it), `y` its middle, and `widest` its widest. The banker's stands centred
+    // under its plate, rising up to it, and its neighbours' under theirs towards the banker's middle (outward of them
+    // the felt curves away). The sides' stand beside the name towards the felt, under the points, the upper sides'
+    // low enough to stay off the plates above all the way up. The bottom row's stand beside the cards towards the
+    // other bottom seat, each in its own half of the cloth between them with a clear gap, their whole float on the
+    // cloth above its gold edge (outward the rail's round corner and the side seat above leave no room).
+    readonly property var resultPlaces: [
+        { x: 0, y: 145, side: 0, widest: 136 },     // the banker: 8 under its plate once risen
+        { x: -14, y: 145, side: -1, widest: 136 },  // the banker's neighbours
+        { x: -82, y: 110, side: -1, widest: 136 },  // the upper sides: 8 beside the plate
+        { x: -82, y: 48, side: -1, widest: 136 },   // the lower sides
+        { x: -86, y: -10, side: -1, widest: 124 },  // the bottom row: 6 beside the cards
+        { x: 86, y: -10, side: 1, widest: 124 },
+        { x: 82, y: 48, side: 1, widest: 136 },
+        { x: 82, y: 110, side: 1, widest: 136 },
+        { x: 14, y: 145, side: 1, widest: 136 }
+    ]
     // Each bet towards the felt's centre from its own plate; at the sides level with the plate, the upper sides' close
     // beside it, so that the two seats on a side do not stand their bets in one column between them. The banker's
-    // neighbours stand far enough in for an upper side's full column of chips to pass clear of their plates, and the
-    // lower sides low enough for the player's own cards over a lower side's picture to keep clear of the upper side's
-    // bet.
+    // neighbours stand far enough in for an upper side's full column of chips to pass clear of their plates. The lower
+    // sides' stand beside the picture, up on the cloth where the rail curves in below them, clear of the player's own
+    // cards over that picture and of their points.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(165, 110), Qt.point(420, 76), Qt.point(400, -147), Qt.point(224, -60),
-            Qt.point(-224, -60), Qt.point(-400, -147), Qt.point(-420, 76), Qt.point(-165, 110)
+            Qt.point(0, 110), Qt.point(165, 110), Qt.point(420, 76), Qt.point(395, -80), Qt.point(236, -60),
+            Qt.point(-236, -60), Qt.point(-395, -80), Qt.point(-420, 76), Qt.point(-165, 110)
         ]
     }
 
@@ -140,6 +165,7 @@ RoomTable {
                 ownCardsOver: table.ownCardsOver
                 ownCardsFrom: table.ownCardsLeft - each.x - each.width / 2
                 ownCardsTo: table.ownCardsRight - each.x - each.width / 2
+                ownCardsTop: table.ownCardsTop - each.y
             }
         }
     }
@@ -154,43 +180,13 @@ RoomTable {
             Item {
                 id: result
 
-                // The instance stands on the seat's middle, and its result floats up from the seat's own place,
-                // next to its plate and clear of the picture, the name, the money, the cards and the points: in the
-                // top row under the plate, rising up to it, the banker's centred under its plate and its neighbours'
-                // towards the banker's middle from their own (outward of them the felt curves away); in the bottom
-                // row beside the plate, level with it, towards the other bottom seat, since outward the rail's round
-                // corner and the side seat above leave no room, each in its own half of the felt between the two;
-                // elsewhere beside the name, towards the felt, under the points.
-                readonly property real fromMiddle: x - table.width / 2
-                readonly property bool topRow: y < 230
-                readonly property bool bottomRow: y > 510
-                // The upper sides' results start under the plate, low enough to stay off the plates above them all
-                // the way up.
-                readonly property bool upperSide: !topRow && y < 360
-                readonly property bool banker: topRow && Math.abs(fromMiddle) < 100
-                readonly property int inwards: fromMiddle < 0 ? 1 : -1
-                // From the seat's middle to its plate's edge, and the gap kept from it.
-                readonly property real halfSeat: 74
-                readonly property real halfHeight: 71
-                readonly property real gap: 8
-                // How far the float rises.
-                readonly property real rise: 50
-                // From a banker's neighbour's middle to its result under the plate.
-                readonly property real underPlateStart: 14
-                // From the bottom seats' middle to the felt's lower edge, which their results keep above.
-                readonly property real feltBelow: 44
-                // From the bottom seats' middle to the outer edge of their cards, which reach past the plate.
-                readonly property real cardsHalf: 80
+                // The instance stands on its seat's middle, and its result floats up from the seat's own place in
+                // `table.resultPlaces`.
+                readonly property var place: table.resultPlaces[table.seatAt(x, y)] ?? table.resultPlaces[0]
 
                 Item {
-                    x: result.banker ? 0
-                                     : result.topRow ? result.inwards * (result.underPlateStart + label.width / 2)
-                                                     : result.inwards * ((result.bottomRow ? result.cardsHalf
-                                                                                           : result.halfSeat)
-                                                                         + result.gap + label.width / 2)
-                    y: result.topRow ? result.halfHeight + result.gap + label.height / 2 + result.rise
-                                     : result.bottomRow ? result.feltBelow - label.height / 2
-                                                        : result.upperSide ? 110 : 48
+                    x: result.place.x + result.place.side * label.width / 2
+                    y: result.place.y
 
                     // The label: the client writes its text and its colour, green for a win and red for a loss,
                     // and the amount is drawn in that colour on a dark pill, as the rules of the table have it.
@@ -208,9 +204,7 @@ RoomTable {
                             captionName: "winAmountText"
                             textColor: amount.color
                             visible: text !== ""
-                            // In the bottom row two results share the felt between the two seats, each in its
-                            // own half with a clear gap between them.
-                            maximumWidth: result.bottomRow ? 124 : 136
+                            maximumWidth: result.place.widest
                             text: amount.text
                         }
                     }
