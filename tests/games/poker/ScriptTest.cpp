@@ -2175,6 +2175,7 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
         {"Omaha, the player at the bottom", GameType::OmahaPoker, 9, 4},
         {"Omaha, the player at the bottom row's right end", GameType::OmahaPoker, 9, 3},
         {"Omaha, the player at the side", GameType::OmahaPoker, 9, 2},
+        {"Omaha, the player at the bottom row's left end", GameType::OmahaPoker, 9, 5},
         {"Hold'em, the player in the middle of the bottom row", GameType::Poker, 9, 4},
         {"private Hold'em", GameType::PrivatePoker, 5, 3},
         {"private Hold'em, the player in the top row", GameType::PrivatePoker, 5, 0},
@@ -2230,6 +2231,25 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                     << "the player's own cards";
                 EXPECT_GE(ownCards.top(), Testing::CanvasRect(*Find("topBar").Item()).bottom())
                     << "the player's own cards, under the top bar";
+                const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+                EXPECT_TRUE(canvas.adjusted(Margin, 0, -Margin, 0).contains(ownCards))
+                    << "the player's own cards, from " << ownCards.left() << " to " << ownCards.right()
+                    << ", inside the canvas";
+                // The own name stays whole under the own cards: its letters are clear of their faces, inside the art's
+                // margin.
+                const Node ownName = Find(QString("seat%1/nameText").arg(table.own));
+                const QRectF nameBox = Testing::CanvasRect(*ownName.Item());
+                const double letters = ownName.Get("fontInfo").toMap().value("pixelSize").toDouble() *
+                                       nameBox.height() / ownName.Get("height").toDouble();
+                const QString fan =
+                    table.game == GameType::OmahaPoker ? "yourCards/omahaCards" : "yourCards/texasCards";
+                QQuickItem& firstCard = *Find(fan + "/card0").Item();
+                const double margin =
+                    (Testing::CanvasRect(firstCard).height() - Testing::FaceOf(firstCard).height()) / 2;
+                if (ownCards.left() < nameBox.right() && ownCards.right() > nameBox.left()) {
+                    EXPECT_LE(ownCards.bottom() - margin, nameBox.center().y() - letters / 2)
+                        << "the player's own cards over the own name";
+                }
                 const QRectF dealer = Testing::CanvasRect(*Find("dealerPicture").Item());
                 const QRectF sideBets = Testing::CanvasRect(*Find("boughtSideBets").Item()->parentItem());
                 std::vector<QRectF> bets;
@@ -2278,7 +2298,9 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                         for (const QRectF& bet : bets)
                             EXPECT_GE(Testing::Gap(box, bet), Margin / 2) << name << ", from a bet";
                         EXPECT_GE(Testing::Gap(box, dealer), Margin) << name << ", from the house dealer";
-                        EXPECT_GE(Testing::Gap(box, sideBets), 2 * Margin) << name << ", from the side bets' panel";
+                        if (Testing::CanBeSeen(*Find("boughtSideBets").Item()->parentItem())) {
+                            EXPECT_GE(Testing::Gap(box, sideBets), 2 * Margin) << name << ", from the side bets' panel";
+                        }
                     }
                     if (seat->objectName() != QString("seat%1").arg(table.own)) {
                         EXPECT_GE(Testing::Gap(ownCards, Testing::PlateOf(*seat)), 2 * Margin)

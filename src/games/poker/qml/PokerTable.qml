@@ -20,15 +20,48 @@ RoomTable {
     // bottom row stands a little to the left, and the right end and the lower right out, to leave the right end's bet
     // its room between its own seat's cards and the middle seat.
     // The upper sides stand out at the canvas's edges, to leave Omaha's four own cards in the top row their room
-    // beside the picture's ring.
+    // beside the picture's ring, and low enough that the own cards over their picture keep both under the top bar and
+    // clear of the name's letters.
     readonly property list<point> seatPoints: [
-        Qt.point(215, 178), Qt.point(554, 175), Qt.point(554, -61), Qt.point(341, -198), Qt.point(-10, -200),
-        Qt.point(-344, -198), Qt.point(-536, -22), Qt.point(-554, 175), Qt.point(-215, 178)
+        Qt.point(215, 178), Qt.point(554, 170), Qt.point(554, -61), Qt.point(341, -198), Qt.point(-10, -200),
+        Qt.point(-344, -198), Qt.point(-536, -22), Qt.point(-554, 170), Qt.point(-215, 178)
     ]
 
-    // The bet at the bottom row's right end, where the player's own cards lie close beside it: its pill keeps its end
-    // towards the seat where the widest amount ends, and a shorter one grows from there towards the middle.
+    // The bets that lie close beside the player's own cards, at the bottom row's right end and at the lower sides: the
+    // pill keeps its end towards the seat where the widest amount ends (its right, 1, or its left, -1), and a shorter
+    // one grows from there towards the middle.
     readonly property point hugsItsSeat: Qt.point(182, -158)
+    readonly property list<point> leaningBets: [hugsItsSeat, Qt.point(354, -12), Qt.point(-349, -14)]
+    readonly property list<int> leanings: [1, 1, -1]
+
+    // Where each seat's status stands, by its place in `seatPoints`: on which side of the picture (-1 the left, 1 the
+    // right, 0 above it), the slot's lower edge down from the seat's top, and from the plate's middle to the slot's
+    // near end ("ring" just outside the own turn's ring, "fan" just beside the own cards); `own` while the player sits
+    // there, `over` where the own cards then lie over the picture.
+    // - the top row: away from the centre and from the house dealer; beside the own cards, which lie there, towards
+    //   them, low, clear of the dealer's picture;
+    // - the upper sides: above the picture, where nothing else stands; under the own cards beside the plate towards
+    //   the middle, since the bet lies under the plate;
+    // - the lower sides: towards the centre, at the lower right under the bet, at the lower left at the top of the
+    //   picture, above the bet, since the side bets' panel keeps the seat high;
+    // - the bottom row: on the right, away from the side bets' panel, in the middle above the picture; beside the own
+    //   cards close to them, and at the right end, where the seat's bet lies low beside them, beside the plate; at
+    //   Omaha, which has no side bets, on the left at the left end, low, where the middle seat is far.
+    readonly property var statusPlaces: [
+        // The top row's right end, the upper right, the lower right.
+        { side: 1, bottom: 80, inset: 48, own: { side: -1, bottom: 94, inset: 48, over: false } },
+        { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 143, inset: 78, over: true } },
+        { side: -1, bottom: 80, inset: 48, own: { side: -1, bottom: 80, inset: "ring", over: true } },
+        // The bottom row: its right end, its middle, its left end.
+        { side: 1, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: true } },
+        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 84, inset: "fan", over: true } },
+        { side: 1, bottom: 80, inset: 48, own: isOmaha ? { side: -1, bottom: 104, inset: "fan", over: true }
+                                                       : { side: 1, bottom: 84, inset: "fan", over: true } },
+        // The lower left, the upper left, the top row's left end.
+        { side: 1, bottom: 44, inset: 48, own: { side: 1, bottom: 44, inset: "ring", over: true } },
+        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 143, inset: 78, over: true } },
+        { side: -1, bottom: 80, inset: 48, own: { side: 1, bottom: 94, inset: 48, over: false } }
+    ]
 
     component BoardCard: Picture {
         required property int place
@@ -62,34 +95,36 @@ RoomTable {
         objectName: "dealerIconAnchors"
         order: table.places
         points: [
-            Qt.point(340, 85), Qt.point(420, 83), Qt.point(372, -52), Qt.point(225, -95), Qt.point(-132, -160),
-            Qt.point(-226, -110), Qt.point(-441, -57), Qt.point(-420, 83), Qt.point(-340, 85)
+            Qt.point(340, 85), Qt.point(420, 81), Qt.point(372, -52), Qt.point(225, -95), Qt.point(-132, -160),
+            Qt.point(-212, -110), Qt.point(-441, -57), Qt.point(-420, 81), Qt.point(-340, 85)
         ]
     }
     // Each bet lies between its own seat and the pot, and plainly nearer its own plate than any other: under the plate
-    // in the top row and at the upper sides, beside the picture towards the centre at the lower sides, beside the
-    // plate on the right in the bottom row, and at the bottom row's right end, where the rail lies beside the plate,
+    // in the top row and at the upper sides, beside the picture towards the centre at the lower sides, clear of
+    // Omaha's four own cards there, beside the plate on the right in the bottom row, and at the bottom row's right end, where the rail lies beside the plate,
     // beside the picture's left, low above the plate's end and clear of Omaha's four own cards over the picture, on
     // the felt's side, with the dealer button above it.
     Anchors {
         objectName: "betAnchors"
         order: table.places
         points: [
-            Qt.point(215, 85), Qt.point(530, 83), Qt.point(386, -12), table.hugsItsSeat, Qt.point(147, -242),
-            Qt.point(-187, -242), Qt.point(-349, -14), Qt.point(-530, 83), Qt.point(-215, 85)
+            Qt.point(215, 85), Qt.point(530, 81), table.leaningBets[1], table.hugsItsSeat, Qt.point(147, -242),
+            Qt.point(-187, -242), table.leaningBets[2], Qt.point(-530, 81), Qt.point(-215, 85)
         ]
     }
     // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row,
     // clear of its turn ring (Omaha's four a little further out), and elsewhere over the picture, ending just above
-    // the plate (at the upper sides at its top edge, so that they stay under the top bar). A table for five leaves the
-    // upper sides free for the lower sides' cards.
+    // the plate (at the upper sides just over its top edge, clear of the name's letters and under the top bar). At the
+    // lower right Omaha's four lie a little towards the middle, to keep inside the canvas, and at the bottom row's left
+    // end, clear of the lower left's plate. A table for five leaves the upper sides free for the lower sides' cards.
     Anchors {
         objectName: "yourCardAnchors"
         order: table.places
         points: [
-            Qt.point(table.topRowCards, 197), Qt.point(530, 216), Qt.point(554, table.isSmall ? 85 : -11),
-            Qt.point(352, -142), Qt.point(-10, -143), Qt.point(-344, -141), Qt.point(-536, table.isSmall ? 123 : 29),
-            Qt.point(-530, 216), Qt.point(-table.topRowCards, 197)
+            Qt.point(table.topRowCards, 197), Qt.point(530, 216.8),
+            Qt.point(table.isOmaha ? 532 : 554, table.isSmall ? 85 : -13), Qt.point(352, -142), Qt.point(-10, -143),
+            Qt.point(table.isOmaha ? -334 : -344, -141), Qt.point(-536, table.isSmall ? 123 : 29),
+            Qt.point(-530, 216.8), Qt.point(-table.topRowCards, 197)
         ]
     }
     Anchors {
@@ -158,10 +193,14 @@ RoomTable {
 
             Bet {
                 // From its place there: it comes round to grow about its middle as it leaves for a pot.
-                readonly property real away: Math.hypot(x + width / 2 - table.width / 2 - table.hugsItsSeat.x,
-                                                        y + height / 2 - table.height / 2 + table.hugsItsSeat.y)
+                function leaning(index: int): real {
+                    const place = table.leaningBets[index];
+                    const away = Math.hypot(x + width / 2 - table.width / 2 - place.x,
+                                            y + height / 2 - table.height / 2 + place.y);
+                    return table.leanings[index] * Math.max(0, 1 - away / 60);
+                }
 
-                lean: Math.max(0, 1 - away / 60)
+                lean: leaning(0) + leaning(1) + leaning(2)
             }
         }
     }
@@ -172,61 +211,49 @@ RoomTable {
         Template {
             objectName: "seatTemplate"
 
-            // The status stands beside the picture, just above the plate: at the lower sides towards the felt's
-            // centre, in the top row away from it and from the house dealer, in the bottom row on the right, away from
-            // the side bets' panel. The upper sides and the middle of the bottom row keep it above the picture, where
-            // nothing else stands. Beside the player's own cards it stands beside them, as a winner's ribbon does, close
-            // to them in the bottom row, and at its right end, where the seat's bet lies low beside them, beside the
-            // plate.
             BettingSeat {
-                readonly property real across: x + width / 2 - table.width / 2
-                readonly property real down: y + height / 2
-                readonly property bool atTheUpperSide: Math.abs(across) > 400 && down < 300
-                readonly property bool inTheTopRow: Math.abs(across) <= 400 && down < 300
-                readonly property bool inTheBottomRow: down > 480
-                // The player's own cards lie over this seat's picture, or beside it in the top row.
-                readonly property bool holdsYourCards: yourCards.shown && Math.abs(yourCards.x - x - width / 2) < width / 2
-                                                       && Math.abs(yourCards.y - y - 44) < 44
-                readonly property bool hasYourCardsBeside: yourCards.shown && Math.abs(yourCards.x - x - width / 2) < 250
-                                                           && Math.abs(yourCards.y - y - height / 2) < 80
+                // Where the seat stands: the nearest of the nine places.
+                readonly property int place: {
+                    const centre = Qt.point(x + width / 2 - table.width / 2, table.height / 2 - y - height / 2);
+                    let nearest = 0;
+                    for (let index = 1; index < table.seatPoints.length; ++index) {
+                        const point = table.seatPoints[index];
+                        const best = table.seatPoints[nearest];
+                        if (Math.hypot(point.x - centre.x, point.y - centre.y)
+                                < Math.hypot(best.x - centre.x, best.y - centre.y))
+                            nearest = index;
+                    }
+                    return nearest;
+                }
+                // The player's own cards are this seat's: over its picture, or beside it in the top row.
+                readonly property bool holdsYourCards: highlighted && yourCards.shown
+                readonly property bool hasYourCardsOver: holdsYourCards && table.statusPlaces[place].own.over
+                readonly property var statusPlace: holdsYourCards ? table.statusPlaces[place].own
+                                                                  : table.statusPlaces[place]
 
                 // Only under cards that lie there whole: under cards that fade the picture stands in full.
-                pictureHidden: seatCards.covers || holdsYourCards && yourCards.covers
+                pictureHidden: seatCards.covers || hasYourCardsOver && yourCards.covers
                 // The player's own cards lie over the picture and its ring: the turn's ring goes round them closely,
                 // a rounded rectangle clear of their corners, so that the player sees it whole, and plainly that it is
                 // their turn; its foot passes under the plate.
                 readonly property real ringGap: 1
-                ringRadius: holdsYourCards ? yourCards.reach.width + ringGap + 7 : 0
+                ringRadius: hasYourCardsOver ? yourCards.reach.width + ringGap + 7 : 0
                 ringHalfHeight: yourCards.reach.height + ringGap + 7
                 ringCorner: 12
                 ringCentre: Qt.point(yourCards.x - x, yourCards.y - y)
-                // At the upper sides the player's own cards take the picture's place and the slot above it, and the
-                // bet lies under the plate: the status stands beside the plate towards the middle, as it does at the
-                // bottom row's right end, where the bet lies beside the cards.
-                readonly property bool besideThePlate: holdsYourCards && (atTheUpperSide || inTheBottomRow && across > 200)
-                statusSide: atTheUpperSide && holdsYourCards ? (across > 0 ? -1 : 1)
-                          : inTheBottomRow && holdsYourCards ? 1
-                          : atTheUpperSide || inTheBottomRow && Math.abs(across) < 200 ? 0
-                          : inTheBottomRow ? 1
-                          : inTheTopRow ? (across > 0 === !hasYourCardsBeside ? 1 : -1)
-                          : across < 0 ? 1 : -1
+                // How far the own cards lie to the right of the plate's middle.
+                readonly property real yourCardsAcross: yourCards.x - x - width / 2
+                statusSide: statusPlace.side
+                statusBesideBottom: statusPlace.bottom
+                statusInset: seatCards.shown ? seatCards.halfWidth + 4
+                           : statusPlace.inset === "ring" ? ringRadius + 2 + statusSide * yourCardsAcross
+                           : statusPlace.inset === "fan" ? yourCards.reach.width + 9 + statusSide * yourCardsAcross
+                           : statusPlace.inset
                 ribbonWidth: 148
                 // At the top row and the upper sides a chat message stands under the plate, off the picture.
                 chatBelowWhenHigh: true
                 // Clear of the top of the seat's cards.
                 ribbonBottom: seatCards.y - seatCards.reach.height - 4.25
-                // At the lower left the status stands at the top of the picture and the bet below it, beside the plate,
-                // since the side bets' panel keeps the seat high; at the lower right the bet stands above the status.
-                // In the top row, where the player's own cards lie beside the picture, the status on the house dealer's
-                // side stands low, clear of the dealer's picture.
-                statusBesideBottom: besideThePlate ? (atTheUpperSide ? 143 : 137) : inTheBottomRow && holdsYourCards ? 84
-                                  : inTheTopRow && hasYourCardsBeside ? 94
-                                  : across < -400 && !atTheUpperSide ? 40 : 80
-                statusInset: seatCards.shown ? seatCards.halfWidth + 4
-                           : !holdsYourCards ? 48
-                           : besideThePlate ? 78
-                           : inTheBottomRow ? yourCards.reach.width + 9
-                           : ringRadius + 2
 
                 HoleCards {
                     id: seatCards
