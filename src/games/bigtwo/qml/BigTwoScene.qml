@@ -93,14 +93,12 @@ FamilyTable {
         Item {
             z: 47
 
-            Badge {
+            // The one look of a table's notice on its felt.
+            Notice {
                 objectName: "invalidMove"
                 x: -width / 2
-                y: -252
-                kind: Badge.Danger
-                fontSize: Theme.fontLarge
+                y: -251
                 maximumWidth: 700
-                picture: "icons/warning"
                 text: qsTr("^bigtwo_invalid_move")
             }
         }
