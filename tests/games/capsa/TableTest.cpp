@@ -114,8 +114,9 @@ TEST_F(CapsaTable, TheRowSortsAndTakesBackTheCardOfAFilledSlot) {
     EXPECT_TRUE(IsTarget(2));
 }
 
-/// The row starts at one left edge and steps by the screen's shape, wide from a width of 1.7 heights; a card placed on
-/// the board leaves its gap until the row is laid out again, and the board's reset lays it out wide on any screen.
+/// The row starts at one left edge and steps by the screen's shape, wide from a width of 1.7 heights, and keeps the 12
+/// clear of the screen's bottom edge below it and clear of the board's slots above; a card placed on the board leaves
+/// its gap until the row is laid out again, and the board's reset lays it out wide on any screen.
 TEST_F(CapsaTable, TheHandRowIsLaidOutByTheScreensShapeAndKeepsAGapUntilItIsLaidOutAgain) {
     struct Shape {
         QSize screen;
@@ -137,13 +138,24 @@ TEST_F(CapsaTable, TheHandRowIsLaidOutByTheScreensShapeAndKeepsAGapUntilItIsLaid
             EXPECT_NEAR(placeOf(order.at(at)).X, (start + step * place++) * Unit, 1) << "card " << at;
         }
     };
-    for (const Shape& shape : {Shape{{1280, 720}, -8.1, 1.35}, {{1224, 720}, -8.1, 1.35}, {{960, 720}, -7.3, 1.22}}) {
+    for (const Shape& shape : {Shape{{1280, 720}, -8.1, 1.35},
+                               {{1224, 720}, -8.1, 1.35},
+                               {{800, 360}, -8.1, 1.35},
+                               {{960, 720}, -7.3, 1.22},
+                               {{1024, 768}, -7.3, 1.22}}) {
         SCOPED_TRACE(testing::Message() << shape.screen.width() << "x" << shape.screen.height());
         JoinPlayerRoom();
         Resize(shape.screen);
         Deal();
         TableController::Cards row = TableController::Sorted(Arranged);
         expectRow(row, shape.start, shape.step);
+        // y points up.
+        const double screenBottom = OnCanvas(Find("bottomBand")).top();
+        const double slots = OnCanvas(Find("cardHolder0")).top();
+        for (const Node& card : FindAllVisible("handCard")) {
+            EXPECT_GE(OnCanvas(card).top() - screenBottom, 12) << "above the screen's bottom edge";
+            EXPECT_LE(OnCanvas(card).bottom(), slots) << "below the board's slots";
+        }
 
         const TableController::Card placed = row.at(2);
         TapCards(*this, std::array{placed});
