@@ -6,6 +6,7 @@
 #include "support/SeatPlaces.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 
 namespace Nimbra::Testing {
 namespace {
@@ -281,7 +282,21 @@ TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
     Push(10020, Packets::SideBetPacket{2, "Maximilian the Great", 3, "Ann"});
     Push(10020, Hex("00000002 0003 'Bob' 00000000 0003 'Ann'"));
     EXPECT_EQ(Text("seat2/sideBetText2"), "Bob");
-    EXPECT_GE(OnCanvas(Find("seat2/sideBetText2")).height(), 32) << "a pill tall enough for text of 20";
+    EXPECT_GE(OnCanvas(Find("seat2/sideBetText2")).height(),
+              QFontMetricsF(Find("seat2/sideBetText2").Get("font").value<QFont>()).height())
+        << "a pill tall enough for its line of text";
+    // A player room hides the crossed swords beside the picture at seats 1 to 3, where each pill bears its own; at
+    // seat 0 they mark all of its side bets, and no pill bears them again.
+    for (const auto& [seat, marked] : {std::pair{0, true}, {1, false}, {2, false}, {3, false}}) {
+        const QString at = QString("seat%1/").arg(seat);
+        EXPECT_EQ(IsShown(at + "sideBetSprite"), marked) << at.toStdString();
+        for (const char* pill : {"sideBetPill0", "sideBetPill1", "sideBetPill2"}) {
+            if (IsShown(at + pill)) {
+                EXPECT_EQ(Find(at + pill).Get("picture").toString().toStdString(), marked ? "" : "icons/swords")
+                    << at.toStdString() << pill;
+            }
+        }
+    }
     EXPECT_TRUE(Find("seat2/sideBetText1").Get("truncated").toBool()) << "a name too long for the pill";
     for (const char* pill : {"seat2/sideBetText0", "seat2/sideBetText1", "seat2/sideBetText2"}) {
         EXPECT_EQ(Find(pill).Get("fontSizeMode").toInt(), 0) << pill << ": cut short, not shrunk";
@@ -394,19 +409,26 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
             }
         }
     }
-    // Each name keeps room enough to tell whose challenge it is: a pill alone on its row keeps the seat's width, two
-    // that share the row under a bet, or the second row under a lower seat, give up their own swords for the name.
-    // Seat 3 has a bet of 50,000, seats 0 and 2 none.
+    // Each name keeps room enough to tell whose challenge it is: three rows under every seat, upper or lower, a pill
+    // alone on its row as wide as the seat's room, and two that share the row under a bet each half of it. Seats 1
+    // and 3 have a bet of 50,000, seats 0 and 2 none.
     struct Room {
         int seat;
         int pill;
         double text;
     };
     for (const auto [seat, pill, text] :
-         {Room{0, 0, 140}, Room{0, 1, 140}, Room{0, 2, 140}, Room{3, 0, 140}, Room{3, 1, 66}, Room{3, 2, 66},
-          Room{2, 0, 140}, Room{2, 1, 66}, Room{2, 2, 66}}) {
+         {Room{0, 0, 160}, Room{0, 1, 160}, Room{0, 2, 160}, Room{3, 0, 160}, Room{3, 1, 70}, Room{3, 2, 70},
+          Room{2, 0, 160}, Room{2, 1, 160}, Room{2, 2, 160}, Room{1, 0, 160}, Room{1, 1, 70}, Room{1, 2, 70}}) {
         const QString path = QString("seat%1/sideBetText%2").arg(seat).arg(pill);
         EXPECT_GE(OnCanvas(Find(path)).width(), text) << path.toStdString();
+    }
+    // The crossed swords beside each seat's picture mark all its side bets, and no pill bears them again.
+    for (int seat = 0; seat < 4; ++seat) {
+        const QString at = QString("seat%1/").arg(seat);
+        EXPECT_TRUE(IsShown(at + "sideBetSprite")) << at.toStdString();
+        for (const char* pill : {"sideBetPill0", "sideBetPill1", "sideBetPill2"})
+            EXPECT_EQ(Find(at + pill).Get("picture").toString().toStdString(), "") << at.toStdString() << pill;
     }
 }
 
