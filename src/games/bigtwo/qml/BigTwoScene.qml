@@ -32,7 +32,8 @@ FamilyTable {
         id: dial
 
         objectName: "countdownTimer"
-        // A little below the felt's middle, so that the jackpot's purchase, which unfolds below its pill, ends above it.
+        // A little below the felt's middle, so that the jackpot's purchase, which unfolds below its pill, ends above
+        // it.
         cy: -24
         width: 120
         height: 120
