@@ -209,11 +209,16 @@ TEST_F(CapsaTable, EachChipSendsTheTotalWithinTheLimitsAndTheSeatsMoney) {
     Push(10019, Hex("00000002 0000C350"));
     EXPECT_EQ(Text("seat2/betAmountText"), "Bet: 50,000");
     Screenshot("capsa/betting");
+    // The chat field is put away at every redraw while the bet window is open, so its button rests until the window
+    // closes; emoji stays live.
+    EXPECT_FALSE(CanTap("chatButton"));
+    EXPECT_TRUE(CanTap("emojiButton"));
 
     Tap("clearBetButton");
     Tap("autoBetCheckBox");
     Push(10024, Hex("02"));
     EXPECT_FALSE(IsShown("bettingPanel"));
+    EXPECT_TRUE(CanTap("chatButton"));
     Push(10024, Hex("01"));
     Push(10035, Hex("00000002 00002328 00000000 00000000 00000000"));
     Tap("coin0");

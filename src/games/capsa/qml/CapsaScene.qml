@@ -11,6 +11,7 @@ FamilyTable {
     feltHeight: 590
     feltY: -4
     logoY: 2
+    // While a dealer room's bet window is open the chat field is put away at every redraw, so its button rests.
     chatEnabled: !betting.visible
 
     // Where a seat's shoot plays: above the felt, below every seat. Each seat has one at every seat, its own unused.
