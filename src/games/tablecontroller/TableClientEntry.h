@@ -15,7 +15,11 @@ public:
 
 private:
     Tarn::GameClient::IGameClientImplementation& ClientImplementation() override { return _client; }
-    void OnBind() override { _quickSeat.Construct(GameServer(), ClientManager); }
+    void OnBind() override {
+        _quickSeat.Construct(GameServer(), ClientManager);
+        // The list may have been left open behind the sit-in dialog of a seat's own Sit button.
+        ClientManager.SatDown.Subscribe(_quickSeat, [this] { _quickSeat.HidePlayNowDropdown(); });
+    }
 
     Client _client{ClientManager};
     QuickSeat _quickSeat{*this, "playNow"};

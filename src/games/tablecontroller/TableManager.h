@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/platform/Platform.h"
 #include "framework/gameclient/SitInSetting.h"
 #include "games/tablecontroller/TableState.h"
@@ -63,6 +64,8 @@ public:
     void ShowTopUp() { TopUp.Open(Room.SeatMinimum); }
     void StandUp(bool toLobby);
     void ToLobby() { StandUp(true); }
+    /// The player holds a seat now, whichever way it was asked for.
+    Event<> SatDown;
 
     /// Someone sat down; or left, when `name` is empty. The server puts a connection id in `id`.
     virtual void AssignSeatPosition(int seatNumber, const Decimal& sitInMoney, std::int32_t betAmount, std::int32_t id,

@@ -68,6 +68,7 @@ Routine TableManager::DelayCheckIsSitting(QString name) {
     if (IsMe(name) && IsSeatedAlready(name)) {
         isSitting = true;
         OnSatDown();
+        SatDown.Raise();
     }
     SetSeatButton();
 }

@@ -197,6 +197,7 @@ TEST_F(BigTwoTable, TheRefusalOfAPlayCoversNothingInPlay) {
     Play("4c");
     ASSERT_TRUE(IsShown("invalidMove"));
     Screenshot("bigtwo/invalid-among-plays");
+    EXPECT_TRUE(Layout::IsWithin(*Find("invalidMove").Item(), "Notice")) << "the one look of a table's notices";
     const QRectF notice = OnCanvas(Find("invalidMove"));
     std::vector<Node> inPlay = FindAllVisible("playedCard");
     EXPECT_EQ(inPlay.size(), 20);

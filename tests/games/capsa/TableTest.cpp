@@ -6,6 +6,7 @@
 #include "support/SeatPlaces.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 
 namespace Nimbra::Testing {
 namespace {
@@ -114,8 +115,9 @@ TEST_F(CapsaTable, TheRowSortsAndTakesBackTheCardOfAFilledSlot) {
     EXPECT_TRUE(IsTarget(2));
 }
 
-/// The row starts at one left edge and steps by the screen's shape, wide from a width of 1.7 heights; a card placed on
-/// the board leaves its gap until the row is laid out again, and the board's reset lays it out wide on any screen.
+/// The row starts at one left edge and steps by the screen's shape, wide from a width of 1.7 heights, and keeps the 12
+/// clear of the screen's bottom edge below it and clear of the board's slots above; a card placed on the board leaves
+/// its gap until the row is laid out again, and the board's reset lays it out wide on any screen.
 TEST_F(CapsaTable, TheHandRowIsLaidOutByTheScreensShapeAndKeepsAGapUntilItIsLaidOutAgain) {
     struct Shape {
         QSize screen;
@@ -137,13 +139,24 @@ TEST_F(CapsaTable, TheHandRowIsLaidOutByTheScreensShapeAndKeepsAGapUntilItIsLaid
             EXPECT_NEAR(placeOf(order.at(at)).X, (start + step * place++) * Unit, 1) << "card " << at;
         }
     };
-    for (const Shape& shape : {Shape{{1280, 720}, -8.1, 1.35}, {{1224, 720}, -8.1, 1.35}, {{960, 720}, -7.3, 1.22}}) {
+    for (const Shape& shape : {Shape{{1280, 720}, -8.1, 1.35},
+                               {{1224, 720}, -8.1, 1.35},
+                               {{800, 360}, -8.1, 1.35},
+                               {{960, 720}, -7.3, 1.22},
+                               {{1024, 768}, -7.3, 1.22}}) {
         SCOPED_TRACE(testing::Message() << shape.screen.width() << "x" << shape.screen.height());
         JoinPlayerRoom();
         Resize(shape.screen);
         Deal();
         TableController::Cards row = TableController::Sorted(Arranged);
         expectRow(row, shape.start, shape.step);
+        // y points up.
+        const double screenBottom = OnCanvas(Find("bottomBand")).top();
+        const double slots = OnCanvas(Find("cardHolder0")).top();
+        for (const Node& card : FindAllVisible("handCard")) {
+            EXPECT_GE(OnCanvas(card).top() - screenBottom, 12) << "above the screen's bottom edge";
+            EXPECT_LE(OnCanvas(card).bottom(), slots) << "below the board's slots";
+        }
 
         const TableController::Card placed = row.at(2);
         TapCards(*this, std::array{placed});
@@ -196,11 +209,16 @@ TEST_F(CapsaTable, EachChipSendsTheTotalWithinTheLimitsAndTheSeatsMoney) {
     Push(10019, Hex("00000002 0000C350"));
     EXPECT_EQ(Text("seat2/betAmountText"), "Bet: 50,000");
     Screenshot("capsa/betting");
+    // The chat field is put away at every redraw while the bet window is open, so its button rests until the window
+    // closes; emoji stays live.
+    EXPECT_FALSE(CanTap("chatButton"));
+    EXPECT_TRUE(CanTap("emojiButton"));
 
     Tap("clearBetButton");
     Tap("autoBetCheckBox");
     Push(10024, Hex("02"));
     EXPECT_FALSE(IsShown("bettingPanel"));
+    EXPECT_TRUE(CanTap("chatButton"));
     Push(10024, Hex("01"));
     Push(10035, Hex("00000002 00002328 00000000 00000000 00000000"));
     Tap("coin0");
@@ -269,7 +287,21 @@ TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
     Push(10020, Packets::SideBetPacket{2, "Maximilian the Great", 3, "Ann"});
     Push(10020, Hex("00000002 0003 'Bob' 00000000 0003 'Ann'"));
     EXPECT_EQ(Text("seat2/sideBetText2"), "Bob");
-    EXPECT_GE(OnCanvas(Find("seat2/sideBetText2")).height(), 32) << "a pill tall enough for text of 20";
+    EXPECT_GE(OnCanvas(Find("seat2/sideBetText2")).height(),
+              QFontMetricsF(Find("seat2/sideBetText2").Get("font").value<QFont>()).height())
+        << "a pill tall enough for its line of text";
+    // A player room hides the crossed swords beside the picture at seats 1 to 3, where each pill bears its own; at
+    // seat 0 they mark all of its side bets, and no pill bears them again.
+    for (const auto& [seat, marked] : {std::pair{0, true}, {1, false}, {2, false}, {3, false}}) {
+        const QString at = QString("seat%1/").arg(seat);
+        EXPECT_EQ(IsShown(at + "sideBetSprite"), marked) << at.toStdString();
+        for (const char* pill : {"sideBetPill0", "sideBetPill1", "sideBetPill2"}) {
+            if (IsShown(at + pill)) {
+                EXPECT_EQ(Find(at + pill).Get("picture").toString().toStdString(), marked ? "" : "icons/swords")
+                    << at.toStdString() << pill;
+            }
+        }
+    }
     EXPECT_TRUE(Find("seat2/sideBetText1").Get("truncated").toBool()) << "a name too long for the pill";
     for (const char* pill : {"seat2/sideBetText0", "seat2/sideBetText1", "seat2/sideBetText2"}) {
         EXPECT_EQ(Find(pill).Get("fontSizeMode").toInt(), 0) << pill << ": cut short, not shrunk";
@@ -382,19 +414,26 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
             }
         }
     }
-    // Each name keeps room enough to tell whose challenge it is: a pill alone on its row keeps the seat's width, two
-    // that share the row under a bet, or the second row under a lower seat, give up their own swords for the name.
-    // Seat 3 has a bet of 50,000, seats 0 and 2 none.
+    // Each name keeps room enough to tell whose challenge it is: three rows under every seat, upper or lower, a pill
+    // alone on its row as wide as the seat's room, and two that share the row under a bet each half of it. Seats 1
+    // and 3 have a bet of 50,000, seats 0 and 2 none.
     struct Room {
         int seat;
         int pill;
         double text;
     };
     for (const auto [seat, pill, text] :
-         {Room{0, 0, 140}, Room{0, 1, 140}, Room{0, 2, 140}, Room{3, 0, 140}, Room{3, 1, 66}, Room{3, 2, 66},
-          Room{2, 0, 140}, Room{2, 1, 66}, Room{2, 2, 66}}) {
+         {Room{0, 0, 160}, Room{0, 1, 160}, Room{0, 2, 160}, Room{3, 0, 160}, Room{3, 1, 70}, Room{3, 2, 70},
+          Room{2, 0, 160}, Room{2, 1, 160}, Room{2, 2, 160}, Room{1, 0, 160}, Room{1, 1, 70}, Room{1, 2, 70}}) {
         const QString path = QString("seat%1/sideBetText%2").arg(seat).arg(pill);
         EXPECT_GE(OnCanvas(Find(path)).width(), text) << path.toStdString();
+    }
+    // The crossed swords beside each seat's picture mark all its side bets, and no pill bears them again.
+    for (int seat = 0; seat < 4; ++seat) {
+        const QString at = QString("seat%1/").arg(seat);
+        EXPECT_TRUE(IsShown(at + "sideBetSprite")) << at.toStdString();
+        for (const char* pill : {"sideBetPill0", "sideBetPill1", "sideBetPill2"})
+            EXPECT_EQ(Find(at + pill).Get("picture").toString().toStdString(), "") << at.toStdString() << pill;
     }
 }
 

@@ -148,6 +148,34 @@ TEST(SitIn, ThePlayNowListHoldsARowPerSettingAndStaysOpenUnderTheDialog) {
     check(bigTwo, SceneNames::BigTwo, BigTwoRoom::Welcome());
 }
 
+/// The list left open behind the sit-in dialog of a seat's own Sit goes once that seat is the player's: standing up
+/// later brings back the play-now button alone, at Capsa's copy and at Big Two's.
+TEST(SitIn, ASeatTakenClosesThePlayNowListLeftOpen) {
+    const auto check = [](FamilyDriver& table, const QString& scene, const JoinedGameServerPacket& welcome) {
+        table.FamilyDriver::Join(scene, welcome);
+        table.Tap("Button_PlayNowDropdown");
+        table.Tap("seat2/seatButton");
+        ASSERT_TRUE(table.IsShown("sitInPanel") && table.IsShown("Image_DropdownList"));
+        table.Tap("sitInPanel/confirmButton");
+        table.Seat(2, "Ann");
+        table.Pass(1s);
+        ASSERT_TRUE(table.IsShown("standUpButton"));
+        table.Tap("standUpButton");
+        table.Seat(2, "");
+        table.Pass(1s);
+        EXPECT_TRUE(table.IsShown("Button_PlayNowDropdown"));
+        EXPECT_FALSE(table.IsShown("Image_DropdownList") || table.IsShown("playNowRow"));
+        table.Tap("Button_PlayNowDropdown");
+        EXPECT_EQ(table.FindAllVisible("playNowRow").size(), 1) << "one tap opens it again, with its row once";
+    };
+    {
+        CapsaDealerRoom capsa;
+        check(capsa, SceneNames::Capsa, CapsaDealerRoom::Welcome());
+    }
+    BigTwoRoom bigTwo;
+    check(bigTwo, SceneNames::BigTwo, BigTwoRoom::Welcome());
+}
+
 TEST(BuyBack, AsksForTheShortfallInWholeStepsIfTheWalletCoversIt) {
     CapsaDealerRoom table;
     table.Join(3765);

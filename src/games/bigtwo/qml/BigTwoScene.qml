@@ -32,7 +32,8 @@ FamilyTable {
         id: dial
 
         objectName: "countdownTimer"
-        // A little below the felt's middle, so that the jackpot's purchase, which unfolds below its pill, ends above it.
+        // A little below the felt's middle, so that the jackpot's purchase, which unfolds below its pill, ends above
+        // it.
         cy: -24
         width: 120
         height: 120
@@ -93,14 +94,12 @@ FamilyTable {
         Item {
             z: 47
 
-            Badge {
+            // The one look of a table's notice on its felt.
+            Notice {
                 objectName: "invalidMove"
                 x: -width / 2
-                y: -252
-                kind: Badge.Danger
-                fontSize: Theme.fontLarge
+                y: -251
                 maximumWidth: 700
-                picture: "icons/warning"
                 text: qsTr("^bigtwo_invalid_move")
             }
         }

@@ -11,6 +11,7 @@ FamilyTable {
     feltHeight: 590
     feltY: -4
     logoY: 2
+    // While a dealer room's bet window is open the chat field is put away at every redraw, so its button rests.
     chatEnabled: !betting.visible
 
     // Where a seat's shoot plays: above the felt, below every seat. Each seat has one at every seat, its own unused.
@@ -36,9 +37,10 @@ FamilyTable {
         }
     }
 
+    // The lower seats a little high, so that a bet and two rows of side bets under one end clear of the bottom band.
     CapsaSeat { objectName: "seat0"; cx: 552; cy: 166; showsCards: !board.visible }
-    CapsaSeat { objectName: "seat1"; cx: 552; cy: -94; showsCards: !board.visible }
-    CapsaSeat { objectName: "seat2"; cx: -552; cy: -94; showsCards: !board.visible }
+    CapsaSeat { objectName: "seat1"; cx: 552; cy: -92; showsCards: !board.visible }
+    CapsaSeat { objectName: "seat2"; cx: -552; cy: -92; showsCards: !board.visible }
     CapsaSeat { objectName: "seat3"; cx: -552; cy: 166; showsCards: !board.visible }
 
     // The betting panel and the board come and go each round. Each is alone in an item that stays, so that neither

@@ -17,15 +17,15 @@ FamilySeat {
     // stand between the two rows of cards, clear of both.
     readonly property real feltY: (cy > 0 ? 122 : -138) - cy
 
-    // A little smaller a picture than at the other tables, so that between the top bar and the bets below a top seat its
-    // result keeps a clear space from both the bar and the plate.
+    // A little smaller a picture than at the other tables, so that between the top bar and the bets below a top seat
+    // its result keeps a clear space from both the bar and the plate.
     pictureSize: 80
     // "Reserved" and its count share a line here, as wide as the plate.
     statusLines: 1
     statusWidth: width
-    // A result as wide as a large win in the dealer room, with its mark, keeps its size; the ribbon beside it still ends
-    // short of the middle of the seat's cards. A lower seat's lies a little lower than its status, halfway between the
-    // upper seat's cards and its own.
+    // A result as wide as a large win in the dealer room, with its mark, keeps its size; the ribbon beside it still
+    // ends short of the middle of the seat's cards. A lower seat's lies a little lower than its status, halfway between
+    // the upper seat's cards and its own.
     resultWidth: 210
     resultY: cy > 0 ? statusY : statusY + 2
     // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
@@ -33,28 +33,29 @@ FamilySeat {
     readonly property real frontInset: 44
 
     // As wide as its name, up to the room between the screen's edge and the seat's cards, and cut short beyond. Under
-    // an upper seat there is room for three rows before the seat below, under a lower one for two before the bottom
-    // band; the bet takes the first. Where the pills outnumber the rows left, the first keeps its row and the others
-    // share the next, or, with a single row left, all share it; the crossed swords beside the picture then mark them
-    // all, so that the pills keep their room for the names.
+    // an upper seat there is room for three rows before the seat below, and under a lower one for three before the
+    // bottom band; the bet takes the first. Where the pills outnumber the rows left, the first keeps its row and the
+    // others share the next.
     readonly property int sideBetCount: (firstSideBet.visible ? 1 : 0) + (secondSideBet.visible ? 1 : 0)
         + (thirdSideBet.visible ? 1 : 0)
-    readonly property int sideBetRows: (cy > 0 ? 3 : 2) - (bet.visible ? 1 : 0)
+    readonly property int sideBetRows: 3 - (bet.visible ? 1 : 0)
     readonly property bool sideBetsCrowded: sideBetCount > sideBetRows
-    // How many pills share a crowded row.
-    readonly property int sharedRow: sideBetRows > 1 ? 2 : sideBetCount
+    // A little lower than a badge's own height, so that three rows fit under a lower seat, the bet's among them; still
+    // a line of text of 20.
+    readonly property real sideBetHeight: 28
 
     component SideBet: Badge {
         property bool sharesARow: seat.sideBetsCrowded
 
         visible: text !== ""
-        maximumWidth: sharesARow
-            ? Math.floor((sideBets.width - (seat.sharedRow - 1) * sideBets.spacing) / seat.sharedRow) : sideBets.width
+        height: seat.sideBetHeight
+        maximumWidth: sharesARow ? Math.floor((sideBets.width - sideBets.spacing) / 2) : sideBets.width
         elides: true
         // A label, not a button: the challenges are the buttons.
         kind: Badge.Neutral
-        // Where the room hides the swords beside the picture, each pill keeps its own.
-        picture: seat.sideBetsCrowded && sideBetSprite.visible ? "" : "icons/swords"
+        // The crossed swords beside the picture mark all of the seat's side bets; only where the room hides them does
+        // each pill bear its own.
+        picture: sideBetSprite.visible ? "" : "icons/swords"
     }
     // The dealer room's win and lose marks are the result's own picture, before its amount, so that a seat's result
     // stays one pill (with the winner's ribbon for a win) in its place, and its colour stays the amount's.
@@ -88,13 +89,7 @@ FamilySeat {
             layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
             spacing: 6
 
-            SideBet {
-                id: firstSideBet
-
-                objectName: "sideBetPill0"
-                captionName: "sideBetText0"
-                sharesARow: seat.sideBetsCrowded && seat.sideBetRows < 2
-            }
+            SideBet { id: firstSideBet; objectName: "sideBetPill0"; captionName: "sideBetText0"; sharesARow: false }
             SideBet { id: secondSideBet; objectName: "sideBetPill1"; captionName: "sideBetText1" }
             SideBet { id: thirdSideBet; objectName: "sideBetPill2"; captionName: "sideBetText2" }
         }

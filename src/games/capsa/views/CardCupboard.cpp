@@ -2,7 +2,8 @@
 
 namespace Nimbra::Capsa {
 
-/// In table units, of which the canvas is a little over ten high.
+/// In table units, of which the canvas is a little over ten high. The row's cards are no larger than keeps the 12 clear
+/// of the screen's bottom edge below them, their middle line being fixed.
 struct CardCupboard::RowLayout {
     double Left;
     double Step;
@@ -12,7 +13,7 @@ struct CardCupboard::RowLayout {
     static const RowLayout Narrow;
 };
 
-const CardCupboard::RowLayout CardCupboard::RowLayout::Wide{-8.1, 1.35, 1.4};
+const CardCupboard::RowLayout CardCupboard::RowLayout::Wide{-8.1, 1.35, 1.37};
 const CardCupboard::RowLayout CardCupboard::RowLayout::Narrow{-7.3, 1.22, 1.35};
 
 namespace {
