@@ -36,17 +36,19 @@ FamilyTable {
     // last round's black card beside it. A player banker sits there, its "reserved" and its challenge on the Banker
     // hand's side: the two then lie one above the other on the Player hand's side, between that hand and the banker's
     // crown and plate, under the banker's result.
-    readonly property point shoePlace: hasBanker ? Qt.point(-110, 200) : Qt.point(0, 160)
-    readonly property point blackCardPlace: hasBanker ? Qt.point(-110, 133) : Qt.point(-80, 160)
+    readonly property point shoePlace: hasBanker ? Qt.point(-116, 200) : Qt.point(0, 160)
+    readonly property point blackCardPlace: hasBanker ? Qt.point(-116, 133) : Qt.point(-80, 160)
     readonly property list<point> seatCentres: [
         Qt.point(554, 210), Qt.point(554, 74), Qt.point(554, -62), Qt.point(554, -198),
         Qt.point(-554, -198), Qt.point(-554, -62), Qt.point(-554, 74), Qt.point(-554, 210)
     ]
 
     // The two pair areas, which show no total, are narrower than the three between them: outside them a column stays
-    // free on each side for a side seat's winner's ribbon, which lies level with the seat's name, towards the felt.
+    // free on each side for a side seat's winner's ribbon, which lies level with the seat's name, towards the felt, a
+    // clear space from the plate. The five stand 8 apart.
     readonly property real pairAreaWidth: 110
-    readonly property real pairAreaX: 285
+    readonly property real pairAreaX: 281
+    readonly property real sideAreaX: 148
 
     component SideSeat: BaccaratSeat {
         // The place of this seat in the side columns, counted without the banker.
@@ -114,7 +116,7 @@ FamilyTable {
         isOpen: betting.visible
     }
     BetArea {
-        x: table.width / 2 - 150 - width / 2
+        x: table.width / 2 - table.sideAreaX - width / 2
         y: table.height / 2 + 50 - height / 2
         width: 140
         objectName: "playerArea"
@@ -138,7 +140,7 @@ FamilyTable {
         isOpen: betting.visible
     }
     BetArea {
-        x: table.width / 2 + 150 - width / 2
+        x: table.width / 2 + table.sideAreaX - width / 2
         y: table.height / 2 + 50 - height / 2
         width: 140
         objectName: "bankerArea"
