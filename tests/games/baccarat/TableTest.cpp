@@ -703,6 +703,28 @@ TEST_F(BaccaratTable, EverySeatStandsBetweenTheBarsApartFromItsNeighbours) {
     }
 }
 
+/// Seats taken from the first on, as a server fills a room, stand on both sides by turns, each side from the top down,
+/// so that no side of the table stands empty beside a full one.
+TEST_F(BaccaratTable, SeatsTakenInOrderFillBothSidesByTurnsFromTheTop) {
+    for (const GameType game : {GameType::Baccarat, GameType::BaccaratDealer}) {
+        const bool hasBanker = game == GameType::BaccaratDealer;
+        SCOPED_TRACE(hasBanker ? "with a banker" : "without a banker");
+        Join(game, "global", {{"a", "1000"}, {"b", "50000"}, {"c", "500000"}});
+        std::vector<QRectF> left;
+        std::vector<QRectF> right;
+        for (int seat = hasBanker ? 1 : 0; seat < (hasBanker ? 9 : 8); ++seat) {
+            Seat(seat, QString("P%1").arg(seat));
+            const QRectF plate = CanvasRect(*Find(QString("seat%1/profile").arg(seat)).Item());
+            std::vector<QRectF>& side = plate.center().x() < 640 ? left : right;
+            for (const QRectF& above : side)
+                EXPECT_GT(plate.top(), above.bottom()) << "seat " << seat << " below the seats before it";
+            side.push_back(plate);
+            EXPECT_LE(std::abs(int(left.size()) - int(right.size())), 1) << "after seat " << seat;
+        }
+        EXPECT_EQ(left.size() + right.size(), 8);
+    }
+}
+
 TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
     Join();
     const QStringList codes{"P", "B", "T", "PP", "BP", "B"};

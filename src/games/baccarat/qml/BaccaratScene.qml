@@ -50,24 +50,28 @@ FamilyTable {
     readonly property real pairAreaX: 281
     readonly property real sideAreaX: 148
 
-    component SideSeat: BaccaratSeat {
-        // The place of this seat in the side columns, counted without the banker.
-        required property int column
+    // The side seats take the two columns by turns, from the top down, so that a table filled from the first seat on
+    // stays balanced: the first on the right, the next on the left, and so on.
+    readonly property list<int> columnsByTurns: [0, 7, 1, 6, 2, 5, 3, 4]
 
-        cx: table.seatCentres[column].x
-        cy: table.seatCentres[column].y
+    component SideSeat: BaccaratSeat {
+        // This seat's turn in taking the side columns, counted without the banker.
+        required property int turn
+
+        cx: table.seatCentres[table.columnsByTurns[turn]].x
+        cy: table.seatCentres[table.columnsByTurns[turn]].y
     }
     // A player banker sits at the head of the table, between the columns' slots, low enough for its result to stand
     // above it, under the top bar.
     BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? 0 : 554; cy: table.hasBanker ? 172 : 210 }
-    SideSeat { objectName: "seat1"; column: table.hasBanker ? 0 : 1 }
-    SideSeat { objectName: "seat2"; column: table.hasBanker ? 1 : 2 }
-    SideSeat { objectName: "seat3"; column: table.hasBanker ? 2 : 3 }
-    SideSeat { objectName: "seat4"; column: table.hasBanker ? 3 : 4 }
-    SideSeat { objectName: "seat5"; column: table.hasBanker ? 4 : 5 }
-    SideSeat { objectName: "seat6"; column: table.hasBanker ? 5 : 6 }
-    SideSeat { objectName: "seat7"; column: table.hasBanker ? 6 : 7 }
-    SideSeat { objectName: "seat8"; column: 7 }
+    SideSeat { objectName: "seat1"; turn: table.hasBanker ? 0 : 1 }
+    SideSeat { objectName: "seat2"; turn: table.hasBanker ? 1 : 2 }
+    SideSeat { objectName: "seat3"; turn: table.hasBanker ? 2 : 3 }
+    SideSeat { objectName: "seat4"; turn: table.hasBanker ? 3 : 4 }
+    SideSeat { objectName: "seat5"; turn: table.hasBanker ? 4 : 5 }
+    SideSeat { objectName: "seat6"; turn: table.hasBanker ? 5 : 6 }
+    SideSeat { objectName: "seat7"; turn: table.hasBanker ? 6 : 7 }
+    SideSeat { objectName: "seat8"; turn: 7 }
 
     // The closed cards wait lying sideways between the hands, in the middle of the room between a player banker's
     // plate and the areas, a clear space from each. Under a player banker the hands and their titles stand a little
