@@ -733,6 +733,13 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
             for (const Node& shown : FindAllVisible(part))
                 EXPECT_GE(CanvasRect(*shown.Item()).top() - bar, 8) << part << " against the top bar";
         }
+        // The upper corners' statuses lie on the felt, below the rail's band under the top bar, and the dealer's a
+        // clear space below its challenge.
+        for (const char* corner : {"seat1", "seat6"})
+            EXPECT_GE(CanvasRect(*Find(QString(corner) + "/reservedBox").Item()).top() - bar, 40) << corner;
+        EXPECT_GE(Gap(CanvasRect(*Find("seat0/reservedBox").Item()), CanvasRect(*Find("seat0/challengeButton").Item())),
+                  12)
+            << "the dealer's status by its challenge";
         Screenshot(QString("pokerdealer/reserved-%1").arg(code));
         Pass(20.5s);
 

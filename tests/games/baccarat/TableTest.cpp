@@ -23,12 +23,17 @@ namespace Packets = BaccaratSequencedPacket;
 /// Where `path` (the shoe, say) fails to lie on the felt clear of all else: beyond the rail's inner edge, or within
 /// `gap` of another painted thing that the table shows (a seat's picture, plate or result, a hand's title or cards, an
 /// area, the timer, a banner). Pictures as large as the felt are its cloth or a shade. One line a fault, such as
-/// "seat0/profilePicture: 2 from cardSource". The screen must be at the canvas's size.
-std::string CrowdingOf(const Driver& table, const QString& path, double gap) {
+/// "seat0/profilePicture: 2 from cardSource". With `byArt`, what counts of `path` is where its picture is opaque rather
+/// than its whole box. The screen must be at the canvas's size.
+std::string CrowdingOf(const Driver& table, const QString& path, double gap, bool byArt = false) {
     // The rail is this wide round the felt's picture, at this table's felt size.
     constexpr double Rail = 46;
     QQuickItem& item = *table.Find(path).Item();
-    const QRectF box = CanvasRect(item);
+    QRectF box = CanvasRect(item);
+    if (byArt) {
+        QQuickItem& picture = *table.Find(path).Children().front().Item();
+        box = QRectF(OpaqueOf(picture)).translated(CanvasRect(picture).topLeft());
+    }
     QStringList faults;
     if (!CanvasRect(*table.Find("background").Item()).adjusted(Rail, Rail, -Rail, -Rail).contains(box))
         faults << QString("%1 lies on the rail").arg(path);
@@ -146,6 +151,10 @@ TEST_F(BaccaratTable, AStackOfAnySizeLiesBetweenItsAreasOddsAndTotal) {
         }
         const std::vector<Node> chips = Find(area + "/chipGrid").Children();
         EXPECT_EQ(chips.size(), bet.Chips) << bet.Area;
+        // The amount's pill keeps a clear space above the odds, which would otherwise read as a second line of it: a
+        // space beyond the leading above the odds' letters.
+        EXPECT_GE(Gap(OnCanvas(Find(area + "/amountText").Parent()), OnCanvas(Find(area + "/areaOdds"))), 3)
+            << bet.Area << "'s amount by its odds";
         std::vector<QRectF> stack = {OnCanvas(Find(area + "/amountText"))};
         for (const Node& chip : chips)
             stack.push_back(OnCanvas(chip));
@@ -579,8 +588,12 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             // The shoe, and the last round's black card beside it, on the felt clear of the hands and the banker.
             Push(10026);
             ASSERT_TRUE(IsShown("blackCard"));
-            for (const char* shoe : {"cardSource", "blackCard"})
-                EXPECT_EQ(CrowdingOf(*this, shoe, 6), "");
+            // Beside a player banker the shoe keeps as clear of the banker's crown as of the Player hand's points.
+            EXPECT_EQ(CrowdingOf(*this, "cardSource", 6), "");
+            if (hasBanker) {
+                EXPECT_EQ(CrowdingOf(*this, "cardSource", 12, true), "") << "the shoe itself, by the banker";
+            }
+            EXPECT_EQ(CrowdingOf(*this, "blackCard", 6), "");
             // Large enough to read as a shoe beside the hands' cards, in both rooms.
             const QRect shoe = OpaqueOf(*Find("cardSource").Children().front().Item());
             EXPECT_GE(shoe.width(), 52) << "the shoe's width";
@@ -599,11 +612,26 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                 }
             }
             if (hasBanker) {
-                Resize({1280, 720});
-                EXPECT_GE(CanvasRect(*Find("seat0/winLoseAmount").Item()).top() -
-                              CanvasRect(*Find("topBar").Item()).bottom(),
-                          12)
-                    << "the banker's result under the top bar";
+                // The banker's result stands between the top bar's buttons and the crown, a clear space from each,
+                // however wide its amount, at every shape of screen.
+                for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
+                    Resize(screen);
+                    const double unit = CanvasRect(*Find("topBar").Item()).width() / 1280;
+                    const QRectF crown = CanvasRect(*Find("seat0/dealerSign").Item());
+                    // What the bar draws: its buttons and lines, not the band that it keeps free.
+                    QRectF bar;
+                    for (QQuickItem* part : Descendants(*Find("topBar").Item())) {
+                        if (CanBeSeen(*part) && part->flags().testFlag(QQuickItem::ItemHasContents))
+                            bar |= CanvasRect(*part);
+                    }
+                    for (const char* part : {"seat0/winLoseAmount", "seat0/winnerSign"}) {
+                        if (!IsShown(part))
+                            continue;
+                        const QRectF drawn = CanvasRect(*Find(part).Item());
+                        EXPECT_GE((drawn.top() - bar.bottom()) / unit, 12) << part << " under the top bar";
+                        EXPECT_GE(Gap(drawn, crown) / unit, 8) << part << " by the crown at " << screen.width();
+                    }
+                }
             }
             for (int seat = 0; seat < seats; ++seat) {
                 const QRectF plate = OnCanvas(Find(QString("seat%1/profile").arg(seat)));
@@ -627,7 +655,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                             << "seat " << seat << "'s ribbon against the " << area;
                     // A side seat's ribbon lies level with its name: it stays off the plate, or it covers the name.
                     if (!hasBanker || seat != 0) {
-                        EXPECT_GE(Gap(OnCanvas(Find(at + "winnerSign")), OnCanvas(Find(at + "profile"))), 3)
+                        EXPECT_GE(Gap(OnCanvas(Find(at + "winnerSign")), OnCanvas(Find(at + "profile"))), 8)
                             << "seat " << seat << "'s ribbon against its plate";
                     }
                 }
@@ -672,6 +700,28 @@ TEST_F(BaccaratTable, EverySeatStandsBetweenTheBarsApartFromItsNeighbours) {
             }
         }
         Resize({1280, 720});
+    }
+}
+
+/// Seats taken from the first on, as a server fills a room, stand on both sides by turns, each side from the top down,
+/// so that no side of the table stands empty beside a full one.
+TEST_F(BaccaratTable, SeatsTakenInOrderFillBothSidesByTurnsFromTheTop) {
+    for (const GameType game : {GameType::Baccarat, GameType::BaccaratDealer}) {
+        const bool hasBanker = game == GameType::BaccaratDealer;
+        SCOPED_TRACE(hasBanker ? "with a banker" : "without a banker");
+        Join(game, "global", {{"a", "1000"}, {"b", "50000"}, {"c", "500000"}});
+        std::vector<QRectF> left;
+        std::vector<QRectF> right;
+        for (int seat = hasBanker ? 1 : 0; seat < (hasBanker ? 9 : 8); ++seat) {
+            Seat(seat, QString("P%1").arg(seat));
+            const QRectF plate = CanvasRect(*Find(QString("seat%1/profile").arg(seat)).Item());
+            std::vector<QRectF>& side = plate.center().x() < 640 ? left : right;
+            for (const QRectF& above : side)
+                EXPECT_GT(plate.top(), above.bottom()) << "seat " << seat << " below the seats before it";
+            side.push_back(plate);
+            EXPECT_LE(std::abs(int(left.size()) - int(right.size())), 1) << "after seat " << seat;
+        }
+        EXPECT_EQ(left.size() + right.size(), 8);
     }
 }
 

@@ -36,36 +36,42 @@ FamilyTable {
     // last round's black card beside it. A player banker sits there, its "reserved" and its challenge on the Banker
     // hand's side: the two then lie one above the other on the Player hand's side, between that hand and the banker's
     // crown and plate, under the banker's result.
-    readonly property point shoePlace: hasBanker ? Qt.point(-110, 200) : Qt.point(0, 160)
-    readonly property point blackCardPlace: hasBanker ? Qt.point(-110, 133) : Qt.point(-80, 160)
+    readonly property point shoePlace: hasBanker ? Qt.point(-116, 200) : Qt.point(0, 160)
+    readonly property point blackCardPlace: hasBanker ? Qt.point(-116, 133) : Qt.point(-80, 160)
     readonly property list<point> seatCentres: [
         Qt.point(554, 210), Qt.point(554, 74), Qt.point(554, -62), Qt.point(554, -198),
         Qt.point(-554, -198), Qt.point(-554, -62), Qt.point(-554, 74), Qt.point(-554, 210)
     ]
 
     // The two pair areas, which show no total, are narrower than the three between them: outside them a column stays
-    // free on each side for a side seat's winner's ribbon, which lies level with the seat's name, towards the felt.
+    // free on each side for a side seat's winner's ribbon, which lies level with the seat's name, towards the felt, a
+    // clear space from the plate. The five stand 8 apart.
     readonly property real pairAreaWidth: 110
-    readonly property real pairAreaX: 285
+    readonly property real pairAreaX: 281
+    readonly property real sideAreaX: 148
+
+    // The side seats take the two columns by turns, from the top down, so that a table filled from the first seat on
+    // stays balanced: the first on the right, the next on the left, and so on.
+    readonly property list<int> columnsByTurns: [0, 7, 1, 6, 2, 5, 3, 4]
 
     component SideSeat: BaccaratSeat {
-        // The place of this seat in the side columns, counted without the banker.
-        required property int column
+        // This seat's turn in taking the side columns, counted without the banker.
+        required property int turn
 
-        cx: table.seatCentres[column].x
-        cy: table.seatCentres[column].y
+        cx: table.seatCentres[table.columnsByTurns[turn]].x
+        cy: table.seatCentres[table.columnsByTurns[turn]].y
     }
     // A player banker sits at the head of the table, between the columns' slots, low enough for its result to stand
     // above it, under the top bar.
     BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? 0 : 554; cy: table.hasBanker ? 172 : 210 }
-    SideSeat { objectName: "seat1"; column: table.hasBanker ? 0 : 1 }
-    SideSeat { objectName: "seat2"; column: table.hasBanker ? 1 : 2 }
-    SideSeat { objectName: "seat3"; column: table.hasBanker ? 2 : 3 }
-    SideSeat { objectName: "seat4"; column: table.hasBanker ? 3 : 4 }
-    SideSeat { objectName: "seat5"; column: table.hasBanker ? 4 : 5 }
-    SideSeat { objectName: "seat6"; column: table.hasBanker ? 5 : 6 }
-    SideSeat { objectName: "seat7"; column: table.hasBanker ? 6 : 7 }
-    SideSeat { objectName: "seat8"; column: 7 }
+    SideSeat { objectName: "seat1"; turn: table.hasBanker ? 0 : 1 }
+    SideSeat { objectName: "seat2"; turn: table.hasBanker ? 1 : 2 }
+    SideSeat { objectName: "seat3"; turn: table.hasBanker ? 2 : 3 }
+    SideSeat { objectName: "seat4"; turn: table.hasBanker ? 3 : 4 }
+    SideSeat { objectName: "seat5"; turn: table.hasBanker ? 4 : 5 }
+    SideSeat { objectName: "seat6"; turn: table.hasBanker ? 5 : 6 }
+    SideSeat { objectName: "seat7"; turn: table.hasBanker ? 6 : 7 }
+    SideSeat { objectName: "seat8"; turn: 7 }
 
     // The closed cards wait lying sideways between the hands, in the middle of the room between a player banker's
     // plate and the areas, a clear space from each. Under a player banker the hands and their titles stand a little
@@ -114,7 +120,7 @@ FamilyTable {
         isOpen: betting.visible
     }
     BetArea {
-        x: table.width / 2 - 150 - width / 2
+        x: table.width / 2 - table.sideAreaX - width / 2
         y: table.height / 2 + 50 - height / 2
         width: 140
         objectName: "playerArea"
@@ -138,7 +144,7 @@ FamilyTable {
         isOpen: betting.visible
     }
     BetArea {
-        x: table.width / 2 + 150 - width / 2
+        x: table.width / 2 + table.sideAreaX - width / 2
         y: table.height / 2 + 50 - height / 2
         width: 140
         objectName: "bankerArea"

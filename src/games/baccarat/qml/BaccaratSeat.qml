@@ -17,10 +17,15 @@ FamilySeat {
 
     pictureSize: 70
     statusY: isHead ? -38 : 4
+    // A player banker's result stands as high as the top bar's buttons leave room for, so that it keeps a clear space
+    // above the crown beside the picture.
+    resultY: isHead ? -46 : statusY
     slotBeside: !isHead
     stacksResult: !isHead
     centresResult: true
     resultWidth: isHead ? 226 : 140
+    // A side seat's ribbon keeps a clear space from its plate and ends short of the pair area beside it.
+    ribbonApart: 8
     slotInset: 33
     statusTop: isHead ? statusY - 2 : statusY + 4
     statusShift: isHead ? 136 : 0

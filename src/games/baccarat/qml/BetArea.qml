@@ -29,7 +29,7 @@ MouseArea {
         id: titleText
 
         objectName: "areaTitle"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: area.titleLines > 1 ? 2 : 6 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: area.titleLines > 1 ? 2 : 3 }
         width: parent.width - 12
         height: area.titleLines > 1 ? 54 : 28
         font { pixelSize: Theme.fontSmall; bold: true }
@@ -76,6 +76,9 @@ MouseArea {
             horizontalCenter: parent.horizontalCenter
             top: total.bottom
             bottom: oddsText.top
+            // The amount at the stack's foot keeps clear of the odds' letters, which would otherwise read as its second
+            // line; the title stands higher to leave the chips their room.
+            bottomMargin: 3
         }
         width: parent.width - 12
         amountOver: true

@@ -38,8 +38,8 @@ FamilySeat {
     // Every result lies beside its own plate, towards the felt, where no other plate is near: the dealer's beside its
     // name, the winner's ribbon under the amount, below the top seats' ribbons; the others' from the empty corner beside
     // the picture on, over their cards, the ribbon further in, short of the community cards. The two lines of
-    // "reserved" reach down beside the picture, above the seat's cards, at a top corner a little lower and further in,
-    // clear of the top bar and of the picture; the dealer's keep below its challenge.
+    // "reserved" reach down beside the picture, above the seat's cards, at a top corner lower and further in, on the
+    // felt below the rail and clear of the picture; the dealer's keep a clear space below its challenge.
     // The dealer's plate stands close under the top bar: its crown keeps a clear space below the bar's band.
     bankerMarkY: isDealersPlace ? 14 : -2
     statusY: isDealersPlace ? 62 : -36
@@ -50,9 +50,9 @@ FamilySeat {
     slotBeside: true
     stacksResult: isDealersPlace
     slotInset: isDealersPlace ? 0 : 30
-    statusTop: isDealersPlace ? statusY + 4 : atTop ? -26 : -36
+    statusTop: isDealersPlace ? statusY + 10 : atTop ? 6 : -36
     // The status keeps to the middle above the picture: the slot beside the plate starts 30 within it and is 164 wide.
-    statusShift: isDealersPlace ? 0 : atTop ? -3 : -23
+    statusShift: isDealersPlace ? 0 : atTop ? 8 : -23
 
     // Beside the name, towards the felt, where the seat's cards lie only once the betting is over; the dealer's on its
     // picture's other side from the crown, growing away from it, on the cloth below the top bar.

@@ -27,6 +27,9 @@ Place {
     property real resultWidth: 164
     // The gap between the result and the winner's ribbon.
     property real resultSpacing: 4
+    // The ribbon's width, and where it is stacked beside the plate, its gap from the plate.
+    property real ribbonWidth: Math.min(132, resultWidth)
+    property real ribbonApart: 4
     // How far a slot beside the plate reaches into the plate's empty corner beside the picture.
     property real slotInset: 0
     // The lines of the status: "reserved" and its count stand on two, unless the game writes them on one.
@@ -153,7 +156,7 @@ Place {
 
                 objectName: "winnerSign"
                 captionName: "winnerText"
-                width: Math.min(132, seat.resultWidth)
+                width: seat.ribbonWidth
                 height: 36
                 visible: false
                 text: qsTr("^winner")
@@ -161,8 +164,8 @@ Place {
                 // reaches into the plate's empty corner: it keeps a gap from the plate, towards the felt.
                 transform: Translate {
                     x: !seat.stacksResult || !seat.slotBeside ? 0
-                        : seat.inward > 0 ? Math.max(0, seat.width + 4 - resultRow.x - winner.x)
-                        : Math.min(0, -4 - resultRow.x - winner.x - winner.width)
+                        : seat.inward > 0 ? Math.max(0, seat.width + seat.ribbonApart - resultRow.x - winner.x)
+                        : Math.min(0, -seat.ribbonApart - resultRow.x - winner.x - winner.width)
                 }
             }
         }
