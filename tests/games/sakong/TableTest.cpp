@@ -680,9 +680,9 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
                     << "the own cards by the timer at " << screen.width() << "x" << screen.height();
             }
             Resize({1280, 720});
-            // A hand revealed before the player shows the own cards: the own seat's points stand clear of them, and of
-            // the bets, the countdowns and the timer.
-            Push(6, Hex(QString("%1 09 0A 0B 08").arg(each.own, 2, 16, QChar('0')).toStdString()));
+            // The own hand revealed before the player shows it: the own seat's points stand clear of the own cards,
+            // and of the bets, the countdowns and the timer.
+            Push(6, Hex(QString("%1 0C 19 26 03").arg(each.own, 2, 16, QChar('0')).toStdString()));
             Pass(0.6s);
             const Node points = Find("seat" + QString::number(each.own) + "/valuePoint");
             ASSERT_TRUE(points.IsShown());
