@@ -554,6 +554,9 @@ TEST_F(BandarSakongTable, TheCardsFlyInFadeAndComeBackAtTheReveal) {
 TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
     constexpr double Clear = 6;
     constexpr double OwnCardsMargin = 40;
+    // Others' open cards, and the part of its width that a card under the next shows.
+    constexpr QSizeF OpenCard(60, 84);
+    constexpr double Shows = 0.35;
     for (const int own : {4, 5, 1}) {
         SCOPED_TRACE(own);
         FillTable(own);
@@ -582,6 +585,24 @@ TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
         }
         EXPECT_EQ(cards.size(), 27U);
         EXPECT_EQ(Testing::NearPlates(seats, cards, Clear), "") << "the revealed cards";
+        // Every hand lies open, the own one too: each card large enough to be read, and each beside the next shows
+        // enough of its face.
+        for (QQuickItem* seat : Testing::ShownSeats(seats)) {
+            const QString name = Node(seat).Get("objectName").toString();
+            SCOPED_TRACE(name.toStdString());
+            std::vector<QRectF> hand;
+            for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3"})
+                hand.push_back(Testing::CanvasRect(*Find(name + "/" + card).Item()));
+            std::ranges::sort(hand, {}, &QRectF::left);
+            for (std::size_t card = 0; card < hand.size(); ++card) {
+                EXPECT_TRUE(hand[card].width() >= OpenCard.width() && hand[card].height() >= OpenCard.height())
+                    << "a card of " << hand[card].width() << "x" << hand[card].height();
+                if (card + 1 < hand.size()) {
+                    EXPECT_GE(hand[card + 1].left() - hand[card].left(), Shows * hand[card].width())
+                        << "a card under the next";
+                }
+            }
+        }
         Push(11);
         Push(12);
     }
@@ -659,9 +680,9 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
                     << "the own cards by the timer at " << screen.width() << "x" << screen.height();
             }
             Resize({1280, 720});
-            // A hand revealed before the player shows the own cards: the own seat's points stand clear of them, and of
-            // the bets, the countdowns and the timer.
-            Push(6, Hex(QString("%1 09 0A 0B 08").arg(each.own, 2, 16, QChar('0')).toStdString()));
+            // The own hand revealed before the player shows it: the own seat's points stand clear of the own cards,
+            // and of the bets, the countdowns and the timer.
+            Push(6, Hex(QString("%1 0C 19 26 03").arg(each.own, 2, 16, QChar('0')).toStdString()));
             Pass(0.6s);
             const Node points = Find("seat" + QString::number(each.own) + "/valuePoint");
             ASSERT_TRUE(points.IsShown());

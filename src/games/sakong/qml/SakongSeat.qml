@@ -53,13 +53,21 @@ RoomSeat {
     property real ownCardsTop: 0
     readonly property bool ownCardsHere: seat.highlighted && seat.ownCardsOver
     // Above the cards, which lie over the picture, with a clear gap.
-    statusAboveBottom: -2
+    statusAboveBottom: seat.cardsTop - 6
+    // The winner's ribbon ends where the cards begin.
+    ribbonBottom: seat.cardsTop
     pictureHidden: card1.covers || card2.covers || card3.covers
                    || seat.ownCardsHere
 
-    SakongCard { id: card1; objectName: "holdingCard1"; offset: -50 }
-    SakongCard { id: card2; objectName: "holdingCard2"; offset: 0 }
-    SakongCard { id: card3; objectName: "holdingCard3"; offset: 50 }
+    // Large enough to be read at the result, where every hand lies open, the player's own among them: each shows
+    // most of its face beside the next, and they reach from above the picture to a clear gap above the plate.
+    component Card: SakongCard { y: -6; width: 60; height: 84 }
+    // The cards' top at rest (a card in flight moves on its own).
+    readonly property real cardsTop: -6
+
+    Card { id: card1; objectName: "holdingCard1"; offset: -50 }
+    Card { id: card2; objectName: "holdingCard2"; offset: 0 }
+    Card { id: card3; objectName: "holdingCard3"; offset: 50 }
     // Beside the cards, towards the felt's centre (the banker's to the right, away from its mark), so that they cover
     // none of the three; in the bottom row outward, away from the other bottom seat, since towards it the seat's result
     // rises and the player's own cards stand there, and low, at the cards' foot and the plate's top, below the whole
@@ -74,6 +82,6 @@ RoomSeat {
                                     : towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
         leftSide: towardsTheLeft
         // Elsewhere level with the cards' top, above the result that floats up beside the name.
-        y: seat.ownCardsHere ? seat.ownCardsTop : bottomRow ? 66 : 0
+        y: seat.ownCardsHere ? seat.ownCardsTop : bottomRow ? 66 : seat.cardsTop
     }
 }

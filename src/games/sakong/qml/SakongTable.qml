@@ -14,10 +14,12 @@ RoomTable {
     // their cards under the top bar. The lower sides stand wholly above the bottom row; the upper sides stand high
     // enough above them for the lower sides' statuses, with a clear gap to the plate above and the cards below. The
     // banker stands low enough for its status above its cards under the top bar, as at every other seat, since its
-    // result takes the place under its plate.
+    // result takes the place under its plate. The lower sides stand out towards the rail, leaving room between their
+    // cards and the bottom seats' for a side's result, long ones too; the bottom row stands low enough for the bets
+    // above it to keep clear of its cards.
     readonly property list<point> seatPoints: [
-        Qt.point(0, 167), Qt.point(290, 160), Qt.point(535, 111), Qt.point(535, -109), Qt.point(236, -186),
-        Qt.point(-236, -186), Qt.point(-535, -109), Qt.point(-535, 111), Qt.point(-290, 160)
+        Qt.point(0, 157), Qt.point(290, 157), Qt.point(535, 117), Qt.point(542, -109), Qt.point(236, -196),
+        Qt.point(-236, -196), Qt.point(-542, -109), Qt.point(-535, 117), Qt.point(-290, 157)
     ]
 
     // The player's own seat, which the own cards stand by.
@@ -52,15 +54,15 @@ RoomTable {
     // other bottom seat, each in its own half of the cloth between them with a clear gap, their whole float on the
     // cloth above its gold edge (outward the rail's round corner and the side seat above leave no room).
     readonly property var resultPlaces: [
-        { x: 0, y: 145, side: 0, widest: 136 },     // the banker: 8 under its plate once risen
-        { x: -14, y: 145, side: -1, widest: 136 },  // the banker's neighbours
-        { x: -82, y: 110, side: -1, widest: 136 },  // the upper sides: 8 beside the plate
-        { x: -82, y: 48, side: -1, widest: 136 },   // the lower sides
-        { x: -86, y: -10, side: -1, widest: 124 },  // the bottom row: 6 beside the cards
-        { x: 86, y: -10, side: 1, widest: 124 },
-        { x: 82, y: 48, side: 1, widest: 136 },
-        { x: 82, y: 110, side: 1, widest: 136 },
-        { x: 14, y: 145, side: 1, widest: 136 }
+        { x: 0, y: 135, side: 0, widest: 136 },     // the banker: just under its plate once risen
+        { x: -14, y: 142, side: -1, widest: 136 },  // the banker's neighbours
+        { x: -82, y: 116, side: -1, widest: 136 },  // the upper sides: 8 beside the plate
+        { x: -85, y: 48, side: -1, widest: 136 },   // the lower sides
+        { x: -86, y: -20, side: -1, widest: 124 },  // the bottom row: 6 beside the cards
+        { x: 86, y: -20, side: 1, widest: 124 },
+        { x: 85, y: 48, side: 1, widest: 136 },
+        { x: 82, y: 116, side: 1, widest: 136 },
+        { x: 14, y: 142, side: 1, widest: 136 }
     ]
     // Each bet towards the felt's centre from its own plate; at the sides level with the plate, the upper sides' close
     // beside it, so that the two seats on a side do not stand their bets in one column between them. The banker's
@@ -70,8 +72,8 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(165, 110), Qt.point(420, 76), Qt.point(395, -80), Qt.point(236, -60),
-            Qt.point(-236, -60), Qt.point(-395, -80), Qt.point(-420, 76), Qt.point(-165, 110)
+            Qt.point(0, 110), Qt.point(165, 110), Qt.point(420, 76), Qt.point(401, -70), Qt.point(236, -57),
+            Qt.point(-236, -57), Qt.point(-401, -70), Qt.point(-420, 76), Qt.point(-165, 110)
         ]
     }
 
@@ -87,7 +89,7 @@ RoomTable {
         // Low enough for the banker's result, which rises from under its plate to it, and where the player is the
         // banker for the own cards under its plate; higher where the player sits in the bottom row, so that it stands
         // well clear of the own cards there and does not read as their points.
-        cy: table.ownIsBanker ? -90 : table.ownInTheBottomRow ? -36 : -50
+        cy: table.ownIsBanker ? -100 : table.ownInTheBottomRow ? -36 : -50
         width: 88
         height: 88
 
