@@ -558,9 +558,10 @@ TEST_F(QiuQiuWire, EverySeatsThingsStandInTheSamePlacesRoundItsPlate) {
     Resize({1280, 720});
 }
 
-/// A winner's gold ribbon stands by its own picture and clear of it, and of every seat's picture, name and balance:
-/// all six seats win at once, at every size and in the longest language and two drawn in other letters.
-TEST_F(QiuQiuWire, EveryWinnersRibbonLeavesEveryPictureNameAndBalanceClear) {
+/// A winner's result is one thing in one place, as at every table: the gold ribbon with the won amount right under
+/// it, centred on it, by its own plate and clear of it, and of every seat's picture, name and balance: all six seats
+/// win at once, at every size and in the longest language and two drawn in other letters.
+TEST_F(QiuQiuWire, EveryWinnersRibbonAndAmountStandTogetherAndLeaveEveryPictureNameAndBalanceClear) {
     constexpr double Clear = 8;
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
@@ -584,6 +585,15 @@ TEST_F(QiuQiuWire, EveryWinnersRibbonLeavesEveryPictureNameAndBalanceClear) {
                     EXPECT_GE(std::round(Gap(ribbon, part) / scale), Clear)
                         << at.toStdString() << "'s ribbon by " << path.toStdString();
                 EXPECT_EQ(AwayFromItsPlate(seats, ribbon, at, 16 * scale), "") << "the ribbon of " << seat;
+                ASSERT_TRUE(IsShown(at + "/winAmount")) << seat;
+                const QRectF amount = OnScreen(Find(at + "/winAmount"));
+                const double under = (amount.top() - ribbon.bottom()) / scale;
+                EXPECT_TRUE(under >= 0 && under <= 8)
+                    << at.toStdString() << "'s amount " << under << " under its ribbon";
+                EXPECT_NEAR(amount.center().x(), ribbon.center().x(), scale) << at.toStdString();
+                for (const auto& [path, part] : needed)
+                    EXPECT_GE(std::round(Gap(amount, part) / scale), Clear)
+                        << at.toStdString() << "'s amount by " << path.toStdString();
             }
         }
         Resize({1280, 720});
