@@ -558,9 +558,10 @@ TEST_F(QiuQiuWire, EverySeatsThingsStandInTheSamePlacesRoundItsPlate) {
     Resize({1280, 720});
 }
 
-/// A winner's gold ribbon stands by its own picture and clear of it, and of every seat's picture, name and balance:
-/// all six seats win at once, at every size and in the longest language and two drawn in other letters.
-TEST_F(QiuQiuWire, EveryWinnersRibbonLeavesEveryPictureNameAndBalanceClear) {
+/// A winner's result is one thing in one place, as at every table: the gold ribbon with the won amount right under
+/// it, centred on it, by its own plate and clear of it, and of every seat's picture, name and balance: all six seats
+/// win at once, at every size and in the longest language and two drawn in other letters.
+TEST_F(QiuQiuWire, EveryWinnersRibbonAndAmountStandTogetherAndLeaveEveryPictureNameAndBalanceClear) {
     constexpr double Clear = 8;
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
@@ -584,6 +585,15 @@ TEST_F(QiuQiuWire, EveryWinnersRibbonLeavesEveryPictureNameAndBalanceClear) {
                     EXPECT_GE(std::round(Gap(ribbon, part) / scale), Clear)
                         << at.toStdString() << "'s ribbon by " << path.toStdString();
                 EXPECT_EQ(AwayFromItsPlate(seats, ribbon, at, 16 * scale), "") << "the ribbon of " << seat;
+                ASSERT_TRUE(IsShown(at + "/winAmount")) << seat;
+                const QRectF amount = OnScreen(Find(at + "/winAmount"));
+                const double under = (amount.top() - ribbon.bottom()) / scale;
+                EXPECT_TRUE(under >= 0 && under <= 8)
+                    << at.toStdString() << "'s amount " << under << " under its ribbon";
+                EXPECT_NEAR(amount.center().x(), ribbon.center().x(), scale) << at.toStdString();
+                for (const auto& [path, part] : needed)
+                    EXPECT_GE(std::round(Gap(amount, part) / scale), Clear)
+                        << at.toStdString() << "'s amount by " << path.toStdString();
             }
         }
         Resize({1280, 720});
@@ -1303,7 +1313,9 @@ TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
 
 /// The pre-turn choices are the seated player's: a viewer has the play-now button at the bottom right alone, with
 /// nothing covering it or any other button, at every size. The choices come with a seat and go with it.
-TEST_F(QiuQiuWire, AViewerHasThePlayNowButtonAndNoPreTurnChoices) {
+/// A viewer has the play-now button and no pre-turn choices; a seated player has them while a turn may still come:
+/// from the round's blind, not at the show-down or the win, after which no turn comes.
+TEST_F(QiuQiuWire, AViewerHasThePlayNowButtonAndNoPreTurnChoicesAndTheyGoWhenTheBettingIsOver) {
     constexpr const char* Choices[] = {"preTurn", "preTurn/Fold", "preTurn/Check_Fold", "preTurn/Check",
                                        "preTurn/Call"};
     const auto shownChoices = [&] {
@@ -1325,6 +1337,30 @@ TEST_F(QiuQiuWire, AViewerHasThePlayNowButtonAndNoPreTurnChoices) {
     EXPECT_EQ(shownChoices(), "preTurn preTurn/Fold preTurn/Check_Fold preTurn/Check preTurn/Call ") << "seated";
     EXPECT_EQ(LayoutFaults(*this, false), "") << "seated";
     Resize({1280, 720});
+
+    // A round that ends in a show-down, and one that everyone else folds; each new round's blind brings them back.
+    const std::string all = "preTurn preTurn/Fold preTurn/Check_Fold preTurn/Check preTurn/Call ";
+    for (const bool showDown : {true, false}) {
+        SCOPED_TRACE(showDown ? "show-down" : "the others fold");
+        Push(11);
+        Push(10, Int(0));
+        Push(27, Int(3) + Dec(49'000) + Dec(1'000));
+        EXPECT_EQ(shownChoices(), all) << "at the blind";
+        Tap("preTurn/Check");
+        if (showDown) {
+            Push(34);
+            EXPECT_EQ(shownChoices(), "") << "at the show-down";
+        }
+        Push(38, Int(3) + Dec(0) + Dec(52'000) + Dec(2'000));
+        EXPECT_EQ(shownChoices(), "") << "at the win";
+        Push(40);
+        EXPECT_EQ(shownChoices(), "") << "at the round's end";
+    }
+    Push(11);
+    Push(10, Int(0));
+    Push(27, Int(3) + Dec(49'000) + Dec(1'000));
+    EXPECT_EQ(shownChoices(), all) << "at the next blind";
+    EXPECT_FALSE(Find("preTurn/Check").Get("checked").toBool()) << "a choice made before the show-down is gone";
 
     // The player leaves the seat.
     Push(4);

@@ -1197,7 +1197,10 @@ TEST_F(BankerWire, EveryMomentOfARoundLeavesWhatThePlayerNeedsUncovered) {
             Join(hasBanker, game);
             for (const int seat : {1, 2, 4, 6, 7})
                 Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+            // RESET_HAND_ALL takes every banker's mark away, and the server names the banker again after it.
             Push(10);
+            if (hasBanker)
+                Push(44, Int(0));
             DealEveryHand(dealt);
             OpenBetting();
             Tap("chipHolder/chip0");
@@ -1222,6 +1225,7 @@ TEST_F(BankerWire, EveryMomentOfARoundLeavesWhatThePlayerNeedsUncovered) {
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "as the losers pay";
             Pass(1.2s);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Table 3"}), "") << "as the winners are paid";
+            EXPECT_EQ(IsShown("seat0/dealerMark"), hasBanker) << "the banker wears its crown to the end";
             Screenshot(QString("%1/payout-%2")
                            .arg(game == GameType::DominoDealer ? "dominodealer"
                                 : game == GameType::CemeAdu    ? "ceme-adu"

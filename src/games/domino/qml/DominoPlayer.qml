@@ -18,12 +18,12 @@ DominoFrame {
     logoWidth: 150
 
     // Every seat keeps its things in the same places round its plate, mirrored on the right half of the felt: its
-    // marks, its status and its winner's ribbon beside its picture, towards its tiles; its tiles beside its plate,
-    // their pair totals over them and a special hand's name under them; its bet just under its tiles, nearer its own
-    // seat than any other's; its won amount under its plate. Four seats stand in a row under the top bar, the outer
-    // two a little lower and inwards so that they sit on the rail where the felt curves away, and two in the lower
-    // corners, beside the own tiles, so that the pots and the table's mark have the middle of the felt, and every
-    // seat's things keep 24 from every other seat's. The outer two stand far enough out on the rail that the tiles
+    // marks and its status beside its picture, towards its tiles; its tiles beside its plate, their pair totals over
+    // them and a special hand's name under them; its bet just under its tiles, nearer its own seat than any other's;
+    // its result, the winner's ribbon with the won amount right under it, under its plate. Four seats stand in a row
+    // under the top bar, the outer two a little lower and inwards so that they sit on the rail where the felt curves
+    // away, and two in the lower corners, beside the own tiles, so that the pots and the table's mark have the middle
+    // of the felt, and every seat's things keep 24 from every other seat's. The outer two stand far enough out on the rail that the tiles
     // between them and the inner two lie plainly by their own plate, not halfway to the next one.
     // The six places round the felt, from the lower left clockwise. The seats turn round them so that the player's
     // own seat stands at the lower left (place 0), its tiles just left of the own hand: `turn` is how many places the
@@ -48,7 +48,8 @@ DominoFrame {
         // at the felt's middle, keep clear room between them.
         chipsX: side * (beside - (tileWidth + 3) / 2)
         chipsY: 106
-        winAmountY: 164
+        // The winner's ribbon 6 under the plate, and the won amount right under it.
+        winAmountY: 148
         // Chat stands under the plates of the upper four seats, clear of the top bar, and over the lower two's.
         chatBelow: cy > 0
     }

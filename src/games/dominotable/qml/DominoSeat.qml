@@ -198,8 +198,8 @@ Place {
         objectName: "winAmount"
         x: (seat.width - width) / 2 + seat.winAmountX
         // Over the bet's place it meets the status, with no gap for a chip to show through, and stands there alike
-        // where no status shows, as at the banker's seat.
-        y: !seat.resultOverBet ? seat.winAmountY : seat.statusY + (betResult.visible ? betResult.height : seat.statusHeight)
+        // where no status shows, as at the banker's seat; elsewhere right under the winner's ribbon, in one place.
+        y: !seat.resultOverBet ? seat.winAmountY + seat.ribbonHeight + 4 : seat.statusY + (betResult.visible ? betResult.height : seat.statusHeight)
         z: 4
         width: amountBadge.width
         height: amountBadge.height
@@ -237,21 +237,27 @@ Place {
         Mark { objectName: "mark4"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Danger; text: qsTr("^all_in") }
     }
 
-    // A winner's mark is the gold ribbon of every table, in the place of the seat's status; the gold frame round a
-    // plate is the player's own seat's, and the crown the banker's alone. While the status bubble tells of the win,
-    // the ribbon says its words in its own dark letters over it.
+    // A winner's mark is the gold ribbon of every table, with the won amount right under it; the gold frame round a
+    // plate is the player's own seat's, and the crown the banker's alone. Where the result takes the bet's place, the
+    // ribbon stands in the place of the seat's status, and while the status bubble tells of the win it says its
+    // words in its own dark letters over it; elsewhere the two stand where the won amount does, under the plate.
+    readonly property real ribbonHeight: 40
+
     Banner {
         id: winnerSign
 
+        readonly property bool overStatus: seat.resultOverBet && betResult.visible
+
         objectName: "winnerSign"
         captionName: "winnerText"
-        x: seat.resultSide === 0 ? seat.statusX - width / 2 : seat.resultSide > 0 ? seat.statusX : seat.statusX - width
-        y: isNaN(seat.resultBottom) ? seat.statusY : seat.statusY - height
+        x: !seat.resultOverBet ? (seat.width - width) / 2 + seat.winAmountX
+            : seat.resultSide === 0 ? seat.statusX - width / 2 : seat.resultSide > 0 ? seat.statusX : seat.statusX - width
+        y: !seat.resultOverBet ? seat.winAmountY : isNaN(seat.resultBottom) ? seat.statusY : seat.statusY - height
         z: 4
-        width: Math.max(132, betResult.visible ? betResult.width : 0)
-        height: seat.resultOverBet ? seat.statusHeight : 40
+        width: Math.max(132, overStatus ? betResult.width : 0)
+        height: seat.resultOverBet ? seat.statusHeight : seat.ribbonHeight
         visible: false
-        text: betResult.visible ? betResult.text : qsTr("^winner")
+        text: overStatus ? betResult.text : qsTr("^winner")
     }
     Bubble {
         id: betResult
@@ -263,8 +269,8 @@ Place {
         // The one style of status: a dark pill, under white words or a held seat's red count; solid where it stands
         // over the bet's place, so that no chip shows through it.
         radius: height / 2
-        color: winnerSign.visible ? "transparent" : seat.resultOverBet ? Theme.surfaceSunken : Theme.shade
-        textOpacity: winnerSign.visible ? 0 : 1
+        color: winnerSign.overStatus && winnerSign.visible ? "transparent" : seat.resultOverBet ? Theme.surfaceSunken : Theme.shade
+        textOpacity: winnerSign.overStatus && winnerSign.visible ? 0 : 1
         // There it is as tall as the ribbon, so that a won and a lost amount stand alike.
         minimumHeight: seat.resultOverBet ? seat.statusHeight : 0
         border.width: 0

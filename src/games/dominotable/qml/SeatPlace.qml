@@ -17,6 +17,8 @@ QtObject {
     property real resultY: 52
     // Where the bubble's bottom stands instead, when it grows upwards from there, as a held seat's two lines do.
     property real resultBottom: NaN
+    // The top of the result: the won amount, or, unless the result takes the bet's place, the winner's ribbon with
+    // the amount right under it.
     property real winAmountY: -30
     // Whether the status and the won or lost amount stand over the bet's own place, as at the banker tables: then the
     // status is solid and the amount stands right under it, so that the two hide a pile that is still there whole.
