@@ -282,12 +282,6 @@ void DominoGameClient::ResetTurnBar() {
     _preTurn.Show();
 }
 
-void DominoGameClient::EndBetting() {
-    // No turn comes after the show-down or the win, so a choice made now could never act: the choices go from the
-    // screen until the turn bar is reset at the next round's blind, which also turns them off.
-    _preTurn.Hide();
-}
-
 void DominoGameClient::EndCurrent() {
     ResetTurnBar();
     _turn.Stop();

@@ -93,8 +93,6 @@ private:
     void ResetToggle();
     void ResetCardList();
     void ResetTurnBar();
-    /// The round's betting is over: the pre-turn choices leave the screen.
-    void EndBetting();
     void EndCurrent();
     void StopTimers();
     void HideAllMarks();

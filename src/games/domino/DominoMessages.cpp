@@ -222,7 +222,6 @@ void DominoGameClient::BindEndMessages() {
     _client.On(Op::SHOW_CARD_ALL, [this] {
         ResetCardList();
         PlaySound(ShowClip);
-        EndBetting();
     });
     _client.On<PentInt32Packet>(Op::SHOW_CARD, [this](const PentInt32Packet& shown) {
         ShowTileAt(shown, false);
@@ -243,7 +242,6 @@ void DominoGameClient::BindEndMessages() {
         seat.ShowWinner(true);
         seat.WinAmount.ShowAmount(win.value4, false, IsUsd());
         HideAllMarks();
-        EndBetting();
     });
     _client.On<std::int32_t>(Op::JACKPOT_WIN, [this](std::int32_t hand) {
         ShowPrize(hand);

@@ -1313,9 +1313,7 @@ TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
 
 /// The pre-turn choices are the seated player's: a viewer has the play-now button at the bottom right alone, with
 /// nothing covering it or any other button, at every size. The choices come with a seat and go with it.
-/// A viewer has the play-now button and no pre-turn choices; a seated player has them while a turn may still come:
-/// from the round's blind, not at the show-down or the win, after which no turn comes.
-TEST_F(QiuQiuWire, AViewerHasThePlayNowButtonAndNoPreTurnChoicesAndTheyGoWhenTheBettingIsOver) {
+TEST_F(QiuQiuWire, AViewerHasThePlayNowButtonAndNoPreTurnChoices) {
     constexpr const char* Choices[] = {"preTurn", "preTurn/Fold", "preTurn/Check_Fold", "preTurn/Check",
                                        "preTurn/Call"};
     const auto shownChoices = [&] {
@@ -1337,30 +1335,6 @@ TEST_F(QiuQiuWire, AViewerHasThePlayNowButtonAndNoPreTurnChoicesAndTheyGoWhenThe
     EXPECT_EQ(shownChoices(), "preTurn preTurn/Fold preTurn/Check_Fold preTurn/Check preTurn/Call ") << "seated";
     EXPECT_EQ(LayoutFaults(*this, false), "") << "seated";
     Resize({1280, 720});
-
-    // A round that ends in a show-down, and one that everyone else folds; each new round's blind brings them back.
-    const std::string all = "preTurn preTurn/Fold preTurn/Check_Fold preTurn/Check preTurn/Call ";
-    for (const bool showDown : {true, false}) {
-        SCOPED_TRACE(showDown ? "show-down" : "the others fold");
-        Push(11);
-        Push(10, Int(0));
-        Push(27, Int(3) + Dec(49'000) + Dec(1'000));
-        EXPECT_EQ(shownChoices(), all) << "at the blind";
-        Tap("preTurn/Check");
-        if (showDown) {
-            Push(34);
-            EXPECT_EQ(shownChoices(), "") << "at the show-down";
-        }
-        Push(38, Int(3) + Dec(0) + Dec(52'000) + Dec(2'000));
-        EXPECT_EQ(shownChoices(), "") << "at the win";
-        Push(40);
-        EXPECT_EQ(shownChoices(), "") << "at the round's end";
-    }
-    Push(11);
-    Push(10, Int(0));
-    Push(27, Int(3) + Dec(49'000) + Dec(1'000));
-    EXPECT_EQ(shownChoices(), all) << "at the next blind";
-    EXPECT_FALSE(Find("preTurn/Check").Get("checked").toBool()) << "a choice made before the show-down is gone";
 
     // The player leaves the seat.
     Push(4);
