@@ -30,8 +30,9 @@ public:
     /// cards or tiles dealt and bets down at every kind of table, and no card or tile half-way through a fade or on
     /// its way to its place.
     void PlayToMidRound();
-    /// Plays on until the table shows its result: a win as "+" and the amount, or the winner's sign at the seat.
-    /// Throws if no result shows within a long while.
+    /// Plays on until the table shows its result: a win as "+" and the amount, or the winner's sign at the seat; where
+    /// the seats are paid one after another, until the last seat's bet has been paid. Throws if no result shows
+    /// within a long while.
     void PlayToResult();
     /// Taps its way out of a table that has lost its server, and says whether that led to the lobby or the login.
     bool FindTheWayOut();
