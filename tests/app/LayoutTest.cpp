@@ -278,6 +278,30 @@ TEST_P(BankerRows, DrawTheWholeFeltBetweenTheBars) {
     }
 }
 
+/// The result moment, as the layout checks and the gallery read it, comes once the last payout is shown: the losers
+/// pay the banker first and the winners are paid 1.2 s later, so that no seat still holds its bet, with no result
+/// of its own, while the others show theirs.
+TEST_P(BankerRows, ShowEverySeatsResultAtTheResultMoment) {
+    AppDriver app;
+    AutoPlayer player(app);
+    app.Sit(GetParam());
+    player.PlayToMidRound();
+    player.PlayToResult();
+    QStringList unsettled;
+    QStringList results;
+    for (int index = 0; index < 8; ++index) {
+        const QString seat = QStringLiteral("seat%1").arg(index);
+        if (app.IsShown(seat + "/chips/amountText"))
+            unsettled.append(seat + " " + app.Text(seat + "/chips/amountText"));
+        if (app.IsShown(seat + "/winAmount"))
+            results.append(app.Text(seat + "/winAmount"));
+        else if (app.IsShown(seat + "/betResult"))
+            results.append(app.Text(seat + "/betResult/text"));
+    }
+    EXPECT_TRUE(unsettled.isEmpty()) << "still bet: " << unsettled.join(", ").toStdString();
+    EXPECT_FALSE(results.isEmpty());
+}
+
 struct BankerCards : testing::TestWithParam<GameType> {};
 
 /// In the middle of a round and at its result, every other seat's card draws a face at least as large as the look's

@@ -122,6 +122,11 @@ void AutoPlayer::PlayToResult() {
     // Long enough for the result to have come in, short enough for it to be still shown.
     for (const Seconds end = _app.Clock.Now() + 0.5s; _app.Clock.Now() < end;)
         Step();
+    // Where the results are paid out one after another, as at the banker tables, whose winners are paid after the
+    // losers, the result is whole once the last seat's bet has left it: until then a seat still holds its bet and
+    // shows no result of its own.
+    for (const Seconds end = _app.Clock.Now() + 2s; _app.Clock.Now() < end && _app.IsShown("chips/amountText");)
+        Step();
 }
 
 bool AutoPlayer::FindTheWayOut() {

@@ -33,8 +33,9 @@ public:
     /// Where the table rings a seat's turn, plays on, into the next round if need be, until one is rung and its seat
     /// is thinking: a moment in the middle of a round at which the round goes on. Throws if none comes for long.
     void PlayToATurn();
-    /// Plays on until the table shows its result: a win as "+" and the amount, or the winner's sign at the seat.
-    /// Throws if no result shows within a long while.
+    /// Plays on until the table shows its result: a win as "+" and the amount, or the winner's sign at the seat; where
+    /// the seats are paid one after another, until the last seat's bet has been paid. Throws if no result shows
+    /// within a long while.
     void PlayToResult();
     /// Taps its way out of a table that has lost its server, and says whether that led to the lobby or the login.
     bool FindTheWayOut();
