@@ -1845,6 +1845,28 @@ TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
                        OnScreen(Find(cards + "0"))
                            .united(OnScreen(Find(cards + (game == GameType::OmahaPoker ? "3" : "1")))),
                        "shown cards");
+                // Every hand lies open, the player's own too, each card's face as large as others' open cards are at
+                // the least, and each that the next one overlaps still showing 35% of its width.
+                if (screen.width() == 1280) {
+                    for (const int seat : places) {
+                        const QString fan = QString("seat%1/seatCards/").arg(seat) +
+                                            (game == GameType::OmahaPoker ? "omahaCards/card" : "texasCards/card");
+                        const int count = game == GameType::OmahaPoker ? 4 : 2;
+                        for (int card = 0; card < count; ++card) {
+                            SCOPED_TRACE(QString("card %1 of seat %2").arg(card).arg(seat).toStdString());
+                            QQuickItem& picture = *Find(fan + QString::number(card)).Item();
+                            const QSizeF face = Testing::FaceOf(picture);
+                            EXPECT_GE(face.width(), 60);
+                            EXPECT_GE(face.height(), 84);
+                            if (card + 1 < count) {
+                                const double shown =
+                                    Testing::CanvasRect(*Find(fan + QString::number(card + 1)).Item()).left() -
+                                    Testing::CanvasRect(picture).left();
+                                EXPECT_GE(shown / face.width(), 0.35);
+                            }
+                        }
+                    }
+                }
                 if (own == 0 && screen.width() == 800)
                     Screenshot(QString("poker/shown-cards-%1").arg(seats));
                 Push(9);

@@ -23,15 +23,15 @@ RoomTable {
     // beside the picture's ring, and low enough that the own cards over their picture keep both under the top bar and
     // clear of the name's letters.
     readonly property list<point> seatPoints: [
-        Qt.point(215, 178), Qt.point(554, 170), Qt.point(554, -61), Qt.point(341, -198), Qt.point(-10, -200),
-        Qt.point(-344, -198), Qt.point(-536, -22), Qt.point(-554, 170), Qt.point(-215, 178)
+        Qt.point(215, 173), Qt.point(554, 170), Qt.point(554, -61), Qt.point(341, -198), Qt.point(-10, -200),
+        Qt.point(-344, -198), Qt.point(-536, -22), Qt.point(-554, 170), Qt.point(-215, 173)
     ]
 
     // The bets that lie close beside the player's own cards, at the bottom row's right end and at the lower sides: the
     // pill keeps its end towards the seat where the widest amount ends (its right, 1, or its left, -1), and a shorter
     // one grows from there towards the middle.
     readonly property point hugsItsSeat: Qt.point(182, -158)
-    readonly property list<point> leaningBets: [hugsItsSeat, Qt.point(354, -12), Qt.point(-349, -14)]
+    readonly property list<point> leaningBets: [hugsItsSeat, Qt.point(354, -16), Qt.point(-349, -14)]
     readonly property list<int> leanings: [1, 1, -1]
 
     // Where each seat's status stands, by its place in `seatPoints`: on which side of the picture (-1 the left, 1 the
@@ -95,8 +95,8 @@ RoomTable {
         objectName: "dealerIconAnchors"
         order: table.places
         points: [
-            Qt.point(340, 85), Qt.point(420, 81), Qt.point(372, -52), Qt.point(225, -95), Qt.point(-132, -160),
-            Qt.point(-212, -110), Qt.point(-441, -57), Qt.point(-420, 81), Qt.point(-340, 85)
+            Qt.point(340, 82), Qt.point(420, 81), Qt.point(372, -52), Qt.point(225, -95), Qt.point(-132, -160),
+            Qt.point(-212, -110), Qt.point(-441, -57), Qt.point(-420, 81), Qt.point(-340, 82)
         ]
     }
     // Each bet lies between its own seat and the pot, and plainly nearer its own plate than any other: under the plate
@@ -108,8 +108,8 @@ RoomTable {
         objectName: "betAnchors"
         order: table.places
         points: [
-            Qt.point(215, 85), Qt.point(530, 81), table.leaningBets[1], table.hugsItsSeat, Qt.point(147, -242),
-            Qt.point(-187, -242), table.leaningBets[2], Qt.point(-530, 81), Qt.point(-215, 85)
+            Qt.point(215, 82), Qt.point(530, 81), table.leaningBets[1], table.hugsItsSeat, Qt.point(147, -242),
+            Qt.point(-187, -242), table.leaningBets[2], Qt.point(-530, 81), Qt.point(-215, 82)
         ]
     }
     // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row,
@@ -121,10 +121,10 @@ RoomTable {
         objectName: "yourCardAnchors"
         order: table.places
         points: [
-            Qt.point(table.topRowCards, 197), Qt.point(530, 216.8),
+            Qt.point(table.topRowCards, 192), Qt.point(530, 216.8),
             Qt.point(table.isOmaha ? 532 : 554, table.isSmall ? 85 : -13), Qt.point(352, -142), Qt.point(-10, -143),
             Qt.point(table.isOmaha ? -334 : -344, -141), Qt.point(-536, table.isSmall ? 123 : 29),
-            Qt.point(-530, 216.8), Qt.point(-table.topRowCards, 197)
+            Qt.point(-530, 216.8), Qt.point(-table.topRowCards, 192)
         ]
     }
     Anchors {
@@ -155,7 +155,7 @@ RoomTable {
     }
     Place {
         objectName: "board"
-        cy: 6
+        cy: 3
 
         Repeater {
             model: 5
@@ -261,9 +261,11 @@ RoomTable {
                     objectName: "seatCards"
                     x: 74
                     // A little below the picture's middle, so that the ribbon above them keeps clear of their edge.
-                    y: 47
+                    y: 44
                     z: 3
-                    cardWidth: 60
+                    // Each face, inside the art's margin, 60 x 84, as large as others' open cards are at the least:
+                    // at the result the player's own lie here too, at this size.
+                    cardWidth: 63
                     texasPitch: 52
                     omahaPitch: 29
                 }
