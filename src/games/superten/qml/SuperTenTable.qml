@@ -16,7 +16,7 @@ RoomTable {
     // and the right-hand seats of the top and bottom rows further in as well, so that the bets between them and the
     // side seats keep clear of both.
     readonly property list<point> seatPoints: [
-        Qt.point(214, 164), Qt.point(526, 124), Qt.point(526, -116), Qt.point(261, -194), Qt.point(-276, -194),
+        Qt.point(214, 164), Qt.point(526, 124), Qt.point(526, -116), Qt.point(266, -194), Qt.point(-276, -194),
         Qt.point(-536, -116), Qt.point(-536, 124), Qt.point(-224, 164)
     ]
 
@@ -35,7 +35,7 @@ RoomTable {
     Anchors {
         objectName: "dealerIconAnchors"
         points: [
-            Qt.point(338, 213), Qt.point(426, 134), Qt.point(582, -209), Qt.point(357, -236), Qt.point(-372, -164),
+            Qt.point(338, 213), Qt.point(426, 134), Qt.point(582, -209), Qt.point(362, -236), Qt.point(-372, -164),
             Qt.point(-592, -209), Qt.point(-412, 139), Qt.point(-320, 213)
         ]
     }
@@ -47,7 +47,7 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(200, 76), Qt.point(380, 90), Qt.point(417, -106.5), Qt.point(152, -106), Qt.point(-156, -106),
+            Qt.point(200, 76), Qt.point(380, 90), Qt.point(420.8, -106.5), Qt.point(152, -106), Qt.point(-156, -106),
             Qt.point(-420, -106.5), Qt.point(-380, 90), Qt.point(-200, 76)
         ]
     }
@@ -63,7 +63,7 @@ RoomTable {
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(6, 134), Qt.point(336, -15.5), Qt.point(336, -15.5), Qt.point(71, -196), Qt.point(-86, -196),
+            Qt.point(6, 134), Qt.point(336, -15.5), Qt.point(336, -15.5), Qt.point(76, -196), Qt.point(-86, -196),
             Qt.point(-340, -15.5), Qt.point(-340, -15.5), Qt.point(-6, 134)
         ]
     }
