@@ -97,14 +97,8 @@ void AutoPlayer::PlayToATurn() {
         return std::ranges::any_of(
             rings(), [](const QQuickItem* ring) { return CanBeSeen(*ring) && ring->property("fill").toDouble() > 0; });
     };
-    const Seconds limit = _app.Clock.Now() + 600s;
-    for (int frame = 0; frame % FramesPerCheck != 0 || !isRung(); ++frame) {
-        Step();
-        Require(_app.Clock.Now() < limit, "No seat's turn comes.");
-    }
     // A little into the turn, as a player sees it while the seat thinks.
-    for (const Seconds end = _app.Clock.Now() + 0.3s; _app.Clock.Now() < end;)
-        Step();
+    PlayUntil(isRung, 0.3s, "No seat's turn comes.");
 }
 
 void AutoPlayer::PlayToResult() {
@@ -114,13 +108,17 @@ void AutoPlayer::PlayToResult() {
         return std::ranges::any_of(_app.VisibleTexts(), isAWin) || _app.IsShown("winnerSign") ||
                _app.IsShown("winnerBadge");
     };
-    const Seconds limit = _app.Clock.Now() + 600s;
-    for (int frame = 0; frame % FramesPerCheck != 0 || !showsAWin(); ++frame) {
-        Step();
-        Require(_app.Clock.Now() < limit, "The round shows no result.");
-    }
     // Long enough for the result to have come in, short enough for it to be still shown.
-    for (const Seconds end = _app.Clock.Now() + 0.5s; _app.Clock.Now() < end;)
+    PlayUntil(showsAWin, 0.5s, "The round shows no result.");
+}
+
+void AutoPlayer::PlayUntil(const std::function<bool()>& isShown, Seconds after, const char* never) {
+    const Seconds limit = _app.Clock.Now() + 600s;
+    for (int frame = 0; frame % FramesPerCheck != 0 || !isShown(); ++frame) {
+        Step();
+        Require(_app.Clock.Now() < limit, never);
+    }
+    for (const Seconds end = _app.Clock.Now() + after; _app.Clock.Now() < end;)
         Step();
     // Where the results are paid out one after another, as at the banker tables, whose winners are paid after the
     // losers, the result is whole once the last seat's bet has left it: until then a seat still holds its bet and

@@ -2,6 +2,8 @@
 
 #include "player/AppDriver.h"
 
+#include <functional>
+
 namespace Nimbra::Testing {
 
 /// A plain player of any game: stays at the table, buys back in, places the smallest bet, and checks, calls or passes.
@@ -45,6 +47,8 @@ public:
 
 private:
     bool TapFirstOf(std::span<const char* const> paths);
+    /// Plays until `isShown` holds, then `after` more. Throws with `never` if it does not hold within a long while.
+    void PlayUntil(const std::function<bool()>& isShown, Seconds after, const char* never);
 
     AppDriver& _app;
     int _frame = 0;

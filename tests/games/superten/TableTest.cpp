@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -126,6 +127,39 @@ protected:
             check(card, {60, 84});
         for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
             check(card, {90, 126});
+        return faults;
+    }
+    /// Each thing of a seat that `box`, on the canvas, comes within `gap` of, in the table's own units: a shown seat's
+    /// plate, but `hangsUnder`'s, its cards and the dealer button, and a picture's ring within `pictureGap`. One line a
+    /// fault, such as "seat2's picture: 3 away".
+    std::string CrowdsTheSeats(const QRectF& box, double gap, double pictureGap, const QString& hangsUnder) const {
+        std::vector<std::pair<QString, QRectF>> things;
+        const double scale = Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
+        // The ring is drawn 3 outside the picture.
+        const double ring = 3 * scale;
+        for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+            const QString name = Node(seat).Name();
+            if (name != hangsUnder)
+                things.emplace_back(name + "'s plate", Testing::PlateOf(*seat));
+            for (QQuickItem* part : Testing::Descendants(*seat)) {
+                const QString partName = Node(part).Name();
+                if (!Testing::CanBeSeen(*part))
+                    continue;
+                const QRectF rect = Testing::CanvasRect(*part);
+                if (partName == "avatar")
+                    things.emplace_back(name + "'s picture", rect.adjusted(-ring, -ring, ring, ring));
+                else if (partName.startsWith("holdingCard"))
+                    things.emplace_back(name + "/" + partName, rect);
+            }
+        }
+        if (IsShown("dealerIcon"))
+            things.emplace_back("the dealer button", Testing::CanvasRect(*Find("dealerIcon").Item()));
+        std::string faults;
+        for (const auto& [name, rect] : things) {
+            const double least = name.endsWith("picture") ? pictureGap : gap;
+            if (const double apart = Testing::Gap(box, rect) / scale; apart < least)
+                faults += QString("%1: %2 away\n").arg(name).arg(std::round(apart * 10) / 10).toStdString();
+        }
         return faults;
     }
     /// Seats Ann at 1 and the player at 3, and deals the two of them in.
@@ -643,6 +677,10 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
     constexpr double FromTheOwnCards = 12;
     // Two seats' bets nearer than this read as a pair.
     constexpr double BetsApart = 40;
+    // Room between a bet and any seat's plate, cards or dealer button, that it meets none, and less beside a picture:
+    // at the lower sides a bet of tens of millions has just the room between its own picture and the bottom row's seat.
+    constexpr double Clear = 7;
+    constexpr double ClearOfAPicture = 3;
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         Localization::Instance().SetLanguage(language);
         for (int own = 0; own < 8; ++own) {
@@ -687,8 +725,10 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
                     EXPECT_GE(Testing::Gap(box, ownCards),
                               owners.at(text) == own ? margin / 2 : FromTheOwnCards * scale)
                         << "the bet of " << seat.toStdString() << ", from the player's own cards";
-                    const std::vector<QQuickItem*> parts{bet.Item()};
-                    EXPECT_EQ(Testing::NearPlates(seats, parts, margin), "") << "the bet of " << seat.toStdString();
+                    // The top row's bets hang from their own plates.
+                    const bool underItsPlate = owners.at(text) == 0 || owners.at(text) == 7;
+                    EXPECT_EQ(CrowdsTheSeats(box, Clear, ClearOfAPicture, underItsPlate ? seat : QString()), "")
+                        << "the bet of " << seat.toStdString();
                     for (const auto& [other, otherBox] : bets)
                         EXPECT_GE(Testing::Gap(box, otherBox), BetsApart * scale)
                             << "the bets of " << seat.toStdString() << " and " << other.toStdString();

@@ -12,9 +12,11 @@ RoomTable {
     // seat, so that no two neighbours' statuses stand side by side between their plates. The side seats stand out at
     // the rail and apart, and the top row towards the dealer, so that each side seat's bet finds room beside its own
     // seat, towards the centre, with the player's own cards between the two. The right-hand side seats stand a little
-    // further in than the left-hand ones, so that the points at their cards' right keep clear of the screen's edge.
+    // further in than the left-hand ones, so that the points at their cards' right keep clear of the screen's edge,
+    // and the right-hand seats of the top and bottom rows further in as well, so that the bets between them and the
+    // side seats keep clear of both.
     readonly property list<point> seatPoints: [
-        Qt.point(224, 164), Qt.point(526, 124), Qt.point(526, -116), Qt.point(276, -194), Qt.point(-276, -194),
+        Qt.point(214, 164), Qt.point(526, 124), Qt.point(526, -116), Qt.point(266, -194), Qt.point(-276, -194),
         Qt.point(-536, -116), Qt.point(-536, 124), Qt.point(-224, 164)
     ]
 
@@ -33,18 +35,20 @@ RoomTable {
     Anchors {
         objectName: "dealerIconAnchors"
         points: [
-            Qt.point(348, 213), Qt.point(426, 134), Qt.point(582, -209), Qt.point(372, -236), Qt.point(-372, -164),
+            Qt.point(338, 213), Qt.point(426, 134), Qt.point(582, -209), Qt.point(362, -236), Qt.point(-372, -164),
             Qt.point(-592, -209), Qt.point(-412, 139), Qt.point(-320, 213)
         ]
     }
     // Each bet by its own seat: under the plate in the top row, beside the plate at the upper sides and beside the
     // picture at the lower sides, towards the centre, and towards the centre above the bottom row, just above the
-    // picture's top, so that it stands nearer its own plate than the player's own cards beside the other one.
+    // picture's top, so that it stands nearer its own plate than the player's own cards beside the other one. A stake
+    // of tens of millions keeps clear of every plate, picture and the dealer button: at the lower sides it stands
+    // above the plate's top, between the picture and the bottom row's seat.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(200, 76), Qt.point(386, 90), Qt.point(432, -111), Qt.point(152, -106), Qt.point(-141, -106),
-            Qt.point(-426, -111), Qt.point(-380, 90), Qt.point(-200, 76)
+            Qt.point(200, 76), Qt.point(380, 90), Qt.point(420.8, -106.5), Qt.point(152, -106), Qt.point(-156, -106),
+            Qt.point(-420, -106.5), Qt.point(-380, 90), Qt.point(-200, 76)
         ]
     }
     Anchors {
@@ -59,7 +63,7 @@ RoomTable {
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(6, 134), Qt.point(336, -15.5), Qt.point(336, -15.5), Qt.point(86, -196), Qt.point(-86, -196),
+            Qt.point(6, 134), Qt.point(336, -15.5), Qt.point(336, -15.5), Qt.point(76, -196), Qt.point(-86, -196),
             Qt.point(-340, -15.5), Qt.point(-340, -15.5), Qt.point(-6, 134)
         ]
     }
