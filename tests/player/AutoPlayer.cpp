@@ -110,6 +110,11 @@ void AutoPlayer::PlayToResult() {
     };
     // Long enough for the result to have come in, short enough for it to be still shown.
     PlayUntil(showsAWin, 0.5s, "The round shows no result.");
+    // Where the results are paid out one after another, as at the banker tables, whose winners are paid after the
+    // losers, the result is whole once the last seat's bet has left it: until then a seat still holds its bet and
+    // shows no result of its own.
+    for (const Seconds end = _app.Clock.Now() + 2s; _app.Clock.Now() < end && _app.IsShown("chips/amountText");)
+        Step();
 }
 
 void AutoPlayer::PlayUntil(const std::function<bool()>& isShown, Seconds after, const char* never) {
@@ -119,11 +124,6 @@ void AutoPlayer::PlayUntil(const std::function<bool()>& isShown, Seconds after, 
         Require(_app.Clock.Now() < limit, never);
     }
     for (const Seconds end = _app.Clock.Now() + after; _app.Clock.Now() < end;)
-        Step();
-    // Where the results are paid out one after another, as at the banker tables, whose winners are paid after the
-    // losers, the result is whole once the last seat's bet has left it: until then a seat still holds its bet and
-    // shows no result of its own.
-    for (const Seconds end = _app.Clock.Now() + 2s; _app.Clock.Now() < end && _app.IsShown("chips/amountText");)
         Step();
 }
 
