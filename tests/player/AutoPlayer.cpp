@@ -97,8 +97,11 @@ void AutoPlayer::PlayToATurn() {
         return std::ranges::any_of(
             rings(), [](const QQuickItem* ring) { return CanBeSeen(*ring) && ring->property("fill").toDouble() > 0; });
     };
-    // A little into the turn, as a player sees it while the seat thinks.
-    PlayUntil(isRung, 0.3s, "No seat's turn comes.");
+    PlayUntil(isRung, 0s, "No seat's turn comes.");
+    // A little into the turn, as a player sees it while the seat thinks: without a tap, so that the player's own
+    // turn is not answered before it is seen.
+    for (const Seconds end = _app.Clock.Now() + 0.3s; _app.Clock.Now() < end;)
+        _app.Step();
 }
 
 void AutoPlayer::PlayToResult() {
