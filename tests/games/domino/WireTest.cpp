@@ -666,8 +666,9 @@ TEST_F(QiuQiuWire, EverySeatsTilesAndBetStandByItsOwnSeat) {
 
 /// What a player says stands in the chat bubble of every table, its tail pointing at its own seat: at every seat, in
 /// three lines at the most, at every size and in the longest language and two drawn in other letters, it stands on
-/// its own plate's middle, under the upper seats' plates and over the lower ones', touching its own plate, below the
-/// top bar, and covers no seat's picture, name, balance or tiles, its own seat's neither.
+/// its own plate's middle, touching its own plate, below the top bar and above the bottom row's buttons, and covers
+/// no seat's picture, name, balance or tiles, its own seat's neither, nor another seat's bubble, all six speaking at
+/// once.
 TEST_F(QiuQiuWire, EverySeatsChatBubblePointsAtItsOwnSeatAndCoversNoPictureNameBalanceOrTiles) {
     const std::pair<Language, const char*> said[] = {
         {Language::PT, "Selamat malam semua, siapa yang mau main sampai pagi nanti? Ayo!"},
@@ -692,6 +693,8 @@ TEST_F(QiuQiuWire, EverySeatsChatBubblePointsAtItsOwnSeatAndCoversNoPictureNameB
                 const QString tiles = QString("seat%1/cardHolder").arg(seat);
                 needed.emplace_back(tiles, ShownRect(*Find(tiles).Item()));
             }
+            for (const char* button : {"chatButton", "emoticonButton", "bonusButton"})
+                needed.emplace_back(button, OnScreen(Find(button)));
             const double barBottom = OnScreen(Find("standUpButton")).bottom();
             const QQuickItem& table = *Find("seat0").Item()->parentItem();
             const QRectF canvas = table.mapRectToScene(QRectF(0, 0, table.width(), table.height()))
@@ -709,6 +712,9 @@ TEST_F(QiuQiuWire, EverySeatsChatBubblePointsAtItsOwnSeatAndCoversNoPictureNameB
                 EXPECT_TRUE(canvas.contains(bubble)) << seat;
                 for (const auto& [path, part] : needed)
                     EXPECT_FALSE(bubble.intersects(part)) << seat << " over " << path.toStdString();
+                for (int other = 0; other < seat; ++other)
+                    EXPECT_FALSE(bubble.intersects(OnScreen(Find(QString("seat%1/chatBox").arg(other)))))
+                        << seat << " over the bubble of " << other;
             }
             Screenshot(QString("domino/chat-%1-%2").arg(LanguageCode(language)).arg(screen.width()));
         }

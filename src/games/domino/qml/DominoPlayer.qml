@@ -23,8 +23,8 @@ DominoFrame {
     // its result, the winner's ribbon with the won amount right under it, under its plate. Four seats stand in a row
     // under the top bar, the outer two a little lower and inwards so that they sit on the rail where the felt curves
     // away, and two in the lower corners, beside the own tiles, so that the pots and the table's mark have the middle
-    // of the felt, and every seat's things keep 24 from every other seat's. The outer two stand far enough out on the rail that the tiles
-    // between them and the inner two lie plainly by their own plate, not halfway to the next one.
+    // of the felt, and every seat's things keep 24 from every other seat's. The outer two stand far enough out on the
+    // rail that the tiles between them and the inner two lie plainly by their own plate, not halfway to the next one.
     // The six places round the felt, from the lower left clockwise. The seats turn round them so that the player's
     // own seat stands at the lower left (place 0), its tiles just left of the own hand: `turn` is how many places the
     // seats have moved on. Code writes `ownSeat`, the player's seat, or -1 without one.
@@ -50,8 +50,10 @@ DominoFrame {
         chipsY: 106
         // The winner's ribbon 6 under the plate, and the won amount right under it.
         winAmountY: 148
-        // Chat stands under the plates of the upper four seats, clear of the top bar, and over the lower two's.
-        chatBelow: cy > 0
+        // Chat stands under every plate, pointing up at it: the upper four seats' clear of the top bar, the lower
+        // two's clear of the bottom row's buttons. Over the lower plates a bubble would meet the one under the upper
+        // plate on its side of the felt.
+        chatBelow: true
     }
     // A button of the turn's bar, as wide as its words on one line at their full size, and its picture before them, so
     // that no language wraps or shrinks them; never narrower than `least`.
@@ -59,8 +61,10 @@ DominoFrame {
         id: wordsWide
 
         property real least: 0
+        // The room of the picture before the words.
+        readonly property real iconRoom: iconName ? font.pixelSize * 1.2 + spacing : 0
 
-        width: Math.max(least, Math.ceil(words.advanceWidth) + 2 * Theme.spacing + (iconName ? font.pixelSize * 1.2 + spacing : 0))
+        width: Math.max(least, Math.ceil(words.advanceWidth) + 2 * Theme.spacing + iconRoom)
 
         TextMetrics { id: words; font: wordsWide.font; text: wordsWide.text }
     }
@@ -74,12 +78,18 @@ DominoFrame {
         QiuQiuPlace { side: -1; cx: 428; cy: -95 }
     ]
 
-    DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 6]; tileWidth: table.seatTileWidth; highlighted: table.ownSeat === 0 }
-    DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 6]; tileWidth: table.seatTileWidth; highlighted: table.ownSeat === 1 }
-    DominoSeat { objectName: "seat2"; place: table.places[(2 + table.turn) % 6]; tileWidth: table.seatTileWidth; highlighted: table.ownSeat === 2 }
-    DominoSeat { objectName: "seat3"; place: table.places[(3 + table.turn) % 6]; tileWidth: table.seatTileWidth; highlighted: table.ownSeat === 3 }
-    DominoSeat { objectName: "seat4"; place: table.places[(4 + table.turn) % 6]; tileWidth: table.seatTileWidth; highlighted: table.ownSeat === 4 }
-    DominoSeat { objectName: "seat5"; place: table.places[(5 + table.turn) % 6]; tileWidth: table.seatTileWidth; highlighted: table.ownSeat === 5 }
+    DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 6]; tileWidth: table.seatTileWidth
+                  highlighted: table.ownSeat === 0 }
+    DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 6]; tileWidth: table.seatTileWidth
+                  highlighted: table.ownSeat === 1 }
+    DominoSeat { objectName: "seat2"; place: table.places[(2 + table.turn) % 6]; tileWidth: table.seatTileWidth
+                  highlighted: table.ownSeat === 2 }
+    DominoSeat { objectName: "seat3"; place: table.places[(3 + table.turn) % 6]; tileWidth: table.seatTileWidth
+                  highlighted: table.ownSeat === 3 }
+    DominoSeat { objectName: "seat4"; place: table.places[(4 + table.turn) % 6]; tileWidth: table.seatTileWidth
+                  highlighted: table.ownSeat === 4 }
+    DominoSeat { objectName: "seat5"; place: table.places[(5 + table.turn) % 6]; tileWidth: table.seatTileWidth
+                  highlighted: table.ownSeat === 5 }
 
     Place { objectName: "dealerPos"; cx: 0; cy: 150; width: 1; height: 1 }
 
@@ -103,11 +113,15 @@ DominoFrame {
     // The felt's notices stand under the pots, in the mark's place, which is theirs while they show; while the bonus's
     // word shows there too, they stand just under it, so that both read.
     logoGivesWay: minimumPlayer.visible || waitNextRound.visible || feedback.visible
-    readonly property real noticeY: feedback.visible ? table.height / 2 - feedback.y - feedback.height - 4 - minimumPlayer.height / 2 : -90
-    TableNotice { id: minimumPlayer; objectName: "minimumPlayer"; cx: 0; cy: table.noticeY; text: qsTr("^waiting_for_players") }
-    TableNotice { id: waitNextRound; objectName: "waitNextRound"; cx: 0; cy: table.noticeY; text: qsTr("^waiting_next_round") }
+    readonly property real noticeY: feedback.visible
+        ? table.height / 2 - feedback.y - feedback.height - 4 - minimumPlayer.height / 2 : -90
+    TableNotice { id: minimumPlayer; objectName: "minimumPlayer"; cx: 0; cy: table.noticeY
+                  text: qsTr("^waiting_for_players") }
+    TableNotice { id: waitNextRound; objectName: "waitNextRound"; cx: 0; cy: table.noticeY
+                  text: qsTr("^waiting_next_round") }
     // What the table says of the bonus stays for the whole round, between the pots' amounts and the own hand's totals.
-    FeedbackNotice { id: feedback; objectName: "jackpotFeedBack"; anchors.horizontalCenter: parent.horizontalCenter; y: 422; height: 36; z: 30 }
+    FeedbackNotice { id: feedback; objectName: "jackpotFeedBack"; anchors.horizontalCenter: parent.horizontalCenter
+                     y: 422; height: 36; z: 30 }
 
     // The player's own four tiles, on a tray that lights up while the player is in the round.
     Place {
@@ -134,8 +148,10 @@ DominoFrame {
             objectName: "playerCardHolder"
             anchors.fill: parent
         }
-        Caption { objectName: "cardTotal01"; x: 37; y: -34; width: 90; font.pixelSize: Theme.fontLarge; color: Theme.goldLight; font.bold: true; style: Text.Outline }
-        Caption { objectName: "cardTotal02"; x: 215; y: -34; width: 90; font.pixelSize: Theme.fontLarge; color: Theme.goldLight; font.bold: true; style: Text.Outline }
+        Caption { objectName: "cardTotal01"; x: 37; y: -34; width: 90; color: Theme.goldLight; style: Text.Outline
+                   font.pixelSize: Theme.fontLarge; font.bold: true }
+        Caption { objectName: "cardTotal02"; x: 215; y: -34; width: 90; color: Theme.goldLight; style: Text.Outline
+                   font.pixelSize: Theme.fontLarge; font.bold: true }
     }
 
     // The bonus stands after chat and emoji in the bottom band, as at the banker tables; while the raise picker is open
@@ -218,7 +234,12 @@ DominoFrame {
                 anchors { left: parent.left; bottom: parent.bottom; leftMargin: 12; bottomMargin: 100 }
                 spacing: Theme.spacingSmall
 
-                component Quick: WordsWide { least: 100; height: 48; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall }
+                component Quick: WordsWide {
+                    least: 100
+                    height: 48
+                    kind: ActionButton.Quiet
+                    font.pixelSize: Theme.fontSmall
+                }
                 Quick { objectName: "minButton"; text: qsTr("^min") }
                 Quick { objectName: "halfButton"; text: "1/2" }
                 Quick { objectName: "threeQuarterButton"; text: "3/4" }
@@ -230,17 +251,24 @@ DominoFrame {
                 id: raiseRow
 
                 objectName: "raisePicker"
-                anchors { left: parent.left; bottom: parent.bottom; leftMargin: bonus.buttonRight + Theme.spacingSmall; bottomMargin: 8 }
+                anchors {
+                    left: parent.left
+                    bottom: parent.bottom
+                    leftMargin: bonus.buttonRight + Theme.spacingSmall
+                    bottomMargin: 8
+                }
                 height: Theme.actionHeight
                 spacing: Theme.spacingSmall
 
-                IconButton { objectName: "buttonDecrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "minus" }
+                IconButton { objectName: "buttonDecrease"; width: 60; height: 60; iconName: "minus"
+                              anchors.verticalCenter: parent.verticalCenter }
                 AmountSlider {
                     objectName: "slider"
                     width: Math.max(120, turnRow.x - raiseRow.x - 120 - 3 * raiseRow.spacing)
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                IconButton { objectName: "buttonIncrease"; width: 60; height: 60; anchors.verticalCenter: parent.verticalCenter; iconName: "plus" }
+                IconButton { objectName: "buttonIncrease"; width: 60; height: 60; iconName: "plus"
+                              anchors.verticalCenter: parent.verticalCenter }
             }
             // The amount stands over the raise that sends it, in the row of the quick raises, wide enough for a whole
             // table's money.

@@ -41,7 +41,8 @@ Place {
     // then stand just above it, nearer it than anything of the row above, rather than at an empty place by the seat.
     property bool handAtBottom: false
     property Item handPlace: null
-    readonly property point handTop: handAtBottom && handPlace ? mapFromItem(handPlace, handPlace.width / 2, -2) : Qt.point(0, 0)
+    readonly property point handTop: handAtBottom && handPlace ? mapFromItem(handPlace, handPlace.width / 2, -2)
+        : Qt.point(0, 0)
     // The side of the plate away from the felt's centre, where the banker's mark stands: -1 left, 1 right.
     readonly property int outerSide: cx > 0 ? 1 : -1
 
@@ -98,10 +99,14 @@ Place {
         height: hiddenRow.height
         visible: !seat.handAtBottom
 
-        TileSlot { objectName: "shown0"; x: 0 * (seat.tileWidth + seat.tileGap); width: seat.tileWidth; height: seat.tileHeight }
-        TileSlot { objectName: "shown1"; x: 1 * (seat.tileWidth + seat.tileGap); width: seat.tileWidth; height: seat.tileHeight }
-        TileSlot { objectName: "shown2"; x: 2 * (seat.tileWidth + seat.tileGap); width: seat.tileWidth; height: seat.tileHeight }
-        TileSlot { objectName: "shown3"; x: 3 * (seat.tileWidth + seat.tileGap); width: seat.tileWidth; height: seat.tileHeight }
+        TileSlot { objectName: "shown0"; x: 0 * (seat.tileWidth + seat.tileGap); width: seat.tileWidth
+                   height: seat.tileHeight }
+        TileSlot { objectName: "shown1"; x: 1 * (seat.tileWidth + seat.tileGap); width: seat.tileWidth
+                   height: seat.tileHeight }
+        TileSlot { objectName: "shown2"; x: 2 * (seat.tileWidth + seat.tileGap); width: seat.tileWidth
+                   height: seat.tileHeight }
+        TileSlot { objectName: "shown3"; x: 3 * (seat.tileWidth + seat.tileGap); width: seat.tileWidth
+                   height: seat.tileHeight }
     }
 
     // Each total stands over its pair: the first two tiles, and the last two.
@@ -165,7 +170,9 @@ Place {
     // cards, or over them where they lie above the seat's picture or at the bottom.
     Badge {
         objectName: "handRank"
-        readonly property real room: Math.max(seat.handAtBottom && seat.handPlace ? seat.handPlace.width : hiddenRow.width + 20, seat.place ? seat.place.rankWidth : 150)
+        readonly property real room: Math.max(seat.handAtBottom && seat.handPlace ? seat.handPlace.width
+                                                                                  : hiddenRow.width + 20,
+                                              seat.place ? seat.place.rankWidth : 150)
 
         // Where the cards lie beside the plate, along the row from their near edge, rightwards (1) or leftwards (-1),
         // or centred under them and never nearer the plate than that edge where the place says so; else centred (0).
@@ -175,12 +182,17 @@ Place {
         // Over the hand at the bottom, centred on it where it can, but never over its first card and never past its
         // right end: so it keeps well apart from the name of the row above, which ends by the hand's left end, and
         // the two never read as one line.
-        readonly property real ownLeft: seat.handAtBottom && seat.handPlace ? seat.handTop.x - seat.handPlace.width / 2 + seat.handPlace.width / seat.tileSlots : 0
-        x: seat.handAtBottom ? Math.min(Math.max(seat.handTop.x - width / 2, ownLeft), seat.handTop.x + seat.handPlace.width / 2 - width)
+        readonly property real ownLeft: seat.handAtBottom && seat.handPlace
+            ? seat.handTop.x - seat.handPlace.width / 2 + seat.handPlace.width / seat.tileSlots : 0
+        readonly property real rowEnd: hiddenRow.x + hiddenRow.width - width
+        x: seat.handAtBottom
+            ? Math.min(Math.max(seat.handTop.x - width / 2, ownLeft), seat.handTop.x + seat.handPlace.width / 2 - width)
             : along > 0 ? (centred ? Math.max(middle, hiddenRow.x) : hiddenRow.x)
-            : along < 0 ? (centred ? Math.min(middle, hiddenRow.x + hiddenRow.width - width) : hiddenRow.x + hiddenRow.width - width)
+            : along < 0 ? (centred ? Math.min(middle, rowEnd) : rowEnd)
             : middle
-        y: seat.handAtBottom ? seat.handTop.y - height : seat.tilesAbove ? hiddenRow.y - height - 2 : hiddenRow.y + hiddenRow.height + (seat.place ? seat.place.rankGap : 2)
+        y: seat.handAtBottom ? seat.handTop.y - height
+            : seat.tilesAbove ? hiddenRow.y - height - 2
+            : hiddenRow.y + hiddenRow.height + (seat.place ? seat.place.rankGap : 2)
         z: 4
         maximumWidth: room
         visible: false
@@ -199,7 +211,8 @@ Place {
         x: (seat.width - width) / 2 + seat.winAmountX
         // Over the bet's place it meets the status, with no gap for a chip to show through, and stands there alike
         // where no status shows, as at the banker's seat; elsewhere right under the winner's ribbon, in one place.
-        y: !seat.resultOverBet ? seat.winAmountY + seat.ribbonHeight + 4 : seat.statusY + (betResult.visible ? betResult.height : seat.statusHeight)
+        y: !seat.resultOverBet ? seat.winAmountY + seat.ribbonHeight + 4
+            : seat.statusY + (betResult.visible ? betResult.height : seat.statusHeight)
         z: 4
         width: amountBadge.width
         height: amountBadge.height
@@ -217,7 +230,8 @@ Place {
 
     // Where the seat's status, its last action and its winner's mark stand: over the seat, or beside its picture and
     // clear of its ring.
-    readonly property real statusX: resultSide === 0 ? width / 2 + resultX : width / 2 + resultSide * (pictureSize / 2 + 8)
+    readonly property real statusX: resultSide === 0 ? width / 2 + resultX
+        : width / 2 + resultSide * (pictureSize / 2 + 8)
     readonly property real statusY: isNaN(resultBottom) ? resultY : resultBottom
     // How tall a status of one line is in the current language, and the ribbon with it where they stand over the bet.
     readonly property real statusHeight: Math.max(40, oneLine.implicitHeight + 12)
@@ -230,11 +244,16 @@ Place {
         y: seat.statusY
         z: 4
 
-        Mark { objectName: "mark0"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Neutral; text: qsTr("^fold") }
-        Mark { objectName: "mark1"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Shade; text: qsTr("^check") }
-        Mark { objectName: "mark2"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Positive; text: qsTr("^call") }
-        Mark { objectName: "mark3"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Gold; text: qsTr("^raise") }
-        Mark { objectName: "mark4"; side: seat.resultSide; growsUp: !isNaN(seat.resultBottom); kind: Badge.Danger; text: qsTr("^all_in") }
+        Mark { objectName: "mark0"; kind: Badge.Neutral; text: qsTr("^fold")
+               side: seat.resultSide; growsUp: !isNaN(seat.resultBottom) }
+        Mark { objectName: "mark1"; kind: Badge.Shade; text: qsTr("^check")
+               side: seat.resultSide; growsUp: !isNaN(seat.resultBottom) }
+        Mark { objectName: "mark2"; kind: Badge.Positive; text: qsTr("^call")
+               side: seat.resultSide; growsUp: !isNaN(seat.resultBottom) }
+        Mark { objectName: "mark3"; kind: Badge.Gold; text: qsTr("^raise")
+               side: seat.resultSide; growsUp: !isNaN(seat.resultBottom) }
+        Mark { objectName: "mark4"; kind: Badge.Danger; text: qsTr("^all_in")
+               side: seat.resultSide; growsUp: !isNaN(seat.resultBottom) }
     }
 
     // A winner's mark is the gold ribbon of every table, with the won amount right under it; the gold frame round a
@@ -251,7 +270,8 @@ Place {
         objectName: "winnerSign"
         captionName: "winnerText"
         x: !seat.resultOverBet ? (seat.width - width) / 2 + seat.winAmountX
-            : seat.resultSide === 0 ? seat.statusX - width / 2 : seat.resultSide > 0 ? seat.statusX : seat.statusX - width
+            : seat.resultSide === 0 ? seat.statusX - width / 2
+            : seat.resultSide > 0 ? seat.statusX : seat.statusX - width
         y: !seat.resultOverBet ? seat.winAmountY : isNaN(seat.resultBottom) ? seat.statusY : seat.statusY - height
         z: 4
         width: Math.max(132, overStatus ? betResult.width : 0)
@@ -269,7 +289,8 @@ Place {
         // The one style of status: a dark pill, under white words or a held seat's red count; solid where it stands
         // over the bet's place, so that no chip shows through it.
         radius: height / 2
-        color: winnerSign.overStatus && winnerSign.visible ? "transparent" : seat.resultOverBet ? Theme.surfaceSunken : Theme.shade
+        color: winnerSign.overStatus && winnerSign.visible ? "transparent"
+            : seat.resultOverBet ? Theme.surfaceSunken : Theme.shade
         textOpacity: winnerSign.overStatus && winnerSign.visible ? 0 : 1
         // There it is as tall as the ribbon, so that a won and a lost amount stand alike.
         minimumHeight: seat.resultOverBet ? seat.statusHeight : 0
@@ -283,13 +304,15 @@ Place {
 
         objectName: "chatBox"
         captionName: "text"
-        x: !beside ? (seat.width - width) / 2 : seat.width / 2 + seat.chatBeside - (seat.chatBeside < 0 ? width : 0)
+        x: !beside ? (seat.width - width) / 2
+            : seat.width / 2 + seat.chatBeside - (seat.chatBeside < 0 ? width : 0)
         y: beside ? (seat.height - height) / 2 : seat.chatBelow ? seat.height + 6 : -height - 6
         z: 6
         pointsUp: !beside && seat.chatBelow
         pointsSide: !beside ? 0 : seat.chatBeside > 0 ? -1 : 1
         maximumWidth: beside ? seat.chatWidth
-            : Math.min(seat.chatWidth, 2 * Math.floor(Math.min(seat.x + seat.width / 2, seat.parent.width - seat.x - seat.width / 2) - 13))
+            : Math.min(seat.chatWidth, 2 * Math.floor(Math.min(seat.x + seat.width / 2,
+                                                               seat.parent.width - seat.x - seat.width / 2) - 13))
         visible: false
     }
 }
