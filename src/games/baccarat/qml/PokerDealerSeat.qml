@@ -32,7 +32,8 @@ FamilySeat {
     readonly property real cardsX: largeCards ? inward * 156 : feltX
     // Where the cards end, from the seat's middle. The own large cards end a little lower, so that the winner's ribbon
     // above the plate keeps off them, and at a top corner they begin as low as the others' there, off the rail's curve;
-    // the hand's name below them still ends short of the next seat's result. The dealer's end 8 above the board, and begin 8 below its plate.
+    // the hand's name below them still ends short of the next seat's result. The dealer's end 8 above the board, and
+    // begin 8 below its plate.
     readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 84 : largeCards ? 48 : 42
 
     // Every result lies beside its own plate, towards the felt, where no other plate is near: the dealer's beside its

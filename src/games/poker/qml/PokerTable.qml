@@ -100,10 +100,10 @@ RoomTable {
         ]
     }
     // Each bet lies between its own seat and the pot, and plainly nearer its own plate than any other: under the plate
-    // in the top row and at the upper sides, beside the picture towards the centre at the lower sides, clear of
-    // Omaha's four own cards there, beside the plate on the right in the bottom row, and at the bottom row's right end, where the rail lies beside the plate,
-    // beside the picture's left, low above the plate's end and clear of Omaha's four own cards over the picture, on
-    // the felt's side, with the dealer button above it.
+    // in the top row and at the upper sides, beside the picture towards the centre at the lower sides, clear of Omaha's
+    // four own cards there, beside the plate on the right in the bottom row, and at the bottom row's right end, where
+    // the rail lies beside the plate, beside the picture's left, low above the plate's end and clear of Omaha's four
+    // own cards over the picture, on the felt's side, with the dealer button above it.
     Anchors {
         objectName: "betAnchors"
         order: table.places

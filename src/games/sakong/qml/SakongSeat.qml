@@ -4,7 +4,8 @@ import Nimbra.Engine
 import Nimbra.Framework
 import Nimbra.Room
 
-// The look of a Bandar Sakong seat: the banker's mark or a player's frame, three cards over its picture and their points.
+// The look of a Bandar Sakong seat: the banker's mark or a player's frame, three cards over its picture and their
+// points.
 RoomSeat {
     id: seat
 
