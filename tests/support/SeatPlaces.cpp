@@ -49,7 +49,8 @@ QString NearestPlate(QQuickItem& seats, const QRectF& box) {
 QRectF ShownRect(QQuickItem& item) {
     QRectF shown;
     for (QQuickItem* part : Descendants(item)) {
-        if (part->childItems().isEmpty() && part->width() > 0 && part->height() > 0 && CanBeSeen(*part))
+        const bool draws = part->flags().testFlag(QQuickItem::ItemHasContents) || part->childItems().isEmpty();
+        if (draws && part->width() > 0 && part->height() > 0 && CanBeSeen(*part))
             shown = shown.united(CanvasRect(*part));
     }
     return shown;

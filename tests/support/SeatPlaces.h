@@ -67,8 +67,8 @@ QRectF PlateOf(QQuickItem& seat);
 /// where no seat is shown.
 QString NearestPlate(QQuickItem& seats, const QRectF& box);
 
-/// What of `item` is shown, on the canvas: the union of its shown parts that hold no others (a stack's shown chips and
-/// its amount, not its empty slots).
+/// What of `item` is shown, on the canvas: the union of its shown parts that draw something or hold no others (a
+/// stack's shown chips, their faces and its amount, not its empty slots).
 QRectF ShownRect(QQuickItem& item);
 
 /// The child of `container` that holds `descendant` (or is it): a whole stack, say, for one of its texts.
