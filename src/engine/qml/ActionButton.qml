@@ -64,7 +64,10 @@ T.Button {
 
             // Centred with the caption's words, measured from the words themselves: the caption's drawn width
             // lags behind when the button grows back from its picture alone, and the picture then met its word.
-            x: (parent.width - width - (caption.text ? control.spacing + Math.min(caption.implicitWidth, caption.width) : 0)) / 2
+            x: {
+                const words = caption.text ? control.spacing + Math.min(caption.implicitWidth, caption.width) : 0
+                return (parent.width - width - words) / 2
+            }
             anchors.verticalCenter: parent.verticalCenter
             width: visible ? control.font.pixelSize * 1.2 : 0
             height: width

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Shapes
 import Nimbra.Engine
 
-// An arc that runs clockwise from the top, over the share `fill` of a full circle; or, with `corner` set, the same
-// share of a rounded rectangle's edge, from the middle of its top, for a ring that goes round something wider than tall.
+// An arc that runs clockwise from the top, over the share `fill` of a full circle; or, with `corner` set, the
+// same share of a rounded rectangle's edge, from the middle of its top, for a ring that goes round something wider
+// than tall.
 Item {
     id: ring
 

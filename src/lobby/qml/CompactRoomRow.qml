@@ -7,6 +7,13 @@ RoomLineItem {
 
     property bool canJoin: true
 
-    IconButton { objectName: "Button_JoinTable"; x: 858; y: 3; visible: row.canJoin; highlighted: true; iconName: "play" }
+    IconButton {
+        objectName: "Button_JoinTable"
+        x: 858
+        y: 3
+        visible: row.canJoin
+        highlighted: true
+        iconName: "play"
+    }
     IconButton { objectName: "Button_ViewTable"; x: 926; y: 3; iconName: "eye" }
 }

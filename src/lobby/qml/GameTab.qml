@@ -19,7 +19,13 @@ T.Button {
         color: tab.highlighted ? Qt.alpha(Theme.gold, 0.16) : tab.down ? Theme.surfaceRaised : Theme.surface
         border { width: 2; color: tab.highlighted ? Theme.gold : Theme.outline }
     }
-    Picture { x: 31 - width / 2; y: (tab.height - height) / 2; width: height * 0.75; height: Math.min(56, tab.height - 14); name: tab.game === "" ? "" : "games/" + tab.game }
+    Picture {
+        x: 31 - width / 2
+        y: (tab.height - height) / 2
+        width: height * 0.75
+        height: Math.min(56, tab.height - 14)
+        name: tab.game === "" ? "" : "games/" + tab.game
+    }
     Caption {
         x: 62; y: 4; width: tab.width - 68; height: tab.height - 8
         horizontalAlignment: Text.AlignLeft

@@ -5,7 +5,13 @@ import Nimbra.Engine
 Row {
     spacing: 2
 
-    Picture { anchors.verticalCenter: parent.verticalCenter; width: 48; height: 48; name: "icons/trophy"; tint: Theme.gold }
+    Picture {
+        anchors.verticalCenter: parent.verticalCenter
+        width: 48
+        height: 48
+        name: "icons/trophy"
+        tint: Theme.gold
+    }
     Caption {
         height: Theme.actionHeight
         leftPadding: 10; rightPadding: 16
@@ -14,8 +20,36 @@ Row {
         text: qsTr("^jackpot")
     }
     // Empty until the master names an amount, and the ticking digits with it.
-    Caption { id: amount; objectName: "jackpotText"; height: Theme.actionHeight; color: Theme.goldLight; font { pixelSize: 40; bold: true } }
-    Caption { visible: amount.text !== ""; height: Theme.actionHeight; color: Theme.gold; font { pixelSize: 40; bold: true } text: "." }
-    Caption { objectName: "fakeAmount1"; visible: amount.text !== ""; width: 24; height: Theme.actionHeight; color: Theme.gold; font { pixelSize: 40; bold: true } text: "0" }
-    Caption { objectName: "fakeAmount2"; visible: amount.text !== ""; width: 24; height: Theme.actionHeight; color: Theme.gold; font { pixelSize: 40; bold: true } text: "0" }
+    Caption {
+        id: amount
+        objectName: "jackpotText"
+        height: Theme.actionHeight
+        color: Theme.goldLight
+        font { pixelSize: 40; bold: true }
+    }
+    Caption {
+        visible: amount.text !== ""
+        height: Theme.actionHeight
+        color: Theme.gold
+        font { pixelSize: 40; bold: true }
+        text: "."
+    }
+    Caption {
+        objectName: "fakeAmount1"
+        visible: amount.text !== ""
+        width: 24
+        height: Theme.actionHeight
+        color: Theme.gold
+        font { pixelSize: 40; bold: true }
+        text: "0"
+    }
+    Caption {
+        objectName: "fakeAmount2"
+        visible: amount.text !== ""
+        width: 24
+        height: Theme.actionHeight
+        color: Theme.gold
+        font { pixelSize: 40; bold: true }
+        text: "0"
+    }
 }

@@ -75,7 +75,13 @@ Item {
             objectName: "waitingListPopUp"
             z: 105
 
-            Caption { width: 608; height: 110; wrapMode: Text.Wrap; font.pixelSize: Theme.fontLarge; text: qsTr("^banker_seat_offer") }
+            Caption {
+                width: 608
+                height: 110
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.fontLarge
+                text: qsTr("^banker_seat_offer")
+            }
             buttons: [
                 ActionButton { objectName: "declineButton"; kind: ActionButton.Quiet; text: qsTr("^no") },
                 ActionButton { objectName: "acceptButton"; text: qsTr("^yes") }

@@ -5,7 +5,15 @@ import Nimbra.Framework
 Item {
     Backdrop {}
 
-    Picture { x: 270; y: 340; width: 160; height: 160; name: "effects/glow"; opacity: 0.3; transform: Scale { origin { x: 80; y: 80 } xScale: 4; yScale: 4 } }
+    Picture {
+        x: 270
+        y: 340
+        width: 160
+        height: 160
+        name: "effects/glow"
+        opacity: 0.3
+        transform: Scale { origin { x: 80; y: 80 } xScale: 4; yScale: 4 }
+    }
     Picture { x: 110; y: 56; width: 480; height: 120; name: "logos/nimbra" }
     Poster { x: 30; y: 186; scale: 0.66; rotation: -13; selected: false; poster: "games/DominoPlayer" }
     Poster { x: 340; y: 186; scale: 0.66; rotation: 13; selected: false; poster: "games/BigTwo" }
@@ -76,12 +84,29 @@ Item {
                 placeholderText: qsTr("^email")
                 inputMethodHints: Qt.ImhEmailCharactersOnly
             }
-            ActionButton { id: sendEmail; objectName: "submitForgotPasswordButton"; width: parent.width; text: qsTr("^send") }
-            ActionButton { objectName: "backToLoginButton"; width: parent.width; kind: ActionButton.Quiet; text: qsTr("^back") }
+            ActionButton {
+                id: sendEmail
+                objectName: "submitForgotPasswordButton"
+                width: parent.width
+                text: qsTr("^send")
+            }
+            ActionButton {
+                objectName: "backToLoginButton"
+                width: parent.width
+                kind: ActionButton.Quiet
+                text: qsTr("^back")
+            }
         }
     }
 
-    TextLink { objectName: "privacyButton"; x: 724; y: 664; width: 290; color: Theme.textMuted; text: qsTr("^privacy_policy") }
+    TextLink {
+        objectName: "privacyButton"
+        x: 724
+        y: 664
+        width: 290
+        color: Theme.textMuted
+        text: qsTr("^privacy_policy")
+    }
     LanguagePicker { objectName: "language"; x: 1018; y: 16 }
     VersionCheck { objectName: "versionCheck" }
     CreateUsernameDialog { objectName: "createUsernameDialog" }

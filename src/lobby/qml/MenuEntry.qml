@@ -15,5 +15,12 @@ T.Button {
 
     background: Rectangle { radius: Theme.radius; color: Theme.surfaceRaised; visible: entry.down }
     Picture { x: 20; y: 16; width: 34; height: 34; name: "icons/" + entry.iconName; tint: Theme.gold }
-    Caption { x: 74; width: entry.width - 84; height: entry.height; horizontalAlignment: Text.AlignLeft; color: entry.color; text: entry.text }
+    Caption {
+        x: 74
+        width: entry.width - 84
+        height: entry.height
+        horizontalAlignment: Text.AlignLeft
+        color: entry.color
+        text: entry.text
+    }
 }

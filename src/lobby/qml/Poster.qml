@@ -8,8 +8,8 @@ Item {
     property string poster
     property string title
     property bool selected: true
-    /// Beside the chosen card in a carousel: -1 on its left and 1 on its right, where a third of it lies under that card.
-    /// A card further out shows no title.
+    /// Beside the chosen card in a carousel: -1 on its left and 1 on its right, where a third of it lies under that
+    /// card. A card further out shows no title.
     property int side: 0
 
     implicitWidth: 330

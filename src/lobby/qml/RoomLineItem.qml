@@ -9,7 +9,13 @@ Item {
     implicitWidth: 996
     implicitHeight: 65
 
-    Rectangle { objectName: "OddNumberUnderLay"; width: parent.width; height: 65; radius: Theme.radiusSmall; color: Qt.alpha(Theme.surfaceRaised, 0.7) }
+    Rectangle {
+        objectName: "OddNumberUnderLay"
+        width: parent.width
+        height: 65
+        radius: Theme.radiusSmall
+        color: Qt.alpha(Theme.surfaceRaised, 0.7)
+    }
     Caption {
         id: name
         objectName: "Text_RoomName"

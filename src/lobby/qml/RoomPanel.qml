@@ -42,9 +42,24 @@ Panel {
         objectName: "columnHeadings"
         x: 12; y: 78; width: 996; height: 42
 
-        Caption { x: 16; width: 212; height: 42; horizontalAlignment: Text.AlignLeft; color: Theme.textMuted; font.pixelSize: Theme.fontBody; text: qsTr("^table_name") }
+        Caption {
+            x: 16
+            width: 212
+            height: 42
+            horizontalAlignment: Text.AlignLeft
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontBody
+            text: qsTr("^table_name")
+        }
         AmountColumns { objectName: "amountHeadings"; color: Theme.textMuted; fontSize: Theme.fontBody }
-        Caption { x: 736; width: 116; height: 42; color: Theme.textMuted; font.pixelSize: Theme.fontBody; text: qsTr("^players") }
+        Caption {
+            x: 736
+            width: 116
+            height: 42
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontBody
+            text: qsTr("^players")
+        }
     }
 
     // A short list keeps the stripes of its rows down to the foot of the panel, as a ruled sheet does.

@@ -73,7 +73,15 @@ Item {
         IconButton { objectName: "buttonNext"; x: 830; y: 612; width: 80; height: 80; iconName: "right" }
     }
 
-    ActionButton { objectName: "enterButton"; x: 474; y: 612; width: 332; height: 80; iconName: "play"; text: qsTr("^play") }
+    ActionButton {
+        objectName: "enterButton"
+        x: 474
+        y: 612
+        width: 332
+        height: 80
+        iconName: "play"
+        text: qsTr("^play")
+    }
     IconButton { objectName: "backButton"; x: 16; y: 20; iconName: "back" }
     Picture { objectName: "nimbraLogo"; x: 92; y: 14; width: 288; height: 72 }
 
@@ -93,7 +101,13 @@ Item {
         objectName: "signOutDialog"
         title: qsTr("^sign_out")
 
-        Caption { width: signOut.contentWidth; height: 90; wrapMode: Text.Wrap; font.pixelSize: Theme.fontLarge; text: qsTr("^sign_out_question") }
+        Caption {
+            width: signOut.contentWidth
+            height: 90
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.fontLarge
+            text: qsTr("^sign_out_question")
+        }
         buttons: [
             ActionButton { objectName: "cancelSignOutButton"; kind: ActionButton.Quiet; text: qsTr("^cancel") },
             ActionButton { objectName: "confirmSignOutButton"; text: qsTr("^sign_out") }
@@ -105,7 +119,13 @@ Item {
         title: qsTr("^private_poker")
         closeName: "closePasswordButton"
 
-        Caption { width: password.contentWidth; height: 60; wrapMode: Text.Wrap; color: Theme.textMuted; text: qsTr("^private_password_hint") }
+        Caption {
+            width: password.contentWidth
+            height: 60
+            wrapMode: Text.Wrap
+            color: Theme.textMuted
+            text: qsTr("^private_password_hint")
+        }
         TextEntry {
             objectName: "passwordInputField"
             width: password.contentWidth; height: Theme.actionHeight

@@ -18,11 +18,26 @@ ModalDialog {
         spacing: Theme.spacingSmall
 
         TermLine { id: first; width: terms.termWidth; labelName: "TextLabel1"; amountName: "Text1"; noteName: "Note1" }
-        TermLine { objectName: "TextGroup_2"; width: terms.termWidth; height: first.height; labelName: "TextLabel2"; amountName: "Text2" }
-        TermLine { width: terms.termWidth; height: first.height; label: qsTr("^balance"); amountName: "Text_YourAccountChips" }
+        TermLine {
+            objectName: "TextGroup_2"
+            width: terms.termWidth
+            height: first.height
+            labelName: "TextLabel2"
+            amountName: "Text2"
+        }
+        TermLine {
+            width: terms.termWidth
+            height: first.height
+            label: qsTr("^balance")
+            amountName: "Text_YourAccountChips"
+        }
     }
     AmountPicker { objectName: "amountPicker"; width: dialog.contentWidth }
-    CheckToggle { objectName: "Button_CheckBox_SitInAsDealer"; width: dialog.contentWidth; text: qsTr("^sit_as_dealer") }
+    CheckToggle {
+        objectName: "Button_CheckBox_SitInAsDealer"
+        width: dialog.contentWidth
+        text: qsTr("^sit_as_dealer")
+    }
     CheckToggle { objectName: "Toggle_CheckBox_FastRoom"; width: dialog.contentWidth; text: qsTr("^fast_room") }
 
     buttons: [

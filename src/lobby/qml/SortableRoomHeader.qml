@@ -50,8 +50,20 @@ Item {
             width: index === 0 ? 232 : isLast ? 130 : 510 / (header.columns.length - 2)
             height: Theme.controlHeight
 
-            Caption { anchors { fill: parent; rightMargin: 26 } color: Theme.textMuted; font.pixelSize: Theme.fontBody; text: column.modelData }
-            Picture { objectName: "marker" + column.index; x: column.width - 28; y: 19; width: 22; height: 22; tint: Theme.gold }
+            Caption {
+                anchors { fill: parent; rightMargin: 26 }
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontBody
+                text: column.modelData
+            }
+            Picture {
+                objectName: "marker" + column.index
+                x: column.width - 28
+                y: 19
+                width: 22
+                height: 22
+                tint: Theme.gold
+            }
         }
     }
 }

@@ -13,8 +13,24 @@ Rectangle {
     radius: Theme.radius
     color: Theme.surfaceRaised
 
-    Caption { id: caption; x: 8; y: 4; width: parent.width - 2 * x; height: 36; color: Theme.textMuted; font.pixelSize: Theme.fontSmall }
+    Caption {
+        id: caption
+        x: 8
+        y: 4
+        width: parent.width - 2 * x
+        height: 36
+        color: Theme.textMuted
+        font.pixelSize: Theme.fontSmall
+    }
     Caption { id: amount; x: 8; y: 40; width: parent.width - 2 * x; height: 40; font.bold: true; text: "0" }
     // As large as the amount that it names, below it and clear of it.
-    Caption { id: note; x: 8; y: 84; width: parent.width - 2 * x; height: 42; visible: text !== ""; color: Theme.textMuted }
+    Caption {
+        id: note
+        x: 8
+        y: 84
+        width: parent.width - 2 * x
+        height: 42
+        visible: text !== ""
+        color: Theme.textMuted
+    }
 }

@@ -23,8 +23,22 @@ ModalDialog {
 
                 Item {
                     Caption { objectName: "positionText"; width: 60; height: 56; color: Theme.textMuted }
-                    Caption { objectName: "nameText"; x: 72; width: 290; height: 56; horizontalAlignment: Text.AlignLeft }
-                    Caption { objectName: "amountText"; x: 370; width: 220; height: 56; horizontalAlignment: Text.AlignRight; color: Theme.gold; font.bold: true }
+                    Caption {
+                        objectName: "nameText"
+                        x: 72
+                        width: 290
+                        height: 56
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                    Caption {
+                        objectName: "amountText"
+                        x: 370
+                        width: 220
+                        height: 56
+                        horizontalAlignment: Text.AlignRight
+                        color: Theme.gold
+                        font.bold: true
+                    }
                     Rectangle { y: 55; width: parent.width; height: 1; color: Theme.outline }
                 }
             }
@@ -32,5 +46,11 @@ ModalDialog {
         Caption { anchors.fill: parent; visible: list.count === 0; color: Theme.textMuted; text: qsTr("^queue_empty") }
     }
 
-    buttons: ActionButton { objectName: "leaveWaitingListButton"; width: 340; kind: ActionButton.Quiet; enabled: list.count > 0; text: qsTr("^leave_queue") }
+    buttons: ActionButton {
+        objectName: "leaveWaitingListButton"
+        width: 340
+        kind: ActionButton.Quiet
+        enabled: list.count > 0
+        text: qsTr("^leave_queue")
+    }
 }
