@@ -609,10 +609,10 @@ TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
 }
 
 /// Wherever the player sits, with every seat taken, some betting and the others held for their top-ups, the own cards
-/// cover no plate, bet, status or the timer, in the languages whose texts are longest or drawn in other fonts and at
-/// each screen's shape; they stand by the own seat, nearer it than any other seat, picture and plate, by a clear
-/// margin: beside it and level with it in the bottom row, far below the timer, under the banker's plate, and elsewhere
-/// over its picture.
+/// cover no plate, bet, status or the timer, and keep a plain gap from other seats' bets, in the languages whose texts
+/// are longest or drawn in other fonts and at each screen's shape; they stand by the own seat, nearer it than any other
+/// seat, picture and plate, by a clear margin: beside it and level with it in the bottom row, far below the timer,
+/// under the banker's plate, and elsewhere over its picture.
 TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
     struct Case {
         int own;
@@ -622,6 +622,8 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
     constexpr double Clear = 6;
     constexpr double Beside = 40;
     constexpr double Over = 16;
+    // From a bet of another seat.
+    constexpr double OthersBet = 10;
     // Below the timer, beside a bottom seat.
     constexpr double BelowTheTimer = 50;
     const Case cases[] = {{0, Beside, false}, {4, Beside, true}, {5, Beside, true}, {1, Over, false}, {2, Over, false},
@@ -660,8 +662,15 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
             }
             std::vector<std::pair<QString, QRectF>> others{{"the timer", timer}};
             QQuickItem& stacks = *Find("stacks").Item();
-            for (const Node& amount : FindAllVisible("amountText"))
-                others.emplace_back("a bet", Testing::ShownRect(Testing::PartOf(stacks, *amount.Item())));
+            for (const Node& amount : FindAllVisible("amountText")) {
+                const QRectF bet = Testing::ShownRect(Testing::PartOf(stacks, *amount.Item()));
+                others.emplace_back("a bet", bet);
+                // Another seat's bet keeps a plain gap, so that it does not read as lying on the player's cards.
+                const QString seat = Testing::NearestPlate(seats, bet);
+                if (seat != "seat" + QString::number(each.own)) {
+                    EXPECT_GE(Testing::Gap(hand, bet), OthersBet) << "by the bet of " << seat.toStdString();
+                }
+            }
             for (const Node& status : FindAllVisible("Status_Reserved"))
                 others.emplace_back("a reserved countdown", Testing::CanvasRect(*status.Item()));
             EXPECT_EQ(others.size(), 9U) << "the timer, and a bet or a countdown at each betting seat";
@@ -704,7 +713,7 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
 
 /// Each seat's bet stands nearer its own plate than any other, and than any other seat's picture or cards, by a clear
 /// margin, wherever the player sits, and lies on the cloth within the rail's gold edge at each screen's shape; a full
-/// column of fifteen chips touches no other seat's plate.
+/// column of fifteen chips, with its long amount under it, touches no other seat's plate.
 TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
     constexpr double Margin = 12;
     for (const int own : {4, 1}) {
@@ -734,8 +743,12 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
                     if (otherName == name)
                         continue;
                     if (full) {
-                        EXPECT_GT(Testing::Gap(box, Testing::PlateOf(*other)), 0)
-                            << "the full column of seat " << seat << " on " << otherName.toStdString() << "'s plate";
+                        const QRectF plate = Testing::PlateOf(*other);
+                        EXPECT_GT(Testing::Gap(box, plate), 0)
+                            << "the full column of seat " << seat << ", " << box.left() << " to " << box.right()
+                            << " across and " << box.top() << " to " << box.bottom() << " down, on "
+                            << otherName.toStdString() << "'s plate, " << plate.left() << " to " << plate.right()
+                            << " across and " << plate.top() << " to " << plate.bottom() << " down";
                     } else {
                         EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*other)), fromItsPlate + Margin)
                             << "the bet of seat " << seat << ", " << fromItsPlate << " from its plate, by "
@@ -871,6 +884,7 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                               .toStdString(),
                           "");
                 std::set<int> nearest;
+                std::string nearestOf;
                 std::vector<std::pair<QString, QRectF>> owned;
                 const std::vector<Node> shown = FindAllVisible("winAmount");
                 if (moment == 1) {
@@ -916,8 +930,9 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                         EXPECT_LE(*own, Beside * scale) << "stands apart";
                     }
                     nearest.insert(static_cast<int>(own - gaps.begin()));
+                    nearestOf += seatName.toStdString() + "'s by seat" + std::to_string(own - gaps.begin()) + " ";
                 }
-                EXPECT_EQ(nearest.size(), shown.size()) << "each seat has its one result beside it";
+                EXPECT_EQ(nearest.size(), shown.size()) << "each seat has its one result beside it: " << nearestOf;
                 for (auto one = owned.begin(); one != owned.end(); ++one) {
                     for (auto other = std::next(one); other != owned.end(); ++other) {
                         EXPECT_GE(Testing::Gap(one->second, other->second), Apart * scale)

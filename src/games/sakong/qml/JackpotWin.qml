@@ -21,38 +21,50 @@ Item {
 
         anchors.fill: parent
 
-    Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.shade; border.color: Theme.gold }
-    Picture { anchors.centerIn: parent; width: 360; height: 360; name: "effects/rays"; opacity: 0.5 }
-    Row {
-        id: hand
+        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.shade; border.color: Theme.gold }
+        Picture { anchors.centerIn: parent; width: 360; height: 360; name: "effects/rays"; opacity: 0.5 }
+        Row {
+            id: hand
 
-        objectName: "hand"
+            objectName: "hand"
 
-        property string rank: "A"
+            property string rank: "A"
 
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
-        spacing: -24
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+            spacing: -24
 
-        Repeater {
-            model: ["spade_", "heart_", "diamond_"]
+            Repeater {
+                model: ["spade_", "heart_", "diamond_"]
 
-            Picture {
-                required property string modelData
+                Picture {
+                    required property string modelData
 
-                objectName: "jackpotCard"
-                width: 75
-                height: 105
-                name: "cards/" + modelData + hand.rank
+                    objectName: "jackpotCard"
+                    width: 75
+                    height: 105
+                    name: "cards/" + modelData + hand.rank
+                }
             }
         }
-    }
-    Banner { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 } width: 220; radiant: true; text: qsTr("^jackpot") }
+        Banner {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
+            width: 220
+            radiant: true
+            text: qsTr("^jackpot")
+        }
     }
     // It ends faded out; the next trigger starts it again.
     SequentialAnimation {
         running: effect.visible
         PropertyAction { target: content; property: "opacity"; value: 1 }
-        NumberAnimation { target: effect; property: "scale"; from: 0.8; to: 1; duration: 400; easing.type: Easing.OutBack }
+        NumberAnimation {
+            target: effect
+            property: "scale"
+            from: 0.8
+            to: 1
+            duration: 400
+            easing.type: Easing.OutBack
+        }
         PauseAnimation { duration: 3000 }
         NumberAnimation { target: content; property: "opacity"; to: 0; duration: 400 }
     }

@@ -18,8 +18,8 @@ RoomTable {
     // cards and the bottom seats' for a side's result, long ones too; the bottom row stands low enough for the bets
     // above it to keep clear of its cards.
     readonly property list<point> seatPoints: [
-        Qt.point(0, 157), Qt.point(290, 157), Qt.point(535, 117), Qt.point(542, -109), Qt.point(236, -196),
-        Qt.point(-236, -196), Qt.point(-542, -109), Qt.point(-535, 117), Qt.point(-290, 157)
+        Qt.point(0, 157), Qt.point(274, 157), Qt.point(540, 117), Qt.point(542, -109), Qt.point(236, -196),
+        Qt.point(-236, -196), Qt.point(-542, -109), Qt.point(-540, 117), Qt.point(-274, 157)
     ]
 
     // The player's own seat, which the own cards stand by.
@@ -55,25 +55,27 @@ RoomTable {
     // cloth above its gold edge (outward the rail's round corner and the side seat above leave no room).
     readonly property var resultPlaces: [
         { x: 0, y: 135, side: 0, widest: 136 },     // the banker: just under its plate once risen
-        { x: -14, y: 142, side: -1, widest: 136 },  // the banker's neighbours
-        { x: -82, y: 116, side: -1, widest: 136 },  // the upper sides: 8 beside the plate
+        { x: 2, y: 142, side: -1, widest: 136 },    // the banker's neighbours
+        { x: -83, y: 116, side: -1, widest: 136 },  // the upper sides: 9 beside the plate
         { x: -85, y: 48, side: -1, widest: 136 },   // the lower sides
         { x: -86, y: -20, side: -1, widest: 124 },  // the bottom row: 6 beside the cards
         { x: 86, y: -20, side: 1, widest: 124 },
         { x: 85, y: 48, side: 1, widest: 136 },
-        { x: 82, y: 116, side: 1, widest: 136 },
-        { x: 14, y: 142, side: 1, widest: 136 }
+        { x: 83, y: 116, side: 1, widest: 136 },
+        { x: -2, y: 142, side: 1, widest: 136 }
     ]
     // Each bet towards the felt's centre from its own plate; at the sides level with the plate, the upper sides' close
     // beside it, so that the two seats on a side do not stand their bets in one column between them. The banker's
-    // neighbours stand far enough in for an upper side's full column of chips to pass clear of their plates. The lower
-    // sides' stand beside the picture, up on the cloth where the rail curves in below them, clear of the player's own
-    // cards over that picture and of their points.
+    // neighbours stand far enough in, and the upper sides far enough out, for an upper side's full column of chips and
+    // its long amount under them to pass clear of both plates; the upper sides' stand a little above the plate's
+    // middle, so that their amounts keep a clear gap from the player's own cards over the lower side's picture below.
+    // The lower sides' stand beside the picture, up on the cloth where the rail curves in below them, clear of the
+    // player's own cards over that picture and of their points.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(165, 110), Qt.point(420, 76), Qt.point(401, -70), Qt.point(236, -57),
-            Qt.point(-236, -57), Qt.point(-401, -70), Qt.point(-420, 76), Qt.point(-165, 110)
+            Qt.point(0, 110), Qt.point(150, 110), Qt.point(418, 80), Qt.point(396, -70), Qt.point(236, -57),
+            Qt.point(-236, -57), Qt.point(-396, -70), Qt.point(-418, 80), Qt.point(-150, 110)
         ]
     }
 
