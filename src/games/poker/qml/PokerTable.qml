@@ -251,8 +251,15 @@ RoomTable {
                            : statusPlace.inset === "fan" ? yourCards.reach.width + 9 + statusSide * yourCardsAcross
                            : statusPlace.inset
                 ribbonWidth: 148
-                // At the top row and the upper sides a chat message stands under the plate, off the picture.
+                // At the top row and the upper sides a chat message stands under the plate, off the picture, inside
+                // the canvas. At the lower sides, where the upper side's plate stands close above and the rail
+                // beside, it stands beside the seat towards the middle, beyond the player's own cards when they lie
+                // there.
                 chatBelowWhenHigh: true
+                chatInsideBy: 8
+                chatBeside: place === 6 ? 1 : place === 2 ? -1 : 0
+                chatBesideInset: Math.max(width / 2 + 6, hasYourCardsOver
+                                 ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
                 // Clear of the top of the seat's cards.
                 ribbonBottom: seatCards.y - seatCards.reach.height - 4.25
 
