@@ -148,7 +148,9 @@ TEST_P(Gallery, TableInMidRound) {
         AutoPlayer player(app);
         app.Sit(game);
         player.PlayToMidRound();
-        player.PlayToATurn();
+        if (player.PlayToATurn()) {
+            EXPECT_TRUE(player.ShowsATurn()) << "a seat's turn running at the shot";
+        }
     });
 }
 

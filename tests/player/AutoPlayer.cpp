@@ -84,24 +84,35 @@ void AutoPlayer::PlayToMidRound() {
     }
 }
 
-void AutoPlayer::PlayToATurn() {
-    QQuickItem& canvas = *_app.GetStage().GetWindow().Canvas().Item();
-    const auto rings = [&canvas] {
-        std::vector<QQuickItem*> found = Descendants(canvas);
-        std::erase_if(found, [](const QQuickItem* item) { return item->objectName() != u"turnRing"; });
-        return found;
-    };
-    if (rings().empty())
-        return;
-    const auto isRung = [&rings] {
-        return std::ranges::any_of(
-            rings(), [](const QQuickItem* ring) { return CanBeSeen(*ring) && ring->property("fill").toDouble() > 0; });
-    };
-    PlayUntil(isRung, 0s, "No seat's turn comes.");
+std::vector<QQuickItem*> AutoPlayer::TurnRings() const {
+    std::vector<QQuickItem*> found = Descendants(*_app.GetStage().GetWindow().Canvas().Item());
+    std::erase_if(found, [](const QQuickItem* item) { return item->objectName() != u"turnRing"; });
+    return found;
+}
+
+bool AutoPlayer::ShowsATurn() const {
+    return std::ranges::any_of(
+        TurnRings(), [](const QQuickItem* ring) { return CanBeSeen(*ring) && ring->property("fill").toDouble() > 0; });
+}
+
+bool AutoPlayer::PlayToATurn() {
+    if (TurnRings().empty())
+        return false;
     // A little into the turn, as a player sees it while the seat thinks: without a tap, so that the player's own
     // turn is not answered before it is seen.
-    for (const Seconds end = _app.Clock.Now() + 0.3s; _app.Clock.Now() < end;)
-        _app.Step();
+    const auto intoIt = [this] {
+        for (const Seconds end = _app.Clock.Now() + 0.3s; _app.Clock.Now() < end;)
+            _app.Step();
+    };
+    PlayUntil([this] { return ShowsATurn(); }, 0s, "No seat's turn comes.");
+    intoIt();
+    // A turn found near its end, as an opponent answers within a second or so, may be over by then: the next one is
+    // found as it begins, and shown while its seat still thinks.
+    if (!ShowsATurn()) {
+        PlayUntil([this] { return ShowsATurn(); }, 0s, "No seat's turn comes.");
+        intoIt();
+    }
+    return true;
 }
 
 void AutoPlayer::PlayToResult() {

@@ -3,6 +3,9 @@
 #include "player/AppDriver.h"
 
 #include <functional>
+#include <vector>
+
+class QQuickItem;
 
 namespace Nimbra::Testing {
 
@@ -33,8 +36,11 @@ public:
     /// its way to its place.
     void PlayToMidRound();
     /// Where the table rings a seat's turn, plays on, into the next round if need be, until one is rung and its seat
-    /// is thinking: a moment in the middle of a round at which the round goes on. Throws if none comes for long.
-    void PlayToATurn();
+    /// is thinking: a moment in the middle of a round at which the round goes on. Says whether the table rings turns;
+    /// throws if none comes for long.
+    bool PlayToATurn();
+    /// Whether a seat's turn ring runs on the screen now.
+    [[nodiscard]] bool ShowsATurn() const;
     /// Plays on until the table shows its result: a win as "+" and the amount, or the winner's sign at the seat; where
     /// the seats are paid one after another, until the last seat's bet has been paid. Throws if no result shows
     /// within a long while.
@@ -46,6 +52,7 @@ public:
     [[nodiscard]] testing::AssertionResult AgreesWithTheServer();
 
 private:
+    [[nodiscard]] std::vector<QQuickItem*> TurnRings() const;
     bool TapFirstOf(std::span<const char* const> paths);
     /// Plays until `isShown` holds, then `after` more. Throws with `never` if it does not hold within a long while.
     void PlayUntil(const std::function<bool()>& isShown, Seconds after, const char* never);

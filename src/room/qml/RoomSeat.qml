@@ -43,6 +43,13 @@ Item {
     // A game whose upper seats have room under their plates stands a chat message there, clear of the picture,
     // rather than over the picture.
     property bool chatBelowWhenHigh: false
+    // A game may stand it beside the picture instead, on a side of its own (-1 the left, 1 the right), pointing at
+    // the picture, where neither above nor under the plate has room: its near end this far from the plate's middle.
+    property int chatBeside: 0
+    property real chatBesideInset: plate.pictureSize / 2 + 8
+    // A game whose outer seats stand close to the canvas's edges keeps a message above or under the plate inside
+    // the table, this far from its edges, rather than centred on the plate.
+    property real chatInsideBy: -1
 
     width: plate.width
     height: plate.height
@@ -117,11 +124,19 @@ Item {
         readonly property bool below: seat.chatBelowWhenHigh && -height - 6 < topBarBottom
 
         objectName: "chatBubble"
-        anchors.horizontalCenter: parent.horizontalCenter
+        readonly property real centred: (seat.width - width) / 2
+
+        x: seat.chatBeside !== 0 ? seat.width / 2 + (seat.chatBeside > 0 ? seat.chatBesideInset
+                                                                          : -seat.chatBesideInset - width)
+         : seat.chatInsideBy < 0 || !seat.parent ? centred
+         : Math.max(seat.chatInsideBy - seat.x,
+                    Math.min(centred, seat.parent.width - seat.chatInsideBy - seat.x - width))
         // At a seat near the top there is no room above: the message keeps clear of the scene's top bar and grows
         // down over the picture, or, where the game asks, stands under the plate pointing up at it.
-        y: below ? seat.height + 6 : Math.max(-height - 6, topBarBottom)
+        y: seat.chatBeside !== 0 ? (plate.pictureSize - height) / 2
+                                 : below ? seat.height + 6 : Math.max(-height - 6, topBarBottom)
         z: 7
-        pointsUp: below
+        pointsUp: below && seat.chatBeside === 0
+        pointsSide: -seat.chatBeside
     }
 }

@@ -1354,28 +1354,46 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
     for (const int seat : {1, 2, 5, 6, 7, 8}) {
         Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 500'000));
     }
+    // Long enough to take the bubble's three lines.
+    const QString line = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
+    const QRectF canvas = OnScreen(Find("table"));
     for (const int seat : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
         SCOPED_TRACE(seat);
         const QString at = QString("seat%1/").arg(seat);
-        Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), "Boa sorte a todos"});
-        EXPECT_EQ(Text(at + "chatBubble"), "Boa sorte a todos");
+        Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
+        EXPECT_EQ(Text(at + "chatBubble"), line);
         for (const Moment& moment : chat) {
             Pass(moment.after);
             EXPECT_GE(Find(at + "chatBubble").Alpha(), moment.least);
             EXPECT_LE(Find(at + "chatBubble").Alpha(), moment.most);
             if (moment.least == 1) {
                 const QRectF bubble = Testing::DrawnRect(*Find(at + "chatBubble").Item());
+                EXPECT_GE(bubble.height(), 3 * 20) << "three lines";
                 EXPECT_GE(bubble.top(), TopBar);
-                EXPECT_FALSE(bubble.intersects(OnScreen(Find(at + "avatar")))) << "off the sender's picture";
+                EXPECT_TRUE(canvas.contains(bubble)) << "inside the canvas";
+                const QRectF picture = OnScreen(Find(at + "avatar"));
+                EXPECT_FALSE(bubble.intersects(picture)) << "off the sender's picture";
                 const QRectF plate = OnScreen(Find(at.chopped(1)));
-                EXPECT_GT(bubble.center().x(), plate.left());
-                EXPECT_LT(bubble.center().x(), plate.right()) << "pointing at its seat";
+                // Above or under the plate, or beside the picture at its height.
+                if (bubble.right() < picture.left() || bubble.left() > picture.right()) {
+                    EXPECT_GT(bubble.center().y(), picture.top());
+                    EXPECT_LT(bubble.center().y(), picture.bottom()) << "pointing at its seat";
+                    EXPECT_LT(
+                        std::min(std::abs(bubble.left() - plate.right()), std::abs(plate.left() - bubble.right())),
+                        plate.width() / 2)
+                        << "beside its seat";
+                } else {
+                    EXPECT_GT(bubble.center().x(), plate.left());
+                    EXPECT_LT(bubble.center().x(), plate.right()) << "pointing at its seat";
+                }
                 for (int other = 0; other < 9; ++other) {
                     for (const char* part : {"nameText", "moneyText"}) {
                         const QString name = QString("seat%1/%2").arg(other).arg(part);
                         EXPECT_FALSE(bubble.intersects(OnScreen(Find(name)))) << name.toStdString();
                     }
                 }
+                if (&moment == &chat[1])
+                    Screenshot(QString("poker/chat-at-seat%1").arg(seat));
             }
         }
         Push(7206, Room::EmojiPacket{static_cast<std::uint8_t>(seat), 3});

@@ -30,8 +30,8 @@ RoomTable {
     // The bets that lie close beside the player's own cards, at the bottom row's right end and at the lower sides: the
     // pill keeps its end towards the seat where the widest amount ends (its right, 1, or its left, -1), and a shorter
     // one grows from there towards the middle.
-    readonly property point hugsItsSeat: Qt.point(182, -158)
-    readonly property list<point> leaningBets: [hugsItsSeat, Qt.point(354, -16), Qt.point(-349, -14)]
+    readonly property point hugsItsSeat: Qt.point(isOmaha ? 177.5 : 182, -158)
+    readonly property list<point> leaningBets: [hugsItsSeat, Qt.point(354, -13), Qt.point(-349, -14)]
     readonly property list<int> leanings: [1, 1, -1]
 
     // Where each seat's status stands, by its place in `seatPoints`: on which side of the picture (-1 the left, 1 the
@@ -50,11 +50,11 @@ RoomTable {
     readonly property var statusPlaces: [
         // The top row's right end, the upper right, the lower right.
         { side: 1, bottom: 80, inset: 48, own: { side: -1, bottom: 94, inset: 48, over: false } },
-        { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 143, inset: 78, over: true } },
+        { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 141, inset: 78, over: true } },
         { side: -1, bottom: 80, inset: 48, own: { side: -1, bottom: 80, inset: "ring", over: true } },
         // The bottom row: its right end, its middle, its left end.
         { side: 1, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: true } },
-        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 84, inset: "fan", over: true } },
+        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 86, inset: "fan", over: true } },
         { side: 1, bottom: 80, inset: 48, own: isOmaha ? { side: -1, bottom: 104, inset: "fan", over: true }
                                                        : { side: 1, bottom: 84, inset: "fan", over: true } },
         // The lower left, the upper left, the top row's left end.
@@ -108,7 +108,7 @@ RoomTable {
         objectName: "betAnchors"
         order: table.places
         points: [
-            Qt.point(215, 82), Qt.point(530, 81), table.leaningBets[1], table.hugsItsSeat, Qt.point(147, -242),
+            Qt.point(215, 82), Qt.point(530, 83), table.leaningBets[1], table.hugsItsSeat, Qt.point(147, -242),
             Qt.point(-187, -242), table.leaningBets[2], Qt.point(-530, 81), Qt.point(-215, 82)
         ]
     }
@@ -122,7 +122,8 @@ RoomTable {
         order: table.places
         points: [
             Qt.point(table.topRowCards, 192), Qt.point(530, 216.8),
-            Qt.point(table.isOmaha ? 532 : 554, table.isSmall ? 85 : -13), Qt.point(352, -142), Qt.point(-10, -143),
+            Qt.point(table.isOmaha ? 532 : 554, table.isSmall ? 85 : -13),
+            Qt.point(table.isOmaha ? 354.5 : 352, -142), Qt.point(-10, -143),
             Qt.point(table.isOmaha ? -334 : -344, -141), Qt.point(-536, table.isSmall ? 123 : 29),
             Qt.point(-530, 216.8), Qt.point(-table.topRowCards, 192)
         ]
@@ -250,8 +251,15 @@ RoomTable {
                            : statusPlace.inset === "fan" ? yourCards.reach.width + 9 + statusSide * yourCardsAcross
                            : statusPlace.inset
                 ribbonWidth: 148
-                // At the top row and the upper sides a chat message stands under the plate, off the picture.
+                // At the top row and the upper sides a chat message stands under the plate, off the picture, inside
+                // the canvas. At the lower sides, where the upper side's plate stands close above and the rail
+                // beside, it stands beside the seat towards the middle, beyond the player's own cards when they lie
+                // there.
                 chatBelowWhenHigh: true
+                chatInsideBy: 8
+                chatBeside: place === 6 ? 1 : place === 2 ? -1 : 0
+                chatBesideInset: Math.max(width / 2 + 6, hasYourCardsOver
+                                 ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
                 // Clear of the top of the seat's cards.
                 ribbonBottom: seatCards.y - seatCards.reach.height - 4.25
 
