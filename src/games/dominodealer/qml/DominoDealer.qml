@@ -17,6 +17,8 @@ DominoFrame {
     property real ownWidth: 62
     property real ownHeight: 124
     property real ownGap: 14
+    // Where the own hand's foot stands: 9 over the cloth's edge, which lies 253 under the canvas's middle.
+    property real ownFoot: -244
     property string ownBack: "tiles/back"
     // The show button names what the player lays open.
     property string showText: qsTr("^show_tiles")
@@ -56,14 +58,18 @@ DominoFrame {
     readonly property var placeSides: [-1, -1, 1, 1, 1, 1, -1, -1]
     readonly property var placeRows: [1, 0, 0, 1, 2, 3, 3, 2]
     // A seat is shorter than at the other tables, with a smaller picture, so that four rows stand on the cloth,
-    // 132 apart: the top row's tiles or cards, result and ribbon 2 below the cloth's edge, the lowest row's cards and
-    // the name under them above it, and 14 between the rows under the tallest, three cards and their hand's name
-    // (118). The plate with its picture is as tall as the rows let it be (116), so that its foot keeps 16 over the
-    // next row's picture and cards, farther from them than their own plate is (10), and the lowest row's 5 over the
-    // cloth's edge. `rowTop` is where each row begins, `rowY` its seats' middle.
+    // `rowPitch` apart from `firstRowTop`: two tiles' rows 132 apart, the top row's result and ribbon 2 below the
+    // cloth's edge, its tiles 30, the lowest row's tiles and the name under them above it; three cards and their
+    // hand's name (118), the tallest row, 131 apart, 13 between them and more than 3 from the cloth's edge.
+    // The plate with its picture is as tall as the rows let it be (116), so that its foot keeps 15 or more over the
+    // next row's picture and cards, farther from them than their own plate is (10), and the lowest row's 5 or more
+    // over the cloth's edge. `rowTop` is where each row begins, `rowY` its seats' middle.
     readonly property real pictureSize: 62
     readonly property real seatHeight: pictureSize + 54
-    readonly property var rowTop: [264, 132, 0, -132]
+    property real firstRowTop: 264
+    property real rowPitch: 132
+    readonly property var rowTop: [firstRowTop, firstRowTop - rowPitch, firstRowTop - 2 * rowPitch,
+        firstRowTop - 3 * rowPitch]
     readonly property var rowY: rowTop.map(top => top - seatHeight / 2)
     // From a plate's middle to the canvas's middle: the plate `plateEdge` from the edge, on the cloth clear of the
     // rail and of its rounded corners.
@@ -170,9 +176,9 @@ DominoFrame {
         id: ownHand
 
         // In the middle of the felt, between the lowest rows' bets and results and clear of the row above's, its
-        // foot 112 under the lowest row's top and 9 over the cloth's edge.
+        // foot `ownFoot` from the canvas's middle.
         cx: 0
-        cy: table.rowTop[3] - 112 + height / 2
+        cy: table.ownFoot + height / 2
         width: table.handWidth
         height: table.ownHeight
 
