@@ -239,25 +239,48 @@ DominoFrame {
         states: State { name: "Play" }
 
         Picture { anchors.centerIn: parent; width: 480; height: 480; name: "effects/rays"; opacity: 0.8 }
-        Picture { objectName: "jpImage"; anchors.centerIn: parent; width: 432; height: 360; name: "threecard/three_of_a_kind" }
+        Picture {
+            objectName: "jpImage"
+            anchors.centerIn: parent
+            width: 432
+            height: 360
+            name: "threecard/three_of_a_kind"
+        }
     }
     // The bottom band: chat, the emoticons and the bonus on the left; on the right the chip bar while bets are taken,
     // and the peek's flip and show, the show last, once the hand is dealt.
     Row {
         objectName: "cardControls"
-        anchors { right: parent.right; bottom: table.screenArea.bottom; rightMargin: table.actionsRight; bottomMargin: 8 }
+        anchors {
+            right: parent.right
+            bottom: table.screenArea.bottom
+            rightMargin: table.actionsRight
+            bottomMargin: 8
+        }
         z: 40
 
         spacing: Theme.spacingSmall
 
-        ActionButton { objectName: "flipCardButton"; width: 160; height: Theme.actionHeight; kind: ActionButton.Quiet; iconName: "refresh"; text: qsTr("^flip_cards") }
+        ActionButton {
+            objectName: "flipCardButton"
+            width: 160
+            height: Theme.actionHeight
+            kind: ActionButton.Quiet
+            iconName: "refresh"
+            text: qsTr("^flip_cards")
+        }
         ActionButton { objectName: "showCardButton"; width: 220; height: Theme.actionHeight; text: table.showText }
     }
 
     // The betting window: chips, the whole bet, clear and repeat.
     Rectangle {
         objectName: "chipHolder"
-        anchors { right: parent.right; bottom: table.screenArea.bottom; rightMargin: table.actionsRight; bottomMargin: 2 }
+        anchors {
+            right: parent.right
+            bottom: table.screenArea.bottom
+            rightMargin: table.actionsRight
+            bottomMargin: 2
+        }
         z: 40
         width: chipRow.width + 24
         height: 84
@@ -307,11 +330,37 @@ DominoFrame {
                 width: 130
                 anchors.verticalCenter: parent.verticalCenter
 
-                Caption { width: parent.width; height: 34; color: Theme.textMuted; font.pixelSize: Theme.fontSmall; text: qsTr("^bet") }
-                Caption { objectName: "betTotal"; width: parent.width; height: 34; color: Theme.goldLight; font.pixelSize: Theme.fontBody; font.bold: true }
+                Caption {
+                    width: parent.width
+                    height: 34
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontSmall
+                    text: qsTr("^bet")
+                }
+                Caption {
+                    objectName: "betTotal"
+                    width: parent.width
+                    height: 34
+                    color: Theme.goldLight
+                    font.pixelSize: Theme.fontBody
+                    font.bold: true
+                }
             }
-            ActionButton { objectName: "clearBetButton"; width: 110; height: 72; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall; text: qsTr("^clear") }
-            ActionButton { objectName: "lastBetButton"; width: 72; height: 72; kind: ActionButton.Quiet; iconName: "repeat" }
+            ActionButton {
+                objectName: "clearBetButton"
+                width: 110
+                height: 72
+                kind: ActionButton.Quiet
+                font.pixelSize: Theme.fontSmall
+                text: qsTr("^clear")
+            }
+            ActionButton {
+                objectName: "lastBetButton"
+                width: 72
+                height: 72
+                kind: ActionButton.Quiet
+                iconName: "repeat"
+            }
             CheckToggle { objectName: "autoBetToggle"; width: 190; height: 72; framed: true; text: qsTr("^auto_bet") }
         }
     }
@@ -327,11 +376,19 @@ DominoFrame {
         cy: 250
         width: 1
         height: 1
-        Caption { objectName: "text"; anchors.centerIn: parent; color: Theme.goldLight; font.pixelSize: Theme.fontSmall }
+        Caption {
+            objectName: "text"
+            anchors.centerIn: parent
+            color: Theme.goldLight
+            font.pixelSize: Theme.fontSmall
+        }
     }
     FeedbackNotice { objectName: "jackpotFeedBack"; anchors.horizontalCenter: parent.horizontalCenter; y: 232; z: 30 }
 
-    BonusControls { buttonX: table.bottomLeftEnd; buttonY: table.screenBottom - 8 - (Theme.actionHeight + Theme.controlHeight) / 2 }
+    BonusControls {
+        buttonX: table.bottomLeftEnd
+        buttonY: table.screenBottom - 8 - (Theme.actionHeight + Theme.controlHeight) / 2
+    }
 
     Item {
         anchors.fill: parent
@@ -345,14 +402,26 @@ DominoFrame {
                 ActionButton { objectName: "acceptButton"; width: 220; text: qsTr("^yes") }
             ]
 
-            Caption { width: parent.width; height: 100; wrapMode: Text.Wrap; font.pixelSize: Theme.fontLarge; text: qsTr("^banker_seat_offer") }
+            Caption {
+                width: parent.width
+                height: 100
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.fontLarge
+                text: qsTr("^banker_seat_offer")
+            }
         }
         ModalDialog {
             objectName: "waitingList"
             title: qsTr("^banker_queue")
             buttons: ActionButton { objectName: "okButton"; text: qsTr("^ok") }
 
-            Caption { objectName: "text"; width: parent.width; height: 100; wrapMode: Text.Wrap; font.pixelSize: Theme.fontLarge }
+            Caption {
+                objectName: "text"
+                width: parent.width
+                height: 100
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.fontLarge
+            }
         }
     }
 
