@@ -133,9 +133,14 @@ private:
     std::map<QString, int> _counts;
 };
 
+/// The tables whose losers pay the banker before the winners are paid: their layout is also read in between, while
+/// the losers' and the banker's amounts show.
+const std::set<GameType> PaysLosersFirst = {GameType::DominoDealer, GameType::Ceme, GameType::ThreeCardPokerDealer};
+
 struct Layout : testing::TestWithParam<GameType> {};
 
-/// Each table in the middle of a round and at its result, in each language and at each shape of screen.
+/// Each table in the middle of a round and at its result, the banker tables also while the losers pay, in each
+/// language and at each shape of screen.
 TEST_P(Layout, LeavesWhatThePlayerNeedsUncovered) {
     const QString table = MainClient::FindGame(GetParam())->Name;
     Report report(table);
@@ -146,6 +151,10 @@ TEST_P(Layout, LeavesWhatThePlayerNeedsUncovered) {
         app.Sit(GetParam());
         player.PlayToMidRound();
         report.Inspect(app, language, "mid-round");
+        if (PaysLosersFirst.contains(GetParam())) {
+            player.PlayToALoss();
+            report.Inspect(app, language, "payout");
+        }
         player.PlayToResult();
         report.Inspect(app, language, "result");
     }
