@@ -133,9 +133,14 @@ private:
     std::map<QString, int> _counts;
 };
 
+/// The tables whose losers pay the banker before the winners are paid: their layout is also read in between, while
+/// the losers' and the banker's amounts show.
+const std::set<GameType> PaysLosersFirst = {GameType::DominoDealer, GameType::Ceme, GameType::ThreeCardPokerDealer};
+
 struct Layout : testing::TestWithParam<GameType> {};
 
-/// Each table in the middle of a round and at its result, in each language and at each shape of screen.
+/// Each table in the middle of a round and at its result, the banker tables also while the losers pay, in each
+/// language and at each shape of screen.
 TEST_P(Layout, LeavesWhatThePlayerNeedsUncovered) {
     const QString table = MainClient::FindGame(GetParam())->Name;
     Report report(table);
@@ -146,6 +151,10 @@ TEST_P(Layout, LeavesWhatThePlayerNeedsUncovered) {
         app.Sit(GetParam());
         player.PlayToMidRound();
         report.Inspect(app, language, "mid-round");
+        if (PaysLosersFirst.contains(GetParam())) {
+            player.PlayToALoss();
+            report.Inspect(app, language, "payout");
+        }
         player.PlayToResult();
         report.Inspect(app, language, "result");
     }
@@ -162,8 +171,8 @@ struct BankerRows : testing::TestWithParam<GameType> {};
 
 /// Every place's plate, taken or not, lies whole on the cloth, clear of the rail, at each shape of screen; and so, in
 /// the middle of a round and at its result, do every seat's cards or tiles, their total and name, its result, its
-/// won or lost amount and its winner's ribbon, and the player's own hand at the bottom, which keeps 8 from the
-/// cloth's gold edge rather than touching it.
+/// won or lost amount and its winner's ribbon, and the player's own hand at the bottom. The cards and tiles, the
+/// own hand's 8 and every seat's 3, keep clear of the cloth's gold edge rather than touching it.
 TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
     static const QStringList things{"cardHolder", "betResult", "winAmount", "winnerSign",
                                     "handRank",   "point01",   "point02"};
@@ -176,6 +185,8 @@ TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
             const QImage cloth = ClothOf(*app.Find("tableFelt").Item());
             // 8 of the canvas's own units, whatever the screen.
             const double clear = 8 * std::min(screen.width() / 1280.0, screen.height() / 720.0);
+            // And 3 for every seat's cards or tiles, which the four rows leave less room.
+            const double edge = 3 * clear / 8;
             QStringList off;
             const auto look = [&](const QString& what, const QRectF& box) {
                 if (!OnTheCloth(cloth, box))
@@ -191,7 +202,7 @@ TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
                     if (item->objectName() == "cardHolder") {
                         for (QQuickItem* card : item->childItems()) {
                             if (CanBeSeen(*card))
-                                look(seat + "'s card", CanvasRect(*card));
+                                look(seat + "'s card", CanvasRect(*card).adjusted(-edge, -edge, edge, edge));
                         }
                     } else {
                         look(seat + '/' + item->objectName(), CanvasRect(*item));

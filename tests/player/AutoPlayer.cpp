@@ -131,6 +131,16 @@ void AutoPlayer::PlayToResult() {
         Step();
 }
 
+void AutoPlayer::PlayToALoss() {
+    static const QRegularExpression losing(R"(^-\s?\d)");
+    const auto showsALoss = [this] {
+        return std::ranges::any_of(_app.VisibleTexts(),
+                                   [](const QString& text) { return losing.match(text).hasMatch(); });
+    };
+    // Past the frame in which the losses come in, well before the winners are paid.
+    PlayUntil(showsALoss, 0.3s, "The round shows no loss.");
+}
+
 void AutoPlayer::PlayUntil(const std::function<bool()>& isShown, Seconds after, const char* never) {
     const Seconds limit = _app.Clock.Now() + 600s;
     for (int frame = 0; frame % FramesPerCheck != 0 || !isShown(); ++frame) {

@@ -45,6 +45,10 @@ public:
     /// the seats are paid one after another, until the last seat's bet has been paid. Throws if no result shows
     /// within a long while.
     void PlayToResult();
+    /// Plays on until a seat shows a loss as "-" and the amount, then a little more: where the losers pay before the
+    /// winners are paid, as at the banker tables, a moment while the losers' and the banker's amounts show and the
+    /// winners still hold their bets. Throws if no loss shows within a long while.
+    void PlayToALoss();
     /// Taps its way out of a table that has lost its server, and says whether that led to the lobby or the login.
     bool FindTheWayOut();
 

@@ -289,6 +289,7 @@ DominoFrame {
         }
     }
 
-    // A special hand's name stands over the pots, between them and the top row's tiles.
-    PrizeEffects { objectName: "jackpotFx"; nameRise: 102 }
+    // A special hand's name stands over the pots, between their chips, whose tallest stacks reach 64 over the felt's
+    // middle, and the top row's tiles, which end 150 over it: its line 76 tall, 6 clear of the one and 4 of the other.
+    PrizeEffects { objectName: "jackpotFx"; nameRise: 108; nameHeight: 76 }
 }

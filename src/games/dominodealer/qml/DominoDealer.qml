@@ -17,6 +17,8 @@ DominoFrame {
     property real ownWidth: 62
     property real ownHeight: 124
     property real ownGap: 14
+    // Where the own hand's foot stands: 9 over the cloth's edge, which lies 253 under the canvas's middle.
+    property real ownFoot: -244
     property string ownBack: "tiles/back"
     // The show button names what the player lays open.
     property string showText: qsTr("^show_tiles")
@@ -56,14 +58,18 @@ DominoFrame {
     readonly property var placeSides: [-1, -1, 1, 1, 1, 1, -1, -1]
     readonly property var placeRows: [1, 0, 0, 1, 2, 3, 3, 2]
     // A seat is shorter than at the other tables, with a smaller picture, so that four rows stand on the cloth,
-    // 132 apart: the top row's tiles or cards, result and ribbon 2 below the cloth's edge, the lowest row's cards and
-    // the name under them above it, and 14 between the rows under the tallest, three cards and their hand's name
-    // (118). The plate with its picture is as tall as the rows let it be (116), so that its foot keeps 16 over the
-    // next row's picture and cards, farther from them than their own plate is (10), and the lowest row's 5 over the
-    // cloth's edge. `rowTop` is where each row begins, `rowY` its seats' middle.
+    // `rowPitch` apart from `firstRowTop`: two tiles' rows 132 apart, the top row's result and ribbon 2 below the
+    // cloth's edge, its tiles 30, the lowest row's tiles and the name under them above it; three cards and their
+    // hand's name (118), the tallest row, 131 apart, 13 between them and more than 3 from the cloth's edge.
+    // The plate with its picture is as tall as the rows let it be (116), so that its foot keeps 15 or more over the
+    // next row's picture and cards, farther from them than their own plate is (10), and the lowest row's 5 or more
+    // over the cloth's edge. `rowTop` is where each row begins, `rowY` its seats' middle.
     readonly property real pictureSize: 62
     readonly property real seatHeight: pictureSize + 54
-    readonly property var rowTop: [264, 132, 0, -132]
+    property real firstRowTop: 264
+    property real rowPitch: 132
+    readonly property var rowTop: [firstRowTop, firstRowTop - rowPitch, firstRowTop - 2 * rowPitch,
+        firstRowTop - 3 * rowPitch]
     readonly property var rowY: rowTop.map(top => top - seatHeight / 2)
     // From a plate's middle to the canvas's middle: the plate `plateEdge` from the edge, on the cloth clear of the
     // rail and of its rounded corners.
@@ -170,9 +176,9 @@ DominoFrame {
         id: ownHand
 
         // In the middle of the felt, between the lowest rows' bets and results and clear of the row above's, its
-        // foot 112 under the lowest row's top and 9 over the cloth's edge.
+        // foot `ownFoot` from the canvas's middle.
         cx: 0
-        cy: table.rowTop[3] - 112 + height / 2
+        cy: table.ownFoot + height / 2
         width: table.handWidth
         height: table.ownHeight
 
@@ -233,25 +239,48 @@ DominoFrame {
         states: State { name: "Play" }
 
         Picture { anchors.centerIn: parent; width: 480; height: 480; name: "effects/rays"; opacity: 0.8 }
-        Picture { objectName: "jpImage"; anchors.centerIn: parent; width: 432; height: 360; name: "threecard/three_of_a_kind" }
+        Picture {
+            objectName: "jpImage"
+            anchors.centerIn: parent
+            width: 432
+            height: 360
+            name: "threecard/three_of_a_kind"
+        }
     }
     // The bottom band: chat, the emoticons and the bonus on the left; on the right the chip bar while bets are taken,
     // and the peek's flip and show, the show last, once the hand is dealt.
     Row {
         objectName: "cardControls"
-        anchors { right: parent.right; bottom: table.screenArea.bottom; rightMargin: table.actionsRight; bottomMargin: 8 }
+        anchors {
+            right: parent.right
+            bottom: table.screenArea.bottom
+            rightMargin: table.actionsRight
+            bottomMargin: 8
+        }
         z: 40
 
         spacing: Theme.spacingSmall
 
-        ActionButton { objectName: "flipCardButton"; width: 160; height: Theme.actionHeight; kind: ActionButton.Quiet; iconName: "refresh"; text: qsTr("^flip_cards") }
+        ActionButton {
+            objectName: "flipCardButton"
+            width: 160
+            height: Theme.actionHeight
+            kind: ActionButton.Quiet
+            iconName: "refresh"
+            text: qsTr("^flip_cards")
+        }
         ActionButton { objectName: "showCardButton"; width: 220; height: Theme.actionHeight; text: table.showText }
     }
 
     // The betting window: chips, the whole bet, clear and repeat.
     Rectangle {
         objectName: "chipHolder"
-        anchors { right: parent.right; bottom: table.screenArea.bottom; rightMargin: table.actionsRight; bottomMargin: 2 }
+        anchors {
+            right: parent.right
+            bottom: table.screenArea.bottom
+            rightMargin: table.actionsRight
+            bottomMargin: 2
+        }
         z: 40
         width: chipRow.width + 24
         height: 84
@@ -301,11 +330,37 @@ DominoFrame {
                 width: 130
                 anchors.verticalCenter: parent.verticalCenter
 
-                Caption { width: parent.width; height: 34; color: Theme.textMuted; font.pixelSize: Theme.fontSmall; text: qsTr("^bet") }
-                Caption { objectName: "betTotal"; width: parent.width; height: 34; color: Theme.goldLight; font.pixelSize: Theme.fontBody; font.bold: true }
+                Caption {
+                    width: parent.width
+                    height: 34
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontSmall
+                    text: qsTr("^bet")
+                }
+                Caption {
+                    objectName: "betTotal"
+                    width: parent.width
+                    height: 34
+                    color: Theme.goldLight
+                    font.pixelSize: Theme.fontBody
+                    font.bold: true
+                }
             }
-            ActionButton { objectName: "clearBetButton"; width: 110; height: 72; kind: ActionButton.Quiet; font.pixelSize: Theme.fontSmall; text: qsTr("^clear") }
-            ActionButton { objectName: "lastBetButton"; width: 72; height: 72; kind: ActionButton.Quiet; iconName: "repeat" }
+            ActionButton {
+                objectName: "clearBetButton"
+                width: 110
+                height: 72
+                kind: ActionButton.Quiet
+                font.pixelSize: Theme.fontSmall
+                text: qsTr("^clear")
+            }
+            ActionButton {
+                objectName: "lastBetButton"
+                width: 72
+                height: 72
+                kind: ActionButton.Quiet
+                iconName: "repeat"
+            }
             CheckToggle { objectName: "autoBetToggle"; width: 190; height: 72; framed: true; text: qsTr("^auto_bet") }
         }
     }
@@ -321,11 +376,19 @@ DominoFrame {
         cy: 250
         width: 1
         height: 1
-        Caption { objectName: "text"; anchors.centerIn: parent; color: Theme.goldLight; font.pixelSize: Theme.fontSmall }
+        Caption {
+            objectName: "text"
+            anchors.centerIn: parent
+            color: Theme.goldLight
+            font.pixelSize: Theme.fontSmall
+        }
     }
     FeedbackNotice { objectName: "jackpotFeedBack"; anchors.horizontalCenter: parent.horizontalCenter; y: 232; z: 30 }
 
-    BonusControls { buttonX: table.bottomLeftEnd; buttonY: table.screenBottom - 8 - (Theme.actionHeight + Theme.controlHeight) / 2 }
+    BonusControls {
+        buttonX: table.bottomLeftEnd
+        buttonY: table.screenBottom - 8 - (Theme.actionHeight + Theme.controlHeight) / 2
+    }
 
     Item {
         anchors.fill: parent
@@ -339,14 +402,26 @@ DominoFrame {
                 ActionButton { objectName: "acceptButton"; width: 220; text: qsTr("^yes") }
             ]
 
-            Caption { width: parent.width; height: 100; wrapMode: Text.Wrap; font.pixelSize: Theme.fontLarge; text: qsTr("^banker_seat_offer") }
+            Caption {
+                width: parent.width
+                height: 100
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.fontLarge
+                text: qsTr("^banker_seat_offer")
+            }
         }
         ModalDialog {
             objectName: "waitingList"
             title: qsTr("^banker_queue")
             buttons: ActionButton { objectName: "okButton"; text: qsTr("^ok") }
 
-            Caption { objectName: "text"; width: parent.width; height: 100; wrapMode: Text.Wrap; font.pixelSize: Theme.fontLarge }
+            Caption {
+                objectName: "text"
+                width: parent.width
+                height: 100
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.fontLarge
+            }
         }
     }
 

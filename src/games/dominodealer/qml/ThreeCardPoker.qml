@@ -12,6 +12,11 @@ DominoDealer {
     slotHeight: 86
     slotGap: -40
     plateEdge: 48
+    // The rows of three cards and their hand's name (118) are taller than those of two tiles: 131 apart, 13 between
+    // them, the third row where the tiles' stands, so that the cloth, from 94.7 to 613.2, leaves 3.3 above the top
+    // row's cards and 4.2 under the lowest row's names.
+    firstRowTop: 262
+    rowPitch: 131
     columnWidth: 140
     // The name of a hand stands right under its cards, under the margin of their pictures, and no total over them.
     cardsTop: 0

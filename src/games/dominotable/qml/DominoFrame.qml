@@ -44,9 +44,20 @@ TableScene {
         Row {
             spacing: Theme.spacingSmall
 
-            RoomLine { id: commission; objectName: "tableCommission"; width: Math.min(implicitWidth, 190); text: qsTr("^table_commission") }
+            RoomLine {
+                id: commission
+
+                objectName: "tableCommission"
+                width: Math.min(implicitWidth, 190)
+                text: qsTr("^table_commission")
+            }
             // Between the two notes, where both show; a word's gap alone would run them together.
-            RoomLine { objectName: "notesDot"; width: implicitWidth; visible: commission.visible && gameId.text !== ""; text: "·" }
+            RoomLine {
+                objectName: "notesDot"
+                width: implicitWidth
+                visible: commission.visible && gameId.text !== ""
+                text: "·"
+            }
             Row {
                 RoomLine { width: implicitWidth; visible: gameId.text !== ""; text: qsTr("^game_id") }
                 RoomLine { id: gameId; objectName: "gameId"; width: 130 }
@@ -75,7 +86,14 @@ TableScene {
 
     // Chat and the emoticons, first in the bottom band; each opens its panel above them.
     bottomLeft: [
-        IconButton { id: chatButton; objectName: "chatButton"; anchors.verticalCenter: parent.verticalCenter; checkable: true; iconName: "chat" },
+        IconButton {
+            id: chatButton
+
+            objectName: "chatButton"
+            anchors.verticalCenter: parent.verticalCenter
+            checkable: true
+            iconName: "chat"
+        },
         IconButton { objectName: "emoticonButton"; anchors.verticalCenter: parent.verticalCenter; iconName: "emoji" }
     ]
 
@@ -183,7 +201,12 @@ TableScene {
                     width: 110
                     height: 72
                     kind: ActionButton.Quiet
-                    Picture { anchors.fill: parent; anchors.margins: 8; name: parent.group + "/" + parent.cloth; stretch: true }
+                    Picture {
+                        anchors.fill: parent
+                        anchors.margins: 8
+                        name: parent.group + "/" + parent.cloth
+                        stretch: true
+                    }
                 }
                 Design { objectName: "design0"; cloth: "red"; group: frame.feltGroup }
                 Design { objectName: "design1"; cloth: "teal"; group: frame.feltGroup }
@@ -198,7 +221,14 @@ TableScene {
                     width: 110
                     height: 72
                     kind: ActionButton.Quiet
-                    Ring { anchors.centerIn: parent; width: 52; height: 52; fill: 0.75; thickness: parent.thickness; color: Theme.positive }
+                    Ring {
+                        anchors.centerIn: parent
+                        width: 52
+                        height: 52
+                        fill: 0.75
+                        thickness: parent.thickness
+                        color: Theme.positive
+                    }
                 }
                 TimerDesign { objectName: "timerDesign0"; thickness: 4 }
                 TimerDesign { objectName: "timerDesign1"; thickness: 7 }
@@ -292,7 +322,12 @@ TableScene {
                 width: parent.width
                 spacing: Theme.spacingSmall
 
-                component PrizeLine: Caption { width: parent.width; height: 36; font.pixelSize: Theme.fontBody; color: Theme.goldLight }
+                component PrizeLine: Caption {
+                    width: parent.width
+                    height: 36
+                    font.pixelSize: Theme.fontBody
+                    color: Theme.goldLight
+                }
                 PrizeLine { text: qsTr("^domino_six_gods") }
                 PrizeLine { text: qsTr("^domino_four_balak") }
                 PrizeLine { text: qsTr("^domino_pure_big") }
@@ -303,7 +338,12 @@ TableScene {
             objectName: "afkDialog"
             title: qsTr("^notice")
             buttons: [
-                ActionButton { objectName: "afkLeaveButton"; width: 240; kind: ActionButton.Quiet; text: qsTr("^to_lobby") },
+                ActionButton {
+                    objectName: "afkLeaveButton"
+                    width: 240
+                    kind: ActionButton.Quiet
+                    text: qsTr("^to_lobby")
+                },
                 ActionButton { objectName: "afkBackButton"; width: 240; text: qsTr("^continue") }
             ]
 
