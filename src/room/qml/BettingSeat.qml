@@ -12,10 +12,17 @@ RoomSeat {
     component Status: Badge {
         visible: false
         maximumWidth: 148
-        x: !seat.statusBeside ? slot.x + (slot.width - width) / 2 : seat.statusOnTheLeft ? slot.x + slot.width - width
-                                                                                          : slot.x
+        x: seat.statusBeside ? (seat.statusOnTheLeft ? slot.x + slot.width - width : slot.x)
+                             : seat.statusAway === 0 ? slot.x + (slot.width - width) / 2
+                                                     : seat.statusAway > 0 ? seat.width / 2 - seat.pictureEdge
+                                                                           : seat.width / 2 + seat.pictureEdge - width
         anchors.verticalCenter: slot.verticalCenter
     }
+
+    // Above the picture a status is centred on it, or, where a game's bet lies close beside the picture, starts at
+    // the picture's ring and grows away from the bet: 1 towards the right, -1 towards the left.
+    property int statusAway: 0
+    readonly property real pictureEdge: 40
 
     // A game whose cards lie over the picture may lay the ring round cards and picture together: its outer radius
     // and its centre in the seat. It then passes under the plate, clear of the name and the money. With a height and

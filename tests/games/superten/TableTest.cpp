@@ -162,6 +162,26 @@ protected:
         }
         return faults;
     }
+    /// Each shown status that comes within `gap` of a bet, on the canvas, as "seat3/Status_Raise: 6 from 25,000,002".
+    std::string StatusesNearBets(double gap) const {
+        std::string faults;
+        for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+            for (QQuickItem* status : Testing::Descendants(*seat)) {
+                if (!Node(status).Name().startsWith("Status_") || !Testing::CanBeSeen(*status))
+                    continue;
+                for (const Node& bet : FindAllVisible("bet")) {
+                    const double apart = Testing::Gap(Testing::ShownRect(*status), Testing::ShownRect(*bet.Item()));
+                    if (apart < gap)
+                        faults += QString("%1/%2: %3 from %4\n")
+                                      .arg(Node(seat).Name(), Node(status).Name())
+                                      .arg(std::round(apart * 10) / 10)
+                                      .arg(bet.TryFind("amountText").Get("text").toString())
+                                      .toStdString();
+                }
+            }
+        }
+        return faults;
+    }
     /// Seats Ann at 1 and the player at 3, and deals the two of them in.
     void DealAnnAndTester() {
         Join();
@@ -735,6 +755,21 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
                     bets.emplace_back(seat, box);
                 }
                 EXPECT_EQ(bets.size(), 8U);
+                EXPECT_EQ(StatusesNearBets(margin), "") << "calls";
+            }
+            // The longest of the words, such as "Aumentar", beside the bets.
+            for (int seat = 0; seat < 8; ++seat) {
+                Push(11, ActionTurnPacket{seat, 10, 10});
+                Push(7228, QString("GLRaise;%1").arg(seat));
+            }
+            Push(12);
+            ASSERT_EQ(FindAllVisible("Status_Raise").size(), 8U);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                const double scale =
+                    Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
+                EXPECT_EQ(StatusesNearBets(Margin * scale), "")
+                    << LanguageCode(language).toStdString() << " raises at seat " << own << ", " << screen.width();
             }
             Resize({1280, 720});
             Screenshot(QString("superten/own-bets-%1-seat%2").arg(LanguageCode(language)).arg(own));
@@ -864,6 +899,9 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
         // two cover nothing, nor each other.
         ASSERT_TRUE(IsShown("Group_Pre_Turn"));
         const QRectF band = Testing::CanvasRect(*Find("bottomBand").Item());
+        // Where each name stands from its plate's middle, outward positive: one place for a row's two seats, and
+        // one for the four side seats, upper and lower alike.
+        std::map<int, QPointF> fromThePlate;
         for (int seat = 0; seat < 8; ++seat) {
             Push(7, PlayerWinPotPacket{static_cast<std::uint8_t>(seat), static_cast<std::uint8_t>(seat), true,
                                        Sakong::Shared::HandRank::SuperTen});
@@ -883,6 +921,22 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
                           .toStdString(),
                       "")
                 << "seat " << seat;
+            QStringList over;
+            for (const char* other : {"dealerIcon", "holdingCard1", "holdingCard2", "holdingCard3", "valuePoint",
+                                      "winnerSign", "ownCard1", "ownCard2", "ownCard3", "nameText", "moneyText"})
+                over << Testing::Covers(*Find("table").Item(), other, {"winnerBadge"});
+            EXPECT_EQ(over.join(", ").toStdString(), "") << "over the name at seat " << seat;
+            EXPECT_EQ(Testing::AwayFromItsSeat(*Find("seats").Item(), rank, "seat" + QString::number(seat), 12), "")
+                << "seat " << seat;
+            const QRectF plate = Testing::PlateOf(*Find(path.chopped(1)).Item());
+            const double outward = seat == 0 || seat == 1 || seat == 2 || seat == 3 ? 1 : -1;
+            fromThePlate[seat] = {outward * (rank.center().x() - plate.center().x()), rank.top() - plate.bottom()};
+        }
+        for (const auto& [one, other] : {std::pair{0, 7}, {1, 6}, {2, 5}, {3, 4}, {1, 2}, {6, 5}}) {
+            EXPECT_NEAR(fromThePlate[one].x(), fromThePlate[other].x(), 1)
+                << "the names of " << one << " and " << other;
+            EXPECT_NEAR(fromThePlate[one].y(), fromThePlate[other].y(), 1)
+                << "the names of " << one << " and " << other;
         }
         ASSERT_EQ(FindAllVisible("winnerSign").size(), 8U);
         for (const Node& sign : FindAllVisible("winnerSign")) {

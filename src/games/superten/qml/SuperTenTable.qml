@@ -47,7 +47,7 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(200, 79), Qt.point(526, 29), Qt.point(526, -211), Qt.point(142, -116), Qt.point(-156, -116),
+            Qt.point(200, 79), Qt.point(526, 29), Qt.point(526, -211), Qt.point(140, -116), Qt.point(-150, -116),
             Qt.point(-536, -211), Qt.point(-536, 29), Qt.point(-200, 79)
         ]
     }
