@@ -19,11 +19,6 @@ RoomSeat {
         anchors.verticalCenter: slot.verticalCenter
     }
 
-    // Above the picture a status is centred on it, or, where a game's bet lies close beside the picture, starts at
-    // the picture's ring and grows away from the bet: 1 towards the right, -1 towards the left.
-    property int statusAway: 0
-    readonly property real pictureEdge: 40
-
     // A game whose cards lie over the picture may lay the ring round cards and picture together: its outer radius
     // and its centre in the seat. It then passes under the plate, clear of the name and the money. With a height and
     // a corner of its own it is a rounded rectangle that goes round the cards closely, clear of what lies beside them.

@@ -182,6 +182,28 @@ protected:
         }
         return faults;
     }
+    /// Each reserved seat's countdown pill that comes within `gap` of a bet, in the table's own units, as
+    /// "seat3: 0 from 25,000,000".
+    std::string CountdownsNearBets(double gap) const {
+        const double scale = Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
+        std::string faults;
+        for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+            const Node reserved = Node(seat).TryFind("Status_Reserved");
+            if (!reserved.Item() || !Testing::CanBeSeen(*reserved.Item()))
+                continue;
+            const QRectF pill = Testing::CanvasRect(*Node(seat).TryFind("StatusUnderlay").Item());
+            for (const Node& bet : FindAllVisible("bet")) {
+                const double apart = Testing::Gap(pill, Testing::ShownRect(*bet.Item())) / scale;
+                if (apart < gap)
+                    faults += QString("%1: %2 from %3\n")
+                                  .arg(Node(seat).Name())
+                                  .arg(std::round(apart * 10) / 10)
+                                  .arg(bet.TryFind("amountText").Get("text").toString())
+                                  .toStdString();
+            }
+        }
+        return faults;
+    }
     /// Seats Ann at 1 and the player at 3, and deals the two of them in.
     void DealAnnAndTester() {
         Join();
@@ -501,9 +523,9 @@ TEST_F(SuperTenTable, AThirdCardAndTheShowdownWaitForTheBetsAndAwardAPot) {
     EXPECT_FALSE(IsShown("seat1/holdingCard1") || IsShown("seat1/winnerSign") || IsShown("yourCards/ownCard1"));
 }
 
-/// With every seat taken and reserved, in the middle of a hand and at its showdown, in the languages whose texts are
-/// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture, and each pill keeps a
-/// clear gap from every plate, picture and card.
+/// With every seat taken and reserved, in the middle of a hand with every bet out and at its showdown, in the languages
+/// whose texts are longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture, and
+/// each pill keeps a clear gap from every plate, picture, card and bet.
 TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
     constexpr double Clear = 4;
     const QStringList Parts{"avatar", "holdingCard1", "holdingCard2", "holdingCard3"};
@@ -512,14 +534,19 @@ TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
         Localization::Instance().SetLanguage(language);
         FillAndDeal(3);
         const bool checksEnglish = language != Language::PT;
+        for (int seat = 0; seat < 8; ++seat)
+            Push(15, PlayerAddBetPacket{static_cast<std::uint8_t>(seat), 0, 25'000'000});
         for (int seat = 0; seat < 8; ++seat) {
             if (seat != 3)
                 Push(7220, Hex("0000000" + std::to_string(seat)));
         }
         Pass(1s);
+        // A reserved seat keeps its bet out until the street ends.
+        EXPECT_EQ(CountdownsNearBets(Clear), "") << "in the hand";
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Lisbon 2"}), "") << "in the hand";
         EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), 60), "") << "in the hand";
         EXPECT_EQ(Testing::CountdownsTouching(*Find("seats").Item(), Parts, Clear), "") << "in the hand";
+        Push(14, AddBetsToPotPacket{0, 0, 3000, 1000});
         Push(2);
         Push(3, Hex("00000016"));
         Pass(1.5s);
