@@ -162,47 +162,43 @@ protected:
         }
         return faults;
     }
-    /// Each shown status that comes within `gap` of a bet, on the canvas, as "seat3/Status_Raise: 6 from 25,000,002".
-    std::string StatusesNearBets(double gap) const {
+    using Named = std::vector<std::pair<QString, QRectF>>;
+    /// Each of `these` that comes within `gap` of one of `those`, in the table's own units, as "seat3/Status_Raise: 6
+    /// from 25,000,002".
+    std::string Near(const Named& these, const Named& those, double gap) const {
+        const double scale = Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
         std::string faults;
-        for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
-            for (QQuickItem* status : Testing::Descendants(*seat)) {
-                if (!Node(status).Name().startsWith("Status_") || !Testing::CanBeSeen(*status))
-                    continue;
-                for (const Node& bet : FindAllVisible("bet")) {
-                    const double apart = Testing::Gap(Testing::ShownRect(*status), Testing::ShownRect(*bet.Item()));
-                    if (apart < gap)
-                        faults += QString("%1/%2: %3 from %4\n")
-                                      .arg(Node(seat).Name(), Node(status).Name())
-                                      .arg(std::round(apart * 10) / 10)
-                                      .arg(bet.TryFind("amountText").Get("text").toString())
-                                      .toStdString();
-                }
+        for (const auto& [name, box] : these) {
+            for (const auto& [other, otherBox] : those) {
+                if (const double apart = Testing::Gap(box, otherBox) / scale; apart < gap)
+                    faults +=
+                        QString("%1: %2 from %3\n").arg(name).arg(std::round(apart * 10) / 10).arg(other).toStdString();
             }
         }
         return faults;
     }
-    /// Each reserved seat's countdown pill that comes within `gap` of a bet, in the table's own units, as
-    /// "seat3: 0 from 25,000,000".
-    std::string CountdownsNearBets(double gap) const {
-        const double scale = Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
-        std::string faults;
+    /// Every shown `name`, drawn, by the amount it shows.
+    Named Amounts(const QString& name) const {
+        Named shown;
+        for (const Node& each : FindAllVisible(name))
+            shown.emplace_back(each.TryFind("amountText").Get("text").toString(), Testing::ShownRect(*each.Item()));
+        return shown;
+    }
+    /// Each shown status of a seat, drawn, and each reserved seat's countdown pill.
+    Named Statuses() const {
+        Named shown;
         for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
-            const Node reserved = Node(seat).TryFind("Status_Reserved");
-            if (!reserved.Item() || !Testing::CanBeSeen(*reserved.Item()))
-                continue;
-            const QRectF pill = Testing::CanvasRect(*Node(seat).TryFind("StatusUnderlay").Item());
-            for (const Node& bet : FindAllVisible("bet")) {
-                const double apart = Testing::Gap(pill, Testing::ShownRect(*bet.Item())) / scale;
-                if (apart < gap)
-                    faults += QString("%1: %2 from %3\n")
-                                  .arg(Node(seat).Name())
-                                  .arg(std::round(apart * 10) / 10)
-                                  .arg(bet.TryFind("amountText").Get("text").toString())
-                                  .toStdString();
+            for (QQuickItem* part : Testing::Descendants(*seat)) {
+                const QString name = Node(part).Name();
+                if (!name.startsWith("Status_") || !Testing::CanBeSeen(*part))
+                    continue;
+                // The countdown's two lines stand on the dark pill under them.
+                QQuickItem& drawn = name == "Status_Reserved" ? *Node(seat).TryFind("StatusUnderlay").Item() : *part;
+                shown.emplace_back(Node(seat).Name() + "/" + name,
+                                   name == "Status_Reserved" ? Testing::CanvasRect(drawn) : Testing::ShownRect(drawn));
             }
         }
-        return faults;
+        return shown;
     }
     /// Seats Ann at 1 and the player at 3, and deals the two of them in.
     void DealAnnAndTester() {
@@ -542,7 +538,7 @@ TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
         }
         Pass(1s);
         // A reserved seat keeps its bet out until the street ends.
-        EXPECT_EQ(CountdownsNearBets(Clear), "") << "in the hand";
+        EXPECT_EQ(Near(Statuses(), Amounts("bet"), Clear), "") << "in the hand";
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Lisbon 2"}), "") << "in the hand";
         EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), 60), "") << "in the hand";
         EXPECT_EQ(Testing::CountdownsTouching(*Find("seats").Item(), Parts, Clear), "") << "in the hand";
@@ -782,7 +778,7 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
                     bets.emplace_back(seat, box);
                 }
                 EXPECT_EQ(bets.size(), 8U);
-                EXPECT_EQ(StatusesNearBets(margin), "") << "calls";
+                EXPECT_EQ(Near(Statuses(), Amounts("bet"), Margin), "") << "calls";
             }
             // The longest of the words, such as "Aumentar", beside the bets.
             for (int seat = 0; seat < 8; ++seat) {
@@ -793,9 +789,7 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
             ASSERT_EQ(FindAllVisible("Status_Raise").size(), 8U);
             for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
                 Resize(screen);
-                const double scale =
-                    Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
-                EXPECT_EQ(StatusesNearBets(Margin * scale), "")
+                EXPECT_EQ(Near(Statuses(), Amounts("bet"), Margin), "")
                     << LanguageCode(language).toStdString() << " raises at seat " << own << ", " << screen.width();
             }
             Resize({1280, 720});
@@ -868,6 +862,8 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
     constexpr double TopBar = 72;
     // Two seats' statuses nearer than this read as a pair.
     constexpr double StatusesApart = 60;
+    // Room between a bet and a pot's chips and amount, that neither lies on the other.
+    constexpr double PotsApart = 4;
     // The player sits at every seat in turn, in each of the three languages.
     AtEverySeatInTurn([&](int own, Language language) {
         const auto check = [&](const char* moment) {
@@ -902,7 +898,7 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
             EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), StatusesApart), "") << action;
         }
         for (int pot = 0; pot < 8; ++pot)
-            Push(14, AddBetsToPotPacket{static_cast<std::uint8_t>(pot), 0, 3000, 1000});
+            Push(14, AddBetsToPotPacket{static_cast<std::uint8_t>(pot), 0, 200'000'000, 25'000'000});
         Push(2);
         Push(3, Hex("00000016"));
         Pass(2.6s);
@@ -912,6 +908,8 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
         call(25'000'000);
         Pass(1s);
         check("with the pots and the second street's bets out");
+        EXPECT_EQ(Near(Amounts("bet"), Amounts("pot"), PotsApart), "")
+            << "with the pots and the second street's bets out";
         Screenshot(QString("superten/street-%1-seat%2").arg(LanguageCode(language)).arg(own));
         Push(14, AddBetsToPotPacket{0, 0, 3000, 1000});
         Pass(1.5s);

@@ -51,11 +51,14 @@ RoomTable {
             Qt.point(-536, -211), Qt.point(-536, 29), Qt.point(-200, 79)
         ]
     }
+    // Six pots in two rows in the middle, 140 apart, so that amounts of hundreds of millions keep apart, and between
+    // the top row's bets and the bottom row's, clear of the chips that a large pot stacks up; the last two beside
+    // the dealer.
     Anchors {
         objectName: "potAnchors"
         points: [
-            Qt.point(0, 36), Qt.point(124, 36), Qt.point(-124, 36), Qt.point(0, -36), Qt.point(124, -36),
-            Qt.point(-124, -36), Qt.point(98, 244), Qt.point(-98, 244)
+            Qt.point(0, 15), Qt.point(140, 15), Qt.point(-140, 15), Qt.point(0, -57), Qt.point(140, -57),
+            Qt.point(-140, -57), Qt.point(98, 244), Qt.point(-98, 244)
         ]
     }
     // The player's own cards, which get the most room: in the top row between the dealer and the two top bets, at the
