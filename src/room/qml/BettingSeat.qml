@@ -12,8 +12,10 @@ RoomSeat {
     component Status: Badge {
         visible: false
         maximumWidth: 148
-        x: !seat.statusBeside ? slot.x + (slot.width - width) / 2 : seat.statusOnTheLeft ? slot.x + slot.width - width
-                                                                                          : slot.x
+        x: seat.statusBeside ? (seat.statusOnTheLeft ? slot.x + slot.width - width : slot.x)
+                             : seat.statusAway === 0 ? slot.x + (slot.width - width) / 2
+                                                     : seat.statusAway > 0 ? seat.width / 2 - seat.pictureEdge
+                                                                           : seat.width / 2 + seat.pictureEdge - width
         anchors.verticalCenter: slot.verticalCenter
     }
 

@@ -24,6 +24,10 @@ Item {
     // The lower edge of the slot above the picture, down from the seat's top: over the picture's rim, or above the
     // cards with a clear gap where a game's cards lie over the picture.
     property real statusAboveBottom: 8
+    // Above the picture a status is centred on it, or, where a game's bet lies close beside the picture, starts at
+    // the picture's ring and grows away from the bet: 1 towards the right, -1 towards the left.
+    property int statusAway: 0
+    readonly property real pictureEdge: 40
     readonly property bool statusBeside: !statusBelow
                                          && (statusSide !== 0 || y + statusAboveBottom - 48 < Theme.barHeight)
     readonly property bool statusOnTheLeft: statusSide !== 0 ? statusSide < 0 : onTheLeft
@@ -62,8 +66,10 @@ Item {
         id: underlay
 
         objectName: "StatusUnderlay"
-        x: !seat.statusBeside ? (seat.width - width) / 2
-                              : seat.width / 2 + (seat.statusOnTheLeft ? -seat.statusInset - width : seat.statusInset)
+        x: seat.statusBeside ? seat.width / 2 + (seat.statusOnTheLeft ? -seat.statusInset - width : seat.statusInset)
+                             : seat.statusAway === 0 ? (seat.width - width) / 2
+                                                     : seat.statusAway > 0 ? seat.width / 2 - seat.pictureEdge
+                                                                           : seat.width / 2 + seat.pictureEdge - width
         y: seat.statusBelow ? seat.height + 4
                             : !seat.statusBeside ? seat.statusAboveBottom - height
                                                  : seat.statusBesideBottom > 0 ? seat.statusBesideBottom - height : 0

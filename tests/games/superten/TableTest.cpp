@@ -162,6 +162,44 @@ protected:
         }
         return faults;
     }
+    using Named = std::vector<std::pair<QString, QRectF>>;
+    /// Each of `these` that comes within `gap` of one of `those`, in the table's own units, as "seat3/Status_Raise: 6
+    /// from 25,000,002".
+    std::string Near(const Named& these, const Named& those, double gap) const {
+        const double scale = Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
+        std::string faults;
+        for (const auto& [name, box] : these) {
+            for (const auto& [other, otherBox] : those) {
+                if (const double apart = Testing::Gap(box, otherBox) / scale; apart < gap)
+                    faults +=
+                        QString("%1: %2 from %3\n").arg(name).arg(std::round(apart * 10) / 10).arg(other).toStdString();
+            }
+        }
+        return faults;
+    }
+    /// Every shown `name`, drawn, by the amount it shows.
+    Named Amounts(const QString& name) const {
+        Named shown;
+        for (const Node& each : FindAllVisible(name))
+            shown.emplace_back(each.TryFind("amountText").Get("text").toString(), Testing::ShownRect(*each.Item()));
+        return shown;
+    }
+    /// Each shown status of a seat, drawn, and each reserved seat's countdown pill.
+    Named Statuses() const {
+        Named shown;
+        for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+            for (QQuickItem* part : Testing::Descendants(*seat)) {
+                const QString name = Node(part).Name();
+                if (!name.startsWith("Status_") || !Testing::CanBeSeen(*part))
+                    continue;
+                // The countdown's two lines stand on the dark pill under them.
+                QQuickItem& drawn = name == "Status_Reserved" ? *Node(seat).TryFind("StatusUnderlay").Item() : *part;
+                shown.emplace_back(Node(seat).Name() + "/" + name,
+                                   name == "Status_Reserved" ? Testing::CanvasRect(drawn) : Testing::ShownRect(drawn));
+            }
+        }
+        return shown;
+    }
     /// Seats Ann at 1 and the player at 3, and deals the two of them in.
     void DealAnnAndTester() {
         Join();
@@ -481,9 +519,9 @@ TEST_F(SuperTenTable, AThirdCardAndTheShowdownWaitForTheBetsAndAwardAPot) {
     EXPECT_FALSE(IsShown("seat1/holdingCard1") || IsShown("seat1/winnerSign") || IsShown("yourCards/ownCard1"));
 }
 
-/// With every seat taken and reserved, in the middle of a hand and at its showdown, in the languages whose texts are
-/// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture, and each pill keeps a
-/// clear gap from every plate, picture and card.
+/// With every seat taken and reserved, in the middle of a hand with every bet out and at its showdown, in the languages
+/// whose texts are longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture, and
+/// each pill keeps a clear gap from every plate, picture, card and bet.
 TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
     constexpr double Clear = 4;
     const QStringList Parts{"avatar", "holdingCard1", "holdingCard2", "holdingCard3"};
@@ -492,14 +530,19 @@ TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
         Localization::Instance().SetLanguage(language);
         FillAndDeal(3);
         const bool checksEnglish = language != Language::PT;
+        for (int seat = 0; seat < 8; ++seat)
+            Push(15, PlayerAddBetPacket{static_cast<std::uint8_t>(seat), 0, 25'000'000});
         for (int seat = 0; seat < 8; ++seat) {
             if (seat != 3)
                 Push(7220, Hex("0000000" + std::to_string(seat)));
         }
         Pass(1s);
+        // A reserved seat keeps its bet out until the street ends.
+        EXPECT_EQ(Near(Statuses(), Amounts("bet"), Clear), "") << "in the hand";
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Lisbon 2"}), "") << "in the hand";
         EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), 60), "") << "in the hand";
         EXPECT_EQ(Testing::CountdownsTouching(*Find("seats").Item(), Parts, Clear), "") << "in the hand";
+        Push(14, AddBetsToPotPacket{0, 0, 3000, 1000});
         Push(2);
         Push(3, Hex("00000016"));
         Pass(1.5s);
@@ -735,6 +778,19 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
                     bets.emplace_back(seat, box);
                 }
                 EXPECT_EQ(bets.size(), 8U);
+                EXPECT_EQ(Near(Statuses(), Amounts("bet"), Margin), "") << "calls";
+            }
+            // The longest of the words, such as "Aumentar", beside the bets.
+            for (int seat = 0; seat < 8; ++seat) {
+                Push(11, ActionTurnPacket{seat, 10, 10});
+                Push(7228, QString("GLRaise;%1").arg(seat));
+            }
+            Push(12);
+            ASSERT_EQ(FindAllVisible("Status_Raise").size(), 8U);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                EXPECT_EQ(Near(Statuses(), Amounts("bet"), Margin), "")
+                    << LanguageCode(language).toStdString() << " raises at seat " << own << ", " << screen.width();
             }
             Resize({1280, 720});
             Screenshot(QString("superten/own-bets-%1-seat%2").arg(LanguageCode(language)).arg(own));
@@ -806,6 +862,8 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
     constexpr double TopBar = 72;
     // Two seats' statuses nearer than this read as a pair.
     constexpr double StatusesApart = 60;
+    // Room between a bet and a pot's chips and amount, that neither lies on the other.
+    constexpr double PotsApart = 4;
     // The player sits at every seat in turn, in each of the three languages.
     AtEverySeatInTurn([&](int own, Language language) {
         const auto check = [&](const char* moment) {
@@ -840,7 +898,7 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
             EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), StatusesApart), "") << action;
         }
         for (int pot = 0; pot < 8; ++pot)
-            Push(14, AddBetsToPotPacket{static_cast<std::uint8_t>(pot), 0, 3000, 1000});
+            Push(14, AddBetsToPotPacket{static_cast<std::uint8_t>(pot), 0, 200'000'000, 25'000'000});
         Push(2);
         Push(3, Hex("00000016"));
         Pass(2.6s);
@@ -850,6 +908,8 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
         call(25'000'000);
         Pass(1s);
         check("with the pots and the second street's bets out");
+        EXPECT_EQ(Near(Amounts("bet"), Amounts("pot"), PotsApart), "")
+            << "with the pots and the second street's bets out";
         Screenshot(QString("superten/street-%1-seat%2").arg(LanguageCode(language)).arg(own));
         Push(14, AddBetsToPotPacket{0, 0, 3000, 1000});
         Pass(1.5s);
@@ -864,6 +924,9 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
         // two cover nothing, nor each other.
         ASSERT_TRUE(IsShown("Group_Pre_Turn"));
         const QRectF band = Testing::CanvasRect(*Find("bottomBand").Item());
+        // Where each name stands from its plate's middle, outward positive: one place for a row's two seats, and
+        // one for the four side seats, upper and lower alike.
+        std::map<int, QPointF> fromThePlate;
         for (int seat = 0; seat < 8; ++seat) {
             Push(7, PlayerWinPotPacket{static_cast<std::uint8_t>(seat), static_cast<std::uint8_t>(seat), true,
                                        Sakong::Shared::HandRank::SuperTen});
@@ -883,6 +946,22 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
                           .toStdString(),
                       "")
                 << "seat " << seat;
+            QStringList over;
+            for (const char* other : {"dealerIcon", "holdingCard1", "holdingCard2", "holdingCard3", "valuePoint",
+                                      "winnerSign", "ownCard1", "ownCard2", "ownCard3", "nameText", "moneyText"})
+                over << Testing::Covers(*Find("table").Item(), other, {"winnerBadge"});
+            EXPECT_EQ(over.join(", ").toStdString(), "") << "over the name at seat " << seat;
+            EXPECT_EQ(Testing::AwayFromItsSeat(*Find("seats").Item(), rank, "seat" + QString::number(seat), 12), "")
+                << "seat " << seat;
+            const QRectF plate = Testing::PlateOf(*Find(path.chopped(1)).Item());
+            const double outward = seat == 0 || seat == 1 || seat == 2 || seat == 3 ? 1 : -1;
+            fromThePlate[seat] = {outward * (rank.center().x() - plate.center().x()), rank.top() - plate.bottom()};
+        }
+        for (const auto& [one, other] : {std::pair{0, 7}, {1, 6}, {2, 5}, {3, 4}, {1, 2}, {6, 5}}) {
+            EXPECT_NEAR(fromThePlate[one].x(), fromThePlate[other].x(), 1)
+                << "the names of " << one << " and " << other;
+            EXPECT_NEAR(fromThePlate[one].y(), fromThePlate[other].y(), 1)
+                << "the names of " << one << " and " << other;
         }
         ASSERT_EQ(FindAllVisible("winnerSign").size(), 8U);
         for (const Node& sign : FindAllVisible("winnerSign")) {

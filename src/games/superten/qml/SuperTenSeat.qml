@@ -7,11 +7,14 @@ import Nimbra.Room
 BettingSeat {
     id: seat
 
-    // Above the cards, which lie over the picture, with a gap.
+    // Above the cards, which lie over the picture, with a gap; in the bottom row from the picture's edge outward,
+    // away from the bet beside the picture's top.
     statusAboveBottom: -4
+    statusAway: inTheBottomRow ? (onTheLeft ? -1 : 1) : 0
     pictureHidden: card1.covers || card2.covers || card3.covers
     // Beside the picture, or beside the cards that lie over it, fading or not.
-    statusInset: card1.onThePicture || card2.onThePicture || card3.onThePicture ? card2.offset + card2.width / 2 + 4 : 44
+    statusInset: card1.onThePicture || card2.onThePicture || card3.onThePicture ? card2.offset + card2.width / 2 + 4
+                                                                                : 44
 
     // Others' open cards draw faces never smaller than 60 x 84, inside the margin that the art leaves round them: from
     // the picture's top to the plate's, 25 apart, so that each shows its index and suit under the next.
@@ -23,18 +26,15 @@ BettingSeat {
     SakongPoints { cardEdge: card2.offset + card2.width / 2 }
     // The winner's ribbon ends where the cards begin.
     Binding { target: seat.ribbon; property: "y"; value: -seat.ribbon.height }
-    // The name of the winning hand stands by its own plate, and the ribbon keeps its word: under the plate, where
-    // the bets lay before the pots took them, outward in the top row, clear of the pots, and inward at the lower sides,
-    // clear of the dealer button's place below the plate's outer corner; in the bottom row, whose plates end at the
-    // band of the choices before the turn, beside the plate towards the middle.
+    // The name of the winning hand stands by its own plate, one place a row, and the ribbon keeps its word: under the
+    // plate, where the bets lay before the pots took them, in the middle at the sides and outward in the top row,
+    // clear of the pots; in the bottom row, whose plates end at the band of the choices before the turn, beside the
+    // plate towards the middle.
     readonly property real middleY: y + height / 2
     readonly property bool inTheTopRow: middleY < 216
     readonly property bool inTheBottomRow: middleY > 500
-    readonly property bool atALowerSide: !inTheBottomRow && middleY > 360
-    // From the plate's middle in the top row, and from its outer edge at the lower sides: room for the pots and for
-    // the dealer button.
+    // From the plate's middle in the top row: room for the pots.
     readonly property real rankShift: 48
-    readonly property real dealerRoom: 40
     readonly property int outwards: seat.onTheLeft ? -1 : 1
 
     Badge {
@@ -42,8 +42,7 @@ BettingSeat {
 
         objectName: "winnerBadge"
         x: seat.inTheBottomRow ? (seat.onTheLeft ? seat.width + 4 : -4 - width)
-                               : seat.atALowerSide ? (seat.onTheLeft ? seat.dealerRoom : seat.width - seat.dealerRoom - width)
-                                                   : (seat.width - width) / 2 + (seat.inTheTopRow ? seat.outwards * seat.rankShift : 0)
+                               : (seat.width - width) / 2 + (seat.inTheTopRow ? seat.outwards * seat.rankShift : 0)
         y: seat.inTheBottomRow ? seat.height - 58 + (58 - height) / 2 : seat.height + 4
         z: 5
         opacity: 0

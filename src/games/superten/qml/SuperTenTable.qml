@@ -28,43 +28,47 @@ RoomTable {
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
     // The dealer button by each seat's plate, clear of every plate, of the cards and of the points at the cards' right:
     // top row beside the picture, away from the dealer's pots and past the points; upper sides low beside the picture,
-    // towards the felt's centre, in the corner above the bet, where the cloth has room for it clear of the rail, and
-    // at the left past the points; lower sides below the plate's outer corner; bottom row away from the centre, since
-    // the player's own cards lie towards it: at the right beside the name, past the points, and at the left beside the
-    // picture, on the cloth.
+    // towards the felt's centre, where the cloth has room for it clear of the rail, and at the left past the points;
+    // lower sides beside the plate's inner corner, above the bet under the plate; bottom row away from the centre,
+    // since the player's own cards lie towards it: at the right beside the name, past the points, and at the left
+    // beside the picture, on the cloth.
     Anchors {
         objectName: "dealerIconAnchors"
         points: [
-            Qt.point(338, 213), Qt.point(426, 134), Qt.point(582, -209), Qt.point(362, -236), Qt.point(-372, -164),
-            Qt.point(-592, -209), Qt.point(-412, 139), Qt.point(-320, 213)
+            Qt.point(338, 213), Qt.point(426, 134), Qt.point(422, -160), Qt.point(362, -236), Qt.point(-372, -164),
+            Qt.point(-432, -160), Qt.point(-412, 139), Qt.point(-320, 213)
         ]
     }
-    // Each bet by its own seat: under the plate in the top row, beside the plate at the upper sides and beside the
-    // picture at the lower sides, towards the centre, and towards the centre above the bottom row, just above the
-    // picture's top, so that it stands nearer its own plate than the player's own cards beside the other one. A stake
-    // of tens of millions keeps clear of every plate, picture and the dealer button: at the lower sides it stands
-    // above the plate's top, between the picture and the bottom row's seat.
+    // Each bet by its own seat: under the plate in the top row and at the sides, where a side's two bets lie above
+    // and below the player's own cards between its seats, and in the bottom row beside the picture's top, towards the
+    // centre, nearer its own plate than the player's own cards beside the other one. A stake of tens of millions
+    // keeps clear of every plate, picture and the dealer button, and 40 from every other seat's bet: beside a side
+    // seat's plate it would crowd the next seat's plate or its bet.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(200, 76), Qt.point(380, 90), Qt.point(420.8, -106.5), Qt.point(152, -106), Qt.point(-156, -106),
-            Qt.point(-420, -106.5), Qt.point(-380, 90), Qt.point(-200, 76)
+            Qt.point(200, 79), Qt.point(526, 29), Qt.point(526, -211), Qt.point(140, -116), Qt.point(-150, -116),
+            Qt.point(-536, -211), Qt.point(-536, 29), Qt.point(-200, 79)
         ]
     }
+    // Six pots in two rows in the middle, 140 apart, so that amounts of hundreds of millions keep apart, and between
+    // the top row's bets and the bottom row's, clear of the chips that a large pot stacks up; the last two beside
+    // the dealer.
     Anchors {
         objectName: "potAnchors"
         points: [
-            Qt.point(0, 36), Qt.point(124, 36), Qt.point(-124, 36), Qt.point(0, -36), Qt.point(124, -36),
-            Qt.point(-124, -36), Qt.point(98, 244), Qt.point(-98, 244)
+            Qt.point(0, 15), Qt.point(140, 15), Qt.point(-140, 15), Qt.point(0, -57), Qt.point(140, -57),
+            Qt.point(-140, -57), Qt.point(98, 244), Qt.point(-98, 244)
         ]
     }
     // The player's own cards, which get the most room: in the top row between the dealer and the two top bets, at the
-    // sides between that side's two bets, in the bottom row beside the plate, towards the centre.
+    // sides between the top row's bet and the bottom row's, beside the upper side's bet, and in the bottom row beside
+    // the plate, towards the centre, low enough for the bottom row's bets above them.
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(6, 134), Qt.point(336, -15.5), Qt.point(336, -15.5), Qt.point(76, -196), Qt.point(-86, -196),
-            Qt.point(-340, -15.5), Qt.point(-340, -15.5), Qt.point(-6, 134)
+            Qt.point(6, 134), Qt.point(326, -15), Qt.point(326, -15), Qt.point(76, -202), Qt.point(-86, -202),
+            Qt.point(-336, -15), Qt.point(-336, -15), Qt.point(-6, 134)
         ]
     }
 
@@ -91,8 +95,9 @@ RoomTable {
             Item {
                 id: bet
 
-                // From the bet's place to its pill's end towards its seat.
-                readonly property real reach: 66
+                // From the bet's place to its pill's end towards its seat: half the pill of a stake of tens of
+                // millions.
+                readonly property real reach: 76
                 // -1 for a seat on the left, 1 for one on the right, and between the two nearer the middle.
                 readonly property real lean: Math.max(-1, Math.min(1, (x - table.width / 2) / 124))
 
