@@ -14,6 +14,7 @@
 #include <QQuickItem>
 
 #include <map>
+#include <optional>
 
 namespace Nimbra::Testing {
 namespace {
@@ -826,13 +827,22 @@ TEST_F(BaccaratTable, TheBeadRoadAddsOnlyWhatIsNewInTheOrderPlayed) {
                           {"P B T PP", "P B T P", "PLAYER 2BANKER 1TIE 1", false},
                           {"P B T PP B", "P B T P B", "PLAYER 2BANKER 2TIE 1", false},
                           {"P B T PP B", "P B T P B", "PLAYER 2BANKER 2TIE 1", false},
-                          {"B", "B", "PLAYER 0BANKER 1TIE 0", true}};
+                          {"B", "B", "PLAYER 0BANKER 1TIE 0", true},
+                          // The new shoe's banner still shows.
+                          {"B P", "B P", "PLAYER 1BANKER 1TIE 0", true}};
+    // Each column fills from the top row down, so the first bead stands in one place however few follow it.
+    std::optional<double> firstRow;
     for (const Step& step : steps) {
         Push(10035, QString(step.History));
         QStringList beads;
         for (const Node& bead : Find("beadRoadParent").Children())
             beads.append(bead.Name().left(1).toUpper());
         EXPECT_EQ(beads.join(u' '), step.Beads) << step.History;
+        if (!beads.isEmpty()) {
+            const double top = OnCanvas(Find("beadRoadParent").Children().front()).top();
+            EXPECT_NEAR(top, firstRow.value_or(top), 0.5) << "the first bead's row after " << step.History;
+            firstRow = firstRow.value_or(top);
+        }
         EXPECT_EQ(Text("totalPlayerWinText") + Text("totalBankerWinText") + Text("totalTieWinText"),
                   QString(step.Counters))
             << step.History;
