@@ -805,13 +805,17 @@ TEST_F(BaccaratTable, TheBeadsLettersAreInThePlayersLanguageAndFitTheirCircles) 
         for (const Node& letter : FindAllVisible("beadLetter")) {
             shown.append(letter.Get("text").toString());
             EXPECT_GE(letter.Get("font").value<QFont>().pixelSize(), 20) << code;
+            // What the letter draws, as the scene shows it: an eighth of the circle's width stays free at each side.
             const QRectF bead = OnCanvas(letter.Parent());
-            EXPECT_LE(letter.Get("paintedWidth").toDouble() + 6, bead.width()) << code;
+            const QRectF drawn = OnCanvas(letter);
+            const double scale = drawn.width() / letter.Get("width").toDouble();
+            EXPECT_LE(letter.Get("paintedWidth").toDouble() * scale, bead.width() * 3 / 4)
+                << code << " " << letter.Get("text").toString().toStdString();
             EXPECT_LE(letter.Get("paintedHeight").toDouble(), bead.height()) << code;
         }
         EXPECT_EQ(shown.join(u' '), letters) << code;
+        Screenshot(QString("baccarat/bead-letters-%1").arg(code));
     }
-    Screenshot("baccarat/bead-letters-TH");
     Localization::Instance().SetLanguage("EN");
 }
 
