@@ -726,6 +726,48 @@ TEST_F(BaccaratTable, SeatsTakenInOrderFillBothSidesByTurnsFromTheTop) {
     }
 }
 
+/// A hand of thirteen that OPEN_CARD turns up lies where its side's hand lies, which the seat's hand cleared: it covers
+/// no area's title, total or odds, no seat, no hand's title, and neither the shoe nor the closed cards in the middle.
+TEST_F(BaccaratTable, ARevealedHandOfThirteenCoversNoAreaSeatOrTitle) {
+    for (const GameType game : {GameType::Baccarat, GameType::BaccaratDealer}) {
+        const int seats = game == GameType::BaccaratDealer ? 9 : 8;
+        SCOPED_TRACE(seats);
+        Join(game, "global", {{"a", "1000"}, {"b", "50000"}, {"c", "500000"}});
+        Push(10030, Hex("01"));
+        Pass(1s);
+        Push(10030, Hex("00"));
+        StartAndDeal(false);
+        Pass(2s);
+        for (int seat = 0; seat < seats; ++seat) {
+            Seat(seat, "Nguyễn Thị Minh Khai", 1'250'300'000);
+            Push(10032,
+                 Packets::Int32DoubleStringPacket{seat, "40 3 17 2 9 10 11 12 13 14 20 21 22", "HIGH,PAIR,FLUSH"});
+        }
+        Push(10033);
+        Pass(3s);
+        const std::vector<Node> cards = FindAllVisible("openCard");
+        ASSERT_EQ(cards.size(), 13 * seats);
+        std::vector<std::pair<QString, QRectF>> kept;
+        for (const char* name :
+             {"areaTitle", "areaOdds", "titleBadge", "ClosedCard", "totalPlayerBet", "totalTieBet", "totalBankerBet"}) {
+            for (const Node& node : FindAllVisible(name))
+                kept.emplace_back(name, OnCanvas(node));
+        }
+        for (int seat = 0; seat < seats; ++seat)
+            kept.emplace_back(QString("seat%1").arg(seat), OnCanvas(Find(QString("seat%1/profile").arg(seat))));
+        kept.emplace_back("the shoe", OnCanvas(Find("cardSource")));
+        QStringList covered;
+        for (const Node& card : cards) {
+            for (const auto& [name, place] : kept) {
+                if (OnCanvas(card).intersects(place) && !covered.contains(name))
+                    covered.append(name);
+            }
+        }
+        EXPECT_EQ(covered.join(", ").toStdString(), "");
+        Screenshot(QString("baccarat/thirteen-%1").arg(seats));
+    }
+}
+
 TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
     Join();
     const QStringList codes{"P", "B", "T", "PP", "BP", "B"};

@@ -35,10 +35,12 @@ FamilySeat {
     // Beside the name, below the slot, so that a reserved seat can still be challenged.
     SeatChallenge {}
 
-    // The three rows of the hand lie on the felt beside the seat, the back row lowest.
+    // The three rows of the hand, the back row lowest, lie where the Player or Banker hand on the seat's side lies,
+    // since a seat's hand clears those rows: between the hand's title and the areas, clear of both, and of the shoe and
+    // the closed cards in the middle. A player banker's lies over the Player hand, away from its "reserved".
     ArrangementPlaces {
-        cx: seat.inward * 240
-        cy: Math.max(-40, Math.min(110, seat.cy)) - seat.cy
-        scale: 0.7
+        cx: -seat.inward * 230 - seat.cx
+        cy: 96 - seat.cy
+        scale: 0.58
     }
 }
