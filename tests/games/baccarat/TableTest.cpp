@@ -550,6 +550,15 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             ExpectLabelledChallenges(*this, others);
             Resize({1280, 720});
             EXPECT_EQ(CrowdingOf(*this, "cardSource", 6), "") << "by the banker's reserved mark and challenge";
+            // Each seat's "reserved" keeps off its own plate, whose panel of name and balance is the profile's foot.
+            for (int seat = 0; seat < seats; ++seat) {
+                const QString at = QString("seat%1/").arg(seat);
+                if (!IsShown(at + "reservedBox"))
+                    continue;
+                const QRectF profile = CanvasRect(*Find(at + "profile").Item());
+                const QRectF panel = profile.adjusted(0, profile.height() - 58, 0, 0);
+                EXPECT_GE(Gap(CanvasRect(*Find(at + "reservedBox").Item()), panel), 2) << "seat " << seat;
+            }
             const QRectF timer = CanvasRect(*Find("timerDigit1").Parent().Parent().Item());
             for (const Node& status : FindAllVisible("reservedBox"))
                 EXPECT_GE(Gap(timer, CanvasRect(*status.Item())), 4) << "a status by the betting time";

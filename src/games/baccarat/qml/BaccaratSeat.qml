@@ -27,7 +27,8 @@ FamilySeat {
     // A side seat's ribbon keeps a clear space from its plate and ends short of the pair area beside it.
     ribbonApart: 8
     slotInset: 33
-    statusTop: isHead ? statusY - 2 : statusY + 4
+    // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into.
+    statusTop: isHead ? statusY - 2 : statusY - 8
     statusShift: isHead ? 136 : 0
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
