@@ -14,6 +14,7 @@
 #include <QQuickItem>
 
 #include <map>
+#include <optional>
 
 namespace Nimbra::Testing {
 namespace {
@@ -549,6 +550,15 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             ExpectLabelledChallenges(*this, others);
             Resize({1280, 720});
             EXPECT_EQ(CrowdingOf(*this, "cardSource", 6), "") << "by the banker's reserved mark and challenge";
+            // Each seat's "reserved" keeps off its own plate, whose panel of name and balance is the profile's foot.
+            for (int seat = 0; seat < seats; ++seat) {
+                const QString at = QString("seat%1/").arg(seat);
+                if (!IsShown(at + "reservedBox"))
+                    continue;
+                const QRectF profile = CanvasRect(*Find(at + "profile").Item());
+                const QRectF panel = profile.adjusted(0, profile.height() - 58, 0, 0);
+                EXPECT_GE(Gap(CanvasRect(*Find(at + "reservedBox").Item()), panel), 2) << "seat " << seat;
+            }
             const QRectF timer = CanvasRect(*Find("timerDigit1").Parent().Parent().Item());
             for (const Node& status : FindAllVisible("reservedBox"))
                 EXPECT_GE(Gap(timer, CanvasRect(*status.Item())), 4) << "a status by the betting time";
@@ -725,6 +735,48 @@ TEST_F(BaccaratTable, SeatsTakenInOrderFillBothSidesByTurnsFromTheTop) {
     }
 }
 
+/// A hand of thirteen that OPEN_CARD turns up lies where its side's hand lies, which the seat's hand cleared: it covers
+/// no area's title, total or odds, no seat, no hand's title, and neither the shoe nor the closed cards in the middle.
+TEST_F(BaccaratTable, ARevealedHandOfThirteenCoversNoAreaSeatOrTitle) {
+    for (const GameType game : {GameType::Baccarat, GameType::BaccaratDealer}) {
+        const int seats = game == GameType::BaccaratDealer ? 9 : 8;
+        SCOPED_TRACE(seats);
+        Join(game, "global", {{"a", "1000"}, {"b", "50000"}, {"c", "500000"}});
+        Push(10030, Hex("01"));
+        Pass(1s);
+        Push(10030, Hex("00"));
+        StartAndDeal(false);
+        Pass(2s);
+        for (int seat = 0; seat < seats; ++seat) {
+            Seat(seat, "Nguyễn Thị Minh Khai", 1'250'300'000);
+            Push(10032,
+                 Packets::Int32DoubleStringPacket{seat, "40 3 17 2 9 10 11 12 13 14 20 21 22", "HIGH,PAIR,FLUSH"});
+        }
+        Push(10033);
+        Pass(3s);
+        const std::vector<Node> cards = FindAllVisible("openCard");
+        ASSERT_EQ(cards.size(), 13 * seats);
+        std::vector<std::pair<QString, QRectF>> kept;
+        for (const char* name :
+             {"areaTitle", "areaOdds", "titleBadge", "ClosedCard", "totalPlayerBet", "totalTieBet", "totalBankerBet"}) {
+            for (const Node& node : FindAllVisible(name))
+                kept.emplace_back(name, OnCanvas(node));
+        }
+        for (int seat = 0; seat < seats; ++seat)
+            kept.emplace_back(QString("seat%1").arg(seat), OnCanvas(Find(QString("seat%1/profile").arg(seat))));
+        kept.emplace_back("the shoe", OnCanvas(Find("cardSource")));
+        QStringList covered;
+        for (const Node& card : cards) {
+            for (const auto& [name, place] : kept) {
+                if (OnCanvas(card).intersects(place) && !covered.contains(name))
+                    covered.append(name);
+            }
+        }
+        EXPECT_EQ(covered.join(", ").toStdString(), "");
+        Screenshot(QString("baccarat/thirteen-%1").arg(seats));
+    }
+}
+
 TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
     Join();
     const QStringList codes{"P", "B", "T", "PP", "BP", "B"};
@@ -804,13 +856,17 @@ TEST_F(BaccaratTable, TheBeadsLettersAreInThePlayersLanguageAndFitTheirCircles) 
         for (const Node& letter : FindAllVisible("beadLetter")) {
             shown.append(letter.Get("text").toString());
             EXPECT_GE(letter.Get("font").value<QFont>().pixelSize(), 20) << code;
+            // What the letter draws, as the scene shows it: an eighth of the circle's width stays free at each side.
             const QRectF bead = OnCanvas(letter.Parent());
-            EXPECT_LE(letter.Get("paintedWidth").toDouble() + 6, bead.width()) << code;
+            const QRectF drawn = OnCanvas(letter);
+            const double scale = drawn.width() / letter.Get("width").toDouble();
+            EXPECT_LE(letter.Get("paintedWidth").toDouble() * scale, bead.width() * 3 / 4)
+                << code << " " << letter.Get("text").toString().toStdString();
             EXPECT_LE(letter.Get("paintedHeight").toDouble(), bead.height()) << code;
         }
         EXPECT_EQ(shown.join(u' '), letters) << code;
+        Screenshot(QString("baccarat/bead-letters-%1").arg(code));
     }
-    Screenshot("baccarat/bead-letters-TH");
     Localization::Instance().SetLanguage("EN");
 }
 
@@ -826,13 +882,22 @@ TEST_F(BaccaratTable, TheBeadRoadAddsOnlyWhatIsNewInTheOrderPlayed) {
                           {"P B T PP", "P B T P", "PLAYER 2BANKER 1TIE 1", false},
                           {"P B T PP B", "P B T P B", "PLAYER 2BANKER 2TIE 1", false},
                           {"P B T PP B", "P B T P B", "PLAYER 2BANKER 2TIE 1", false},
-                          {"B", "B", "PLAYER 0BANKER 1TIE 0", true}};
+                          {"B", "B", "PLAYER 0BANKER 1TIE 0", true},
+                          // The new shoe's banner still shows.
+                          {"B P", "B P", "PLAYER 1BANKER 1TIE 0", true}};
+    // Each column fills from the top row down, so the first bead stands in one place however few follow it.
+    std::optional<double> firstRow;
     for (const Step& step : steps) {
         Push(10035, QString(step.History));
         QStringList beads;
         for (const Node& bead : Find("beadRoadParent").Children())
             beads.append(bead.Name().left(1).toUpper());
         EXPECT_EQ(beads.join(u' '), step.Beads) << step.History;
+        if (!beads.isEmpty()) {
+            const double top = OnCanvas(Find("beadRoadParent").Children().front()).top();
+            EXPECT_NEAR(top, firstRow.value_or(top), 0.5) << "the first bead's row after " << step.History;
+            firstRow = firstRow.value_or(top);
+        }
         EXPECT_EQ(Text("totalPlayerWinText") + Text("totalBankerWinText") + Text("totalTieWinText"),
                   QString(step.Counters))
             << step.History;

@@ -27,7 +27,8 @@ FamilySeat {
     // A side seat's ribbon keeps a clear space from its plate and ends short of the pair area beside it.
     ribbonApart: 8
     slotInset: 33
-    statusTop: isHead ? statusY - 2 : statusY + 4
+    // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into.
+    statusTop: isHead ? statusY - 2 : statusY - 8
     statusShift: isHead ? 136 : 0
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
@@ -35,10 +36,12 @@ FamilySeat {
     // Beside the name, below the slot, so that a reserved seat can still be challenged.
     SeatChallenge {}
 
-    // The three rows of the hand lie on the felt beside the seat, the back row lowest.
+    // The three rows of the hand, the back row lowest, lie where the Player or Banker hand on the seat's side lies,
+    // since a seat's hand clears those rows: between the hand's title and the areas, clear of both, and of the shoe and
+    // the closed cards in the middle. A player banker's lies over the Player hand, away from its "reserved".
     ArrangementPlaces {
-        cx: seat.inward * 240
-        cy: Math.max(-40, Math.min(110, seat.cy)) - seat.cy
-        scale: 0.7
+        cx: -seat.inward * 230 - seat.cx
+        cy: 96 - seat.cy
+        scale: 0.58
     }
 }

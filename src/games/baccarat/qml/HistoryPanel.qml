@@ -42,8 +42,9 @@ Place {
             Count { kind: Badge.Danger; captionName: "totalBankerWinText"; text: "BANKER 0" }
             Count { kind: Badge.Positive; captionName: "totalTieWinText"; text: "TIE 0" }
         }
-        // Four rows of beads, each large enough for its letter to stand with a margin inside its circle; once the shoe
-        // outgrows the panel, the oldest columns leave at the left, whole, so that the latest beads stay in sight.
+        // Four rows of beads, each large enough for its letter to stand with a margin inside its circle, each column
+        // filled from the top row down however few beads the shoe has yet; once the shoe outgrows the panel, the
+        // oldest columns leave at the left, whole, so that the latest beads stay in sight.
         Flickable {
             id: road
 
@@ -66,7 +67,8 @@ Place {
                 id: beads
 
                 objectName: "beadRoadParent"
-                y: (road.height - height) / 2
+                // Where a whole column of four lies, not the middle of the beads there are.
+                y: (road.height - rows * road.pitch + spacing) / 2
                 rows: 4
                 flow: Grid.TopToBottom
                 spacing: road.pitch - 31
@@ -89,6 +91,12 @@ Place {
             fontSizeMode: Text.FixedSize
             color: "white"
             font { pixelSize: Theme.fontSmall; bold: true }
+            // An initial of two letters, as Vietnamese's, is drawn a little narrower rather than smaller, so that an
+            // eighth of the circle stays free at each side at the smallest size of text.
+            transform: Scale {
+                origin.x: letterText.width / 2
+                xScale: Math.min(1, letterText.width * 3 / 4 / Math.max(1, letterText.paintedWidth))
+            }
         }
     }
     Template {
