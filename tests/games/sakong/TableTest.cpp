@@ -272,6 +272,9 @@ TEST_F(BandarSakongTable, TheTimerCountsByItsLastDigit) {
     };
     Join();
     SitAs(4, 1000);
+    // The felt's countdown drains a gold ring, as every table's countdown on the felt does; the green of a turn
+    // ring is for the seat whose turn it is, which this table has not.
+    EXPECT_EQ(Find("timerRing").Get("color").value<QColor>(), QColor("#ebc46c"));
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         Push(each.opCode, Hex(QString("%1").arg(each.seconds, 8, 16, QChar('0')).toStdString()));
