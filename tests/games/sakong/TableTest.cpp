@@ -272,6 +272,9 @@ TEST_F(BandarSakongTable, TheTimerCountsByItsLastDigit) {
     };
     Join();
     SitAs(4, 1000);
+    // The felt's countdown drains a gold ring, as every table's countdown on the felt does; the green of a turn
+    // ring is for the seat whose turn it is, which this table has not.
+    EXPECT_EQ(Find("timerRing").Get("color").value<QColor>(), QColor("#ebc46c"));
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         Push(each.opCode, Hex(QString("%1").arg(each.seconds, 8, 16, QChar('0')).toStdString()));
@@ -726,6 +729,8 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
                 Push(0, Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(bet, 8, 16, QChar('0')).toStdString()));
             }
             Pass(1s);
+            if (full && own == 4)
+                Screenshot("sakong/full-columns");
             QQuickItem& seats = *Find("seats").Item();
             const std::vector<Node> amounts = FindAllVisible("amountText");
             EXPECT_EQ(amounts.size(), 8U);
@@ -738,21 +743,28 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
                     EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, name, Margin), "") << "the bet of seat " << seat;
                 }
                 const double fromItsPlate = Testing::Gap(box, Testing::PlateOf(*Find(name).Item()));
-                for (QQuickItem* other : Testing::ShownSeats(seats)) {
-                    const QString otherName = Node(other).Get("objectName").toString();
-                    if (otherName == name)
-                        continue;
-                    if (full) {
-                        const QRectF plate = Testing::PlateOf(*other);
-                        EXPECT_GT(Testing::Gap(box, plate), 0)
-                            << "the full column of seat " << seat << ", " << box.left() << " to " << box.right()
-                            << " across and " << box.top() << " to " << box.bottom() << " down, on "
-                            << otherName.toStdString() << "'s plate, " << plate.left() << " to " << plate.right()
+                // What the bet draws: its column of chips and its amount's pill under them.
+                QRectF column;
+                for (QQuickItem* chip : Testing::Descendants(stack)) {
+                    if (Node(chip).Name().startsWith("chip") && Node(chip).IsVisible())
+                        column |= Testing::CanvasRect(*chip);
+                }
+                const QRectF parts[] = {column, Testing::CanvasRect(*amount.Parent().Item())};
+                for (QQuickItem* each : Testing::ShownSeats(seats)) {
+                    const QString eachName = Node(each).Get("objectName").toString();
+                    const QRectF plate = Testing::PlateOf(*each);
+                    // Off every plate, its own too, also with a long amount under a full column.
+                    for (const QRectF& part : parts) {
+                        EXPECT_GT(Testing::Gap(part, plate), 0)
+                            << "the bet of seat " << seat << ", " << part.left() << " to " << part.right()
+                            << " across and " << part.top() << " to " << part.bottom() << " down, on "
+                            << eachName.toStdString() << "'s plate, " << plate.left() << " to " << plate.right()
                             << " across and " << plate.top() << " to " << plate.bottom() << " down";
-                    } else {
-                        EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*other)), fromItsPlate + Margin)
+                    }
+                    if (!full && eachName != name) {
+                        EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*each)), fromItsPlate + Margin)
                             << "the bet of seat " << seat << ", " << fromItsPlate << " from its plate, by "
-                            << otherName.toStdString();
+                            << eachName.toStdString();
                     }
                 }
             }

@@ -11,6 +11,11 @@ Item {
     width: 96
     height: 120
 
+    // The column's width; an amount wider than it reaches out only towards the felt's centre, so that a long one
+    // under a side seat's bet keeps off that seat's plate beside it, and from the middle elsewhere.
+    readonly property real columnWidth: 84
+    readonly property int towardsTheCentre: parent ? Math.sign(parent.width / 2 - x - width / 2) : 0
+
     Repeater {
         model: 15
 
@@ -20,7 +25,7 @@ Item {
             objectName: "chip" + index
             x: (stack.width - width) / 2
             y: 36 - 5 * index
-            width: 84
+            width: stack.columnWidth
             height: 54
             visible: false
             captionName: "chipText"
@@ -34,7 +39,10 @@ Item {
         }
     }
     Badge {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        readonly property real beyond: Math.max(0, width - stack.columnWidth) / 2
+
+        x: (stack.width - width) / 2 + stack.towardsTheCentre * beyond
+        anchors.bottom: parent.bottom
         height: 30
         captionName: "amountText"
         textColor: "white"

@@ -100,8 +100,8 @@ RoomTable {
         property int total: 0
         property int secondsLeft: 0
 
-        // In the look of the turn timers, a dark dial whose ring drains as the time runs, so that it reads as time
-        // and not as the gold coin of a hand's points.
+        // In the look of the countdowns on the other tables' felt, a dark dial whose gold ring drains as the time
+        // runs: larger than the coin of a hand's points and dark inside, it reads as time and not as points.
         Rectangle {
             anchors.fill: parent
             radius: width / 2
@@ -113,7 +113,6 @@ RoomTable {
             objectName: "timerRing"
             anchors.fill: parent
             thickness: 7
-            color: Theme.turn
             fill: parent.running && parent.total > 0 ? parent.secondsLeft / parent.total : 0
         }
         Picture {
