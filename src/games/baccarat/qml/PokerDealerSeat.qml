@@ -86,9 +86,10 @@ FamilySeat {
     }
     CoinStack {
         objectName: "coinStack"
-        // The own large cards push the bet towards the felt, short of the community cards.
+        // The own large cards push the bet towards the felt, short of the community cards, and at a lower seat short of
+        // the peek below them; at a top corner as far as keeps it clear of the cards.
         x: seat.width / 2 + (seat.isDealersPlace ? 150
-            : seat.inward * (seat.atTopCorner ? 270 : seat.largeCards ? 282 : 250)) - width / 2
+            : seat.inward * (seat.atTopCorner ? 279 : seat.largeCards ? 280 : 250)) - width / 2
         y: seat.height / 2 + (seat.isDealersPlace ? 18 : 6) - height / 2
     }
     // Below the card shoe and left of the dealer's cards, so that no chip comes from or lands on either: low enough
