@@ -21,9 +21,8 @@ FamilySeat {
     // community cards.
     property bool holdsOwnHand: false
     readonly property bool largeCards: holdsOwnHand && !isDealersPlace
-    // At a top corner the dealer's plate stands nearly as near as the seat's own, so there the bet keeps a little
-    // further from the dealer's result, and plate, cards and bet still follow each other as at every seat, each nearer
-    // this plate than the dealer's.
+    // At a top corner the dealer's plate stands nearly as near as the seat's own: plate, cards and bet still follow
+    // each other as at every seat, the bet clear of the cards.
     readonly property bool atTop: !isDealersPlace && cy > 100
     readonly property bool atTopCorner: largeCards && atTop
     readonly property real cardWidth: largeCards ? 90 : 60
