@@ -36,8 +36,8 @@ FamilySeat {
     readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 84 : largeCards ? 48 : 42
 
     // Every result lies beside its own plate, towards the felt, where no other plate is near: the dealer's beside its
-    // name, the winner's ribbon under the amount, below the top seats' ribbons; the others' from the empty corner beside
-    // the picture on, over their cards, the ribbon further in, short of the community cards. The two lines of
+    // name, the winner's ribbon under the amount, below the top seats' ribbons; the others' from the empty corner
+    // beside the picture on, over their cards, the ribbon further in, short of the community cards. The two lines of
     // "reserved" reach down beside the picture, above the seat's cards, at a top corner lower and further in, on the
     // felt below the rail and clear of the picture; the dealer's keep a clear space below its challenge.
     // The dealer's plate stands close under the top bar: its crown keeps a clear space below the bar's band.
