@@ -295,9 +295,12 @@ TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
         // The hand reads as the player's, at the top corners beside the dealer's seat too, and shows as much of
         // its first card at every seat.
         EXPECT_EQ(AwayFromItsSeat(seats, hand, QString("seat%1").arg(own), 12), "") << "the own cards";
-        EXPECT_LT(Gap(hand, box(mine + "profile")), Gap(shown(mine + "coinStack"), box(mine + "profile")))
-            << "plate, cards and bet follow each other, as at the others' seats";
-        if (own == 1 || own == 6) {
+        // At a top corner, where the dealer's plate is as near the felt beside the cards and the next seat's close
+        // below, the bet comes between the plate and the cards; elsewhere the cards come first, as at the others'.
+        const bool topCorner = own == 1 || own == 6;
+        EXPECT_EQ(Gap(hand, box(mine + "profile")) < Gap(shown(mine + "coinStack"), box(mine + "profile")), !topCorner)
+            << "plate, cards and bet follow each other in the seat's order";
+        if (topCorner) {
             const QRectF across = CanvasRect(*FindAllVisible(QString("seat%1/ClosedCard").arg(7 - own))[0].Item());
             EXPECT_GE(hand.top(), across.top() - 0.5) << "a top corner's cards keep as far from the rail's curve";
         }

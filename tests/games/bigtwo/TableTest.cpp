@@ -8,6 +8,9 @@
 #include "support/LayoutItems.h"
 #include "support/SeatPlaces.h"
 
+#include <optional>
+#include <utility>
+
 namespace Nimbra::Testing {
 namespace {
 
@@ -69,6 +72,32 @@ TEST_F(BigTwoTable, UpToFiveCardsAreChosenAndSentInThatOrder) {
     EXPECT_EQ(SentBytes(20007), Hex("'Ann'"));
     EXPECT_EQ(CountSent(20013), 1);
     EXPECT_EQ(SentBytes(20013), Hex("'Ann'"));
+}
+
+/// The hand keeps its place in the bottom band, between chat and emoji and the pass and play buttons, at every shape of
+/// screen: on a taller one it goes down with them to the screen's bottom edge, leaving no empty strip below it.
+TEST_F(BigTwoTable, TheHandKeepsToTheBottomBandAtEveryShapeOfScreen) {
+    StartRound("2s 9s 3s 3d 4c 5h 6d 7c Kd Ah Td Jd Qc");
+    std::optional<std::pair<double, double>> first;
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        Resize(screen);
+        const double unit = CanvasRect(*Find("hand").Item()).height() / 720;
+        const QRectF band = CanvasRect(*Find("bottomBand").Item());
+        QRectF hand;
+        for (const Node& card : Find("playerCardParent").Children()) {
+            if (card.IsVisible())
+                hand |= CanvasRect(*card.Item());
+        }
+        const double belowHand = (band.bottom() - hand.bottom()) / unit;
+        const double belowPlay = (band.bottom() - CanvasRect(*Find("submitButton").Item()).bottom()) / unit;
+        if (!first) {
+            first = {belowHand, belowPlay};
+            continue;
+        }
+        EXPECT_NEAR(belowHand, first->first, 1) << "the hand above the screen's bottom at " << screen.width();
+        EXPECT_NEAR(belowPlay, first->second, 1) << "the play button above it at " << screen.width();
+    }
+    Screenshot("bigtwo/hand-tall-screen");
 }
 
 TEST_F(BigTwoTable, APlayIsJudgedAgainstThisRoundsTable) {

@@ -390,10 +390,11 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
     // Each upper seat, with the seat below it; y points up.
     for (const auto& [upper, lower] : {std::pair{0, 1}, {3, 2}}) {
         const double below = OnCanvas(Find(QString("seat%1/profilePicture").arg(lower))).bottom();
-        for (int pill = 0; pill < 3; ++pill) {
-            const QString path = QString("seat%1/sideBetText%2").arg(upper).arg(pill);
-            ASSERT_TRUE(IsShown(path)) << path.toStdString();
-            EXPECT_GE(OnCanvas(Find(path)).top(), below) << path.toStdString();
+        for (const char* part : {"sideBetText0", "sideBetText1", "sideBetText2", "moreSideBets"}) {
+            const QString path = QString("seat%1/%2").arg(upper).arg(part);
+            if (IsShown(path)) {
+                EXPECT_GE(OnCanvas(Find(path)).top(), below) << path.toStdString();
+            }
         }
     }
     // The bet and the pills under a plate each keep a clear gap from the plate and from each other, one above another
@@ -401,7 +402,7 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
     for (int seat = 0; seat < 4; ++seat) {
         const QString at = QString("seat%1/").arg(seat);
         std::vector<std::pair<QString, QRectF>> hung;
-        for (const char* part : {"betPlace", "sideBetPill0", "sideBetPill1", "sideBetPill2"}) {
+        for (const char* part : {"betPlace", "sideBetPill0", "sideBetPill1", "sideBetPill2", "moreSideBets"}) {
             if (IsShown(at + part))
                 hung.emplace_back(part, CanvasRect(*Find(at + part).Item()));
         }
@@ -414,19 +415,27 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
             }
         }
     }
-    // Each name keeps room enough to tell whose challenge it is: three rows under every seat, upper or lower, a pill
-    // alone on its row as wide as the seat's room, and two that share the row under a bet each half of it. Seats 1
-    // and 3 have a bet of 50,000, seats 0 and 2 none.
+    // Each name shown keeps room enough to tell whose challenge it is: two rows under an upper seat, before the status
+    // and the result of the seat below, and three under a lower one, the bet taking the first; a pill alone on its row
+    // as wide as the seat's room, and on the last row, where the names outnumber the rows, the next name beside the
+    // count of the rest. Seats 1 and 3 have a bet of 50,000, seats 0 and 2 none.
     struct Room {
         int seat;
         int pill;
-        double text;
+        double text; // 0 for a name that finds no row
     };
     for (const auto [seat, pill, text] :
-         {Room{0, 0, 160}, Room{0, 1, 160}, Room{0, 2, 160}, Room{3, 0, 160}, Room{3, 1, 70}, Room{3, 2, 70},
-          Room{2, 0, 160}, Room{2, 1, 160}, Room{2, 2, 160}, Room{1, 0, 160}, Room{1, 1, 70}, Room{1, 2, 70}}) {
+         {Room{0, 0, 160}, Room{0, 1, 110}, Room{0, 2, 0}, Room{3, 0, 110}, Room{3, 1, 0}, Room{3, 2, 0},
+          Room{2, 0, 160}, Room{2, 1, 160}, Room{2, 2, 160}, Room{1, 0, 160}, Room{1, 1, 110}, Room{1, 2, 0}}) {
         const QString path = QString("seat%1/sideBetText%2").arg(seat).arg(pill);
-        EXPECT_GE(OnCanvas(Find(path)).width(), text) << path.toStdString();
+        EXPECT_EQ(IsShown(path), text > 0) << path.toStdString();
+        if (text > 0) {
+            EXPECT_GE(OnCanvas(Find(path)).width(), text) << path.toStdString();
+        }
+    }
+    for (const auto& [seat, more] : {std::pair{0, "+1"}, {1, "+1"}, {2, ""}, {3, "+2"}}) {
+        const QString path = QString("seat%1/moreSideBetsText").arg(seat);
+        EXPECT_EQ(IsShown(path) ? Text(path) : QString(), more) << path.toStdString();
     }
     // The crossed swords beside each seat's picture mark all its side bets, and no pill bears them again.
     for (int seat = 0; seat < 4; ++seat) {
@@ -435,6 +444,28 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
         for (const char* pill : {"sideBetPill0", "sideBetPill1", "sideBetPill2"})
             EXPECT_EQ(Find(at + pill).Get("picture").toString().toStdString(), "") << at.toStdString() << pill;
     }
+    // At the result the pills stay, clear of every result, ribbon and hand's name, which keep their size. A name too
+    // long for its pill is cut short, as the pills are made to.
+    const auto faults = [this] {
+        QStringList faults =
+            QString::fromStdString(SeatLayoutFaults(*this, false, {})).split(u'\n', Qt::SkipEmptyParts);
+        faults.removeIf(
+            [](const QString& fault) { return fault.contains("/sideBetText") && fault.endsWith("is cut short"); });
+        return faults.join(u'\n').toStdString();
+    };
+    for (int seat = 0; seat < 4; ++seat) {
+        ShowHands(seat, "^straight_flush,^four_of_a_kind,^three_of_a_kind");
+        const bool won = seat % 2 == 1;
+        Push(10029, Packets::ScoringResultPacket{seat, 1'200'000, won ? 1 : -1, won});
+    }
+    Push(10027);
+    Pass(2.5s);
+    ASSERT_TRUE(IsShown("seat1/winLoseAmount") && IsShown("seat2/winLoseAmount"));
+    for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
+        Resize(screen);
+        EXPECT_EQ(faults(), "") << screen.width();
+    }
+    Screenshot("capsa/three-long-side-bets-result");
 }
 
 TEST_F(CapsaTable, HandsAreRevealedFromTheBackAndANewRoundStopsThat) {
@@ -719,9 +750,10 @@ TEST_F(CapsaTable, TheTableReadsInOtherLanguages) {
 }
 
 /// A win as wide as a result grows, at every seat of both rooms: each winner's ribbon says its word beside the amount,
-/// in each language and at each shape of screen, over nothing and under nothing.
+/// in each language and at each shape of screen, over nothing and under nothing, and each hand's name at its full
+/// size, the front hand's "Three of a kind" too.
 TEST_F(CapsaTable, EveryWinnersRibbonSaysItsWord) {
-    for (const char* code : {"PT", "CN", "TH"}) {
+    for (const char* code : {"EN", "PT", "CN", "TH"}) {
         Localization::Instance().SetLanguage(code);
         for (const bool dealerRoom : {true, false}) {
             SCOPED_TRACE(testing::Message() << code << (dealerRoom ? " dealer room" : " player room"));
@@ -747,7 +779,7 @@ TEST_F(CapsaTable, EveryWinnersRibbonSaysItsWord) {
                 EXPECT_EQ(Text(stem + "winnerSign/winnerText"), Tr("^winner")) << seat;
             }
             names.append("Bali-1,000:5,000-500");
-            EXPECT_EQ(SeatLayoutFaults(*this, QString(code) != "PT", names), "");
+            EXPECT_EQ(SeatLayoutFaults(*this, QString(code) == "CN" || QString(code) == "TH", names), "");
             Resize({1280, 720});
             Screenshot(QString("capsa/winners-%1-%2").arg(dealerRoom ? "dealer" : "player", code));
         }

@@ -23,10 +23,10 @@ FamilyTable {
 
     PokerDealerSeat { objectName: "seat0"; cx: 0; cy: 222 }
     PokerDealerSeat { objectName: "seat1"; cx: 554; cy: 182 }
-    PokerDealerSeat { objectName: "seat2"; cx: 554; cy: -8 }
+    PokerDealerSeat { objectName: "seat2"; cx: 554; cy: -24 }
     PokerDealerSeat { objectName: "seat3"; cx: 554; cy: -199 }
     PokerDealerSeat { objectName: "seat4"; cx: -554; cy: -199 }
-    PokerDealerSeat { objectName: "seat5"; cx: -554; cy: -8 }
+    PokerDealerSeat { objectName: "seat5"; cx: -554; cy: -24 }
     PokerDealerSeat { objectName: "seat6"; cx: -554; cy: 182 }
 
     // A little below the middle, so that the dealer's cards keep apart from both its plate and the board; no wider

@@ -21,15 +21,16 @@ FamilySeat {
     // community cards.
     property bool holdsOwnHand: false
     readonly property bool largeCards: holdsOwnHand && !isDealersPlace
-    // At a top corner the dealer's plate stands nearly as near as the seat's own, so there the bet keeps a little
-    // further from the dealer's result, and plate, cards and bet still follow each other as at every seat, each nearer
-    // this plate than the dealer's.
+    // At a top corner the dealer's plate stands nearly as near as the seat's own, and the next seat's close below:
+    // there the bet lies between the plate and the cards, so that both read as this seat's, the cards further in.
     readonly property bool atTop: !isDealersPlace && cy > 100
     readonly property bool atTopCorner: largeCards && atTop
+    // The middle seats of the sides, whose bet keeps a little higher, away from the seat below.
+    readonly property bool atSide: !isDealersPlace && !atTop && cy > -100
     readonly property real cardWidth: largeCards ? 90 : 60
     readonly property real cardHeight: largeCards ? 126 : 84
-    // The cards keep 12 from the plate, and the bet beside them as far.
-    readonly property real cardsX: largeCards ? inward * 156 : feltX
+    // The cards keep 12 from the plate, and the bet beside them as far; at a top corner 8 beyond the bet.
+    readonly property real cardsX: atTopCorner ? inward * 256 : largeCards ? inward * 156 : feltX
     // Where the cards end, from the seat's middle. The own large cards end a little lower, so that the winner's ribbon
     // above the plate keeps off them, and at a top corner they begin as low as the others' there, off the rail's curve;
     // the hand's name below them still ends short of the next seat's result. The dealer's end 8 above the board, and
@@ -37,12 +38,14 @@ FamilySeat {
     readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 84 : largeCards ? 48 : 42
 
     // Every result lies beside its own plate, towards the felt, where no other plate is near: the dealer's beside its
-    // name, the winner's ribbon under the amount, below the top seats' ribbons; the others' from the empty corner beside
-    // the picture on, over their cards, the ribbon further in, short of the community cards. The two lines of
+    // name, the winner's ribbon under the amount, below the top seats' ribbons; the others' from the empty corner
+    // beside the picture on, over their cards, the ribbon further in, short of the community cards. The two lines of
     // "reserved" reach down beside the picture, above the seat's cards, at a top corner lower and further in, on the
     // felt below the rail and clear of the picture; the dealer's keep a clear space below its challenge.
     // The dealer's plate stands close under the top bar: its crown keeps a clear space below the bar's band.
     bankerMarkY: isDealersPlace ? 14 : -2
+    // The side seats stand three in a column, with the large cards of a top corner between the upper two.
+    pictureSize: isDealersPlace ? 88 : 72
     statusY: isDealersPlace ? 62 : -36
     resultY: isDealersPlace ? 84 : -14
     resultWidth: isDealersPlace ? 164 : 144
@@ -71,14 +74,17 @@ FamilySeat {
         // More than half of the first large card stays in sight.
         spacing: seat.largeCards ? -40 : 4
     }
-    // Beside the dealer's cards, which lie above the middle; below the others', and never over the seat's plate.
+    // Beside the dealer's cards, which lie above the middle, level with their lower half, below the large cards of a top
+    // corner; below the others', and never over the seat's plate.
     Badge {
         readonly property real underCards: seat.width / 2 + seat.cardsX - width / 2
+        // At a top corner under the cards and the bet, ending where the bet ends, short of the plate.
+        readonly property real underBet: seat.width / 2 + seat.inward * 86 - (seat.inward > 0 ? 0 : width)
 
         objectName: "handRankObject"
-        x: seat.isDealersPlace ? seat.width / 2 + 68
+        x: seat.isDealersPlace ? seat.width / 2 + 68 : seat.atTopCorner ? underBet
             : seat.inward > 0 ? Math.max(seat.width + 8, underCards) : Math.min(-width - 8, underCards)
-        y: seat.height / 2 - seat.feltY + (seat.isDealersPlace ? -4 : seat.cardsBottom + 2)
+        y: seat.height / 2 - seat.feltY + (seat.isDealersPlace ? 16 : seat.cardsBottom + 2)
         visible: false
         maximumWidth: 220
         kind: Badge.Gold
@@ -86,10 +92,15 @@ FamilySeat {
     }
     CoinStack {
         objectName: "coinStack"
-        // The own large cards push the bet towards the felt, short of the community cards.
+        // The own large cards push the bet towards the felt, short of the community cards, and at a lower seat short of
+        // the peek below them; at a top corner it lies 12 from the plate, as high as the cards, and narrower, so
+        // that its amount keeps 8 from them.
         x: seat.width / 2 + (seat.isDealersPlace ? 150
-            : seat.inward * (seat.atTopCorner ? 270 : seat.largeCards ? 282 : 250)) - width / 2
-        y: seat.height / 2 + (seat.isDealersPlace ? 18 : 6) - height / 2
+            : seat.inward * (seat.atTopCorner ? 132 : seat.largeCards ? 280 : 250)) - width / 2
+        y: seat.atTopCorner ? seat.height / 2 + seat.cardsBottom - 126
+            : seat.height / 2 + (seat.isDealersPlace ? 18 : seat.atSide ? -6 : 6) - height / 2
+        width: seat.atTopCorner ? 72 : 100
+        height: seat.atTopCorner ? 64 : 92
     }
     // Below the card shoe and left of the dealer's cards, so that no chip comes from or lands on either: low enough
     // that the top left seat's chips pass under the shoe.

@@ -49,7 +49,7 @@ FamilyTable {
         }
     }
 
-    HandRow { id: hand }
+    HandRow { id: hand; bandBottom: table.screenBottom }
 
     Column {
         anchors { right: parent.right; bottom: table.screenArea.bottom; margins: 12; bottomMargin: 8 }

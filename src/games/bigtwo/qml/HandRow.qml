@@ -4,8 +4,13 @@ import Nimbra.TableController
 
 // The look of a PlayerCardHolder, which places the cards.
 Item {
+    id: row
+
     // Whether the player holds cards: none before the deal and once the round's end has taken them.
     readonly property bool holdsCards: cards.children.length > 0
+    // The bottom band's bottom edge: the screen's, on a taller screen, where the hand goes down with the band's
+    // buttons and keeps its place between them.
+    property real bandBottom: height
 
     objectName: "hand"
     anchors.fill: parent
@@ -19,7 +24,7 @@ Item {
     Row {
         objectName: "handButtons"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 476
+        y: 476 + row.bandBottom - row.height
         spacing: 12
         visible: false
 
@@ -28,7 +33,13 @@ Item {
         Tool { objectName: "resetButton"; iconName: "undo"; text: qsTr("^reset_cards") }
     }
     // A little left of the middle, so that the hand keeps as clear of chat and emoji as of the pass and play buttons.
-    Place { id: cards; objectName: "playerCardParent"; cx: -36; cy: -280 }
+    Place {
+        id: cards
+
+        objectName: "playerCardParent"
+        cx: -36
+        cy: -280 - (row.bandBottom - row.height)
+    }
 
     Template {
         objectName: "handCardTemplate"

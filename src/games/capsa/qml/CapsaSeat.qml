@@ -33,23 +33,27 @@ FamilySeat {
     readonly property real frontInset: 44
 
     // As wide as its name, up to the room between the screen's edge and the seat's cards, and cut short beyond. Under
-    // an upper seat there is room for three rows before the seat below, and under a lower one for three before the
-    // bottom band; the bet takes the first. Where the pills outnumber the rows left, the first keeps its row and the
-    // others share the next.
-    readonly property int sideBetCount: (firstSideBet.visible ? 1 : 0) + (secondSideBet.visible ? 1 : 0)
-        + (thirdSideBet.visible ? 1 : 0)
-    readonly property int sideBetRows: 3 - (bet.visible ? 1 : 0)
-    readonly property bool sideBetsCrowded: sideBetCount > sideBetRows
+    // an upper seat there is room for two rows before the status and the result of the seat below, and under a lower
+    // one for three before the bottom band; the bet takes the first. Where the names outnumber the rows left, each
+    // row but the last holds one, and the last the next one with a count of the rest.
+    readonly property int sideBetCount: (firstSideBet.named ? 1 : 0) + (secondSideBet.named ? 1 : 0)
+        + (thirdSideBet.named ? 1 : 0)
+    readonly property int sideBetRows: (cy > 0 ? 2 : 3) - (bet.visible ? 1 : 0)
+    readonly property int sideBetsHidden: Math.max(0, sideBetCount - sideBetRows)
     // A little lower than a badge's own height, so that three rows fit under a lower seat, the bet's among them; still
     // a line of text of 20.
     readonly property real sideBetHeight: 28
 
     component SideBet: Badge {
-        property bool sharesARow: seat.sideBetsCrowded
+        // How many names come before this one.
+        property int order: 0
+        readonly property bool named: text !== ""
+        readonly property bool last: order === seat.sideBetCount - seat.sideBetsHidden - 1
 
-        visible: text !== ""
+        visible: named && order < seat.sideBetCount - seat.sideBetsHidden
         height: seat.sideBetHeight
-        maximumWidth: sharesARow ? Math.floor((sideBets.width - sideBets.spacing) / 2) : sideBets.width
+        maximumWidth: last && seat.sideBetsHidden > 0 ? sideBets.width - sideBets.spacing - moreSideBets.width
+            : sideBets.width
         elides: true
         // A label, not a button: the challenges are the buttons.
         kind: Badge.Neutral
@@ -89,9 +93,32 @@ FamilySeat {
             layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
             spacing: 6
 
-            SideBet { id: firstSideBet; objectName: "sideBetPill0"; captionName: "sideBetText0"; sharesARow: false }
-            SideBet { id: secondSideBet; objectName: "sideBetPill1"; captionName: "sideBetText1" }
-            SideBet { id: thirdSideBet; objectName: "sideBetPill2"; captionName: "sideBetText2" }
+            SideBet { id: firstSideBet; objectName: "sideBetPill0"; captionName: "sideBetText0" }
+            SideBet {
+                id: secondSideBet
+
+                objectName: "sideBetPill1"
+                captionName: "sideBetText1"
+                order: firstSideBet.named ? 1 : 0
+            }
+            SideBet {
+                id: thirdSideBet
+
+                objectName: "sideBetPill2"
+                captionName: "sideBetText2"
+                order: (firstSideBet.named ? 1 : 0) + (secondSideBet.named ? 1 : 0)
+            }
+            // The names that find no row.
+            Badge {
+                id: moreSideBets
+
+                objectName: "moreSideBets"
+                visible: seat.sideBetsHidden > 0
+                height: seat.sideBetHeight
+                kind: Badge.Neutral
+                captionName: "moreSideBetsText"
+                text: "+" + seat.sideBetsHidden
+            }
         }
     }
     Item {
@@ -124,7 +151,9 @@ FamilySeat {
             Badge {
                 required property int index
 
-                // The front hand, the top row, is two cards shorter: its name follows its own last card.
+                // The front hand, the top row, is two cards shorter: its name follows its own last card, and takes
+                // the room that the two cards leave, so that a long name keeps its size and still ends where the
+                // others may.
                 readonly property real rowInset: index === 0 ? seat.frontInset : 0
 
                 objectName: "handRank" + index
@@ -132,7 +161,7 @@ FamilySeat {
                 y: 60 * index + 12
                 visible: false
                 opacity: text === "" ? 0 : 1
-                maximumWidth: 170
+                maximumWidth: 170 + rowInset
             }
         }
     }
