@@ -959,6 +959,12 @@ TEST_F(QiuQiuWire, BetsAndPotsStandInTheirStacksAndTheLabelComesLast) {
             EXPECT_EQ(stacked[6], Point(-22, 8));
             EXPECT_EQ(stacked[11], Point(-22, 28));
             EXPECT_EQ(stacked[12], Point(22, 8));
+            // The middle stack stands in front of the two behind it, so that its chips show whole over theirs.
+            const std::vector<Node> drawn = Find("seat2/chips/stack").Children();
+            for (std::size_t front = 0; front < 6; ++front) {
+                for (std::size_t behind = 6; behind < chips; ++behind)
+                    EXPECT_TRUE(DrawnOver(*drawn[front].Item(), *drawn[behind].Item())) << front << " over " << behind;
+            }
         } else if (chips == 7) {
             EXPECT_EQ(stacked[6], Point(-22, 8));
         }
