@@ -862,6 +862,37 @@ TEST_F(QiuQiuWire, APaidPotIsNotRedrawnAndItsChipsArriveAtAnyFrameRate) {
     EXPECT_EQ(Text("seat2/moneyText"), "128,000");
 }
 
+/// Chips paid to a seat fly under its plate and vanish there: none shows in the gap between its round picture and its
+/// name, where the plate lets the felt through, at any frame of the payout.
+TEST_F(QiuQiuWire, ChipsPaidToASeatShowNowhereBetweenItsPictureAndItsName) {
+    Join();
+    Push(1, SeatBytes(2, 9'000'000, "Bob"));
+    Push(1, SeatBytes(4, 9'000'000, "Cai"));
+    Push(17, Int(2) + Dec(1'234'500) + Dec(1'000'000) + Dec(1'234'500));
+    Push(17, Int(4) + Dec(1'234'500) + Dec(1'000'000) + Dec(1'234'500));
+    Pass(1s);
+    Push(31, Int(0) + Dec(2'469'000) + Dec(1));
+    Pass(1s);
+    Push(38, Int(2) + Dec(0) + Dec(3'469'000) + Dec(2'469'000));
+    const QRectF plate = OnScreen(Find("seat2/profile"));
+    // The plate's box of the name and the balance, its lowest 58.
+    const double nameTop = plate.bottom() - 58 * plate.width() / 148;
+    int seen = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Clock.Step(1s / 60.0);
+        Step();
+        for (const Node& chip : Find("seat2/purse").Children()) {
+            const QRectF face = OnScreen(chip);
+            if (!face.intersects(plate))
+                continue;
+            ++seen;
+            EXPECT_GE(face.top(), nameTop) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(ChipsOnTable(), 0);
+}
+
 TEST_F(QiuQiuWire, AWinEndsAHeldSeatsCountdownAndItsBubbleGoesSoonAfter) {
     Join();
     Push(1, SeatBytes(2, 123'000, "Bob"));
@@ -928,6 +959,12 @@ TEST_F(QiuQiuWire, BetsAndPotsStandInTheirStacksAndTheLabelComesLast) {
             EXPECT_EQ(stacked[6], Point(-22, 8));
             EXPECT_EQ(stacked[11], Point(-22, 28));
             EXPECT_EQ(stacked[12], Point(22, 8));
+            // The middle stack stands in front of the two behind it, so that its chips show whole over theirs.
+            const std::vector<Node> drawn = Find("seat2/chips/stack").Children();
+            for (std::size_t front = 0; front < 6; ++front) {
+                for (std::size_t behind = 6; behind < chips; ++behind)
+                    EXPECT_TRUE(DrawnOver(*drawn[front].Item(), *drawn[behind].Item())) << front << " over " << behind;
+            }
         } else if (chips == 7) {
             EXPECT_EQ(stacked[6], Point(-22, 8));
         }

@@ -194,6 +194,14 @@ TEST_F(BankerWire, EverySeatsBetStandsByItsOwnSeat) {
             for (int seat = 1; seat < 8; ++seat) {
                 const QString chips = QString("seat%1/chips").arg(seat);
                 ASSERT_TRUE(IsShown(chips + "/amountText")) << seat;
+                // Its amount stands under the pile and hides no part of a chip; at Three Card Poker it meets the
+                // lowest chip's foot, since the hand's name runs under the cards there.
+                const QRectF label = OnScreen(Find(chips + "/amountText"));
+                for (const Node& chip : Find(chips + "/stack").Children()) {
+                    if (game != GameType::ThreeCardPokerDealer) {
+                        EXPECT_FALSE(OnScreen(chip).intersects(label)) << "a chip of seat " << seat;
+                    }
+                }
                 // The foot of the pile, over which its chips stand and under which its amount.
                 const QPointF middle = OnScreen(Find(chips)).topLeft();
                 int nearest = -1;

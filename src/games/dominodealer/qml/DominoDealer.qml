@@ -27,6 +27,8 @@ DominoFrame {
     // under them the hand's name stands.
     property real cardsTop: 28
     property real rankGap: 2
+    // How far under a bet's foot its amount stands: wholly under the lowest chip, which is often the only one.
+    property real pileAmountY: 17
 
     room: "forest"
     cloth: "teal"
@@ -135,6 +137,7 @@ DominoFrame {
                 // The pile's foot 47 under the top of the plate, in the middle of the status and amount that
                 // stand over it once the bet is paid.
                 chipsY: 47 - table.seatHeight / 2
+                pileAmountY: table.pileAmountY
                 resultX: -seat.side * seat.column
                 resultY: 2
                 winAmountX: -seat.side * seat.column

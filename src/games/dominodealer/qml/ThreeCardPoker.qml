@@ -21,6 +21,8 @@ DominoDealer {
     // The name of a hand stands right under its cards, under the margin of their pictures, and no total over them.
     cardsTop: 0
     rankGap: 0
+    // A bet's amount meets the foot of its lowest chip: lower, it would meet the hand's name that runs under the cards.
+    pileAmountY: 8
     ownWidth: 94
     ownHeight: 130
     ownGap: 4

@@ -14,6 +14,7 @@ Place {
     property real tilesY: place ? place.tilesY : 110
     property real chipsX: place ? place.chipsX : 0
     property real chipsY: place ? place.chipsY : -110
+    property real pileAmountY: place ? place.pileAmountY : 8
     property real tileWidth: 34
     property real tileHeight: tileWidth * 2
     // From one tile to the next; below 0 the later ones lie over the earlier.
@@ -62,8 +63,9 @@ Place {
         SitButton { objectName: "seatButton"; anchors.centerIn: parent; text: qsTr("^sit") }
     }
 
-    // Where chips paid to the seat land, under its plate.
-    Item { objectName: "purse"; z: -1; anchors.centerIn: parent; width: 0; height: 0 }
+    // Where chips paid to the seat land, under its plate: in the middle of its box of the name and the balance, which
+    // hides a chip whole, and not by the picture, whose round edge would let it show between the two.
+    Item { objectName: "purse"; z: -1; x: parent.width / 2; y: parent.height - 29; width: 0; height: 0 }
     SeatPlate {
         id: plate
 
@@ -144,7 +146,7 @@ Place {
 
         Item { objectName: "stack"; anchors.centerIn: parent; width: 0; height: 0 }
         // Just under the pile's lowest chip, so that nothing of the seat's own covers it.
-        PileAmount { objectName: "amountText"; y: 8 }
+        PileAmount { objectName: "amountText"; y: seat.pileAmountY }
     }
 
     // A special hand is named under its tiles, clear of the won amount.

@@ -10,6 +10,9 @@ QtObject {
     property real tilesY: 110
     property real chipsX: 0
     property real chipsY: -110
+    // How far under the pile's foot its amount stands: by default it meets the foot of the lowest chip, over which
+    // the stacks stand; where a pile is mostly a single chip, wholly under it.
+    property real pileAmountY: 8
     // Where the result bubble stands: over the seat (0), or beside the picture, to its left (-1) or right (1).
     property int resultSide: 0
     // How far right of the plate's middle a bubble over the seat stands, and its top.

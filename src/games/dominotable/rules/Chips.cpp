@@ -52,4 +52,8 @@ Point ChipSlot(int index, PileLayout layout) {
     return {first.X, first.Y + level * places.Rise};
 }
 
+int ChipDrawOrder(int index) {
+    return index < ChipsInStack ? 1 : 0;
+}
+
 } // namespace Nimbra::DominoTable

@@ -30,4 +30,8 @@ enum class PileLayout { Seat, Pot };
 /// Where the chip at this place in a pile lies, in the pile's own space with y up.
 Point ChipSlot(int index, PileLayout layout = PileLayout::Seat);
 
+/// The order in which the chip at this place in a pile is drawn among the pile's chips: the middle stack, which stands
+/// in front, over the two behind it, where a seat's stacks overlap.
+int ChipDrawOrder(int index);
+
 } // namespace Nimbra::DominoTable

@@ -61,6 +61,8 @@ Routine ChipPile::BuildOneByOne(std::vector<int> faces, QString label, Arrival a
 void ChipPile::Place(int face, int index, Arrival arrival) {
     const Handle<ChipView> chip = _chips.Spawn(_stack, face);
     const Point slot = ChipSlot(index, _layout);
+    // A pooled chip keeps the order it was last drawn in; every pile sets its own.
+    chip->SetDrawOrder(ChipDrawOrder(index));
     if (arrival == Arrival::Placed || _origin.IsEmpty()) {
         chip->SetPosition(slot);
         return;
