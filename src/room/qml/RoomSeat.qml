@@ -51,6 +51,9 @@ Item {
     // the picture, where neither above nor under the plate has room: its near end this far from the plate's middle.
     property int chatBeside: 0
     property real chatBesideInset: plate.pictureSize / 2 + 8
+    // Beside the picture, a message stands at the picture's height, or with this, clear above the plate's top edge,
+    // where the plate of a seat below in the column leaves no room under its own plate.
+    property bool chatBesideHigh: false
     // A game whose outer seats stand close to the canvas's edges keeps a message above or under the plate inside
     // the table, this far from its edges, rather than centred on the plate.
     property real chatInsideBy: -1
@@ -139,8 +142,9 @@ Item {
                     Math.min(centred, seat.parent.width - seat.chatInsideBy - seat.x - width))
         // At a seat near the top there is no room above: the message keeps clear of the scene's top bar and grows
         // down over the picture, or, where the game asks, stands under the plate pointing up at it.
-        y: seat.chatBeside !== 0 ? (plate.pictureSize - height) / 2
-                                 : below ? seat.height + 6 : Math.max(-height - 6, topBarBottom)
+        y: seat.chatBeside !== 0 && seat.chatBesideHigh ? plate.pictureSize - 10 - height
+         : seat.chatBeside !== 0 ? (plate.pictureSize - height) / 2
+         : below ? seat.height + 6 : Math.max(-height - 6, topBarBottom)
         z: 7
         pointsUp: below && seat.chatBeside === 0
         pointsSide: -seat.chatBeside

@@ -5,6 +5,7 @@
 #include "games/poker/protocol/OpCodes.h"
 #include "site/TableDriver.h"
 #include "standin/poker/PokerTable.h"
+#include "support/ItemSearch.h"
 
 namespace Nimbra::Poker {
 namespace {
@@ -83,8 +84,11 @@ TEST_P(PokerKinds, AWholeRoundByTapsThroughACut) {
     const bool isOmaha = kind.Game == GameType::OmahaPoker;
     EXPECT_TRUE(IsShown(isOmaha ? "yourCards/omahaCards/card3" : "yourCards/texasCards/card1"));
     EXPECT_FALSE(IsShown(isOmaha ? "yourCards/texasCards" : "yourCards/omahaCards"));
-    UntilMyTurn();
+    // A turn after the flop, with the board on the cloth: checks or calls until then.
+    StayUntil([this] { return IsMyTurn() && IsShown("board/card2"); });
     Screenshot(screenshot + "-turn");
+    // The jackpot's pill keeps its place in the top bar through the cut, whether the top-up shows or not.
+    const QRectF jackpot = IsShown("jackpotPill") ? Testing::CanvasRect(*Find("jackpotPill").Item()) : QRectF();
     Cut();
     UntilReconnected();
     EXPECT_TRUE(IsHandRunning());
@@ -101,6 +105,10 @@ TEST_P(PokerKinds, AWholeRoundByTapsThroughACut) {
 
     StayUntil([&] { return Rounds() > start + 1 && IsShown("winnerSign"); });
     Screenshot(screenshot + "-showdown");
+    if (!jackpot.isEmpty()) {
+        ASSERT_TRUE(IsShown("jackpotPill"));
+        EXPECT_EQ(Testing::CanvasRect(*Find("jackpotPill").Item()), jackpot) << "the jackpot's pill after the cut";
+    }
     StayUntil([&] { return !IsShown("winnerSign"); });
     Pass(1s);
     EXPECT_EQ(ShownChips(), ServerChips());

@@ -1387,9 +1387,12 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
                     EXPECT_LT(bubble.center().x(), plate.right()) << "pointing at its seat";
                 }
                 for (int other = 0; other < 9; ++other) {
-                    for (const char* part : {"nameText", "moneyText"}) {
+                    // The sender's own picture is told above; every other seat's picture stays whole too.
+                    for (const char* part : {"nameText", "moneyText", "avatar"}) {
                         const QString name = QString("seat%1/%2").arg(other).arg(part);
-                        EXPECT_FALSE(bubble.intersects(OnScreen(Find(name)))) << name.toStdString();
+                        if (other != seat || part != std::string_view("avatar")) {
+                            EXPECT_FALSE(bubble.intersects(OnScreen(Find(name)))) << name.toStdString();
+                        }
                     }
                 }
                 if (&moment == &chat[1])
@@ -1414,6 +1417,32 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
             EXPECT_LE(face.Alpha(), moment.most);
         }
         EXPECT_GE(Testing::DrawnRect(*face.Item()).top(), TopBar);
+    }
+    // While the player's own cards lie beside the top row's nearer picture, or over the upper side's own, the upper
+    // side's message keeps off them.
+    for (const auto& [own, sender] : {std::pair{0, 1}, {8, 7}, {1, 1}, {7, 7}}) {
+        SCOPED_TRACE(QString("the player at %1, a message from %2").arg(own).arg(sender).toStdString());
+        Join(Welcome(GameType::Poker, "global", 9));
+        for (int seat = 0; seat < 9; ++seat)
+            Push(1000, SeatRecord(seat, seat == own ? "Tester" : "Player " + std::to_string(seat), 500'000));
+        Push(1001, Int(own));
+        Push(6, Bytes("00BC614E 00 01 02 01 01 01 01 01 01 01 01 01"));
+        Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
+        Pass(1.1s);
+        Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(sender), line});
+        Pass(0.6s);
+        const QRectF bubble = Testing::DrawnRect(*Find(QString("seat%1/chatBubble").arg(sender)).Item());
+        const QRectF ownCards = Testing::ShownRect(*Find("yourCards/texasCards").Item());
+        ASSERT_FALSE(ownCards.isEmpty());
+        EXPECT_FALSE(bubble.intersects(ownCards)) << "off the player's own cards";
+        EXPECT_TRUE(canvas.contains(bubble)) << "inside the canvas";
+        for (int other = 0; other < 9; ++other) {
+            for (const char* part : {"nameText", "moneyText"}) {
+                const QString name = QString("seat%1/%2").arg(other).arg(part);
+                EXPECT_FALSE(bubble.intersects(OnScreen(Find(name)))) << name.toStdString();
+            }
+        }
+        Push(9);
     }
 }
 

@@ -251,14 +251,22 @@ RoomTable {
                            : statusPlace.inset === "fan" ? yourCards.reach.width + 9 + statusSide * yourCardsAcross
                            : statusPlace.inset
                 ribbonWidth: 148
-                // At the top row and the upper sides a chat message stands under the plate, off the picture, inside
-                // the canvas. At the lower sides, where the upper side's plate stands close above and the rail
-                // beside, it stands beside the seat towards the middle, beyond the player's own cards when they lie
-                // there.
+                // At the top row a chat message stands under the plate, off the picture, inside the canvas. At the
+                // lower sides, where the upper side's plate stands close above and the rail beside, it stands beside
+                // the seat towards the middle, beyond the player's own cards when they lie there. At the upper sides,
+                // where three lines under the plate would reach the lower side's picture, it stands beside the
+                // picture towards the middle, above the plates of the top row; under the plate while the player's
+                // own cards lie there or beside the top row's nearer picture, where it would cover them.
+                readonly property bool upperSide: place === 1 || place === 7
+                readonly property bool yourCardsNear: yourCards.shown && Math.abs(yourCards.y - y - height / 2) < 100
+                                                      && Math.abs(yourCards.x - x - width / 2) < 300
                 chatBelowWhenHigh: true
                 chatInsideBy: 8
-                chatBeside: place === 6 ? 1 : place === 2 ? -1 : 0
-                chatBesideInset: Math.max(width / 2 + 6, hasYourCardsOver
+                chatBeside: upperSide && yourCardsNear ? 0 : place === 6 || place === 7 ? 1
+                          : place === 2 || place === 1 ? -1 : 0
+                chatBesideHigh: upperSide
+                // From the plate's middle: at the upper sides the picture's ring and a gap.
+                chatBesideInset: upperSide ? 52 : Math.max(width / 2 + 6, hasYourCardsOver
                                  ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
                 // Clear of the top of the seat's cards.
                 ribbonBottom: seatCards.y - seatCards.reach.height - 4.25
