@@ -11,8 +11,10 @@
 #include "support/SeatPlaces.h"
 
 #include <QFont>
+#include <QLineF>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -735,9 +737,10 @@ TEST_F(BaccaratTable, SeatsTakenInOrderFillBothSidesByTurnsFromTheTop) {
     }
 }
 
-/// A hand of thirteen that OPEN_CARD turns up lies where its side's hand lies, which the seat's hand cleared: it covers
-/// no area's title, total or odds, no seat, no hand's title, and neither the shoe nor the closed cards in the middle.
-TEST_F(BaccaratTable, ARevealedHandOfThirteenCoversNoAreaSeatOrTitle) {
+/// Every seat whose hand OPEN_CARD turns up shows it at once, each in a place of its own that reads as its seat's: the
+/// seat's own cards, large enough to read, over no other hand, nearer that seat than any other, and clear of every
+/// area's title, total and odds, every seat, the hands' titles, the shoe and the closed cards in the middle.
+TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSeatOrTitle) {
     for (const GameType game : {GameType::Baccarat, GameType::BaccaratDealer}) {
         const int seats = game == GameType::BaccaratDealer ? 9 : 8;
         SCOPED_TRACE(seats);
@@ -747,32 +750,65 @@ TEST_F(BaccaratTable, ARevealedHandOfThirteenCoversNoAreaSeatOrTitle) {
         Push(10030, Hex("00"));
         StartAndDeal(false);
         Pass(2s);
+        // Thirteen cards of its own for each seat, from a card of its own on, so that a hand shows whose it is.
+        std::vector<TableController::Cards> dealt(seats);
         for (int seat = 0; seat < seats; ++seat) {
+            QStringList codes;
+            for (int card = 0; card < 13; ++card) {
+                dealt[seat].push_back({(seat * 5 + card) % 52});
+                codes.append(QString::number(dealt[seat].back().rankInNumber));
+            }
+            std::ranges::sort(dealt[seat], {}, &TableController::Card::rankInNumber);
             Seat(seat, "Nguyễn Thị Minh Khai", 1'250'300'000);
-            Push(10032,
-                 Packets::Int32DoubleStringPacket{seat, "40 3 17 2 9 10 11 12 13 14 20 21 22", "HIGH,PAIR,FLUSH"});
+            Push(10032, Packets::Int32DoubleStringPacket{seat, codes.join(' '), "HIGH,PAIR,FLUSH"});
         }
         Push(10033);
         Pass(3s);
-        const std::vector<Node> cards = FindAllVisible("openCard");
-        ASSERT_EQ(cards.size(), 13 * seats);
-        std::vector<std::pair<QString, QRectF>> kept;
-        for (const char* name :
-             {"areaTitle", "areaOdds", "titleBadge", "ClosedCard", "totalPlayerBet", "totalTieBet", "totalBankerBet"}) {
-            for (const Node& node : FindAllVisible(name))
-                kept.emplace_back(name, OnCanvas(node));
-        }
-        for (int seat = 0; seat < seats; ++seat)
-            kept.emplace_back(QString("seat%1").arg(seat), OnCanvas(Find(QString("seat%1/profile").arg(seat))));
-        kept.emplace_back("the shoe", OnCanvas(Find("cardSource")));
-        QStringList covered;
-        for (const Node& card : cards) {
-            for (const auto& [name, place] : kept) {
-                if (OnCanvas(card).intersects(place) && !covered.contains(name))
-                    covered.append(name);
+        ASSERT_EQ(FindAllVisible("openCard").size(), 13 * seats);
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            SCOPED_TRACE(screen.width());
+            std::vector<QPointF> seatCentres;
+            std::vector<std::pair<QString, QRectF>> kept;
+            for (int seat = 0; seat < seats; ++seat) {
+                const QRectF profile = OnCanvas(Find(QString("seat%1/profile").arg(seat)));
+                seatCentres.push_back(profile.center());
+                kept.emplace_back(QString("seat%1").arg(seat), profile);
+            }
+            for (const char* name : {"areaTitle", "areaOdds", "titleBadge", "ClosedCard", "totalPlayerBet",
+                                     "totalTieBet", "totalBankerBet", "topBar"}) {
+                for (const Node& node : FindAllVisible(name))
+                    kept.emplace_back(name, OnCanvas(node));
+            }
+            kept.emplace_back("the shoe", OnCanvas(Find("cardSource")));
+            std::vector<QRectF> hands(seats);
+            for (int seat = 0; seat < seats; ++seat) {
+                const QString path = QString("seat%1/openCard").arg(seat);
+                TableController::Cards shown = CardsOnScreen(*this, path);
+                std::ranges::sort(shown, {}, &TableController::Card::rankInNumber);
+                EXPECT_EQ(shown, dealt[seat]) << "seat " << seat << "'s own cards";
+                for (const Node& card : FindAllVisible(path)) {
+                    const QRectF place = OnCanvas(card);
+                    EXPECT_GE(place.width(), 34) << "a card of seat " << seat << " to read";
+                    hands[seat] = hands[seat].united(place);
+                    for (const auto& [name, other] : kept)
+                        EXPECT_FALSE(place.intersects(other))
+                            << "seat " << seat << "'s hand over " << name.toStdString();
+                }
+            }
+            for (int seat = 0; seat < seats; ++seat) {
+                for (int other = 0; other < seats; ++other) {
+                    if (other == seat)
+                        continue;
+                    EXPECT_FALSE(hands[seat].intersects(hands[other]))
+                        << "seat " << seat << "'s hand over " << other << "'s";
+                    EXPECT_LT(QLineF(hands[seat].center(), seatCentres[seat]).length(),
+                              QLineF(hands[seat].center(), seatCentres[other]).length())
+                        << "seat " << seat << "'s hand nearer seat " << other;
+                }
             }
         }
-        EXPECT_EQ(covered.join(", ").toStdString(), "");
+        Resize({1280, 720});
         Screenshot(QString("baccarat/thirteen-%1").arg(seats));
     }
 }

@@ -36,12 +36,13 @@ FamilySeat {
     // Beside the name, below the slot, so that a reserved seat can still be challenged.
     SeatChallenge {}
 
-    // The three rows of the hand, the back row lowest, lie where the Player or Banker hand on the seat's side lies,
-    // since a seat's hand clears those rows: between the hand's title and the areas, clear of both, and of the shoe and
-    // the closed cards in the middle. A player banker's lies over the Player hand, away from its "reserved".
+    // The three rows of the hand, the back row lowest. A side seat's lies in its own band, in the column between its
+    // plate and the pair area, a clear space from both, so that every seat may show its hand at once and each reads as
+    // its own; its result and "reserved", which stand in that column too, lie over it. A player banker's lies over
+    // the Player hand, which a seat's hand clears, away from its "reserved".
     ArrangementPlaces {
-        cx: -seat.inward * 230 - seat.cx
-        cy: 96 - seat.cy
-        scale: 0.58
+        cx: seat.isHead ? -230 : seat.inward * 146
+        cy: seat.isHead ? 96 - seat.cy : 0
+        scale: seat.isHead ? 0.58 : 0.52
     }
 }

@@ -91,8 +91,8 @@ Place {
             fontSizeMode: Text.FixedSize
             color: "white"
             font { pixelSize: Theme.fontSmall; bold: true }
-            // An initial of two letters, as Vietnamese's, is drawn a little narrower rather than smaller, so that an
-            // eighth of the circle stays free at each side at the smallest size of text.
+            // Any initial wider than three quarters of the bead, as Vietnamese's of two letters, is drawn narrower
+            // rather than smaller, so that an eighth of the circle stays free at each side at the smallest text.
             transform: Scale {
                 origin.x: letterText.width / 2
                 xScale: Math.min(1, letterText.width * 3 / 4 / Math.max(1, letterText.paintedWidth))
