@@ -18,7 +18,15 @@ Item {
         height: 104
         visible: false
 
-        Picture { objectName: "accountPicture"; x: 14; y: 14; width: 76; height: 76; name: "avatars/default"; round: true }
+        Picture {
+            objectName: "accountPicture"
+            x: 14
+            y: 14
+            width: 76
+            height: 76
+            name: "avatars/default"
+            round: true
+        }
         Caption {
             objectName: "accountName"
             anchors { fill: parent; leftMargin: 104; rightMargin: 14 }

@@ -8,7 +8,12 @@ Item {
     width: 744
     height: Theme.actionHeight
 
-    AmountGroup { objectName: "Group_Check_Fold_Bet"; stayName: "checkButton"; stayText: qsTr("^check"); moreText: qsTr("^bet") }
+    AmountGroup {
+        objectName: "Group_Check_Fold_Bet"
+        stayName: "checkButton"
+        stayText: qsTr("^check")
+        moreText: qsTr("^bet")
+    }
     AmountGroup { objectName: "Group_Call_Fold_Raise"; stayName: "callButton"; moreText: qsTr("^raise") }
     Row {
         objectName: "Group_AllIn_Fold"

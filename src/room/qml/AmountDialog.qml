@@ -23,9 +23,23 @@ ModalDialog {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.spacingSmall
 
-        Figure { width: dialog.figureWidth; visible: dialog.showsLimits; heading: dialog.minimumHeading; valueName: "minimumText" }
-        Figure { width: dialog.figureWidth; visible: dialog.showsLimits; heading: dialog.maximumHeading; valueName: "maximumText" }
-        Figure { width: dialog.showsLimits ? dialog.figureWidth : 400; heading: qsTr("^balance"); valueName: "accountText" }
+        Figure {
+            width: dialog.figureWidth
+            visible: dialog.showsLimits
+            heading: dialog.minimumHeading
+            valueName: "minimumText"
+        }
+        Figure {
+            width: dialog.figureWidth
+            visible: dialog.showsLimits
+            heading: dialog.maximumHeading
+            valueName: "maximumText"
+        }
+        Figure {
+            width: dialog.showsLimits ? dialog.figureWidth : 400
+            heading: qsTr("^balance")
+            valueName: "accountText"
+        }
     }
     AmountPicker { objectName: "amountPicker"; width: dialog.contentWidth }
     CheckToggle {

@@ -64,7 +64,12 @@ Item {
         }
         AmountSlider {
             objectName: "slider"
-            anchors { left: quick.right; right: ok.left; verticalCenter: parent.verticalCenter; margins: Theme.spacingSmall }
+            anchors {
+                left: quick.right
+                right: ok.left
+                verticalCenter: parent.verticalCenter
+                margins: Theme.spacingSmall
+            }
             height: Theme.controlHeight
         }
         // Confirms the amount that it shows: the slider's text is its caption.

@@ -24,9 +24,20 @@ TableScene {
         Row {
             spacing: Theme.spacingSmall
 
-            RoomLine { id: commission; objectName: "tableCommission"; width: Math.min(implicitWidth, 200); visible: false; text: qsTr("^table_commission") }
+            RoomLine {
+                id: commission
+                objectName: "tableCommission"
+                width: Math.min(implicitWidth, 200)
+                visible: false
+                text: qsTr("^table_commission")
+            }
             // Between the two notes, where both show; a word's gap alone would run them together.
-            RoomLine { objectName: "notesDot"; width: implicitWidth; visible: commission.visible && gameId.text !== ""; text: "·" }
+            RoomLine {
+                objectName: "notesDot"
+                width: implicitWidth
+                visible: commission.visible && gameId.text !== ""
+                text: "·"
+            }
             RoomLine { id: gameId; objectName: "gameId"; width: 210 }
         }
     ]

@@ -6,7 +6,8 @@ import Nimbra.Engine
 Picture {
     required property real offset
     // At its place over the picture, which it then takes, and not faded out. A card on its way is not there yet.
-    readonly property bool onThePicture: visible && opacity > 0 && Math.abs(x - (parent.width / 2 + offset - width / 2)) < 60
+    readonly property bool onThePicture: visible && opacity > 0
+                                         && Math.abs(x - (parent.width / 2 + offset - width / 2)) < 60
                                          && Math.abs(y - 4) < 60
     // On the picture and whole: only then does the card take the picture's place. As cards fade out after the deal,
     // and as faces fade in at the reveal, the picture stands in full under them, so that no faint card stands over

@@ -47,7 +47,13 @@ MouseArea {
         spacing: 4
         visible: area.totalName !== ""
 
-        Picture { width: 24; height: 24; anchors.verticalCenter: parent.verticalCenter; name: "icons/chip"; opacity: 0.85 }
+        Picture {
+            width: 24
+            height: 24
+            anchors.verticalCenter: parent.verticalCenter
+            name: "icons/chip"
+            opacity: 0.85
+        }
         Caption {
             objectName: area.totalName || "noTotal"
             width: Math.min(implicitWidth, area.width - 32)

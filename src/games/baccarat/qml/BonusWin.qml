@@ -4,8 +4,8 @@ import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
 
-// A bonus win: the hand that won it bursts in, each bonus in its own way, at the end of a ribbon that names it. Both lie
-// in the middle of the bottom band, between chat and emoji and the actions, so that they cover no card in play (the
+// A bonus win: the hand that won it bursts in, each bonus in its own way, at the end of a ribbon that names it. Both
+// lie in the middle of the bottom band, between chat and emoji and the actions, so that they cover no card in play (the
 // board, the dealer's and the seats' cards, the peek, which may still be open when the player's cards are shown).
 Item {
     id: animation
@@ -82,7 +82,14 @@ Item {
                 target: hand; property: "rise"; from: animation.motion.rise; to: 0
                 duration: 700; easing.type: Easing.OutBounce
             }
-            NumberAnimation { target: ribbon; property: "scale"; from: 0; to: 1; duration: 450; easing.type: Easing.OutBack }
+            NumberAnimation {
+                target: ribbon
+                property: "scale"
+                from: 0
+                to: 1
+                duration: 450
+                easing.type: Easing.OutBack
+            }
         }
         SequentialAnimation {
             loops: 2

@@ -5,8 +5,8 @@ import Nimbra.Engine
 import Nimbra.Framework
 
 // The look of a CoinStack: the chips of a bet in a small grid, and the amount beneath them, or over the lowest chip
-// where the stack lies in a band too low for both. The chips shrink to the stack's height and width rather than leave it.
-// Each column is a pile of lying chips, as at the other tables: every chip shows its striped edge, the top one its
+// where the stack lies in a band too low for both. The chips shrink to the stack's height and width rather than leave
+// it. Each column is a pile of lying chips, as at the other tables: every chip shows its striped edge, the top one its
 // face too, and each lies over the one below it.
 Item {
     id: stack
@@ -25,8 +25,8 @@ Item {
 
         objectName: "chipGrid"
         // Where the chips' foot stands: above the amount, or behind its middle where the amount lies over it. A pile
-        // that keeps nearly its size above the amount stands there, so that a single chip is never hidden by its amount.
-        // They keep a hair off the stack's edges, and so off what lies beyond them.
+        // that keeps nearly its size above the amount stands there, so that a single chip is never hidden by its
+        // amount. They keep a hair off the stack's edges, and so off what lies beyond them.
         readonly property real above: amount.y - 3
         readonly property bool behindAmount: stack.amountOver && height * 0.85 > above - 1
         readonly property real room: behindAmount ? amount.y + amount.height / 2 - 1 : above

@@ -74,8 +74,8 @@ FamilySeat {
         // More than half of the first large card stays in sight.
         spacing: seat.largeCards ? -40 : 4
     }
-    // Beside the dealer's cards, which lie above the middle, level with their lower half, below the large cards of a top
-    // corner; below the others', and never over the seat's plate.
+    // Beside the dealer's cards, which lie above the middle, level with their lower half, below the large cards of a
+    // top corner; below the others', and never over the seat's plate.
     Badge {
         readonly property real underCards: seat.width / 2 + seat.cardsX - width / 2
         // At a top corner under the cards and the bet, ending where the bet ends, short of the plate.

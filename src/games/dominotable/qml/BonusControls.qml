@@ -50,7 +50,13 @@ Item {
             ActionButton { objectName: "bonusConfirm"; width: 220; text: qsTr("^confirm") }
         ]
 
-        Caption { objectName: "bonusText"; width: parent.width; color: Theme.goldLight; font.pixelSize: Theme.fontTitle; font.bold: true }
+        Caption {
+            objectName: "bonusText"
+            width: parent.width
+            color: Theme.goldLight
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+        }
         AmountSlider { objectName: "bonusSlider"; width: parent.width }
     }
 }

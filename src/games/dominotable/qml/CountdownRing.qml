@@ -9,5 +9,11 @@ Place {
 
     Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.shade }
     Ring { objectName: "ring"; anchors.fill: parent; thickness: 8 }
-    Caption { objectName: "text"; anchors.centerIn: parent; color: Theme.goldLight; font.pixelSize: Theme.fontDisplay; font.bold: true }
+    Caption {
+        objectName: "text"
+        anchors.centerIn: parent
+        color: Theme.goldLight
+        font.pixelSize: Theme.fontDisplay
+        font.bold: true
+    }
 }

@@ -49,7 +49,8 @@ Item {
                 required property int index
                 readonly property real side: index - (fan.count - 1) / 2
 
-                readonly property bool atItsPlace: visible && opacity > 0 && Math.abs(x + width / 2 - side * fan.pitch) < 60
+                readonly property bool atItsPlace: visible && opacity > 0
+                                                   && Math.abs(x + width / 2 - side * fan.pitch) < 60
                                                    && Math.abs(y + height / 2) < 60
                 readonly property bool whole: atItsPlace && opacity >= 1
 
@@ -63,7 +64,14 @@ Item {
         }
     }
 
-    Fan { id: texas; objectName: "texasCards"; count: 2; pitch: hand.texasPitch; cardWidth: hand.cardWidth; spread: hand.spread }
+    Fan {
+        id: texas
+        objectName: "texasCards"
+        count: 2
+        pitch: hand.texasPitch
+        cardWidth: hand.cardWidth
+        spread: hand.spread
+    }
     Fan {
         id: omaha
 

@@ -24,7 +24,8 @@ Column {
         spacing: artwork.showsBonus ? 2 : -artwork.cardWidth / 2
 
         Repeater {
-            model: artwork.showsBonus ? ["spade_A", "heart_A"] : ["spade_10", "spade_J", "spade_Q", "spade_K", "spade_A"]
+            model: artwork.showsBonus ? ["spade_A", "heart_A"]
+                                      : ["spade_10", "spade_J", "spade_Q", "spade_K", "spade_A"]
 
             Picture {
                 required property string modelData

@@ -29,7 +29,10 @@ RoomScene {
 
     PokerTable { y: -50; scale: 0.8 }
     Television { x: 12; y: 80; z: 40 }
-    BoughtSideBets { anchors { right: parent.right; bottom: actionBar.top; rightMargin: 14; bottomMargin: 36 } width: 280 }
+    BoughtSideBets {
+        anchors { right: parent.right; bottom: actionBar.top; rightMargin: 14; bottomMargin: 36 }
+        width: 280
+    }
     Caption {
         objectName: "handHint"
         x: 12

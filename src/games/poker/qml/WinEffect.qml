@@ -15,12 +15,30 @@ Place {
     height: 170
     visible: state !== ""
     states: [
-        State { name: "StraightFlush"; PropertyChanges { effect { heading: qsTr("^jackpot"); hand: qsTr("^straight_flush") } } },
-        State { name: "FourKind"; PropertyChanges { effect { heading: qsTr("^jackpot"); hand: qsTr("^four_of_a_kind") } } },
-        State { name: "FullHouse"; PropertyChanges { effect { heading: qsTr("^jackpot"); hand: qsTr("^full_house") } } },
-        State { name: "5RoyalFlush"; PropertyChanges { effect { heading: qsTr("^jackpot"); hand: qsTr("^royal_flush_5_card") } } },
-        State { name: "6RoyalFlush"; PropertyChanges { effect { heading: qsTr("^jackpot"); hand: qsTr("^royal_flush_6_card") } } },
-        State { name: "7RoyalFlush"; PropertyChanges { effect { heading: qsTr("^jackpot"); hand: qsTr("^royal_flush_7_card") } } },
+        State {
+            name: "StraightFlush"
+            PropertyChanges { effect { heading: qsTr("^jackpot"); hand: qsTr("^straight_flush") } }
+        },
+        State {
+            name: "FourKind"
+            PropertyChanges { effect { heading: qsTr("^jackpot"); hand: qsTr("^four_of_a_kind") } }
+        },
+        State {
+            name: "FullHouse"
+            PropertyChanges { effect { heading: qsTr("^jackpot"); hand: qsTr("^full_house") } }
+        },
+        State {
+            name: "5RoyalFlush"
+            PropertyChanges { effect { heading: qsTr("^jackpot"); hand: qsTr("^royal_flush_5_card") } }
+        },
+        State {
+            name: "6RoyalFlush"
+            PropertyChanges { effect { heading: qsTr("^jackpot"); hand: qsTr("^royal_flush_6_card") } }
+        },
+        State {
+            name: "7RoyalFlush"
+            PropertyChanges { effect { heading: qsTr("^jackpot"); hand: qsTr("^royal_flush_7_card") } }
+        },
         State { name: "AA"; PropertyChanges { effect.hand: "A A" } },
         State { name: "AKSS"; PropertyChanges { effect.hand: "A K · " + qsTr("^bonus_suited") } },
         State { name: "AQAJSS"; PropertyChanges { effect.hand: "A Q / A J · " + qsTr("^bonus_suited") } },

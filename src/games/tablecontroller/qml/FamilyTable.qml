@@ -115,7 +115,11 @@ TableScene {
 
     Item { id: remarks; objectName: "remarks"; anchors.fill: parent; z: 45 }
     ChatControls { id: chat; anchors.fill: table.screenArea; z: 60 }
-    ProfilePanel { id: profile; anchors { right: parent.right; top: table.topBar.bottom; margins: 12; topMargin: 0 } z: 60 }
+    ProfilePanel {
+        id: profile
+        anchors { right: parent.right; top: table.topBar.bottom; margins: 12; topMargin: 0 }
+        z: 60
+    }
 
     Item {
         id: quickSeat

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Templates as T
 import Nimbra.Engine
 
-// A seat's challenge button (SeatChallenges): the crossed swords and the word for a challenge, so that the player
-// reads what a tap offers. Blue, as every challenge tapped on the felt, so that it never reads as the gold main action. By default it lies beside the name, towards the middle of the table, clear of the plate and
-// of the slot above it; a game may put it elsewhere. Put it in a FamilySeat.
+// A seat's challenge button (SeatChallenges): the crossed swords and the word for a challenge, so that the player reads
+// what a tap offers. Blue, as every challenge tapped on the felt, so that it never reads as the gold main action. By
+// default it lies beside the name, towards the middle of the table, clear of the plate and of the slot above it; a game
+// may put it elsewhere. Put it in a FamilySeat.
 T.Button {
     id: control
 
