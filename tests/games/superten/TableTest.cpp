@@ -667,10 +667,13 @@ TEST_F(SuperTenTable, EachSeatsStatusReadsAsItsOwn) {
 }
 
 /// Wherever the player sits, with every seat's bet out and its last action shown, the player's own three cards get
-/// their room: each shows most of its face beside the next, and all three stand clear of every plate, status and bet.
+/// their room: each shows most of its face beside the next, all three stand clear of every plate, status and bet, and
+/// in the top and bottom rows they read as the player's own, by the own plate rather than by another seat's or under
+/// the dealer.
 TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
     constexpr double Shown = 60;
     constexpr double Clear = 4;
+    constexpr double Apart = 16;
     for (int own = 0; own < 8; ++own) {
         SCOPED_TRACE("at seat " + std::to_string(own));
         FillAndDeal(own);
@@ -692,6 +695,17 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
                 << "card " << next << " shows beside the next";
         }
         EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), cards, Clear), "");
+        // In the top and bottom rows they read as the player's: nearer the own plate and the own seat than any other
+        // seat's, and than the dealer, by a clear margin. At a side they lie between that side's two seats.
+        if (const bool atASide = own == 1 || own == 2 || own == 5 || own == 6; !atASide) {
+            const QString seat = QString("seat%1").arg(own);
+            const QRectF hand = Testing::ShownRect(*Find("yourCards").Item());
+            EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), hand, seat, Apart), "");
+            EXPECT_EQ(Testing::AwayFromItsSeat(*Find("seats").Item(), hand, seat, Apart), "");
+            EXPECT_GE(Testing::Gap(hand, Testing::CanvasRect(*Find("dealerAnchor").Item())),
+                      Testing::Gap(hand, Testing::PlateOf(*Find(seat).Item())) + Apart)
+                << "from the dealer";
+        }
         std::vector<Node> others = FindAllVisible("bet");
         for (const char* status : {"Status_Raise", "Status_Call", "Status_Check"}) {
             const std::vector<Node> shown = FindAllVisible(status);
