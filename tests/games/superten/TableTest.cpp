@@ -878,6 +878,8 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
     constexpr double StatusesApart = 60;
     // Room between a bet and a pot's chips and amount, that neither lies on the other.
     constexpr double PotsApart = 4;
+    // Between two pots' amounts, that their pills read as two rather than one long line of digits.
+    constexpr double AmountsApart = 24;
     // The player sits at every seat in turn, in each of the three languages.
     AtEverySeatInTurn([&](int own, Language language) {
         const auto check = [&](const char* moment) {
@@ -918,6 +920,16 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
         Pass(2.6s);
         ASSERT_TRUE(IsShown("yourCards/ownCard3"));
         check("with the pots out and the own third card");
+        // Amounts of hundreds of millions side by side keep apart, each on its own pill.
+        std::vector<QRectF> amounts;
+        for (const Node& pot : FindAllVisible("pot"))
+            amounts.push_back(Testing::ShownRect(*pot.TryFind("amountPlate").Item()));
+        ASSERT_EQ(amounts.size(), 8U);
+        for (std::size_t one = 0; one < amounts.size(); ++one) {
+            for (std::size_t other = one + 1; other < amounts.size(); ++other)
+                EXPECT_GE(Testing::Gap(amounts[one], amounts[other]), AmountsApart)
+                    << "pots " << one << " and " << other;
+        }
         Screenshot(QString("superten/pots-%1-seat%2").arg(LanguageCode(language)).arg(own));
         call(25'000'000);
         Pass(1s);

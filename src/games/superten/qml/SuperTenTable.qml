@@ -55,14 +55,14 @@ RoomTable {
             Qt.point(-536, -211), Qt.point(-536, 29), Qt.point(-224, 79)
         ]
     }
-    // Six pots in two rows in the middle, 140 apart, so that amounts of hundreds of millions keep apart, and between
-    // the top row's bets and the bottom row's, clear of the chips that a large pot stacks up; the last two beside
-    // the dealer.
+    // Six pots in two rows in the middle, 144 apart and their amounts in the small text, so that amounts of hundreds
+    // of millions keep apart on pills of their own, and between the top row's bets and the bottom row's, clear of the
+    // chips that a large pot stacks up; the last two beside the dealer.
     Anchors {
         objectName: "potAnchors"
         points: [
-            Qt.point(0, 15), Qt.point(140, 15), Qt.point(-140, 15), Qt.point(0, -57), Qt.point(140, -57),
-            Qt.point(-140, -57), Qt.point(98, 244), Qt.point(-98, 244)
+            Qt.point(0, 15), Qt.point(144, 15), Qt.point(-144, 15), Qt.point(0, -57), Qt.point(144, -57),
+            Qt.point(-144, -57), Qt.point(98, 244), Qt.point(-98, 244)
         ]
     }
     // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle, well
@@ -84,7 +84,7 @@ RoomTable {
         objectName: "pots"
         anchors.fill: parent
 
-        Template { objectName: "potTemplate"; Pot {} }
+        Template { objectName: "potTemplate"; Pot { amountSize: Theme.fontSmall } }
     }
     Item {
         objectName: "bets"
