@@ -84,7 +84,8 @@ RoomTable {
         objectName: "pots"
         anchors.fill: parent
 
-        Template { objectName: "potTemplate"; Pot { amountSize: Theme.fontSmall } }
+        // A pot above lies over the one below it, whose full stacks rise into its amount.
+        Template { objectName: "potTemplate"; Pot { z: -y; amountSize: Theme.fontSmall } }
     }
     Item {
         objectName: "bets"
