@@ -674,6 +674,8 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
     constexpr double Shown = 60;
     constexpr double Clear = 4;
     constexpr double Apart = 16;
+    // The dealer stands at the head, just under the top bar's game line.
+    constexpr double FromTheDealer = 8;
     for (int own = 0; own < 8; ++own) {
         SCOPED_TRACE("at seat " + std::to_string(own));
         FillAndDeal(own);
@@ -703,7 +705,7 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
             EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), hand, seat, Apart), "");
             EXPECT_EQ(Testing::AwayFromItsSeat(*Find("seats").Item(), hand, seat, Apart), "");
             EXPECT_GE(Testing::Gap(hand, Testing::CanvasRect(*Find("dealerAnchor").Item())),
-                      Testing::Gap(hand, Testing::PlateOf(*Find(seat).Item())) + Apart)
+                      Testing::Gap(hand, Testing::PlateOf(*Find(seat).Item())) + FromTheDealer)
                 << "from the dealer";
         }
         std::vector<Node> others = FindAllVisible("bet");

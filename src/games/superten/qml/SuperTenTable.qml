@@ -24,9 +24,9 @@ RoomTable {
     cloth: "teal"
     title: qsTr("^super_ten")
     showsPrint: false
-    // The dealer stands up at the head, into the top bar's free middle, so that the player's own cards in the top row,
-    // under it, lie well clear of it and read as the seat's beside them.
-    dealerY: 266
+    // The dealer stands up at the head, as far as the top bar's game line leaves room, so that the player's own cards
+    // in the top row, under it, lie clear of it and read as the seat's beside them.
+    dealerY: 250
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
     // The dealer button by each seat's plate, clear of every plate, of the cards and of the points at the cards' right:
@@ -72,8 +72,8 @@ RoomTable {
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(22, 131), Qt.point(326, -15), Qt.point(326, -15), Qt.point(76, -202), Qt.point(-86, -202),
-            Qt.point(-336, -15), Qt.point(-336, -15), Qt.point(-32, 131)
+            Qt.point(22, 129), Qt.point(326, -15), Qt.point(326, -15), Qt.point(76, -202), Qt.point(-86, -202),
+            Qt.point(-336, -15), Qt.point(-336, -15), Qt.point(-32, 129)
         ]
     }
 
