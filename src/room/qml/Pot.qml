@@ -24,6 +24,9 @@ Item {
         }
     }
 
+    // The amount's size: a table whose pots stand close side by side draws it down to the small text's.
+    property alias amountSize: amount.fontSize
+
     objectName: "pot"
     width: 110
     height: 72
@@ -32,6 +35,8 @@ Item {
     Stack { objectName: "rightStack"; x: pot.width / 2 + 35; y: 13 }
     Stack { objectName: "mainStack"; x: pot.width / 2; y: 17 }
     Badge {
+        id: amount
+
         objectName: "amountPlate"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         height: 30

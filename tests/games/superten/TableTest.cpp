@@ -667,10 +667,15 @@ TEST_F(SuperTenTable, EachSeatsStatusReadsAsItsOwn) {
 }
 
 /// Wherever the player sits, with every seat's bet out and its last action shown, the player's own three cards get
-/// their room: each shows most of its face beside the next, and all three stand clear of every plate, status and bet.
+/// their room: each shows most of its face beside the next, all three stand clear of every plate, status and bet, and
+/// in the top and bottom rows they read as the player's own, by the own plate rather than by another seat's or under
+/// the dealer.
 TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
     constexpr double Shown = 60;
     constexpr double Clear = 4;
+    constexpr double Apart = 16;
+    // The dealer stands at the head, just under the top bar's game line.
+    constexpr double FromTheDealer = 8;
     for (int own = 0; own < 8; ++own) {
         SCOPED_TRACE("at seat " + std::to_string(own));
         FillAndDeal(own);
@@ -692,6 +697,17 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
                 << "card " << next << " shows beside the next";
         }
         EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), cards, Clear), "");
+        // In the top and bottom rows they read as the player's: nearer the own plate and the own seat than any other
+        // seat's, and than the dealer, by a clear margin. At a side they lie between that side's two seats.
+        if (const bool atASide = own == 1 || own == 2 || own == 5 || own == 6; !atASide) {
+            const QString seat = QString("seat%1").arg(own);
+            const QRectF hand = Testing::ShownRect(*Find("yourCards").Item());
+            EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), hand, seat, Apart), "");
+            EXPECT_EQ(Testing::AwayFromItsSeat(*Find("seats").Item(), hand, seat, Apart), "");
+            EXPECT_GE(Testing::Gap(hand, Testing::CanvasRect(*Find("dealerAnchor").Item())),
+                      Testing::Gap(hand, Testing::PlateOf(*Find(seat).Item())) + FromTheDealer)
+                << "from the dealer";
+        }
         std::vector<Node> others = FindAllVisible("bet");
         for (const char* status : {"Status_Raise", "Status_Call", "Status_Check"}) {
             const std::vector<Node> shown = FindAllVisible(status);
@@ -864,6 +880,8 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
     constexpr double StatusesApart = 60;
     // Room between a bet and a pot's chips and amount, that neither lies on the other.
     constexpr double PotsApart = 4;
+    // Between two pots' amounts, that their pills read as two rather than one long line of digits.
+    constexpr double AmountsApart = 24;
     // The player sits at every seat in turn, in each of the three languages.
     AtEverySeatInTurn([&](int own, Language language) {
         const auto check = [&](const char* moment) {
@@ -904,6 +922,32 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
         Pass(2.6s);
         ASSERT_TRUE(IsShown("yourCards/ownCard3"));
         check("with the pots out and the own third card");
+        // Amounts of hundreds of millions side by side keep apart, each on its own pill.
+        // A full pot's top chips, that rise into the amount of the pot above it, pass under that amount.
+        std::vector<QRectF> amounts;
+        const std::vector<Node> pots = FindAllVisible("pot");
+        int under = 0;
+        for (const Node& pot : pots) {
+            QQuickItem& plate = *pot.TryFind("amountPlate").Item();
+            amounts.push_back(Testing::ShownRect(plate));
+            for (const Node& other : pots) {
+                for (QQuickItem* chip : Testing::Descendants(*other.Item())) {
+                    if (other.Item() == pot.Item() || !Node(chip).Name().startsWith("chip") ||
+                        !Testing::CanBeSeen(*chip) || !Testing::CanvasRect(*chip).intersects(amounts.back()))
+                        continue;
+                    ++under;
+                    EXPECT_TRUE(Testing::DrawnOver(plate, *chip))
+                        << "a chip over the amount at " << amounts.back().top();
+                }
+            }
+        }
+        EXPECT_GT(under, 0) << "the lower row's full pots reach up to the amounts above them";
+        ASSERT_EQ(amounts.size(), 8U);
+        for (std::size_t one = 0; one < amounts.size(); ++one) {
+            for (std::size_t other = one + 1; other < amounts.size(); ++other)
+                EXPECT_GE(Testing::Gap(amounts[one], amounts[other]), AmountsApart)
+                    << "pots " << one << " and " << other;
+        }
         Screenshot(QString("superten/pots-%1-seat%2").arg(LanguageCode(language)).arg(own));
         call(25'000'000);
         Pass(1s);

@@ -24,6 +24,9 @@ RoomTable {
     cloth: "teal"
     title: qsTr("^super_ten")
     showsPrint: false
+    // The dealer stands up at the head, as far as the top bar's game line leaves room, so that the player's own cards
+    // in the top row, under it, lie clear of it and read as the seat's beside them.
+    dealerY: 250
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
     // The dealer button by each seat's plate, clear of every plate, of the cards and of the points at the cards' right:
@@ -41,34 +44,36 @@ RoomTable {
     }
     // Each bet by its own seat: under the plate in the top row and at the sides, where a side's two bets lie above
     // and below the player's own cards between its seats, and in the bottom row beside the picture's top, towards the
-    // centre, nearer its own plate than the player's own cards beside the other one. A stake of tens of millions
+    // centre, nearer its own plate than the player's own cards beside the other one. The top row's bets keep within
+    // their plates' width, that the player's own cards may lie beside the plate. A stake of tens of millions
     // keeps clear of every plate, picture and the dealer button, and 40 from every other seat's bet: beside a side
     // seat's plate it would crowd the next seat's plate or its bet.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(200, 79), Qt.point(526, 29), Qt.point(526, -211), Qt.point(140, -116), Qt.point(-150, -116),
-            Qt.point(-536, -211), Qt.point(-536, 29), Qt.point(-200, 79)
+            Qt.point(214, 79), Qt.point(526, 29), Qt.point(526, -211), Qt.point(140, -116), Qt.point(-150, -116),
+            Qt.point(-536, -211), Qt.point(-536, 29), Qt.point(-224, 79)
         ]
     }
-    // Six pots in two rows in the middle, 140 apart, so that amounts of hundreds of millions keep apart, and between
-    // the top row's bets and the bottom row's, clear of the chips that a large pot stacks up; the last two beside
-    // the dealer.
+    // Six pots in two rows in the middle, 144 apart and their amounts in the small text, so that amounts of hundreds
+    // of millions keep apart on pills of their own, and between the top row's bets and the bottom row's, clear of the
+    // chips that a large pot stacks up; the last two beside the dealer.
     Anchors {
         objectName: "potAnchors"
         points: [
-            Qt.point(0, 15), Qt.point(140, 15), Qt.point(-140, 15), Qt.point(0, -57), Qt.point(140, -57),
-            Qt.point(-140, -57), Qt.point(98, 244), Qt.point(-98, 244)
+            Qt.point(0, 15), Qt.point(144, 15), Qt.point(-144, 15), Qt.point(0, -57), Qt.point(144, -57),
+            Qt.point(-144, -57), Qt.point(98, 244), Qt.point(-98, 244)
         ]
     }
-    // The player's own cards, which get the most room: in the top row between the dealer and the two top bets, at the
-    // sides between the top row's bet and the bottom row's, beside the upper side's bet, and in the bottom row beside
-    // the plate, towards the centre, low enough for the bottom row's bets above them.
+    // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle, well
+    // under the dealer and clear of the own bet under the plate, at the sides between the top row's bet and the bottom
+    // row's, beside the upper side's bet, and in the bottom row beside the plate, towards the centre, low enough for
+    // the bottom row's bets above them.
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(6, 134), Qt.point(326, -15), Qt.point(326, -15), Qt.point(76, -202), Qt.point(-86, -202),
-            Qt.point(-336, -15), Qt.point(-336, -15), Qt.point(-6, 134)
+            Qt.point(22, 129), Qt.point(326, -15), Qt.point(326, -15), Qt.point(76, -202), Qt.point(-86, -202),
+            Qt.point(-336, -15), Qt.point(-336, -15), Qt.point(-32, 129)
         ]
     }
 
@@ -79,7 +84,8 @@ RoomTable {
         objectName: "pots"
         anchors.fill: parent
 
-        Template { objectName: "potTemplate"; Pot {} }
+        // A pot above lies over the one below it, whose full stacks rise into its amount.
+        Template { objectName: "potTemplate"; Pot { z: -y; amountSize: Theme.fontSmall } }
     }
     Item {
         objectName: "bets"
