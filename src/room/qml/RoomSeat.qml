@@ -72,10 +72,10 @@ Item {
         id: underlay
 
         objectName: "StatusUnderlay"
-        x: seat.statusBeside ? seat.width / 2 + (seat.statusOnTheLeft ? -seat.statusInset - width : seat.statusInset)
-                             : seat.statusAway === 0 ? (seat.width - width) / 2
-                                                     : seat.statusAway > 0 ? seat.width / 2 - seat.pictureEdge
-                                                                           : seat.width / 2 + seat.pictureEdge - width
+        // Its near end `statusInset` out from the plate's middle beside the picture, `pictureEdge` in above it.
+        x: seat.statusGrows === 0 ? (seat.width - width) / 2
+            : seat.width / 2 + seat.statusGrows * (seat.statusBeside ? seat.statusInset : -seat.pictureEdge)
+              - (seat.statusGrows < 0 ? width : 0)
         y: seat.statusBelow ? seat.height + 4
                             : !seat.statusBeside ? seat.statusAboveBottom - height
                                                  : seat.statusBesideBottom > 0 ? seat.statusBesideBottom - height : 0
