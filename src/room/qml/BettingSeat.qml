@@ -7,15 +7,13 @@ import Nimbra.Framework
 RoomSeat {
     id: seat
 
-    // Centred in the slot above the picture; beside it, at the slot's end next to the picture, so that it stands
-    // nearer its own seat than the next.
+    // Centred in the slot above the picture, or kept to its end at the picture's ring where it grows away from a
+    // bet; beside the picture, at the slot's end next to the picture, so that it stands nearer its own seat than the
+    // next.
     component Status: Badge {
         visible: false
         maximumWidth: 148
-        x: seat.statusBeside ? (seat.statusOnTheLeft ? slot.x + slot.width - width : slot.x)
-                             : seat.statusAway === 0 ? slot.x + (slot.width - width) / 2
-                                                     : seat.statusAway > 0 ? seat.width / 2 - seat.pictureEdge
-                                                                           : seat.width / 2 + seat.pictureEdge - width
+        x: slot.x + (seat.statusGrows === 0 ? (slot.width - width) / 2 : seat.statusGrows > 0 ? 0 : slot.width - width)
         anchors.verticalCenter: slot.verticalCenter
     }
 

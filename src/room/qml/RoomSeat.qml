@@ -24,13 +24,16 @@ Item {
     // The lower edge of the slot above the picture, down from the seat's top: over the picture's rim, or above the
     // cards with a clear gap where a game's cards lie over the picture.
     property real statusAboveBottom: 8
-    // Above the picture a status is centred on it, or, where a game's bet lies close beside the picture, starts at
-    // the picture's ring and grows away from the bet: 1 towards the right, -1 towards the left.
+    // Above the picture a status is centred on it, or, where a game's bet lies close beside the picture, starts 4
+    // inside the picture's ring and grows away from the bet: 1 towards the right, -1 towards the left.
     property int statusAway: 0
-    readonly property real pictureEdge: 40
+    readonly property real pictureEdge: plate.pictureSize / 2 - 4
     readonly property bool statusBeside: !statusBelow
                                          && (statusSide !== 0 || y + statusAboveBottom - 48 < Theme.barHeight)
     readonly property bool statusOnTheLeft: statusSide !== 0 ? statusSide < 0 : onTheLeft
+    // Which end of the slot a status keeps to as it grows: 1 its left end, growing to the right, -1 its right end,
+    // growing to the left, 0 neither, centred in it.
+    readonly property int statusGrows: statusBeside ? (statusOnTheLeft ? -1 : 1) : statusAway
     // From the plate's middle to the near end of the slot beside the picture: the picture's half and a gap, or more
     // where a game's cards lie over the picture and reach further.
     property real statusInset: 44
@@ -69,10 +72,10 @@ Item {
         id: underlay
 
         objectName: "StatusUnderlay"
-        x: seat.statusBeside ? seat.width / 2 + (seat.statusOnTheLeft ? -seat.statusInset - width : seat.statusInset)
-                             : seat.statusAway === 0 ? (seat.width - width) / 2
-                                                     : seat.statusAway > 0 ? seat.width / 2 - seat.pictureEdge
-                                                                           : seat.width / 2 + seat.pictureEdge - width
+        // Its near end `statusInset` out from the plate's middle beside the picture, `pictureEdge` in above it.
+        x: seat.statusGrows === 0 ? (seat.width - width) / 2
+            : seat.width / 2 + seat.statusGrows * (seat.statusBeside ? seat.statusInset : -seat.pictureEdge)
+              - (seat.statusGrows < 0 ? width : 0)
         y: seat.statusBelow ? seat.height + 4
                             : !seat.statusBeside ? seat.statusAboveBottom - height
                                                  : seat.statusBesideBottom > 0 ? seat.statusBesideBottom - height : 0

@@ -149,7 +149,7 @@ DominoFrame {
                 // Chat stands in the column, beside the seat's tiles or cards, pointing across them at the plate,
                 // and grows towards the middle of the felt no further than 8 short of it, or, in the lowest row, of
                 // the own hand and its peek's grips.
-                chatBeside: -seat.side * (seat.column - table.columnWidth / 2)
+                chatNearEdge: -seat.side * (seat.column - table.columnWidth / 2)
                 chatWidth: Math.min(220, table.plateX - seat.column + table.columnWidth / 2 - 8
                                     - (table.placeRows[seat.at] === 3 ? table.handWidth / 2 + 24 : 0))
             }

@@ -36,7 +36,7 @@ Place {
     readonly property bool resultOverBet: place ? place.resultOverBet : false
     // Where its chat bubble stands, and how wide it may grow: see `SeatPlace`.
     property bool chatBelow: place ? place.chatBelow : false
-    property real chatBeside: place ? place.chatBeside : NaN
+    property real chatNearEdge: place ? place.chatNearEdge : NaN
     property real chatWidth: place ? place.chatWidth : 220
     // The player's own hand lies at the bottom of the table, and only there, in `handPlace`; its total and its name
     // then stand just above it, nearer it than anything of the row above, rather than at an empty place by the seat.
@@ -302,16 +302,16 @@ Place {
     // its plate, off its picture and every seat's name, balance and tiles; over or under the plate it is centred on
     // it and 12 clear of the canvas's edges, whole units as it is laid out.
     ChatBubble {
-        readonly property bool beside: !isNaN(seat.chatBeside)
+        readonly property bool beside: !isNaN(seat.chatNearEdge)
 
         objectName: "chatBox"
         captionName: "text"
         x: !beside ? (seat.width - width) / 2
-            : seat.width / 2 + seat.chatBeside - (seat.chatBeside < 0 ? width : 0)
+            : seat.width / 2 + seat.chatNearEdge - (seat.chatNearEdge < 0 ? width : 0)
         y: beside ? (seat.height - height) / 2 : seat.chatBelow ? seat.height + 6 : -height - 6
         z: 6
         pointsUp: !beside && seat.chatBelow
-        pointsSide: !beside ? 0 : seat.chatBeside > 0 ? -1 : 1
+        pointsSide: !beside ? 0 : seat.chatNearEdge > 0 ? -1 : 1
         maximumWidth: beside ? seat.chatWidth
             : Math.min(seat.chatWidth, 2 * Math.floor(Math.min(seat.x + seat.width / 2,
                                                                seat.parent.width - seat.x - seat.width / 2) - 13))

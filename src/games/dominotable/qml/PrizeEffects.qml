@@ -49,12 +49,28 @@ Item {
             style: Text.Outline
         }
     }
-    Prize { objectName: "prizeEffect0"; rise: effects.nameRise; lineHeight: effects.nameHeight
-            text: qsTr("^domino_six_gods") }
-    Prize { objectName: "prizeEffect1"; rise: effects.nameRise; lineHeight: effects.nameHeight
-            text: qsTr("^domino_four_balak") }
-    Prize { objectName: "prizeEffect2"; rise: effects.nameRise; lineHeight: effects.nameHeight
-            text: qsTr("^domino_pure_big") }
-    Prize { objectName: "prizeEffect3"; rise: effects.nameRise; lineHeight: effects.nameHeight
-            text: qsTr("^domino_pure_small") }
+    Prize {
+        objectName: "prizeEffect0"
+        rise: effects.nameRise
+        lineHeight: effects.nameHeight
+        text: qsTr("^domino_six_gods")
+    }
+    Prize {
+        objectName: "prizeEffect1"
+        rise: effects.nameRise
+        lineHeight: effects.nameHeight
+        text: qsTr("^domino_four_balak")
+    }
+    Prize {
+        objectName: "prizeEffect2"
+        rise: effects.nameRise
+        lineHeight: effects.nameHeight
+        text: qsTr("^domino_pure_big")
+    }
+    Prize {
+        objectName: "prizeEffect3"
+        rise: effects.nameRise
+        lineHeight: effects.nameHeight
+        text: qsTr("^domino_pure_small")
+    }
 }

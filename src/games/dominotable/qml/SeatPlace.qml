@@ -36,10 +36,10 @@ QtObject {
     // than their near edge, rather than growing from their near edge away from it.
     property bool rankCentred: false
     // Where the seat's chat bubble stands: above its plate, pointing down at it; under it, pointing up, where
-    // `chatBelow`; or, where `chatBeside` is a number, beside the plate, its near edge that far right of the plate's
+    // `chatBelow`; or, where `chatNearEdge` is a number, beside the plate, its near edge that far right of the plate's
     // middle (left where it is below 0), level with the plate's middle and pointing at it. It grows no wider than
     // `chatWidth`.
     property bool chatBelow: false
-    property real chatBeside: NaN
+    property real chatNearEdge: NaN
     property real chatWidth: 220
 }
