@@ -162,6 +162,13 @@ protected:
         }
         return faults;
     }
+    /// The felt's cloth inside its rail and gold edge, as it is drawn on the screen now.
+    QImage Cloth() const {
+        const std::vector<QQuickItem*> items = Testing::Descendants(*Find("table").Item());
+        const auto felt = std::ranges::find_if(
+            items, [](QQuickItem* item) { return Node(item).Get("name").toString().startsWith("felts/"); });
+        return felt == items.end() ? QImage() : Testing::ClothOf(**felt);
+    }
     using Named = std::vector<std::pair<QString, QRectF>>;
     /// Each of `these` that comes within `gap` of one of `those`, in the table's own units, as "seat3/Status_Raise: 6
     /// from 25,000,002".
@@ -667,12 +674,13 @@ TEST_F(SuperTenTable, EachSeatsStatusReadsAsItsOwn) {
 }
 
 /// Wherever the player sits, with every seat's bet out and its last action shown, the player's own three cards get
-/// their room: each shows most of its face beside the next, all three stand clear of every plate, status and bet, and
-/// in the top and bottom rows they read as the player's own, by the own plate rather than by another seat's or under
-/// the dealer.
+/// their room: each shows most of its face beside the next, all three stand clear of every plate, status and bet, 8
+/// under a bet above them, and in the top and bottom rows they read as the player's own, by the own plate rather than
+/// by another seat's or under the dealer.
 TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
     constexpr double Shown = 60;
     constexpr double Clear = 4;
+    constexpr double FromABetAbove = 8;
     constexpr double Apart = 16;
     // The dealer stands at the head, just under the top bar's game line.
     constexpr double FromTheDealer = 8;
@@ -716,7 +724,11 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
         ASSERT_GE(others.size(), 8U);
         for (std::size_t card = 0; card < cards.size(); ++card) {
             for (const Node& other : others) {
-                EXPECT_GE(Testing::Gap(Testing::CanvasRect(*cards[card]), Testing::ShownRect(*other.Item())), Clear)
+                // A bet above the cards, as the own bet in the bottom row, keeps the margin of every other bet.
+                const QRectF box = Testing::ShownRect(*other.Item());
+                const bool betAbove = other.Get("objectName").toString() == "bet" &&
+                                      box.bottom() <= Testing::CanvasRect(*cards[card]).top();
+                EXPECT_GE(Testing::Gap(Testing::CanvasRect(*cards[card]), box), betAbove ? FromABetAbove : Clear)
                     << "card " << card + 1 << " and " << other.Get("objectName").toString().toStdString();
             }
         }
@@ -728,7 +740,8 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
 /// Wherever the player sits, at each shape of screen and in the languages whose words are longest or drawn in other
 /// fonts, with every seat's bet of 25,000,000 out: each bet reads as its own seat's, nearer its plate and its whole
 /// seat, picture and all, than any other's by a clear margin, clear of every plate and of the player's own cards, its
-/// amount at the body text's size, and no two seats' bets stand side by side. (That the bets cover nothing is read by
+/// amount at the body text's size, whole on the cloth inside the rail's gold edge, and no two seats' bets stand side
+/// by side. (That the bets cover nothing is read by
 /// the full table's test below.)
 TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
     constexpr double Margin = 8;
@@ -770,6 +783,7 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
                 QQuickItem& seats = *Find("seats").Item();
                 const QRectF ownCards = Testing::ShownRect(*Find("yourCards").Item());
                 ASSERT_FALSE(ownCards.isEmpty());
+                const QImage cloth = Cloth();
                 std::vector<std::pair<QString, QRectF>> bets;
                 for (const Node& bet : FindAllVisible("bet")) {
                     const QString text = bet.TryFind("amountText").Get("text").toString();
@@ -777,6 +791,11 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
                     EXPECT_GE(Testing::Layout::FontSizeOf(*bet.TryFind("amountText").Item()), 20) << text.toStdString();
                     const QString seat = QString("seat%1").arg(owners.at(text));
                     const QRectF box = Testing::ShownRect(*bet.Item());
+                    // The lower side seats' bets have no place yet on the cloth near their seats: the cloth's round
+                    // end there holds the player's own cards at a side, and its corner the bottom row's status.
+                    const bool lowerSide = owners.at(text) == 2 || owners.at(text) == 5;
+                    EXPECT_TRUE(lowerSide || Testing::OnTheCloth(cloth, box))
+                        << "the bet of " << seat.toStdString() << " at (" << box.x() << ", " << box.y() << ")";
                     EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, seat, margin), "")
                         << "the bet of " << seat.toStdString();
                     EXPECT_EQ(Testing::AwayFromItsSeat(seats, box, seat, margin), "")

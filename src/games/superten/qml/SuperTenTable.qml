@@ -10,14 +10,14 @@ RoomTable {
 
     // The top row stands low enough for its statuses to fit above the pictures under the top bar, as at every other
     // seat, so that no two neighbours' statuses stand side by side between their plates. The side seats stand out at
-    // the rail and apart, and the top row towards the dealer, so that each side seat's bet finds room beside its own
-    // seat, towards the centre, with the player's own cards between the two. The right-hand side seats stand a little
-    // further in than the left-hand ones, so that the points at their cards' right keep clear of the screen's edge,
-    // and the right-hand seats of the top and bottom rows further in as well, so that the bets between them and the
-    // side seats keep clear of both.
+    // the rail and apart, with the player's own cards between the two, and the top row towards the dealer, so that
+    // the upper side seat's bet finds room on the cloth beside its picture, towards the centre, 40 from the top row's
+    // bet. The right-hand side seats stand a little further in than the left-hand ones, so that the points at their
+    // cards' right keep clear of the screen's edge, and the right-hand seat of the bottom row further in as well, so
+    // that the bet between it and the side seat keeps clear of both.
     readonly property list<point> seatPoints: [
-        Qt.point(214, 164), Qt.point(526, 124), Qt.point(526, -116), Qt.point(266, -194), Qt.point(-276, -194),
-        Qt.point(-536, -116), Qt.point(-536, 124), Qt.point(-224, 164)
+        Qt.point(196, 164), Qt.point(526, 124), Qt.point(526, -116), Qt.point(266, -194), Qt.point(-276, -194),
+        Qt.point(-536, -116), Qt.point(-536, 124), Qt.point(-198, 164)
     ]
 
     objectName: "table"
@@ -30,39 +30,39 @@ RoomTable {
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
     // The dealer button by each seat's plate, clear of every plate, of the cards and of the points at the cards' right:
-    // top row beside the picture, away from the dealer's pots and past the points; upper sides low beside the picture,
-    // towards the felt's centre, where the cloth has room for it clear of the rail, and at the left past the points;
-    // lower sides beside the plate's inner corner, above the bet under the plate; bottom row away from the centre,
-    // since the player's own cards lie towards it: at the right beside the name, past the points, and at the left
-    // beside the picture, on the cloth.
+    // top row beside the picture, away from the dealer's pots and past the points; upper sides beside the plate's
+    // inner edge, under the bet beside the picture, on the cloth; lower sides beside the plate's inner corner, above
+    // the bet under the plate; bottom row away from the centre, since the player's own cards lie towards it: at the
+    // right beside the name, past the points, and at the left beside the picture, on the cloth.
     Anchors {
         objectName: "dealerIconAnchors"
         points: [
-            Qt.point(338, 213), Qt.point(426, 134), Qt.point(422, -160), Qt.point(362, -236), Qt.point(-372, -164),
-            Qt.point(-432, -160), Qt.point(-412, 139), Qt.point(-320, 213)
+            Qt.point(320, 213), Qt.point(430, 72), Qt.point(422, -160), Qt.point(362, -236), Qt.point(-372, -164),
+            Qt.point(-432, -160), Qt.point(-440, 72), Qt.point(-294, 213)
         ]
     }
-    // Each bet by its own seat: under the plate in the top row and at the sides, where a side's two bets lie above
-    // and below the player's own cards between its seats, and in the bottom row beside the picture's top, towards the
-    // centre, nearer its own plate than the player's own cards beside the other one. The top row's bets keep within
-    // their plates' width, that the player's own cards may lie beside the plate. A stake of tens of millions
-    // keeps clear of every plate, picture and the dealer button, and 40 from every other seat's bet: beside a side
-    // seat's plate it would crowd the next seat's plate or its bet.
+    // Each bet by its own seat: under the plate in the top row and at the lower sides, beside the picture towards the
+    // centre at the upper sides, on the cloth where it curves round to the top row, and in the bottom row beside the
+    // picture's top, towards the centre, nearer its own plate than the player's own cards beside the other one and 8
+    // above the player's own cards under it. The top row's bets keep within their plates' width, that the player's
+    // own cards may lie beside the plate. A stake of tens of millions keeps clear of every plate, picture and the
+    // dealer button, and 40 from every other seat's bet. (The lower sides' bets lie on the rail: the cloth beside
+    // those seats holds the player's own cards at a side, and the bottom row's statuses.)
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(214, 79), Qt.point(526, 29), Qt.point(526, -211), Qt.point(140, -116), Qt.point(-150, -116),
-            Qt.point(-536, -211), Qt.point(-536, 29), Qt.point(-224, 79)
+            Qt.point(196, 79), Qt.point(380, 136), Qt.point(526, -211), Qt.point(140, -113.5), Qt.point(-150, -113.5),
+            Qt.point(-536, -211), Qt.point(-382, 136), Qt.point(-198, 79)
         ]
     }
     // Six pots in two rows in the middle, 144 apart and their amounts in the small text, so that amounts of hundreds
     // of millions keep apart on pills of their own, and between the top row's bets and the bottom row's, clear of the
-    // chips that a large pot stacks up; the last two beside the dealer.
+    // chips that a large pot stacks up; the last two close beside the dealer, clear of the top row's pictures.
     Anchors {
         objectName: "potAnchors"
         points: [
             Qt.point(0, 15), Qt.point(144, 15), Qt.point(-144, 15), Qt.point(0, -57), Qt.point(144, -57),
-            Qt.point(-144, -57), Qt.point(98, 244), Qt.point(-98, 244)
+            Qt.point(-144, -57), Qt.point(90, 244), Qt.point(-90, 244)
         ]
     }
     // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle, well
@@ -72,8 +72,8 @@ RoomTable {
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(22, 129), Qt.point(326, -15), Qt.point(326, -15), Qt.point(76, -202), Qt.point(-86, -202),
-            Qt.point(-336, -15), Qt.point(-336, -15), Qt.point(-32, 129)
+            Qt.point(7, 129), Qt.point(326, -15), Qt.point(326, -15), Qt.point(76, -203), Qt.point(-86, -203),
+            Qt.point(-336, -15), Qt.point(-336, -15), Qt.point(-9, 129)
         ]
     }
 
@@ -129,9 +129,10 @@ RoomTable {
         id: yourCards
 
         objectName: "yourCards"
-        // Each card shows its index, its suit and most of its face under the next one. The art leaves a margin round
-        // each card's face, which is 90 x 126 at this size.
-        readonly property real step: 64.5
+        // Each card shows its index, its suit and two thirds of its face under the next one, so that the three fit
+        // between the top row's plates. The art leaves a margin round each card's face, which is 90 x 126 at this
+        // size.
+        readonly property real step: 62
 
         z: 30
         width: 93 + 2 * step
