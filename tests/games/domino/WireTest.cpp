@@ -390,7 +390,8 @@ TEST_F(QiuQiuWire, TheRoundsEndTakesEverythingOffTheTable) {
     EXPECT_FALSE(IsShown("pot0/amountText"));
 }
 
-/// Every seat's shown tiles and pair totals stand clear of every plate, its name and its money.
+/// Every seat's shown tiles, 31 x 62 at least so that their pips read on a phone, and pair totals stand clear of every
+/// plate, its name and its money.
 TEST_F(QiuQiuWire, ShownTilesAndTheirTotalsLeaveEveryPlateClear) {
     Join();
     for (int seat = 0; seat < 6; ++seat) {
@@ -405,6 +406,10 @@ TEST_F(QiuQiuWire, ShownTilesAndTheirTotalsLeaveEveryPlateClear) {
         for (const char* part : {"point01", "point02", "shown0", "shown1", "shown2", "shown3"}) {
             ASSERT_TRUE(IsShown(at + part)) << seat << ' ' << part;
             const QRectF place = OnScreen(Find(at + part));
+            if (QString(part).startsWith("shown")) {
+                EXPECT_GE(place.width(), 31) << seat << ' ' << part;
+                EXPECT_GE(place.height(), 62) << seat << ' ' << part;
+            }
             for (int plate = 0; plate < 6; ++plate)
                 EXPECT_FALSE(place.intersects(OnScreen(Find(QString("seat%1/profile").arg(plate)))))
                     << seat << ' ' << part << " over " << plate;
@@ -702,10 +707,11 @@ TEST_F(QiuQiuWire, EverySeatsTilesAndBetStandByItsOwnSeat) {
             }
         }
         EXPECT_EQ(LayoutFaults(*this, false, {"Meja"}), "") << "own seat " << own;
+        // On the canvas's own units, at the size that shows them one to one.
+        Resize({1280, 720});
         EXPECT_EQ(NeighboursTooNear(SeatParts(seats, [](const QString& name) { return name == "chatBox"; }), 24), "")
             << "own seat " << own;
         Screenshot(QString("domino/bets-own-seat-%1").arg(own));
-        Resize({1280, 720});
     }
 }
 
@@ -820,7 +826,10 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
         EXPECT_EQ(Find("seat1/mark2").Get("kind").toInt(), 2) << "the call's pill is green";
         EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Meja"}), "") << "at the bets";
         Screenshot("domino/marks-bets-" + LanguageCode(language));
+        // Measured on the canvas's own units, at the size that shows them one to one, whichever size the layout
+        // check left the screen at.
         const auto neighbours = [this] {
+            Resize({1280, 720});
             QQuickItem& seats = *Find("seat0").Item()->parentItem();
             return NeighboursTooNear(SeatParts(seats, [](const QString& name) { return name == "chatBox"; }), 24);
         };
@@ -1111,7 +1120,7 @@ TEST_F(QiuQiuWire, ThePotsLieClearOfTheTablesMark) {
 /// A special hand's big name stands clear of the pots' chips and amounts, and each notice of the felt stands in a place
 /// of its own, not on the table's mark, whose letters would show under it: waiting for players, and the bonus bought,
 /// at every size.
-TEST_F(QiuQiuWire, TheSpecialHandsNameAndTheFeltsNoticesLeaveThePotsAndTheMarkClear) {
+TEST_F(QiuQiuWire, TheSpecialHandsNameAndTheFeltsNoticesLeaveThePotsTheTilesAndTheMarkClear) {
     const auto sizes = {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)};
     const auto expectClearOfTheMark = [&](const QString& notice) {
         ASSERT_TRUE(IsShown(notice));
@@ -1138,7 +1147,13 @@ TEST_F(QiuQiuWire, TheSpecialHandsNameAndTheFeltsNoticesLeaveThePotsAndTheMarkCl
         EXPECT_FALSE(OnScreen(Find("minimumPlayer")).intersects(OnScreen(Find("jackpotFeedBack"))))
             << "the bonus's word lies on the wait for players";
     }
-    // JOINED_CHIP_POOL: the main pot and the two side pots in its row, the most chips, then four balak.
+    // Every other seat taken and dealt four tiles face down; JOINED_CHIP_POOL: the main pot and the two side pots
+    // in its row, the most chips; then four balak.
+    for (const int seat : {0, 1, 2, 4, 5}) {
+        Push(1, SeatBytes(seat, 123'000, "Bob"));
+        for (int tile = 0; tile < 4; ++tile)
+            Push(12, Int(seat));
+    }
     for (int pot = 0; pot < 3; ++pot)
         Push(55, Int(pot) + Dec(25'000'000) + Dec(6));
     Push(57, Int(2));
@@ -1157,6 +1172,11 @@ TEST_F(QiuQiuWire, TheSpecialHandsNameAndTheFeltsNoticesLeaveThePotsAndTheMarkCl
         for (int pot = 0; pot < 3; ++pot) {
             const QString at = QString("pot%1").arg(pot);
             EXPECT_FALSE(box.intersects(ShownRect(*Find(at).Item()))) << "the name over " << at.toStdString();
+        }
+        // Under the top row's tiles, clear of every seat's.
+        for (int seat = 0; seat < 6; ++seat) {
+            const QString tiles = QString("seat%1/cardHolder").arg(seat);
+            EXPECT_FALSE(box.intersects(ShownRect(*Find(tiles).Item()))) << "the name over " << tiles.toStdString();
         }
     }
     Resize({1280, 720});
