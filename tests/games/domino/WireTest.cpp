@@ -66,6 +66,12 @@ QByteArray SeatBytes(int seat, std::uint32_t money, const QString& name, bool ro
 using RoomProperties = std::map<QString, QString>;
 const RoomProperties Meja{{"a", "50000"}, {"b", "500000"}, {"c", "1000"}, {"e", "1000"}, {"f", "5000"}};
 
+/// A chat line in each of the longest language and two drawn in other letters, long enough for three lines.
+const std::pair<Language, const char*> LongChatLines[] = {
+    {Language::PT, "Selamat malam semua, siapa yang mau main sampai pagi nanti? Ayo!"},
+    {Language::CN, "大家晚上好，谁想一直玩到明天早上？我们一起来吧，好不好呢朋友们"},
+    {Language::TH, "สวัสดีตอนเย็นทุกคน ใครอยากเล่นจนถึงเช้าบ้าง มาเล่นด้วยกันเถอะนะเพื่อน"}};
+
 class QiuQiuWire : public testing::Test, protected ScriptedTableDriver {
 protected:
     QiuQiuWire() : ScriptedTableDriver(DominoPlayer::AddScenes) {}
@@ -384,7 +390,8 @@ TEST_F(QiuQiuWire, TheRoundsEndTakesEverythingOffTheTable) {
     EXPECT_FALSE(IsShown("pot0/amountText"));
 }
 
-/// Every seat's shown tiles and pair totals stand clear of every plate, its name and its money.
+/// Every seat's shown tiles, 31 x 62 at least so that their pips read on a phone, and pair totals stand clear of every
+/// plate, its name and its money.
 TEST_F(QiuQiuWire, ShownTilesAndTheirTotalsLeaveEveryPlateClear) {
     Join();
     for (int seat = 0; seat < 6; ++seat) {
@@ -399,6 +406,10 @@ TEST_F(QiuQiuWire, ShownTilesAndTheirTotalsLeaveEveryPlateClear) {
         for (const char* part : {"point01", "point02", "shown0", "shown1", "shown2", "shown3"}) {
             ASSERT_TRUE(IsShown(at + part)) << seat << ' ' << part;
             const QRectF place = OnScreen(Find(at + part));
+            if (QString(part).startsWith("shown")) {
+                EXPECT_GE(place.width(), 31) << seat << ' ' << part;
+                EXPECT_GE(place.height(), 62) << seat << ' ' << part;
+            }
             for (int plate = 0; plate < 6; ++plate)
                 EXPECT_FALSE(place.intersects(OnScreen(Find(QString("seat%1/profile").arg(plate)))))
                     << seat << ' ' << part << " over " << plate;
@@ -499,7 +510,8 @@ TEST_F(QiuQiuWire, EverySeatSitsOnTheFelt) {
 }
 
 /// Every seat keeps its things in the same places round its plate, mirrored on the other half of the felt: its tiles,
-/// its mark, its bet, and at the win its ribbon and its won amount. The table's mark lies clear of every seat.
+/// its mark, its bet, and at the win its ribbon and its won amount, which stand alike in each row. The table's mark
+/// lies clear of every seat.
 TEST_F(QiuQiuWire, EverySeatsThingsStandInTheSamePlacesRoundItsPlate) {
     FillTheTable();
     for (int seat = 0; seat < 6; ++seat) {
@@ -538,37 +550,60 @@ TEST_F(QiuQiuWire, EverySeatsThingsStandInTheSamePlacesRoundItsPlate) {
         }
         return over;
     };
-    // At each size, every seat's things as seat 0's, and the table's mark clear of them all.
-    const auto expectAlike = [&](std::span<const char* const> parts, const char* moment) {
+    // The first seat of the row of `seat`: the upper four or the lower two, whose results stand elsewhere.
+    const auto firstOfItsRow = [this](int seat) {
+        const auto lower = [this](int of) {
+            return OnScreen(Find(QString("seat%1/profile").arg(of))).center().y() >
+                   OnScreen(Find("tableFelt")).center().y();
+        };
+        int first = 0;
+        while (lower(first) != lower(seat))
+            ++first;
+        return first;
+    };
+    // At each size, every seat's things as seat 0's, or where `byRow` as the first seat's of its row, and the
+    // table's mark clear of them all.
+    const auto expectAlike = [&](std::span<const char* const> parts, const char* moment, bool byRow) {
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
             SCOPED_TRACE(screen.width());
             Resize(screen);
-            for (int seat = 1; seat < 6; ++seat)
-                EXPECT_EQ(placesOf(seat, parts), placesOf(0, parts)) << "seat " << seat << ' ' << moment;
+            for (int seat = 1; seat < 6; ++seat) {
+                const int like = byRow ? firstOfItsRow(seat) : 0;
+                EXPECT_EQ(placesOf(seat, parts), placesOf(like, parts)) << "seat " << seat << ' ' << moment;
+            }
             EXPECT_EQ(logoIsClear(), "") << moment;
         }
     };
     constexpr const char* AtTheBets[] = {"cardHolder", "point01", "point02", "mark2", "chips"};
-    expectAlike(AtTheBets, "at the bets");
+    expectAlike(AtTheBets, "at the bets", false);
     for (int seat = 0; seat < 6; ++seat)
         Push(38, Int(seat) + Dec(0) + Dec(130'000) + Dec(8'000));
     Pass(0.5s);
     constexpr const char* AtTheWin[] = {"cardHolder", "winnerSign", "winAmount"};
-    expectAlike(AtTheWin, "at the win");
+    expectAlike(AtTheWin, "at the win", true);
     Resize({1280, 720});
 }
 
 /// A winner's result is one thing in one place, as at every table: the gold ribbon with the won amount right under
-/// it, centred on it, by its own plate and clear of it, and of every seat's picture, name and balance: all six seats
-/// win at once, at every size and in the longest language and two drawn in other letters.
+/// it, centred on it, by its own plate and clear of it, and of every seat's picture, name and balance and chat
+/// bubble: all six seats win at once, each with a long chat line said just before, at every size and in the longest
+/// language and two drawn in other letters.
 TEST_F(QiuQiuWire, EveryWinnersRibbonAndAmountStandTogetherAndLeaveEveryPictureNameAndBalanceClear) {
     constexpr double Clear = 8;
-    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+    for (const auto& [language, said] : LongChatLines) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         Localization::Instance().SetLanguage(language);
         FillTheTable();
         for (int seat = 0; seat < 6; ++seat)
-            Push(38, Int(seat) + Dec(0) + Dec(130'000) + Dec(8'000));
+            Push(46, Testing::Text(QString::fromUtf8(said)) + Int(seat));
+        // The show-down: every seat's four tiles face up, their totals over them.
+        Push(34);
+        for (int seat = 0; seat < 6; ++seat) {
+            for (int slot = 0; slot < 4; ++slot)
+                Push(35, Int(7) + Int(5) + Int(slot) + Int(seat) + Int(4 * seat + slot));
+        }
+        for (int seat = 0; seat < 6; ++seat)
+            Push(38, Int(seat) + Dec(0) + Dec(130'000) + Dec(25'000'000));
         Pass(0.5s);
         QQuickItem& seats = *Find("seat0").Item()->parentItem();
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
@@ -577,6 +612,7 @@ TEST_F(QiuQiuWire, EveryWinnersRibbonAndAmountStandTogetherAndLeaveEveryPictureN
             const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
             // The picture with its ring, which the turn's timer fills, and the plate's two lines.
             const auto needed = EverySeats({"timer", "profile/nameText", "profile/moneyText"});
+            const QImage cloth = ClothOf(*Find("tableFelt").Item());
             for (int seat = 0; seat < 6; ++seat) {
                 const QString at = QString("seat%1").arg(seat);
                 ASSERT_TRUE(IsShown(at + "/winnerSign")) << seat;
@@ -594,7 +630,21 @@ TEST_F(QiuQiuWire, EveryWinnersRibbonAndAmountStandTogetherAndLeaveEveryPictureN
                 for (const auto& [path, part] : needed)
                     EXPECT_GE(std::round(Gap(amount, part) / scale), Clear)
                         << at.toStdString() << "'s amount by " << path.toStdString();
+                // A lower seat's result, which under its plate would meet its chat bubble and then the rail, stands
+                // on the cloth, clear of every seat's bubble as well as of the tiles and their totals.
+                const bool lower =
+                    OnScreen(Find(at + "/profile")).center().y() > OnScreen(Find("tableFelt")).center().y();
+                for (const auto& [path, part] : EverySeats({"shown0", "shown3", "point01", "point02", "chatBox"})) {
+                    if (!lower && path.endsWith("chatBox"))
+                        continue;
+                    EXPECT_FALSE(ribbon.intersects(part)) << at.toStdString() << "'s ribbon by " << path.toStdString();
+                    EXPECT_FALSE(amount.intersects(part)) << at.toStdString() << "'s amount by " << path.toStdString();
+                }
+                if (lower) {
+                    EXPECT_TRUE(OnTheCloth(cloth, ribbon) && OnTheCloth(cloth, amount)) << at.toStdString();
+                }
             }
+            Screenshot(QString("domino/winners-chat-%1-%2").arg(LanguageCode(language)).arg(screen.width()));
         }
         Resize({1280, 720});
     }
@@ -657,10 +707,11 @@ TEST_F(QiuQiuWire, EverySeatsTilesAndBetStandByItsOwnSeat) {
             }
         }
         EXPECT_EQ(LayoutFaults(*this, false, {"Meja"}), "") << "own seat " << own;
+        // On the canvas's own units, at the size that shows them one to one.
+        Resize({1280, 720});
         EXPECT_EQ(NeighboursTooNear(SeatParts(seats, [](const QString& name) { return name == "chatBox"; }), 24), "")
             << "own seat " << own;
         Screenshot(QString("domino/bets-own-seat-%1").arg(own));
-        Resize({1280, 720});
     }
 }
 
@@ -670,11 +721,7 @@ TEST_F(QiuQiuWire, EverySeatsTilesAndBetStandByItsOwnSeat) {
 /// no seat's picture, name, balance or tiles, its own seat's neither, nor another seat's bubble, all six speaking at
 /// once.
 TEST_F(QiuQiuWire, EverySeatsChatBubblePointsAtItsOwnSeatAndCoversNoPictureNameBalanceOrTiles) {
-    const std::pair<Language, const char*> said[] = {
-        {Language::PT, "Selamat malam semua, siapa yang mau main sampai pagi nanti? Ayo!"},
-        {Language::CN, "大家晚上好，谁想一直玩到明天早上？我们一起来吧，好不好呢朋友们"},
-        {Language::TH, "สวัสดีตอนเย็นทุกคน ใครอยากเล่นจนถึงเช้าบ้าง มาเล่นด้วยกันเถอะนะเพื่อน"}};
-    for (const auto& [language, text] : said) {
+    for (const auto& [language, text] : LongChatLines) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         Localization::Instance().SetLanguage(language);
         Join();
@@ -779,7 +826,10 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
         EXPECT_EQ(Find("seat1/mark2").Get("kind").toInt(), 2) << "the call's pill is green";
         EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Meja"}), "") << "at the bets";
         Screenshot("domino/marks-bets-" + LanguageCode(language));
+        // Measured on the canvas's own units, at the size that shows them one to one, whichever size the layout
+        // check left the screen at.
         const auto neighbours = [this] {
+            Resize({1280, 720});
             QQuickItem& seats = *Find("seat0").Item()->parentItem();
             return NeighboursTooNear(SeatParts(seats, [](const QString& name) { return name == "chatBox"; }), 24);
         };
@@ -1070,7 +1120,7 @@ TEST_F(QiuQiuWire, ThePotsLieClearOfTheTablesMark) {
 /// A special hand's big name stands clear of the pots' chips and amounts, and each notice of the felt stands in a place
 /// of its own, not on the table's mark, whose letters would show under it: waiting for players, and the bonus bought,
 /// at every size.
-TEST_F(QiuQiuWire, TheSpecialHandsNameAndTheFeltsNoticesLeaveThePotsAndTheMarkClear) {
+TEST_F(QiuQiuWire, TheSpecialHandsNameAndTheFeltsNoticesLeaveThePotsTheTilesAndTheMarkClear) {
     const auto sizes = {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)};
     const auto expectClearOfTheMark = [&](const QString& notice) {
         ASSERT_TRUE(IsShown(notice));
@@ -1097,7 +1147,13 @@ TEST_F(QiuQiuWire, TheSpecialHandsNameAndTheFeltsNoticesLeaveThePotsAndTheMarkCl
         EXPECT_FALSE(OnScreen(Find("minimumPlayer")).intersects(OnScreen(Find("jackpotFeedBack"))))
             << "the bonus's word lies on the wait for players";
     }
-    // JOINED_CHIP_POOL: the main pot and the two side pots in its row, the most chips, then four balak.
+    // Every other seat taken and dealt four tiles face down; JOINED_CHIP_POOL: the main pot and the two side pots
+    // in its row, the most chips; then four balak.
+    for (const int seat : {0, 1, 2, 4, 5}) {
+        Push(1, SeatBytes(seat, 123'000, "Bob"));
+        for (int tile = 0; tile < 4; ++tile)
+            Push(12, Int(seat));
+    }
     for (int pot = 0; pot < 3; ++pot)
         Push(55, Int(pot) + Dec(25'000'000) + Dec(6));
     Push(57, Int(2));
@@ -1116,6 +1172,11 @@ TEST_F(QiuQiuWire, TheSpecialHandsNameAndTheFeltsNoticesLeaveThePotsAndTheMarkCl
         for (int pot = 0; pot < 3; ++pot) {
             const QString at = QString("pot%1").arg(pot);
             EXPECT_FALSE(box.intersects(ShownRect(*Find(at).Item()))) << "the name over " << at.toStdString();
+        }
+        // Under the top row's tiles, clear of every seat's.
+        for (int seat = 0; seat < 6; ++seat) {
+            const QString tiles = QString("seat%1/cardHolder").arg(seat);
+            EXPECT_FALSE(box.intersects(ShownRect(*Find(tiles).Item()))) << "the name over " << tiles.toStdString();
         }
     }
     Resize({1280, 720});

@@ -503,9 +503,11 @@ TEST_F(BankerWire, ATakenSeatHasNoSitButtonAndTheOwnHandLiesOnce) {
 
 /// What a player says stands in the chat bubble of every table beside its own plate, pointing at it: at every seat
 /// of a full table, in three lines at the most, at every size and in the longest language and two drawn in other
-/// letters, it touches its own seat's row, stands on the canvas, and covers no seat's picture, name, balance, tiles or
-/// cards, nor the own hand, its own seat's neither.
+/// letters, it touches its own seat's row, stands on the canvas, grows wide enough for more than a word a line, and
+/// covers no seat's picture, name, balance, tiles or cards, nor the own hand, its own seat's neither.
 TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureNameBalanceOrHand) {
+    // How wide a bubble of a long line grows at the least, on the canvas.
+    constexpr double MinimumWidth = 160;
     const std::pair<Language, const char*> said[] = {
         {Language::PT, "Selamat malam semua, siapa yang mau main sampai pagi nanti? Ayo!"},
         {Language::CN, "大家晚上好，谁想一直玩到明天早上？我们一起来吧，好不好呢朋友们"},
@@ -553,6 +555,8 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
                         IsShown(at + "/cardHolder") ? plate.united(OnScreen(Find(at + "/cardHolder"))) : plate;
                     EXPECT_LE(std::round(Gap(bubble, row) / scale), 12) << seat;
                     EXPECT_TRUE(canvas.contains(bubble)) << seat;
+                    // Wide enough for two words on a line, at the lowest row beside the own hand too.
+                    EXPECT_GE(std::round(bubble.width() / scale), MinimumWidth) << seat;
                     for (const auto& [path, part] : needed)
                         EXPECT_FALSE(bubble.intersects(part)) << seat << " over " << path.toStdString();
                 }
@@ -1020,7 +1024,8 @@ TEST_F(BankerWire, AHandHintIsShownAsItStands) {
 }
 
 /// Wherever the player sits, the seats turn so that the own plate stands at the bottom, left of the own hand, with
-/// the column of its bet and result between them, and the hand past it in the middle of the felt;
+/// the column of its bet and result between them, and the hand past it in the middle of the felt (at Three Card
+/// Poker a little towards the own seat);
 /// the peek's eye lies on a grip below the own tiles or cards, on none of them. The thumb takes the whole cover, not
 /// the thin grip alone: the grip is its sign.
 TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
@@ -1039,7 +1044,12 @@ TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
             const double column = OnScreen(Find(QString("seat%1/chips").arg(seat))).center().x();
             EXPECT_GT(hand.left(), plate.right()) << "the hand lies right of the plate";
             EXPECT_GT(hand.left() - column, 65) << "past the column of the bet and the result";
-            EXPECT_NEAR(hand.center().x(), OnScreen(Find("tableFelt")).center().x(), 1) << "in the felt's middle";
+            // In the felt's middle; at Three Card Poker, whose rows are longer, 40 towards the own seat, so that the
+            // chat bubble of the lowest row's other seat has room between its cards and the hand.
+            const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
+            EXPECT_NEAR(hand.center().x() - OnScreen(Find("tableFelt")).center().x(),
+                        (game == GameType::DominoDealer ? 0 : -40) * scale, 1)
+                << "in the felt's middle";
             EXPECT_TRUE(plate.intersects(QRectF(0, hand.top(), 1280, hand.height()))) << "in its row";
             for (const QString block : {"cardBlockLeft", "cardBlockRight"}) {
                 const QRectF grip = OnScreen(Find(block + "/face"));

@@ -32,12 +32,15 @@ DominoFrame {
     readonly property int ownPlace: 0
     readonly property int turn: ownSeat < 0 ? 0 : (ownPlace - ownSeat + 6) % 6
     // How wide a seat's tiles are; each place lays its things out for them.
-    readonly property real seatTileWidth: 28
+    readonly property real seatTileWidth: 31
     component QiuQiuPlace: SeatPlace {
         // The side of the plate on which its things stand: 1 right, -1 left.
         property int side: 1
+        // Whether the seat stands in a lower corner, beside the own tiles, where under its plate lies its chat bubble
+        // and, past it, the rail: its result then stands beside its picture, over its tiles' totals, on the cloth.
+        property bool lower: false
         // The seats' `seatTileWidth`: a row of four, 3 apart, 8 from the plate's edge, as high as two tiles are wide.
-        readonly property real tileWidth: 28
+        readonly property real tileWidth: 31
         readonly property real beside: 74 + 8 + (4 * tileWidth + 3 * 3) / 2
 
         resultSide: side
@@ -48,8 +51,11 @@ DominoFrame {
         // at the felt's middle, keep clear room between them.
         chipsX: side * (beside - (tileWidth + 3) / 2)
         chipsY: 106
-        // The winner's ribbon 6 under the plate, and the won amount right under it.
-        winAmountY: 148
+        // The winner's ribbon with the won amount right under it: at an upper seat 6 under the plate; at a lower one
+        // beside its picture towards its tiles, the amount level with the plate's top and the ribbon over it, so that
+        // chat under the plate leaves both clear.
+        winAmountY: lower ? -44 : 148
+        winAmountX: lower ? side * 146 : 0
         // Chat stands under every plate, pointing up at it: the upper four seats' clear of the top bar, the lower
         // two's clear of the bottom row's buttons. Over the lower plates a bubble would meet the one under the upper
         // plate on its side of the felt.
@@ -70,12 +76,12 @@ DominoFrame {
     }
 
     readonly property list<SeatPlace> places: [
-        QiuQiuPlace { cx: -428; cy: -95 },
+        QiuQiuPlace { lower: true; cx: -428; cy: -95 },
         QiuQiuPlace { cx: -541; cy: 172 },
-        QiuQiuPlace { cx: -220; cy: 206 },
-        QiuQiuPlace { side: -1; cx: 220; cy: 206 },
+        QiuQiuPlace { cx: -228; cy: 206 },
+        QiuQiuPlace { side: -1; cx: 228; cy: 206 },
         QiuQiuPlace { side: -1; cx: 541; cy: 172 },
-        QiuQiuPlace { side: -1; cx: 428; cy: -95 }
+        QiuQiuPlace { lower: true; side: -1; cx: 428; cy: -95 }
     ]
 
     DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 6]; tileWidth: table.seatTileWidth
@@ -290,6 +296,6 @@ DominoFrame {
     }
 
     // A special hand's name stands over the pots, between their chips, whose tallest stacks reach 64 over the felt's
-    // middle, and the top row's tiles, which end 150 over it: its line 76 tall, 6 clear of the one and 4 of the other.
-    PrizeEffects { objectName: "jackpotFx"; nameRise: 108; nameHeight: 76 }
+    // middle, and the top row's tiles, which end 144 over it: its line 72 tall, 4 clear of either.
+    PrizeEffects { objectName: "jackpotFx"; nameRise: 104; nameHeight: 72 }
 }

@@ -23,6 +23,8 @@ DominoFrame {
     // The show button names what the player lays open.
     property string showText: qsTr("^show_tiles")
     readonly property real handWidth: slots * (ownWidth + ownGap) - ownGap
+    // How far right of the canvas's middle the own hand's middle stands.
+    property real ownHandX: 0
     // How far under the top of a seat's row its tiles or cards lie: room for the total over two tiles; and how far
     // under them the hand's name stands.
     property real cardsTop: 28
@@ -151,7 +153,8 @@ DominoFrame {
                 // the own hand and its peek's grips.
                 chatNearEdge: -seat.side * (seat.column - table.columnWidth / 2)
                 chatWidth: Math.min(220, table.plateX - seat.column + table.columnWidth / 2 - 8
-                                    - (table.placeRows[seat.at] === 3 ? table.handWidth / 2 + 24 : 0))
+                                    - (table.placeRows[seat.at] === 3
+                                       ? table.handWidth / 2 + 24 + seat.side * table.ownHandX : 0))
             }
             tileSlots: table.slots
             tileWidth: table.slotWidth
@@ -180,7 +183,7 @@ DominoFrame {
 
         // In the middle of the felt, between the lowest rows' bets and results and clear of the row above's, its
         // foot `ownFoot` from the canvas's middle.
-        cx: 0
+        cx: table.ownHandX
         cy: table.ownFoot + height / 2
         width: table.handWidth
         height: table.ownHeight

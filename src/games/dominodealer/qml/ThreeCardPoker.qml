@@ -18,6 +18,11 @@ DominoDealer {
     firstRowTop: 262
     rowPitch: 131
     columnWidth: 140
+    // The own seat's column stands by its plate, the lowest row's other one past its cards: the own hand, three wide
+    // cards, stands 40 towards the own seat, as far as the name of the hand of the row above, which ends by its left
+    // end, lets it, so that the other seat's chat bubble between its cards and the hand is wide enough for more than
+    // a word a line.
+    ownHandX: -40
     // The name of a hand stands right under its cards, under the margin of their pictures, and no total over them.
     cardsTop: 0
     rankGap: 0
