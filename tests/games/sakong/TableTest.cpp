@@ -73,20 +73,6 @@ protected:
         Pass(0.6s);
     }
     QByteArray LastBet() const { return LastSent(8).AsBytes(); }
-    /// Whether `box`, on the screen, lies on the table, rail and all: within the felt's rectangle, and with `rounded`
-    /// within its round ends too, whose radius is half its height.
-    bool OnTheTable(const QRectF& box, bool rounded) const {
-        const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
-        const double scale = canvas.width() / 1280;
-        const QRectF table(canvas.left() + 90 * scale, canvas.top() + 112 * scale, 1100 * scale, 480 * scale);
-        const double radius = table.height() / 2;
-        const auto inside = [&](QPointF corner) {
-            const double x = std::clamp(corner.x(), table.left() + radius, table.right() - radius);
-            return table.contains(corner) &&
-                   (!rounded || QLineF(corner, QPointF(x, table.center().y())).length() <= radius);
-        };
-        return inside(box.topLeft()) && inside(box.topRight()) && inside(box.bottomLeft()) && inside(box.bottomRight());
-    }
     /// The felt's cloth inside its rail, as it is drawn on the screen now.
     QImage Cloth() const {
         const std::vector<QQuickItem*> items = Testing::Descendants(*Find("table").Item());
@@ -847,8 +833,8 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
 }
 
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
-/// seat's side or under its plate, its whole float on the felt (the bottom row's on the cloth, within the rail's gold
-/// edge), nearer to its plate than to any other by a clear margin
+/// seat's side or under its plate, its whole float on the cloth within the rail's gold edge, nearer to its plate and to
+/// its whole seat than to any other's by a clear margin
 /// at every moment of its rise and off the countdown, clear of the reserved countdowns of the banker and a seat beside
 /// it, none between its plate and another's, no two of them in the gap between two seats that face each other nor
 /// near enough to read as a pair, and lies over no name, money, card, points or winner's ribbon, at each screen's shape
@@ -917,11 +903,9 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                     const QString seatName = "seat" + QString::number(seat - std::begin(amounts));
                     owned.emplace_back(seatName, box);
                     EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box, seatName, Margin * scale), "");
-                    EXPECT_TRUE(OnTheTable(box, true)) << "off the felt";
-                    if (seatName == "seat4" || seatName == "seat5") {
-                        EXPECT_TRUE(Testing::OnTheCloth(cloth, box))
-                            << "off the cloth, at " << box.x() << ", " << box.y();
-                    }
+                    EXPECT_EQ(Testing::AwayFromItsSeat(*Find("seats").Item(), box, seatName, Margin * scale), "");
+                    EXPECT_TRUE(Testing::OnTheCloth(cloth, box)) << "off the cloth, at " << box.x() << ", " << box.y()
+                                                                 << " to " << box.right() << ", " << box.bottom();
                     EXPECT_EQ(Testing::BetweenTwoPlates(*Find("seats").Item(), seatName, box), "");
                     EXPECT_GT(Testing::Gap(box, countdown), 0) << "over the countdown";
                     for (const QRectF& reserved : countdowns) {
