@@ -702,9 +702,11 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
 
 /// Each seat's bet stands nearer its own plate than any other, and than any other seat's picture or cards, by a clear
 /// margin, wherever the player sits, and lies on the cloth within the rail's gold edge at each screen's shape; a full
-/// column of fifteen chips, with its long amount under it, touches no other seat's plate.
+/// column of fifteen chips, with its long amount under it, touches no other seat's plate nor another seat's bet.
 TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
     constexpr double Margin = 12;
+    // Between two seats' bets, full columns and long amounts too.
+    constexpr double Touching = 4;
     for (const int own : {4, 1}) {
         for (const bool full : {false, true}) {
             SCOPED_TRACE(std::to_string(own) + (full ? ", full columns" : ""));
@@ -720,6 +722,8 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
             QQuickItem& seats = *Find("seats").Item();
             const std::vector<Node> amounts = FindAllVisible("amountText");
             EXPECT_EQ(amounts.size(), 8U);
+            // Each bet's column and amount, by its seat, which no other seat's may touch.
+            std::vector<std::pair<int, QRectF>> drawn;
             for (const Node& amount : amounts) {
                 QQuickItem& stack = Testing::PartOf(*Find("stacks").Item(), *amount.Item());
                 const QRectF box = Testing::ShownRect(stack);
@@ -736,6 +740,8 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
                         column |= Testing::CanvasRect(*chip);
                 }
                 const QRectF parts[] = {column, Testing::CanvasRect(*amount.Parent().Item())};
+                for (const QRectF& part : parts)
+                    drawn.emplace_back(seat, part);
                 for (QQuickItem* each : Testing::ShownSeats(seats)) {
                     const QString eachName = Node(each).Get("objectName").toString();
                     const QRectF plate = Testing::PlateOf(*each);
@@ -752,6 +758,14 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
                             << "the bet of seat " << seat << ", " << fromItsPlate << " from its plate, by "
                             << eachName.toStdString();
                     }
+                }
+            }
+            for (auto one = drawn.begin(); one != drawn.end(); ++one) {
+                for (auto other = std::next(one); other != drawn.end(); ++other) {
+                    EXPECT_TRUE(one->first == other->first || Testing::Gap(one->second, other->second) >= Touching)
+                        << "the bets of seat " << one->first << " and seat " << other->first << ", "
+                        << Testing::Gap(one->second, other->second) << " apart: " << one->second.top() << " to "
+                        << one->second.bottom() << " and " << other->second.top() << " to " << other->second.bottom();
                 }
             }
             for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {

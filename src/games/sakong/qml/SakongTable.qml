@@ -75,12 +75,13 @@ RoomTable {
     // its long amount under them to pass clear of both plates; the upper sides' stand a little above the plate's
     // middle, so that their amounts keep a clear gap from the player's own cards over the lower side's picture below.
     // The lower sides' stand beside the picture, up on the cloth where the rail curves in below them, clear of the
-    // player's own cards over that picture and of their points.
+    // player's own cards over that picture and of their points, and low enough that a full column keeps clear of the
+    // long amount of the upper side's bet above it.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(150, 110), Qt.point(418, 73.5), Qt.point(396, -70), Qt.point(236, -57),
-            Qt.point(-236, -57), Qt.point(-396, -70), Qt.point(-418, 73.5), Qt.point(-150, 110)
+            Qt.point(0, 110), Qt.point(150, 110), Qt.point(418, 73.5), Qt.point(396, -85), Qt.point(236, -57),
+            Qt.point(-236, -57), Qt.point(-396, -85), Qt.point(-418, 73.5), Qt.point(-150, 110)
         ]
     }
 
