@@ -73,20 +73,6 @@ protected:
         Pass(0.6s);
     }
     QByteArray LastBet() const { return LastSent(8).AsBytes(); }
-    /// Whether `box`, on the screen, lies on the table, rail and all: within the felt's rectangle, and with `rounded`
-    /// within its round ends too, whose radius is half its height.
-    bool OnTheTable(const QRectF& box, bool rounded) const {
-        const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
-        const double scale = canvas.width() / 1280;
-        const QRectF table(canvas.left() + 90 * scale, canvas.top() + 112 * scale, 1100 * scale, 480 * scale);
-        const double radius = table.height() / 2;
-        const auto inside = [&](QPointF corner) {
-            const double x = std::clamp(corner.x(), table.left() + radius, table.right() - radius);
-            return table.contains(corner) &&
-                   (!rounded || QLineF(corner, QPointF(x, table.center().y())).length() <= radius);
-        };
-        return inside(box.topLeft()) && inside(box.topRight()) && inside(box.bottomLeft()) && inside(box.bottomRight());
-    }
     /// The felt's cloth inside its rail, as it is drawn on the screen now.
     QImage Cloth() const {
         const std::vector<QQuickItem*> items = Testing::Descendants(*Find("table").Item());
@@ -716,9 +702,11 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
 
 /// Each seat's bet stands nearer its own plate than any other, and than any other seat's picture or cards, by a clear
 /// margin, wherever the player sits, and lies on the cloth within the rail's gold edge at each screen's shape; a full
-/// column of fifteen chips, with its long amount under it, touches no other seat's plate.
+/// column of fifteen chips, with its long amount under it, touches no other seat's plate nor another seat's bet.
 TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
     constexpr double Margin = 12;
+    // Between two seats' bets, full columns and long amounts too.
+    constexpr double Touching = 4;
     for (const int own : {4, 1}) {
         for (const bool full : {false, true}) {
             SCOPED_TRACE(std::to_string(own) + (full ? ", full columns" : ""));
@@ -734,6 +722,8 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
             QQuickItem& seats = *Find("seats").Item();
             const std::vector<Node> amounts = FindAllVisible("amountText");
             EXPECT_EQ(amounts.size(), 8U);
+            // Each bet's column and amount, by its seat, which no other seat's may touch.
+            std::vector<std::pair<int, QRectF>> drawn;
             for (const Node& amount : amounts) {
                 QQuickItem& stack = Testing::PartOf(*Find("stacks").Item(), *amount.Item());
                 const QRectF box = Testing::ShownRect(stack);
@@ -750,6 +740,8 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
                         column |= Testing::CanvasRect(*chip);
                 }
                 const QRectF parts[] = {column, Testing::CanvasRect(*amount.Parent().Item())};
+                for (const QRectF& part : parts)
+                    drawn.emplace_back(seat, part);
                 for (QQuickItem* each : Testing::ShownSeats(seats)) {
                     const QString eachName = Node(each).Get("objectName").toString();
                     const QRectF plate = Testing::PlateOf(*each);
@@ -766,6 +758,14 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
                             << "the bet of seat " << seat << ", " << fromItsPlate << " from its plate, by "
                             << eachName.toStdString();
                     }
+                }
+            }
+            for (auto one = drawn.begin(); one != drawn.end(); ++one) {
+                for (auto other = std::next(one); other != drawn.end(); ++other) {
+                    EXPECT_TRUE(one->first == other->first || Testing::Gap(one->second, other->second) >= Touching)
+                        << "the bets of seat " << one->first << " and seat " << other->first << ", "
+                        << Testing::Gap(one->second, other->second) << " apart: " << one->second.top() << " to "
+                        << one->second.bottom() << " and " << other->second.top() << " to " << other->second.bottom();
                 }
             }
             for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
@@ -847,8 +847,8 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
 }
 
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
-/// seat's side or under its plate, its whole float on the felt (the bottom row's on the cloth, within the rail's gold
-/// edge), nearer to its plate than to any other by a clear margin
+/// seat's side or under its plate, its whole float on the cloth within the rail's gold edge, nearer to its plate and to
+/// its whole seat than to any other's by a clear margin
 /// at every moment of its rise and off the countdown, clear of the reserved countdowns of the banker and a seat beside
 /// it, none between its plate and another's, no two of them in the gap between two seats that face each other nor
 /// near enough to read as a pair, and lies over no name, money, card, points or winner's ribbon, at each screen's shape
@@ -917,11 +917,9 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                     const QString seatName = "seat" + QString::number(seat - std::begin(amounts));
                     owned.emplace_back(seatName, box);
                     EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), box, seatName, Margin * scale), "");
-                    EXPECT_TRUE(OnTheTable(box, true)) << "off the felt";
-                    if (seatName == "seat4" || seatName == "seat5") {
-                        EXPECT_TRUE(Testing::OnTheCloth(cloth, box))
-                            << "off the cloth, at " << box.x() << ", " << box.y();
-                    }
+                    EXPECT_EQ(Testing::AwayFromItsSeat(*Find("seats").Item(), box, seatName, Margin * scale), "");
+                    EXPECT_TRUE(Testing::OnTheCloth(cloth, box)) << "off the cloth, at " << box.x() << ", " << box.y()
+                                                                 << " to " << box.right() << ", " << box.bottom();
                     EXPECT_EQ(Testing::BetweenTwoPlates(*Find("seats").Item(), seatName, box), "");
                     EXPECT_GT(Testing::Gap(box, countdown), 0) << "over the countdown";
                     for (const QRectF& reserved : countdowns) {

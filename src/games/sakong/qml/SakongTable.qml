@@ -16,10 +16,12 @@ RoomTable {
     // banker stands low enough for its status above its cards under the top bar, as at every other seat, since its
     // result takes the place under its plate. The lower sides stand out towards the rail, leaving room between their
     // cards and the bottom seats' for a side's result, long ones too; the bottom row stands low enough for the bets
-    // above it to keep clear of its cards.
+    // above it to keep clear of its cards. The upper sides stand low enough that their results, which rise beside
+    // the plate, keep nearer their own whole seat than the lower side's below; the lower sides low enough that their
+    // statuses above the cards stay nearer their own plates than the upper sides'.
     readonly property list<point> seatPoints: [
-        Qt.point(0, 157), Qt.point(274, 157), Qt.point(540, 117), Qt.point(542, -109), Qt.point(236, -196),
-        Qt.point(-236, -196), Qt.point(-542, -109), Qt.point(-540, 117), Qt.point(-274, 157)
+        Qt.point(0, 157), Qt.point(274, 157), Qt.point(540, 109), Qt.point(542, -115), Qt.point(236, -196),
+        Qt.point(-236, -196), Qt.point(-542, -115), Qt.point(-540, 109), Qt.point(-274, 157)
     ]
 
     // The player's own seat, which the own cards stand by.
@@ -49,19 +51,22 @@ RoomTable {
     // and clear of its picture, name, money, cards and points: `x` is the label's edge on its `side` (1 reaching
     // right from it, -1 left, 0 centred on it), `y` its middle, and `widest` its widest. The banker's stands centred
     // under its plate, rising up to it, and its neighbours' under theirs towards the banker's middle (outward of them
-    // the felt curves away). The sides' stand beside the name towards the felt, under the points, the upper sides'
-    // low enough to stay off the plates above all the way up. The bottom row's stand beside the cards towards the
-    // other bottom seat, each in its own half of the cloth between them with a clear gap, their whole float on the
-    // cloth above its gold edge (outward the rail's round corner and the side seat above leave no room).
+    // the felt curves away). The sides' stand beside the name towards the felt, the upper sides' under the points and
+    // low enough to stay off the plates above all the way up; the lower sides' from beside the plate's top up beside
+    // the cards, above the points, high enough to float wholly on the cloth within the rail's gold edge, which curves
+    // in below them, and above the bottom seat's cards. The bottom row's stand beside the cards towards the other
+    // bottom seat, each in its own half of the cloth between them with a clear gap, their whole float on the cloth
+    // above its gold edge (outward the rail's round corner and the side seat above leave no room). Every result
+    // floats on the cloth.
     readonly property var resultPlaces: [
         { x: 0, y: 135, side: 0, widest: 136 },     // the banker: just under its plate once risen
         { x: 2, y: 142, side: -1, widest: 136 },    // the banker's neighbours
-        { x: -83, y: 116, side: -1, widest: 136 },  // the upper sides: 9 beside the plate
-        { x: -85, y: 48, side: -1, widest: 136 },   // the lower sides
+        { x: -83, y: 108, side: -1, widest: 136 },  // the upper sides: 9 beside the plate
+        { x: -85, y: -12, side: -1, widest: 136 },  // the lower sides
         { x: -86, y: -20, side: -1, widest: 124 },  // the bottom row: 6 beside the cards
         { x: 86, y: -20, side: 1, widest: 124 },
-        { x: 85, y: 48, side: 1, widest: 136 },
-        { x: 83, y: 116, side: 1, widest: 136 },
+        { x: 85, y: -12, side: 1, widest: 136 },
+        { x: 83, y: 108, side: 1, widest: 136 },
         { x: -2, y: 142, side: 1, widest: 136 }
     ]
     // Each bet towards the felt's centre from its own plate; at the sides level with the plate, the upper sides' close
@@ -70,12 +75,13 @@ RoomTable {
     // its long amount under them to pass clear of both plates; the upper sides' stand a little above the plate's
     // middle, so that their amounts keep a clear gap from the player's own cards over the lower side's picture below.
     // The lower sides' stand beside the picture, up on the cloth where the rail curves in below them, clear of the
-    // player's own cards over that picture and of their points.
+    // player's own cards over that picture and of their points, and low enough that a full column keeps clear of the
+    // long amount of the upper side's bet above it.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(150, 110), Qt.point(418, 80), Qt.point(396, -70), Qt.point(236, -57),
-            Qt.point(-236, -57), Qt.point(-396, -70), Qt.point(-418, 80), Qt.point(-150, 110)
+            Qt.point(0, 110), Qt.point(150, 110), Qt.point(418, 73.5), Qt.point(396, -85), Qt.point(236, -57),
+            Qt.point(-236, -57), Qt.point(-396, -85), Qt.point(-418, 73.5), Qt.point(-150, 110)
         ]
     }
 
