@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFont>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace Nimbra::Testing {
 namespace {
@@ -300,6 +301,53 @@ TEST(Lobby, TheListsAndTheBuyInReadInEveryLanguage) {
         }
         lobby.Resize({1280, 720});
         lobby.Screenshot("lobby/sakong-buy-in-" + LanguageCode(language));
+        Localization::Instance().SetLanguage(Language::EN);
+    }
+}
+
+/// The list of stakes opens over the rooms: a room's button that shows beside it shows whole, never a sliver of it
+/// above the list's top, with one stake or many, the rooms scrolled or not, at every size, in every language.
+TEST(Lobby, TheStakesListLeavesNoRoomsButtonInPart) {
+    for (const int stakes : {1, 3, 6}) {
+        ScriptedLobby lobby;
+        std::vector<GameServerInformationPacket> rooms;
+        for (int i = 0; i < 9; ++i) {
+            const int buyIn = 10'000 * (i % stakes + 1);
+            rooms.push_back(RoomOf(Poker, QString("Room %1").arg(i + 1),
+                                   QString("a=%1 b=%2 c=1000 k=1 h=500 i=5000").arg(buyIn).arg(20 * buyIn), 3, i + 1));
+        }
+        lobby.AnswerRooms(rooms);
+        lobby.Tap("Button_PlayNowDropdown");
+        QQuickItem& roomList = *lobby.Find("roomList").Item();
+        QQuickItem& root = *roomList.window()->contentItem();
+        for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+            Localization::Instance().SetLanguage(language);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                lobby.Resize(screen);
+                for (const double scrolled : {0.0, 20.0, 65.0}) {
+                    roomList.setProperty("contentY", scrolled);
+                    lobby.Step(2);
+                    ASSERT_TRUE(lobby.IsShown("Image_DropdownList"));
+                    const QRectF list = CanvasRect(*lobby.Find("Image_DropdownList").Item());
+                    const QRectF inSight = CanvasRect(roomList);
+                    int seenButtons = 0;
+                    for (QQuickItem* button : Descendants(root)) {
+                        const QString name = button->objectName();
+                        if ((name != "Button_ViewTable" && name != "Button_FullTable") || !CanBeSeen(*button))
+                            continue;
+                        const QRectF seen = CanvasRect(*button) & inSight;
+                        if (seen.isEmpty())
+                            continue;
+                        ++seenButtons;
+                        EXPECT_TRUE(!list.intersects(seen) || list.contains(seen))
+                            << stakes << " stakes, " << LanguageCode(language).toStdString() << ", " << screen.width()
+                            << " x " << screen.height() << ", scrolled " << scrolled << ": a button at y " << seen.top()
+                            << " to " << seen.bottom() << ", the list's top at " << list.top();
+                    }
+                    EXPECT_GT(seenButtons, 0);
+                }
+            }
+        }
         Localization::Instance().SetLanguage(Language::EN);
     }
 }

@@ -20,6 +20,13 @@ Item {
     readonly property real clearance: Theme.spacing
     readonly property bool opensUpward: buttonY > height / 2
     readonly property real listRoom: (opensUpward ? buttonY : height - buttonY - buttonHeight) - 2 * gap
+    // Where the list opens upward over rows of one height (the lobby's rooms), its top keeps to a boundary between two
+    // of them, so that no row's button shows in part above it: `rowEdge` is one such boundary, as the rows now lie,
+    // and `rowsTop` the highest that is in sight. Longer lists scroll below it. A `rowPitch` of 0 leaves the top where
+    // the list's lines put it.
+    property real rowPitch: 0
+    property real rowEdge: 0
+    property real rowsTop: 0
 
     anchors.fill: parent
     // Above the table and below its dialogs.
@@ -39,12 +46,24 @@ Item {
     }
 
     Panel {
+        id: list
+
+        readonly property real titleHeight: title.visible ? 44 : 0
+        readonly property real linesHeight: Math.min(playNow.listRoom,
+                                                     titleHeight + heading.height + rows.height + 2 * playNow.gap)
+        readonly property real foot: playNow.buttonY - playNow.clearance
+        readonly property bool keepsToRows: playNow.opensUpward && playNow.rowPitch > 0
+
+        function rowBoundaryAbove(top: real): real {
+            const rowsAbove = Math.floor((top - playNow.rowEdge) / playNow.rowPitch);
+            return Math.max(playNow.rowsTop, playNow.rowEdge + rowsAbove * playNow.rowPitch);
+        }
+
         objectName: "Image_DropdownList"
         x: Math.max(Theme.spacing, playNow.buttonX + playNow.buttonWidth - width)
-        y: playNow.opensUpward ? playNow.buttonY - playNow.clearance - height
-                               : playNow.buttonY + playNow.buttonHeight + playNow.clearance
+        y: playNow.opensUpward ? foot - height : playNow.buttonY + playNow.buttonHeight + playNow.clearance
         width: Math.max(520, 200 * heading.texts.length)
-        height: Math.min(playNow.listRoom, title.height + heading.height + rows.height + 2 * playNow.gap)
+        height: keepsToRows ? foot - rowBoundaryAbove(foot - linesHeight) : linesHeight
         radius: Theme.radius
         border.color: Theme.goldDark
         visible: false
@@ -56,7 +75,8 @@ Item {
 
             objectName: "dropdownTitle"
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: playNow.gap }
-            height: visible ? 44 : 0
+            // What a top at a row's boundary adds, the title takes, standing in the middle of it.
+            height: list.titleHeight + Math.max(0, list.height - list.linesHeight)
             visible: heading.texts.length > 1
             horizontalAlignment: Text.AlignLeft
             leftPadding: Theme.spacingSmall
@@ -65,15 +85,19 @@ Item {
             font.bold: true
             text: qsTr("^choose_stakes")
         }
+        // The headings and the lines keep to the foot.
         PlayNowRow {
             id: heading
 
             objectName: "dropdownHeading"
-            anchors { left: parent.left; right: parent.right; top: title.bottom; margins: playNow.gap; topMargin: 0 }
+            anchors { left: parent.left; right: parent.right; bottom: lines.top; margins: playNow.gap; bottomMargin: 0 }
             isHeading: true
         }
         Flickable {
-            anchors { fill: parent; margins: playNow.gap; topMargin: playNow.gap + title.height + heading.height }
+            id: lines
+
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: playNow.gap }
+            height: Math.min(rows.height, list.height - title.height - heading.height - 2 * playNow.gap)
             contentHeight: rows.height
             boundsBehavior: Flickable.StopAtBounds
             clip: true

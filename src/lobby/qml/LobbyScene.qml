@@ -50,7 +50,7 @@ Item {
         GameTab { game: "CemeAdu"; height: tabs.tabHeight; text: qsTr("^adu") }
         GameTab { game: "BigTwo"; height: tabs.tabHeight; text: qsTr("^big_two") }
     }
-    RoomPanel { objectName: "roomPanel"; x: 244; y: 98 - lobby.overhang; height: 524 + 2 * lobby.overhang }
+    RoomPanel { id: rooms; objectName: "roomPanel"; x: 244; y: 98 - lobby.overhang; height: 524 + 2 * lobby.overhang }
 
     JackpotPlate { objectName: "ProgressiveJPUI"; x: 260; y: 634 + lobby.overhang }
     Badge {
@@ -62,7 +62,15 @@ Item {
         maximumWidth: 600
         text: qsTr("^server_casual")
     }
-    PlayNow { objectName: "playNow"; buttonWidth: 300; buttonY: 635 + lobby.overhang }
+    // The list of stakes opens over the rooms, its top at a boundary between two of them.
+    PlayNow {
+        objectName: "playNow"
+        buttonWidth: 300
+        buttonY: 635 + lobby.overhang
+        rowPitch: rooms.rowPitch
+        rowsTop: rooms.y + rooms.rowsTop
+        rowEdge: rowsTop - rooms.rowsScrolled
+    }
 
     LobbyMenu { objectName: "menuDrawer" }
     WaitingListPanel { objectName: "waitingListPanel" }

@@ -9,6 +9,11 @@ Panel {
     property bool loading: true
     /// The last answer for this game was no list.
     property bool failed: false
+    // Where the rooms lie in the panel, for what opens over them: the top of the first in sight, their pitch, and how
+    // far they are scrolled.
+    readonly property real rowsTop: list.y
+    readonly property real rowPitch: list.rowHeight
+    readonly property real rowsScrolled: list.contentY
 
     width: 1020
     height: 524
