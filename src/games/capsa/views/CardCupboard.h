@@ -38,6 +38,7 @@ private:
     struct RowLayout;
 
     const RowLayout& LayoutForScreen() const;
+    double RowYOnCanvas() const;
     bool IsInPlace(HandCard card) const;
     bool IsCardsArrayFilled() const;
     Cards Arrangement() const;
