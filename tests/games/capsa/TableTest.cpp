@@ -381,17 +381,23 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
     Push(10019, Hex("00000001 0000C350"));
     ASSERT_TRUE(IsShown("seat3/betAmountText") && IsShown("seat1/betAmountText"));
     Screenshot("capsa/three-long-side-bets");
-    // Under a lower seat, every pill stays on the felt, clear of the bottom band, at every shape of screen.
+    // Under a lower seat, every pill stays on the felt, a clear space above the bottom band and further from the
+    // play-now button in it and the chat and emoji buttons, at every shape of screen.
+    ASSERT_TRUE(IsShown("playNow/Button_PlayNowDropdown"));
     for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
         Resize(screen);
         const QRectF band = CanvasRect(*Find("bottomBand").Item());
         const double unit = band.width() / 1280;
         for (const int seat : {1, 2}) {
-            for (const char* part : {"betPlace", "sideBetPill0", "sideBetPill1", "sideBetPill2"}) {
+            for (const char* part : {"betPlace", "sideBetPill0", "sideBetPill1", "sideBetPill2", "moreSideBets"}) {
                 const QString path = QString("seat%1/%2").arg(seat).arg(part);
-                if (IsShown(path)) {
-                    EXPECT_GE((band.top() - CanvasRect(*Find(path).Item()).bottom()) / unit, 6)
-                        << path.toStdString() << " at " << screen.width();
+                if (!IsShown(path))
+                    continue;
+                const QRectF pill = CanvasRect(*Find(path).Item());
+                EXPECT_GE((band.top() - pill.bottom()) / unit, 10) << path.toStdString() << " at " << screen.width();
+                for (const char* button : {"playNow/Button_PlayNowDropdown", "chatButton", "emojiButton"}) {
+                    EXPECT_GE(Gap(pill, CanvasRect(*Find(button).Item())) / unit, 16)
+                        << path.toStdString() << " and " << button << " at " << screen.width();
                 }
             }
         }

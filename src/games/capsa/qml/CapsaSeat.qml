@@ -81,6 +81,11 @@ FamilySeat {
 
             objectName: "betPlace"
             x: seat.inward > 0 ? 0 : seat.width - width
+            // As high as the side bets, so that a lower seat's three rows end a clear space above the bottom band and
+            // the play-now button in it. Its text keeps its size, which a Thai line would lose at this height; the
+            // room's largest bet fits the pill's width.
+            height: seat.sideBetHeight
+            elides: true
             visible: text !== ""
             maximumWidth: sideBets.width
             picture: "chips/red_stack"
