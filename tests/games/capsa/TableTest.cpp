@@ -115,10 +115,11 @@ TEST_F(CapsaTable, TheRowSortsAndTakesBackTheCardOfAFilledSlot) {
     EXPECT_TRUE(IsTarget(2));
 }
 
-/// The row starts at one left edge and steps by the screen's shape, wide from a width of 1.7 heights, and keeps to the
-/// bottom band as its buttons do, the 12 and no more than a little beyond clear of the screen's bottom edge, on a
-/// taller screen too, clear of the board's slots above and of every button shown; a card placed on the board leaves
-/// its gap until the row is laid out again, and the board's reset lays it out wide on any screen.
+/// The row starts at one left edge and steps by the screen's shape, wide from a width of 1.7 heights, also once the
+/// screen has turned, and keeps to the bottom band as its buttons do, the 12 and no more than a little beyond clear of
+/// the screen's bottom edge, on a taller screen too, clear of the board's slots above and of every button shown; a card
+/// placed on the board leaves its gap until the row is laid out again, and the board's reset lays it out wide on any
+/// screen.
 TEST_F(CapsaTable, TheHandRowIsLaidOutByTheScreensShapeAndKeepsAGapUntilItIsLaidOutAgain) {
     struct Shape {
         QSize screen;
@@ -147,8 +148,11 @@ TEST_F(CapsaTable, TheHandRowIsLaidOutByTheScreensShapeAndKeepsAGapUntilItIsLaid
                                {{1024, 768}, -7.3, 1.22}}) {
         SCOPED_TRACE(testing::Message() << shape.screen.width() << "x" << shape.screen.height());
         JoinPlayerRoom();
-        Resize(shape.screen);
+        // Dealt on a screen of the other shape, which then turns: the next frame lays the row out for the new one.
+        Resize(shape.step > 1.3 ? QSize(1024, 768) : QSize(1280, 720));
         Deal();
+        Resize(shape.screen);
+        Step();
         Screenshot(QString("capsa/arranging-%1x%2").arg(shape.screen.width()).arg(shape.screen.height()));
         TableController::Cards row = TableController::Sorted(Arranged);
         expectRow(row, shape.start, shape.step);

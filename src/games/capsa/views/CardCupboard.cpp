@@ -65,6 +65,13 @@ void CardCupboard::Close() {
     _placed = {};
 }
 
+/// A screen that turns or changes its size while the board is open lays the row out again for its new shape, so that
+/// the row keeps to the bottom band.
+void CardCupboard::OnUpdate() {
+    if (!_cards.empty() && _input.ScreenSize() != _rowScreen)
+        Sort(_sortBy);
+}
+
 const CardCupboard::RowLayout& CardCupboard::LayoutForScreen() const {
     return _input.ScreenAspect() >= WideScreen ? RowLayout::Wide : RowLayout::Narrow;
 }
@@ -154,6 +161,7 @@ double CardCupboard::RowYOnCanvas() const {
 }
 
 void CardCupboard::LayOutRow(const std::vector<HandCard>& cards, const RowLayout& layout) {
+    _rowScreen = _input.ScreenSize();
     const double rowY = RowYOnCanvas();
     int index = 0;
     for (const HandCard card : cards) {
