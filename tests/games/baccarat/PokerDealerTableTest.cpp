@@ -8,6 +8,7 @@
 #include "games/tablecontroller/FamilyDriver.h"
 #include "support/Bytes.h"
 #include "support/ItemSearch.h"
+#include "support/LayoutCheck.h"
 #include "support/LayoutItems.h"
 #include "support/SeatPlaces.h"
 
@@ -707,6 +708,42 @@ TEST_F(PokerDealerTable, ThePeeksBackCardTellsTheServerOnceAndADragShowsTheCardU
 /// Full, in the three languages whose texts are longest or drawn in other fonts: while every other seat is reserved
 /// and may be challenged, in the peek, and at every seat's cards and result, nothing covers a name, an amount, a card
 /// or a button that may be pressed.
+/// Each seat's bet, and the "reserved" of the dealer and of the side and lowest seats, lie whole on the cloth, inside
+/// the felt's gold edge as its picture draws it, at every shape of screen; and every "reserved" keeps a clear space
+/// from every seat's picture. The top corners' "reserved" lies below the rail, where the cloth's rounded end still
+/// reaches under its outer corner, and the hands' names as the cards above them leave them.
+void ExpectOnTheClothAndOffThePictures(Driver& table, const char* moment) {
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        table.Resize(screen);
+        const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+        const QImage cloth = ClothOf(*table.Find("background").Item());
+        for (int seat = 0; seat < 7; ++seat) {
+            for (const char* part : {"reservedBox", "coinStack"}) {
+                const bool isBet = std::string(part) == "coinStack";
+                const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                QQuickItem& item = *table.Find(path).Item();
+                if (!CanBeSeen(item) || (isBet && ShownRect(item).isEmpty()))
+                    continue;
+                const QRectF box = isBet ? ShownRect(item) : CanvasRect(item);
+                if (isBet || (seat != 1 && seat != 6)) {
+                    EXPECT_TRUE(OnTheCloth(cloth, box))
+                        << moment << " " << path.toStdString() << " at " << screen.width() << "x" << screen.height();
+                }
+                if (isBet)
+                    continue;
+                for (int other = 0; other < 7; ++other) {
+                    const QString picture = QString("seat%1/profilePicture").arg(other);
+                    if (CanBeSeen(*table.Find(picture).Item())) {
+                        EXPECT_GE(Gap(box, CanvasRect(*table.Find(picture).Item())) / unit, 8)
+                            << moment << " " << path.toStdString() << " by " << picture.toStdString() << " at "
+                            << screen.width();
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheResult) {
     // The room's name, and the detail of a hand's rank, which the server writes.
     const QStringList sitesOwn = {"Bali", "Ace"};
@@ -728,6 +765,7 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         Pass(1s);
         EXPECT_EQ(SeatLayoutFaults(*this, checksEnglish, sitesOwn), "")
             << "while reserved and challenged, in the betting time";
+        ExpectOnTheClothAndOffThePictures(*this, "reserved");
         ExpectLabelledChallenges(*this, {0, 1, 3, 4, 5, 6});
         // The top seats' statuses and the dealer's challenge keep clear space below the top bar's pills.
         Resize({1280, 720});
@@ -749,6 +787,7 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         BetAtEverySeatAndDeal(45'000);
         UntilShown("peekingCard", 10s);
         EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "in the peek";
+        ExpectOnTheClothAndOffThePictures(*this, "in the peek");
         // The muted hint reads at the body size in every script, not at the least one.
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
             Resize(screen);
@@ -768,6 +807,7 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         // Once the chips of the wins have come from the dealer.
         Pass(3s);
         EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "at the result";
+        ExpectOnTheClothAndOffThePictures(*this, "at the result");
         Screenshot(QString("pokerdealer/results-%1").arg(code));
         Push(10048);
     }

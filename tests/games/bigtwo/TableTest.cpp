@@ -74,6 +74,60 @@ TEST_F(BigTwoTable, UpToFiveCardsAreChosenAndSentInThatOrder) {
     EXPECT_EQ(SentBytes(20013), Hex("'Ann'"));
 }
 
+/// The player's first play of a round is sent however the cards were chosen: during the deal, as the seat's timer
+/// starts, at the turn's first frame before any frame is drawn, or a while after; and a tap on play that came before
+/// the turn, which sends nothing, leaves the next one to send the play. The round comes as a server brings it: the
+/// betting time, the start, the deal, the count of cards, and the turn's three messages.
+TEST_F(BigTwoTable, TheFirstPlayOfARoundIsSentHoweverItIsChosen) {
+    enum class Step { None, AfterTheDeal, AtTheTimer, AtTheTurn, AfterTheTurn };
+    struct Case {
+        const char* name;
+        Step choose;
+        Step play;
+        Step tooSoon;
+    };
+    for (const auto& [name, choose, play, tooSoon] :
+         {Case{"chosen during the deal", Step::AfterTheDeal, Step::AtTheTurn, Step::None},
+          {"chosen as the timer starts", Step::AtTheTimer, Step::AtTheTurn, Step::None},
+          {"chosen at the turn's first frame", Step::AtTheTurn, Step::AtTheTurn, Step::None},
+          {"chosen and played a while after", Step::AfterTheTurn, Step::AfterTheTurn, Step::None},
+          {"played before the turn, then again", Step::AfterTheDeal, Step::AfterTheTurn, Step::AtTheTimer}}) {
+        SCOPED_TRACE(name);
+        Join();
+        Seat(0, "Bob");
+        Seat(1, "Ann");
+        const auto at = [&](Step step) {
+            if (step == choose)
+                TapCards(*this, Hand("3d 3s"));
+            if (step == tooSoon) {
+                Tap("submitButton");
+                EXPECT_EQ(CountSent(20014), 0) << "not before the turn";
+            }
+            if (step == play)
+                Tap("submitButton");
+        };
+        Push(10029, Hex("01"));
+        Pass(1s);
+        Push(10029, Hex("00"));
+        Push(10030);
+        Push(10026, StringOfCards(Hand("2s 9s 3s 3d 4c 5h 6d 7c Kd Ah Td Jd Qc")));
+        Push(10027, StringOfCards(Hand("2s 9s 3s 3d 4c 5h 6d 7c Kd Ah Td Jd Qc")));
+        for (const int seat : {0, 1})
+            Push(10021, Packets::DoubleInt32Packet{seat, 13});
+        at(Step::AfterTheDeal);
+        Pass(1s);
+        Push(10024, Hex("00000001 00"));
+        Push(10022, Hex("00000001 0000000F"));
+        at(Step::AtTheTimer);
+        Push(10023, Hex("01"));
+        at(Step::AtTheTurn);
+        Pass(2s);
+        at(Step::AfterTheTurn);
+        EXPECT_EQ(CountSent(20014), 1);
+        EXPECT_EQ(SentBytes(20014), Hex("0003 'Ann' 0003 '4 7'"));
+    }
+}
+
 /// The hand keeps its place in the bottom band, between chat and emoji and the pass and play buttons, at every shape of
 /// screen: on a taller one it goes down with them to the screen's bottom edge, leaving no empty strip below it.
 TEST_F(BigTwoTable, TheHandKeepsToTheBottomBandAtEveryShapeOfScreen) {

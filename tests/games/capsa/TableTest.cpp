@@ -115,9 +115,11 @@ TEST_F(CapsaTable, TheRowSortsAndTakesBackTheCardOfAFilledSlot) {
     EXPECT_TRUE(IsTarget(2));
 }
 
-/// The row starts at one left edge and steps by the screen's shape, wide from a width of 1.7 heights, and keeps the 12
-/// clear of the screen's bottom edge below it and clear of the board's slots above; a card placed on the board leaves
-/// its gap until the row is laid out again, and the board's reset lays it out wide on any screen.
+/// The row starts at one left edge and steps by the screen's shape, wide from a width of 1.7 heights, also once the
+/// screen has turned, and keeps to the bottom band as its buttons do, the 12 and no more than a little beyond clear of
+/// the screen's bottom edge, on a taller screen too, clear of the board's slots above and of every button shown; a card
+/// placed on the board leaves its gap until the row is laid out again, and the board's reset lays it out wide on any
+/// screen.
 TEST_F(CapsaTable, TheHandRowIsLaidOutByTheScreensShapeAndKeepsAGapUntilItIsLaidOutAgain) {
     struct Shape {
         QSize screen;
@@ -146,16 +148,27 @@ TEST_F(CapsaTable, TheHandRowIsLaidOutByTheScreensShapeAndKeepsAGapUntilItIsLaid
                                {{1024, 768}, -7.3, 1.22}}) {
         SCOPED_TRACE(testing::Message() << shape.screen.width() << "x" << shape.screen.height());
         JoinPlayerRoom();
-        Resize(shape.screen);
+        // Dealt on a screen of the other shape, which then turns: the next frame lays the row out for the new one.
+        Resize(shape.step > 1.3 ? QSize(1024, 768) : QSize(1280, 720));
         Deal();
+        Resize(shape.screen);
+        Step();
+        Screenshot(QString("capsa/arranging-%1x%2").arg(shape.screen.width()).arg(shape.screen.height()));
         TableController::Cards row = TableController::Sorted(Arranged);
         expectRow(row, shape.start, shape.step);
         // y points up.
         const double screenBottom = OnCanvas(Find("bottomBand")).top();
         const double slots = OnCanvas(Find("cardHolder0")).top();
         for (const Node& card : FindAllVisible("handCard")) {
-            EXPECT_GE(OnCanvas(card).top() - screenBottom, 12) << "above the screen's bottom edge";
-            EXPECT_LE(OnCanvas(card).bottom(), slots) << "below the board's slots";
+            const QRectF box = OnCanvas(card);
+            EXPECT_GE(box.top() - screenBottom, 12) << "above the screen's bottom edge";
+            EXPECT_LE(box.top() - screenBottom, 16) << "with the bottom band";
+            EXPECT_LE(box.bottom(), slots) << "below the board's slots";
+            for (const char* button : {"rankButton", "suitButton", "resetButton", "chatButton", "emojiButton"}) {
+                if (IsShown(button)) {
+                    EXPECT_GE(Gap(box, OnCanvas(Find(button))), 8) << button;
+                }
+            }
         }
 
         const TableController::Card placed = row.at(2);
@@ -372,17 +385,23 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
     Push(10019, Hex("00000001 0000C350"));
     ASSERT_TRUE(IsShown("seat3/betAmountText") && IsShown("seat1/betAmountText"));
     Screenshot("capsa/three-long-side-bets");
-    // Under a lower seat, every pill stays on the felt, clear of the bottom band, at every shape of screen.
+    // Under a lower seat, every pill stays on the felt, a clear space above the bottom band and further from the
+    // play-now button in it and the chat and emoji buttons, at every shape of screen.
+    ASSERT_TRUE(IsShown("playNow/Button_PlayNowDropdown"));
     for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
         Resize(screen);
         const QRectF band = CanvasRect(*Find("bottomBand").Item());
         const double unit = band.width() / 1280;
         for (const int seat : {1, 2}) {
-            for (const char* part : {"betPlace", "sideBetPill0", "sideBetPill1", "sideBetPill2"}) {
+            for (const char* part : {"betPlace", "sideBetPill0", "sideBetPill1", "sideBetPill2", "moreSideBets"}) {
                 const QString path = QString("seat%1/%2").arg(seat).arg(part);
-                if (IsShown(path)) {
-                    EXPECT_GE((band.top() - CanvasRect(*Find(path).Item()).bottom()) / unit, 6)
-                        << path.toStdString() << " at " << screen.width();
+                if (!IsShown(path))
+                    continue;
+                const QRectF pill = CanvasRect(*Find(path).Item());
+                EXPECT_GE((band.top() - pill.bottom()) / unit, 10) << path.toStdString() << " at " << screen.width();
+                for (const char* button : {"playNow/Button_PlayNowDropdown", "chatButton", "emojiButton"}) {
+                    EXPECT_GE(Gap(pill, CanvasRect(*Find(button).Item())) / unit, 16)
+                        << path.toStdString() << " and " << button << " at " << screen.width();
                 }
             }
         }
@@ -640,15 +659,12 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
                     const QRectF box = OnCanvas(Find(stem + result));
                     // A clear space below the bar, so that a top seat's result reads as the seat's, not the bar's.
                     EXPECT_LE(box.bottom(), bar - 16) << seat << " " << result;
-                    // Clear of its own cards, and of the seat above's lowest row but for a sliver of its edge.
+                    // A clear space from its own cards and from the seat above's lowest row: a gap of a few units
+                    // reads as touching.
                     for (int other = 0; other < 4; ++other) {
-                        for (int row = 0; row < 3; ++row) {
-                            const QRectF cards = rowOf(other, row);
-                            if (other == seat)
-                                EXPECT_GE(Gap(box, cards), 1) << seat << " " << result << " row " << row;
-                            else
-                                EXPECT_LE(box.intersected(cards).height(), 4) << seat << " " << result << " " << other;
-                        }
+                        for (int row = 0; row < 3; ++row)
+                            EXPECT_GE(Gap(box, rowOf(other, row)), 8)
+                                << seat << " " << result << " by seat " << other << " row " << row;
                     }
                 }
                 // The ribbon reads as its seat's by the amount that it adjoins, whose own place the check above holds.

@@ -27,6 +27,8 @@ FamilySeat {
     readonly property bool atTopCorner: largeCards && atTop
     // The middle seats of the sides, whose bet keeps a little higher, away from the seat below.
     readonly property bool atSide: !isDealersPlace && !atTop && cy > -100
+    // The lowest seats, whose bet keeps higher still, on the cloth above the felt's gold edge.
+    readonly property bool atBottom: !isDealersPlace && !atTop && !atSide
     readonly property real cardWidth: largeCards ? 90 : 60
     readonly property real cardHeight: largeCards ? 126 : 84
     // The cards keep 12 from the plate, and the bet beside them as far; at a top corner 8 beyond the bet.
@@ -55,8 +57,8 @@ FamilySeat {
     stacksResult: isDealersPlace
     slotInset: isDealersPlace ? 0 : 30
     statusTop: isDealersPlace ? statusY + 10 : atTop ? 6 : -36
-    // The status keeps to the middle above the picture: the slot beside the plate starts 30 within it and is 164 wide.
-    statusShift: isDealersPlace ? 0 : atTop ? 8 : -23
+    // The slot beside the plate starts 30 within it: the status keeps a clear space beside the picture.
+    statusShift: isDealersPlace ? 0 : atTop ? 8 : 0
 
     // Beside the name, towards the felt, where the seat's cards lie only once the betting is over; the dealer's on its
     // picture's other side from the crown, growing away from it, on the cloth below the top bar.
@@ -98,7 +100,7 @@ FamilySeat {
         x: seat.width / 2 + (seat.isDealersPlace ? 150
             : seat.inward * (seat.atTopCorner ? 132 : seat.largeCards ? 280 : 250)) - width / 2
         y: seat.atTopCorner ? seat.height / 2 + seat.cardsBottom - 126
-            : seat.height / 2 + (seat.isDealersPlace ? 18 : seat.atSide ? -6 : 6) - height / 2
+            : seat.height / 2 + (seat.isDealersPlace ? 18 : seat.atSide ? -6 : seat.atBottom ? -12 : 6) - height / 2
         width: seat.atTopCorner ? 72 : 100
         height: seat.atTopCorner ? 64 : 92
     }

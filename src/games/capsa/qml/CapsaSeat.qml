@@ -14,8 +14,10 @@ FamilySeat {
     property bool showsBacks: false
     readonly property real feltX: inward * 250
     // A lower seat's cards lie low enough below the upper seat's that its result and the winner's ribbon beside it
-    // stand between the two rows of cards, clear of both.
-    readonly property real feltY: (cy > 0 ? 122 : -138) - cy
+    // stand between the two rows of cards, a clear space from both; the rows lie a little closer than at Baccarat
+    // to leave it that room.
+    readonly property real feltY: (cy > 0 ? 125 : -141) - cy
+    readonly property real rowPitch: 57
 
     // A little smaller a picture than at the other tables, so that between the top bar and the bets below a top seat
     // its result keeps a clear space from both the bar and the plate.
@@ -24,10 +26,11 @@ FamilySeat {
     statusLines: 1
     statusWidth: width
     // A result as wide as a large win in the dealer room, with its mark, keeps its size; the ribbon beside it still
-    // ends short of the middle of the seat's cards. A lower seat's lies a little lower than its status, halfway between
-    // the upper seat's cards and its own.
+    // ends short of the middle of the seat's cards. A top seat's lies a little higher than its status, still a clear
+    // space below the top bar, and a lower seat's a little lower, halfway between the upper seat's cards and its own,
+    // so that the ribbon keeps clear of both.
     resultWidth: 210
-    resultY: cy > 0 ? statusY : statusY + 2
+    resultY: cy > 0 ? statusY - 3 : statusY + 5
     // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
     scoreShift: 86
     readonly property real frontInset: 44
@@ -78,6 +81,11 @@ FamilySeat {
 
             objectName: "betPlace"
             x: seat.inward > 0 ? 0 : seat.width - width
+            // As high as the side bets, so that a lower seat's three rows end a clear space above the bottom band and
+            // the play-now button in it. Its text keeps its size, which a Thai line would lose at this height; the
+            // room's largest bet fits the pill's width.
+            height: seat.sideBetHeight
+            elides: true
             visible: text !== ""
             maximumWidth: sideBets.width
             picture: "chips/red_stack"
@@ -144,6 +152,7 @@ FamilySeat {
         cy: seat.feltY
         visible: seat.showsCards
         showsBacks: seat.showsBacks
+        rowPitch: seat.rowPitch
 
         Repeater {
             model: 3
@@ -158,7 +167,7 @@ FamilySeat {
 
                 objectName: "handRank" + index
                 x: seat.inward > 0 ? parent.width - rowInset + 6 : rowInset - width - 6
-                y: 60 * index + 12
+                y: seat.rowPitch * index + 12
                 visible: false
                 opacity: text === "" ? 0 : 1
                 maximumWidth: 170 + rowInset

@@ -1,5 +1,7 @@
 #include "games/capsa/views/CardCupboard.h"
 
+#include <algorithm>
+
 namespace Nimbra::Capsa {
 
 /// In table units, of which the canvas is a little over ten high. The row's cards are no larger than keeps the 12 clear
@@ -19,6 +21,7 @@ const CardCupboard::RowLayout CardCupboard::RowLayout::Narrow{-7.3, 1.22, 1.35};
 namespace {
 
 constexpr double CanvasUnitsPerTableUnit = 70;
+/// The row's middle line at 16:9, where the bottom band lies at the canvas's bottom edge.
 constexpr double RowY = -4.1;
 /// From this width over height on, a screen gets the wide row.
 constexpr double WideScreen = 1.7;
@@ -60,6 +63,13 @@ void CardCupboard::Close() {
         card->Hide();
     _cards.clear();
     _placed = {};
+}
+
+/// A screen that turns or changes its size while the board is open lays the row out again for its new shape, so that
+/// the row keeps to the bottom band.
+void CardCupboard::OnUpdate() {
+    if (!_cards.empty() && _input.ScreenSize() != _rowScreen)
+        Sort(_sortBy);
 }
 
 const CardCupboard::RowLayout& CardCupboard::LayoutForScreen() const {
@@ -143,10 +153,19 @@ void CardCupboard::Reset() {
     LayOutRow(_cards, RowLayout::Wide);
 }
 
+/// On a screen taller than 16:9 the row goes down with the bottom band, below the canvas, as the band's buttons do:
+/// the scene gives the band's bottom edge, the screen's.
+double CardCupboard::RowYOnCanvas() const {
+    const double belowCanvas = std::max(0.0, Get("bandBottom").toDouble() - Get("height").toDouble());
+    return RowY * CanvasUnitsPerTableUnit - belowCanvas;
+}
+
 void CardCupboard::LayOutRow(const std::vector<HandCard>& cards, const RowLayout& layout) {
+    _rowScreen = _input.ScreenSize();
+    const double rowY = RowYOnCanvas();
     int index = 0;
     for (const HandCard card : cards) {
-        card->SetWorldPosition(Point{layout.Left + layout.Step * index, RowY} * CanvasUnitsPerTableUnit);
+        card->SetWorldPosition({(layout.Left + layout.Step * index) * CanvasUnitsPerTableUnit, rowY});
         card->SetDrawOrder(index++);
     }
 }

@@ -23,6 +23,9 @@ public:
     void Close();
     void SetSubmitButton(bool status) { _submitButton.SetShown(status); }
 
+protected:
+    void OnUpdate() override;
+
 private:
     /// One of the thirteen cards that the board holds from the start, shown while it is dealt: HandCard.qml.
     struct RowCard : Component {
@@ -38,6 +41,7 @@ private:
     struct RowLayout;
 
     const RowLayout& LayoutForScreen() const;
+    double RowYOnCanvas() const;
     bool IsInPlace(HandCard card) const;
     bool IsCardsArrayFilled() const;
     Cards Arrangement() const;
@@ -66,6 +70,8 @@ private:
     std::array<HandCard, CardCount> _placed;
     int _cardIndexPointer = 0;
     SortBy _sortBy = SortBy::Rank;
+    /// The screen that the row was last laid out for.
+    QSize _rowScreen;
 };
 
 } // namespace Nimbra::Capsa

@@ -9,9 +9,11 @@ Place {
 
     // The back of each card, under where its face is laid: a hand is dealt face down every round.
     property bool showsBacks: false
+    // How far one row of cards lies below the next: each shows its cards' corners above the row that covers them.
+    property real rowPitch: 60
 
     width: 246
-    height: 218
+    height: 98 + 2 * rowPitch
 
     Repeater {
         model: 13
@@ -22,7 +24,7 @@ Place {
 
             objectName: "cardPosition" + index
             x: 44 * (index % 5 + (row === 2 ? 1 : 0))
-            y: 60 * (2 - row)
+            y: places.rowPitch * (2 - row)
             z: index + [11, 1, -7][row]
             width: 70
             height: 98
