@@ -95,6 +95,19 @@ protected:
         return cards.join(u' ');
     }
     QString ColorOf(const QString& path) const { return Find(path).Get("color").value<QColor>().name(); }
+    /// The betting time as its two digits show it.
+    QString TimerText() const {
+        QString digits = Find("timerDigit1").Get("name").toString() + Find("timerDigit0").Get("name").toString();
+        return digits.remove("digits/");
+    }
+    /// A server's countdown: a TIMER each second, from `from` down to `to`.
+    void CountDown(int from, int to) {
+        for (int left = from; left >= to; --left) {
+            Push(10012, Packets::BytePacket{static_cast<std::uint8_t>(left)});
+            if (left > to)
+                Pass(1s);
+        }
+    }
 };
 
 TEST_F(BaccaratTable, EachChipSendsTheWholeBetWithinTheLimitsAndTheSeatsMoney) {
@@ -532,7 +545,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             }
             Seat(2, "Ann", 1'250'300'000);
             Push(10030, Hex("01"));
-            Push(10012, Hex("0A"));
+            CountDown(20, 20);
             for (int seat = 0; seat < seats; ++seat) {
                 if (seat != 2)
                     Push(10015, Packets::PlayerDetails{seat, seat + 1, 0, 1'250'300'000, false, "Nguyễn Thị Minh Khai",
@@ -540,6 +553,8 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             }
             Push(10020, Hex("01312D00 01312D00 01312D00"));
             Pass(1s);
+            CountDown(19, 10);
+            EXPECT_EQ(TimerText(), "10") << "the betting time as the server counts it";
             const bool checksEnglish = std::string(code) != "PT";
             const QStringList sitesOwn = {"Bali", "PLAYER", "BANKER", "TIE"};
             EXPECT_EQ(SeatLayoutFaults(*this, checksEnglish, sitesOwn), "")
@@ -584,10 +599,12 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             }
             Screenshot(QString("baccarat/reserved-%1-%2").arg(code).arg(seats));
 
+            // The server counts the betting time out to 0 and then closes it; the digits keep its last word.
+            CountDown(9, 0);
             Push(10030, Hex("00"));
             Pass(1s);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "while reserved";
-            Pass(20s);
+            Pass(10s);
             StartAndDeal();
             Pass(9s);
             // Losses, wide wins and a win narrower than its ribbon; a player banker wins wide, over the hands' titles.
@@ -595,6 +612,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             for (int seat = 0; seat < seats; ++seat)
                 Push(10037, Packets::ScoringResultPacket{seat, amounts[(seat + (hasBanker ? 1 : 0)) % 3]});
             Pass(0.5s);
+            EXPECT_EQ(TimerText(), "00") << "the betting time, run out, at the result";
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "at the result";
             Resize({1280, 720});
             // The shoe, and the last round's black card beside it, on the felt clear of the hands and the banker.
@@ -739,11 +757,18 @@ TEST_F(BaccaratTable, SeatsTakenInOrderFillBothSidesByTurnsFromTheTop) {
 
 /// Every seat whose hand OPEN_CARD turns up shows it at once, each in a place of its own that reads as its seat's: the
 /// seat's own cards, large enough to read, over no other hand, nearer that seat than any other, and clear of every
-/// area's title, total and odds, every seat, the hands' titles, the shoe and the closed cards in the middle.
-TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSeatOrTitle) {
-    for (const GameType game : {GameType::Baccarat, GameType::BaccaratDealer}) {
+/// area's title, total and odds, every seat, the hands' titles, the shoe and the closed cards in the middle; and at the
+/// result, which comes while the hands lie open, clear of every seat's amount and ribbon, in the languages whose texts
+/// are longest or drawn in other fonts.
+TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSeatTitleOrResult) {
+    const std::pair<const char*, GameType> cases[] = {{"PT", GameType::Baccarat},
+                                                      {"CN", GameType::BaccaratDealer},
+                                                      {"TH", GameType::Baccarat},
+                                                      {"PT", GameType::BaccaratDealer}};
+    for (const auto& [code, game] : cases) {
+        Localization::Instance().SetLanguage(code);
         const int seats = game == GameType::BaccaratDealer ? 9 : 8;
-        SCOPED_TRACE(seats);
+        SCOPED_TRACE(std::string(code) + " " + std::to_string(seats));
         Join(game, "global", {{"a", "1000"}, {"b", "50000"}, {"c", "500000"}});
         Push(10030, Hex("01"));
         Pass(1s);
@@ -765,6 +790,14 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
         Push(10033);
         Pass(3s);
         ASSERT_EQ(FindAllVisible("openCard").size(), 13 * seats);
+        // Losses, wide wins and a win narrower than its ribbon.
+        const std::array<Decimal, 3> amounts{-25'000'000, 12'345'678, 2'850};
+        for (int seat = 0; seat < seats; ++seat)
+            Push(10037, Packets::ScoringResultPacket{seat, amounts[seat % 3]});
+        Pass(0.5s);
+        ASSERT_FALSE(FindAllVisible("winnerSign").empty());
+        EXPECT_EQ(LayoutFaults(*this, std::string(code) != "PT", {"Bali", "PLAYER", "BANKER", "TIE"}), "")
+            << "at the result";
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
             Resize(screen);
             SCOPED_TRACE(screen.width());
@@ -776,7 +809,7 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
                 kept.emplace_back(QString("seat%1").arg(seat), profile);
             }
             for (const char* name : {"areaTitle", "areaOdds", "titleBadge", "ClosedCard", "totalPlayerBet",
-                                     "totalTieBet", "totalBankerBet", "topBar"}) {
+                                     "totalTieBet", "totalBankerBet", "topBar", "winLoseAmount", "winnerSign"}) {
                 for (const Node& node : FindAllVisible(name))
                     kept.emplace_back(name, OnCanvas(node));
             }
@@ -809,8 +842,9 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
             }
         }
         Resize({1280, 720});
-        Screenshot(QString("baccarat/thirteen-%1").arg(seats));
+        Screenshot(QString("baccarat/thirteen-%1-%2").arg(code).arg(seats));
     }
+    Localization::Instance().SetLanguage("EN");
 }
 
 TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {

@@ -9,9 +9,13 @@ Place {
 
     // The back of each card, under where its face is laid: a hand is dealt face down every round.
     property bool showsBacks: false
+    // How far apart the rows lie; nearer than a card's height, each row keeps the top of the one behind it in sight.
+    property real rowStep: 60
+    // How many faces are shown, so that what lies beside the hand can make room for it.
+    property int openCount: 0
 
     width: 246
-    height: 218
+    height: 98 + 2 * rowStep
 
     Repeater {
         model: 13
@@ -22,7 +26,7 @@ Place {
 
             objectName: "cardPosition" + index
             x: 44 * (index % 5 + (row === 2 ? 1 : 0))
-            y: 60 * (2 - row)
+            y: places.rowStep * (2 - row)
             z: index + [11, 1, -7][row]
             width: 70
             height: 98
@@ -35,7 +39,13 @@ Place {
                 name: "cards/card_back"
             }
             // Its face, over the back: the code names the card and shows it when its hand is turned up.
-            Picture { objectName: "openCard"; width: 70; height: 98; visible: false }
+            Picture {
+                objectName: "openCard"
+                width: 70
+                height: 98
+                visible: false
+                onVisibleChanged: places.openCount += visible ? 1 : -1
+            }
         }
     }
 }
