@@ -144,46 +144,55 @@ TEST_F(BaccaratTable, AStackOfAnySizeLiesBetweenItsAreasOddsAndTotal) {
     // Player and Banker refuse each other, so Banker is not bet on.
     const Case cases[] = {{"playerArea", "coin0", 4, 4, "totalPlayerBet"},
                           {"tieArea", "coin6", 21, 21, "totalTieBet"},
-                          {"playerPairArea", "coin6", 16, 16, nullptr},
+                          {"playerPairArea", "coin6", 21, 21, nullptr},
                           {"bankerPairArea", "coin5", 9, 5, nullptr}};
-    Join(GameType::Baccarat, "global", {{"a", "1000"}, {"b", "20000000"}});
-    Seat(1, "Bob");
-    Seat(2, "Ann", 90'000'000);
-    Push(10030, Hex("01"));
-    for (const Case& bet : cases) {
-        Tap(bet.Chip);
-        for (int tap = 0; tap < bet.Taps; ++tap)
-            Tap(bet.Area);
-    }
-    Screenshot("baccarat/large-stacks");
-    for (const Case& bet : cases) {
-        const QString area = bet.Area;
-        std::vector<QRectF> kept = {OnCanvas(Find(area + "/areaTitle")), OnCanvas(Find(area + "/areaOdds"))};
-        if (bet.Total) {
-            kept.push_back(OnCanvas(Find(bet.Total)));
-            // An amount, not a head count: the mark before it is a chip.
-            const std::vector<Node> marks = Find(bet.Total).Parent().Children();
-            EXPECT_EQ(marks.front().Get("name").toString(), "icons/chip") << bet.Total;
+    // In the languages whose titles are longest or drawn in other fonts, the largest stacks cover nothing and no
+    // amount shrinks below the smallest text.
+    for (const char* code : {"PT", "CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        SCOPED_TRACE(code);
+        Join(GameType::Baccarat, "global", {{"a", "1000"}, {"b", "20000000"}});
+        Seat(1, "Bob");
+        Seat(2, "Ann", 90'000'000);
+        Push(10030, Hex("01"));
+        for (const Case& bet : cases) {
+            Tap(bet.Chip);
+            for (int tap = 0; tap < bet.Taps; ++tap)
+                Tap(bet.Area);
         }
-        const std::vector<Node> chips = Find(area + "/chipGrid").Children();
-        EXPECT_EQ(chips.size(), bet.Chips) << bet.Area;
-        // The amount's pill keeps a clear space above the odds, which would otherwise read as a second line of it: a
-        // space beyond the leading above the odds' letters.
-        EXPECT_GE(Gap(OnCanvas(Find(area + "/amountText").Parent()), OnCanvas(Find(area + "/areaOdds"))), 3)
-            << bet.Area << "'s amount by its odds";
-        std::vector<QRectF> stack = {OnCanvas(Find(area + "/amountText"))};
-        for (const Node& chip : chips)
-            stack.push_back(OnCanvas(chip));
-        for (const QRectF& drawn : stack) {
-            EXPECT_TRUE(OnCanvas(Find(area)).contains(drawn)) << bet.Area;
-            for (const QRectF& text : kept)
-                EXPECT_FALSE(drawn.intersects(text)) << bet.Area << " hides its title, odds or total";
+        EXPECT_EQ(LayoutFaults(*this, std::string(code) != "PT", {"Bali", "PLAYER", "BANKER", "TIE"}), "");
+        Resize({1280, 720});
+        Screenshot(QString("baccarat/large-stacks-%1").arg(code));
+        for (const Case& bet : cases) {
+            const QString area = bet.Area;
+            std::vector<QRectF> kept = {OnCanvas(Find(area + "/areaTitle")), OnCanvas(Find(area + "/areaOdds"))};
+            if (bet.Total) {
+                kept.push_back(OnCanvas(Find(bet.Total)));
+                // An amount, not a head count: the mark before it is a chip.
+                const std::vector<Node> marks = Find(bet.Total).Parent().Children();
+                EXPECT_EQ(marks.front().Get("name").toString(), "icons/chip") << bet.Total;
+            }
+            const std::vector<Node> chips = Find(area + "/chipGrid").Children();
+            EXPECT_EQ(chips.size(), bet.Chips) << bet.Area;
+            // The amount's pill keeps a clear space above the odds, which would otherwise read as a second line of it:
+            // a space beyond the leading above the odds' letters.
+            EXPECT_GE(Gap(OnCanvas(Find(area + "/amountText").Parent()), OnCanvas(Find(area + "/areaOdds"))), 3)
+                << bet.Area << "'s amount by its odds";
+            std::vector<QRectF> stack = {OnCanvas(Find(area + "/amountText"))};
+            for (const Node& chip : chips)
+                stack.push_back(OnCanvas(chip));
+            for (const QRectF& drawn : stack) {
+                EXPECT_TRUE(OnCanvas(Find(area)).contains(drawn)) << bet.Area;
+                for (const QRectF& text : kept)
+                    EXPECT_FALSE(drawn.intersects(text)) << bet.Area << " hides its title, odds or total";
+            }
         }
+        // The pair areas' titles take two lines and the others' one: the five odds still read on one line.
+        const double line = OnCanvas(Find("tieArea/areaOdds")).center().y();
+        for (const char* area : {"playerPairArea", "playerArea", "bankerArea", "bankerPairArea"})
+            EXPECT_NEAR(OnCanvas(Find(QString(area) + "/areaOdds")).center().y(), line, 0.5) << area;
     }
-    // The pair areas' titles take two lines and the others' one: the five odds still read on one line.
-    const double line = OnCanvas(Find("tieArea/areaOdds")).center().y();
-    for (const char* area : {"playerPairArea", "playerArea", "bankerArea", "bankerPairArea"})
-        EXPECT_NEAR(OnCanvas(Find(QString(area) + "/areaOdds")).center().y(), line, 0.5) << area;
+    Localization::Instance().SetLanguage("EN");
 }
 
 /// A bet shows its chips and its amount both: the top chip of each pile lies whole, beside or above the amount, from a
@@ -1015,16 +1024,29 @@ TEST_F(BaccaratTable, ABadMessageChangesNothing) {
 }
 
 /// A player banker's win reads as the banker's, whichever hand won: its amount and ribbon stand over the middle of its
-/// plate, above neither hand's title, so that the only mark of a side is the round's banner.
+/// plate, above neither hand's title, so that the only mark of a side is the round's banner. Round the banker, at the
+/// last round of a shoe with a Player hand of three, the shoe and its black card each keep a clear space from all
+/// else (the hands' titles and points, the crown, the cards), in the languages whose titles are longest or drawn in
+/// other fonts.
 TEST_F(BaccaratTable, APlayerBankersWinStandsOverItsPlateOnNeitherHandsSide) {
-    for (const char* winner : {"P", "B"}) {
-        SCOPED_TRACE(winner);
+    const std::pair<const char*, const char*> cases[] = {{"P", "PT"}, {"B", "CN"}, {"P", "TH"}, {"B", "EN"}};
+    for (const auto& [winner, code] : cases) {
+        Localization::Instance().SetLanguage(code);
+        SCOPED_TRACE(std::string(winner) + " " + code);
         Join(GameType::BaccaratDealer, "global", {{"a", "1000"}, {"b", "50000"}, {"c", "500000"}});
         Seat(0, "Dee", 900'000);
         Seat(1, "Bob");
         Seat(2, "Ann");
         StartAndDeal();
         Pass(9s);
+        Push(10023, "4 17 30");
+        Push(10025);
+        Pass(1s);
+        ASSERT_EQ(Row("playerCardParent"), "F F F");
+        Push(10026);
+        ASSERT_TRUE(IsShown("blackCard"));
+        EXPECT_EQ(CrowdingOf(*this, "cardSource", 12, true), "") << "the shoe";
+        EXPECT_EQ(CrowdingOf(*this, "blackCard", 6), "") << "the black card";
         Push(10036, QString(winner));
         Push(10037, Packets::ScoringResultPacket{0, 2'850'000});
         Push(10037, Packets::ScoringResultPacket{1, -1'000'000});
@@ -1041,10 +1063,13 @@ TEST_F(BaccaratTable, APlayerBankersWinStandsOverItsPlateOnNeitherHandsSide) {
             const QRectF hand = ShownRect(*Find(title).Item());
             EXPECT_TRUE(result.right() <= hand.left() || result.left() >= hand.right()) << "above " << title;
         }
-        EXPECT_EQ(LayoutFaults(*this, false, {"PLAYER", "BANKER", "TIE"}), "");
+        EXPECT_EQ(LayoutFaults(*this, std::string(code) == "CN" || std::string(code) == "TH",
+                               {"Bali", "PLAYER", "BANKER", "TIE"}),
+                  "");
         Resize({1280, 720});
+        Screenshot(QString("baccarat/banker-wins-%1").arg(code));
     }
-    Screenshot("baccarat/banker-wins");
+    Localization::Instance().SetLanguage("EN");
 }
 
 TEST_F(BaccaratTable, MessagesOutOfOrderAreHarmless) {
