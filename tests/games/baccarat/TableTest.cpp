@@ -1045,7 +1045,7 @@ TEST_F(BaccaratTable, APlayerBankersWinStandsOverItsPlateOnNeitherHandsSide) {
         ASSERT_EQ(Row("playerCardParent"), "F F F");
         Push(10026);
         ASSERT_TRUE(IsShown("blackCard"));
-        EXPECT_EQ(CrowdingOf(*this, "cardSource", 12, true), "") << "the shoe";
+        EXPECT_EQ(CrowdingOf(*this, "cardSource", 16, true), "") << "the shoe";
         EXPECT_EQ(CrowdingOf(*this, "blackCard", 6), "") << "the black card";
         Push(10036, QString(winner));
         Push(10037, Packets::ScoringResultPacket{0, 2'850'000});
