@@ -425,10 +425,16 @@ TEST_F(BaccaratTable, ThePeekShowsBothCardsOnlyOnANarrowerScreen) {
                 << "the peek on " << item.Item()->objectName().toStdString() << " at " << screen.width();
         Screenshot(QString("baccarat/peek-%1-%2").arg(screen.width()).arg(faces));
     }
-    // In the languages whose texts are longest or drawn in other fonts, nothing of it is covered, cut off or small.
-    for (const char* code : {"CN", "TH"}) {
+    // In the languages whose texts are longest or drawn in other fonts, in both rooms, nothing of it is covered, cut
+    // off or small.
+    for (const auto& [code, game] : {std::pair{"CN", GameType::Baccarat}, std::pair{"TH", GameType::BaccaratDealer}}) {
         Localization::Instance().SetLanguage(code);
-        SitAndOpenBetting();
+        Join(game, "global", {{"a", "1000"}, {"b", "50000"}, {"c", "500000"}});
+        if (game == GameType::BaccaratDealer)
+            Seat(0, "Dee", 900'000);
+        Seat(1, "Bob");
+        Seat(2, "Ann");
+        Push(10030, Hex("01"));
         Tap("playerArea");
         StartAndDeal();
         Pass(1.6s);
@@ -564,6 +570,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             Pass(1s);
             CountDown(19, 10);
             EXPECT_EQ(TimerText(), "10") << "the betting time as the server counts it";
+            EXPECT_TRUE(CanBeSeen(*Find("timerDigit1").Item()));
             const bool checksEnglish = std::string(code) != "PT";
             const QStringList sitesOwn = {"Bali", "PLAYER", "BANKER", "TIE"};
             EXPECT_EQ(SeatLayoutFaults(*this, checksEnglish, sitesOwn), "")
@@ -622,6 +629,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                 Push(10037, Packets::ScoringResultPacket{seat, amounts[(seat + (hasBanker ? 1 : 0)) % 3]});
             Pass(0.5s);
             EXPECT_EQ(TimerText(), "00") << "the betting time, run out, at the result";
+            EXPECT_FALSE(CanBeSeen(*Find("timerDigit1").Item())) << "nothing is timed at the result";
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "at the result";
             Resize({1280, 720});
             // The shoe, and the last round's black card beside it, on the felt clear of the hands and the banker.
