@@ -1051,9 +1051,12 @@ TEST_F(BaccaratTable, APlayerBankersWinStandsOverItsPlateOnNeitherHandsSide) {
         Push(10025);
         Pass(1s);
         ASSERT_EQ(Row("playerCardParent"), "F F F");
+        Push(10027, Hex("00000002 00000006"));
         Push(10026);
-        ASSERT_TRUE(IsShown("blackCard"));
+        ASSERT_TRUE(IsShown("blackCard") && IsShown("playerScoreText"));
         EXPECT_EQ(CrowdingOf(*this, "cardSource", 16, true), "") << "the shoe";
+        EXPECT_GE(Gap(CanvasRect(*Find("cardSource").Item()), CanvasRect(*Find("playerScoreText").Item())), 12)
+            << "the shoe's place by the Player hand's points";
         EXPECT_EQ(CrowdingOf(*this, "blackCard", 6), "") << "the black card";
         Push(10036, QString(winner));
         Push(10037, Packets::ScoringResultPacket{0, 2'850'000});

@@ -85,7 +85,7 @@ FamilyTable {
         titleY: table.hasBanker ? 183 : 190
         // Beside a player banker the titles and their points stand a little out from the middle, so that the shoe
         // between the Player hand and the banker's crown keeps a clear space from both.
-        titleShift: table.hasBanker ? 16 : 0
+        titleShift: table.hasBanker ? 18 : 0
     }
 
     Place {
