@@ -19,12 +19,15 @@ Rectangle {
     property real maximumWidth: 240
     // Cuts a text too long for the widest badge short, instead of shrinking it.
     property bool elides: false
-    readonly property real inset: picture ? height + 2 : height * 0.4
+    // The room at each end of the text, where no picture stands: a badge that must hold a long amount in a narrow
+    // place gives it less.
+    property real endPadding: height * 0.4
+    readonly property real inset: picture ? height + 2 : endPadding
     // Fitting a text to the width lays it out at several sizes, and a new text is laid out against the old one's
     // width before the badge has grown, so only a text too long for the widest badge is fitted to the width.
-    readonly property bool overflows: inset + measure.advanceWidth + height * 0.4 + 2 > maximumWidth
+    readonly property bool overflows: inset + measure.advanceWidth + endPadding + 2 > maximumWidth
 
-    implicitWidth: Math.min(maximumWidth, Math.max(1.4 * height, inset + measure.advanceWidth + height * 0.4 + 2))
+    implicitWidth: Math.min(maximumWidth, Math.max(1.4 * height, inset + measure.advanceWidth + endPadding + 2))
     implicitHeight: Math.round(fontSize * 1.6)
     radius: height / 2
     color: [Theme.shade, Theme.gold, Theme.positive, Theme.danger, Theme.info, Theme.special, Theme.outline][kind]
@@ -50,7 +53,7 @@ Rectangle {
 
         anchors.fill: parent
         anchors.leftMargin: badge.inset
-        anchors.rightMargin: badge.height * 0.4
+        anchors.rightMargin: badge.endPadding
         color: badge.kind === Badge.Gold ? Theme.textOnGold : Theme.text
         font.pixelSize: badge.fontSize
         font.bold: true

@@ -95,6 +95,19 @@ protected:
         return cards.join(u' ');
     }
     QString ColorOf(const QString& path) const { return Find(path).Get("color").value<QColor>().name(); }
+    /// The betting time as its two digits show it.
+    QString TimerText() const {
+        QString digits = Find("timerDigit1").Get("name").toString() + Find("timerDigit0").Get("name").toString();
+        return digits.remove("digits/");
+    }
+    /// A server's countdown: a TIMER each second, from `from` down to `to`.
+    void CountDown(int from, int to) {
+        for (int left = from; left >= to; --left) {
+            Push(10012, Packets::BytePacket{static_cast<std::uint8_t>(left)});
+            if (left > to)
+                Pass(1s);
+        }
+    }
 };
 
 TEST_F(BaccaratTable, EachChipSendsTheWholeBetWithinTheLimitsAndTheSeatsMoney) {
@@ -131,46 +144,55 @@ TEST_F(BaccaratTable, AStackOfAnySizeLiesBetweenItsAreasOddsAndTotal) {
     // Player and Banker refuse each other, so Banker is not bet on.
     const Case cases[] = {{"playerArea", "coin0", 4, 4, "totalPlayerBet"},
                           {"tieArea", "coin6", 21, 21, "totalTieBet"},
-                          {"playerPairArea", "coin6", 16, 16, nullptr},
+                          {"playerPairArea", "coin6", 21, 21, nullptr},
                           {"bankerPairArea", "coin5", 9, 5, nullptr}};
-    Join(GameType::Baccarat, "global", {{"a", "1000"}, {"b", "20000000"}});
-    Seat(1, "Bob");
-    Seat(2, "Ann", 90'000'000);
-    Push(10030, Hex("01"));
-    for (const Case& bet : cases) {
-        Tap(bet.Chip);
-        for (int tap = 0; tap < bet.Taps; ++tap)
-            Tap(bet.Area);
-    }
-    Screenshot("baccarat/large-stacks");
-    for (const Case& bet : cases) {
-        const QString area = bet.Area;
-        std::vector<QRectF> kept = {OnCanvas(Find(area + "/areaTitle")), OnCanvas(Find(area + "/areaOdds"))};
-        if (bet.Total) {
-            kept.push_back(OnCanvas(Find(bet.Total)));
-            // An amount, not a head count: the mark before it is a chip.
-            const std::vector<Node> marks = Find(bet.Total).Parent().Children();
-            EXPECT_EQ(marks.front().Get("name").toString(), "icons/chip") << bet.Total;
+    // In the languages whose titles are longest or drawn in other fonts, the largest stacks cover nothing and no
+    // amount shrinks below the smallest text.
+    for (const char* code : {"PT", "CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        SCOPED_TRACE(code);
+        Join(GameType::Baccarat, "global", {{"a", "1000"}, {"b", "20000000"}});
+        Seat(1, "Bob");
+        Seat(2, "Ann", 90'000'000);
+        Push(10030, Hex("01"));
+        for (const Case& bet : cases) {
+            Tap(bet.Chip);
+            for (int tap = 0; tap < bet.Taps; ++tap)
+                Tap(bet.Area);
         }
-        const std::vector<Node> chips = Find(area + "/chipGrid").Children();
-        EXPECT_EQ(chips.size(), bet.Chips) << bet.Area;
-        // The amount's pill keeps a clear space above the odds, which would otherwise read as a second line of it: a
-        // space beyond the leading above the odds' letters.
-        EXPECT_GE(Gap(OnCanvas(Find(area + "/amountText").Parent()), OnCanvas(Find(area + "/areaOdds"))), 3)
-            << bet.Area << "'s amount by its odds";
-        std::vector<QRectF> stack = {OnCanvas(Find(area + "/amountText"))};
-        for (const Node& chip : chips)
-            stack.push_back(OnCanvas(chip));
-        for (const QRectF& drawn : stack) {
-            EXPECT_TRUE(OnCanvas(Find(area)).contains(drawn)) << bet.Area;
-            for (const QRectF& text : kept)
-                EXPECT_FALSE(drawn.intersects(text)) << bet.Area << " hides its title, odds or total";
+        EXPECT_EQ(LayoutFaults(*this, std::string(code) != "PT", {"Bali", "PLAYER", "BANKER", "TIE"}), "");
+        Resize({1280, 720});
+        Screenshot(QString("baccarat/large-stacks-%1").arg(code));
+        for (const Case& bet : cases) {
+            const QString area = bet.Area;
+            std::vector<QRectF> kept = {OnCanvas(Find(area + "/areaTitle")), OnCanvas(Find(area + "/areaOdds"))};
+            if (bet.Total) {
+                kept.push_back(OnCanvas(Find(bet.Total)));
+                // An amount, not a head count: the mark before it is a chip.
+                const std::vector<Node> marks = Find(bet.Total).Parent().Children();
+                EXPECT_EQ(marks.front().Get("name").toString(), "icons/chip") << bet.Total;
+            }
+            const std::vector<Node> chips = Find(area + "/chipGrid").Children();
+            EXPECT_EQ(chips.size(), bet.Chips) << bet.Area;
+            // The amount's pill keeps a clear space above the odds, which would otherwise read as a second line of it:
+            // a space beyond the leading above the odds' letters.
+            EXPECT_GE(Gap(OnCanvas(Find(area + "/amountText").Parent()), OnCanvas(Find(area + "/areaOdds"))), 3)
+                << bet.Area << "'s amount by its odds";
+            std::vector<QRectF> stack = {OnCanvas(Find(area + "/amountText"))};
+            for (const Node& chip : chips)
+                stack.push_back(OnCanvas(chip));
+            for (const QRectF& drawn : stack) {
+                EXPECT_TRUE(OnCanvas(Find(area)).contains(drawn)) << bet.Area;
+                for (const QRectF& text : kept)
+                    EXPECT_FALSE(drawn.intersects(text)) << bet.Area << " hides its title, odds or total";
+            }
         }
+        // The pair areas' titles take two lines and the others' one: the five odds still read on one line.
+        const double line = OnCanvas(Find("tieArea/areaOdds")).center().y();
+        for (const char* area : {"playerPairArea", "playerArea", "bankerArea", "bankerPairArea"})
+            EXPECT_NEAR(OnCanvas(Find(QString(area) + "/areaOdds")).center().y(), line, 0.5) << area;
     }
-    // The pair areas' titles take two lines and the others' one: the five odds still read on one line.
-    const double line = OnCanvas(Find("tieArea/areaOdds")).center().y();
-    for (const char* area : {"playerPairArea", "playerArea", "bankerArea", "bankerPairArea"})
-        EXPECT_NEAR(OnCanvas(Find(QString(area) + "/areaOdds")).center().y(), line, 0.5) << area;
+    Localization::Instance().SetLanguage("EN");
 }
 
 /// A bet shows its chips and its amount both: the top chip of each pile lies whole, beside or above the amount, from a
@@ -403,10 +425,16 @@ TEST_F(BaccaratTable, ThePeekShowsBothCardsOnlyOnANarrowerScreen) {
                 << "the peek on " << item.Item()->objectName().toStdString() << " at " << screen.width();
         Screenshot(QString("baccarat/peek-%1-%2").arg(screen.width()).arg(faces));
     }
-    // In the languages whose texts are longest or drawn in other fonts, nothing of it is covered, cut off or small.
-    for (const char* code : {"CN", "TH"}) {
+    // In the languages whose texts are longest or drawn in other fonts, in both rooms, nothing of it is covered, cut
+    // off or small.
+    for (const auto& [code, game] : {std::pair{"CN", GameType::Baccarat}, std::pair{"TH", GameType::BaccaratDealer}}) {
         Localization::Instance().SetLanguage(code);
-        SitAndOpenBetting();
+        Join(game, "global", {{"a", "1000"}, {"b", "50000"}, {"c", "500000"}});
+        if (game == GameType::BaccaratDealer)
+            Seat(0, "Dee", 900'000);
+        Seat(1, "Bob");
+        Seat(2, "Ann");
+        Push(10030, Hex("01"));
         Tap("playerArea");
         StartAndDeal();
         Pass(1.6s);
@@ -532,7 +560,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             }
             Seat(2, "Ann", 1'250'300'000);
             Push(10030, Hex("01"));
-            Push(10012, Hex("0A"));
+            CountDown(20, 20);
             for (int seat = 0; seat < seats; ++seat) {
                 if (seat != 2)
                     Push(10015, Packets::PlayerDetails{seat, seat + 1, 0, 1'250'300'000, false, "Nguyễn Thị Minh Khai",
@@ -540,6 +568,9 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             }
             Push(10020, Hex("01312D00 01312D00 01312D00"));
             Pass(1s);
+            CountDown(19, 10);
+            EXPECT_EQ(TimerText(), "10") << "the betting time as the server counts it";
+            EXPECT_TRUE(CanBeSeen(*Find("timerDigit1").Item()));
             const bool checksEnglish = std::string(code) != "PT";
             const QStringList sitesOwn = {"Bali", "PLAYER", "BANKER", "TIE"};
             EXPECT_EQ(SeatLayoutFaults(*this, checksEnglish, sitesOwn), "")
@@ -584,10 +615,12 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             }
             Screenshot(QString("baccarat/reserved-%1-%2").arg(code).arg(seats));
 
+            // The server counts the betting time out to 0 and then closes it; the digits keep its last word.
+            CountDown(9, 0);
             Push(10030, Hex("00"));
             Pass(1s);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "while reserved";
-            Pass(20s);
+            Pass(10s);
             StartAndDeal();
             Pass(9s);
             // Losses, wide wins and a win narrower than its ribbon; a player banker wins wide, over the hands' titles.
@@ -595,6 +628,8 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             for (int seat = 0; seat < seats; ++seat)
                 Push(10037, Packets::ScoringResultPacket{seat, amounts[(seat + (hasBanker ? 1 : 0)) % 3]});
             Pass(0.5s);
+            EXPECT_EQ(TimerText(), "00") << "the betting time, run out, at the result";
+            EXPECT_FALSE(CanBeSeen(*Find("timerDigit1").Item())) << "nothing is timed at the result";
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "at the result";
             Resize({1280, 720});
             // The shoe, and the last round's black card beside it, on the felt clear of the hands and the banker.
@@ -739,11 +774,18 @@ TEST_F(BaccaratTable, SeatsTakenInOrderFillBothSidesByTurnsFromTheTop) {
 
 /// Every seat whose hand OPEN_CARD turns up shows it at once, each in a place of its own that reads as its seat's: the
 /// seat's own cards, large enough to read, over no other hand, nearer that seat than any other, and clear of every
-/// area's title, total and odds, every seat, the hands' titles, the shoe and the closed cards in the middle.
-TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSeatOrTitle) {
-    for (const GameType game : {GameType::Baccarat, GameType::BaccaratDealer}) {
+/// area's title, total and odds, every seat, the hands' titles, the shoe and the closed cards in the middle; and at the
+/// result, which comes while the hands lie open, clear of every seat's amount and ribbon, in the languages whose texts
+/// are longest or drawn in other fonts.
+TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSeatTitleOrResult) {
+    const std::pair<const char*, GameType> cases[] = {{"PT", GameType::Baccarat},
+                                                      {"CN", GameType::BaccaratDealer},
+                                                      {"TH", GameType::Baccarat},
+                                                      {"PT", GameType::BaccaratDealer}};
+    for (const auto& [code, game] : cases) {
+        Localization::Instance().SetLanguage(code);
         const int seats = game == GameType::BaccaratDealer ? 9 : 8;
-        SCOPED_TRACE(seats);
+        SCOPED_TRACE(std::string(code) + " " + std::to_string(seats));
         Join(game, "global", {{"a", "1000"}, {"b", "50000"}, {"c", "500000"}});
         Push(10030, Hex("01"));
         Pass(1s);
@@ -765,6 +807,14 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
         Push(10033);
         Pass(3s);
         ASSERT_EQ(FindAllVisible("openCard").size(), 13 * seats);
+        // Losses, wide wins and a win narrower than its ribbon.
+        const std::array<Decimal, 3> amounts{-25'000'000, 12'345'678, 2'850};
+        for (int seat = 0; seat < seats; ++seat)
+            Push(10037, Packets::ScoringResultPacket{seat, amounts[seat % 3]});
+        Pass(0.5s);
+        ASSERT_FALSE(FindAllVisible("winnerSign").empty());
+        EXPECT_EQ(LayoutFaults(*this, std::string(code) != "PT", {"Bali", "PLAYER", "BANKER", "TIE"}), "")
+            << "at the result";
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
             Resize(screen);
             SCOPED_TRACE(screen.width());
@@ -776,7 +826,7 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
                 kept.emplace_back(QString("seat%1").arg(seat), profile);
             }
             for (const char* name : {"areaTitle", "areaOdds", "titleBadge", "ClosedCard", "totalPlayerBet",
-                                     "totalTieBet", "totalBankerBet", "topBar"}) {
+                                     "totalTieBet", "totalBankerBet", "topBar", "winLoseAmount", "winnerSign"}) {
                 for (const Node& node : FindAllVisible(name))
                     kept.emplace_back(name, OnCanvas(node));
             }
@@ -809,8 +859,9 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
             }
         }
         Resize({1280, 720});
-        Screenshot(QString("baccarat/thirteen-%1").arg(seats));
+        Screenshot(QString("baccarat/thirteen-%1-%2").arg(code).arg(seats));
     }
+    Localization::Instance().SetLanguage("EN");
 }
 
 TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
@@ -981,16 +1032,32 @@ TEST_F(BaccaratTable, ABadMessageChangesNothing) {
 }
 
 /// A player banker's win reads as the banker's, whichever hand won: its amount and ribbon stand over the middle of its
-/// plate, above neither hand's title, so that the only mark of a side is the round's banner.
+/// plate, above neither hand's title, so that the only mark of a side is the round's banner. Round the banker, at the
+/// last round of a shoe with a Player hand of three, the shoe and its black card each keep a clear space from all
+/// else (the hands' titles and points, the crown, the cards), in the languages whose titles are longest or drawn in
+/// other fonts.
 TEST_F(BaccaratTable, APlayerBankersWinStandsOverItsPlateOnNeitherHandsSide) {
-    for (const char* winner : {"P", "B"}) {
-        SCOPED_TRACE(winner);
+    const std::pair<const char*, const char*> cases[] = {{"P", "PT"}, {"B", "CN"}, {"P", "TH"}, {"B", "EN"}};
+    for (const auto& [winner, code] : cases) {
+        Localization::Instance().SetLanguage(code);
+        SCOPED_TRACE(std::string(winner) + " " + code);
         Join(GameType::BaccaratDealer, "global", {{"a", "1000"}, {"b", "50000"}, {"c", "500000"}});
         Seat(0, "Dee", 900'000);
         Seat(1, "Bob");
         Seat(2, "Ann");
         StartAndDeal();
         Pass(9s);
+        Push(10023, "4 17 30");
+        Push(10025);
+        Pass(1s);
+        ASSERT_EQ(Row("playerCardParent"), "F F F");
+        Push(10027, Hex("00000002 00000006"));
+        Push(10026);
+        ASSERT_TRUE(IsShown("blackCard") && IsShown("playerScoreText"));
+        EXPECT_EQ(CrowdingOf(*this, "cardSource", 16, true), "") << "the shoe";
+        EXPECT_GE(Gap(CanvasRect(*Find("cardSource").Item()), CanvasRect(*Find("playerScoreText").Item())), 12)
+            << "the shoe's place by the Player hand's points";
+        EXPECT_EQ(CrowdingOf(*this, "blackCard", 6), "") << "the black card";
         Push(10036, QString(winner));
         Push(10037, Packets::ScoringResultPacket{0, 2'850'000});
         Push(10037, Packets::ScoringResultPacket{1, -1'000'000});
@@ -1007,10 +1074,13 @@ TEST_F(BaccaratTable, APlayerBankersWinStandsOverItsPlateOnNeitherHandsSide) {
             const QRectF hand = ShownRect(*Find(title).Item());
             EXPECT_TRUE(result.right() <= hand.left() || result.left() >= hand.right()) << "above " << title;
         }
-        EXPECT_EQ(LayoutFaults(*this, false, {"PLAYER", "BANKER", "TIE"}), "");
+        EXPECT_EQ(LayoutFaults(*this, std::string(code) == "CN" || std::string(code) == "TH",
+                               {"Bali", "PLAYER", "BANKER", "TIE"}),
+                  "");
         Resize({1280, 720});
+        Screenshot(QString("baccarat/banker-wins-%1").arg(code));
     }
-    Screenshot("baccarat/banker-wins");
+    Localization::Instance().SetLanguage("EN");
 }
 
 TEST_F(BaccaratTable, MessagesOutOfOrderAreHarmless) {

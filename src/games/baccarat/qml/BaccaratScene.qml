@@ -36,8 +36,9 @@ FamilyTable {
     // last round's black card beside it. A player banker sits there, its "reserved" and its challenge on the Banker
     // hand's side: the two then lie one above the other on the Player hand's side, between that hand and the banker's
     // crown and plate, under the banker's result.
-    readonly property point shoePlace: hasBanker ? Qt.point(-116, 200) : Qt.point(0, 160)
-    readonly property point blackCardPlace: hasBanker ? Qt.point(-116, 133) : Qt.point(-80, 160)
+    readonly property point shoePlace: hasBanker ? Qt.point(-122, 200) : Qt.point(0, 160)
+    // Beside a player banker the black card stands midway between a Player hand of three and the banker's plate.
+    readonly property point blackCardPlace: hasBanker ? Qt.point(-101, 133) : Qt.point(-80, 160)
     readonly property list<point> seatCentres: [
         Qt.point(554, 210), Qt.point(554, 74), Qt.point(554, -62), Qt.point(554, -198),
         Qt.point(-554, -198), Qt.point(-554, -62), Qt.point(-554, 74), Qt.point(-554, 210)
@@ -82,6 +83,9 @@ FamilyTable {
         middleRotation: 90
         rowY: table.hasBanker ? 97 : 100
         titleY: table.hasBanker ? 183 : 190
+        // Beside a player banker the titles and their points stand a little out from the middle, so that the shoe
+        // between the Player hand and the banker's crown keeps a clear space from both.
+        titleShift: table.hasBanker ? 18 : 0
     }
 
     Place {

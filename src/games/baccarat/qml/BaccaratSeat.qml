@@ -14,6 +14,9 @@ FamilySeat {
     // reads as the banker's and lies on neither hand's side; its "reserved" stands beside the plate towards the Banker
     // hand, above that hand's title, the betting time standing across from it on the Player hand's side.
     readonly property bool isHead: cx === 0
+    // A side seat's revealed hand of thirteen takes the lower part of its band: its result then stands on one line
+    // above it, the amount and a ribbon that bears a trophy in place of its word.
+    readonly property bool showsHand: !isHead && hand.openCount > 0
 
     pictureSize: 70
     statusY: isHead ? -38 : 4
@@ -21,12 +24,16 @@ FamilySeat {
     // above the crown beside the picture.
     resultY: isHead ? -46 : statusY
     slotBeside: !isHead
-    stacksResult: !isHead
+    stacksResult: !isHead && !showsHand
     centresResult: true
     resultWidth: isHead ? 226 : 140
+    ribbonTrophy: showsHand
+    ribbonWidth: showsHand ? 26 : 132
+    resultSpacing: showsHand ? 2 : 4
     // A side seat's ribbon keeps a clear space from its plate and ends short of the pair area beside it.
     ribbonApart: 8
-    slotInset: 33
+    // On one line the result reaches a little further into the corner beside the picture, still clear of its ring.
+    slotInset: showsHand ? 37 : 33
     // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into.
     statusTop: isHead ? statusY - 2 : statusY - 8
     statusShift: isHead ? 136 : 0
@@ -38,11 +45,15 @@ FamilySeat {
 
     // The three rows of the hand, the back row lowest. A side seat's lies in its own band, in the column between its
     // plate and the pair area, a clear space from both, so that every seat may show its hand at once and each reads as
-    // its own; its result and "reserved", which stand in that column too, lie over it. A player banker's lies over
-    // the Player hand, which a seat's hand clears, away from its "reserved".
+    // its own: below the line of its result, its rows close enough to leave that line the band's top, each showing
+    // the corner of the row behind it. Its "reserved", which stands in that column at the betting time, lies over
+    // it. A player banker's lies over the Player hand, which a seat's hand clears, away from its "reserved".
     ArrangementPlaces {
+        id: hand
+
         cx: seat.isHead ? -230 : seat.inward * 146
-        cy: seat.isHead ? 96 - seat.cy : 0
-        scale: seat.isHead ? 0.58 : 0.52
+        cy: seat.isHead ? 96 - seat.cy : -26
+        scale: seat.isHead ? 0.58 : 0.49
+        rowPitch: seat.isHead ? 60 : 42
     }
 }

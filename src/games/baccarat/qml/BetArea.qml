@@ -88,5 +88,9 @@ MouseArea {
         }
         width: parent.width - 12
         amountOver: true
+        // The amount may span the whole area and reach a hair over its border, its text close to its ends, so that a
+        // narrow pair area holds 10,500,000 at the smallest size of text.
+        amountWidth: area.width + 6
+        amountPadding: 5
     }
 }

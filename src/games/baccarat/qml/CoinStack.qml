@@ -12,6 +12,9 @@ Item {
     id: stack
 
     property bool amountOver: false
+    // The widest the amount may grow, and the room at each end of its text.
+    property real amountWidth: amountOver ? width : width + 20
+    property real amountPadding: 12
     // A lying chip's picture is 100 by 64, of which its edge is 12.
     readonly property real chipWidth: 36
     readonly property real chipHeight: chipWidth * 0.64
@@ -48,7 +51,8 @@ Item {
         kind: Badge.Shade
         textColor: Theme.goldLight
         captionName: "amountText"
-        maximumWidth: stack.amountOver ? stack.width : stack.width + 20
+        maximumWidth: stack.amountWidth
+        endPadding: stack.amountPadding
         visible: text !== ""
         text: ""
     }

@@ -12,6 +12,9 @@ Item {
     property real rowX: 230
     property real rowY: 100
     property real titleY: 190
+    // How far each title stands out from over its row, away from the middle, where something of the table's stands
+    // between the hands under them.
+    property real titleShift: 0
     // Where the closed cards wait in the middle, how far apart and how turned.
     property real middleY: rowY
     property real middleX: 42
@@ -65,7 +68,7 @@ Item {
     }
     HandTitle {
         objectName: "playerTitle"
-        cx: -hands.rowX
+        cx: -hands.rowX - hands.titleShift
         cy: hands.titleY
         title: qsTr("^bac_player")
         kind: Badge.Info
@@ -74,7 +77,7 @@ Item {
     }
     HandTitle {
         objectName: "bankerTitle"
-        cx: hands.rowX
+        cx: hands.rowX + hands.titleShift
         cy: hands.titleY
         title: qsTr("^bac_banker")
         kind: Badge.Danger

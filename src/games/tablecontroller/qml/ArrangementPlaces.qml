@@ -11,6 +11,8 @@ Place {
     property bool showsBacks: false
     // How far one row of cards lies below the next: each shows its cards' corners above the row that covers them.
     property real rowPitch: 60
+    // How many faces are shown, so that what lies beside the hand can make room for it.
+    property int openCount: 0
 
     width: 246
     height: 98 + 2 * rowPitch
@@ -37,7 +39,13 @@ Place {
                 name: "cards/card_back"
             }
             // Its face, over the back: the code names the card and shows it when its hand is turned up.
-            Picture { objectName: "openCard"; width: 70; height: 98; visible: false }
+            Picture {
+                objectName: "openCard"
+                width: 70
+                height: 98
+                visible: false
+                onVisibleChanged: places.openCount += visible ? 1 : -1
+            }
         }
     }
 }

@@ -30,6 +30,8 @@ Place {
     // The ribbon's width, and where it is stacked beside the plate, its gap from the plate.
     property real ribbonWidth: Math.min(132, resultWidth)
     property real ribbonApart: 4
+    // The ribbon bears a trophy in place of its word, for a slot with no room for the word.
+    property bool ribbonTrophy: false
     // How far a slot beside the plate reaches into the plate's empty corner beside the picture.
     property real slotInset: 0
     // The lines of the status: "reserved" and its count stand on two, unless the game writes them on one.
@@ -159,13 +161,29 @@ Place {
                 width: seat.ribbonWidth
                 height: 36
                 visible: false
-                text: qsTr("^winner")
+                text: seat.ribbonTrophy ? "" : qsTr("^winner")
                 // Stacked beside the plate, the ribbon lies level with the plate's name, where the amount above it
                 // reaches into the plate's empty corner: it keeps a gap from the plate, towards the felt.
                 transform: Translate {
                     x: !seat.stacksResult || !seat.slotBeside ? 0
                         : seat.inward > 0 ? Math.max(0, seat.width + seat.ribbonApart - resultRow.x - winner.x)
                         : Math.min(0, -seat.ribbonApart - resultRow.x - winner.x - winner.width)
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    visible: seat.ribbonTrophy
+                    radius: Theme.radius
+                    color: Theme.gold
+                    border { width: 1.5; color: Qt.lighter(Theme.gold, 1.3) }
+
+                    Picture {
+                        anchors.centerIn: parent
+                        width: Math.min(26, parent.width - 6)
+                        height: width
+                        name: "icons/trophy"
+                        tint: Theme.textOnGold
+                    }
                 }
             }
         }
