@@ -34,7 +34,9 @@ inline std::string ShoeBannerFaults(Driver& table, const QString& path, bool bet
             faults += "off the bottom band's middle" + size + "\n";
         QQuickItem& canvas = *banner.window()->contentItem();
         for (QQuickItem* item : Descendants(canvas)) {
-            if (!CanBeSeen(*item) || Layout::IsWithin(*item, "ShoeBanners") || Layout::IsSameOrAncestor(*item, banner))
+            // The banner's own parts, the row that holds it, and what lies under them all.
+            if (!CanBeSeen(*item) || Layout::IsWithin(*item, "ShoeBanners") ||
+                Layout::IsSameOrAncestor(banner, *item) || Layout::IsSameOrAncestor(*item, banner))
                 continue;
             const bool needed = Layout::KindOf(*item) != Layout::Kind::Other || Layout::IsA(*item, "SeatPlate") ||
                                 Layout::IsA(*item, "BetArea") || Layout::IsA(*item, "TimerDigits") ||
