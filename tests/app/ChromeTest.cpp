@@ -555,6 +555,56 @@ TEST_P(TableChrome, StandsInThePlacesOfTheContract) {
     }
 }
 
+/// Whether the item is a part of the top bar.
+bool InTopBar(const QQuickItem& item) {
+    for (const QQuickItem* above = item.parentItem(); above != nullptr; above = above->parentItem()) {
+        if (above->objectName() == "topBar")
+            return true;
+    }
+    return false;
+}
+
+/// A viewer's open play-now list stands below the top bar, whose every part stays in sight, and off the round's dial,
+/// at every shape of screen; it ends above its button.
+TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDial) {
+    if (GetParam() == GameType::PrivatePoker)
+        GTEST_SKIP() << "a private table offers no quick seat";
+    AppDriver app;
+    Localization::Instance().SetLanguage(Language::PT);
+    app.Watch(GetParam());
+    app.UntilShown("Button_PlayNowDropdown");
+    // The card rooms' loading cover stays until the first poll has named the player.
+    app.Pass(3s);
+    app.Tap("Button_PlayNowDropdown");
+    ASSERT_FALSE(app.FindAllVisible("playNowRow").empty());
+    QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
+    for (const QSize screen : Screens) {
+        app.Resize(screen);
+        const std::string size = QStringLiteral(" at %1x%2").arg(screen.width()).arg(screen.height()).toStdString();
+        const auto box = [&](const QString& path) {
+            const QQuickItem& item = *app.Find(path).Item();
+            return canvas.mapRectFromItem(&item, QRectF(0, 0, item.width(), item.height()));
+        };
+        const QRectF list = box("Image_DropdownList");
+        const QRectF bar = box("topBar");
+        SCOPED_TRACE("the list " + Describe({list}) + size);
+        EXPECT_GE(list.top(), bar.bottom()) << "the top bar " << Describe({bar});
+        EXPECT_LT(list.bottom(), box("Button_PlayNowDropdown").top());
+        for (QQuickItem* item : Descendants(canvas)) {
+            // The dial whether it counts now or not, for it may start while the list is open.
+            const bool dial = IsA(*item, "TimerDigits") && item->isVisible();
+            const bool inBar = CanBeSeen(*item) && Layout::Paints(*item) && InTopBar(*item);
+            if (!dial && !inBar)
+                continue;
+            const QRectF box = canvas.mapRectFromItem(item, dial ? QRectF(0, 0, item->width(), item->height())
+                                                                 : Layout::DrawnArea(*item));
+            EXPECT_FALSE(Overlap(box, list)) << Layout::Describe(*item).toStdString() << " " << Describe({box});
+        }
+    }
+    app.Resize({1280, 720});
+    app.Screenshot("chrome/play-now-" + QString::fromStdString(NameOfGame({GetParam(), 0})));
+}
+
 INSTANTIATE_TEST_SUITE_P(, TableChrome, testing::ValuesIn(EveryGame()), NameOfGame);
 
 } // namespace

@@ -3,7 +3,8 @@ import Nimbra.Engine
 import Nimbra.Framework
 
 // The look of a PlayNowDropdown. It fills the scene, for the sake of its notices, and takes no tap beside its parts.
-// The list opens towards the middle of the screen, and scrolls when it is longer than the room there.
+// The list opens towards the middle of the screen, and scrolls when it is longer than the room there. Opening upwards
+// it keeps below `listTop`: a table gives the lowest edge of its top bar, or of what else stands above the list.
 Item {
     id: playNow
 
@@ -19,7 +20,11 @@ Item {
     // The list stands this far from the button, plainly apart from it.
     readonly property real clearance: Theme.spacing
     readonly property bool opensUpward: buttonY > height / 2
-    readonly property real listRoom: (opensUpward ? buttonY : height - buttonY - buttonHeight) - 2 * gap
+    property real listTop: 0
+    readonly property real listRoom: (opensUpward ? buttonY - listTop : height - buttonY - buttonHeight) - 2 * gap
+    // The list's span across the scene, for a table that keeps it below what stands above it there.
+    readonly property real listLeft: list.x
+    readonly property real listRight: list.x + list.width
     // Where the list opens upward over rows of one height (the lobby's rooms), its top keeps to a boundary between two
     // of them, so that no row's button shows in part above it: `rowEdge` is one such boundary, as the rows now lie,
     // and `rowsTop` the highest that is in sight. Longer lists scroll below it. A `rowPitch` of 0 leaves the top where

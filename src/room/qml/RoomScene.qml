@@ -87,7 +87,11 @@ TableScene {
         }
     }
 
-    PlayNow { objectName: "playNow"; buttonY: scene.screenBottom - buttonHeight - 8 }
+    PlayNow {
+        objectName: "playNow"
+        buttonY: scene.screenBottom - buttonHeight - 8
+        listTop: scene.topBar.y + scene.topBar.height
+    }
     LoadingCover { objectName: "loadingCover"; z: 95 }
     StayDialog { objectName: "stayDialog" }
     MessageDialog { objectName: "generalDialog" }

@@ -1,5 +1,6 @@
 // The test plays the Poker Dealer server, with op codes as numbers and payloads as bytes.
 
+#include "ShoeBannerPlace.h"
 #include "engine/platform/Localization.h"
 #include "framework/SceneNames.h"
 #include "games/baccarat/Scenes.h"
@@ -608,6 +609,8 @@ TEST_F(PokerDealerTable, TheLastRoundShowsTheBlackCardAndItsBanner) {
     Push(10029);
     EXPECT_TRUE(IsShown("blackCard") && IsShown("lastRoundBanner"));
     EXPECT_EQ(LayoutFaultsOf(*this, "Banner", false), "") << "in the betting time";
+    EXPECT_EQ(ShoeBannerFaults(*this, "lastRoundBanner", true), "") << "in the betting time";
+    Screenshot("pokerdealer/last-round-betting");
     Pass(4.9s);
     EXPECT_TRUE(IsShown("lastRoundBanner"));
     Pass(0.2s);
@@ -617,6 +620,7 @@ TEST_F(PokerDealerTable, TheLastRoundShowsTheBlackCardAndItsBanner) {
     Push(10029);
     Screenshot("pokerdealer/last-round");
     EXPECT_EQ(LayoutFaultsOf(*this, "Banner", false), "") << "with the community cards";
+    EXPECT_EQ(ShoeBannerFaults(*this, "lastRoundBanner", false), "") << "with the community cards";
     Push(10048);
     EXPECT_TRUE(IsShown("blackCard")) << "until betting opens";
     Push(10033, Hex("00"));

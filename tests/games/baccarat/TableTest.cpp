@@ -1,5 +1,6 @@
 // The test plays the server. Op codes are given as numbers and payloads as bytes, so that they are checked too.
 
+#include "ShoeBannerPlace.h"
 #include "engine/platform/Localization.h"
 #include "framework/SceneNames.h"
 #include "games/baccarat/Scenes.h"
@@ -340,6 +341,7 @@ TEST_F(BaccaratTable, TheBannersKeepClearOfTheChipsWhileBetsAreTaken) {
     Push(10026);
     ASSERT_TRUE(IsShown("coin0") && IsShown("winObject0") && IsShown("lastRoundBanner"));
     EXPECT_EQ(LayoutFaults(*this, false), "");
+    EXPECT_EQ(ShoeBannerFaults(*this, "lastRoundBanner", true), "");
     Screenshot("baccarat/last-round-betting");
 }
 
@@ -914,7 +916,7 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
             << "the win's rays over the beads at " << screen.width();
     }
     EXPECT_EQ(LayoutFaults(*this, false), "");
-    Resize({1280, 720});
+    EXPECT_EQ(ShoeBannerFaults(*this, "lastRoundBanner", false), "");
     Screenshot("baccarat/shoe-banners");
     Push(10035, "B");
     EXPECT_EQ(FindAllVisible("bankerBead").size() + FindAllVisible("playerBead").size(), 1);

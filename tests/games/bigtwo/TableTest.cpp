@@ -42,6 +42,29 @@ protected:
         Tap("submitButton");
     }
 
+    /// Four seats, each with a play of five on the table, and the player's hand of thirteen.
+    void DealAmongPlays() {
+        Join();
+        for (const auto& [seat, name] : {std::pair{0, "Bob"}, {1, "Ann"}, {2, "Cy"}, {3, "Di"}})
+            Seat(seat, name);
+        Deal("5h 6d 7s 8h 9s Tc Jd Qh Ks Ad 2c 3s 4c");
+        for (const char* play : {"000E '20 24 28 32 36' 00000000", "000E '21 25 29 33 37' 00000001",
+                                 "000E '22 26 30 34 38' 00000002", "000E '27 31 35 39 43' 00000003"})
+            Push(10016, Hex(play));
+    }
+
+    /// What a notice must leave in sight: the cards played and in the hand, the buttons and the seats' plates.
+    std::vector<Node> InPlay() const {
+        std::vector<Node> inPlay = FindAllVisible("playedCard");
+        EXPECT_EQ(inPlay.size(), 20);
+        for (const Node& card : FindAllVisible("handCard"))
+            inPlay.push_back(card);
+        for (const char* part : {"handButtons", "passButton", "submitButton", "jackpotPrize", "seat0/profile",
+                                 "seat1/profile", "seat2/profile", "seat3/profile"})
+            inPlay.push_back(Find(part));
+        return inPlay;
+    }
+
     Cards Row() const { return RowOnScreen(*this, 4); }
     double Fill(const QString& path) const { return Find(path).Get("fill").toDouble(); }
     /// The background colours of the given parts, one after the other.
@@ -270,27 +293,56 @@ TEST_F(BigTwoTable, EachResultStandsByItsOwnSeat) {
 }
 
 TEST_F(BigTwoTable, TheRefusalOfAPlayCoversNothingInPlay) {
-    Join();
-    for (const auto& [seat, name] : {std::pair{0, "Bob"}, {1, "Ann"}, {2, "Cy"}, {3, "Di"}})
-        Seat(seat, name);
-    Deal("5h 6d 7s 8h 9s Tc Jd Qh Ks Ad 2c 3s 4c");
-    for (const char* play : {"000E '20 24 28 32 36' 00000000", "000E '21 25 29 33 37' 00000001",
-                             "000E '22 26 30 34 38' 00000002", "000E '27 31 35 39 43' 00000003"})
-        Push(10016, Hex(play));
+    DealAmongPlays();
     Play("4c");
     ASSERT_TRUE(IsShown("invalidMove"));
     Screenshot("bigtwo/invalid-among-plays");
     EXPECT_TRUE(Layout::IsWithin(*Find("invalidMove").Item(), "Notice")) << "the one look of a table's notices";
     const QRectF notice = OnCanvas(Find("invalidMove"));
-    std::vector<Node> inPlay = FindAllVisible("playedCard");
-    EXPECT_EQ(inPlay.size(), 20);
-    for (const Node& card : FindAllVisible("handCard"))
-        inPlay.push_back(card);
-    for (const char* part : {"handButtons", "passButton", "submitButton", "jackpotPrize", "seat0/profile",
-                             "seat1/profile", "seat2/profile", "seat3/profile"})
-        inPlay.push_back(Find(part));
-    for (const Node& item : inPlay)
+    for (const Node& item : InPlay())
         EXPECT_FALSE(notice.intersects(OnCanvas(item))) << item.Path().toStdString();
+}
+
+/// The table's two notices, the answer to a jackpot's purchase and the refusal of a play, stand in the one look of a
+/// table's notices, in every language and at every shape of screen: the answer below its pill and the top bar, the
+/// refusal in the middle of the felt, and neither over the other, a seat, a card played or in the hand, or a button.
+TEST_F(BigTwoTable, ItsNoticesShareTheTablesLookAndCoverNothing) {
+    for (const char* code : {"PT", "CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        DealAmongPlays();
+        Push(10005, Hex("0012D687"));
+        for (const char* answer : {"00000001 01", "00000001 00"}) {
+            Push(10025, Hex(answer));
+            Play("4c");
+            ASSERT_TRUE(IsShown("invalidMove") && IsShown("jackpotAnswer"));
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                SCOPED_TRACE(QStringLiteral("%1, the answer %2, at %3x%4")
+                                 .arg(code, answer)
+                                 .arg(screen.width())
+                                 .arg(screen.height())
+                                 .toStdString());
+                const std::vector<Node> inPlay = InPlay();
+                const QRectF bar = CanvasRect(*Find("topBar").Item());
+                for (const char* path : {"jackpotAnswer", "invalidMove"}) {
+                    EXPECT_TRUE(Layout::IsA(*Find(path).Item(), "Notice")) << path << " in a look of its own";
+                    const QRectF box = CanvasRect(*Find(path).Item());
+                    EXPECT_GE(box.top(), bar.bottom() - 0.5) << path << " over the top bar";
+                    for (const Node& item : inPlay)
+                        EXPECT_FALSE(box.intersects(CanvasRect(*item.Item())))
+                            << path << " over " << item.Path().toStdString();
+                }
+                EXPECT_GE(Gap(CanvasRect(*Find("jackpotAnswer").Item()), CanvasRect(*Find("invalidMove").Item())), 4)
+                    << "the two notices meet";
+            }
+            Resize({1280, 720});
+            Pass(2.1s);
+            EXPECT_FALSE(IsShown("invalidMove")) << "the refusal shows for 2 s";
+            EXPECT_TRUE(IsShown("jackpotFeedbackStatus")) << "the answer stays until the scores";
+        }
+        Play("4c");
+        Screenshot(QString("bigtwo/notices-%1").arg(code));
+    }
 }
 
 /// Each seat's last play reads as its own, however many cards it holds: level with its own plate, nearer it than any

@@ -204,15 +204,13 @@ FamilyTable {
         bandBottom: table.screenBottom
     }
 
-    // The banners of the round's winner and of the shoe stand side by side in one row: in the middle of the bottom
-    // band, just below the history whose rounds they close, or, while the bets are taken and the history is put away,
-    // in its place, clear of the chips in the band. The band follows the screen's bottom edge, and so does the row.
-    // They hide no card, no area, no seat and no bead.
-    Row {
-        x: (table.width - width) / 2
-        y: betting.visible ? 560 - height / 2 : table.screenBottom - (table.bottomBand.height + height) / 2
-        z: 46
-        spacing: 8
+    // The round's winner stands beside the shoe's banners, in their place: in the middle of the bottom band, just
+    // below the history whose rounds they close, or, while the bets are taken and the history is put away, in its
+    // place, clear of the chips in the band. They hide no card, no area, no seat and no bead.
+    ShoeBanners {
+        table: table
+        betting: betting.visible
+        bettingY: 560
 
         component WinBanner: Banner {
             width: 340
@@ -221,16 +219,10 @@ FamilyTable {
             // Below the history its rays keep to the bottom band, off the beads and the counts.
             raysHeight: betting.visible ? width : table.bottomBand.height
         }
-        component ShoeBanner: Banner {
-            width: 360
-            visible: false
-        }
         WinBanner { objectName: "winObject0"; text: qsTr("^bac_player_wins") }
         WinBanner { objectName: "winObject1"; text: qsTr("^bac_player_wins_pair") }
         WinBanner { objectName: "winObject2"; text: qsTr("^bac_banker_wins") }
         WinBanner { objectName: "winObject3"; text: qsTr("^bac_banker_wins_pair") }
         WinBanner { objectName: "winObject4"; text: qsTr("^bac_tie_wins") }
-        ShoeBanner { objectName: "lastRoundBanner"; text: qsTr("^bac_last_round") }
-        ShoeBanner { objectName: "newRoundBanner"; text: qsTr("^bac_new_shoe") }
     }
 }

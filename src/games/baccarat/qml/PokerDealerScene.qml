@@ -123,15 +123,12 @@ FamilyTable {
     }
     BonusWin { z: 48; bandBottom: table.screenBottom }
 
-    // On the empty community cards' place, or below the cards once they lie there; under the peek, which the player
-    // is using when it opens.
-    component ShoeBanner: Banner {
-        x: (table.width - width) / 2
-        y: table.height / 2 - board.cy + (community.children.length > 0 ? 140 : 0) - height / 2
-        z: 43
-        width: 460
-        visible: false
+    // While the bets are taken, between the dealer and the empty community cards' place, right of the black card
+    // and clear of the countdown in the middle.
+    ShoeBanners {
+        table: table
+        betting: betting.visible
+        bettingX: table.width / 2 + 44
+        bettingY: 270
     }
-    ShoeBanner { objectName: "lastRoundBanner"; text: qsTr("^bac_last_round") }
-    ShoeBanner { objectName: "newRoundBanner"; text: qsTr("^bac_new_shoe") }
 }

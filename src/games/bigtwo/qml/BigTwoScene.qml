@@ -89,8 +89,8 @@ FamilyTable {
     Template {
         objectName: "invalidMoveTemplate"
 
-        // Made at the centre of the canvas; the notice lies in the band below the top bar, clear of the seats, the
-        // cards laid on the table and the player's hand.
+        // Made at the centre of the canvas; the notice lies in the middle of the felt, between the plays of the seats
+        // above and those below, clear of the seats, the player's hand and the jackpot's answer below the top bar.
         Item {
             z: 47
 
@@ -98,7 +98,7 @@ FamilyTable {
             Notice {
                 objectName: "invalidMove"
                 x: -width / 2
-                y: -251
+                y: -61
                 maximumWidth: 700
                 text: qsTr("^bigtwo_invalid_move")
             }

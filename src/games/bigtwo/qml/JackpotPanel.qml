@@ -28,10 +28,13 @@ Item {
             anchors.fill: parent
         }
     }
-    Badge {
-        anchors { right: parent.right; top: parent.bottom; topMargin: 4 }
+    // The answer to a purchase, in the one look of a table's notices: below its pill and the top bar, above the seats'
+    // plays.
+    Notice {
+        objectName: "jackpotAnswer"
+        anchors { right: parent.right; top: parent.bottom; topMargin: 8 }
         visible: text !== ""
-        maximumWidth: 420
+        maximumWidth: 460
         captionName: "jackpotFeedbackStatus"
     }
 

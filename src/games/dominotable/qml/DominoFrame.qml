@@ -294,6 +294,7 @@ TableScene {
         objectName: "playNow"
         buttonX: frame.width - buttonWidth - 12
         buttonY: frame.screenBottom - buttonHeight - 8
+        listTop: frame.topBar.y + frame.topBar.height
     }
 
     Item {

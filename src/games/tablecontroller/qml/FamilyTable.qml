@@ -128,7 +128,17 @@ TableScene {
         anchors.fill: parent
         z: 70
 
-        PlayNow { objectName: "playNow"; buttonY: table.screenBottom - buttonHeight - Theme.spacingSmall }
+        PlayNow {
+            objectName: "playNow"
+            buttonY: table.screenBottom - buttonHeight - Theme.spacingSmall
+            // Below the top bar, and below the round's dial where the list would reach over it.
+            listTop: {
+                const bar = table.topBar.y + table.topBar.height;
+                const overDial = timerPlace.visible && timerPlace.x < listRight &&
+                    timerPlace.x + timerPlace.width > listLeft;
+                return overDial ? Math.max(bar, timerPlace.y + timerPlace.height + Theme.spacingSmall) : bar;
+            }
+        }
     }
 
     LoadingCover { objectName: "loadingBackground"; text: qsTr("^loading") }
