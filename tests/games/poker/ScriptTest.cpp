@@ -2379,6 +2379,28 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 if (stake > 1'000)
                     Screenshot(
                         QString("poker/bets-%1-%2-%3").arg(code).arg(static_cast<int>(table.game)).arg(table.own));
+                // Every bet, its chips and its amount, lies on the cloth, clear of the rail and its gold edge, at each
+                // shape of screen: the felt's own shape read, not its bounding box. The upper sides' seats stand off
+                // the cloth with their neighbours close below and beside, and the bottom row's middle and left end
+                // have the player's own cards over the picture beside their bets: their bets still lie on the rail.
+                constexpr int OnTheRail[] = {1, 4, 5, 7};
+                if (code == std::string_view("PT")) {
+                    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                        Resize(screen);
+                        const QImage cloth = Testing::ClothOf(*Find("tableFelt").Item());
+                        const double edge = 3 * std::min(screen.width() / 1280.0, screen.height() / 720.0);
+                        for (const Node& bet : FindAllVisible("bet")) {
+                            const int seat = owners.at(bet.TryFind("amountText").Get("text").toString());
+                            if (std::ranges::find(OnTheRail, table.seats == 5 ? 2 * seat : seat) != std::end(OnTheRail))
+                                continue;
+                            const QRectF box = Testing::ShownRect(*bet.Item());
+                            EXPECT_TRUE(Testing::OnTheCloth(cloth, box.adjusted(-edge, -edge, edge, edge)))
+                                << "the bet " << bet.TryFind("amountText").Get("text").toString().toStdString()
+                                << " on the rail at " << screen.width() << "x" << screen.height();
+                        }
+                    }
+                    Resize({1280, 720});
+                }
                 Push(9);
             }
         }
