@@ -2380,9 +2380,10 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                     Screenshot(
                         QString("poker/bets-%1-%2-%3").arg(code).arg(static_cast<int>(table.game)).arg(table.own));
                 // Every bet, its chips and its amount, lies on the cloth, clear of the rail and its gold edge, at each
-                // shape of screen: the felt's own shape read, not its bounding box. The upper sides' seats stand off
-                // the cloth with their neighbours close below and beside, and the bottom row's middle and left end
-                // have the player's own cards over the picture beside their bets: their bets still lie on the rail.
+                // shape of screen: the felt's own shape read, not its bounding box. At a table for nine the upper
+                // sides' seats stand off the cloth with their neighbours close below and beside, and the bottom row's
+                // middle and left end have the player's own cards over the picture beside their bets: their bets still
+                // lie on the rail.
                 constexpr int OnTheRail[] = {1, 4, 5, 7};
                 if (code == std::string_view("PT")) {
                     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
@@ -2391,7 +2392,7 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                         const double edge = 3 * std::min(screen.width() / 1280.0, screen.height() / 720.0);
                         for (const Node& bet : FindAllVisible("bet")) {
                             const int seat = owners.at(bet.TryFind("amountText").Get("text").toString());
-                            if (std::ranges::find(OnTheRail, table.seats == 5 ? 2 * seat : seat) != std::end(OnTheRail))
+                            if (table.seats == 9 && std::ranges::find(OnTheRail, seat) != std::end(OnTheRail))
                                 continue;
                             const QRectF box = Testing::ShownRect(*bet.Item());
                             EXPECT_TRUE(Testing::OnTheCloth(cloth, box.adjusted(-edge, -edge, edge, edge)))

@@ -29,10 +29,13 @@ RoomTable {
 
     // The bets that lie close beside the player's own cards, at the bottom row's right end and at the lower sides: the
     // pill keeps its end towards the seat where the widest amount ends (its right, 1, or its left, -1), and a shorter
-    // one grows from there towards the middle.
+    // one grows from there towards the middle. At a table for five, whose bottom row has no ends, the middle's bet
+    // lies on the cloth beside the picture on the right, above the plate, where the rail lies beside the plate.
     readonly property point hugsItsSeat: Qt.point(isOmaha ? 177.5 : 182, -158)
-    readonly property list<point> leaningBets: [hugsItsSeat, Qt.point(354, -13), Qt.point(-349, -14)]
-    readonly property list<int> leanings: [1, 1, -1]
+    readonly property point besideTheMiddle: isSmall ? Qt.point(147, -177) : Qt.point(147, -242)
+    readonly property list<point> leaningBets: isSmall ? [Qt.point(354, -13), Qt.point(-349, -14), besideTheMiddle]
+                                                       : [hugsItsSeat, Qt.point(354, -13), Qt.point(-349, -14)]
+    readonly property list<int> leanings: isSmall ? [1, -1, -1] : [1, 1, -1]
 
     // Where each seat's status stands, by its place in `seatPoints`: on which side of the picture (-1 the left, 1 the
     // right, 0 above it), the slot's lower edge down from the seat's top, and from the plate's middle to the slot's
@@ -54,7 +57,7 @@ RoomTable {
         { side: -1, bottom: 80, inset: 48, own: { side: -1, bottom: 80, inset: "ring", over: true } },
         // The bottom row: its right end, its middle, its left end.
         { side: 1, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: true } },
-        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 86, inset: "fan", over: true } },
+        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: table.isSmall ? 32 : 86, inset: "fan", over: true } },
         { side: 1, bottom: 80, inset: 48, own: isOmaha ? { side: -1, bottom: 104, inset: "fan", over: true }
                                                        : { side: 1, bottom: 84, inset: "fan", over: true } },
         // The lower left, the upper left, the top row's left end.
@@ -108,8 +111,8 @@ RoomTable {
         objectName: "betAnchors"
         order: table.places
         points: [
-            Qt.point(215, 82), Qt.point(530, 83), table.leaningBets[1], table.hugsItsSeat, Qt.point(147, -242),
-            Qt.point(-187, -242), table.leaningBets[2], Qt.point(-530, 81), Qt.point(-215, 82)
+            Qt.point(215, 82), Qt.point(530, 83), Qt.point(354, -13), table.hugsItsSeat, table.besideTheMiddle,
+            Qt.point(-187, -242), Qt.point(-349, -14), Qt.point(-530, 81), Qt.point(-215, 82)
         ]
     }
     // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row,
@@ -201,7 +204,7 @@ RoomTable {
                     return table.leanings[index] * Math.max(0, 1 - away / 60);
                 }
 
-                lean: leaning(0) + leaning(1) + leaning(2)
+                lean: table.leaningBets.reduce((sum, place, index) => sum + leaning(index), 0)
             }
         }
     }
