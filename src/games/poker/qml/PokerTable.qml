@@ -204,7 +204,7 @@ RoomTable {
                     return table.leanings[index] * Math.max(0, 1 - away / 60);
                 }
 
-                lean: table.leaningBets.reduce((sum, place, index) => sum + leaning(index), 0)
+                lean: leaning(0) + leaning(1) + leaning(2)
             }
         }
     }
