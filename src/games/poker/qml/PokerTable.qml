@@ -97,8 +97,9 @@ RoomTable {
     // of every plate, status, bet, pot and card: the seats' own, over their pictures, and the player's. In the top row
     // it stands below the plate's outer end, beside the bet; at the upper and right sides beside the plate towards the
     // middle; in the bottom row above the plate, beside the picture (and the player's own cards over it) on the left,
-    // where the bottom row's bets leave room (at the right end above the seat's bet); at the lower left above the
-    // picture's right, since the side bets' panel takes the corner beside its plate.
+    // where the bottom row's bets leave room (at the right end above the seat's bet, in the middle of a table for nine
+    // above the picture's right, since the left end's bet lies to its left); at the lower left above the picture's
+    // right, since the side bets' panel takes the corner beside its plate.
     Anchors {
         objectName: "dealerIconAnchors"
         order: table.places
@@ -110,9 +111,10 @@ RoomTable {
     }
     // Each bet lies between its own seat and the pot, and plainly nearer its own plate than any other: under the plate
     // in the top row and at the upper sides, beside the picture towards the centre at the lower sides, clear of Omaha's
-    // four own cards there, beside the plate on the right in the bottom row, and at the bottom row's right end, where
-    // the rail lies beside the plate, beside the picture's left, low above the plate's end and clear of Omaha's four
-    // own cards over the picture, on the felt's side, with the dealer button above it.
+    // four own cards there, beside the plate on the right in the bottom row (on the cloth beside the picture, above the
+    // plate, where `besideTheMiddle` and `besideTheLeftEnd` say), and at the bottom row's right end, where the rail
+    // lies beside the plate, beside the picture's left, low above the plate's end and clear of Omaha's four own cards
+    // over the picture, on the felt's side, with the dealer button above it.
     Anchors {
         objectName: "betAnchors"
         order: table.places
