@@ -25,6 +25,7 @@ Item {
     Felt {
         id: felt
 
+        objectName: "tableFelt"
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -4
     }

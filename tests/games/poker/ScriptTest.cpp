@@ -1997,8 +1997,9 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
     }
 }
 
-/// Wherever the player sits and whoever deals, the dealer button lies by its seat's plate and touches no plate and no
-/// card: neither the seats' nor the player's own, at every kind of table. It lies on the cloth, inside the rail, and
+/// Wherever the player sits and whoever deals, with every seat's widest bet out and its last action shown, the dealer
+/// button lies by its seat's plate and touches no plate, no bet, no status and no card: neither the seats' nor the
+/// player's own, at every kind of table. It lies on the cloth, inside the rail, and
 /// plainly nearer its own seat's plate than any other.
 TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
     // The cloth inside the rail, on the table's canvas of 1280 x 720: a band with round ends round the felt's middle.
@@ -2032,10 +2033,38 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                          QString("00000001 %1 01 02 010101010101010101").arg(dealer, 2, 16, QChar('0')).toStdString()));
                 Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
                 Pass(1.5s);
+                // Every seat bets the widest amount and shows its last action, the player's own seat too.
+                for (int seat = 0; seat < seats; ++seat) {
+                    const std::string number = QString("%1").arg(seat, 2, 16, QChar('0')).toStdString();
+                    Push(12, Bytes("000000" + number + " 0000001E"));
+                    Push(19, Bytes(number + Money(0) + Money(25'000'000)));
+                    Push(7228, "GLRaise;0");
+                }
+                Push(13);
+                Pass(1s);
                 ASSERT_TRUE(IsShown("dealerIcon"));
                 EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(),
                           "")
                     << "the player at " << own << ", the dealer at " << dealer;
+                const QRectF icon = Testing::CanvasRect(*Find("dealerIcon").Item());
+                for (const Node& bet : FindAllVisible("bet")) {
+                    EXPECT_GE(Testing::Gap(icon, Testing::ShownRect(*bet.Item())), 4)
+                        << "a bet, the player at " << own << ", the dealer at " << dealer;
+                }
+                // Not yet at the lower right, where the player's own cards over the picture leave the own status and
+                // the own seat's button no room apart.
+                const int lowerRight = seats == 5 ? 1 : 2;
+                for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                    if (own == lowerRight && dealer == own && seat->objectName() == QString("seat%1").arg(own))
+                        continue;
+                    for (QQuickItem* status : Testing::Descendants(*seat)) {
+                        if (status->objectName().startsWith("Status_") && Testing::CanBeSeen(*status)) {
+                            EXPECT_GE(Testing::Gap(icon, Testing::CanvasRect(*status)), 4)
+                                << seat->objectName().toStdString() << "'s status, the player at " << own
+                                << ", the dealer at " << dealer;
+                        }
+                    }
+                }
                 const QRectF button = Testing::CanvasRect(*Find("dealerIcon").Item());
                 EXPECT_TRUE(onTheCloth(button, Testing::CanvasRect(*Find("table").Item())))
                     << "the player at " << own << ", the dealer at " << dealer;
@@ -2379,6 +2408,30 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 if (stake > 1'000)
                     Screenshot(
                         QString("poker/bets-%1-%2-%3").arg(code).arg(static_cast<int>(table.game)).arg(table.own));
+                // Every bet, its chips and its amount, lies on the cloth, clear of the rail and its gold edge, at each
+                // shape of screen: the felt's own shape read, not its bounding box. At a table for nine the upper
+                // sides' seats stand off the cloth with their neighbours close below and beside, and the bottom row's
+                // middle, and at Omaha its left end, have the player's own cards over the picture beside their bets:
+                // their bets still lie on the rail.
+                const std::vector<int> onTheRail =
+                    table.game == GameType::OmahaPoker ? std::vector{1, 4, 5, 7} : std::vector{1, 4, 7};
+                if (code == std::string_view("PT")) {
+                    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                        Resize(screen);
+                        const QImage cloth = Testing::ClothOf(*Find("tableFelt").Item());
+                        const double edge = 3 * std::min(screen.width() / 1280.0, screen.height() / 720.0);
+                        for (const Node& bet : FindAllVisible("bet")) {
+                            const int seat = owners.at(bet.TryFind("amountText").Get("text").toString());
+                            if (table.seats == 9 && std::ranges::find(onTheRail, seat) != onTheRail.end())
+                                continue;
+                            const QRectF box = Testing::ShownRect(*bet.Item());
+                            EXPECT_TRUE(Testing::OnTheCloth(cloth, box.adjusted(-edge, -edge, edge, edge)))
+                                << "the bet " << bet.TryFind("amountText").Get("text").toString().toStdString()
+                                << " on the rail at " << screen.width() << "x" << screen.height();
+                        }
+                    }
+                    Resize({1280, 720});
+                }
                 Push(9);
             }
         }

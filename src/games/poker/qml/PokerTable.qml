@@ -29,10 +29,17 @@ RoomTable {
 
     // The bets that lie close beside the player's own cards, at the bottom row's right end and at the lower sides: the
     // pill keeps its end towards the seat where the widest amount ends (its right, 1, or its left, -1), and a shorter
-    // one grows from there towards the middle.
+    // one grows from there towards the middle. At a table for five, whose bottom row has no ends, the middle's bet
+    // lies on the cloth beside the picture on the right, above the plate, where the rail lies beside the plate; and
+    // at Hold'em the left end's likewise, its status above it. At Omaha the left end's bet stays beside the plate,
+    // since the player's four own cards over that picture reach where it would lie.
     readonly property point hugsItsSeat: Qt.point(isOmaha ? 177.5 : 182, -158)
-    readonly property list<point> leaningBets: [hugsItsSeat, Qt.point(354, -13), Qt.point(-349, -14)]
-    readonly property list<int> leanings: [1, 1, -1]
+    readonly property point besideTheMiddle: isSmall ? Qt.point(147, -177) : Qt.point(147, -242)
+    readonly property point besideTheLeftEnd: isOmaha ? Qt.point(-187, -242) : Qt.point(-187, -177)
+    readonly property list<point> leaningBets: isSmall
+        ? [Qt.point(354, -13), Qt.point(-349, -14), besideTheMiddle, besideTheLeftEnd]
+        : [hugsItsSeat, Qt.point(354, -13), Qt.point(-349, -14), besideTheLeftEnd]
+    readonly property list<int> leanings: isSmall ? [1, -1, -1, -1] : [1, 1, -1, isOmaha ? 0 : -1]
 
     // Where each seat's status stands, by its place in `seatPoints`: on which side of the picture (-1 the left, 1 the
     // right, 0 above it), the slot's lower edge down from the seat's top, and from the plate's middle to the slot's
@@ -50,16 +57,17 @@ RoomTable {
     readonly property var statusPlaces: [
         // The top row's right end, the upper right, the lower right.
         { side: 1, bottom: 80, inset: 48, own: { side: -1, bottom: 94, inset: 48, over: false } },
-        { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 141, inset: 78, over: true } },
+        { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 78, over: true } },
         { side: -1, bottom: 80, inset: 48, own: { side: -1, bottom: 80, inset: "ring", over: true } },
         // The bottom row: its right end, its middle, its left end.
         { side: 1, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: true } },
-        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 86, inset: "fan", over: true } },
-        { side: 1, bottom: 80, inset: 48, own: isOmaha ? { side: -1, bottom: 104, inset: "fan", over: true }
-                                                       : { side: 1, bottom: 84, inset: "fan", over: true } },
+        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: table.isSmall ? 32 : 86, inset: "fan", over: true } },
+        { side: 1, bottom: isOmaha ? 80 : 32, inset: 48,
+          own: isOmaha ? { side: -1, bottom: 104, inset: "fan", over: true }
+                       : { side: 1, bottom: 32, inset: "fan", over: true } },
         // The lower left, the upper left, the top row's left end.
         { side: 1, bottom: 44, inset: 48, own: { side: 1, bottom: 44, inset: "ring", over: true } },
-        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 143, inset: 78, over: true } },
+        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: true } },
         { side: -1, bottom: 80, inset: 48, own: { side: 1, bottom: 94, inset: 48, over: false } }
     ]
 
@@ -89,27 +97,30 @@ RoomTable {
     // of every plate, status, bet, pot and card: the seats' own, over their pictures, and the player's. In the top row
     // it stands below the plate's outer end, beside the bet; at the upper and right sides beside the plate towards the
     // middle; in the bottom row above the plate, beside the picture (and the player's own cards over it) on the left,
-    // where the bottom row's bets leave room (at the right end above the seat's bet); at the lower left above the
-    // picture's right, since the side bets' panel takes the corner beside its plate.
+    // where the bottom row's bets leave room (at the right end above the seat's bet, in the middle of a table for nine
+    // above the picture's right, since the left end's bet lies to its left); at the lower left above the picture's
+    // right, since the side bets' panel takes the corner beside its plate.
     Anchors {
         objectName: "dealerIconAnchors"
         order: table.places
         points: [
-            Qt.point(340, 82), Qt.point(420, 81), Qt.point(372, -52), Qt.point(225, -95), Qt.point(-132, -160),
-            Qt.point(-212, -110), Qt.point(-441, -57), Qt.point(-420, 81), Qt.point(-340, 82)
+            Qt.point(340, 82), Qt.point(420, 81), Qt.point(372, -52), Qt.point(225, -95),
+            table.isSmall ? Qt.point(-132, -160) : Qt.point(109, -118), Qt.point(-212, table.isOmaha ? -110 : -100),
+            Qt.point(-441, -57), Qt.point(-420, 81), Qt.point(-340, 82)
         ]
     }
     // Each bet lies between its own seat and the pot, and plainly nearer its own plate than any other: under the plate
     // in the top row and at the upper sides, beside the picture towards the centre at the lower sides, clear of Omaha's
-    // four own cards there, beside the plate on the right in the bottom row, and at the bottom row's right end, where
-    // the rail lies beside the plate, beside the picture's left, low above the plate's end and clear of Omaha's four
-    // own cards over the picture, on the felt's side, with the dealer button above it.
+    // four own cards there, beside the plate on the right in the bottom row (on the cloth beside the picture, above the
+    // plate, where `besideTheMiddle` and `besideTheLeftEnd` say), and at the bottom row's right end, where the rail
+    // lies beside the plate, beside the picture's left, low above the plate's end and clear of Omaha's four own cards
+    // over the picture, on the felt's side, with the dealer button above it.
     Anchors {
         objectName: "betAnchors"
         order: table.places
         points: [
-            Qt.point(215, 82), Qt.point(530, 83), table.leaningBets[1], table.hugsItsSeat, Qt.point(147, -242),
-            Qt.point(-187, -242), table.leaningBets[2], Qt.point(-530, 81), Qt.point(-215, 82)
+            Qt.point(215, 82), Qt.point(530, 83), Qt.point(354, -13), table.hugsItsSeat, table.besideTheMiddle,
+            table.besideTheLeftEnd, Qt.point(-349, -14), Qt.point(-530, 81), Qt.point(-215, 82)
         ]
     }
     // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row,
@@ -201,7 +212,7 @@ RoomTable {
                     return table.leanings[index] * Math.max(0, 1 - away / 60);
                 }
 
-                lean: leaning(0) + leaning(1) + leaning(2)
+                lean: leaning(0) + leaning(1) + leaning(2) + leaning(3)
             }
         }
     }
