@@ -148,28 +148,42 @@ TEST_F(CapsaTable, TheHandRowIsLaidOutByTheScreensShapeAndKeepsAGapUntilItIsLaid
                                {{1024, 768}, -7.3, 1.22}}) {
         SCOPED_TRACE(testing::Message() << shape.screen.width() << "x" << shape.screen.height());
         JoinPlayerRoom();
-        // Dealt on a screen of the other shape, which then turns: the next frame lays the row out for the new one.
-        Resize(shape.step > 1.3 ? QSize(1024, 768) : QSize(1280, 720));
+        // Dealt on a screen of the other shape, which then turns: the next frame moves the row with the bottom band,
+        // keeping the spacing it was dealt with; the next deal lays it out for the new shape.
+        const QSize other = shape.step > 1.3 ? QSize(1024, 768) : QSize(1280, 720);
+        const double otherStart = shape.step > 1.3 ? -7.3 : -8.1;
+        const double otherStep = shape.step > 1.3 ? 1.22 : 1.35;
+        Resize(other);
         Deal();
         Resize(shape.screen);
         Step();
-        Screenshot(QString("capsa/arranging-%1x%2").arg(shape.screen.width()).arg(shape.screen.height()));
-        TableController::Cards row = TableController::Sorted(Arranged);
-        expectRow(row, shape.start, shape.step);
-        // y points up.
-        const double screenBottom = OnCanvas(Find("bottomBand")).top();
-        const double slots = OnCanvas(Find("cardHolder0")).top();
-        for (const Node& card : FindAllVisible("handCard")) {
-            const QRectF box = OnCanvas(card);
-            EXPECT_GE(box.top() - screenBottom, 12) << "above the screen's bottom edge";
-            EXPECT_LE(box.top() - screenBottom, 16) << "with the bottom band";
-            EXPECT_LE(box.bottom(), slots) << "below the board's slots";
-            for (const char* button : {"rankButton", "suitButton", "resetButton", "chatButton", "emojiButton"}) {
-                if (IsShown(button)) {
-                    EXPECT_GE(Gap(box, OnCanvas(Find(button))), 8) << button;
+        const auto expectWithTheBand = [&] {
+            // y points up.
+            const double screenBottom = OnCanvas(Find("bottomBand")).top();
+            const double slots = OnCanvas(Find("cardHolder0")).top();
+            for (const Node& card : FindAllVisible("handCard")) {
+                const QRectF box = OnCanvas(card);
+                EXPECT_GE(box.top() - screenBottom, 12) << "above the screen's bottom edge";
+                EXPECT_LE(box.top() - screenBottom, 16) << "with the bottom band";
+                EXPECT_LE(box.bottom(), slots) << "below the board's slots";
+                for (const char* button : {"rankButton", "suitButton", "resetButton", "chatButton", "emojiButton"}) {
+                    if (IsShown(button)) {
+                        EXPECT_GE(Gap(box, OnCanvas(Find(button))), 8) << button;
+                    }
                 }
             }
+        };
+        TableController::Cards row = TableController::Sorted(Arranged);
+        {
+            SCOPED_TRACE("turned after the deal");
+            expectRow(row, otherStart, otherStep);
+            expectWithTheBand();
         }
+        Deal();
+        Step();
+        Screenshot(QString("capsa/arranging-%1x%2").arg(shape.screen.width()).arg(shape.screen.height()));
+        expectRow(row, shape.start, shape.step);
+        expectWithTheBand();
 
         const TableController::Card placed = row.at(2);
         TapCards(*this, std::array{placed});

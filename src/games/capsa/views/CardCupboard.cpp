@@ -65,11 +65,17 @@ void CardCupboard::Close() {
     _placed = {};
 }
 
-/// A screen that turns or changes its size while the board is open lays the row out again for its new shape, so that
-/// the row keeps to the bottom band.
+/// A screen that turns or changes its size while the board is open moves the row up or down with the bottom band at the
+/// next frame; the cards keep their order and spacing, which only a deal, a sort or a reset sets.
 void CardCupboard::OnUpdate() {
-    if (!_cards.empty() && _input.ScreenSize() != _rowScreen)
-        Sort(_sortBy);
+    if (_cards.empty() || _input.ScreenSize() == _rowScreen)
+        return;
+    _rowScreen = _input.ScreenSize();
+    const double rowY = RowYOnCanvas();
+    for (const HandCard card : _cards) {
+        if (!IsInPlace(card))
+            card->SetWorldPosition({card->WorldPosition().X, rowY});
+    }
 }
 
 const CardCupboard::RowLayout& CardCupboard::LayoutForScreen() const {
