@@ -527,10 +527,11 @@ TEST_F(SuperTenTable, AThirdCardAndTheShowdownWaitForTheBetsAndAwardAPot) {
 }
 
 /// With every seat taken and reserved, in the middle of a hand with every bet out and at its showdown, in the languages
-/// whose texts are longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture, and
-/// each pill keeps a clear gap from every plate, picture, card and bet.
+/// whose texts are longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture, each
+/// pill keeps a clear gap from every plate, picture, card and bet, and the top row's stand clear under the top bar.
 TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
     constexpr double Clear = 4;
+    constexpr double UnderTheBar = 12;
     const QStringList Parts{"avatar", "holdingCard1", "holdingCard2", "holdingCard3"};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
@@ -549,6 +550,19 @@ TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Lisbon 2"}), "") << "in the hand";
         EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), 60), "") << "in the hand";
         EXPECT_EQ(Testing::CountdownsTouching(*Find("seats").Item(), Parts, Clear), "") << "in the hand";
+        // The pill, which is drawn round the countdown's two lines, keeps clear under the top bar's controls, as
+        // every other status does, at every shape of screen.
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            const double scale =
+                Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
+            const double bar = Testing::CanvasRect(*Find("accountBox").Item()).bottom();
+            for (const Node& pill : FindAllVisible("StatusUnderlay")) {
+                EXPECT_GE(Testing::CanvasRect(*pill.Item()).top() - bar, UnderTheBar * scale)
+                    << "at " << screen.width();
+            }
+        }
+        Resize({1280, 720});
         Push(14, AddBetsToPotPacket{0, 0, 3000, 1000});
         Push(2);
         Push(3, Hex("00000016"));

@@ -8,8 +8,10 @@ BettingSeat {
     id: seat
 
     // Above the cards, which lie over the picture, with a gap; in the bottom row from the picture's edge outward,
-    // away from the bet beside the picture's top.
-    statusAboveBottom: -4
+    // away from the bet beside the picture's top. The reserved countdown's pill ends where its two lines do, so
+    // that above the top row it keeps clear under the top bar.
+    statusAboveBottom: -2
+    reservedMargin: 0
     statusAway: inTheBottomRow ? (onTheLeft ? -1 : 1) : 0
     pictureHidden: card1.covers || card2.covers || card3.covers
     // Beside the picture, or beside the cards that lie over it, fading or not.
