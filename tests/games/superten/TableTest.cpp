@@ -915,6 +915,8 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
     constexpr double PotsApart = 4;
     // Between two pots' amounts, that their pills read as two rather than one long line of digits.
     constexpr double AmountsApart = 24;
+    // From a winning hand's name to its cards and their points beside it.
+    constexpr double BesideTheCards = 8;
     // The player sits at every seat in turn, in each of the three languages.
     AtEverySeatInTurn([&](int own, Language language) {
         const auto check = [&](const char* moment) {
@@ -1001,8 +1003,8 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
         // two cover nothing, nor each other.
         ASSERT_TRUE(IsShown("Group_Pre_Turn"));
         const QRectF band = Testing::CanvasRect(*Find("bottomBand").Item());
-        // Where each name stands from its plate's middle, outward positive: one place for a row's two seats, and
-        // one for the four side seats, upper and lower alike.
+        // Where each name stands from its plate's middle, outward positive: one place for the four side seats,
+        // upper and lower alike.
         std::map<int, QPointF> fromThePlate;
         for (int seat = 0; seat < 8; ++seat) {
             Push(7, PlayerWinPotPacket{static_cast<std::uint8_t>(seat), static_cast<std::uint8_t>(seat), true,
@@ -1033,8 +1035,18 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
             const QRectF plate = Testing::PlateOf(*Find(path.chopped(1)).Item());
             const double outward = seat == 0 || seat == 1 || seat == 2 || seat == 3 ? 1 : -1;
             fromThePlate[seat] = {outward * (rank.center().x() - plate.center().x()), rank.top() - plate.bottom()};
+            // In the top and bottom rows it stands beside the cards and their points, at their height.
+            if (seat == 0 || seat == 3 || seat == 4 || seat == 7) {
+                // The coin of the points is drawn over the whole of its box.
+                QRectF hand = Testing::ShownRect(*Find(path + "valuePoint").Item());
+                for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3"})
+                    hand |= Testing::CanvasRect(*Find(path + card).Item());
+                EXPECT_LE(Testing::Gap(rank, hand), BesideTheCards) << "seat " << seat;
+                EXPECT_GE(rank.top(), hand.top()) << "seat " << seat;
+                EXPECT_LE(rank.bottom(), hand.bottom()) << "seat " << seat;
+            }
         }
-        for (const auto& [one, other] : {std::pair{0, 7}, {1, 6}, {2, 5}, {3, 4}, {1, 2}, {6, 5}}) {
+        for (const auto& [one, other] : {std::pair{1, 6}, {2, 5}, {1, 2}, {6, 5}}) {
             EXPECT_NEAR(fromThePlate[one].x(), fromThePlate[other].x(), 1)
                 << "the names of " << one << " and " << other;
             EXPECT_NEAR(fromThePlate[one].y(), fromThePlate[other].y(), 1)
