@@ -27,6 +27,9 @@ Item {
     // Above the picture a status is centred on it, or, where a game's bet lies close beside the picture, starts 4
     // inside the picture's ring and grows away from the bet: 1 towards the right, -1 towards the left.
     property int statusAway: 0
+    // The reserved countdown's pill reaches this far above and under its two lines: a game whose top row has little
+    // room under the top bar draws it closer round them.
+    property real reservedMargin: 2
     readonly property real pictureEdge: plate.pictureSize / 2 - 4
     readonly property bool statusBeside: !statusBelow
                                          && (statusSide !== 0 || y + statusAboveBottom - 48 < Theme.barHeight)
@@ -81,7 +84,7 @@ Item {
                                                  : seat.statusBesideBottom > 0 ? seat.statusBesideBottom - height : 0
         // The countdown's pill fits its words, so that beside the picture they stand as close to it as the pill.
         width: reserved.visible ? Math.min(seat.width + 8, reserved.contentWidth + 28) : seat.width + 8
-        height: reserved.visible ? 48 : 40
+        height: reserved.visible ? reserved.height + 2 * seat.reservedMargin : 40
         radius: 20
         visible: false
         // Above the picture a winner's ribbon takes the slot while it is shown, the countdown's as well as the last

@@ -527,10 +527,11 @@ TEST_F(SuperTenTable, AThirdCardAndTheShowdownWaitForTheBetsAndAwardAPot) {
 }
 
 /// With every seat taken and reserved, in the middle of a hand with every bet out and at its showdown, in the languages
-/// whose texts are longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture, and
-/// each pill keeps a clear gap from every plate, picture, card and bet.
+/// whose texts are longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture, each
+/// pill keeps a clear gap from every plate, picture, card and bet, and the top row's stand clear under the top bar.
 TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
     constexpr double Clear = 4;
+    constexpr double UnderTheBar = 12;
     const QStringList Parts{"avatar", "holdingCard1", "holdingCard2", "holdingCard3"};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
@@ -549,6 +550,19 @@ TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Lisbon 2"}), "") << "in the hand";
         EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), 60), "") << "in the hand";
         EXPECT_EQ(Testing::CountdownsTouching(*Find("seats").Item(), Parts, Clear), "") << "in the hand";
+        // The pill, which is drawn round the countdown's two lines, keeps clear under the top bar's controls, as
+        // every other status does, at every shape of screen.
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            const double scale =
+                Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
+            const double bar = Testing::CanvasRect(*Find("accountBox").Item()).bottom();
+            for (const Node& pill : FindAllVisible("StatusUnderlay")) {
+                EXPECT_GE(Testing::CanvasRect(*pill.Item()).top() - bar, UnderTheBar * scale)
+                    << "at " << screen.width();
+            }
+        }
+        Resize({1280, 720});
         Push(14, AddBetsToPotPacket{0, 0, 3000, 1000});
         Push(2);
         Push(3, Hex("00000016"));
@@ -901,6 +915,8 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
     constexpr double PotsApart = 4;
     // Between two pots' amounts, that their pills read as two rather than one long line of digits.
     constexpr double AmountsApart = 24;
+    // From a winning hand's name to its cards and their points beside it.
+    constexpr double BesideTheCards = 8;
     // The player sits at every seat in turn, in each of the three languages.
     AtEverySeatInTurn([&](int own, Language language) {
         const auto check = [&](const char* moment) {
@@ -987,8 +1003,8 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
         // two cover nothing, nor each other.
         ASSERT_TRUE(IsShown("Group_Pre_Turn"));
         const QRectF band = Testing::CanvasRect(*Find("bottomBand").Item());
-        // Where each name stands from its plate's middle, outward positive: one place for a row's two seats, and
-        // one for the four side seats, upper and lower alike.
+        // Where each name stands from its plate's middle, outward positive: one place for the four side seats,
+        // upper and lower alike.
         std::map<int, QPointF> fromThePlate;
         for (int seat = 0; seat < 8; ++seat) {
             Push(7, PlayerWinPotPacket{static_cast<std::uint8_t>(seat), static_cast<std::uint8_t>(seat), true,
@@ -1019,8 +1035,18 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
             const QRectF plate = Testing::PlateOf(*Find(path.chopped(1)).Item());
             const double outward = seat == 0 || seat == 1 || seat == 2 || seat == 3 ? 1 : -1;
             fromThePlate[seat] = {outward * (rank.center().x() - plate.center().x()), rank.top() - plate.bottom()};
+            // In the top and bottom rows it stands beside the cards and their points, at their height.
+            if (seat == 0 || seat == 3 || seat == 4 || seat == 7) {
+                // The coin of the points is drawn over the whole of its box.
+                QRectF hand = Testing::ShownRect(*Find(path + "valuePoint").Item());
+                for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3"})
+                    hand |= Testing::CanvasRect(*Find(path + card).Item());
+                EXPECT_LE(Testing::Gap(rank, hand), BesideTheCards) << "seat " << seat;
+                EXPECT_GE(rank.top(), hand.top()) << "seat " << seat;
+                EXPECT_LE(rank.bottom(), hand.bottom()) << "seat " << seat;
+            }
         }
-        for (const auto& [one, other] : {std::pair{0, 7}, {1, 6}, {2, 5}, {3, 4}, {1, 2}, {6, 5}}) {
+        for (const auto& [one, other] : {std::pair{1, 6}, {2, 5}, {1, 2}, {6, 5}}) {
             EXPECT_NEAR(fromThePlate[one].x(), fromThePlate[other].x(), 1)
                 << "the names of " << one << " and " << other;
             EXPECT_NEAR(fromThePlate[one].y(), fromThePlate[other].y(), 1)

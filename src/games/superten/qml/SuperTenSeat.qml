@@ -8,8 +8,10 @@ BettingSeat {
     id: seat
 
     // Above the cards, which lie over the picture, with a gap; in the bottom row from the picture's edge outward,
-    // away from the bet beside the picture's top.
-    statusAboveBottom: -4
+    // away from the bet beside the picture's top. The reserved countdown's pill ends where its two lines do, so
+    // that above the top row it keeps clear under the top bar.
+    statusAboveBottom: -2
+    reservedMargin: 0
     statusAway: inTheBottomRow ? (onTheLeft ? -1 : 1) : 0
     pictureHidden: card1.covers || card2.covers || card3.covers
     // Beside the picture, or beside the cards that lie over it, fading or not.
@@ -23,27 +25,28 @@ BettingSeat {
     Card { id: card1; objectName: "holdingCard1"; offset: -25 }
     Card { id: card3; objectName: "holdingCard3"; offset: 0 }
     Card { id: card2; objectName: "holdingCard2"; offset: 25 }
-    SakongPoints { cardEdge: card2.offset + card2.width / 2 }
+    SakongPoints { id: points; cardEdge: card2.offset + card2.width / 2 }
     // The winner's ribbon ends where the cards begin.
     Binding { target: seat.ribbon; property: "y"; value: -seat.ribbon.height }
-    // The name of the winning hand stands by its own plate, one place a row, and the ribbon keeps its word: under the
-    // plate, where the bets lay before the pots took them, in the middle at the sides and outward in the top row,
-    // clear of the pots; in the bottom row, whose plates end at the band of the choices before the turn, beside the
-    // plate towards the middle.
+    // The name of the winning hand stands by its own cards, and the ribbon keeps its word: in the top and bottom
+    // rows beside the cards, its top at their middle, clear under the dealer button beside the picture, on the cards'
+    // left, away from their points, but past the points at the bottom row's left-hand seat, whose dealer button lies on
+    // the cards' left. At the sides, where the cards' outer side meets the canvas's edge, under the plate in its
+    // middle, where the bets lay before the pots took them.
     readonly property real middleY: y + height / 2
     readonly property bool inTheTopRow: middleY < 216
     readonly property bool inTheBottomRow: middleY > 500
-    // From the plate's middle in the top row: room for the pots.
-    readonly property real rankShift: 48
-    readonly property int outwards: seat.onTheLeft ? -1 : 1
+    // -1 beside the cards on their left, 1 past the points on their right, 0 under the plate.
+    readonly property int rankSide: inTheBottomRow && onTheLeft ? 1 : inTheTopRow || inTheBottomRow ? -1 : 0
 
     Badge {
         id: rank
 
         objectName: "winnerBadge"
-        x: seat.inTheBottomRow ? (seat.onTheLeft ? seat.width + 4 : -4 - width)
-                               : (seat.width - width) / 2 + (seat.inTheTopRow ? seat.outwards * seat.rankShift : 0)
-        y: seat.inTheBottomRow ? seat.height - 58 + (58 - height) / 2 : seat.height + 4
+        x: seat.rankSide < 0 ? seat.width / 2 + card1.offset - card1.width / 2 - 4 - width
+         : seat.rankSide > 0 ? points.x + points.width + 4
+                             : (seat.width - width) / 2
+        y: seat.rankSide !== 0 ? card1.y + card1.height / 2 : seat.height + 4
         z: 5
         opacity: 0
         kind: Badge.Special

@@ -16,8 +16,8 @@ RoomTable {
     // cards' right keep clear of the screen's edge, and the right-hand seat of the bottom row further in as well, so
     // that the bet between it and the side seat keeps clear of both.
     readonly property list<point> seatPoints: [
-        Qt.point(196, 164), Qt.point(526, 124), Qt.point(526, -116), Qt.point(266, -194), Qt.point(-276, -194),
-        Qt.point(-536, -116), Qt.point(-536, 124), Qt.point(-198, 164)
+        Qt.point(196, 163), Qt.point(526, 124), Qt.point(526, -116), Qt.point(266, -194), Qt.point(-276, -194),
+        Qt.point(-536, -116), Qt.point(-536, 124), Qt.point(-198, 163)
     ]
 
     objectName: "table"
@@ -37,8 +37,8 @@ RoomTable {
     Anchors {
         objectName: "dealerIconAnchors"
         points: [
-            Qt.point(320, 213), Qt.point(430, 72), Qt.point(422, -160), Qt.point(362, -236), Qt.point(-372, -164),
-            Qt.point(-432, -160), Qt.point(-440, 72), Qt.point(-294, 213)
+            Qt.point(320, 212), Qt.point(430, 72), Qt.point(422, -160), Qt.point(362, -236), Qt.point(-372, -164),
+            Qt.point(-432, -160), Qt.point(-440, 72), Qt.point(-294, 212)
         ]
     }
     // Each bet by its own seat: under the plate in the top row and at the lower sides, beside the picture towards the
