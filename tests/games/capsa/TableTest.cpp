@@ -279,6 +279,12 @@ TEST_F(CapsaTable, ADealerRoomsBetsLieAsChipsAndAmountUnderEachPlate) {
         Pass(4s);
         ExpectBetsClear(QString("capsa/dealer-bets-revealed-%1").arg(code));
         EXPECT_EQ(SeatLayoutFaults(*this, std::string(code) != "PT", {"Bali"}), "");
+        // An amount too long for the pill shrinks to fit it, and keeps every digit.
+        Push(10019, Packets::DoubleInt32Packet{1, 2'000'000'000});
+        Step();
+        const Node amount = Find("seat1/betAmountText");
+        EXPECT_TRUE(amount.Get("text").toString().endsWith("2,000,000,000"));
+        EXPECT_FALSE(amount.Get("truncated").toBool()) << amount.Get("text").toString().toStdString();
     }
     Localization::Instance().SetLanguage("EN");
 }

@@ -82,10 +82,10 @@ FamilySeat {
             objectName: "betPlace"
             x: seat.inward > 0 ? 0 : seat.width - width
             // As high as the side bets, so that a lower seat's three rows end a clear space above the bottom band and
-            // the play-now button in it. Its text keeps its size, which a Thai line would lose at this height; the
-            // room's largest bet fits the pill's width.
+            // the play-now button in it. Its text keeps its size, which a Thai line would lose at this height; an
+            // amount too long for the pill's width shrinks to fit it rather than lose a digit.
             height: seat.sideBetHeight
-            elides: true
+            elides: !overflows
             visible: text !== ""
             maximumWidth: sideBets.width
             picture: "chips/red_stack"
