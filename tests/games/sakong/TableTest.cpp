@@ -184,6 +184,49 @@ TEST_F(BandarSakongTable, TheBetBarsAmountsAndTotalsFollowTheRoom) {
     }
 }
 
+/// Each amount's chip on the bar wears the face of the chip of that value on the felt, so that the player sees one
+/// chip in both places; an amount that is no single chip wears a face that none of the felt's chips has.
+TEST_F(BandarSakongTable, EachAmountsChipOnTheBarIsTheFeltsChipOfItsValue) {
+    const auto faceOf = [](const QString& picture) { return picture.section('/', 1).section('_', 0, 0); };
+    for (const auto& [agent, minimum, maximum] : std::vector<std::array<QString, 3>>{
+             {"global", "1000", "10000"}, {"casual", "100", "1000"}, {"casual", "1", "100"}}) {
+        SCOPED_TRACE((agent + " " + minimum + " to " + maximum).toStdString());
+        Join(agent, {{"a", minimum}, {"b", maximum}});
+        SitAs(4, 1'000'000);
+        Push(7229, Hex("00000008"));
+        // The faces of each amount's chips once it lies alone on the felt, and those of every chip seen there.
+        std::vector<QStringList> felt;
+        QStringList seen;
+        for (int button = 0; button < 5; ++button) {
+            Tap("clearBetButton");
+            Tap(QString("amountButton%1").arg(button));
+            Pass(1.1s);
+            QStringList faces;
+            for (int slot = 0; slot < 15; ++slot) {
+                for (const Node& chip : FindAllVisible(QString("stacks/chip%1").arg(slot)))
+                    faces << faceOf(chip.Get("name").toString());
+            }
+            felt.push_back(faces);
+            seen << faces;
+        }
+        for (int button = 0; button < 5; ++button) {
+            // The drawn chip: the button's one picture of the group "chips".
+            QString face;
+            for (QQuickItem* part : Testing::Descendants(*Find(QString("amountButton%1").arg(button)).Item())) {
+                if (const QString picture = Node(part).Get("name").toString(); picture.startsWith("chips/"))
+                    face = faceOf(picture);
+            }
+            const QStringList& own = felt.at(static_cast<std::size_t>(button));
+            SCOPED_TRACE(Text(QString("amountButton%1").arg(button)).toStdString() + " on " + face.toStdString() +
+                         ", on the felt " + own.join(" ").toStdString());
+            if (own.size() == 1)
+                EXPECT_EQ(face.toStdString(), own.front().toStdString());
+            else
+                EXPECT_FALSE(seen.contains(face)) << "the face of another value's chip";
+        }
+    }
+}
+
 struct StackCase {
     QString agent;
     std::string bet;
