@@ -227,6 +227,23 @@ TEST_F(BandarSakongTable, EachAmountsChipOnTheBarIsTheFeltsChipOfItsValue) {
     }
 }
 
+/// The bet bar stands clear below the bottom row's plates at each screen's shape, so that it reads as the player's
+/// own and not as part of a seat.
+TEST_F(BandarSakongTable, TheBetBarStandsClearBelowTheBottomSeats) {
+    FillTable(4);
+    Push(7229, Hex("00000008"));
+    ASSERT_TRUE(IsShown("betBar"));
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        Resize(screen);
+        const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+        const QRectF bar = Testing::CanvasRect(*Find("betBar").Item());
+        for (const char* seat : {"seat4", "seat5"}) {
+            EXPECT_GE(Testing::Gap(bar, Testing::PlateOf(*Find(seat).Item())) / scale, 10)
+                << seat << " at " << screen.width() << " x " << screen.height();
+        }
+    }
+}
+
 struct StackCase {
     QString agent;
     std::string bet;
