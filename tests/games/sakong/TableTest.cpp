@@ -445,10 +445,17 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
         FillTable(own);
         DealAndReveal();
         QQuickItem& seats = *Find("seats").Item();
+        const QImage cloth = Cloth();
         for (int seat = 0; seat < 9; ++seat) {
             const QString path = QString("seat%1/valuePoint").arg(seat);
             ASSERT_TRUE(IsShown(path));
             const QRectF points = Testing::DrawnRect(*Find(path).Item());
+            // The bottom row's, outward beside the cards where the rail curves round, on the cloth within its gold
+            // edge.
+            if (seat == 4 || seat == 5) {
+                EXPECT_TRUE(Testing::OnTheCloth(cloth, points))
+                    << path.toStdString() << " off the cloth, at " << points.x() << ", " << points.y();
+            }
             std::vector<std::pair<double, int>> gaps;
             for (QQuickItem* each : Testing::ShownSeats(seats))
                 gaps.emplace_back(Testing::Gap(points, Testing::CanvasRect(*each)),
@@ -747,7 +754,8 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
             EXPECT_GE(Testing::Gap(hand, Testing::CanvasRect(*points.Item())), Clear) << "over the own points";
             for (const auto& [what, box] : others) {
                 EXPECT_GE(Testing::Gap(Testing::CanvasRect(*points.Item()), box), Clear)
-                    << "the own points over " << what.toStdString();
+                    << "the own points over " << what.toStdString() << " at " << box.x() << ", " << box.y() << " to "
+                    << box.right() << ", " << box.bottom();
             }
             if (each.own == 0)
                 Screenshot("sakong/own-cards-banker-" + LanguageCode(language));
