@@ -74,8 +74,9 @@ RoomSeat {
     // rises and the player's own cards stand there, and low, beside the cards' lower half, below the whole float of
     // the lower side's result above it, and on the cloth within the rail's gold edge. At the lower sides they stand
     // beside the plate, below the whole float of the seat's own result, which rises beside the cards where the rail
-    // curves in below, and below the seat's bet beside the picture. While the player's own cards lie over the picture, which they reach past, the
-    // points stand beside them instead, level with their top, above the seat's bet beside them.
+    // curves in below, and below the seat's bet beside the picture. While the player's own cards lie over the
+    // picture, which they reach past, the points stand beside them instead, level with their top, above the seat's
+    // bet beside them.
     SakongPoints {
         readonly property bool onTheRight: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
         readonly property bool bottomRow: seat.y + seat.height / 2 > 510
