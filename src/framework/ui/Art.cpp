@@ -55,6 +55,10 @@ QString Chip(int denomination, ChipView view) {
     return QString("chips/%1%2").arg(Cyclic(ChipColours, denomination), Cyclic(ChipViews, static_cast<int>(view)));
 }
 
+QString ChipColourName(ChipColour colour) {
+    return Cyclic(ChipColours, static_cast<int>(colour));
+}
+
 QString Digit(int digit) {
     return IsWithin(digit, 0, 9) ? QString("digits/%1").arg(digit) : QString();
 }

@@ -35,6 +35,8 @@ QString Tile(int oneHalf, int otherHalf);
 QString Chip(ChipColour colour, ChipView view = ChipView::Face);
 /// The chip for the nth denomination of a table. The colours repeat after ChipColourCount.
 QString Chip(int denomination, ChipView view = ChipView::Face);
+/// A chip's colour as the pictures of the group "chips" name it, such as "red".
+QString ChipColourName(ChipColour colour);
 /// Empty unless `digit` is from 0 to 9.
 QString Digit(int digit);
 /// Empty for an unknown emoji. Frames repeat after EmojiFrameCount.

@@ -184,6 +184,66 @@ TEST_F(BandarSakongTable, TheBetBarsAmountsAndTotalsFollowTheRoom) {
     }
 }
 
+/// Each amount's chip on the bar wears the face of the chip of that value on the felt, so that the player sees one
+/// chip in both places; an amount that is no single chip wears a face that none of the felt's chips has.
+TEST_F(BandarSakongTable, EachAmountsChipOnTheBarIsTheFeltsChipOfItsValue) {
+    const auto faceOf = [](const QString& picture) { return picture.section('/', 1).section('_', 0, 0); };
+    for (const auto& [agent, minimum, maximum] : std::vector<std::array<QString, 3>>{
+             {"global", "1000", "10000"}, {"casual", "100", "1000"}, {"casual", "1", "100"}}) {
+        SCOPED_TRACE((agent + " " + minimum + " to " + maximum).toStdString());
+        Join(agent, {{"a", minimum}, {"b", maximum}});
+        SitAs(4, 1'000'000);
+        Push(7229, Hex("00000008"));
+        // The faces of each amount's chips once it lies alone on the felt, and those of every chip seen there.
+        std::vector<QStringList> felt;
+        QStringList seen;
+        for (int button = 0; button < 5; ++button) {
+            Tap("clearBetButton");
+            Tap(QString("amountButton%1").arg(button));
+            Pass(1.1s);
+            QStringList faces;
+            for (int slot = 0; slot < 15; ++slot) {
+                for (const Node& chip : FindAllVisible(QString("stacks/chip%1").arg(slot)))
+                    faces << faceOf(chip.Get("name").toString());
+            }
+            felt.push_back(faces);
+            seen << faces;
+        }
+        for (int button = 0; button < 5; ++button) {
+            // The drawn chip: the button's one picture of the group "chips".
+            QString face;
+            for (QQuickItem* part : Testing::Descendants(*Find(QString("amountButton%1").arg(button)).Item())) {
+                if (const QString picture = Node(part).Get("name").toString(); picture.startsWith("chips/"))
+                    face = faceOf(picture);
+            }
+            const QStringList& own = felt.at(static_cast<std::size_t>(button));
+            SCOPED_TRACE(Text(QString("amountButton%1").arg(button)).toStdString() + " on " + face.toStdString() +
+                         ", on the felt " + own.join(" ").toStdString());
+            if (own.size() == 1)
+                EXPECT_EQ(face.toStdString(), own.front().toStdString());
+            else
+                EXPECT_FALSE(seen.contains(face)) << "the face of another value's chip";
+        }
+    }
+}
+
+/// The bet bar stands clear below the bottom row's plates at each screen's shape, so that it reads as the player's
+/// own and not as part of a seat.
+TEST_F(BandarSakongTable, TheBetBarStandsClearBelowTheBottomSeats) {
+    FillTable(4);
+    Push(7229, Hex("00000008"));
+    ASSERT_TRUE(IsShown("betBar"));
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        Resize(screen);
+        const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+        const QRectF bar = Testing::CanvasRect(*Find("betBar").Item());
+        for (const char* seat : {"seat4", "seat5"}) {
+            EXPECT_GE(Testing::Gap(bar, Testing::PlateOf(*Find(seat).Item())) / scale, 10)
+                << seat << " at " << screen.width() << " x " << screen.height();
+        }
+    }
+}
+
 struct StackCase {
     QString agent;
     std::string bet;
@@ -385,10 +445,17 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
         FillTable(own);
         DealAndReveal();
         QQuickItem& seats = *Find("seats").Item();
+        const QImage cloth = Cloth();
         for (int seat = 0; seat < 9; ++seat) {
             const QString path = QString("seat%1/valuePoint").arg(seat);
             ASSERT_TRUE(IsShown(path));
             const QRectF points = Testing::DrawnRect(*Find(path).Item());
+            // The bottom row's, outward beside the cards where the rail curves round, on the cloth within its gold
+            // edge.
+            if (seat == 4 || seat == 5) {
+                EXPECT_TRUE(Testing::OnTheCloth(cloth, points))
+                    << path.toStdString() << " off the cloth, at " << points.x() << ", " << points.y();
+            }
             std::vector<std::pair<double, int>> gaps;
             for (QQuickItem* each : Testing::ShownSeats(seats))
                 gaps.emplace_back(Testing::Gap(points, Testing::CanvasRect(*each)),
@@ -687,7 +754,8 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
             EXPECT_GE(Testing::Gap(hand, Testing::CanvasRect(*points.Item())), Clear) << "over the own points";
             for (const auto& [what, box] : others) {
                 EXPECT_GE(Testing::Gap(Testing::CanvasRect(*points.Item()), box), Clear)
-                    << "the own points over " << what.toStdString();
+                    << "the own points over " << what.toStdString() << " at " << box.x() << ", " << box.y() << " to "
+                    << box.right() << ", " << box.bottom();
             }
             if (each.own == 0)
                 Screenshot("sakong/own-cards-banker-" + LanguageCode(language));

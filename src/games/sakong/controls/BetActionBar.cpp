@@ -1,6 +1,8 @@
 #include "games/sakong/controls/BetActionBar.h"
 
+#include "framework/ui/Art.h"
 #include "framework/ui/Extensions.h"
+#include "games/sakong/table/ChipStacks.h"
 
 namespace Nimbra::BandarSakong::Client {
 
@@ -69,9 +71,17 @@ void BetActionViewController::Construct(BandarSakongClient& client, const Player
 void BetActionViewController::SetUpButtons(const RoomAndUserInfo& room) {
     _maximumBet = room.MaximumBet;
     _amounts = AmountsOf(room.MinimumBet, room.MaximumBet);
+    // A button of one chip's value wears that chip's face, as the felt shows it; the others wear faces that no chip
+    // on the felt has, so that none reads as a chip of another value.
+    const ChipsStackViewSpawner::Rule rule = ChipsStackViewSpawner::RuleOf(room);
+    constexpr std::array NoChipsColours{Art::ChipColour::Teal, Art::ChipColour::Pink, Art::ChipColour::Yellow};
+    std::size_t others = 0;
     for (int index = 0; index < images.Count() && index < ButtonCount; ++index) {
         const std::int32_t amount = _amounts.at(static_cast<std::size_t>(index));
         images[index].SetText(room.Global ? Nimbra::Extensions::FormatThousandWithK(amount) : QString::number(amount));
+        const std::optional<Art::ChipColour> chip = ChipsStackViewSpawner::OneChipOf(amount, rule);
+        images[index].Set("colour",
+                          Art::ChipColourName(chip ? *chip : NoChipsColours.at(others++ % NoChipsColours.size())));
     }
 }
 

@@ -3,11 +3,10 @@ import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
 
-// The look of a BetActionViewController: five chips for amounts, the total, clear, last bet and auto bet.
+// The look of a BetActionViewController: five chips for amounts, the total, clear, last bet and auto bet. The client
+// gives each amount's chip its face: that of the chip of its value on the felt, or one that no chip there has.
 Panel {
     id: bar
-
-    readonly property list<string> colours: ["white", "red", "blue", "green", "black"]
 
     width: row.width + 24
     height: 88
@@ -34,7 +33,6 @@ Panel {
                 width: 80
                 height: 80
                 inset: 0.15
-                colour: bar.colours[index]
             }
         }
         Column {

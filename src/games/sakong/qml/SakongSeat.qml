@@ -71,11 +71,12 @@ RoomSeat {
     Card { id: card3; objectName: "holdingCard3"; offset: 50 }
     // Beside the cards, towards the felt's centre (the banker's to the right, away from its mark), so that they cover
     // none of the three; in the bottom row outward, away from the other bottom seat, since towards it the seat's result
-    // rises and the player's own cards stand there, and low, at the cards' foot and the plate's top, below the whole
-    // float of the lower side's result above it. At the lower sides they stand lower still, beside the plate, below
-    // the whole float of the seat's own result, which rises beside the cards where the rail curves in below, and below
-    // the seat's bet beside the picture. While the player's own cards lie over the picture, which they reach past, the
-    // points stand beside them instead, level with their top, above the seat's bet beside them.
+    // rises and the player's own cards stand there, and low, beside the cards' lower half, below the whole float of
+    // the lower side's result above it, and on the cloth within the rail's gold edge. At the lower sides they stand
+    // beside the plate, below the whole float of the seat's own result, which rises beside the cards where the rail
+    // curves in below, and below the seat's bet beside the picture. While the player's own cards lie over the
+    // picture, which they reach past, the points stand beside them instead, level with their top, above the seat's
+    // bet beside them.
     SakongPoints {
         readonly property bool onTheRight: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
         readonly property bool bottomRow: seat.y + seat.height / 2 > 510
@@ -86,6 +87,6 @@ RoomSeat {
                                     : towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
         leftSide: towardsTheLeft
         // Elsewhere level with the cards' top, above the result that floats up beside the name.
-        y: seat.ownCardsHere ? seat.ownCardsTop : bottomRow ? 66 : lowerSide ? 100 : seat.cardsTop
+        y: seat.ownCardsHere ? seat.ownCardsTop : bottomRow ? 26 : lowerSide ? 100 : seat.cardsTop
     }
 }

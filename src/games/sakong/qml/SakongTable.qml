@@ -16,12 +16,13 @@ RoomTable {
     // banker stands low enough for its status above its cards under the top bar, as at every other seat, since its
     // result takes the place under its plate. The lower sides stand out towards the rail, leaving room between their
     // cards and the bottom seats' for a side's result, long ones too; the bottom row stands low enough for the bets
-    // above it to keep clear of its cards. The upper sides stand low enough that their results, which rise beside
-    // the plate, keep nearer their own whole seat than the lower side's below; the lower sides low enough that their
-    // statuses above the cards stay nearer their own plates than the upper sides'.
+    // above it to keep clear of its cards, and high enough for its plates to keep a clear gap above the bet bar. The
+    // upper sides stand low enough that their results, which rise beside the plate, keep nearer their own whole seat
+    // than the lower side's below; the lower sides low enough that their statuses above the cards stay nearer their
+    // own plates than the upper sides'.
     readonly property list<point> seatPoints: [
-        Qt.point(0, 157), Qt.point(274, 157), Qt.point(540, 109), Qt.point(542, -115), Qt.point(236, -196),
-        Qt.point(-236, -196), Qt.point(-542, -115), Qt.point(-540, 109), Qt.point(-274, 157)
+        Qt.point(0, 157), Qt.point(274, 157), Qt.point(540, 109), Qt.point(542, -115), Qt.point(236, -190),
+        Qt.point(-236, -190), Qt.point(-542, -115), Qt.point(-540, 109), Qt.point(-274, 157)
     ]
 
     // The player's own seat, which the own cards stand by.
@@ -80,8 +81,8 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(150, 110), Qt.point(418, 73.5), Qt.point(396, -85), Qt.point(236, -57),
-            Qt.point(-236, -57), Qt.point(-396, -85), Qt.point(-418, 73.5), Qt.point(-150, 110)
+            Qt.point(0, 110), Qt.point(150, 110), Qt.point(418, 73.5), Qt.point(396, -85), Qt.point(236, -54),
+            Qt.point(-236, -54), Qt.point(-396, -85), Qt.point(-418, 73.5), Qt.point(-150, 110)
         ]
     }
 

@@ -84,9 +84,24 @@ void ChipStackView::HideChips() {
 }
 
 void ChipsStackViewSpawner::Construct(const BandarSakongClient& client) {
-    client.OnValidatedByServer.Subscribe(*this, [this](const RoomInfo& room) {
-        _rule = room.Usd ? Rule::Usd : room.Casual ? Rule::Casual : Rule::Thousands;
-    });
+    client.OnValidatedByServer.Subscribe(*this, [this](const RoomInfo& room) { _rule = RuleOf(room); });
+}
+
+ChipsStackViewSpawner::Rule ChipsStackViewSpawner::RuleOf(const RoomInfo& room) {
+    return room.Usd ? Rule::Usd : room.Casual ? Rule::Casual : Rule::Thousands;
+}
+
+std::optional<Art::ChipColour> ChipsStackViewSpawner::OneChipOf(std::int64_t amount, Rule rule) {
+    if (rule == Rule::Thousands) {
+        if (amount % 1000 != 0)
+            return std::nullopt;
+        amount /= 1000;
+    }
+    for (const Denomination& chip : Denominations) {
+        if (amount == chip.Value)
+            return chip.Colour;
+    }
+    return std::nullopt;
 }
 
 Handle<ChipStackView> ChipsStackViewSpawner::Spawn(const Decimal& amount) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "framework/ui/Art.h"
 #include "games/sakong/BandarSakongClient.h"
 #include "games/sakong/table/Seats.h"
 #include "room/animation/AnimatedViews.h"
+
+#include <optional>
 
 namespace Nimbra::BandarSakong::Client {
 
@@ -61,6 +64,10 @@ public:
 
     /// The chips of an amount, largest first, no more than a stack shows.
     static std::deque<ChipView::Data> ChipsFor(const Decimal& amount, Rule rule);
+    /// The rule of a room's money.
+    static Rule RuleOf(const RoomInfo& room);
+    /// The colour of the chip that an amount is by `rule`, when it is one chip of a denomination.
+    static std::optional<Art::ChipColour> OneChipOf(std::int64_t amount, Rule rule);
 
 private:
     Pool<ChipStackView> _stacks{*this, "stackTemplate"};
