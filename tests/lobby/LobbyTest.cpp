@@ -306,7 +306,8 @@ TEST(Lobby, TheListsAndTheBuyInReadInEveryLanguage) {
 }
 
 /// The list of stakes opens over the rooms: a room's button that shows beside it shows whole, never a sliver of it
-/// above the list's top, with one stake or many, the rooms scrolled or not, at every size, in every language.
+/// above the list's top, with one stake or many, the rooms scrolled or not, at every size, in the languages whose texts
+/// run longest (PT, CN, TH).
 TEST(Lobby, TheStakesListLeavesNoRoomsButtonInPart) {
     for (const int stakes : {1, 3, 6}) {
         ScriptedLobby lobby;
