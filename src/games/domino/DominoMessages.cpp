@@ -80,6 +80,7 @@ void DominoGameClient::BindRoundMessages() {
     _client.On(Op::RESET_HAND_ALL, [this] {
         isRaise = false;
         total01 = total02 = 0;
+        totalsArranged = false;
         RemoveOthersCard();
         RemoveMyCard();
         RemoveAllChip();
@@ -118,6 +119,7 @@ void DominoGameClient::BindRoundMessages() {
         ShowTileAt(arranged, false);
         total01 = arranged.value1;
         total02 = arranged.value2;
+        totalsArranged = true;
     });
 
     // Blinds and the bonus.
@@ -277,6 +279,7 @@ void DominoGameClient::BindReconnectionMessages() {
         _waitNextRound.Hide();
         _standUpButton.SetInteractable(false);
         total01 = total02 = 0;
+        totalsArranged = false;
         RemoveOthersCard();
         RemoveMyCard();
         RemoveAllChip();

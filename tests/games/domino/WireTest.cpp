@@ -877,6 +877,33 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// The tray's pair totals are the server's arranged ones: over a hand of four, before they come, the tray shows no
+/// totals rather than "0" and "0"; they show once sent, and go again with the next round's deal.
+TEST_F(QiuQiuWire, TheOwnTraysTotalsShowOnceTheServerHasArrangedTheHand) {
+    Join();
+    SitWith(Dec(50'000));
+    const auto deal = [this] {
+        Push(11);
+        for (const int tile : {20, 21, 22, 23})
+            Push(13, Int(tile));
+        Step(2);
+        ASSERT_EQ(Find("playerCardHolder").Children().size(), 4U);
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        deal();
+        EXPECT_FALSE(IsShown("cardTotal01"));
+        EXPECT_FALSE(IsShown("cardTotal02"));
+        // ARRANGE_CARD: the totals, 18 and 5, with a tile of the own seat.
+        Push(33, Int(18) + Int(5) + Int(0) + Int(3) + Int(20));
+        Step();
+        ASSERT_TRUE(IsShown("cardTotal01"));
+        ASSERT_TRUE(IsShown("cardTotal02"));
+        EXPECT_EQ(Text("cardTotal01"), "8");
+        EXPECT_EQ(Text("cardTotal02"), "5");
+    }
+}
+
 TEST_F(QiuQiuWire, AFoldTakesTheSeatsShownTilesAndTheirTotals) {
     Join();
     Push(1, SeatBytes(2, 123'000, "Bob"));
