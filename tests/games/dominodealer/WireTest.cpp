@@ -475,6 +475,41 @@ TEST_F(BankerWire, TheBuyBackCountdownStopsAtZeroAndTheDialogStays) {
     EXPECT_TRUE(IsShown("buyBackDialog"));
 }
 
+/// One dialog at a time: the banker's seat offered while the away question stands (or the question asked over the
+/// offer) waits hidden behind it, its 5 s running, and comes back for what is left of them once the question is
+/// answered; had they run out, it does not.
+TEST_F(BankerWire, TheAwayQuestionGoesBeforeTheBankersOffer) {
+    const struct {
+        const char* what;
+        bool offerFirst;
+        Seconds answeredAfter;
+        bool offerBack;
+    } cases[] = {
+        {"asked, then offered", false, 2s, true},
+        {"offered, then asked", true, 2s, true},
+        {"answered after the offer's time", false, 6s, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Join();
+        // SEND_NEWDEALER_START and END_CHECK_AFK, one frame apart.
+        Push(each.offerFirst ? 60 : 27, each.offerFirst ? QByteArray() : Int(10));
+        Step();
+        Push(each.offerFirst ? 27 : 60, each.offerFirst ? Int(10) : QByteArray());
+        Step();
+        EXPECT_TRUE(IsShown("afkDialog"));
+        EXPECT_FALSE(IsShown("dealerOffer"));
+        Pass(each.answeredAfter);
+        EXPECT_FALSE(IsShown("dealerOffer"));
+        Tap("afkDialog/afkBackButton");
+        Step();
+        EXPECT_FALSE(IsShown("afkDialog"));
+        EXPECT_EQ(IsShown("dealerOffer"), each.offerBack);
+        Pass(3.2s);
+        EXPECT_FALSE(IsShown("dealerOffer")) << "its 5 s are over";
+    }
+}
+
 /// A taken seat's sit button is neither seen nor pressed under its plate, and the player's own hand lies only at the
 /// bottom while it is there, its seat's place for tiles left empty.
 TEST_F(BankerWire, ATakenSeatHasNoSitButtonAndTheOwnHandLiesOnce) {
