@@ -16,6 +16,8 @@ DominoFrame {
     property real slotGap: 3
     property real ownWidth: 62
     property real ownHeight: 124
+    // The width of the peek's grips beside the own hand.
+    property real peekGrip: 34
     property real ownGap: 14
     // Where the own hand's foot stands: 9 over the cloth's edge, which lies 253 under the canvas's middle.
     property real ownFoot: -244
@@ -154,7 +156,8 @@ DominoFrame {
                 chatNearEdge: -seat.side * (seat.column - table.columnWidth / 2)
                 chatWidth: Math.min(220, table.plateX - seat.column + table.columnWidth / 2 - 8
                                     - (table.placeRows[seat.at] === 3
-                                       ? table.handWidth / 2 + 24 + seat.side * table.ownHandX : 0))
+                                       ? table.handWidth / 2 + leftBlock.grip + leftBlock.margin
+                                         + seat.side * table.ownHandX : 0))
             }
             tileSlots: table.slots
             tileWidth: table.slotWidth
@@ -220,6 +223,7 @@ DominoFrame {
             x: -margin - grip
             y: -margin
             gripSide: -1
+            grip: table.peekGrip
             covers: table.slots - 1
             cardWidth: table.ownWidth
             cardHeight: table.ownHeight
@@ -232,6 +236,7 @@ DominoFrame {
             objectName: "cardBlockRight"
             x: (table.slots - 1) * (table.ownWidth + table.ownGap) - margin
             y: -margin
+            grip: table.peekGrip
             cardWidth: table.ownWidth
             cardHeight: table.ownHeight
             gap: table.ownGap
