@@ -740,8 +740,12 @@ TEST_F(QiuQiuWire, EverySeatsChatBubblePointsAtItsOwnSeatAndCoversNoPictureNameB
                 const QString tiles = QString("seat%1/cardHolder").arg(seat);
                 needed.emplace_back(tiles, ShownRect(*Find(tiles).Item()));
             }
-            for (const char* button : {"chatButton", "emoticonButton", "bonusButton"})
+            // The bottom band's buttons, which every bubble keeps 12 clear of, as of the canvas's edges.
+            double bandTop = 720;
+            for (const char* button : {"chatButton", "emoticonButton", "bonusButton", "preTurn/Fold", "preTurn/Call"}) {
                 needed.emplace_back(button, OnScreen(Find(button)));
+                bandTop = std::min(bandTop, OnScreen(Find(button)).top());
+            }
             const double barBottom = OnScreen(Find("standUpButton")).bottom();
             const QQuickItem& table = *Find("seat0").Item()->parentItem();
             const QRectF canvas = table.mapRectToScene(QRectF(0, 0, table.width(), table.height()))
@@ -756,6 +760,7 @@ TEST_F(QiuQiuWire, EverySeatsChatBubblePointsAtItsOwnSeatAndCoversNoPictureNameB
                 EXPECT_LE(std::round(Gap(bubble, plate) / scale), 8) << seat;
                 EXPECT_EQ(Find(at + "/chatBox").Get("pointsUp").toBool(), bubble.top() > plate.center().y()) << seat;
                 EXPECT_GT(bubble.top(), barBottom) << seat;
+                EXPECT_LE(bubble.bottom(), bandTop - 12 * scale) << seat;
                 EXPECT_TRUE(canvas.contains(bubble)) << seat;
                 for (const auto& [path, part] : needed)
                     EXPECT_FALSE(bubble.intersects(part)) << seat << " over " << path.toStdString();

@@ -57,9 +57,11 @@ DominoFrame {
         winAmountY: lower ? -44 : 148
         winAmountX: lower ? side * 146 : 0
         // Chat stands under every plate, pointing up at it: the upper four seats' clear of the top bar, the lower
-        // two's clear of the bottom row's buttons. Over the lower plates a bubble would meet the one under the upper
-        // plate on its side of the felt.
+        // two's, wider and in two lines, well clear of the bottom row's buttons. Over the lower plates a bubble would
+        // meet the one under the upper plate on its side of the felt.
         chatBelow: true
+        chatWidth: lower ? 300 : 220
+        chatLines: lower ? 2 : 3
     }
     // A button of the turn's bar, as wide as its words on one line at their full size, and its picture before them, so
     // that no language wraps or shrinks them; never narrower than `least`.

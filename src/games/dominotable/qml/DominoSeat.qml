@@ -38,6 +38,7 @@ Place {
     property bool chatBelow: place ? place.chatBelow : false
     property real chatNearEdge: place ? place.chatNearEdge : NaN
     property real chatWidth: place ? place.chatWidth : 220
+    property int chatLines: place ? place.chatLines : 3
     // The player's own hand lies at the bottom of the table, and only there, in `handPlace`; its total and its name
     // then stand just above it, nearer it than anything of the row above, rather than at an empty place by the seat.
     property bool handAtBottom: false
@@ -315,6 +316,7 @@ Place {
         maximumWidth: beside ? seat.chatWidth
             : Math.min(seat.chatWidth, 2 * Math.floor(Math.min(seat.x + seat.width / 2,
                                                                seat.parent.width - seat.x - seat.width / 2) - 13))
+        lines: seat.chatLines
         visible: false
     }
 }
