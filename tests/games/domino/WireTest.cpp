@@ -1211,6 +1211,22 @@ TEST_F(QiuQiuWire, TheSpecialHandsNameAndTheFeltsNoticesLeaveThePotsTheTilesAndT
             EXPECT_FALSE(box.intersects(ShownRect(*Find(tiles).Item()))) << "the name over " << tiles.toStdString();
         }
     }
+    // The rays light the felt under every seat's tiles and plate, and the seat's own name stands on the gold badge
+    // of every hand's name: SHOW_CARD_SPECIAL for the own seat, and with no name, an ordinary hand's, for another.
+    Push(36, Testing::Text("^domino_four_balak") + Int(3));
+    Push(36, Testing::Text("") + Int(2));
+    Step();
+    EXPECT_FALSE(IsShown("seat2/jackpotTypeText")) << "an empty badge";
+    const QQuickItem& rays = *Find("prizeEffect1/rays").Item();
+    for (int seat = 0; seat < 6; ++seat) {
+        for (const char* part : {"cardHolder", "profile"}) {
+            const QString at = QString("seat%1/%2").arg(seat).arg(part);
+            EXPECT_FALSE(DrawnOver(rays, *Find(at).Item())) << "the rays over " << at.toStdString();
+        }
+    }
+    ASSERT_TRUE(IsShown("seat3/jackpotTypeText"));
+    EXPECT_TRUE(Layout::IsA(*Find("seat3/jackpotTypeText").Item(), "Badge"));
+    EXPECT_EQ(Text("seat3/jackpotTypeText"), Tr("^domino_four_balak"));
     Resize({1280, 720});
     Screenshot("domino/special-hand-pots");
 }

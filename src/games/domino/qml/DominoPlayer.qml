@@ -86,6 +86,9 @@ DominoFrame {
         QiuQiuPlace { lower: true; side: -1; cx: 428; cy: -95 }
     ]
 
+    // On the felt under the seats and the pots, which come after it, so that the rays light the felt round the name
+    // and wash over no seat's tiles or plate; the name stands clear of both.
+    PrizeEffects { objectName: "jackpotFx"; nameRise: 104; nameHeight: 72; z: 0 }
     DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 6]; tileWidth: table.seatTileWidth
                   highlighted: table.ownSeat === 0 }
     DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 6]; tileWidth: table.seatTileWidth
@@ -299,5 +302,4 @@ DominoFrame {
 
     // A special hand's name stands over the pots, between their chips, whose tallest stacks reach 64 over the felt's
     // middle, and the top row's tiles, which end 144 over it: its line 72 tall, 4 clear of either.
-    PrizeEffects { objectName: "jackpotFx"; nameRise: 104; nameHeight: 72 }
 }

@@ -150,17 +150,15 @@ Place {
         PileAmount { objectName: "amountText"; y: seat.pileAmountY }
     }
 
-    // A special hand is named under its tiles, clear of the won amount.
-    Caption {
+    // A special hand is named under its tiles, clear of the won amount, on the gold badge of every hand's name.
+    Badge {
         objectName: "jackpotTypeText"
         x: hiddenRow.x + hiddenRow.width / 2 - width / 2
         y: hiddenRow.y + hiddenRow.height + 2
         z: 4
         visible: false
-        color: Theme.goldLight
-        font.pixelSize: Theme.fontBody
-        font.bold: true
-        style: Text.Outline
+        kind: Badge.Gold
+        maximumWidth: Math.max(hiddenRow.width + 40, 150)
     }
     BankerMark {
         objectName: "dealerMark"

@@ -180,8 +180,9 @@ void DominoSeat::HideTotals() {
 }
 
 void DominoSeat::ShowSpecialHand(const QString& label) {
+    // An ordinary hand is named with no text: its badge would show empty.
     _jackpotTypeText.SetText(TrIfKey(label));
-    _jackpotTypeText.Show();
+    _jackpotTypeText.SetShown(!label.trimmed().isEmpty());
 }
 
 } // namespace Nimbra::DominoTable
