@@ -923,6 +923,49 @@ TEST_F(QiuQiuWire, AFoldTakesTheSeatsShownTilesAndTheirTotals) {
     EXPECT_FALSE(IsShown("seat2/point02"));
 }
 
+/// At the win every seat's marks go, a fold's too; a folded seat's face-down tiles show the folded back until they
+/// are taken back, so that at the show-down a folded hand reads apart from the hands still in, and the next round's
+/// do not. A seat that has folded before the player joins shows it on the tiles it is dealt.
+TEST_F(QiuQiuWire, AFoldedHandReadsAsFoldedAtTheShowDown) {
+    Join();
+    for (const int seat : {1, 2})
+        Push(1, SeatBytes(seat, 123'000, "Bob"));
+    const auto deal = [this] {
+        for (int tile = 0; tile < 4; ++tile) {
+            for (const int seat : {1, 2})
+                Push(12, Int(seat));
+        }
+    };
+    deal();
+    // COMFIRM_FOLD_ALL for seat 2, then the show-down of seat 1's hand and its win.
+    Push(19, Int(2));
+    Push(34);
+    for (int slot = 0; slot < 4; ++slot)
+        Push(35, Int(7) + Int(5) + Int(slot) + Int(1) + Int(slot));
+    Push(38, Int(1) + Dec(0) + Dec(130'000) + Dec(20'000));
+    Step();
+    EXPECT_FALSE(IsShown("seat2/mark0")) << "the win takes every mark";
+    const auto backs = [this](int seat) {
+        QStringList shown;
+        for (const Node& tile : Find(QString("seat%1/cardHolder").arg(seat)).Children())
+            shown << Layout::PictureOf(*tile.Item());
+        return shown.join(' ').toStdString();
+    };
+    EXPECT_EQ(backs(2), "tiles/back_folded tiles/back_folded tiles/back_folded tiles/back_folded");
+    EXPECT_EQ(backs(1), "tiles/back tiles/back tiles/back tiles/back");
+    // The next round: RESET_HAND_ALL and a new deal.
+    Push(11);
+    deal();
+    Step();
+    EXPECT_EQ(backs(2), "tiles/back tiles/back tiles/back tiles/back");
+    // COMFIRM_SEAT_ALL of a seat that has folded, then JOINED_DISTRIBUTE of its tiles, as a player who joins hears.
+    Push(11);
+    Push(1, Int(4) + Hex("00000000") + Dec(123'000) + Testing::Text("Bob") + Hex("01 00 01"));
+    Push(52, Dec(4) + Dec(3));
+    Step();
+    EXPECT_EQ(backs(4), "tiles/back_folded tiles/back_folded tiles/back_folded");
+}
+
 TEST_F(QiuQiuWire, APaidPotIsNotRedrawnAndItsChipsArriveAtAnyFrameRate) {
     Join();
     Push(1, SeatBytes(2, 123'000, "Bob"));
