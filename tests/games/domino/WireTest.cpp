@@ -808,7 +808,8 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
         Join();
         SitWith(Dec(500'000));
         DealThreeTilesToAFullTableOfLongNames();
-        // A check, a call, a raise, an all-in and a fold, and the turn of the player's neighbour.
+        // A check, a call, a raise, an all-in and a fold, and then the player's own turn: its ring (BET_STATE_OTHER of
+        // the own seat) with the turn's actions (BET_STATE_SELF), as the server sends them, never the ring alone.
         const Mark marks[] = {{15, Int(0)},
                               {17, Int(1) + Dec(1'000) + Dec(24'999'000) + Dec(1'000)},
                               {21, Int(2) + Dec(2'500'000) + Dec(22'500'000) + Dec(2'500'000)},
@@ -817,7 +818,10 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
         for (const auto& [op, bytes] : marks)
             Push(op, bytes);
         Push(30, Int(15) + Dec(0) + Dec(3));
+        Push(29, Dec(1'000));
         Pass(1s);
+        ASSERT_TRUE(IsShown("seat3/timer"));
+        EXPECT_TRUE(CanTap("raiseBar/foldButton")) << "the player's turn shows its actions";
         for (const auto& [seat, mark] : {std::pair{0, 1}, {1, 2}, {2, 3}, {4, 4}, {5, 0}}) {
             const QString at = QString("seat%1/").arg(seat);
             ASSERT_TRUE(IsShown(at + QString("mark%1").arg(mark))) << seat;
