@@ -1301,9 +1301,18 @@ TEST_F(BankerWire, EveryMomentOfARoundLeavesWhatThePlayerNeedsUncovered) {
 /// The own hand lies once, at the bottom under its blocks; when the table reveals the player's seat, the blocks go, so
 /// that the player sees the own tiles or cards face up where every other seat's are shown.
 TEST_F(BankerWire, TheOwnHandIsUncoveredWhenTheSeatIsRevealed) {
-    for (const auto& [game, reveal] : {std::pair{GameType::DominoDealer, Int(3) + Int(17) + Int(1) + Int(2)},
-                                       {GameType::ThreeCardPokerDealer, Int(3) + Int(1) + Int(2) + Int(3)}}) {
-        Join(true, game);
+    // A viewer is shown seat 0's hand at the bottom: its reveal uncovers it, so that a viewer has no peek to lift.
+    const struct {
+        GameType game;
+        bool sits;
+        QByteArray reveal;
+    } cases[] = {{GameType::DominoDealer, true, Int(3) + Int(17) + Int(1) + Int(2)},
+                 {GameType::ThreeCardPokerDealer, true, Int(3) + Int(1) + Int(2) + Int(3)},
+                 {GameType::DominoDealer, false, Int(0) + Int(17) + Int(1) + Int(2)},
+                 {GameType::ThreeCardPokerDealer, false, Int(0) + Int(1) + Int(2) + Int(3)}};
+    for (const auto& [game, sits, reveal] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(game) << (sits ? " seated" : " viewing"));
+        Join(true, game, sits);
         const int dealt = game == GameType::DominoDealer ? 2 : 3;
         for (int card = 0; card < dealt; ++card)
             Push(12, Int(card + 1));
@@ -1318,7 +1327,7 @@ TEST_F(BankerWire, TheOwnHandIsUncoveredWhenTheSeatIsRevealed) {
         Step();
         EXPECT_FALSE(IsShown("cardBlockLeft"));
         EXPECT_FALSE(IsShown("cardBlockRight"));
-        EXPECT_FALSE(IsShown("seat3/shown0")) << "the hand lies once";
+        EXPECT_FALSE(IsShown(sits ? "seat3/shown0" : "seat0/shown0")) << "the hand lies once";
         ASSERT_EQ(Find("playerCardHolder").Children().size(), static_cast<std::size_t>(dealt));
         for (const Node& own : Find("playerCardHolder").Children())
             EXPECT_GT(own.Get("opacity").toDouble(), 0.99);
