@@ -879,6 +879,35 @@ TEST_F(BankerWire, ChipsLandAndGoAtAnyFrameRate) {
     EXPECT_EQ(Find("seat6/cardHolder").Children().front().Position(), dealt);
 }
 
+/// Chips paid to a winner land under its plate's box of the name and the balance, which hides them whole, and never
+/// show between its picture and its name.
+TEST_F(BankerWire, ChipsPaidToASeatShowNowhereBetweenItsPictureAndItsName) {
+    Join();
+    Push(16, Dec(5) + Dec(6'000));
+    Pass(1s);
+    // SHOW_WINNER_ALL for seat 5, then SHOW_DEALER_MONEY, which starts the payout.
+    Push(20, Int(5) + Dec(6'000) + Dec(46'000));
+    Push(23, Int(0) + Dec(6'000) + Dec(894'000));
+    const QRectF plate = OnScreen(Find("seat5/profile"));
+    // The plate's box of the name and the balance, its lowest 54.
+    const double nameTop = plate.bottom() - 54 * plate.width() / 148;
+    int seen = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        Clock.Step(1s / 60.0);
+        Step();
+        for (const QQuickItem* chip : Descendants(*Find("purse5").Item())) {
+            if (!chip->property("face").isValid() || !CanBeSeen(*chip))
+                continue;
+            const QRectF face = chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height()));
+            if (!face.intersects(plate))
+                continue;
+            ++seen;
+            EXPECT_GE(face.top(), nameTop) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(seen, 0);
+}
+
 TEST_F(BankerWire, AWelcomeWithoutItsLimitsLeadsBackToTheLobby) {
     AllowErrors();
     for (const char* missing : {"a", "g"}) {

@@ -93,8 +93,10 @@ DominoFrame {
     readonly property real rowTilesY: cardsTop + slotHeight / 2 - seatHeight / 2
     readonly property real rankWidth: columnWidth + 2 * rowHalf
 
-    // Where chips paid to a seat land, one under each seat's plate and below every seat, so that chips on their way
-    // lie under every seat's result; and the middle of the table, where the losers' chips of a shared win gather.
+    // Where chips paid to a seat land, one under each seat's plate's box of the name and the balance (its lowest 54),
+    // which hides them whole, so that none shows between the picture and the name; below every seat, so that chips
+    // on their way lie under every seat's result; and the middle of the table, where the losers' chips of a shared
+    // win gather.
     Repeater {
         model: 8
 
@@ -104,7 +106,7 @@ DominoFrame {
 
             objectName: "purse" + index
             cx: table.placeSides[at] * table.plateX
-            cy: table.rowY[table.placeRows[at]]
+            cy: table.rowY[table.placeRows[at]] - table.seatHeight / 2 + 27
             width: 1
             height: 1
         }
