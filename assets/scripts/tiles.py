@@ -31,8 +31,19 @@ def back():
             + place(emblem, y=-2) + "".join(place(path(star(7, 2.6, 4), GOLD), y=y) for y in (-38, 34)))
 
 
+def folded_back():
+    """The back of a folded hand's tile: the same back in the colours of the night, so that it reads as out of play
+    while it stays whole and opaque."""
+    dull = "#8a7648"
+    emblem = path(star(19, 7, 4), dull) + circle(0, 0, 13, "none", **edge(dull, 1))
+    return (_body(radial("#1c2638", "#0b111d", r=0.8), "#6b6350")
+            + rect(-25, -57, 50, 110, 5, "none", **edge(dull, 1.4))
+            + place(emblem, y=-2) + "".join(place(path(star(7, 2.6, 4), dull), y=y) for y in (-38, 34)))
+
+
 def make():
     for low in range(7):
         for high in range(low, 7):
             save(f"tiles/{low}_{high}", 64, 128, tile(low, high))
     save("tiles/back", 64, 128, back())
+    save("tiles/back_folded", 64, 128, folded_back())

@@ -1,8 +1,8 @@
 import QtQuick
 import Nimbra.Engine
 
-// What a player says, in at most three lines. The tail points down at the seat, or up with `pointsUp`, or, with
-// `pointsSide`, out of its middle left (-1) or right (1) at a seat beside it.
+// What a player says, in at most `lines`, three unless a seat has less room. The tail points down at the seat, or up
+// with `pointsUp`, or, with `pointsSide`, out of its middle left (-1) or right (1) at a seat beside it.
 Item {
     id: bubble
 
@@ -12,6 +12,7 @@ Item {
     property bool pointsUp: false
     property int pointsSide: 0
     property real maximumWidth: 220
+    property int lines: 3
 
     implicitWidth: Math.max(56, caption.contentWidth + 28)
     implicitHeight: caption.height + 14
@@ -39,6 +40,6 @@ Item {
         font.pixelSize: Theme.fontSmall
         fontSizeMode: Text.FixedSize
         wrapMode: Text.Wrap
-        maximumLineCount: 3
+        maximumLineCount: bubble.lines
     }
 }

@@ -213,10 +213,11 @@ void DominoGameClient::OnUpdate() {
     TurnSeatsToOwnSeat();
     // The player's tiles stand in their slots in the order they came.
     StandInSlots(playerCardHolder, CARD_POSX);
-    // The totals stand over the player's own pairs, once the player holds all four tiles.
-    const bool holdsHand = playerCardHolder.Children().size() >= CARD_POSX.size();
-    _cardTotal01.SetShown(holdsHand);
-    _cardTotal02.SetShown(holdsHand);
+    // The totals stand over the player's own pairs once the player holds all four tiles and the server has sent
+    // their arranged totals, so that the tray never reads 0 over a hand that holds more.
+    const bool showsTotals = totalsArranged && playerCardHolder.Children().size() >= CARD_POSX.size();
+    _cardTotal01.SetShown(showsTotals);
+    _cardTotal02.SetShown(showsTotals);
     _cardTotal01.SetText(QString::number(PairRule(total01)));
     _cardTotal02.SetText(QString::number(PairRule(total02)));
     if (_countdownLeft > 0) {

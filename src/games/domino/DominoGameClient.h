@@ -154,6 +154,8 @@ private:
     Decimal minRaise;
     int total01 = 0;
     int total02 = 0;
+    // Whether the server has sent the own arranged totals this round; until then the totals are no hand's.
+    bool totalsArranged = false;
     std::int32_t gameId = 0;
     int _blind = 0;
     int _minBuy = 0;

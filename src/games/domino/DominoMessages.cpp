@@ -19,8 +19,10 @@ int SeatOf(const Decimal& value) {
 void DominoGameClient::BindSeatMessages() {
     _client.On<Domino_ToClientPacket>(Op::COMFIRM_SEAT_ALL, [this](const Domino_ToClientPacket& seat) {
         SeatTaken(seat.value, seat.userName, seat.tableMoney);
-        if (seat.isFold)
+        if (seat.isFold) {
             SeatAt(seat.value).ShowMark(DominoSeat::Mark::Fold);
+            SeatAt(seat.value).ShowFolded();
+        }
         CheckMinimumPlayer();
     });
     _client.On<Domino_ToClientPacket>(Op::REMOVE_SEAT_ALL, [this](const Domino_ToClientPacket& seat) {
@@ -80,6 +82,7 @@ void DominoGameClient::BindRoundMessages() {
     _client.On(Op::RESET_HAND_ALL, [this] {
         isRaise = false;
         total01 = total02 = 0;
+        totalsArranged = false;
         RemoveOthersCard();
         RemoveMyCard();
         RemoveAllChip();
@@ -118,6 +121,7 @@ void DominoGameClient::BindRoundMessages() {
         ShowTileAt(arranged, false);
         total01 = arranged.value1;
         total02 = arranged.value2;
+        totalsArranged = true;
     });
 
     // Blinds and the bonus.
@@ -171,6 +175,7 @@ void DominoGameClient::BindBettingMessages() {
     _client.On<std::int32_t>(Op::COMFIRM_FOLD_ALL, [this](std::int32_t seat) {
         DominoSeat& view = SeatAt(seat);
         view.ShowMark(DominoSeat::Mark::Fold);
+        view.ShowFolded();
         // The pair totals go with the tiles that they add up.
         view.HideShown();
         view.HideTotals();
@@ -277,6 +282,7 @@ void DominoGameClient::BindReconnectionMessages() {
         _waitNextRound.Hide();
         _standUpButton.SetInteractable(false);
         total01 = total02 = 0;
+        totalsArranged = false;
         RemoveOthersCard();
         RemoveMyCard();
         RemoveAllChip();

@@ -167,8 +167,9 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
     _client.On(Op::SHOW_CARD, [this] { _cardControls.Hide(); });
     _client.On<FourInts>(Op::SHOW_CARD_ALL, [this](const FourInts& shown) {
         DominoSeat& seat = SeatAt(shown.value1);
-        // The own hand is shown at the bottom rather than at the seat, so it is uncovered there once it is revealed.
-        if (isSitting && shown.value1 == mySeatNumber && !OwnCards().empty())
+        // The own hand is shown at the bottom rather than at the seat, so it is uncovered there once it is revealed; a
+        // viewer's is seat 0's.
+        if (shown.value1 == (isSitting ? mySeatNumber : 0) && !OwnCards().empty())
             HidePeekBlocks();
         if (_room.threeCard) {
             // The seat and its three cards, and no total.

@@ -484,7 +484,13 @@ void DominoGameClientDominoDealer::TestFreeJackpot(std::int32_t number) {
 }
 
 Routine DominoGameClientDominoDealer::DealerDialogCountdown() {
-    co_await Wait(DealerOfferTime);
+    // One dialog at a time: while the away question stands, the offer waits hidden behind it, its time running, and
+    // comes back for what is left of that time once the question is answered or has timed out.
+    const Seconds end = GetClock().Now() + DealerOfferTime;
+    while (GetClock().Now() < end) {
+        _dealerOffer.SetShown(!AsksIfStillThere());
+        co_await NextFrame();
+    }
     _dealerOffer.Hide();
 }
 

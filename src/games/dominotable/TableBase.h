@@ -90,6 +90,8 @@ protected:
     /// The quick seat's minimum as its dialog writes it.
     [[nodiscard]] QString QuickSeatMinimumText() const;
     [[nodiscard]] bool IsUsd() const { return agentName == "usd"; }
+    /// Whether the away question stands, before which every other dialog gives way.
+    [[nodiscard]] bool AsksIfStillThere() const { return _afkDialog.IsShown(); }
     [[nodiscard]] DominoSeat& SeatAt(std::integral auto seat) { return _seats[static_cast<int>(CheckSeat(seat))]; }
     std::size_t CheckSeat(std::int64_t seat) const;
     [[nodiscard]] Numbered<DominoSeat>& Seats() { return _seats; }

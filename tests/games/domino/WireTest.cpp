@@ -740,8 +740,12 @@ TEST_F(QiuQiuWire, EverySeatsChatBubblePointsAtItsOwnSeatAndCoversNoPictureNameB
                 const QString tiles = QString("seat%1/cardHolder").arg(seat);
                 needed.emplace_back(tiles, ShownRect(*Find(tiles).Item()));
             }
-            for (const char* button : {"chatButton", "emoticonButton", "bonusButton"})
+            // The bottom band's buttons, which every bubble keeps 12 clear of, as of the canvas's edges.
+            double bandTop = 720;
+            for (const char* button : {"chatButton", "emoticonButton", "bonusButton", "preTurn/Fold", "preTurn/Call"}) {
                 needed.emplace_back(button, OnScreen(Find(button)));
+                bandTop = std::min(bandTop, OnScreen(Find(button)).top());
+            }
             const double barBottom = OnScreen(Find("standUpButton")).bottom();
             const QQuickItem& table = *Find("seat0").Item()->parentItem();
             const QRectF canvas = table.mapRectToScene(QRectF(0, 0, table.width(), table.height()))
@@ -756,6 +760,7 @@ TEST_F(QiuQiuWire, EverySeatsChatBubblePointsAtItsOwnSeatAndCoversNoPictureNameB
                 EXPECT_LE(std::round(Gap(bubble, plate) / scale), 8) << seat;
                 EXPECT_EQ(Find(at + "/chatBox").Get("pointsUp").toBool(), bubble.top() > plate.center().y()) << seat;
                 EXPECT_GT(bubble.top(), barBottom) << seat;
+                EXPECT_LE(bubble.bottom(), bandTop - 12 * scale) << seat;
                 EXPECT_TRUE(canvas.contains(bubble)) << seat;
                 for (const auto& [path, part] : needed)
                     EXPECT_FALSE(bubble.intersects(part)) << seat << " over " << path.toStdString();
@@ -803,7 +808,8 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
         Join();
         SitWith(Dec(500'000));
         DealThreeTilesToAFullTableOfLongNames();
-        // A check, a call, a raise, an all-in and a fold, and the turn of the player's neighbour.
+        // A check, a call, a raise, an all-in and a fold, and then the player's own turn: its ring (BET_STATE_OTHER of
+        // the own seat) with the turn's actions (BET_STATE_SELF), as the server sends them, never the ring alone.
         const Mark marks[] = {{15, Int(0)},
                               {17, Int(1) + Dec(1'000) + Dec(24'999'000) + Dec(1'000)},
                               {21, Int(2) + Dec(2'500'000) + Dec(22'500'000) + Dec(2'500'000)},
@@ -812,7 +818,10 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
         for (const auto& [op, bytes] : marks)
             Push(op, bytes);
         Push(30, Int(15) + Dec(0) + Dec(3));
+        Push(29, Dec(1'000));
         Pass(1s);
+        ASSERT_TRUE(IsShown("seat3/timer"));
+        EXPECT_TRUE(CanTap("raiseBar/foldButton")) << "the player's turn shows its actions";
         for (const auto& [seat, mark] : {std::pair{0, 1}, {1, 2}, {2, 3}, {4, 4}, {5, 0}}) {
             const QString at = QString("seat%1/").arg(seat);
             ASSERT_TRUE(IsShown(at + QString("mark%1").arg(mark))) << seat;
@@ -877,6 +886,33 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// The tray's pair totals are the server's arranged ones: over a hand of four, before they come, the tray shows no
+/// totals rather than "0" and "0"; they show once sent, and go again with the next round's deal.
+TEST_F(QiuQiuWire, TheOwnTraysTotalsShowOnceTheServerHasArrangedTheHand) {
+    Join();
+    SitWith(Dec(50'000));
+    const auto deal = [this] {
+        Push(11);
+        for (const int tile : {20, 21, 22, 23})
+            Push(13, Int(tile));
+        Step(2);
+        ASSERT_EQ(Find("playerCardHolder").Children().size(), 4U);
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        deal();
+        EXPECT_FALSE(IsShown("cardTotal01"));
+        EXPECT_FALSE(IsShown("cardTotal02"));
+        // ARRANGE_CARD: the totals, 18 and 5, with a tile of the own seat.
+        Push(33, Int(18) + Int(5) + Int(0) + Int(3) + Int(20));
+        Step();
+        ASSERT_TRUE(IsShown("cardTotal01"));
+        ASSERT_TRUE(IsShown("cardTotal02"));
+        EXPECT_EQ(Text("cardTotal01"), "8");
+        EXPECT_EQ(Text("cardTotal02"), "5");
+    }
+}
+
 TEST_F(QiuQiuWire, AFoldTakesTheSeatsShownTilesAndTheirTotals) {
     Join();
     Push(1, SeatBytes(2, 123'000, "Bob"));
@@ -889,6 +925,49 @@ TEST_F(QiuQiuWire, AFoldTakesTheSeatsShownTilesAndTheirTotals) {
     EXPECT_TRUE(IsShown("seat2/mark0"));
     EXPECT_FALSE(IsShown("seat2/point01"));
     EXPECT_FALSE(IsShown("seat2/point02"));
+}
+
+/// At the win every seat's marks go, a fold's too; a folded seat's face-down tiles show the folded back until they
+/// are taken back, so that at the show-down a folded hand reads apart from the hands still in, and the next round's
+/// do not. A seat that has folded before the player joins shows it on the tiles it is dealt.
+TEST_F(QiuQiuWire, AFoldedHandReadsAsFoldedAtTheShowDown) {
+    Join();
+    for (const int seat : {1, 2})
+        Push(1, SeatBytes(seat, 123'000, "Bob"));
+    const auto deal = [this] {
+        for (int tile = 0; tile < 4; ++tile) {
+            for (const int seat : {1, 2})
+                Push(12, Int(seat));
+        }
+    };
+    deal();
+    // COMFIRM_FOLD_ALL for seat 2, then the show-down of seat 1's hand and its win.
+    Push(19, Int(2));
+    Push(34);
+    for (int slot = 0; slot < 4; ++slot)
+        Push(35, Int(7) + Int(5) + Int(slot) + Int(1) + Int(slot));
+    Push(38, Int(1) + Dec(0) + Dec(130'000) + Dec(20'000));
+    Step();
+    EXPECT_FALSE(IsShown("seat2/mark0")) << "the win takes every mark";
+    const auto backs = [this](int seat) {
+        QStringList shown;
+        for (const Node& tile : Find(QString("seat%1/cardHolder").arg(seat)).Children())
+            shown << Layout::PictureOf(*tile.Item());
+        return shown.join(' ').toStdString();
+    };
+    EXPECT_EQ(backs(2), "tiles/back_folded tiles/back_folded tiles/back_folded tiles/back_folded");
+    EXPECT_EQ(backs(1), "tiles/back tiles/back tiles/back tiles/back");
+    // The next round: RESET_HAND_ALL and a new deal.
+    Push(11);
+    deal();
+    Step();
+    EXPECT_EQ(backs(2), "tiles/back tiles/back tiles/back tiles/back");
+    // COMFIRM_SEAT_ALL of a seat that has folded, then JOINED_DISTRIBUTE of its tiles, as a player who joins hears.
+    Push(11);
+    Push(1, Int(4) + Hex("00000000") + Dec(123'000) + Testing::Text("Bob") + Hex("01 00 01"));
+    Push(52, Dec(4) + Dec(3));
+    Step();
+    EXPECT_EQ(backs(4), "tiles/back_folded tiles/back_folded tiles/back_folded");
 }
 
 TEST_F(QiuQiuWire, APaidPotIsNotRedrawnAndItsChipsArriveAtAnyFrameRate) {
@@ -1179,6 +1258,22 @@ TEST_F(QiuQiuWire, TheSpecialHandsNameAndTheFeltsNoticesLeaveThePotsTheTilesAndT
             EXPECT_FALSE(box.intersects(ShownRect(*Find(tiles).Item()))) << "the name over " << tiles.toStdString();
         }
     }
+    // The rays light the felt under every seat's tiles and plate, and the seat's own name stands on the gold badge
+    // of every hand's name: SHOW_CARD_SPECIAL for the own seat, and with no name, an ordinary hand's, for another.
+    Push(36, Testing::Text("^domino_four_balak") + Int(3));
+    Push(36, Testing::Text("") + Int(2));
+    Step();
+    EXPECT_FALSE(IsShown("seat2/jackpotTypeText")) << "an empty badge";
+    const QQuickItem& rays = *Find("prizeEffect1/rays").Item();
+    for (int seat = 0; seat < 6; ++seat) {
+        for (const char* part : {"cardHolder", "profile"}) {
+            const QString at = QString("seat%1/%2").arg(seat).arg(part);
+            EXPECT_FALSE(DrawnOver(rays, *Find(at).Item())) << "the rays over " << at.toStdString();
+        }
+    }
+    ASSERT_TRUE(IsShown("seat3/jackpotTypeText"));
+    EXPECT_TRUE(Layout::IsA(*Find("seat3/jackpotTypeText").Item(), "Badge"));
+    EXPECT_EQ(Text("seat3/jackpotTypeText"), Tr("^domino_four_balak"));
     Resize({1280, 720});
     Screenshot("domino/special-hand-pots");
 }

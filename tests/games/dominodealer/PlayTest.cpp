@@ -108,7 +108,13 @@ TEST_F(BankerPlay, APlayerBetsAgainstTheBankerThenTakesTheBankersSeat) {
     _table.UntilShown("seat1/winAmount");
     UntilOwnCards(0);
 
-    _table.UntilShown("dealerOffer", 300s);
+    // The player, idle since, answers the away question, before which the offer waits.
+    const auto asked = [this] { return _table.IsShown("dealerOffer") || _table.IsShown("afkDialog"); };
+    for (_table.Until(asked, 300s); !_table.IsShown("dealerOffer"); _table.Until(asked, 300s)) {
+        _table.Tap("afkDialog/afkBackButton");
+        _table.Step();
+    }
+    EXPECT_FALSE(_table.IsShown("afkDialog"));
     _table.Screenshot("dominodealer/offer");
     _table.Tap("dealerOffer/acceptButton");
     EXPECT_EQ(_table.LastSent(ToServer::SEND_NEWDEALER).AsBytes(), Hex("00000001"));

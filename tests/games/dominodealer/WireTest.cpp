@@ -475,6 +475,41 @@ TEST_F(BankerWire, TheBuyBackCountdownStopsAtZeroAndTheDialogStays) {
     EXPECT_TRUE(IsShown("buyBackDialog"));
 }
 
+/// One dialog at a time: the banker's seat offered while the away question stands (or the question asked over the
+/// offer) waits hidden behind it, its 5 s running, and comes back for what is left of them once the question is
+/// answered; had they run out, it does not.
+TEST_F(BankerWire, TheAwayQuestionGoesBeforeTheBankersOffer) {
+    const struct {
+        const char* what;
+        bool offerFirst;
+        Seconds answeredAfter;
+        bool offerBack;
+    } cases[] = {
+        {"asked, then offered", false, 2s, true},
+        {"offered, then asked", true, 2s, true},
+        {"answered after the offer's time", false, 6s, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Join();
+        // SEND_NEWDEALER_START and END_CHECK_AFK, one frame apart.
+        Push(each.offerFirst ? 60 : 27, each.offerFirst ? QByteArray() : Int(10));
+        Step();
+        Push(each.offerFirst ? 27 : 60, each.offerFirst ? Int(10) : QByteArray());
+        Step();
+        EXPECT_TRUE(IsShown("afkDialog"));
+        EXPECT_FALSE(IsShown("dealerOffer"));
+        Pass(each.answeredAfter);
+        EXPECT_FALSE(IsShown("dealerOffer"));
+        Tap("afkDialog/afkBackButton");
+        Step();
+        EXPECT_FALSE(IsShown("afkDialog"));
+        EXPECT_EQ(IsShown("dealerOffer"), each.offerBack);
+        Pass(3.2s);
+        EXPECT_FALSE(IsShown("dealerOffer")) << "its 5 s are over";
+    }
+}
+
 /// A taken seat's sit button is neither seen nor pressed under its plate, and the player's own hand lies only at the
 /// bottom while it is there, its seat's place for tiles left empty.
 TEST_F(BankerWire, ATakenSeatHasNoSitButtonAndTheOwnHandLiesOnce) {
@@ -844,6 +879,35 @@ TEST_F(BankerWire, ChipsLandAndGoAtAnyFrameRate) {
     EXPECT_EQ(Find("seat6/cardHolder").Children().front().Position(), dealt);
 }
 
+/// Chips paid to a winner land under its plate's box of the name and the balance, which hides them whole, and never
+/// show between its picture and its name.
+TEST_F(BankerWire, ChipsPaidToASeatShowNowhereBetweenItsPictureAndItsName) {
+    Join();
+    Push(16, Dec(5) + Dec(6'000));
+    Pass(1s);
+    // SHOW_WINNER_ALL for seat 5, then SHOW_DEALER_MONEY, which starts the payout.
+    Push(20, Int(5) + Dec(6'000) + Dec(46'000));
+    Push(23, Int(0) + Dec(6'000) + Dec(894'000));
+    const QRectF plate = OnScreen(Find("seat5/profile"));
+    // The plate's box of the name and the balance, its lowest 54.
+    const double nameTop = plate.bottom() - 54 * plate.width() / 148;
+    int seen = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        Clock.Step(1s / 60.0);
+        Step();
+        for (const QQuickItem* chip : Descendants(*Find("purse5").Item())) {
+            if (!chip->property("face").isValid() || !CanBeSeen(*chip))
+                continue;
+            const QRectF face = chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height()));
+            if (!face.intersects(plate))
+                continue;
+            ++seen;
+            EXPECT_GE(face.top(), nameTop) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(seen, 0);
+}
+
 TEST_F(BankerWire, AWelcomeWithoutItsLimitsLeadsBackToTheLobby) {
     AllowErrors();
     for (const char* missing : {"a", "g"}) {
@@ -1026,8 +1090,8 @@ TEST_F(BankerWire, AHandHintIsShownAsItStands) {
 /// Wherever the player sits, the seats turn so that the own plate stands at the bottom, left of the own hand, with
 /// the column of its bet and result between them, and the hand past it in the middle of the felt (at Three Card
 /// Poker a little towards the own seat);
-/// the peek's eye lies on a grip below the own tiles or cards, on none of them. The thumb takes the whole cover, not
-/// the thin grip alone: the grip is its sign.
+/// the peek's eye lies on a grip beside the own tiles or cards, on none of them, both drawn at a phone's size at the
+/// tile tables. The thumb takes the whole cover, not the grip alone: the grip is its sign.
 TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
     for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
         for (const int seat : {1, 3, 4, 6}) {
@@ -1058,6 +1122,14 @@ TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
                 const QRectF handle = OnScreen(Find(block + "/dragArea"));
                 EXPECT_TRUE(handle.contains(OnScreen(Find(block))) && handle.contains(grip)) << block.toStdString();
                 EXPECT_GE(std::min(handle.width(), handle.height()), 60) << block.toStdString();
+                // The grip and its eye are drawn at a size that a thumb finds on a phone, where the tiles leave
+                // the room; Three Card Poker's wider cards keep the narrower grip.
+                const QRectF eye = OnScreen(Find(block + "/face/eye"));
+                EXPECT_TRUE(grip.contains(eye)) << block.toStdString();
+                if (game == GameType::DominoDealer) {
+                    EXPECT_GE(grip.width(), 32 * scale) << block.toStdString();
+                    EXPECT_GE(std::min(eye.width(), eye.height()), 26 * scale) << block.toStdString();
+                }
             }
         }
     }
@@ -1258,9 +1330,18 @@ TEST_F(BankerWire, EveryMomentOfARoundLeavesWhatThePlayerNeedsUncovered) {
 /// The own hand lies once, at the bottom under its blocks; when the table reveals the player's seat, the blocks go, so
 /// that the player sees the own tiles or cards face up where every other seat's are shown.
 TEST_F(BankerWire, TheOwnHandIsUncoveredWhenTheSeatIsRevealed) {
-    for (const auto& [game, reveal] : {std::pair{GameType::DominoDealer, Int(3) + Int(17) + Int(1) + Int(2)},
-                                       {GameType::ThreeCardPokerDealer, Int(3) + Int(1) + Int(2) + Int(3)}}) {
-        Join(true, game);
+    // A viewer is shown seat 0's hand at the bottom: its reveal uncovers it, so that a viewer has no peek to lift.
+    const struct {
+        GameType game;
+        bool sits;
+        QByteArray reveal;
+    } cases[] = {{GameType::DominoDealer, true, Int(3) + Int(17) + Int(1) + Int(2)},
+                 {GameType::ThreeCardPokerDealer, true, Int(3) + Int(1) + Int(2) + Int(3)},
+                 {GameType::DominoDealer, false, Int(0) + Int(17) + Int(1) + Int(2)},
+                 {GameType::ThreeCardPokerDealer, false, Int(0) + Int(1) + Int(2) + Int(3)}};
+    for (const auto& [game, sits, reveal] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(game) << (sits ? " seated" : " viewing"));
+        Join(true, game, sits);
         const int dealt = game == GameType::DominoDealer ? 2 : 3;
         for (int card = 0; card < dealt; ++card)
             Push(12, Int(card + 1));
@@ -1275,7 +1356,7 @@ TEST_F(BankerWire, TheOwnHandIsUncoveredWhenTheSeatIsRevealed) {
         Step();
         EXPECT_FALSE(IsShown("cardBlockLeft"));
         EXPECT_FALSE(IsShown("cardBlockRight"));
-        EXPECT_FALSE(IsShown("seat3/shown0")) << "the hand lies once";
+        EXPECT_FALSE(IsShown(sits ? "seat3/shown0" : "seat0/shown0")) << "the hand lies once";
         ASSERT_EQ(Find("playerCardHolder").Children().size(), static_cast<std::size_t>(dealt));
         for (const Node& own : Find("playerCardHolder").Children())
             EXPECT_GT(own.Get("opacity").toDouble(), 0.99);

@@ -57,9 +57,11 @@ DominoFrame {
         winAmountY: lower ? -44 : 148
         winAmountX: lower ? side * 146 : 0
         // Chat stands under every plate, pointing up at it: the upper four seats' clear of the top bar, the lower
-        // two's clear of the bottom row's buttons. Over the lower plates a bubble would meet the one under the upper
-        // plate on its side of the felt.
+        // two's, wider and in two lines, well clear of the bottom row's buttons. Over the lower plates a bubble would
+        // meet the one under the upper plate on its side of the felt.
         chatBelow: true
+        chatWidth: lower ? 300 : 220
+        chatLines: lower ? 2 : 3
     }
     // A button of the turn's bar, as wide as its words on one line at their full size, and its picture before them, so
     // that no language wraps or shrinks them; never narrower than `least`.
@@ -84,6 +86,9 @@ DominoFrame {
         QiuQiuPlace { lower: true; side: -1; cx: 428; cy: -95 }
     ]
 
+    // On the felt under the seats and the pots, which come after it, so that the rays light the felt round the name
+    // and wash over no seat's tiles or plate; the name stands clear of both.
+    PrizeEffects { objectName: "jackpotFx"; nameRise: 104; nameHeight: 72; z: 0 }
     DominoSeat { objectName: "seat0"; place: table.places[(0 + table.turn) % 6]; tileWidth: table.seatTileWidth
                   highlighted: table.ownSeat === 0 }
     DominoSeat { objectName: "seat1"; place: table.places[(1 + table.turn) % 6]; tileWidth: table.seatTileWidth
@@ -297,5 +302,4 @@ DominoFrame {
 
     // A special hand's name stands over the pots, between their chips, whose tallest stacks reach 64 over the felt's
     // middle, and the top row's tiles, which end 144 over it: its line 72 tall, 4 clear of either.
-    PrizeEffects { objectName: "jackpotFx"; nameRise: 104; nameHeight: 72 }
 }

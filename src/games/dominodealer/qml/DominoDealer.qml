@@ -16,6 +16,8 @@ DominoFrame {
     property real slotGap: 3
     property real ownWidth: 62
     property real ownHeight: 124
+    // The width of the peek's grips beside the own hand.
+    property real peekGrip: 34
     property real ownGap: 14
     // Where the own hand's foot stands: 9 over the cloth's edge, which lies 253 under the canvas's middle.
     property real ownFoot: -244
@@ -91,8 +93,10 @@ DominoFrame {
     readonly property real rowTilesY: cardsTop + slotHeight / 2 - seatHeight / 2
     readonly property real rankWidth: columnWidth + 2 * rowHalf
 
-    // Where chips paid to a seat land, one under each seat's plate and below every seat, so that chips on their way
-    // lie under every seat's result; and the middle of the table, where the losers' chips of a shared win gather.
+    // Where chips paid to a seat land, one under each seat's plate's box of the name and the balance (its lowest 54),
+    // which hides them whole, so that none shows between the picture and the name; below every seat, so that chips
+    // on their way lie under every seat's result; and the middle of the table, where the losers' chips of a shared
+    // win gather.
     Repeater {
         model: 8
 
@@ -102,7 +106,7 @@ DominoFrame {
 
             objectName: "purse" + index
             cx: table.placeSides[at] * table.plateX
-            cy: table.rowY[table.placeRows[at]]
+            cy: table.rowY[table.placeRows[at]] - table.seatHeight / 2 + 27
             width: 1
             height: 1
         }
@@ -154,7 +158,8 @@ DominoFrame {
                 chatNearEdge: -seat.side * (seat.column - table.columnWidth / 2)
                 chatWidth: Math.min(220, table.plateX - seat.column + table.columnWidth / 2 - 8
                                     - (table.placeRows[seat.at] === 3
-                                       ? table.handWidth / 2 + 24 + seat.side * table.ownHandX : 0))
+                                       ? table.handWidth / 2 + leftBlock.grip + leftBlock.margin
+                                         + seat.side * table.ownHandX : 0))
             }
             tileSlots: table.slots
             tileWidth: table.slotWidth
@@ -220,6 +225,7 @@ DominoFrame {
             x: -margin - grip
             y: -margin
             gripSide: -1
+            grip: table.peekGrip
             covers: table.slots - 1
             cardWidth: table.ownWidth
             cardHeight: table.ownHeight
@@ -232,6 +238,7 @@ DominoFrame {
             objectName: "cardBlockRight"
             x: (table.slots - 1) * (table.ownWidth + table.ownGap) - margin
             y: -margin
+            grip: table.peekGrip
             cardWidth: table.ownWidth
             cardHeight: table.ownHeight
             gap: table.ownGap

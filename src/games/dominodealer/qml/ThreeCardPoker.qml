@@ -23,6 +23,9 @@ DominoDealer {
     // end, lets it, so that the other seat's chat bubble between its cards and the hand is wide enough for more than
     // a word a line.
     ownHandX: -40
+    // Its peek's grips keep their narrower width: the own hand already meets the row above's hand's name on its left
+    // and leaves the other seat's chat bubble no more than it needs on its right.
+    peekGrip: 22
     // The name of a hand stands right under its cards, under the margin of their pictures, and no total over them.
     cardsTop: 0
     rankGap: 0

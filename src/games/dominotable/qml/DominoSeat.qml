@@ -38,6 +38,7 @@ Place {
     property bool chatBelow: place ? place.chatBelow : false
     property real chatNearEdge: place ? place.chatNearEdge : NaN
     property real chatWidth: place ? place.chatWidth : 220
+    property int chatLines: place ? place.chatLines : 3
     // The player's own hand lies at the bottom of the table, and only there, in `handPlace`; its total and its name
     // then stand just above it, nearer it than anything of the row above, rather than at an empty place by the seat.
     property bool handAtBottom: false
@@ -149,17 +150,15 @@ Place {
         PileAmount { objectName: "amountText"; y: seat.pileAmountY }
     }
 
-    // A special hand is named under its tiles, clear of the won amount.
-    Caption {
+    // A special hand is named under its tiles, clear of the won amount, on the gold badge of every hand's name.
+    Badge {
         objectName: "jackpotTypeText"
         x: hiddenRow.x + hiddenRow.width / 2 - width / 2
         y: hiddenRow.y + hiddenRow.height + 2
         z: 4
         visible: false
-        color: Theme.goldLight
-        font.pixelSize: Theme.fontBody
-        font.bold: true
-        style: Text.Outline
+        kind: Badge.Gold
+        maximumWidth: Math.max(hiddenRow.width + 40, 150)
     }
     BankerMark {
         objectName: "dealerMark"
@@ -315,6 +314,7 @@ Place {
         maximumWidth: beside ? seat.chatWidth
             : Math.min(seat.chatWidth, 2 * Math.floor(Math.min(seat.x + seat.width / 2,
                                                                seat.parent.width - seat.x - seat.width / 2) - 13))
+        lines: seat.chatLines
         visible: false
     }
 }

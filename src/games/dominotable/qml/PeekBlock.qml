@@ -18,8 +18,9 @@ Item {
     property string back: "tiles/back"
     // The frame's margin round the backs.
     readonly property real margin: 2
-    // The grip's width, and its side of the backs: left (-1) or right (1).
-    readonly property real grip: 22
+    // The grip's width, wide enough for an eye that reads on a phone where the table has the room, and its side of
+    // the backs: left (-1) or right (1).
+    property real grip: 34
     property int gripSide: 1
     readonly property real backsX: gripSide < 0 ? grip + margin : margin
 
@@ -54,7 +55,14 @@ Item {
         radius: Theme.radiusSmall
         color: Theme.shade
 
-        Picture { anchors.centerIn: parent; width: 20; height: 20; name: "icons/eye"; tint: Theme.goldLight }
+        Picture {
+            objectName: "eye"
+            anchors.centerIn: parent
+            width: Math.min(28, parent.width)
+            height: width
+            name: "icons/eye"
+            tint: Theme.goldLight
+        }
     }
     MouseArea {
         objectName: "dragArea"

@@ -32,6 +32,7 @@ Item {
             anchors.verticalCenterOffset: -prize.rise
             width: 520
             height: 520
+            objectName: "rays"
             name: "effects/rays"
             opacity: 0.8
         }

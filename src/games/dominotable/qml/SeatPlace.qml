@@ -38,8 +38,9 @@ QtObject {
     // Where the seat's chat bubble stands: above its plate, pointing down at it; under it, pointing up, where
     // `chatBelow`; or, where `chatNearEdge` is a number, beside the plate, its near edge that far right of the plate's
     // middle (left where it is below 0), level with the plate's middle and pointing at it. It grows no wider than
-    // `chatWidth`.
+    // `chatWidth`, in no more than `chatLines`.
     property bool chatBelow: false
     property real chatNearEdge: NaN
     property real chatWidth: 220
+    property int chatLines: 3
 }

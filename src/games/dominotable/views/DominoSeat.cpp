@@ -120,6 +120,8 @@ bool DominoSeat::DealHidden(Point from) {
     if (!tile)
         return false;
     PutInto(_cardHolder, *tile, _cardHolder.ToLocal(from));
+    if (_folded)
+        tile->ShowFoldedBack();
     tile->Approach({slots[slot], 0}, Rate::Deal);
     return true;
 }
@@ -132,11 +134,20 @@ void DominoSeat::PlaceHidden(int count) {
         if (!tile)
             return;
         PutInto(_cardHolder, *tile, {slots[slot], 0});
+        if (_folded)
+            tile->ShowFoldedBack();
     }
 }
 
 void DominoSeat::HideHidden() {
     _pool.TakeBack(_cardHolder);
+    _folded = false;
+}
+
+void DominoSeat::ShowFolded() {
+    _folded = true;
+    for (const Node& tile : _cardHolder.Children())
+        tile.Set("name", _pool.TileFaces().FoldedOrBack());
 }
 
 int DominoSeat::HiddenCount() const {
@@ -180,8 +191,9 @@ void DominoSeat::HideTotals() {
 }
 
 void DominoSeat::ShowSpecialHand(const QString& label) {
+    // An ordinary hand is named with no text: its badge would show empty.
     _jackpotTypeText.SetText(TrIfKey(label));
-    _jackpotTypeText.Show();
+    _jackpotTypeText.SetShown(!label.trimmed().isEmpty());
 }
 
 } // namespace Nimbra::DominoTable

@@ -61,6 +61,9 @@ public:
     void PlaceHidden(int count);
     /// Gives the face-down tiles back to the pool.
     void HideHidden();
+    /// Turns the face-down tiles of a seat that has folded, and any placed later this round, to the folded back,
+    /// until they are taken back.
+    void ShowFolded();
     [[nodiscard]] int HiddenCount() const;
     /// Stands the face-down tiles in their slots again, once the seat has moved to a place on the other side.
     void StandHidden() const { StandInSlots(_cardHolder, HiddenSlots()); }
@@ -113,6 +116,7 @@ private:
     Node _dealerMark{*this, "dealerMark"};
     Label _handRank{*this, "handRank"};
     Faces _faces = DominoFaces();
+    bool _folded = false;
     Numbered<Node> _marks{*this, "mark"};
     double _betTime = 0;
     double _remaining = 0;

@@ -5,7 +5,7 @@
 namespace Nimbra::DominoTable {
 
 Faces DominoFaces() {
-    return {TileSprite, TileSprite(BackTile)};
+    return {TileSprite, TileSprite(BackTile), QStringLiteral("tiles/back_folded")};
 }
 
 PooledTile::PooledTile(Component& owner, const Node& node, const CardPool& pool)
@@ -19,6 +19,10 @@ void PooledTile::SetCardID(int id) {
 void PooledTile::ShowBack() {
     _cardId = -1;
     m_IMG.SetSprite(_pool.TileFaces().Back);
+}
+
+void PooledTile::ShowFoldedBack() const {
+    m_IMG.SetSprite(_pool.TileFaces().FoldedOrBack());
 }
 
 void PooledTile::OnHidden() {

@@ -10,6 +10,10 @@ namespace Nimbra::DominoTable {
 struct Faces {
     QString (*Of)(int id);
     QString Back;
+    // The back of a folded hand's, where the table folds; the plain back elsewhere.
+    QString FoldedBack = {};
+
+    [[nodiscard]] const QString& FoldedOrBack() const { return FoldedBack.isEmpty() ? Back : FoldedBack; }
 };
 /// The 28 tiles of Tiles.h, and the back.
 Faces DominoFaces();
@@ -27,6 +31,8 @@ public:
     void SetCardID(int id);
     /// Shows the back of what the pool holds now.
     void ShowBack();
+    /// Shows the back of a folded hand's tile, until the tile is hidden.
+    void ShowFoldedBack() const;
 
 private:
     void OnHidden() override;
