@@ -601,7 +601,9 @@ TEST_F(CapsaTable, ResultsInADealerRoom) {
         EXPECT_FALSE(IsShown("scorePanel"));
         // One result in the seat's place: the amount, marked by its picture, and the ribbon for a win beside it.
         const QString stem = QString("seat%1/").arg(seat);
-        const QString mark = seen.endsWith(" win") ? "icons/check" : seen.endsWith(" lose") ? "icons/close" : "";
+        const QString mark = seen.endsWith(" win")    ? "icons/check"
+                             : seen.endsWith(" lose") ? "icons/close"
+                                                      : "chips/coin";
         EXPECT_EQ(Find(stem + "winLoseAmount").Get("picture").toString(), mark) << seat;
         EXPECT_FALSE(VisibleTexts().contains("Win") || VisibleTexts().contains("Lose")) << "no mark of its own";
         if (IsShown(stem + "winnerSign")) {
@@ -676,7 +678,12 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
                         stem.chopped(1))
                         << seat;
                 }
+                // Money and points share their colours: the amount alone bears the balance's coin.
+                if (!dealerRoom) {
+                    EXPECT_EQ(PicturesIn(*Find(stem + "winLoseAmount").Item()), "chips/coin") << seat;
+                }
                 if (IsShown(stem + "scorePanel")) {
+                    EXPECT_EQ(PicturesIn(*Find(stem + "scorePanel").Item()), "") << seat;
                     const QRectF points = OnCanvas(Find(stem + "scorePanel"));
                     EXPECT_GE(Gap(points, handOf(seat)), 6) << seat;
                     EXPECT_GE(Gap(points, OnCanvas(Find(stem + "profilePicture"))), 6) << seat;
