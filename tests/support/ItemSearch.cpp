@@ -67,6 +67,15 @@ QSizeF FaceOf(const QQuickItem& piece) {
     return OpaqueOf(piece).size();
 }
 
+QString PicturesIn(QQuickItem& item) {
+    QStringList names;
+    for (const QQuickItem* inside : Descendants(item)) {
+        if (CanBeSeen(*inside) && !inside->property("name").toString().isEmpty())
+            names << inside->property("name").toString();
+    }
+    return names.join(' ');
+}
+
 double Gap(const QRectF& a, const QRectF& b) {
     const double across = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
     const double down = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});

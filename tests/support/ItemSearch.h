@@ -30,6 +30,9 @@ QRect OpaqueOf(const QQuickItem& picture);
 /// lies straight or turned: its art may leave a margin round it.
 QSizeF FaceOf(const QQuickItem& piece);
 
+/// The names of the pictures seen within an item, such as the mark that a pill draws before its text, by a space.
+QString PicturesIn(QQuickItem& item);
+
 /// The distance between two boxes, 0 where they meet.
 double Gap(const QRectF& a, const QRectF& b);
 

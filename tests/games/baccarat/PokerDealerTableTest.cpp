@@ -596,6 +596,15 @@ TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
     EXPECT_GT(chipsSeen, 0);
     EXPECT_EQ(FindAllVisible("winLoseAmount").size(), 7);
     EXPECT_EQ(FindAllVisible("winnerSign").size(), 4);
+    // A side seat's ribbon, beside an amount as wide as its slot, ends a clear space short of the community cards,
+    // and the amount keeps one from the picture.
+    for (int seat = 0; seat < 7; ++seat) {
+        const QString stem = QString("seat%1/").arg(seat);
+        if (IsShown(stem + "winnerSign")) {
+            EXPECT_GE(Gap(OnCanvas(Find(stem + "winnerSign")), OnCanvas(Find("communityPlace"))), 8) << seat;
+        }
+        EXPECT_GE(Gap(OnCanvas(Find(stem + "winLoseAmount")), OnCanvas(Find(stem + "profilePicture"))), 6) << seat;
+    }
     QQuickItem& seats = Testing::SeatsBeside(*Find("seat0").Item());
     EXPECT_EQ(Testing::PartsAwayFromTheirSeats(seats, "winLoseAmount", 24, *Find("topBar").Item()), "");
     EXPECT_EQ(LayoutFaults(*this, false), "");

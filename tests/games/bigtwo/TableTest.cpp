@@ -191,6 +191,9 @@ TEST_F(BigTwoTable, APlayIsJudgedAgainstThisRoundsTable) {
     Push(10034, Hex("00000001 000005DC 00000000 00000000 00000000 FFFFFFFD 00"));
     EXPECT_EQ(Text("seat1/winLoseAmount") + Text("seat1/scoreText"), "-1,500-3");
     EXPECT_EQ(Colours("seat1/scorePanel", "seat1/winLoseAmount"), "#000000#000000") << "a loss on black";
+    // In the same colours, the money alone bears the balance's coin.
+    EXPECT_EQ(PicturesIn(*Find("seat1/winLoseAmount").Item()), "chips/coin");
+    EXPECT_EQ(PicturesIn(*Find("seat1/scorePanel").Item()), "");
     EXPECT_FALSE(IsShown("handCard")) << "the hand row goes at a seat's result";
     Tap("suitButton");
     EXPECT_FALSE(IsShown("passButton") || IsShown("submitButton")) << "nothing left to pass or play";

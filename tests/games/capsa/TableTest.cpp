@@ -289,6 +289,34 @@ TEST_F(CapsaTable, ADealerRoomsBetsLieAsChipsAndAmountUnderEachPlate) {
     Localization::Instance().SetLanguage("EN");
 }
 
+/// While the player arranges its cards in a dealer room, the other players' bets under their plates, at the room's
+/// largest and in the language whose texts run longest, keep a clear space from the board at every shape of screen.
+TEST_F(CapsaTable, ADealerRoomsBetsKeepClearOfTheBoard) {
+    Localization::Instance().SetLanguage("PT");
+    Join();
+    Seat(0, "Dee", 900'000);
+    for (int seat = 1; seat < 4; ++seat)
+        Seat(seat, seat == 2 ? "Ann" : "Nguyễn Thị Minh Khai");
+    Push(10024, Hex("01"));
+    for (int seat = 1; seat < 4; ++seat)
+        Push(10019, Packets::DoubleInt32Packet{seat, 5000});
+    Push(10024, Hex("02"));
+    Deal();
+    Pass(1s);
+    ASSERT_TRUE(IsShown("CardCupboard"));
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        Resize(screen);
+        for (int seat = 1; seat < 4; ++seat) {
+            const QString bet = QString("seat%1/betPlace").arg(seat);
+            ASSERT_TRUE(IsShown(bet));
+            EXPECT_GE(Gap(OnCanvas(Find(bet)), OnCanvas(Find("boardPanel"))), 16)
+                << bet.toStdString() << " at " << screen.width();
+        }
+    }
+    Screenshot("capsa/dealer-bets-board");
+    Localization::Instance().SetLanguage("EN");
+}
+
 /// The order hint on the arrangement board is in the table's light text, legible against the board at a phone's half
 /// scale: a contrast of at least 12 to 1 and the body size.
 TEST_F(CapsaTable, TheBoardsHintStandsOutFromTheBoard) {
@@ -621,7 +649,9 @@ TEST_F(CapsaTable, ResultsInADealerRoom) {
         EXPECT_FALSE(IsShown("scorePanel"));
         // One result in the seat's place: the amount, marked by its picture, and the ribbon for a win beside it.
         const QString stem = QString("seat%1/").arg(seat);
-        const QString mark = seen.endsWith(" win") ? "icons/check" : seen.endsWith(" lose") ? "icons/close" : "";
+        const QString mark = seen.endsWith(" win")    ? "icons/check"
+                             : seen.endsWith(" lose") ? "icons/close"
+                                                      : "chips/coin";
         EXPECT_EQ(Find(stem + "winLoseAmount").Get("picture").toString(), mark) << seat;
         EXPECT_FALSE(VisibleTexts().contains("Win") || VisibleTexts().contains("Lose")) << "no mark of its own";
         if (IsShown(stem + "winnerSign")) {
@@ -696,7 +726,12 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
                         stem.chopped(1))
                         << seat;
                 }
+                // Money and points share their colours: the amount alone bears the balance's coin.
+                if (!dealerRoom) {
+                    EXPECT_EQ(PicturesIn(*Find(stem + "winLoseAmount").Item()), "chips/coin") << seat;
+                }
                 if (IsShown(stem + "scorePanel")) {
+                    EXPECT_EQ(PicturesIn(*Find(stem + "scorePanel").Item()), "") << seat;
                     const QRectF points = OnCanvas(Find(stem + "scorePanel"));
                     EXPECT_GE(Gap(points, handOf(seat)), 6) << seat;
                     EXPECT_GE(Gap(points, OnCanvas(Find(stem + "profilePicture"))), 6) << seat;

@@ -55,10 +55,12 @@ FamilySeat {
     resultSpacing: isDealersPlace ? 12 : 4
     slotBeside: true
     stacksResult: isDealersPlace
-    slotInset: isDealersPlace ? 0 : 30
+    // A middle seat's slot reaches further into the plate's corner, so that its ribbon beside the widest amount still
+    // ends a clear space short of the community cards.
+    slotInset: isDealersPlace ? 0 : atSide ? 42 : 30
     statusTop: isDealersPlace ? statusY + 10 : atTop ? 6 : -36
     // The slot beside the plate starts 30 within it: the status keeps a clear space beside the picture.
-    statusShift: isDealersPlace ? 0 : atTop ? 8 : 0
+    statusShift: isDealersPlace ? 0 : atTop ? 8 : atSide ? 12 : 0
 
     // Beside the name, towards the felt, where the seat's cards lie only once the betting is over; the dealer's on its
     // picture's other side from the crown, growing away from it, on the cloth below the top bar.

@@ -16,6 +16,8 @@ FamilySeat {
     // keeps them below it; a result keeps the slot above the plate.
     statusTop: -36
     statusShift: 107
+    // The amount bears the balance's coin, so that money reads apart from the points pill of the same colours.
+    resultPicture: "chips/coin"
     halo: Ring { objectName: "timerBar"; anchors.fill: parent; fill: 0; color: fill > 0.2 ? Theme.turn : Theme.danger }
 
     Picture {

@@ -65,8 +65,9 @@ FamilySeat {
         picture: sideBetSprite.visible ? "" : "icons/swords"
     }
     // The dealer room's win and lose marks are the result's own picture, before its amount, so that a seat's result
-    // stays one pill (with the winner's ribbon for a win) in its place, and its colour stays the amount's.
-    resultPicture: winMark.visible ? "icons/check" : loseMark.visible ? "icons/close" : ""
+    // stays one pill (with the winner's ribbon for a win) in its place, and its colour stays the amount's. Otherwise
+    // the amount bears the balance's coin, so that money reads apart from the points pill of the same colours.
+    resultPicture: winMark.visible ? "icons/check" : loseMark.visible ? "icons/close" : "chips/coin"
 
     // Each a clear gap from the plate and from the next, so that no two pills read as one.
     Column {

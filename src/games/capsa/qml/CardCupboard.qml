@@ -20,9 +20,11 @@ Item {
     }
 
     Panel {
+        objectName: "boardPanel"
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -1
-        width: 884
+        // Narrow enough that the bets under the side seats' plates keep a clear space from it.
+        width: 868
         height: 430
         border.color: Theme.goldDark
 
@@ -36,7 +38,7 @@ Item {
 
                 x: 14
                 y: 14 + 134 * index
-                width: 122
+                width: 114
                 height: 134
                 color: Theme.gold
                 font.bold: true
@@ -59,7 +61,7 @@ Item {
                 required property int index
 
                 objectName: "cardHolder" + index
-                x: 142 + 100 * (index % 5)
+                x: 134 + 100 * (index % 5)
                 y: 14 + 134 * (2 - Math.floor(index / 5))
                 width: 100
                 height: 134
@@ -70,7 +72,7 @@ Item {
         // In the table's own light text, at the body size: a grey one at the small size is lost at a phone's scale.
         Caption {
             objectName: "orderHint"
-            x: 448
+            x: 440
             y: 18
             width: 202
             height: 126
@@ -80,7 +82,7 @@ Item {
         }
 
         Column {
-            x: 664
+            x: 656
             y: 20
             spacing: 12
 
