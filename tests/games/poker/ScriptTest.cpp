@@ -2210,6 +2210,90 @@ TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
     Localization::Instance().SetLanguage("EN");
 }
 
+/// At the showdown, at both sizes of table and in the languages whose words are longest or drawn in other fonts, a
+/// seat's last action beside its shown cards stands a clear gap from their faces, so that on a phone the pill and the
+/// cards read as two things; above them it stands clear of their top, and every seat's stays inside the canvas.
+TEST_F(PokerScript, AStatusBesideTheShownCardsStandsApartFromThem) {
+    constexpr double Beside = 12;
+    constexpr double Above = 2;
+    struct Table {
+        GameType game;
+        int seats;
+        int own;
+    };
+    const Table tables[] = {{GameType::Poker, 9, 3}, {GameType::OmahaPoker, 9, 4}, {GameType::PrivatePoker, 5, 3}};
+    for (const char* code : {"PT", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        for (const auto& [game, seats, own] : tables) {
+            SCOPED_TRACE(
+                QString("%1, game %2, the player at %3").arg(code).arg(static_cast<int>(game)).arg(own).toStdString());
+            Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+            for (int seat = 0; seat < seats; ++seat)
+                Push(1000, SeatRecord(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 900'000));
+            Push(1001, Int(own));
+            const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
+            Push(6, Bytes(("00BC614E 00 01 02 " + dealtIn).toStdString()));
+            Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
+            Pass(1.1s);
+            for (const int card : {2, 15, 28, 41, 7})
+                Push(17, Int(card));
+            // Every seat's last action: folds, the longest words, and checks and raises in turn.
+            for (int seat = 0; seat < seats; ++seat) {
+                const std::string number = QString("%1").arg(seat, 2, 16, QChar('0')).toStdString();
+                if (seat % 3 == 0) {
+                    Push(15, Int(seat));
+                    continue;
+                }
+                Push(12, Bytes("000000" + number + " 0000001E"));
+                Push(7228, seat % 3 == 1 ? "GLCheck;0" : "GLRaise;0");
+            }
+            Push(13);
+            for (int seat = 0; seat < seats; ++seat) {
+                if (seat != own)
+                    Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
+            }
+            Push(22);
+            Pass(1.5s);
+            const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+            int beside = 0;
+            int shown = 0;
+            for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                const std::string name = seat->objectName().toStdString();
+                QRectF faces;
+                for (int index = 0; index < 4; ++index) {
+                    for (const Node& card :
+                         FindAllVisible(seat->objectName() + QString("/seatCards/card%1").arg(index))) {
+                        const QRectF box = Testing::CanvasRect(*card.Item());
+                        const QSizeF face = Testing::FaceOf(*card.Item());
+                        const double dx = (box.width() - face.width()) / 2;
+                        const double dy = (box.height() - face.height()) / 2;
+                        faces |= box.adjusted(dx, dy, -dx, -dy);
+                    }
+                }
+                ASSERT_FALSE(faces.isEmpty()) << name << "'s cards";
+                for (QQuickItem* status : Testing::Descendants(*seat)) {
+                    if (!status->objectName().startsWith("Status_") || !Testing::CanBeSeen(*status))
+                        continue;
+                    const QRectF box = Testing::CanvasRect(*status);
+                    const bool side = box.right() <= faces.left() || box.left() >= faces.right();
+                    beside += side ? 1 : 0;
+                    ++shown;
+                    EXPECT_TRUE(canvas.contains(box)) << name << "/" << status->objectName().toStdString();
+                    EXPECT_GE(Testing::Gap(box, faces), side ? Beside : Above)
+                        << name << "/" << status->objectName().toStdString() << (side ? ", beside" : ", above")
+                        << " the cards";
+                }
+            }
+            EXPECT_EQ(shown, seats) << "every seat's status";
+            EXPECT_GE(beside, 3) << "statuses beside the cards";
+            if (seats == 9)
+                Screenshot(QString("poker/showdown-status-%1-%2").arg(code).arg(static_cast<int>(game)));
+            Push(9);
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
 /// A padlock marks a private table, and only that: it stands just before the game's name on the felt, on its line, and
 /// gives way with the name once the board's cards are laid.
 TEST_F(PokerScript, APrivateTableIsMarkedBeforeTheGamesName) {

@@ -257,7 +257,10 @@ RoomTable {
                 readonly property real yourCardsAcross: yourCards.x - x - width / 2
                 statusSide: statusPlace.side
                 statusBesideBottom: statusPlace.bottom
-                statusInset: seatCards.shown ? seatCards.halfWidth + 4
+                // Beside or above the seat's shown cards, a clear gap from their faces, so that on a phone the pill
+                // and the cards read as two things.
+                statusAboveBottom: seatCards.shown ? 3 : 8
+                statusInset: seatCards.shown ? seatCards.halfWidth + 11
                            : statusPlace.inset === "ring" ? ringRadius + 2 + statusSide * yourCardsAcross
                            : statusPlace.inset === "fan" ? yourCards.reach.width + 9 + statusSide * yourCardsAcross
                            : statusPlace.inset
