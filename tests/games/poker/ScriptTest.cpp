@@ -1460,6 +1460,10 @@ TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
         SCOPED_TRACE(each.what);
         JoinSeated(each.welcome, 1'250'300'000);
         StartHand();
+        // The flop is laid, so that the bets in the top row come to rest between their plates and the board.
+        for (const int card : {2, 15, 28})
+            Push(17, Int(card));
+        Pass(2s);
         std::uint64_t total = 0;
         for (const auto& [seat, amount] : each.bets) {
             Push(19, Bytes(QString("%1").arg(seat, 2, 16, QChar('0')).toStdString() + Money(0) + Money(amount)));
@@ -1477,6 +1481,17 @@ TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
         }
         EXPECT_EQ(FindAllVisible("bet").size(), each.bets.size());
         EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), shown, 4), "");
+        // And clear of the board's cards, past the art's margin round their faces, about as far as from its own plate:
+        // between the two, it reads as neither's.
+        ASSERT_TRUE(IsShown("board/card2"));
+        for (const Node& bet : FindAllVisible("bet")) {
+            const QRectF box = Testing::ShownRect(*bet.Item());
+            for (int card = 0; card < 3; ++card) {
+                EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*Find(QString("board/card%1").arg(card)).Item())), 4)
+                    << "the bet " << bet.TryFind("amountText").Get("text").toString().toStdString() << ", from card "
+                    << card;
+            }
+        }
         Push(18, Bytes("00" + Money(0) + Money(total) + Money(0) + "00 00 00 01 01 00 00 00 00"));
         Push(22);
         Push(23, Bytes("00 03 000000010100000000 01 0C 19 00 0D 1A"));

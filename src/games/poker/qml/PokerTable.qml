@@ -165,9 +165,11 @@ RoomTable {
             tint: Theme.goldLight
         }
     }
+    // A little below the felt's middle, so that a bet under a plate of the top row stands about as far from the
+    // board's cards as from its plate.
     Place {
         objectName: "board"
-        cy: 3
+        cy: -1
 
         Repeater {
             model: 5
