@@ -2066,12 +2066,7 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                     EXPECT_GE(Testing::Gap(icon, Testing::ShownRect(*bet.Item())), 4)
                         << "a bet, the player at " << own << ", the dealer at " << dealer;
                 }
-                // Not yet at the lower right, where the player's own cards over the picture leave the own status and
-                // the own seat's button no room apart.
-                const int lowerRight = seats == 5 ? 1 : 2;
                 for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
-                    if (own == lowerRight && dealer == own && seat->objectName() == QString("seat%1").arg(own))
-                        continue;
                     for (QQuickItem* status : Testing::Descendants(*seat)) {
                         if (status->objectName().startsWith("Status_") && Testing::CanBeSeen(*status)) {
                             EXPECT_GE(Testing::Gap(icon, Testing::CanvasRect(*status)), 4)
