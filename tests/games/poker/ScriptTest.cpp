@@ -1460,6 +1460,10 @@ TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
         SCOPED_TRACE(each.what);
         JoinSeated(each.welcome, 1'250'300'000);
         StartHand();
+        // The flop is laid, so that the bets in the top row come to rest between their plates and the board.
+        for (const int card : {2, 15, 28})
+            Push(17, Int(card));
+        Pass(2s);
         std::uint64_t total = 0;
         for (const auto& [seat, amount] : each.bets) {
             Push(19, Bytes(QString("%1").arg(seat, 2, 16, QChar('0')).toStdString() + Money(0) + Money(amount)));
@@ -1477,6 +1481,17 @@ TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
         }
         EXPECT_EQ(FindAllVisible("bet").size(), each.bets.size());
         EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), shown, 4), "");
+        // And clear of the board's cards, past the art's margin round their faces, about as far as from its own plate:
+        // between the two, it reads as neither's.
+        ASSERT_TRUE(IsShown("board/card2"));
+        for (const Node& bet : FindAllVisible("bet")) {
+            const QRectF box = Testing::ShownRect(*bet.Item());
+            for (int card = 0; card < 3; ++card) {
+                EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*Find(QString("board/card%1").arg(card)).Item())), 4)
+                    << "the bet " << bet.TryFind("amountText").Get("text").toString().toStdString() << ", from card "
+                    << card;
+            }
+        }
         Push(18, Bytes("00" + Money(0) + Money(total) + Money(0) + "00 00 00 01 01 00 00 00 00"));
         Push(22);
         Push(23, Bytes("00 03 000000010100000000 01 0C 19 00 0D 1A"));
@@ -2051,12 +2066,7 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                     EXPECT_GE(Testing::Gap(icon, Testing::ShownRect(*bet.Item())), 4)
                         << "a bet, the player at " << own << ", the dealer at " << dealer;
                 }
-                // Not yet at the lower right, where the player's own cards over the picture leave the own status and
-                // the own seat's button no room apart.
-                const int lowerRight = seats == 5 ? 1 : 2;
                 for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
-                    if (own == lowerRight && dealer == own && seat->objectName() == QString("seat%1").arg(own))
-                        continue;
                     for (QQuickItem* status : Testing::Descendants(*seat)) {
                         if (status->objectName().startsWith("Status_") && Testing::CanBeSeen(*status)) {
                             EXPECT_GE(Testing::Gap(icon, Testing::CanvasRect(*status)), 4)
@@ -2205,6 +2215,90 @@ TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
                     Screenshot(QString("poker/winner-%1-%2").arg(code).arg(seats));
                 Push(9);
             }
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
+/// At the showdown, at both sizes of table and in the languages whose words are longest or drawn in other fonts, a
+/// seat's last action beside its shown cards stands a clear gap from their faces, so that on a phone the pill and the
+/// cards read as two things; above them it stands clear of their top, and every seat's stays inside the canvas.
+TEST_F(PokerScript, AStatusBesideTheShownCardsStandsApartFromThem) {
+    constexpr double Beside = 12;
+    constexpr double Above = 2;
+    struct Table {
+        GameType game;
+        int seats;
+        int own;
+    };
+    const Table tables[] = {{GameType::Poker, 9, 3}, {GameType::OmahaPoker, 9, 4}, {GameType::PrivatePoker, 5, 3}};
+    for (const char* code : {"PT", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        for (const auto& [game, seats, own] : tables) {
+            SCOPED_TRACE(
+                QString("%1, game %2, the player at %3").arg(code).arg(static_cast<int>(game)).arg(own).toStdString());
+            Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+            for (int seat = 0; seat < seats; ++seat)
+                Push(1000, SeatRecord(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 900'000));
+            Push(1001, Int(own));
+            const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
+            Push(6, Bytes(("00BC614E 00 01 02 " + dealtIn).toStdString()));
+            Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
+            Pass(1.1s);
+            for (const int card : {2, 15, 28, 41, 7})
+                Push(17, Int(card));
+            // Every seat's last action: folds, the longest words, and checks and raises in turn.
+            for (int seat = 0; seat < seats; ++seat) {
+                const std::string number = QString("%1").arg(seat, 2, 16, QChar('0')).toStdString();
+                if (seat % 3 == 0) {
+                    Push(15, Int(seat));
+                    continue;
+                }
+                Push(12, Bytes("000000" + number + " 0000001E"));
+                Push(7228, seat % 3 == 1 ? "GLCheck;0" : "GLRaise;0");
+            }
+            Push(13);
+            for (int seat = 0; seat < seats; ++seat) {
+                if (seat != own)
+                    Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
+            }
+            Push(22);
+            Pass(1.5s);
+            const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+            int beside = 0;
+            int shown = 0;
+            for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                const std::string name = seat->objectName().toStdString();
+                QRectF faces;
+                for (int index = 0; index < 4; ++index) {
+                    for (const Node& card :
+                         FindAllVisible(seat->objectName() + QString("/seatCards/card%1").arg(index))) {
+                        const QRectF box = Testing::CanvasRect(*card.Item());
+                        const QSizeF face = Testing::FaceOf(*card.Item());
+                        const double dx = (box.width() - face.width()) / 2;
+                        const double dy = (box.height() - face.height()) / 2;
+                        faces |= box.adjusted(dx, dy, -dx, -dy);
+                    }
+                }
+                ASSERT_FALSE(faces.isEmpty()) << name << "'s cards";
+                for (QQuickItem* status : Testing::Descendants(*seat)) {
+                    if (!status->objectName().startsWith("Status_") || !Testing::CanBeSeen(*status))
+                        continue;
+                    const QRectF box = Testing::CanvasRect(*status);
+                    const bool side = box.right() <= faces.left() || box.left() >= faces.right();
+                    beside += side ? 1 : 0;
+                    ++shown;
+                    EXPECT_TRUE(canvas.contains(box)) << name << "/" << status->objectName().toStdString();
+                    EXPECT_GE(Testing::Gap(box, faces), side ? Beside : Above)
+                        << name << "/" << status->objectName().toStdString() << (side ? ", beside" : ", above")
+                        << " the cards";
+                }
+            }
+            EXPECT_EQ(shown, seats) << "every seat's status";
+            EXPECT_GE(beside, 3) << "statuses beside the cards";
+            if (seats == 9)
+                Screenshot(QString("poker/showdown-status-%1-%2").arg(code).arg(static_cast<int>(game)));
+            Push(9);
         }
     }
     Localization::Instance().SetLanguage("EN");

@@ -50,7 +50,8 @@ RoomTable {
     // - the upper sides: above the picture, where nothing else stands; under the own cards beside the plate towards
     //   the middle, since the bet lies under the plate;
     // - the lower sides: towards the centre, at the lower right under the bet, at the lower left at the top of the
-    //   picture, above the bet, since the side bets' panel keeps the seat high;
+    //   picture, above the bet, since the side bets' panel keeps the seat high; the own status at the lower right
+    //   `under` the plate, since beside the own cards it would meet the seat's dealer button;
     // - the bottom row: on the right, away from the side bets' panel, in the middle above the picture; beside the own
     //   cards close to them, and at the right end, where the seat's bet lies low beside them, beside the plate; at
     //   Omaha, which has no side bets, on the left at the left end, low, where the middle seat is far.
@@ -58,7 +59,7 @@ RoomTable {
         // The top row's right end, the upper right, the lower right.
         { side: 1, bottom: 80, inset: 48, own: { side: -1, bottom: 94, inset: 48, over: false } },
         { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 78, over: true } },
-        { side: -1, bottom: 80, inset: 48, own: { side: -1, bottom: 80, inset: "ring", over: true } },
+        { side: -1, bottom: 80, inset: 48, own: { side: -1, bottom: 80, inset: "ring", over: true, under: true } },
         // The bottom row: its right end, its middle, its left end.
         { side: 1, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: true } },
         { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: table.isSmall ? 32 : 86, inset: "fan", over: true } },
@@ -165,9 +166,11 @@ RoomTable {
             tint: Theme.goldLight
         }
     }
+    // A little below the felt's middle, so that a bet under a plate of the top row stands about as far from the
+    // board's cards as from its plate.
     Place {
         objectName: "board"
-        cy: 3
+        cy: -1
 
         Repeater {
             model: 5
@@ -255,9 +258,13 @@ RoomTable {
                 ringCentre: Qt.point(yourCards.x - x, yourCards.y - y)
                 // How far the own cards lie to the right of the plate's middle.
                 readonly property real yourCardsAcross: yourCards.x - x - width / 2
+                statusBelow: statusPlace.under === true
                 statusSide: statusPlace.side
                 statusBesideBottom: statusPlace.bottom
-                statusInset: seatCards.shown ? seatCards.halfWidth + 4
+                // Beside or above the seat's shown cards, a clear gap from their faces, so that on a phone the pill
+                // and the cards read as two things.
+                statusAboveBottom: seatCards.shown ? 3 : 8
+                statusInset: seatCards.shown ? seatCards.halfWidth + 11
                            : statusPlace.inset === "ring" ? ringRadius + 2 + statusSide * yourCardsAcross
                            : statusPlace.inset === "fan" ? yourCards.reach.width + 9 + statusSide * yourCardsAcross
                            : statusPlace.inset
