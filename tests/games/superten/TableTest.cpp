@@ -698,9 +698,36 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
     constexpr double Apart = 16;
     // The dealer stands at the head, just under the top bar's game line.
     constexpr double FromTheDealer = 8;
+    // In the top and bottom rows the cards dealt so far, two or three, read as the player's: nearer the own plate and
+    // the own seat than any other seat's, and than the dealer, by a clear margin, at every shape of screen. At a side
+    // they lie between that side's two seats.
+    const auto readAsTheOwnSeats = [this](int own, const char* dealt) {
+        if (own == 1 || own == 2 || own == 5 || own == 6)
+            return;
+        const QString seat = QString("seat%1").arg(own);
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(
+                QString("%1 cards at %2 x %3").arg(dealt).arg(screen.width()).arg(screen.height()).toStdString());
+            Resize(screen);
+            const double scale =
+                Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
+            const QRectF hand = Testing::ShownRect(*Find("yourCards").Item());
+            EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), hand, seat, Apart * scale), "");
+            EXPECT_EQ(Testing::AwayFromItsSeat(*Find("seats").Item(), hand, seat, Apart * scale), "");
+            EXPECT_GE(Testing::Gap(hand, Testing::CanvasRect(*Find("dealerAnchor").Item())),
+                      Testing::Gap(hand, Testing::PlateOf(*Find(seat).Item())) + FromTheDealer * scale)
+                << "from the dealer";
+        }
+        Resize({1280, 720});
+    };
     for (int own = 0; own < 8; ++own) {
-        SCOPED_TRACE("at seat " + std::to_string(own));
+        // The languages whose words are longest or drawn in other fonts, in turn.
+        const Language language = std::array{Language::PT, Language::CN, Language::TH}[own % 3];
+        Localization::Instance().SetLanguage(language);
+        SCOPED_TRACE(QString("%1 at seat %2").arg(LanguageCode(language)).arg(own).toStdString());
         FillAndDeal(own);
+        ASSERT_TRUE(IsShown("yourCards/ownCard2") && !IsShown("yourCards/ownCard3"));
+        readAsTheOwnSeats(own, "two");
         for (int seat = 0; seat < 8; ++seat) {
             Push(11, ActionTurnPacket{seat, 10, 10});
             Push(7228, QString("GLRaise;%1").arg(seat));
@@ -719,17 +746,7 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
                 << "card " << next << " shows beside the next";
         }
         EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), cards, Clear), "");
-        // In the top and bottom rows they read as the player's: nearer the own plate and the own seat than any other
-        // seat's, and than the dealer, by a clear margin. At a side they lie between that side's two seats.
-        if (const bool atASide = own == 1 || own == 2 || own == 5 || own == 6; !atASide) {
-            const QString seat = QString("seat%1").arg(own);
-            const QRectF hand = Testing::ShownRect(*Find("yourCards").Item());
-            EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), hand, seat, Apart), "");
-            EXPECT_EQ(Testing::AwayFromItsSeat(*Find("seats").Item(), hand, seat, Apart), "");
-            EXPECT_GE(Testing::Gap(hand, Testing::CanvasRect(*Find("dealerAnchor").Item())),
-                      Testing::Gap(hand, Testing::PlateOf(*Find(seat).Item())) + FromTheDealer)
-                << "from the dealer";
-        }
+        readAsTheOwnSeats(own, "three");
         std::vector<Node> others = FindAllVisible("bet");
         for (const char* status : {"Status_Raise", "Status_Call", "Status_Check"}) {
             const std::vector<Node> shown = FindAllVisible(status);
@@ -749,14 +766,16 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
         Screenshot(QString("superten/own-cards-seat%1").arg(own));
         Push(18);
     }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 /// Wherever the player sits, at each shape of screen and in the languages whose words are longest or drawn in other
 /// fonts, with every seat's bet of 25,000,000 out: each bet reads as its own seat's, nearer its plate and its whole
 /// seat, picture and all, than any other's by a clear margin, clear of every plate and of the player's own cards, its
-/// amount at the body text's size, whole on the cloth inside the rail's gold edge, and no two seats' bets stand side
-/// by side. (That the bets cover nothing is read by
-/// the full table's test below.)
+/// amount at the body text's size, and no two seats' bets stand side by side. Every bet but the lower side seats' (2
+/// and 5) lies whole on the cloth inside the rail's gold edge; those two have no room there near their seats, the
+/// cloth's round end holding the player's own cards at a side and its corner the bottom row's status, so they are
+/// left out of that one check. (That the bets cover nothing is read by the full table's test below.)
 TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
     constexpr double Margin = 8;
     // Another seat's bet near the player's own cards reads as part of the hand.

@@ -72,7 +72,7 @@ RoomTable {
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(7, 129), Qt.point(326, -15), Qt.point(326, -15), Qt.point(76, -203), Qt.point(-86, -203),
+            Qt.point(8, 129), Qt.point(326, -15), Qt.point(326, -15), Qt.point(76, -203), Qt.point(-86, -203),
             Qt.point(-336, -15), Qt.point(-336, -15), Qt.point(-9, 129)
         ]
     }
@@ -132,25 +132,43 @@ RoomTable {
         // Each card shows its index, its suit and two thirds of its face under the next one, so that the three fit
         // between the top row's plates. The art leaves a margin round each card's face, which is 90 x 126 at this
         // size.
-        readonly property real step: 62
+        readonly property real step: 61
+        // In the top and bottom rows, right of the middle, the own plate stands right of the cards: while two are
+        // dealt they lie at the row's right end, by the plate, and step left to make room when the third comes.
+        readonly property bool fromTheRight: {
+            const offset = x + width / 2 - table.width / 2;
+            return offset > 0 && offset < 200;
+        }
+        property bool third
 
         z: 30
         width: 93 + 2 * step
         height: 130
 
-        Repeater {
-            model: 3
+        // The cards keep their places in the row, which is their home; the row itself moves.
+        Item {
+            x: yourCards.fromTheRight && !yourCards.third ? yourCards.step : 0
+            width: parent.width
+            height: parent.height
 
-            Picture {
-                required property int index
+            Repeater {
+                model: 3
+                onItemAdded: (index, item) => {
+                    if (index === 2)
+                        yourCards.third = Qt.binding(() => item.visible);
+                }
 
-                objectName: "ownCard" + (index + 1)
-                x: index * yourCards.step
-                y: 0
-                width: 93
-                height: 130
-                visible: false
-                name: "cards/card_back"
+                Picture {
+                    required property int index
+
+                    objectName: "ownCard" + (index + 1)
+                    x: index * yourCards.step
+                    y: 0
+                    width: 93
+                    height: 130
+                    visible: false
+                    name: "cards/card_back"
+                }
             }
         }
     }
