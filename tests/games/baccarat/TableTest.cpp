@@ -633,8 +633,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             EXPECT_FALSE(CanBeSeen(*Find("timerDigit1").Item())) << "nothing is timed at the result";
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "at the result";
             // Every seat's result and ribbon, the banker's too, lies on the cloth a clear space from the rail's gold
-            // edge, and so under the top bar, at every shape of screen; but for a bottom seat's ribbon, under its
-            // amount level with its name, which reaches the gold edge where the rail curves in.
+            // edge, and so under the top bar, at every shape of screen.
             for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
                 Resize(screen);
                 const QImage cloth = ClothOf(*Find("background").Item());
@@ -642,10 +641,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                 for (int seat = 0; seat < seats; ++seat) {
                     for (const char* part : {"winLoseAmount", "winnerSign"}) {
                         const QString path = QString("seat%1/%2").arg(seat).arg(part);
-                        const bool bottomRibbon = std::string(part) == "winnerSign" &&
-                                                  Find(QString("seat%1").arg(seat)).Get("endsColumn").toBool() &&
-                                                  Find(QString("seat%1").arg(seat)).Get("cy").toDouble() < 0;
-                        const QRectF box = IsShown(path) && !bottomRibbon ? CanvasRect(*Find(path).Item()) : QRectF();
+                        const QRectF box = IsShown(path) ? CanvasRect(*Find(path).Item()) : QRectF();
                         EXPECT_TRUE(box.isNull() || OnTheCloth(cloth, box.adjusted(-clear, -clear, clear, clear)))
                             << path.toStdString() << " at " << screen.width() << "x" << screen.height() << ": ("
                             << box.x() << ", " << box.y() << ") " << box.width() << " x " << box.height();
@@ -719,7 +715,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                         << "seat " << seat << "'s ribbon against its picture";
                     for (const char* area :
                          {"playerPairArea", "playerArea", "tieArea", "bankerArea", "bankerPairArea", "historyPanel"})
-                        EXPECT_GE(Gap(OnCanvas(Find(at + "winnerSign")), OnCanvas(Find(area))), 3)
+                        EXPECT_GE(Gap(OnCanvas(Find(at + "winnerSign")), OnCanvas(Find(area))), 24)
                             << "seat " << seat << "'s ribbon against the " << area;
                     // A side seat's ribbon lies level with its name: it stays off the plate, or it covers the name.
                     if (!hasBanker || seat != 0) {

@@ -15,13 +15,14 @@ FamilySeat {
     // hand, above that hand's title, the betting time standing across from it on the Player hand's side.
     readonly property bool isHead: cx === 0
     // A side seat's revealed hand of thirteen takes the lower part of its band: its result then stands on one line
-    // above it, the amount and a ribbon that bears a trophy in place of its word.
+    // above it.
     readonly property bool showsHand: !isHead && hand.openCount > 0
     // The top and the bottom seat of a side, where the rail curves in close by the slot beside the plate: set by the
     // table.
     property bool endsColumn: false
-    // The result on one line, the amount and a ribbon that bears a trophy in place of its word: a player banker's,
-    // that of the top seat of a side, beside which no area stands, and that of a seat whose hand lies open below it.
+    // The result on one line, the amount and the winner's ribbon beside it: a player banker's, that of the top seat
+    // of a side, beside which no area stands, and that of a seat whose hand lies open below it. Elsewhere the ribbon
+    // lies under the amount, level with the name.
     readonly property bool resultOnOneLine: isHead || resultByName || showsHand
     // The top seat of a side lays its result level with its name, clear of the plate, where the slot above its name
     // lies on the rail.
@@ -39,11 +40,13 @@ FamilySeat {
     stacksResult: !resultOnOneLine
     centresResult: true
     resultWidth: isHead ? 226 : 140
-    ribbonTrophy: resultOnOneLine
-    ribbonWidth: resultOnOneLine ? 26 : 132
+    // Every seat's ribbon bears a trophy in place of its word, so that it keeps well clear of the areas and the rail
+    // in the narrow column beside the seats.
+    ribbonTrophy: true
+    ribbonWidth: 26
     resultSpacing: resultOnOneLine ? 2 : 4
-    // A side seat's ribbon keeps a clear space from its plate and ends short of the pair area beside it.
-    ribbonApart: 8
+    // A side seat's ribbon keeps a clear space from its plate, and a bottom seat's more, out of the rail's curve.
+    ribbonApart: resultInCorner ? 48 : 8
     // On one line the result reaches a little further into the corner beside the picture, still clear of its ring;
     // level with the name it starts a clear space from the plate, and at the bottom of a side, where the rail curves
     // in below it, less far.
