@@ -9,6 +9,7 @@
 #include "games/tablecontroller/FamilyDriver.h"
 #include "support/Bytes.h"
 #include "support/ItemSearch.h"
+#include "support/LayoutCheck.h"
 #include "support/SeatPlaces.h"
 
 #include <QFont>
@@ -633,6 +634,22 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             EXPECT_EQ(TimerText(), "00") << "the betting time, run out, at the result";
             EXPECT_FALSE(CanBeSeen(*Find("timerDigit1").Item())) << "nothing is timed at the result";
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "at the result";
+            // Every seat's result and ribbon, the banker's too, lies on the cloth a clear space from the rail's gold
+            // edge, and so under the top bar, at every shape of screen.
+            for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
+                Resize(screen);
+                const QImage cloth = ClothOf(*Find("background").Item());
+                const double clear = 4 * CanvasRect(*Find("topBar").Item()).width() / 1280;
+                for (int seat = 0; seat < seats; ++seat) {
+                    for (const char* part : {"winLoseAmount", "winnerSign"}) {
+                        const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                        const QRectF box = IsShown(path) ? CanvasRect(*Find(path).Item()) : QRectF();
+                        EXPECT_TRUE(box.isNull() || OnTheCloth(cloth, box.adjusted(-clear, -clear, clear, clear)))
+                            << path.toStdString() << " at " << screen.width() << "x" << screen.height() << ": ("
+                            << box.x() << ", " << box.y() << ") " << box.width() << " x " << box.height();
+                    }
+                }
+            }
             Resize({1280, 720});
             // The shoe, and the last round's black card beside it, on the felt clear of the hands and the banker.
             Push(10026);
@@ -700,7 +717,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                         << "seat " << seat << "'s ribbon against its picture";
                     for (const char* area :
                          {"playerPairArea", "playerArea", "tieArea", "bankerArea", "bankerPairArea", "historyPanel"})
-                        EXPECT_GE(Gap(OnCanvas(Find(at + "winnerSign")), OnCanvas(Find(area))), 3)
+                        EXPECT_GE(Gap(OnCanvas(Find(at + "winnerSign")), OnCanvas(Find(area))), 24)
                             << "seat " << seat << "'s ribbon against the " << area;
                     // A side seat's ribbon lies level with its name: it stays off the plate, or it covers the name.
                     if (!hasBanker || seat != 0) {
@@ -1033,12 +1050,13 @@ TEST_F(BaccaratTable, ABadMessageChangesNothing) {
     EXPECT_EQ(FindAllVisible("ClosedCard").size(), 2);
 }
 
-/// A player banker's win reads as the banker's, whichever hand won: its amount and ribbon stand over the middle of its
-/// plate, above neither hand's title, so that the only mark of a side is the round's banner. Round the banker, at the
+/// A player banker's win reads as the banker's, whichever hand won: its amount and ribbon stand on one line on the
+/// cloth beside its picture, where its "reserved" stands at the betting time, above the Banker hand's title and clear
+/// of it, and far from the Player hand's. Round the banker, at the
 /// last round of a shoe with a Player hand of three, the shoe and its black card each keep a clear space from all
 /// else (the hands' titles and points, the crown, the cards), in the languages whose titles are longest or drawn in
 /// other fonts.
-TEST_F(BaccaratTable, APlayerBankersWinStandsOverItsPlateOnNeitherHandsSide) {
+TEST_F(BaccaratTable, APlayerBankersWinStandsBesideItsPictureAboveTheBankerHandsTitle) {
     const std::pair<const char*, const char*> cases[] = {{"P", "PT"}, {"B", "CN"}, {"P", "TH"}, {"B", "EN"}};
     for (const auto& [winner, code] : cases) {
         Localization::Instance().SetLanguage(code);
@@ -1069,13 +1087,12 @@ TEST_F(BaccaratTable, APlayerBankersWinStandsOverItsPlateOnNeitherHandsSide) {
         const QRectF plate = CanvasRect(*Find("seat0/profile").Item());
         const QRectF result =
             CanvasRect(*Find("seat0/winLoseAmount").Item()).united(CanvasRect(*Find("seat0/winnerSign").Item()));
-        EXPECT_LE(result.bottom(), plate.top()) << "above the banker's plate";
-        EXPECT_NEAR(result.center().x(), plate.center().x(), 2) << "over its middle";
+        const QRectF picture = CanvasRect(*Find("seat0/profilePicture").Item());
+        EXPECT_LE(result.bottom(), plate.top() + picture.height()) << "level with the banker's picture";
+        EXPECT_GE(result.left() - picture.right(), 6) << "beside the picture, towards the Banker hand";
         EXPECT_EQ(BankerMarkPlace(*this, "seat0"), BankerMarkBesideThePicture) << "as at the other banker tables";
-        for (const char* title : {"playerTitle", "bankerTitle"}) {
-            const QRectF hand = ShownRect(*Find(title).Item());
-            EXPECT_TRUE(result.right() <= hand.left() || result.left() >= hand.right()) << "above " << title;
-        }
+        EXPECT_GE(ShownRect(*Find("bankerTitle").Item()).top() - result.bottom(), 4) << "above the Banker hand's title";
+        EXPECT_GE(result.left() - ShownRect(*Find("playerTitle").Item()).right(), 200) << "far from the Player hand's";
         EXPECT_EQ(LayoutFaults(*this, std::string(code) == "CN" || std::string(code) == "TH",
                                {"Bali", "PLAYER", "BANKER", "TIE"}),
                   "");

@@ -61,10 +61,16 @@ FamilyTable {
 
         cx: table.seatCentres[table.columnsByTurns[turn]].x
         cy: table.seatCentres[table.columnsByTurns[turn]].y
+        endsColumn: table.columnsByTurns[turn] % 4 === 0 || table.columnsByTurns[turn] % 4 === 3
     }
     // A player banker sits at the head of the table, between the columns' slots, low enough for its result to stand
     // above it, under the top bar.
-    BaccaratSeat { objectName: "seat0"; cx: table.hasBanker ? 0 : 554; cy: table.hasBanker ? 172 : 210 }
+    BaccaratSeat {
+        objectName: "seat0"
+        cx: table.hasBanker ? 0 : 554
+        cy: table.hasBanker ? 172 : 210
+        endsColumn: !table.hasBanker
+    }
     SideSeat { objectName: "seat1"; turn: table.hasBanker ? 0 : 1 }
     SideSeat { objectName: "seat2"; turn: table.hasBanker ? 1 : 2 }
     SideSeat { objectName: "seat3"; turn: table.hasBanker ? 2 : 3 }

@@ -15,25 +15,43 @@ FamilySeat {
     // hand, above that hand's title, the betting time standing across from it on the Player hand's side.
     readonly property bool isHead: cx === 0
     // A side seat's revealed hand of thirteen takes the lower part of its band: its result then stands on one line
-    // above it, the amount and a ribbon that bears a trophy in place of its word.
+    // above it.
     readonly property bool showsHand: !isHead && hand.openCount > 0
+    // The top and the bottom seat of a side, where the rail curves in close by the slot beside the plate: set by the
+    // table.
+    property bool endsColumn: false
+    // The result on one line, the amount and the winner's ribbon beside it: a player banker's, that of the top seat
+    // of a side, beside which no area stands, and that of a seat whose hand lies open below it. Elsewhere the ribbon
+    // lies under the amount, level with the name.
+    readonly property bool resultOnOneLine: isHead || resultByName || showsHand
+    // The top seat of a side lays its result level with its name, clear of the plate, where the slot above its name
+    // lies on the rail.
+    readonly property bool resultByName: endsColumn && cy > 0 && !showsHand
+    // The bottom seat of a side keeps its amount out of the rail's curve below it.
+    readonly property bool resultInCorner: endsColumn && cy < 0 && !showsHand
 
     pictureSize: 70
     statusY: isHead ? -38 : 4
-    // A player banker's result stands as high as the top bar's buttons leave room for, so that it keeps a clear space
-    // above the crown beside the picture.
-    resultY: isHead ? -46 : statusY
+    // A player banker's result stands on the cloth beside its picture, towards the Banker hand, where its "reserved"
+    // stands at the betting time, above that hand's title.
+    resultY: isHead ? -7 : resultByName ? 72 : statusY
     slotBeside: !isHead
-    stacksResult: !isHead && !showsHand
+    resultBeside: true
+    stacksResult: !resultOnOneLine
     centresResult: true
     resultWidth: isHead ? 226 : 140
-    ribbonTrophy: showsHand
-    ribbonWidth: showsHand ? 26 : 132
-    resultSpacing: showsHand ? 2 : 4
-    // A side seat's ribbon keeps a clear space from its plate and ends short of the pair area beside it.
-    ribbonApart: 8
-    // On one line the result reaches a little further into the corner beside the picture, still clear of its ring.
+    // Every seat's ribbon bears a trophy in place of its word, so that it keeps well clear of the areas and the rail
+    // in the narrow column beside the seats.
+    ribbonTrophy: true
+    ribbonWidth: 26
+    resultSpacing: resultOnOneLine ? 2 : 4
+    // A side seat's ribbon keeps a clear space from its plate, and a bottom seat's more, out of the rail's curve.
+    ribbonApart: resultInCorner ? 48 : 8
+    // On one line the result reaches a little further into the corner beside the picture, still clear of its ring;
+    // level with the name it starts a clear space from the plate, and at the bottom of a side, where the rail curves
+    // in below it, less far.
     slotInset: showsHand ? 37 : 33
+    resultInset: isHead ? 35 : resultByName ? -12 : resultInCorner ? 17 : resultOnOneLine ? 37 : 33
     // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into.
     statusTop: isHead ? statusY - 2 : statusY - 8
     statusShift: isHead ? 136 : 0

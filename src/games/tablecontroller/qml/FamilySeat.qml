@@ -34,6 +34,10 @@ Place {
     property bool ribbonTrophy: false
     // How far a slot beside the plate reaches into the plate's empty corner beside the picture.
     property real slotInset: 0
+    // The result alone may lie beside the plate, and reach further into its corner or less, where the status keeps
+    // its own place.
+    property bool resultBeside: slotBeside
+    property real resultInset: slotInset
     // The lines of the status: "reserved" and its count stand on two, unless the game writes them on one.
     property int statusLines: 2
     // The status's top, from the seat's top: above the plate it grows upwards, away from the picture, unless the
@@ -133,10 +137,10 @@ Place {
         Grid {
             id: resultRow
 
-            x: seat.slotBeside ? (seat.inward > 0 ? seat.width + 4 - seat.slotInset : seat.slotInset - width - 4)
+            x: seat.resultBeside ? (seat.inward > 0 ? seat.width + 4 - seat.resultInset : seat.resultInset - width - 4)
                 : seat.centresResult ? (seat.width - width) / 2
                 : seat.inward > 0 ? 0 : seat.width - width
-            y: seat.resultY - (seat.stacksResult && !seat.slotBeside && winner.visible ? 40 : 0)
+            y: seat.resultY - (seat.stacksResult && !seat.resultBeside && winner.visible ? 40 : 0)
             columns: seat.stacksResult ? 1 : 3
             layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
             horizontalItemAlignment: Grid.AlignHCenter
@@ -165,7 +169,7 @@ Place {
                 // Stacked beside the plate, the ribbon lies level with the plate's name, where the amount above it
                 // reaches into the plate's empty corner: it keeps a gap from the plate, towards the felt.
                 transform: Translate {
-                    x: !seat.stacksResult || !seat.slotBeside ? 0
+                    x: !seat.stacksResult || !seat.resultBeside ? 0
                         : seat.inward > 0 ? Math.max(0, seat.width + seat.ribbonApart - resultRow.x - winner.x)
                         : Math.min(0, -seat.ribbonApart - resultRow.x - winner.x - winner.width)
                 }
