@@ -28,6 +28,13 @@
 namespace Nimbra::Poker {
 namespace {
 
+/// A kind of table, its seat count and the seat that the player takes there.
+struct SeatedTable {
+    GameType game;
+    int seats;
+    int own;
+};
+
 /// A decimal as the wire holds it: the low, middle and high words of the magnitude, then the scale in the flags.
 std::string Money(std::uint64_t magnitude, int scale = 0) {
     return QString("%1 %2 00000000 %3")
@@ -2142,15 +2149,10 @@ TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
     constexpr double UnderTheBar = 4;
     constexpr double Clear = 4;
     constexpr double FromTheEdge = 12;
-    struct Table {
-        GameType game;
-        int seats;
-        int own;
-    };
-    const Table tables[] = {{GameType::Poker, 9, 3},
-                            {GameType::Poker, 9, 8},
-                            {GameType::PrivatePoker, 5, 3},
-                            {GameType::PrivatePoker, 5, 0}};
+    const SeatedTable tables[] = {{GameType::Poker, 9, 3},
+                                  {GameType::Poker, 9, 8},
+                                  {GameType::PrivatePoker, 5, 3},
+                                  {GameType::PrivatePoker, 5, 0}};
     const QStringList cards{"card0", "card1", "card2", "card3", "card4"};
     for (const char* code : {"PT", "CN", "TH"}) {
         Localization::Instance().SetLanguage(code);
@@ -2226,12 +2228,8 @@ TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
 TEST_F(PokerScript, AStatusBesideTheShownCardsStandsApartFromThem) {
     constexpr double Beside = 12;
     constexpr double Above = 2;
-    struct Table {
-        GameType game;
-        int seats;
-        int own;
-    };
-    const Table tables[] = {{GameType::Poker, 9, 3}, {GameType::OmahaPoker, 9, 4}, {GameType::PrivatePoker, 5, 3}};
+    const SeatedTable tables[] = {
+        {GameType::Poker, 9, 3}, {GameType::OmahaPoker, 9, 4}, {GameType::PrivatePoker, 5, 3}};
     for (const char* code : {"PT", "TH"}) {
         Localization::Instance().SetLanguage(code);
         for (const auto& [game, seats, own] : tables) {
