@@ -130,6 +130,27 @@ TEST(Lobby, OfTenThousandRoomsOnlyTheVisibleRowsExist) {
     }
     lobby.AnswerRooms(rooms);
     lobby.Screenshot("lobby/many-rooms");
+    // Every room's name starts at one place down the list; a fast room's mark follows its name, clear of it.
+    std::vector<double> nameStarts;
+    int fastRooms = 0;
+    for (QQuickItem* row : Matches(*lobby.Find("roomList").Item(), "roomRow")) {
+        if (!CanBeSeen(*row))
+            continue;
+        QQuickItem* name = Matches(*row, "Text_RoomName").front();
+        const QRectF text = name->mapRectToScene(name->boundingRect());
+        nameStarts.push_back(text.left());
+        for (QQuickItem* mark : Matches(*row, "FastRoomUI")) {
+            if (CanBeSeen(*mark)) {
+                ++fastRooms;
+                EXPECT_GE(CanvasRect(*mark).left() - text.right(), 6)
+                    << name->property("text").toString().toStdString();
+            }
+        }
+    }
+    ASSERT_GE(nameStarts.size(), 6U);
+    EXPECT_GE(fastRooms, 2);
+    for (const double start : nameStarts)
+        EXPECT_NEAR(start, nameStarts.front(), 0.5);
     lobby.Drag("roomList", {0, 300});
     EXPECT_LE(lobby.Find("roomList/listRows").Children().size(), 12U);
     EXPECT_TRUE(lobby.Sees("Monaco 9"));

@@ -5,6 +5,11 @@ import Nimbra.Engine
 Item {
     property alias nameObjectName: name.objectName
     property alias nameIndent: name.leftPadding
+    // Room left at the name's right end, for a mark that follows it.
+    property alias nameTrail: name.rightPadding
+    // Where the name's drawn text ends, on the row.
+    readonly property real nameEnd: name.x + name.leftPadding
+                                    + Math.min(name.contentWidth, name.width - name.leftPadding - name.rightPadding)
 
     implicitWidth: 996
     implicitHeight: 65

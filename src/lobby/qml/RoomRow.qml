@@ -3,13 +3,15 @@ import Nimbra.Engine
 
 // The look of a RoomCellView2.
 RoomLineItem {
+    id: row
     objectName: "roomRow"
-    nameIndent: fast.visible ? 32 : 0
+    // The fast mark follows the name, so that every room's name starts at one place down the list.
+    nameTrail: fast.visible ? fast.width + 8 : 0
 
     Picture {
         id: fast
         objectName: "FastRoomUI"
-        x: 14
+        x: row.nameEnd + 8
         y: 18
         width: 28
         height: 28
