@@ -1580,26 +1580,42 @@ TEST_F(QiuQiuWire, TheBonusGiftKeepsItsRoomBeforeItsWord) {
 }
 
 /// One dialog at a time: the away question stands alone, and a buy-back waits behind it, its time running, until the
-/// question is answered or has timed out.
+/// question is answered or has timed out. It comes back with the time that is left, and not at all once that time
+/// is gone, as when the two come with the same time and the question runs out: it would open reading 0.
 TEST_F(QiuQiuWire, TheAwayQuestionGoesBeforeTheBuyBack) {
-    for (const bool answers : {true, false}) {
-        SCOPED_TRACE(answers);
+    struct Case {
+        int buyBackSeconds;
+        std::optional<Seconds> answeredAfter; ///< Not answered: the question times out.
+        std::optional<int> shownLeft;         ///< The seconds that the buy-back reads as it comes back, if it does.
+    };
+    for (const auto& [buyBackSeconds, answeredAfter, shownLeft] : {
+             Case{20, 2s, 18},
+             Case{20, {}, 9},
+             Case{10, 4s, 6},
+             Case{10, Seconds(9.7), {}},
+             Case{10, {}, {}},
+         }) {
+        SCOPED_TRACE(testing::Message() << buyBackSeconds << " s, answered after "
+                                        << (answeredAfter ? answeredAfter->count() : -1.0));
         Join();
         SitWith(Dec(5'000));
-        Push(43, Int(20));
+        Push(43, Int(buyBackSeconds));
         Push(41, Int(10));
         Step();
         EXPECT_TRUE(IsShown("afkDialog"));
         EXPECT_FALSE(IsShown("buyBackDialog"));
-        Pass(2s);
-        if (answers)
+        if (answeredAfter) {
+            Pass(*answeredAfter);
             Tap("afkDialog/afkBackButton");
-        else
-            Pass(9s);
+        } else {
+            Pass(11s);
+        }
         Step();
         EXPECT_FALSE(IsShown("afkDialog"));
-        ASSERT_TRUE(IsShown("buyBackDialog"));
-        EXPECT_EQ(Text("buyBackDialog/holdSeatText"), Tr("^hold_seat", {answers ? "18" : "9"}));
+        ASSERT_EQ(IsShown("buyBackDialog"), shownLeft.has_value());
+        if (shownLeft) {
+            EXPECT_EQ(Text("buyBackDialog/holdSeatText"), Tr("^hold_seat", {QString::number(*shownLeft)}));
+        }
     }
 }
 
