@@ -119,7 +119,8 @@ DominoFrame {
     PotPlace { objectName: "pot4"; cx: 100; cy: 87 }
     PotPlace { objectName: "pot5"; cx: 0; cy: 87 }
 
-    CountdownRing { objectName: "startCountdown"; cx: 0; cy: 60 }
+    countdown: startCountdownRing
+    CountdownRing { id: startCountdownRing; objectName: "startCountdown"; cx: 0; cy: 60 }
 
     // The felt's notices stand under the pots, in the mark's place, which is theirs while they show; while the bonus's
     // word shows there too, they stand just under it, so that both read.
