@@ -510,7 +510,8 @@ TEST_F(QiuQiuWire, EverySeatSitsOnTheFelt) {
 }
 
 /// Every seat keeps its things in the same places round its plate, mirrored on the other half of the felt: its tiles,
-/// its mark, its bet, and at the win its ribbon and its won amount, which stand alike in each row. The table's mark
+/// its mark, its bet, and at the win its ribbon and its won amount, which stand alike at the seats of each row's
+/// kind (the lower two, the upper inner two, the upper outer two). The table's mark
 /// lies clear of every seat.
 TEST_F(QiuQiuWire, EverySeatsThingsStandInTheSamePlacesRoundItsPlate) {
     FillTheTable();
@@ -550,14 +551,18 @@ TEST_F(QiuQiuWire, EverySeatsThingsStandInTheSamePlacesRoundItsPlate) {
         }
         return over;
     };
-    // The first seat of the row of `seat`: the upper four or the lower two, whose results stand elsewhere.
+    // The first seat of the row of `seat`, whose results stand alike: the lower two, the upper row's inner two and
+    // its outer two, whose results stand inwards on the cloth rather than under the plate on the rail.
     const auto firstOfItsRow = [this](int seat) {
-        const auto lower = [this](int of) {
-            return OnScreen(Find(QString("seat%1/profile").arg(of))).center().y() >
-                   OnScreen(Find("tableFelt")).center().y();
+        const auto row = [this](int of) {
+            const QPointF plate = OnScreen(Find(QString("seat%1/profile").arg(of))).center();
+            const QRectF felt = OnScreen(Find("tableFelt"));
+            if (plate.y() > felt.center().y())
+                return 0;
+            return std::abs(plate.x() - felt.center().x()) > felt.width() / 3 ? 2 : 1;
         };
         int first = 0;
-        while (lower(first) != lower(seat))
+        while (row(first) != row(seat))
             ++first;
         return first;
     };
@@ -630,19 +635,13 @@ TEST_F(QiuQiuWire, EveryWinnersRibbonAndAmountStandTogetherAndLeaveEveryPictureN
                 for (const auto& [path, part] : needed)
                     EXPECT_GE(std::round(Gap(amount, part) / scale), Clear)
                         << at.toStdString() << "'s amount by " << path.toStdString();
-                // A lower seat's result, which under its plate would meet its chat bubble and then the rail, stands
-                // on the cloth, clear of every seat's bubble as well as of the tiles and their totals.
-                const bool lower =
-                    OnScreen(Find(at + "/profile")).center().y() > OnScreen(Find("tableFelt")).center().y();
+                // Every seat's result stands on the cloth, clear of every seat's bubble, its own too, which makes way
+                // for it, as well as of the tiles and their totals.
                 for (const auto& [path, part] : EverySeats({"shown0", "shown3", "point01", "point02", "chatBox"})) {
-                    if (!lower && path.endsWith("chatBox"))
-                        continue;
                     EXPECT_FALSE(ribbon.intersects(part)) << at.toStdString() << "'s ribbon by " << path.toStdString();
                     EXPECT_FALSE(amount.intersects(part)) << at.toStdString() << "'s amount by " << path.toStdString();
                 }
-                if (lower) {
-                    EXPECT_TRUE(OnTheCloth(cloth, ribbon) && OnTheCloth(cloth, amount)) << at.toStdString();
-                }
+                EXPECT_TRUE(OnTheCloth(cloth, ribbon) && OnTheCloth(cloth, amount)) << at.toStdString();
             }
             Screenshot(QString("domino/winners-chat-%1-%2").arg(LanguageCode(language)).arg(screen.width()));
         }
