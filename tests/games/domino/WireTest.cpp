@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <set>
 
 namespace Nimbra::Testing {
 namespace {
@@ -587,6 +588,39 @@ TEST_F(QiuQiuWire, EverySeatsThingsStandInTheSamePlacesRoundItsPlate) {
     constexpr const char* AtTheWin[] = {"cardHolder", "winnerSign", "winAmount"};
     expectAlike(AtTheWin, "at the win", true);
     Resize({1280, 720});
+}
+
+/// Every chip reads on the cloth it lies on: in each of the table's designs, no chip of a bet that holds one of every
+/// face wears the cloth's own colour, as the red 1,000 chip did on the red felt.
+TEST_F(QiuQiuWire, EveryChipReadsOnEveryCloth) {
+    FillTheTable();
+    Push(11);
+    // 166,000: one chip of each of the five faces, at every seat.
+    for (int seat = 0; seat < 6; ++seat)
+        Push(21, Int(seat) + Dec(166'000) + Dec(166'000) + Dec(25'000'000));
+    Pass(1s);
+    for (const char* design : {"design0", "design1", "design2"}) {
+        SCOPED_TRACE(design);
+        Tap("menuButton");
+        Pass(0.3s);
+        Tap("designButton");
+        Tap(QString("designPicker/") + design);
+        Pass(0.3s);
+        const QString cloth = Find("tableFelt").Get("cloth").toString();
+        std::set<QString> faces;
+        int chips = 0;
+        for (const QQuickItem* part : Descendants(*Find("seat0").Item()->parentItem())) {
+            if (!Layout::IsA(*part, "DominoChip") || !part->isVisible())
+                continue;
+            ++chips;
+            const QString colour = part->property("colour").toString();
+            faces.insert(colour);
+            EXPECT_NE(colour, cloth) << "a chip of face " << part->property("face").toInt();
+        }
+        EXPECT_EQ(chips, 6 * 5) << cloth.toStdString();
+        EXPECT_EQ(faces.size(), 5U) << "the five faces apart on " << cloth.toStdString();
+        Screenshot(QString("domino/chips-%1").arg(cloth));
+    }
 }
 
 /// A winner's result is one thing in one place, as at every table: the gold ribbon with the won amount right under

@@ -275,7 +275,7 @@ TableScene {
         }
     }
 
-    Template { objectName: "chipTemplate"; DominoChip {} }
+    Template { objectName: "chipTemplate"; DominoChip { cloth: frame.cloth } }
 
     // The tiles of the table, made once: `poolSize` to deal to the seats and `handPoolSize` for the player's own.
     Item {
