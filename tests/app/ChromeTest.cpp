@@ -564,8 +564,8 @@ bool InTopBar(const QQuickItem& item) {
     return false;
 }
 
-/// A viewer's open play-now list stands below the top bar, whose every part stays in sight, and off the round's dial,
-/// at every shape of screen; it ends above its button.
+/// A viewer's open play-now list stands below the top bar, whose every part stays in sight, and off the round's dial
+/// or the domino tables' countdown in the middle of the felt, at every shape of screen; it ends above its button.
 TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDial) {
     if (GetParam() == GameType::PrivatePoker)
         GTEST_SKIP() << "a private table offers no quick seat";
@@ -591,8 +591,9 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDial) {
         EXPECT_GE(list.top(), bar.bottom()) << "the top bar " << Describe({bar});
         EXPECT_LT(list.bottom(), box("Button_PlayNowDropdown").top());
         for (QQuickItem* item : Descendants(canvas)) {
-            // The dial whether it counts now or not, for it may start while the list is open.
-            const bool dial = IsA(*item, "TimerDigits") && item->isVisible();
+            // The dial whether it counts now or not, for it may start while the list is open; the domino tables'
+            // countdown likewise, which is hidden while it does not count.
+            const bool dial = (IsA(*item, "TimerDigits") && item->isVisible()) || IsA(*item, "CountdownRing");
             const bool inBar = CanBeSeen(*item) && Layout::Paints(*item) && InTopBar(*item);
             if (!dial && !inBar)
                 continue;

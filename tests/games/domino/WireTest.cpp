@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <set>
 
 namespace Nimbra::Testing {
 namespace {
@@ -510,7 +511,8 @@ TEST_F(QiuQiuWire, EverySeatSitsOnTheFelt) {
 }
 
 /// Every seat keeps its things in the same places round its plate, mirrored on the other half of the felt: its tiles,
-/// its mark, its bet, and at the win its ribbon and its won amount, which stand alike in each row. The table's mark
+/// its mark, its bet, and at the win its ribbon and its won amount, which stand alike at the seats of each row's
+/// kind (the lower two, the upper inner two, the upper outer two). The table's mark
 /// lies clear of every seat.
 TEST_F(QiuQiuWire, EverySeatsThingsStandInTheSamePlacesRoundItsPlate) {
     FillTheTable();
@@ -550,14 +552,18 @@ TEST_F(QiuQiuWire, EverySeatsThingsStandInTheSamePlacesRoundItsPlate) {
         }
         return over;
     };
-    // The first seat of the row of `seat`: the upper four or the lower two, whose results stand elsewhere.
+    // The first seat of the row of `seat`, whose results stand alike: the lower two, the upper row's inner two and
+    // its outer two, whose results stand inwards on the cloth rather than under the plate on the rail.
     const auto firstOfItsRow = [this](int seat) {
-        const auto lower = [this](int of) {
-            return OnScreen(Find(QString("seat%1/profile").arg(of))).center().y() >
-                   OnScreen(Find("tableFelt")).center().y();
+        const auto row = [this](int of) {
+            const QPointF plate = OnScreen(Find(QString("seat%1/profile").arg(of))).center();
+            const QRectF felt = OnScreen(Find("tableFelt"));
+            if (plate.y() > felt.center().y())
+                return 0;
+            return std::abs(plate.x() - felt.center().x()) > felt.width() / 3 ? 2 : 1;
         };
         int first = 0;
-        while (lower(first) != lower(seat))
+        while (row(first) != row(seat))
             ++first;
         return first;
     };
@@ -582,6 +588,39 @@ TEST_F(QiuQiuWire, EverySeatsThingsStandInTheSamePlacesRoundItsPlate) {
     constexpr const char* AtTheWin[] = {"cardHolder", "winnerSign", "winAmount"};
     expectAlike(AtTheWin, "at the win", true);
     Resize({1280, 720});
+}
+
+/// Every chip reads on the cloth it lies on: in each of the table's designs, no chip of a bet that holds one of every
+/// face wears the cloth's own colour, as the red 1,000 chip did on the red felt.
+TEST_F(QiuQiuWire, EveryChipReadsOnEveryCloth) {
+    FillTheTable();
+    Push(11);
+    // 166,000: one chip of each of the five faces, at every seat.
+    for (int seat = 0; seat < 6; ++seat)
+        Push(21, Int(seat) + Dec(166'000) + Dec(166'000) + Dec(25'000'000));
+    Pass(1s);
+    for (const char* design : {"design0", "design1", "design2"}) {
+        SCOPED_TRACE(design);
+        Tap("menuButton");
+        Pass(0.3s);
+        Tap("designButton");
+        Tap(QString("designPicker/") + design);
+        Pass(0.3s);
+        const QString cloth = Find("tableFelt").Get("cloth").toString();
+        std::set<QString> faces;
+        int chips = 0;
+        for (const QQuickItem* part : Descendants(*Find("seat0").Item()->parentItem())) {
+            if (!Layout::IsA(*part, "DominoChip") || !part->isVisible())
+                continue;
+            ++chips;
+            const QString colour = part->property("colour").toString();
+            faces.insert(colour);
+            EXPECT_NE(colour, cloth) << "a chip of face " << part->property("face").toInt();
+        }
+        EXPECT_EQ(chips, 6 * 5) << cloth.toStdString();
+        EXPECT_EQ(faces.size(), 5U) << "the five faces apart on " << cloth.toStdString();
+        Screenshot(QString("domino/chips-%1").arg(cloth));
+    }
 }
 
 /// A winner's result is one thing in one place, as at every table: the gold ribbon with the won amount right under
@@ -630,19 +669,13 @@ TEST_F(QiuQiuWire, EveryWinnersRibbonAndAmountStandTogetherAndLeaveEveryPictureN
                 for (const auto& [path, part] : needed)
                     EXPECT_GE(std::round(Gap(amount, part) / scale), Clear)
                         << at.toStdString() << "'s amount by " << path.toStdString();
-                // A lower seat's result, which under its plate would meet its chat bubble and then the rail, stands
-                // on the cloth, clear of every seat's bubble as well as of the tiles and their totals.
-                const bool lower =
-                    OnScreen(Find(at + "/profile")).center().y() > OnScreen(Find("tableFelt")).center().y();
+                // Every seat's result stands on the cloth, clear of every seat's bubble, its own too, which makes way
+                // for it, as well as of the tiles and their totals.
                 for (const auto& [path, part] : EverySeats({"shown0", "shown3", "point01", "point02", "chatBox"})) {
-                    if (!lower && path.endsWith("chatBox"))
-                        continue;
                     EXPECT_FALSE(ribbon.intersects(part)) << at.toStdString() << "'s ribbon by " << path.toStdString();
                     EXPECT_FALSE(amount.intersects(part)) << at.toStdString() << "'s amount by " << path.toStdString();
                 }
-                if (lower) {
-                    EXPECT_TRUE(OnTheCloth(cloth, ribbon) && OnTheCloth(cloth, amount)) << at.toStdString();
-                }
+                EXPECT_TRUE(OnTheCloth(cloth, ribbon) && OnTheCloth(cloth, amount)) << at.toStdString();
             }
             Screenshot(QString("domino/winners-chat-%1-%2").arg(LanguageCode(language)).arg(screen.width()));
         }
@@ -1580,26 +1613,42 @@ TEST_F(QiuQiuWire, TheBonusGiftKeepsItsRoomBeforeItsWord) {
 }
 
 /// One dialog at a time: the away question stands alone, and a buy-back waits behind it, its time running, until the
-/// question is answered or has timed out.
+/// question is answered or has timed out. It comes back with the time that is left, and not at all once that time
+/// is gone, as when the two come with the same time and the question runs out: it would open reading 0.
 TEST_F(QiuQiuWire, TheAwayQuestionGoesBeforeTheBuyBack) {
-    for (const bool answers : {true, false}) {
-        SCOPED_TRACE(answers);
+    struct Case {
+        int buyBackSeconds;
+        std::optional<Seconds> answeredAfter; ///< Not answered: the question times out.
+        std::optional<int> shownLeft;         ///< The seconds that the buy-back reads as it comes back, if it does.
+    };
+    for (const auto& [buyBackSeconds, answeredAfter, shownLeft] : {
+             Case{20, 2s, 18},
+             Case{20, {}, 9},
+             Case{10, 4s, 6},
+             Case{10, Seconds(9.7), {}},
+             Case{10, {}, {}},
+         }) {
+        SCOPED_TRACE(testing::Message() << buyBackSeconds << " s, answered after "
+                                        << (answeredAfter ? answeredAfter->count() : -1.0));
         Join();
         SitWith(Dec(5'000));
-        Push(43, Int(20));
+        Push(43, Int(buyBackSeconds));
         Push(41, Int(10));
         Step();
         EXPECT_TRUE(IsShown("afkDialog"));
         EXPECT_FALSE(IsShown("buyBackDialog"));
-        Pass(2s);
-        if (answers)
+        if (answeredAfter) {
+            Pass(*answeredAfter);
             Tap("afkDialog/afkBackButton");
-        else
-            Pass(9s);
+        } else {
+            Pass(11s);
+        }
         Step();
         EXPECT_FALSE(IsShown("afkDialog"));
-        ASSERT_TRUE(IsShown("buyBackDialog"));
-        EXPECT_EQ(Text("buyBackDialog/holdSeatText"), Tr("^hold_seat", {answers ? "18" : "9"}));
+        ASSERT_EQ(IsShown("buyBackDialog"), shownLeft.has_value());
+        if (shownLeft) {
+            EXPECT_EQ(Text("buyBackDialog/holdSeatText"), Tr("^hold_seat", {QString::number(*shownLeft)}));
+        }
     }
 }
 

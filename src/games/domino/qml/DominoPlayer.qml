@@ -39,6 +39,8 @@ DominoFrame {
         // Whether the seat stands in a lower corner, beside the own tiles, where under its plate lies its chat bubble
         // and, past it, the rail: its result then stands beside its picture, over its tiles' totals, on the cloth.
         property bool lower: false
+        // Whether the seat stands at an outer end of the top row, on the rail where the felt curves away.
+        property bool outer: false
         // The seats' `seatTileWidth`: a row of four, 3 apart, 8 from the plate's edge, as high as two tiles are wide.
         readonly property real tileWidth: 31
         readonly property real beside: 74 + 8 + (4 * tileWidth + 3 * 3) / 2
@@ -55,13 +57,22 @@ DominoFrame {
         // beside its picture towards its tiles, the amount level with the plate's top and the ribbon over it, so that
         // chat under the plate leaves both clear.
         winAmountY: lower ? -44 : 148
-        winAmountX: lower ? side * 146 : 0
+        winAmountX: lower ? side * 146 : outer ? side * 60 : 0
         // Chat stands under every plate, pointing up at it: the upper four seats' clear of the top bar, the lower
         // two's, wider and in two lines, well clear of the bottom row's buttons. Over the lower plates a bubble would
         // meet the one under the upper plate on its side of the felt.
         chatBelow: true
         chatWidth: lower ? 300 : 220
         chatLines: lower ? 2 : 3
+        // While an upper seat's result shows under its plate, where its bubble stands, the bubble makes way: at an
+        // inner seat beside the plate's top, away from its tiles and above the outer seat's, in two lines; at an outer
+        // one, whose result stands inwards on the cloth rather than on the rail, under the won amount, narrower than
+        // the lower seat's picture lets it be.
+        resultChatNearEdge: !lower && !outer ? -side * 86 : NaN
+        resultChatTop: 3
+        resultChatUnder: outer
+        resultChatWidth: outer ? 124 : 170
+        resultChatLines: outer ? 3 : 2
     }
     // A button of the turn's bar, as wide as its words on one line at their full size, and its picture before them, so
     // that no language wraps or shrinks them; never narrower than `least`.
@@ -79,10 +90,10 @@ DominoFrame {
 
     readonly property list<SeatPlace> places: [
         QiuQiuPlace { lower: true; cx: -428; cy: -95 },
-        QiuQiuPlace { cx: -541; cy: 172 },
+        QiuQiuPlace { outer: true; cx: -541; cy: 172 },
         QiuQiuPlace { cx: -228; cy: 206 },
         QiuQiuPlace { side: -1; cx: 228; cy: 206 },
-        QiuQiuPlace { side: -1; cx: 541; cy: 172 },
+        QiuQiuPlace { outer: true; side: -1; cx: 541; cy: 172 },
         QiuQiuPlace { lower: true; side: -1; cx: 428; cy: -95 }
     ]
 
@@ -119,7 +130,8 @@ DominoFrame {
     PotPlace { objectName: "pot4"; cx: 100; cy: 87 }
     PotPlace { objectName: "pot5"; cx: 0; cy: 87 }
 
-    CountdownRing { objectName: "startCountdown"; cx: 0; cy: 60 }
+    countdown: startCountdownRing
+    CountdownRing { id: startCountdownRing; objectName: "startCountdown"; cx: 0; cy: 60 }
 
     // The felt's notices stand under the pots, in the mark's place, which is theirs while they show; while the bonus's
     // word shows there too, they stand just under it, so that both read.

@@ -378,7 +378,8 @@ DominoFrame {
         }
     }
 
-    CountdownRing { objectName: "betTime"; cx: 0; cy: 5 }
+    countdown: betTimeRing
+    CountdownRing { id: betTimeRing; objectName: "betTime"; cx: 0; cy: 5 }
 
     // The felt's notices stand above the count, in the middle of the top rows, clear of the own hand below.
     TableNotice { objectName: "waitNextRound"; cx: 0; cy: 158; text: qsTr("^waiting_next_round") }

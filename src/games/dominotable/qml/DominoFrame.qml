@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
@@ -17,6 +18,9 @@ TableScene {
     property real logoWidth: 240
     // While a notice of the felt stands in the mark's place, the place is the notice's, and the mark gives way.
     property bool logoGivesWay: false
+    // The countdown in the middle of the felt, which the open play-now list keeps above, whether it counts now or
+    // not, since it may start while the list is open.
+    property Item countdown: null
     // How far from the right edge the actions end: beside the play-now button while a viewer has it.
     readonly property real actionsRight: 12 + (playNow.buttonShown ? playNow.buttonWidth + Theme.spacingSmall : 0)
 
@@ -272,7 +276,7 @@ TableScene {
         }
     }
 
-    Template { objectName: "chipTemplate"; DominoChip {} }
+    Template { objectName: "chipTemplate"; DominoChip { cloth: frame.cloth } }
 
     // The tiles of the table, made once: `poolSize` to deal to the seats and `handPoolSize` for the player's own.
     Item {
@@ -294,7 +298,14 @@ TableScene {
         objectName: "playNow"
         buttonX: frame.width - buttonWidth - 12
         buttonY: frame.screenBottom - buttonHeight - 8
-        listTop: frame.topBar.y + frame.topBar.height
+        // Below the top bar, and below the felt's countdown where the list would reach over it, as at the card rooms
+        // below the round's dial.
+        listTop: {
+            const bar = frame.topBar.y + frame.topBar.height;
+            const dial = frame.countdown;
+            const overDial = dial !== null && dial.x < listRight && dial.x + dial.width > listLeft;
+            return overDial ? Math.max(bar, dial.y + dial.height + Theme.spacingSmall) : bar;
+        }
     }
 
     Item {

@@ -39,6 +39,9 @@ Place {
     property real chatNearEdge: place ? place.chatNearEdge : NaN
     property real chatWidth: place ? place.chatWidth : 220
     property int chatLines: place ? place.chatLines : 3
+    // While the winner's ribbon shows, where the place moves the bubble aside for the result.
+    readonly property bool chatAside: winnerSign.visible && place !== null
+        && (!isNaN(place.resultChatNearEdge) || place.resultChatUnder)
     // The player's own hand lies at the bottom of the table, and only there, in `handPlace`; its total and its name
     // then stand just above it, nearer it than anything of the row above, rather than at an empty place by the seat.
     property bool handAtBottom: false
@@ -300,21 +303,26 @@ Place {
     // What the player says, in the chat bubble of every table, pointing at its own seat from beside, over or under
     // its plate, off its picture and every seat's name, balance and tiles; over or under the plate it is centred on
     // it and 12 clear of the canvas's edges, whole units as it is laid out.
+    // While the seat's result shows, the result keeps its place and the bubble stands aside, as the place says.
     ChatBubble {
-        readonly property bool beside: !isNaN(seat.chatNearEdge)
+        readonly property real nearEdge: seat.chatAside ? seat.place.resultChatNearEdge : seat.chatNearEdge
+        readonly property bool beside: !isNaN(nearEdge)
+        readonly property bool underResult: seat.chatAside && seat.place.resultChatUnder
+        readonly property real widest: seat.chatAside ? seat.place.resultChatWidth : seat.chatWidth
 
         objectName: "chatBox"
         captionName: "text"
-        x: !beside ? (seat.width - width) / 2
-            : seat.width / 2 + seat.chatNearEdge - (seat.chatNearEdge < 0 ? width : 0)
-        y: beside ? (seat.height - height) / 2 : seat.chatBelow ? seat.height + 6 : -height - 6
+        x: !beside ? (seat.width - width) / 2 : seat.width / 2 + nearEdge - (nearEdge < 0 ? width : 0)
+        y: beside ? (seat.chatAside ? seat.place.resultChatTop : (seat.height - height) / 2)
+            : underResult ? winAmount.y + winAmount.height + 6
+            : seat.chatBelow ? seat.height + 6 : -height - 6
         z: 6
-        pointsUp: !beside && seat.chatBelow
-        pointsSide: !beside ? 0 : seat.chatNearEdge > 0 ? -1 : 1
-        maximumWidth: beside ? seat.chatWidth
-            : Math.min(seat.chatWidth, 2 * Math.floor(Math.min(seat.x + seat.width / 2,
-                                                               seat.parent.width - seat.x - seat.width / 2) - 13))
-        lines: seat.chatLines
+        pointsUp: !beside && (seat.chatBelow || underResult)
+        pointsSide: !beside ? 0 : nearEdge > 0 ? -1 : 1
+        maximumWidth: beside ? widest
+            : Math.min(widest, 2 * Math.floor(Math.min(seat.x + seat.width / 2,
+                                                       seat.parent.width - seat.x - seat.width / 2) - 13))
+        lines: seat.chatAside ? seat.place.resultChatLines : seat.chatLines
         visible: false
     }
 }

@@ -43,4 +43,13 @@ QtObject {
     property real chatNearEdge: NaN
     property real chatWidth: 220
     property int chatLines: 3
+    // While the seat's winner's ribbon shows, the result has its place, and the bubble stands elsewhere: beside the
+    // plate as `chatNearEdge` says, its top `resultChatTop` under the plate's, where `resultChatNearEdge` is a number;
+    // under the won amount, pointing up at the seat, where `resultChatUnder`; else where it always stands. It then
+    // grows no wider than `resultChatWidth`, in no more than `resultChatLines`.
+    property real resultChatNearEdge: NaN
+    property real resultChatTop: 0
+    property bool resultChatUnder: false
+    property real resultChatWidth: chatWidth
+    property int resultChatLines: chatLines
 }

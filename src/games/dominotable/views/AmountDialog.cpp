@@ -85,9 +85,19 @@ void AmountDialog::StepAside() {
 }
 
 void AmountDialog::StepBack() {
+    if (_secondsLeft <= 0) {
+        Show();
+        return;
+    }
+    // A time that ran out while the dialog stood aside is over: the dialog would open reading 0, with no time to
+    // answer, so it stays away and the server's answer to the time's end follows as it would after any other.
+    const double left = _secondsLeft - (GetClock().Now() - _asideSince).count();
+    if (std::lround(left) < 1) {
+        _secondsLeft = 0;
+        return;
+    }
     Show();
-    if (_secondsLeft > 0)
-        _countdown = CountDown(std::max(0.0, _secondsLeft - (GetClock().Now() - _asideSince).count()));
+    _countdown = CountDown(left);
 }
 
 Routine AmountDialog::CountDown(double seconds) {
