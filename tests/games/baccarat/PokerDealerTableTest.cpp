@@ -303,8 +303,8 @@ TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
         EXPECT_EQ(Gap(hand, box(mine + "profile")) < Gap(shown(mine + "coinStack"), box(mine + "profile")), !topCorner)
             << "plate, cards and bet follow each other in the seat's order";
         if (topCorner) {
-            const QRectF across = CanvasRect(*FindAllVisible(QString("seat%1/ClosedCard").arg(7 - own))[0].Item());
-            EXPECT_GE(hand.top(), across.top() - 0.5) << "a top corner's cards keep as far from the rail's curve";
+            EXPECT_TRUE(OnTheCloth(ClothOf(*Find("background").Item()), hand))
+                << "a top corner's cards keep off the rail's curve";
         }
         const QRectF first = CanvasRect(*ownCards[0].Item());
         const QRectF second = CanvasRect(*ownCards[1].Item());
@@ -721,28 +721,36 @@ TEST_F(PokerDealerTable, ThePeeksBackCardTellsTheServerOnceAndADragShowsTheCardU
 /// Full, in the three languages whose texts are longest or drawn in other fonts: while every other seat is reserved
 /// and may be challenged, in the peek, and at every seat's cards and result, nothing covers a name, an amount, a card
 /// or a button that may be pressed.
-/// Each seat's bet, and the "reserved" of the dealer and of the side and lowest seats, lie whole on the cloth, inside
-/// the felt's gold edge as its picture draws it, at every shape of screen; and every "reserved" keeps a clear space
-/// from every seat's picture. The top corners' "reserved" lies below the rail, where the cloth's rounded end still
-/// reaches under its outer corner, and the hands' names as the cards above them leave them.
+/// Each seat's bet and "reserved", and the cards and hand's name of every seat but the lowest two, lie whole on the
+/// cloth, inside the felt's gold edge as its picture draws it, at every shape of screen; and every "reserved" keeps a
+/// clear space from every seat's picture. At the top corners the cloth's rounded end reaches under the outer corner
+/// of the "reserved" and of the first card: both lie far enough in and down for it.
 void ExpectOnTheClothAndOffThePictures(Driver& table, const char* moment) {
     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
         table.Resize(screen);
         const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
         const QImage cloth = ClothOf(*table.Find("background").Item());
         for (int seat = 0; seat < 7; ++seat) {
-            for (const char* part : {"reservedBox", "coinStack"}) {
+            // The lowest seats' cards and hand's name still reach the gold edge below them.
+            const bool lowest = seat == 3 || seat == 4;
+            for (const QQuickItem* card : table.Find(QString("seat%1/CardParent").arg(seat)).Item()->childItems()) {
+                if (!lowest && CanBeSeen(*card)) {
+                    const QRectF box = CanvasRect(*card);
+                    EXPECT_TRUE(OnTheCloth(cloth, box)) << moment << " seat" << seat << "'s card at " << box.x() << ", "
+                                                        << box.y() << ", at " << screen.width();
+                }
+            }
+            for (const char* part : {"reservedBox", "coinStack", "handRankObject"}) {
                 const bool isBet = std::string(part) == "coinStack";
                 const QString path = QString("seat%1/%2").arg(seat).arg(part);
                 QQuickItem& item = *table.Find(path).Item();
                 if (!CanBeSeen(item) || (isBet && ShownRect(item).isEmpty()))
                     continue;
                 const QRectF box = isBet ? ShownRect(item) : CanvasRect(item);
-                if (isBet || (seat != 1 && seat != 6)) {
-                    EXPECT_TRUE(OnTheCloth(cloth, box))
-                        << moment << " " << path.toStdString() << " at " << screen.width() << "x" << screen.height();
-                }
-                if (isBet)
+                EXPECT_TRUE((lowest && std::string(part) == "handRankObject") || OnTheCloth(cloth, box))
+                    << moment << " " << path.toStdString() << " at " << box.x() << ", " << box.y() << " " << box.width()
+                    << "x" << box.height() << ", at " << screen.width() << "x" << screen.height();
+                if (std::string(part) != "reservedBox")
                     continue;
                 for (int other = 0; other < 7; ++other) {
                     const QString picture = QString("seat%1/profilePicture").arg(other);
@@ -815,6 +823,10 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         Pass(9s);
         for (int seat = 0; seat < 7; ++seat)
             Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^straight_flush", "Ace"});
+        Pass(1s);
+        EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "every hand shown beside its bet";
+        ExpectOnTheClothAndOffThePictures(*this, "every hand shown");
+        Screenshot(QString("pokerdealer/shown-%1").arg(code));
         for (int seat = 0; seat < 7; ++seat)
             Push(10040, Packets::ScoringResultPacket{seat, seat % 2 == 0 ? Decimal(-25'000'000) : 12'345'678});
         // Once the chips of the wins have come from the dealer.

@@ -36,8 +36,9 @@ FamilySeat {
     // Where the cards end, from the seat's middle. The own large cards end a little lower, so that the winner's ribbon
     // above the plate keeps off them, and at a top corner they begin as low as the others' there, off the rail's curve;
     // the hand's name below them still ends short of the next seat's result. The dealer's end 8 above the board, and
-    // begin 8 below its plate.
-    readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 84 : largeCards ? 48 : 42
+    // begin 8 below its plate. The others' small cards at a top corner begin low enough for their outer corner to
+    // lie on the cloth below its rounded end.
+    readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 84 : largeCards ? 48 : atTop ? 70 : 42
 
     // Every result lies beside its own plate, towards the felt, where no other plate is near: the dealer's beside its
     // name, the winner's ribbon under the amount, below the top seats' ribbons; the others' from the empty corner
@@ -58,9 +59,11 @@ FamilySeat {
     // A middle seat's slot reaches further into the plate's corner, so that its ribbon beside the widest amount still
     // ends a clear space short of the community cards.
     slotInset: isDealersPlace ? 0 : atSide ? 42 : 30
-    statusTop: isDealersPlace ? statusY + 10 : atTop ? 6 : -36
-    // The slot beside the plate starts 30 within it: the status keeps a clear space beside the picture.
-    statusShift: isDealersPlace ? 0 : atTop ? 8 : atSide ? 12 : 0
+    statusTop: isDealersPlace ? statusY + 10 : atTop ? 8 : -36
+    // The slot beside the plate starts 30 within it: the status keeps a clear space beside the picture. At a top
+    // corner it lies further in, past the challenge beside the name, where the cloth's rounded end reaches under its
+    // outer corner.
+    statusShift: isDealersPlace ? 0 : atTop ? 104 : atSide ? 12 : 0
 
     // Beside the name, towards the felt, where the seat's cards lie only once the betting is over; the dealer's on its
     // picture's other side from the crown, growing away from it, on the cloth below the top bar.
