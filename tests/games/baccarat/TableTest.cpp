@@ -543,6 +543,12 @@ TEST_F(BaccaratTable, ResultsShowForFiveSeconds) {
     Push(10038, Hex("00000001 00000000 00000000 00000000 00000000"));
     Pass(2.1s);
     EXPECT_EQ(Text("seat1/winLoseAmount") + ColorOf("seat1/winLoseAmount"), "+0.00#ff0000");
+    Pass(5.1s);
+    // A loss that follows a win on show keeps no winner's ribbon.
+    Push(10037, Packets::ScoringResultPacket{1, 25});
+    ASSERT_TRUE(IsShown("seat1/winnerSign"));
+    Push(10037, Packets::ScoringResultPacket{1, -25});
+    EXPECT_EQ(Text("seat1/winLoseAmount") + (IsShown("seat1/winnerSign") ? " sign" : ""), "-25.00");
 }
 
 /// In both rooms, full, in the three languages whose texts are longest or drawn in other fonts: while every other seat
