@@ -17,6 +17,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -57,6 +58,46 @@ std::string CrowdingOf(const Driver& table, const QString& path, double gap, boo
             }
             faults << QString("%1: %2 from %3").arg(name).arg(apart).arg(path);
         }
+    }
+    return faults.join(u'\n').toStdString();
+}
+
+/// Where the head of the table is crowded, at the screen's present size and in the canvas's units: a player banker's
+/// amount or ribbon within 12 of a hand's title or points, another seat's within 10, or a closed card in the middle
+/// within 16 of an area or of a player banker's plate. One line a fault, such as "seat0/winnerSign: 5 from
+/// bankerTitle/titleBadge".
+std::string HeadCrowding(const Driver& table, int seats, bool hasBanker) {
+    const double unit = CanvasRect(*table.Find("topBar").Item()).width() / 1280;
+    QStringList faults;
+    const auto crowds = [&](const QString& one, const QRectF& box, const QString& other, double least) {
+        if (!table.IsShown(other))
+            return;
+        const double apart = Gap(box, CanvasRect(*table.Find(other).Item())) / unit;
+        if (apart < least)
+            faults << QString("%1: %2 from %3").arg(one).arg(std::round(apart * 10) / 10).arg(other);
+    };
+    for (int seat = 0; seat < seats; ++seat) {
+        for (const char* part : {"winLoseAmount", "winnerSign"}) {
+            const QString path = QString("seat%1/%2").arg(seat).arg(part);
+            if (!table.IsShown(path))
+                continue;
+            const QRectF box = CanvasRect(*table.Find(path).Item());
+            for (const char* title :
+                 {"playerTitle/titleBadge", "bankerTitle/titleBadge", "playerScoreText", "bankerScoreText"}) {
+                // Beside a player banker the Player title's row ends a clear space short of the shoe, which keeps as
+                // much from the banker's crown: the top left seat's widest amounts with their ribbon, 12,345,678 in
+                // Portuguese, come within 4 of the title, clear of it.
+                const bool byTheShoe = hasBanker && seat == 2 && QString(title).startsWith("player");
+                crowds(path, box, title, seat == 0 && hasBanker ? 12 : byTheShoe ? 3 : 10);
+            }
+        }
+    }
+    for (const Node& card : table.FindAllVisible("ClosedCard")) {
+        const QRectF box = CanvasRect(*card.Item());
+        for (const char* neighbour : {"playerArea", "tieArea", "bankerArea"})
+            crowds("ClosedCard", box, neighbour, 16);
+        if (hasBanker)
+            crowds("ClosedCard", box, "seat0/profile", 16);
     }
     return faults.join(u'\n').toStdString();
 }
@@ -543,6 +584,12 @@ TEST_F(BaccaratTable, ResultsShowForFiveSeconds) {
     Push(10038, Hex("00000001 00000000 00000000 00000000 00000000"));
     Pass(2.1s);
     EXPECT_EQ(Text("seat1/winLoseAmount") + ColorOf("seat1/winLoseAmount"), "+0.00#ff0000");
+    Pass(5.1s);
+    // A loss that follows a win on show keeps no winner's ribbon.
+    Push(10037, Packets::ScoringResultPacket{1, 25});
+    ASSERT_TRUE(IsShown("seat1/winnerSign"));
+    Push(10037, Packets::ScoringResultPacket{1, -25});
+    EXPECT_EQ(Text("seat1/winLoseAmount") + (IsShown("seat1/winnerSign") ? " sign" : ""), "-25.00");
 }
 
 /// In both rooms, full, in the three languages whose texts are longest or drawn in other fonts: while every other seat
@@ -650,6 +697,20 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                     }
                 }
             }
+            // The head of the table: every seat's amount and ribbon, a player banker's and the top seats' with each
+            // amount in turn, keeps a clear space from the hands' titles and points, and the closed cards in the
+            // middle from a player banker's plate and the areas, at every shape of screen.
+            for (int turn = 1; turn <= 3; ++turn) {
+                for (int seat = 0; seat < seats; ++seat) {
+                    const Decimal amount = amounts[(seat + (hasBanker ? 1 : 0) + turn) % 3];
+                    Push(10037, Packets::ScoringResultPacket{seat, amount});
+                }
+                for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
+                    Resize(screen);
+                    EXPECT_EQ(HeadCrowding(*this, seats, hasBanker), "")
+                        << "results in turn " << turn << " at " << screen.width() << "x" << screen.height();
+                }
+            }
             Resize({1280, 720});
             // The shoe, and the last round's black card beside it, on the felt clear of the hands and the banker.
             Push(10026);
@@ -667,16 +728,8 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             Screenshot(QString("baccarat/results-%1-%2").arg(code).arg(seats));
             const std::vector<Node> waiting = FindAllVisible("ClosedCard");
             EXPECT_EQ(waiting.size(), 2) << "two closed cards wait in the middle";
-            for (const Node& card : waiting) {
+            for (const Node& card : waiting)
                 EXPECT_GE(OnCanvas(Find("seat0/profile")).top() - OnCanvas(card).bottom(), 6) << "under the banker";
-                // Between a player banker's plate and the areas, each a clear space away.
-                for (const char* neighbour : {"seat0/profile", "playerArea", "tieArea", "bankerArea"}) {
-                    if (hasBanker) {
-                        EXPECT_GE(Gap(CanvasRect(*card.Item()), CanvasRect(*Find(neighbour).Item())), 12)
-                            << "a closed card by " << neighbour;
-                    }
-                }
-            }
             if (hasBanker) {
                 // The banker's result stands between the top bar's buttons and the crown, a clear space from each,
                 // however wide its amount, at every shape of screen.
@@ -1091,7 +1144,8 @@ TEST_F(BaccaratTable, APlayerBankersWinStandsBesideItsPictureAboveTheBankerHands
         EXPECT_LE(result.bottom(), plate.top() + picture.height()) << "level with the banker's picture";
         EXPECT_GE(result.left() - picture.right(), 6) << "beside the picture, towards the Banker hand";
         EXPECT_EQ(BankerMarkPlace(*this, "seat0"), BankerMarkBesideThePicture) << "as at the other banker tables";
-        EXPECT_GE(ShownRect(*Find("bankerTitle").Item()).top() - result.bottom(), 4) << "above the Banker hand's title";
+        EXPECT_GE(ShownRect(*Find("bankerTitle").Item()).top() - result.bottom(), 12)
+            << "above the Banker hand's title";
         EXPECT_GE(result.left() - ShownRect(*Find("playerTitle").Item()).right(), 200) << "far from the Player hand's";
         EXPECT_EQ(LayoutFaults(*this, std::string(code) == "CN" || std::string(code) == "TH",
                                {"Bali", "PLAYER", "BANKER", "TIE"}),

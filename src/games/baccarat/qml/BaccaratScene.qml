@@ -36,9 +36,9 @@ FamilyTable {
     // last round's black card beside it. A player banker sits there, its "reserved" and its challenge on the Banker
     // hand's side: the two then lie one above the other on the Player hand's side, between that hand and the banker's
     // crown and plate, under the banker's result.
-    readonly property point shoePlace: hasBanker ? Qt.point(-122, 200) : Qt.point(0, 160)
+    readonly property point shoePlace: hasBanker ? Qt.point(-117, 204) : Qt.point(0, 160)
     // Beside a player banker the black card stands midway between a Player hand of three and the banker's plate.
-    readonly property point blackCardPlace: hasBanker ? Qt.point(-101, 133) : Qt.point(-80, 160)
+    readonly property point blackCardPlace: hasBanker ? Qt.point(-101, 137) : Qt.point(-80, 160)
     readonly property list<point> seatCentres: [
         Qt.point(554, 210), Qt.point(554, 74), Qt.point(554, -62), Qt.point(554, -198),
         Qt.point(-554, -198), Qt.point(-554, -62), Qt.point(-554, 74), Qt.point(-554, 210)
@@ -63,12 +63,12 @@ FamilyTable {
         cy: table.seatCentres[table.columnsByTurns[turn]].y
         endsColumn: table.columnsByTurns[turn] % 4 === 0 || table.columnsByTurns[turn] % 4 === 3
     }
-    // A player banker sits at the head of the table, between the columns' slots, low enough for its result to stand
-    // above it, under the top bar.
+    // A player banker sits at the head of the table, between the columns' slots, its result beside its picture
+    // under the top bar, and its plate high enough to leave the closed cards a clear space above the areas.
     BaccaratSeat {
         objectName: "seat0"
         cx: table.hasBanker ? 0 : 554
-        cy: table.hasBanker ? 172 : 210
+        cy: table.hasBanker ? 181 : 210
         endsColumn: !table.hasBanker
     }
     SideSeat { objectName: "seat1"; turn: table.hasBanker ? 0 : 1 }
@@ -82,16 +82,20 @@ FamilyTable {
 
     // The closed cards wait lying sideways between the hands, in the middle of the room between a player banker's
     // plate and the areas, a clear space from each. Under a player banker the hands and their titles stand a little
-    // lower, so that the banker's two-line "reserved" has a clear space between the top bar and the Banker title.
+    // lower, so that the banker's two-line "reserved", and its result, have a clear space between the top bar and the
+    // Banker title.
     ShoeHands {
-        middleY: 67
+        middleY: 72
         middleX: 62
         middleRotation: 90
-        rowY: table.hasBanker ? 97 : 100
-        titleY: table.hasBanker ? 183 : 190
-        // Beside a player banker the titles and their points stand a little out from the middle, so that the shoe
-        // between the Player hand and the banker's crown keeps a clear space from both.
-        titleShift: table.hasBanker ? 18 : 0
+        rowY: table.hasBanker ? 91 : 100
+        titleY: table.hasBanker ? 174 : 190
+        // Beside a player banker the Player title and its points stand a little out from the middle, so that the shoe
+        // between the Player hand and the banker's crown keeps a clear space from both, and the Banker title a little
+        // in, clear of the top right seat's result, below the banker's. In the other room both stand a little in,
+        // clear of the top seats' results.
+        titleShift: table.hasBanker ? 12 : -2
+        bankerTitleShift: table.hasBanker ? -20 : -2
     }
 
     Place {

@@ -31,10 +31,10 @@ FamilySeat {
     readonly property bool resultInCorner: endsColumn && cy < 0 && !showsHand
 
     pictureSize: 70
-    statusY: isHead ? -38 : 4
+    statusY: isHead ? -29 : 4
     // A player banker's result stands on the cloth beside its picture, towards the Banker hand, where its "reserved"
     // stands at the betting time, above that hand's title.
-    resultY: isHead ? -7 : resultByName ? 72 : statusY
+    resultY: isHead ? 2 : resultByName ? 72 : statusY
     slotBeside: !isHead
     resultBeside: true
     stacksResult: !resultOnOneLine
@@ -51,7 +51,7 @@ FamilySeat {
     // level with the name it starts a clear space from the plate, and at the bottom of a side, where the rail curves
     // in below it, less far.
     slotInset: showsHand ? 37 : 33
-    resultInset: isHead ? 35 : resultByName ? -12 : resultInCorner ? 17 : resultOnOneLine ? 37 : 33
+    resultInset: isHead ? 35 : resultByName ? -8 : resultInCorner ? 17 : resultOnOneLine ? 37 : 33
     // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into.
     statusTop: isHead ? statusY - 2 : statusY - 8
     statusShift: isHead ? 136 : 0
@@ -70,7 +70,7 @@ FamilySeat {
         id: hand
 
         cx: seat.isHead ? -230 : seat.inward * 146
-        cy: seat.isHead ? 96 - seat.cy : -26
+        cy: seat.isHead ? 89 - seat.cy : -26
         scale: seat.isHead ? 0.58 : 0.49
         rowPitch: seat.isHead ? 60 : 42
     }

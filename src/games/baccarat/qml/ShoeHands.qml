@@ -15,6 +15,8 @@ Item {
     // How far each title stands out from over its row, away from the middle, where something of the table's stands
     // between the hands under them.
     property real titleShift: 0
+    // The Banker title's own, where the two sides of the head differ.
+    property real bankerTitleShift: titleShift
     // Where the closed cards wait in the middle, how far apart and how turned.
     property real middleY: rowY
     property real middleX: 42
@@ -77,7 +79,7 @@ Item {
     }
     HandTitle {
         objectName: "bankerTitle"
-        cx: hands.rowX + hands.titleShift
+        cx: hands.rowX + hands.bankerTitleShift
         cy: hands.titleY
         title: qsTr("^bac_banker")
         kind: Badge.Danger

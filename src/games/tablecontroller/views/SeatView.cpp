@@ -83,8 +83,8 @@ void SeatView::ShowAmount(const QString& amountText, const QColor& backgroundCol
 }
 
 void SeatView::ShowWinLoseAmount(const QString& amountText, const QColor& backgroundColor) {
-    if (!amountText.contains(u'-') && amountText != _table.MoneyText(0))
-        _winnerSign.Show();
+    // A loss or a push that follows a win still on show takes its ribbon away.
+    _winnerSign.SetShown(!amountText.contains(u'-') && amountText != _table.MoneyText(0));
     ShowAmount(amountText, backgroundColor);
 }
 
