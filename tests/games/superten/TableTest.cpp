@@ -95,6 +95,17 @@ protected:
         Push(1, Hex("0C 33"));
         Pass(1.6s);
     }
+    /// Every seat raises to 25,000,000, its last action shown, and the third card comes.
+    void RaiseAndDealTheThird() {
+        for (int seat = 0; seat < 8; ++seat) {
+            Push(11, ActionTurnPacket{seat, 10, 10});
+            Push(7228, QString("GLRaise;%1").arg(seat));
+            Push(15, PlayerAddBetPacket{static_cast<std::uint8_t>(seat), 0, 25'000'000});
+        }
+        Push(12);
+        Push(3, Hex("00000016"));
+        Pass(2.6s);
+    }
     /// Seats the player at every seat in turn, in Portuguese, Chinese and Thai by turns, whose words are longest or
     /// drawn in other fonts, fills and deals the table and runs `step` there; English again after.
     void AtEverySeatInTurn(const std::function<void(int own, Language language)>& step) {
@@ -728,14 +739,7 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
         FillAndDeal(own);
         ASSERT_TRUE(IsShown("yourCards/ownCard2") && !IsShown("yourCards/ownCard3"));
         readAsTheOwnSeats(own, "two");
-        for (int seat = 0; seat < 8; ++seat) {
-            Push(11, ActionTurnPacket{seat, 10, 10});
-            Push(7228, QString("GLRaise;%1").arg(seat));
-            Push(15, PlayerAddBetPacket{static_cast<std::uint8_t>(seat), 0, 25'000'000});
-        }
-        Push(12);
-        Push(3, Hex("00000016"));
-        Pass(2.6s);
+        RaiseAndDealTheThird();
         std::vector<QQuickItem*> cards;
         for (const char* card : {"ownCard1", "ownCard2", "ownCard3"}) {
             ASSERT_TRUE(IsShown(QString("yourCards/") + card));
@@ -876,14 +880,7 @@ TEST_F(SuperTenTable, AThreeLineMessageCoversNothing) {
     constexpr double TopBar = 72;
     const QString line = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
     AtEverySeatInTurn([&](int own, Language language) {
-        for (int seat = 0; seat < 8; ++seat) {
-            Push(11, ActionTurnPacket{seat, 10, 10});
-            Push(7228, QString("GLRaise;%1").arg(seat));
-            Push(15, PlayerAddBetPacket{static_cast<std::uint8_t>(seat), 0, 25'000'000});
-        }
-        Push(12);
-        Push(3, Hex("00000016"));
-        Pass(2.6s);
+        RaiseAndDealTheThird();
         ASSERT_TRUE(IsShown("yourCards/ownCard3"));
         for (int seat = 0; seat < 8; ++seat) {
             Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
