@@ -63,6 +63,12 @@ Item {
     // A game whose outer seats stand close to the canvas's edges keeps a message above or under the plate inside
     // the table, this far from its edges, rather than centred on the plate.
     property real chatInsideBy: -1
+    // A game whose seats have a clearer place for a message near the one above gives it as a shift from there: this
+    // far to the right, and this far up.
+    property real chatShift: 0
+    property real chatLift: 0
+    // A game whose seats stand close keeps a message's three lines narrower.
+    property real chatWidth: 220
 
     width: plate.width
     height: plate.height
@@ -141,16 +147,20 @@ Item {
         objectName: "chatBubble"
         readonly property real centred: (seat.width - width) / 2
 
-        x: seat.chatBeside !== 0 ? seat.width / 2 + (seat.chatBeside > 0 ? seat.chatBesideInset
-                                                                          : -seat.chatBesideInset - width)
-         : seat.chatInsideBy < 0 || !seat.parent ? centred
-         : Math.max(seat.chatInsideBy - seat.x,
-                    Math.min(centred, seat.parent.width - seat.chatInsideBy - seat.x - width))
+        maximumWidth: seat.chatWidth
+
+        x: (seat.chatBeside !== 0 ? seat.width / 2 + (seat.chatBeside > 0 ? seat.chatBesideInset
+                                                                           : -seat.chatBesideInset - width)
+            : seat.chatInsideBy < 0 || !seat.parent ? centred
+            : Math.max(seat.chatInsideBy - seat.x,
+                       Math.min(centred, seat.parent.width - seat.chatInsideBy - seat.x - width)))
+           + seat.chatShift
         // At a seat near the top there is no room above: the message keeps clear of the scene's top bar and grows
         // down over the picture, or, where the game asks, stands under the plate pointing up at it.
-        y: seat.chatBeside !== 0 && seat.chatBesideHigh ? plate.pictureSize - 10 - height
-         : seat.chatBeside !== 0 ? (plate.pictureSize - height) / 2
-         : below ? seat.height + 6 : Math.max(-height - 6, topBarBottom)
+        y: (seat.chatBeside !== 0 && seat.chatBesideHigh ? plate.pictureSize - 10 - height
+            : seat.chatBeside !== 0 ? (plate.pictureSize - height) / 2
+            : below ? seat.height + 6 : Math.max(-height - 6, topBarBottom))
+           - seat.chatLift
         z: 7
         pointsUp: below && seat.chatBeside === 0
         pointsSide: -seat.chatBeside

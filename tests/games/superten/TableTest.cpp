@@ -95,6 +95,17 @@ protected:
         Push(1, Hex("0C 33"));
         Pass(1.6s);
     }
+    /// Every seat raises to 25,000,000, its last action shown, and the third card comes.
+    void RaiseAndDealTheThird() {
+        for (int seat = 0; seat < 8; ++seat) {
+            Push(11, ActionTurnPacket{seat, 10, 10});
+            Push(7228, QString("GLRaise;%1").arg(seat));
+            Push(15, PlayerAddBetPacket{static_cast<std::uint8_t>(seat), 0, 25'000'000});
+        }
+        Push(12);
+        Push(3, Hex("00000016"));
+        Pass(2.6s);
+    }
     /// Seats the player at every seat in turn, in Portuguese, Chinese and Thai by turns, whose words are longest or
     /// drawn in other fonts, fills and deals the table and runs `step` there; English again after.
     void AtEverySeatInTurn(const std::function<void(int own, Language language)>& step) {
@@ -728,14 +739,7 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
         FillAndDeal(own);
         ASSERT_TRUE(IsShown("yourCards/ownCard2") && !IsShown("yourCards/ownCard3"));
         readAsTheOwnSeats(own, "two");
-        for (int seat = 0; seat < 8; ++seat) {
-            Push(11, ActionTurnPacket{seat, 10, 10});
-            Push(7228, QString("GLRaise;%1").arg(seat));
-            Push(15, PlayerAddBetPacket{static_cast<std::uint8_t>(seat), 0, 25'000'000});
-        }
-        Push(12);
-        Push(3, Hex("00000016"));
-        Pass(2.6s);
+        RaiseAndDealTheThird();
         std::vector<QQuickItem*> cards;
         for (const char* card : {"ownCard1", "ownCard2", "ownCard3"}) {
             ASSERT_TRUE(IsShown(QString("yourCards/") + card));
@@ -866,6 +870,57 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
         }
     }
     Localization::Instance().SetLanguage(Language::EN);
+}
+
+/// Wherever the player sits, with every seat's bet of 25,000,000 out and the longest of the words, such as
+/// "Aumentar", shown at every seat, a line long enough for the message's three lines said at each seat in turn shows
+/// whole, under the top bar and inside the canvas, and covers no seat's status, picture, cards, name or money, no bet
+/// and none of the player's own cards, at each shape of screen and in PT, CN and TH.
+TEST_F(SuperTenTable, AThreeLineMessageCoversNothing) {
+    constexpr double TopBar = 72;
+    const QString line = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
+    AtEverySeatInTurn([&](int own, Language language) {
+        RaiseAndDealTheThird();
+        ASSERT_TRUE(IsShown("yourCards/ownCard3"));
+        for (int seat = 0; seat < 8; ++seat) {
+            Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
+            Pass(0.6s);
+            const QString bubbleName = QString("seat%1/chatBubble").arg(seat);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(QString("said at seat %1, %2 x %3")
+                                 .arg(seat)
+                                 .arg(screen.width())
+                                 .arg(screen.height())
+                                 .toStdString());
+                Resize(screen);
+                const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+                const double scale = canvas.width() / Find("table").Get("width").toDouble();
+                const QRectF bubble = Testing::DrawnRect(*Find(bubbleName).Item());
+                EXPECT_GE(bubble.height(), 3 * 20 * scale) << "three lines";
+                EXPECT_GE(bubble.top(), canvas.top() + TopBar * scale) << "under the top bar";
+                EXPECT_TRUE(canvas.contains(bubble)) << "inside the canvas";
+                Named covered = Statuses();
+                const Named bets = Amounts("bet");
+                covered.insert(covered.end(), bets.begin(), bets.end());
+                for (QQuickItem* each : Testing::ShownSeats(*Find("seats").Item())) {
+                    for (QQuickItem* part : Testing::Descendants(*each)) {
+                        const QString name = Node(part).Name();
+                        if (Testing::CanBeSeen(*part) && (name == "avatar" || name == "nameText" ||
+                                                          name == "moneyText" || name.startsWith("holdingCard")))
+                            covered.emplace_back(Node(each).Name() + "/" + name, Testing::CanvasRect(*part));
+                    }
+                }
+                for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
+                    covered.emplace_back(card, Testing::CanvasRect(*Find(QString("yourCards/") + card).Item()));
+                EXPECT_EQ(Near({{"the message", bubble}}, covered, 1), "");
+            }
+            Resize({1280, 720});
+            if (seat == (own + 2) % 8)
+                Screenshot(QString("superten/chat-%1-seat%2").arg(LanguageCode(language)).arg(own));
+            Pass(5.5s);
+        }
+        Push(18);
+    });
 }
 
 /// A blind's bet beside the player's own cards in the bottom row: wherever the player sits, with every seat's bet of

@@ -123,7 +123,7 @@ RoomTable {
         objectName: "seats"
         anchors.fill: parent
 
-        Template { objectName: "seatTemplate"; SuperTenSeat {} }
+        Template { objectName: "seatTemplate"; SuperTenSeat { yourCardsAtASide: yourCards.atASide } }
     }
     Item {
         id: yourCards
@@ -140,6 +140,10 @@ RoomTable {
             return offset > 0 && offset < 200;
         }
         property bool third
+        property bool dealt
+        // Whether the cards lie between a side's two seats, where those seats' and the bottom row's messages would
+        // stand: -1 at the left, 1 at the right, 0 elsewhere or not dealt.
+        readonly property int atASide: !dealt || y < 250 || y > 400 ? 0 : x + width / 2 < table.width / 2 ? -1 : 1
 
         z: 30
         width: 93 + 2 * step
@@ -154,6 +158,8 @@ RoomTable {
             Repeater {
                 model: 3
                 onItemAdded: (index, item) => {
+                    if (index === 0)
+                        yourCards.dealt = Qt.binding(() => item.visible);
                     if (index === 2)
                         yourCards.third = Qt.binding(() => item.visible);
                 }
