@@ -897,6 +897,7 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
 TEST_F(BandarSakongTable, AReservedSeatCoversNothing) {
     constexpr double Apart = 60;
     constexpr double Clear = 4;
+    constexpr double Margin = 20;
     const QStringList Parts{"avatar", "holdingCard1", "holdingCard2", "holdingCard3"};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
@@ -910,6 +911,15 @@ TEST_F(BandarSakongTable, AReservedSeatCoversNothing) {
         EXPECT_EQ(Testing::StatusesAwayFromTheirSeats(*Find("seats").Item()), "") << "before the deal";
         EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), Apart), "") << "before the deal";
         EXPECT_EQ(Testing::CountdownsTouching(*Find("seats").Item(), Parts, Clear), "") << "before the deal";
+        // Each plainly nearer its own seat than the one above or below it, the sides' too.
+        for (int seat = 0; seat < 9; ++seat) {
+            const QString name = "seat" + QString::number(seat);
+            EXPECT_EQ(Testing::AwayFromItsSeat(*Find("seats").Item(),
+                                               Testing::DrawnRect(*Find(name + "/Status_Reserved").Item()), name,
+                                               Margin),
+                      "")
+                << "the reservation of " << name.toStdString() << " before the deal";
+        }
         DealAndReveal();
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Monaco 1"}), "") << "with the cards revealed";
         EXPECT_EQ(Testing::StatusesAwayFromTheirSeats(*Find("seats").Item()), "") << "with the cards revealed";
