@@ -436,26 +436,36 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
     EXPECT_EQ(LayoutFaults(*this, false), "");
 }
 
-/// With every seat dealt in and revealed, wherever the player sits: each seat's points stand beside its own cards and
-/// nearer them than any other seat's by a clear margin, and the banker's one mark stands beside its cards.
+/// With every seat's bet on the cloth and every seat dealt in and revealed, wherever the player sits: each seat's
+/// points stand beside its own cards and nearer them than any other seat's by a clear margin, on the cloth within the
+/// rail's gold edge at each screen's shape, over no bet and far from every other seat's points, so that no two
+/// read as a pair between their seats; and the banker's one mark stands beside its cards.
 TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
     constexpr double Margin = 20;
-    for (const int own : {4, 2}) {
+    // Between two seats' points.
+    constexpr double Apart = 50;
+    for (const int own : {4, 2, 7}) {
         SCOPED_TRACE(own);
         FillTable(own);
+        for (int seat = 1; seat < 9; ++seat)
+            Push(0, Hex(QString("%1 00001388").arg(seat, 2, 16, QChar('0')).toStdString()));
         DealAndReveal();
+        Screenshot("sakong/points-by-bets-seat" + QString::number(own));
         QQuickItem& seats = *Find("seats").Item();
-        const QImage cloth = Cloth();
+        std::vector<QRectF> bets;
+        for (const Node& amount : FindAllVisible("stacks/amountText")) {
+            bets.push_back(Testing::CanvasRect(*amount.Parent().Item()));
+            for (QQuickItem* chip : Testing::Descendants(Testing::PartOf(*Find("stacks").Item(), *amount.Item()))) {
+                if (Node(chip).Name().startsWith("chip") && Node(chip).IsVisible())
+                    bets.push_back(Testing::CanvasRect(*chip));
+            }
+        }
+        EXPECT_EQ(FindAllVisible("stacks/amountText").size(), 8U) << "the bets lie on the felt through the reveal";
+        std::vector<QRectF> shown;
         for (int seat = 0; seat < 9; ++seat) {
             const QString path = QString("seat%1/valuePoint").arg(seat);
             ASSERT_TRUE(IsShown(path));
             const QRectF points = Testing::DrawnRect(*Find(path).Item());
-            // The bottom row's, outward beside the cards where the rail curves round, on the cloth within its gold
-            // edge.
-            if (seat == 4 || seat == 5) {
-                EXPECT_TRUE(Testing::OnTheCloth(cloth, points))
-                    << path.toStdString() << " off the cloth, at " << points.x() << ", " << points.y();
-            }
             std::vector<std::pair<double, int>> gaps;
             for (QQuickItem* each : Testing::ShownSeats(seats))
                 gaps.emplace_back(Testing::Gap(points, Testing::CanvasRect(*each)),
@@ -463,7 +473,13 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
             std::ranges::sort(gaps);
             ASSERT_GE(gaps.size(), 2U);
             EXPECT_EQ(gaps[0].second, seat) << path.toStdString();
-            EXPECT_LE(gaps[0].first, 8) << path.toStdString() << " beside its cards";
+            double fromItsCards = gaps[0].first;
+            for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3"}) {
+                fromItsCards = std::min(
+                    fromItsCards,
+                    Testing::Gap(points, Testing::DrawnRect(*Find(QString("seat%1/%2").arg(seat).arg(card)).Item())));
+            }
+            EXPECT_LE(fromItsCards, 8) << path.toStdString() << " beside its plate or its cards";
             EXPECT_GE(gaps[1].first - gaps[0].first, Margin)
                 << path.toStdString() << " is " << gaps[1].first << " from seat" << gaps[1].second;
             // A little apart from its cards, so that the corner of the one beside it stays in sight.
@@ -472,7 +488,30 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
                     Testing::Gap(points, Testing::DrawnRect(*Find(QString("seat%1/%2").arg(seat).arg(card)).Item())), 1)
                     << path.toStdString() << " by " << card;
             }
+            for (const QRectF& bet : bets) {
+                EXPECT_FALSE(points.intersects(bet)) << path.toStdString() << " at " << points.x() << ", " << points.y()
+                                                     << " over a bet at " << bet.x() << ", " << bet.y();
+            }
+            for (const QRectF& other : shown) {
+                EXPECT_GE(Testing::Gap(points, other), Apart)
+                    << path.toStdString() << " at " << points.x() << ", " << points.y() << " by other points at "
+                    << other.x() << ", " << other.y();
+            }
+            shown.push_back(points);
         }
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            const QImage cloth = Cloth();
+            // The lower sides' stand on the rail's gold edge, beside the plate: the cloth beside their cards holds
+            // their bet, their result and the upper side's result.
+            for (const int seat : {0, 1, 2, 4, 5, 7, 8}) {
+                const QRectF points = Testing::DrawnRect(*Find(QString("seat%1/valuePoint").arg(seat)).Item());
+                EXPECT_TRUE(Testing::OnTheCloth(cloth, points))
+                    << "seat " << seat << "'s points off the cloth, at " << points.x() << ", " << points.y() << " at "
+                    << screen.width() << "x" << screen.height();
+            }
+        }
+        Resize({1280, 720});
         EXPECT_EQ(FindAllVisible("bankerFrame").size(), 1U);
         EXPECT_EQ(
             Testing::AwayFromItsPlate(seats, Testing::CanvasRect(*Find("seat0/bankerFrame").Item()), "seat0", Margin),
@@ -858,6 +897,7 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
 TEST_F(BandarSakongTable, AReservedSeatCoversNothing) {
     constexpr double Apart = 60;
     constexpr double Clear = 4;
+    constexpr double Margin = 20;
     const QStringList Parts{"avatar", "holdingCard1", "holdingCard2", "holdingCard3"};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
@@ -871,6 +911,15 @@ TEST_F(BandarSakongTable, AReservedSeatCoversNothing) {
         EXPECT_EQ(Testing::StatusesAwayFromTheirSeats(*Find("seats").Item()), "") << "before the deal";
         EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), Apart), "") << "before the deal";
         EXPECT_EQ(Testing::CountdownsTouching(*Find("seats").Item(), Parts, Clear), "") << "before the deal";
+        // Each plainly nearer its own seat than the one above or below it, the sides' too.
+        for (int seat = 0; seat < 9; ++seat) {
+            const QString name = "seat" + QString::number(seat);
+            EXPECT_EQ(Testing::AwayFromItsSeat(*Find("seats").Item(),
+                                               Testing::DrawnRect(*Find(name + "/Status_Reserved").Item()), name,
+                                               Margin),
+                      "")
+                << "the reservation of " << name.toStdString() << " before the deal";
+        }
         DealAndReveal();
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Monaco 1"}), "") << "with the cards revealed";
         EXPECT_EQ(Testing::StatusesAwayFromTheirSeats(*Find("seats").Item()), "") << "with the cards revealed";

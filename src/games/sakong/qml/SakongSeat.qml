@@ -53,8 +53,11 @@ RoomSeat {
     // Their top from the seat's top.
     property real ownCardsTop: 0
     readonly property bool ownCardsHere: seat.highlighted && seat.ownCardsOver
-    // Above the cards, which lie over the picture, with a clear gap.
-    statusAboveBottom: seat.cardsTop - 6
+    // Above the cards, which lie over the picture, with a clear gap; at a lower side, which stands close under the
+    // upper side's plate, close above the picture while no card lies there, so that it reads as this seat's and not
+    // as the plate's above.
+    statusAboveBottom: seat.lowerSide && !(card1.visible || card2.visible || card3.visible) ? 2 : seat.cardsTop - 6
+    readonly property bool lowerSide: seat.y + seat.height / 2 > 400 && seat.y + seat.height / 2 <= 510
     // The winner's ribbon ends where the cards begin.
     ribbonBottom: seat.cardsTop
     pictureHidden: card1.covers || card2.covers || card3.covers
@@ -69,24 +72,28 @@ RoomSeat {
     Card { id: card1; objectName: "holdingCard1"; offset: -50 }
     Card { id: card2; objectName: "holdingCard2"; offset: 0 }
     Card { id: card3; objectName: "holdingCard3"; offset: 50 }
-    // Beside the cards, towards the felt's centre (the banker's to the right, away from its mark), so that they cover
-    // none of the three; in the bottom row outward, away from the other bottom seat, since towards it the seat's result
-    // rises and the player's own cards stand there, and low, beside the cards' lower half, below the whole float of
-    // the lower side's result above it, and on the cloth within the rail's gold edge. At the lower sides they stand
-    // beside the plate, below the whole float of the seat's own result, which rises beside the cards where the rail
-    // curves in below, and below the seat's bet beside the picture. While the player's own cards lie over the
-    // picture, which they reach past, the points stand beside them instead, level with their top, above the seat's
-    // bet beside them.
+    // Beside the cards, towards the felt's centre, so that they cover none of the three, and, but at the lower sides,
+    // on the cloth within the rail's gold edge: in the top row beside the cards' lower half, where the rail's straight
+    // edge leaves the cloth, and the banker's under its plate's end away from its mark, so that no two of the top row's
+    // stand between the same two seats; at the upper sides beside the cards' lower half, above the seat's bet; at the
+    // lower sides low beside the plate on the rail's gold edge, below the seat's bet and its result, which hold the
+    // cloth beside the cards with the upper side's result. In the bottom row outward, away from the other bottom seat,
+    // since towards it the seat's result rises and the player's own cards stand there, and low, beside the cards' lower
+    // half. While the player's own cards lie over the picture, which they reach past, the points stand beside them
+    // instead, level with their top, above the seat's bet beside them.
     SakongPoints {
         readonly property bool onTheRight: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
         readonly property bool bottomRow: seat.y + seat.height / 2 > 510
-        readonly property bool lowerSide: !bottomRow && seat.y + seat.height / 2 > 400
+        readonly property bool upperSide: !bottomRow && !seat.lowerSide && seat.y + seat.height / 2 > 230
         readonly property bool towardsTheLeft: !bankerMark.visible && onTheRight !== bottomRow
+        readonly property bool underThePlate: bankerMark.visible && !seat.highlighted
 
         cardEdge: seat.ownCardsHere ? (towardsTheLeft ? seat.ownCardsFrom : seat.ownCardsTo)
+                                    : underThePlate ? seat.pictureHalf + 11
                                     : towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
         leftSide: towardsTheLeft
-        // Elsewhere level with the cards' top, above the result that floats up beside the name.
-        y: seat.ownCardsHere ? seat.ownCardsTop : bottomRow ? 26 : lowerSide ? 100 : seat.cardsTop
+        y: seat.ownCardsHere ? seat.ownCardsTop
+                             : underThePlate ? seat.height + 4
+                             : bottomRow || upperSide ? 26 : seat.lowerSide ? 105 : 40
     }
 }

@@ -49,18 +49,18 @@ RoomTable {
                                                 && Math.abs(height / 2 - point.y - y) < 1);
     }
     // Where each seat's result starts to float up (it rises 50 from there), from the seat's middle, next to its plate
-    // and clear of its picture, name, money, cards and points: `x` is the label's edge on its `side` (1 reaching
-    // right from it, -1 left, 0 centred on it), `y` its middle, and `widest` its widest. The banker's stands centred
-    // under its plate, rising up to it, and its neighbours' under theirs towards the banker's middle (outward of them
-    // the felt curves away). The sides' stand beside the name towards the felt, the upper sides' under the points and
-    // low enough to stay off the plates above all the way up; the lower sides' from beside the plate's top up beside
-    // the cards, above the points, high enough to float wholly on the cloth within the rail's gold edge, which curves
-    // in below them, and above the bottom seat's cards. The bottom row's stand beside the cards towards the other
-    // bottom seat, each in its own half of the cloth between them with a clear gap, their whole float on the cloth
-    // above its gold edge (outward the rail's round corner and the side seat above leave no room). Every result
-    // floats on the cloth.
+    // and clear of its picture, name, money, cards and points: `x` is the label's edge on its `side` (1 reaching right
+    // from it, -1 left, 0 centred on it), `y` its middle, and `widest` its widest. The banker's stands under its plate,
+    // rising up to it, beside its points under the plate's end, and its neighbours' under theirs towards the banker's
+    // middle (outward of them the felt curves away). The sides' stand beside the name towards the felt, the upper
+    // sides' under the points and low enough to stay off the plates above all the way up; the lower sides' from beside
+    // the plate's top up beside the cards, above the points, high enough to float wholly on the cloth within the rail's
+    // gold edge, which curves in below them, and above the bottom seat's cards. The bottom row's stand beside the cards
+    // towards the other bottom seat, each in its own half of the cloth between them with a clear gap, their whole float
+    // on the cloth above its gold edge (outward the rail's round corner and the side seat above leave no room). Every
+    // result floats on the cloth.
     readonly property var resultPlaces: [
-        { x: 0, y: 135, side: 0, widest: 136 },     // the banker: just under its plate once risen
+        { x: 44, y: 135, side: -1, widest: 136 },   // the banker: just under its plate once risen, by its points
         { x: 2, y: 142, side: -1, widest: 136 },    // the banker's neighbours
         { x: -83, y: 108, side: -1, widest: 136 },  // the upper sides: 9 beside the plate
         { x: -85, y: -12, side: -1, widest: 136 },  // the lower sides
@@ -131,10 +131,11 @@ RoomTable {
             name: "digits/0"
         }
     }
-    // The jackpot's win in the felt's middle, clear of every seat's name, money and cards.
+    // The jackpot's win in the felt's middle, clear of every seat's name, money, cards and points: below the banker's
+    // points under its plate, and between the bottom row's cards.
     Place {
         objectName: "jackpot"
-        cy: -15
+        cy: -52
         width: 300
         height: 44
 
