@@ -1119,6 +1119,11 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
                 EXPECT_LE(Testing::Gap(rank, hand), BesideTheCards) << "seat " << seat;
                 EXPECT_GE(rank.top(), hand.top()) << "seat " << seat;
                 EXPECT_LE(rank.bottom(), hand.bottom()) << "seat " << seat;
+                // On the side towards the middle, at either end of either row: outward it floats towards the
+                // neighbour at the side.
+                EXPECT_TRUE(outward > 0 ? rank.right() <= hand.left() : rank.left() >= hand.right())
+                    << "seat " << seat << "'s hand's name at " << rank.left() << " to " << rank.right()
+                    << ", its hand at " << hand.left() << " to " << hand.right();
             }
         }
         for (const auto& [one, other] : {std::pair{1, 6}, {2, 5}, {1, 2}, {6, 5}}) {
