@@ -23,6 +23,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace Nimbra::SuperTen {
@@ -1118,6 +1119,11 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
                 EXPECT_LE(Testing::Gap(rank, hand), BesideTheCards) << "seat " << seat;
                 EXPECT_GE(rank.top(), hand.top()) << "seat " << seat;
                 EXPECT_LE(rank.bottom(), hand.bottom()) << "seat " << seat;
+                // On the side towards the middle, at either end of either row: outward it floats towards the
+                // neighbour at the side.
+                EXPECT_TRUE(outward > 0 ? rank.right() <= hand.left() : rank.left() >= hand.right())
+                    << "seat " << seat << "'s hand's name at " << rank.left() << " to " << rank.right()
+                    << ", its hand at " << hand.left() << " to " << hand.right();
             }
         }
         for (const auto& [one, other] : {std::pair{1, 6}, {2, 5}, {1, 2}, {6, 5}}) {
@@ -1208,8 +1214,39 @@ bool OnTheCloth(const QRectF& canvas, double scale, const QRectF& coin) {
 
 /// Wherever the player sits and whoever deals, the dealer button lies by its seat's plate and touches no plate, no
 /// card and no points, neither the seats' nor the player's own, before the third card, after it and with every hand
-/// shown; by both upper sides' seats and the bottom row's left one it lies on the cloth, not on the rail.
+/// shown; it reads as its own seat's, and not as the player's own cards'; by both upper sides' seats it lies on the
+/// cloth, not on the rail.
 TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
+    // As the eye takes a seat: its plate and its picture's ring, 3 outside the picture.
+    const auto gapToTheSeat = [](const QRectF& box, QQuickItem& seat) {
+        const QRectF picture = Testing::CanvasRect(*Node(&seat).TryFind("avatar").Item()).adjusted(-3, -3, 3, 3);
+        return std::min(Testing::Gap(box, Testing::PlateOf(seat)), Testing::Gap(box, picture));
+    };
+    // Every other seat stands this many times as far from the button as its own, and the player's own cards at least
+    // this far: nearer, it reads as theirs.
+    constexpr double FartherThanItsOwn = 3;
+    constexpr double FromTheOwnCards = 20;
+    const auto readsAsItsSeats = [&](int dealer) {
+        const QRectF button = Testing::CanvasRect(*Find("dealerIcon").Item());
+        double own = 0;
+        double other = std::numeric_limits<double>::infinity();
+        for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+            const double gap = gapToTheSeat(button, *seat);
+            if (Node(seat).Name() == QString("seat%1").arg(dealer))
+                own = gap;
+            else
+                other = std::min(other, gap);
+        }
+        std::string faults;
+        if (other < FartherThanItsOwn * own)
+            faults += QString("%1 from its seat, %2 from another\n").arg(own).arg(other).toStdString();
+        if (IsShown("yourCards/ownCard1")) {
+            if (const double apart = Testing::Gap(button, Testing::ShownRect(*Find("yourCards").Item()));
+                apart < FromTheOwnCards)
+                faults += QString("%1 from the player's own cards\n").arg(apart).toStdString();
+        }
+        return faults;
+    };
     const QStringList things = {"seat0",        "seat1",    "seat2",    "seat3",        "seat4",
                                 "seat5",        "seat6",    "seat7",    "holdingCard1", "holdingCard2",
                                 "holdingCard3", "ownCard1", "ownCard2", "ownCard3",     "valuePoint"};
@@ -1225,7 +1262,8 @@ TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
             Pass(1.6s);
             ASSERT_TRUE(IsShown("dealerIcon"));
             EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "");
-            if (dealer == 1 || dealer == 4 || dealer == 6) {
+            EXPECT_EQ(readsAsItsSeats(dealer), "") << "before the third card";
+            if (dealer == 1 || dealer == 6) {
                 for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
                     Resize(screen);
                     const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
@@ -1238,6 +1276,9 @@ TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
             Push(3, Hex("00000016"));
             Pass(2.6s);
             EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "");
+            EXPECT_EQ(readsAsItsSeats(dealer), "") << "with the third card";
+            if (own == 2)
+                Screenshot(QString("superten/dealer-seat%1").arg(dealer));
             for (int seat = 0; seat < 8; ++seat)
                 Push(6, HandCardPacket{static_cast<std::uint8_t>(seat), {4, 5, 6}, 8});
             Push(5);

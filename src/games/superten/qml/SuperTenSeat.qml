@@ -29,10 +29,10 @@ BettingSeat {
     // The winner's ribbon ends where the cards begin.
     Binding { target: seat.ribbon; property: "y"; value: -seat.ribbon.height }
     // The name of the winning hand stands by its own cards, and the ribbon keeps its word: in the top and bottom
-    // rows beside the cards, its top at their middle, clear under the dealer button beside the picture, on the cards'
-    // left, away from their points, but past the points at the bottom row's left-hand seat, whose dealer button lies on
-    // the cards' left. At the sides, where the cards' outer side meets the canvas's edge, under the plate in its
-    // middle, where the bets lay before the pots took them.
+    // rows beside the cards towards the middle, its top at their middle, where the bets and the player's own cards lay
+    // before the pots took them and the hands were shown: on the cards' left at the right-hand seats, and past the
+    // points on their right at the left-hand ones. At the sides, where the cards' outer side meets the canvas's edge,
+    // under the plate in its middle, where the bets lay before the pots took them.
     readonly property real middleY: y + height / 2
     readonly property bool inTheTopRow: middleY < 216
     readonly property bool inTheBottomRow: middleY > 500
@@ -55,7 +55,7 @@ BettingSeat {
     chatLift: inTheTopRow ? 0 : atAnUpperSide ? 40 : 46
     chatShift: !inTheBottomRow ? 0 : (onTheLeft ? -1 : 1) * (yourCardsBeside ? -150 : 64)
     // -1 beside the cards on their left, 1 past the points on their right, 0 under the plate.
-    readonly property int rankSide: inTheBottomRow && onTheLeft ? 1 : inTheTopRow || inTheBottomRow ? -1 : 0
+    readonly property int rankSide: inTheTopRow || inTheBottomRow ? (onTheLeft ? 1 : -1) : 0
 
     Badge {
         id: rank

@@ -29,16 +29,17 @@ RoomTable {
     dealerY: 250
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
-    // The dealer button by each seat's plate, clear of every plate, of the cards and of the points at the cards' right:
-    // top row beside the picture, away from the dealer's pots and past the points; upper sides beside the plate's
-    // inner edge, under the bet beside the picture, on the cloth; lower sides beside the plate's inner corner, above
-    // the bet under the plate; bottom row away from the centre, since the player's own cards lie towards it: at the
-    // right beside the name, past the points, and at the left beside the picture, on the cloth.
+    // The dealer button by each seat's plate, clear of every plate, of the cards and of the points at the cards' right,
+    // three times nearer its own seat than any other and well apart from the player's own cards: top row beside the
+    // picture's top, away from the dealer's pots and past the points; upper sides beside the name, towards the middle,
+    // under the bet beside the picture and above the player's own cards at a side, on the cloth; lower sides beside
+    // the plate's inner corner, above the bet under the plate; bottom row beside the name, away from the centre, since
+    // the player's own cards lie towards it.
     Anchors {
         objectName: "dealerIconAnchors"
         points: [
-            Qt.point(320, 212), Qt.point(430, 72), Qt.point(422, -160), Qt.point(362, -236), Qt.point(-372, -164),
-            Qt.point(-432, -160), Qt.point(-440, 72), Qt.point(-294, 212)
+            Qt.point(292, 222), Qt.point(418, 92), Qt.point(422, -160), Qt.point(362, -236), Qt.point(-372, -236),
+            Qt.point(-432, -160), Qt.point(-428, 92), Qt.point(-294, 212)
         ]
     }
     // Each bet by its own seat: under the plate in the top row and at the lower sides, beside the picture towards the
