@@ -475,6 +475,67 @@ TEST_F(BankerWire, TheBuyBackCountdownStopsAtZeroAndTheDialogStays) {
     EXPECT_TRUE(IsShown("buyBackDialog"));
 }
 
+/// The peek's blocks cover the player's own hand alone: a viewer, or a player seated while a round runs, who is dealt
+/// nothing, is shown no block through the deal, the reveals and the result, though the table tells everyone that the
+/// right block may show; with a hand, both show.
+TEST_F(BankerWire, OnlyAHandThisRoundHasItsPeek) {
+    const struct {
+        const char* who;
+        GameType game;
+        bool sits;
+        bool waits;
+        int dealt;
+    } cases[] = {
+        {"a viewer at Three Card Poker", GameType::ThreeCardPokerDealer, false, false, 0},
+        {"a viewer at Domino Dealer", GameType::DominoDealer, false, false, 0},
+        {"waiting at Three Card Poker", GameType::ThreeCardPokerPlayer, true, true, 0},
+        {"waiting at Domino Dealer", GameType::DominoDealer, true, true, 0},
+        {"in the round at Three Card Poker", GameType::ThreeCardPokerDealer, true, false, 3},
+        {"in the round at Domino Dealer", GameType::DominoDealer, true, false, 2},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.who);
+        Join(true, each.game, false);
+        OpenBetting();
+        if (each.sits) {
+            QByteArray seat = SeatBytes(3, 50'000, "Ann");
+            seat[seat.size() - 2] = each.waits ? 1 : 0;
+            Push(3, seat);
+            Push(1, SeatBytes(3, 50'000, "Ann"));
+        }
+        const int slots = each.game == GameType::DominoDealer ? 2 : 3;
+        for (int card = 0; card < slots; ++card) {
+            for (const int seat : {0, 5})
+                Push(11, Int(seat));
+            if (card < each.dealt)
+                Push(12, Int(card + 1));
+        }
+        // GET_CARDTOTAL, to the whole table.
+        Push(49);
+        Step();
+        if (each.waits) {
+            ASSERT_TRUE(IsShown("waitNextRound"));
+        }
+        EXPECT_EQ(IsShown("cardBlockLeft"), each.dealt > 0);
+        EXPECT_EQ(IsShown("cardBlockRight"), each.dealt > 0);
+        if (each.dealt > 0)
+            continue;
+        const QByteArray hand =
+            each.game == GameType::DominoDealer ? Int(17) + Int(1) + Int(2) : Int(1) + Int(2) + Int(3);
+        // The reveals, a loss and the banker's result.
+        Push(18, Int(5) + hand);
+        Push(18, Int(0) + hand);
+        Push(21, Int(5) + Dec(1'000) + Dec(39'000));
+        Push(23, Int(0) + Dec(1'000) + Dec(901'000));
+        Step();
+        Pass(1s);
+        for (const char* block : {"cardBlockLeft", "cardBlockRight"})
+            EXPECT_FALSE(IsShown(block)) << block;
+        if (std::string_view(each.who) == "a viewer at Three Card Poker")
+            Screenshot("threecard/viewer-no-peek");
+    }
+}
+
 /// One dialog at a time: the banker's seat offered while the away question stands (or the question asked over the
 /// offer) waits hidden behind it, its 5 s running, and comes back for what is left of them once the question is
 /// answered; had they run out, it does not.
