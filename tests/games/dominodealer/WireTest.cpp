@@ -875,6 +875,43 @@ TEST_F(BankerWire, TypedAmountsGoOutExactly) {
     }
 }
 
+/// A sit-down that the server refuses says so: the seat taken by another at the same moment, or the buy-in turned
+/// down, leaves the player standing with the refusal's message, at every kind of table.
+TEST_F(BankerWire, ARefusedSeatSaysWhy) {
+    const struct {
+        GameType game;
+        std::int16_t op;
+        QByteArray reason;
+        QString shown;
+    } cases[] = {
+        // FAILED_TO_SIT, the seat taken, and FAILED_SEAT with a reason and without.
+        {GameType::ThreeCardPokerDealer, 6, {}, Tr("^seat_not_free")},
+        {GameType::DominoDealer, 6, {}, Tr("^seat_not_free")},
+        {GameType::DominoDealer, 5, QString("Table closed").toUtf8(), "Table closed"},
+        {GameType::Ceme, 5, {}, Tr("^seat_not_free")},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(each.game) << " op " << each.op);
+        Join(true, each.game, false);
+        Push(41, Dec(500'000));
+        Tap("seat4/seatButton");
+        Tap("buyInDialog/confirmButton");
+        ASSERT_EQ(LastSent(1).Read<SeatPacket>().seat_value, 4);
+        EXPECT_FALSE(IsShown("buyInDialog"));
+        if (each.op == 6)
+            Push(1, SeatBytes(4, 20'000, "Indra"));
+        Push(each.op, each.reason);
+        Step();
+        ASSERT_TRUE(IsShown("emptyGeneralDialog"));
+        EXPECT_EQ(Text("emptyGeneralDialog/messageText"), each.shown);
+        EXPECT_FALSE(IsShown("standUpButton")) << "the player stands";
+        if (each.op == 6 && each.game == GameType::ThreeCardPokerDealer)
+            Screenshot("threecard/seat-taken");
+        Tap("emptyGeneralDialog/okButton");
+        EXPECT_FALSE(IsShown("emptyGeneralDialog"));
+    }
+}
+
 TEST_F(BankerWire, ABuyBackBelowAFractionalMinimumTakesTheMinimumExactly) {
     Join(true, GameType::DominoDealer, true, "usd");
     Push(39, Dec(3) + Dec(4));
