@@ -920,7 +920,9 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
 }
 
 /// The tray's pair totals are the server's arranged ones: over a hand of four, before they come, the tray shows no
-/// totals rather than "0" and "0"; they show once sent, and go again with the next round's deal.
+/// totals rather than "0" and "0"; they show once sent, and go again with the next round's deal. They stand over the
+/// tray, clear of its gold rim, which would run through their digits, and of the table's mark, with which they would
+/// read as one line, at every size.
 TEST_F(QiuQiuWire, TheOwnTraysTotalsShowOnceTheServerHasArrangedTheHand) {
     Join();
     SitWith(Dec(50'000));
@@ -944,6 +946,21 @@ TEST_F(QiuQiuWire, TheOwnTraysTotalsShowOnceTheServerHasArrangedTheHand) {
         EXPECT_EQ(Text("cardTotal01"), "8");
         EXPECT_EQ(Text("cardTotal02"), "5");
     }
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        Resize(screen);
+        // The rim is the tray's top edge.
+        const double rim = OnScreen(Find("inRound")).top();
+        for (const char* total : {"cardTotal01", "cardTotal02"}) {
+            const QRectF box = OnScreen(Find(total));
+            EXPECT_LE(box.bottom(), rim + 0.5) << total << " on the tray's rim";
+            EXPECT_FALSE(IsShown("tableLogo") && box.intersects(OnScreen(Find("tableLogo"))))
+                << total << " beside the table's mark";
+        }
+        if (screen.width() == 1280)
+            Screenshot("domino/own-totals");
+    }
+    Resize({1280, 720});
 }
 
 TEST_F(QiuQiuWire, AFoldTakesTheSeatsShownTilesAndTheirTotals) {

@@ -134,8 +134,9 @@ DominoFrame {
     CountdownRing { id: startCountdownRing; objectName: "startCountdown"; cx: 0; cy: 60 }
 
     // The felt's notices stand under the pots, in the mark's place, which is theirs while they show; while the bonus's
-    // word shows there too, they stand just under it, so that both read.
-    logoGivesWay: minimumPlayer.visible || waitNextRound.visible || feedback.visible
+    // word shows there too, they stand just under it, so that both read. The own tray's totals, once they show, reach
+    // up beside it, and it gives way to them too.
+    logoGivesWay: minimumPlayer.visible || waitNextRound.visible || feedback.visible || ownTotal01.visible
     readonly property real noticeY: feedback.visible
         ? table.height / 2 - feedback.y - feedback.height - 4 - minimumPlayer.height / 2 : -90
     TableNotice { id: minimumPlayer; objectName: "minimumPlayer"; cx: 0; cy: table.noticeY
@@ -157,6 +158,8 @@ DominoFrame {
             objectName: "inRound"
             anchors.fill: parent
             anchors.margins: -8
+            // Nearer the tiles at the top, so that the pair totals over it keep clear of what stands above them.
+            anchors.topMargin: -4
             radius: Theme.radius
             color: "#33000000"
             border.color: Theme.goldDark
@@ -171,10 +174,11 @@ DominoFrame {
             objectName: "playerCardHolder"
             anchors.fill: parent
         }
-        Caption { objectName: "cardTotal01"; x: 37; y: -34; width: 90; color: Theme.goldLight; style: Text.Outline
-                   font.pixelSize: Theme.fontLarge; font.bold: true }
-        Caption { objectName: "cardTotal02"; x: 215; y: -34; width: 90; color: Theme.goldLight; style: Text.Outline
-                   font.pixelSize: Theme.fontLarge; font.bold: true }
+        // The pair totals stand over the tray, their foot on its rim, which would otherwise run through their digits.
+        Caption { id: ownTotal01; objectName: "cardTotal01"; x: 37; y: -4 - height; width: 90; color: Theme.goldLight
+                  style: Text.Outline; font.pixelSize: Theme.fontLarge; font.bold: true }
+        Caption { objectName: "cardTotal02"; x: 215; y: -4 - height; width: 90; color: Theme.goldLight
+                  style: Text.Outline; font.pixelSize: Theme.fontLarge; font.bold: true }
     }
 
     // The bonus stands after chat and emoji in the bottom band, as at the banker tables; while the raise picker is open
