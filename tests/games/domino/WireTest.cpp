@@ -694,6 +694,8 @@ TEST_F(QiuQiuWire, EverySeatsTilesAndBetStandByItsOwnSeat) {
     // How far the tiles stand from their own plate at most, and the bets' amounts from each other at least.
     constexpr double NextToThePlate = 10;
     constexpr double BetsApart = 48;
+    // How far a bet's chips stand under its tiles at least.
+    constexpr double BetUnderTiles = 6;
     for (const int own : {3, 0}) {
         Join();
         Push(3, SeatBytes(own, 50'000'000, "Ann"));
@@ -730,6 +732,8 @@ TEST_F(QiuQiuWire, EverySeatsTilesAndBetStandByItsOwnSeat) {
                 EXPECT_EQ(AwayFromItsPlate(seats, tiles, at, TilesMargin * scale), "") << "the tiles of " << seat;
                 EXPECT_LE(std::round(Gap(tiles, PlateOf(*Find(at).Item())) / scale), NextToThePlate)
                     << "the tiles of " << seat;
+                // Just under its tiles, yet apart from them, its chips' tops not touching their foot.
+                EXPECT_GE(std::round(Gap(bet, tiles) / scale), BetUnderTiles) << "the bet of " << seat;
             }
             for (int seat = 0; seat < 6; ++seat) {
                 for (int other = seat + 1; other < 6; ++other) {

@@ -19,9 +19,9 @@ DominoFrame {
 
     // Every seat keeps its things in the same places round its plate, mirrored on the right half of the felt: its
     // marks and its status beside its picture, towards its tiles; its tiles beside its plate, their pair totals over
-    // them and a special hand's name under them; its bet just under its tiles, nearer its own seat than any other's;
-    // its result, the winner's ribbon with the won amount right under it, under its plate. Four seats stand in a row
-    // under the top bar, the outer two a little lower and inwards so that they sit on the rail where the felt curves
+    // them and a special hand's name under them; its bet just under its tiles, apart from them, nearer its own seat than
+    // any other's; its result, the winner's ribbon with the won amount right under it, under its plate. Four seats
+    // stand in a row under the top bar, the outer two a little lower and inwards so that they sit on the rail where the felt curves
     // away, and two in the lower corners, beside the own tiles, so that the pots and the table's mark have the middle
     // of the felt, and every seat's things keep 24 from every other seat's. The outer two stand far enough out on the
     // rail that the tiles between them and the inner two lie plainly by their own plate, not halfway to the next one.
@@ -49,10 +49,10 @@ DominoFrame {
         resultY: 0
         tilesX: side * beside
         tilesY: tileWidth
-        // Under the three tiles next to the plate, which the first round deals: the two inner seats' bets, which meet
-        // at the felt's middle, keep clear room between them.
+        // Under the three tiles next to the plate, which the first round deals, 6 clear of their foot: the two inner
+        // seats' bets, which meet at the felt's middle, keep clear room between them.
         chipsX: side * (beside - (tileWidth + 3) / 2)
-        chipsY: 106
+        chipsY: 113
         // The winner's ribbon with the won amount right under it: at an upper seat 6 under the plate; at a lower one
         // beside its picture towards its tiles, the amount level with the plate's top and the ribbon over it, so that
         // chat under the plate leaves both clear.
