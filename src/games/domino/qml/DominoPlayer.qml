@@ -19,12 +19,13 @@ DominoFrame {
 
     // Every seat keeps its things in the same places round its plate, mirrored on the right half of the felt: its
     // marks and its status beside its picture, towards its tiles; its tiles beside its plate, their pair totals over
-    // them and a special hand's name under them; its bet just under its tiles, apart from them, nearer its own seat than
-    // any other's; its result, the winner's ribbon with the won amount right under it, under its plate. Four seats
-    // stand in a row under the top bar, the outer two a little lower and inwards so that they sit on the rail where the felt curves
-    // away, and two in the lower corners, beside the own tiles, so that the pots and the table's mark have the middle
-    // of the felt, and every seat's things keep 24 from every other seat's. The outer two stand far enough out on the
-    // rail that the tiles between them and the inner two lie plainly by their own plate, not halfway to the next one.
+    // them and a special hand's name under them; its bet just under its tiles, apart from them, nearer its own seat
+    // than any other's; its result, the winner's ribbon with the won amount right under it, under its plate. Four
+    // seats stand in a row under the top bar, the outer two a little lower and inwards so that they sit on the rail
+    // where the felt curves away, and two in the lower corners, beside the own tiles, so that the pots and the
+    // table's mark have the middle of the felt, and every seat's things keep 24 from every other seat's. The outer two
+    // stand far enough out on the rail that the tiles between them and the inner two lie plainly by their own plate,
+    // not halfway to the next one.
     // The six places round the felt, from the lower left clockwise. The seats turn round them so that the player's
     // own seat stands at the lower left (place 0), its tiles just left of the own hand: `turn` is how many places the
     // seats have moved on. Code writes `ownSeat`, the player's seat, or -1 without one.
