@@ -1093,6 +1093,29 @@ TEST_F(BankerWire, TheBetWindowShowsTwoDigits) {
     EXPECT_FALSE(IsShown("betTime"));
 }
 
+/// The table's mark lies in the middle of the felt, where the bet window's count stands: it gives way while the count
+/// shows, so that the ring does not cut its letters in two, and is back once the window has closed, at every banker
+/// table and size.
+TEST_F(BankerWire, TheTablesMarkGivesWayToTheBetWindowsCount) {
+    for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerPlayer}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(true, game);
+        ASSERT_TRUE(IsShown("tableLogo"));
+        OpenBetting();
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(screen.width());
+            Resize(screen);
+            ASSERT_TRUE(IsShown("betTime"));
+            EXPECT_FALSE(IsShown("tableLogo") && OnScreen(Find("tableLogo")).intersects(OnScreen(Find("betTime"))));
+        }
+        Resize({1280, 720});
+        Screenshot(game == GameType::DominoDealer ? "dominodealer/count" : "threecard/count");
+        Pass(11s);
+        EXPECT_FALSE(IsShown("betTime"));
+        EXPECT_TRUE(IsShown("tableLogo"));
+    }
+}
+
 TEST_F(BankerWire, ThreeCardPokersBonusShowsThePictureOfTheHand) {
     Join(true, GameType::ThreeCardPokerDealer);
     const auto picture = [this] { return Find("bonusHand/jpImage").Get("name").toString(); };

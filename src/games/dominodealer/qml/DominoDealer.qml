@@ -380,6 +380,8 @@ DominoFrame {
 
     countdown: betTimeRing
     CountdownRing { id: betTimeRing; objectName: "betTime"; cx: 0; cy: 5 }
+    // The mark lies where the count stands, which would cut its letters in two: it gives way while the count shows.
+    logoGivesWay: betTimeRing.visible
 
     // The felt's notices stand above the count, in the middle of the top rows, clear of the own hand below.
     TableNotice { objectName: "waitNextRound"; cx: 0; cy: 158; text: qsTr("^waiting_next_round") }
