@@ -1347,47 +1347,74 @@ TEST_F(BankerWire, ChipsOnTheirWayPassUnderEveryResult) {
     }
 }
 
-/// A lost bet's chips leave for the banker as the loss shows, and start on their way at the next frame: in the frame
-/// that shows the loss, its status and amount stand as one solid block over the whole pile, so that no chip shows
-/// under them or peeks out between or round them, whether the pile is one chip or three full stacks.
-TEST_F(BankerWire, ALossHidesItsPileWholeUntilTheChipsLeave) {
+/// A lost bet's chips leave for the banker as the loss shows, and a won bet's for its winner as the win does, and
+/// start on their way at the next frame: in the frame that shows the result, its status or the winner's ribbon and
+/// the amount stand as one block over the whole pile, so that no chip shows under them or peeks out between or round
+/// them, whether the pile is one chip or three full stacks. The ribbon's art is its gold band and, at its two ends,
+/// the tails, and covers only what the band does: the status under it is solid.
+TEST_F(BankerWire, AResultHidesItsPileWholeUntilTheChipsLeave) {
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
-        for (const std::uint32_t bet : {2'000U, 1'234'500U}) {
-            SCOPED_TRACE(QString("game %1, bet %2").arg(static_cast<int>(game)).arg(bet).toStdString());
-            Join(true, game);
-            OpenBetting();
-            // The player's own seat at the bottom, and one in a row of the others.
-            const std::vector<int> losers{3, 5};
-            for (const int seat : losers)
-                Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(bet));
-            Pass(2s);
-            Push(14, Int(1'000));
-            for (const int seat : losers)
-                Push(21, Int(seat) + Dec(bet) + Dec(40'000));
-            Push(23, Int(0) + Dec(2 * bet) + Dec(900'000 + 2 * bet));
-            std::vector<QRectF> results;
-            for (const int seat : losers) {
-                const QString path = QString("seat%1/").arg(seat);
-                ASSERT_TRUE(IsShown(path + "winAmount"));
-                EXPECT_EQ(Find(path + "betResult").Get("color").value<QColor>().alpha(), 255) << "the status is solid";
-                results.push_back(OnScreen(Find(path + "betResult")));
-                results.push_back(OnScreen(Find(path + "winAmount")));
-            }
-            const std::vector<Node> chips = Find("purse0").Children();
-            ASSERT_GE(chips.size(), 2U);
-            for (const Node& chip : chips) {
-                // Points over the chip's face, its rim included: how many lie under neither the status nor the amount.
-                const QRectF face = OnScreen(chip);
-                int showing = 0;
-                for (int row = 0; row <= 8; ++row) {
-                    for (int column = 0; column <= 8; ++column) {
-                        const QPointF point(face.left() + face.width() * column / 8,
-                                            face.top() + face.height() * row / 8);
-                        showing +=
-                            std::ranges::none_of(results, [&](const QRectF& box) { return box.contains(point); });
+        for (const bool wins : {false, true}) {
+            for (const std::uint32_t bet : {2'000U, 1'234'500U}) {
+                SCOPED_TRACE(QString("game %1, %2 %3")
+                                 .arg(static_cast<int>(game))
+                                 .arg(wins ? "won" : "lost")
+                                 .arg(bet)
+                                 .toStdString());
+                Join(true, game);
+                OpenBetting();
+                // The player's own seat at the bottom, and one in a row of the others.
+                const std::vector<int> seats{3, 5};
+                for (const int seat : seats)
+                    Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(bet));
+                Pass(2s);
+                Push(14, Int(1'000));
+                // SHOW_WINNER_ALL or SHOW_LOSER_ALL, then the banker's result; winners are paid at the next frame.
+                for (const int seat : seats)
+                    Push(wins ? 20 : 21, Int(seat) + Dec(bet) + Dec(40'000));
+                Push(23, Int(0) + Dec(2 * bet) + Dec(900'000 - 2 * bet));
+                if (wins)
+                    Step();
+                std::vector<QRectF> results;
+                std::vector<Node> chips;
+                for (const int seat : seats) {
+                    const QString path = QString("seat%1/").arg(seat);
+                    ASSERT_TRUE(IsShown(path + "winAmount"));
+                    results.push_back(OnScreen(Find(path + "winAmount")));
+                    if (wins) {
+                        ASSERT_TRUE(IsShown(path + "winnerSign"));
+                        const QRectF ribbon = OnScreen(Find(path + "winnerSign"));
+                        // The band: x -160 to 160 and y -40 to 26 of the art's 400 x 84.
+                        results.push_back(ribbon.adjusted(ribbon.width() * 0.1, ribbon.height() * 2 / 84,
+                                                          -ribbon.width() * 0.1, -ribbon.height() * 16 / 84));
+                        const std::vector<Node> own = Find(QString("purse%1").arg(seat)).Children();
+                        chips.insert(chips.end(), own.begin(), own.end());
                     }
+                    ASSERT_TRUE(IsShown(path + "betResult"));
+                    EXPECT_EQ(Find(path + "betResult").Get("color").value<QColor>().alpha(), 255)
+                        << "the status is solid";
+                    results.push_back(OnScreen(Find(path + "betResult")));
                 }
-                EXPECT_EQ(showing, 0) << "a chip at " << face.x() << ", " << face.y();
+                if (!wins)
+                    chips = Find("purse0").Children();
+                ASSERT_GE(chips.size(), 2U);
+                for (const Node& chip : chips) {
+                    // Points over the chip's round face, its rim included: how many lie under neither the status, the
+                    // ribbon's band nor the amount.
+                    const QRectF face = OnScreen(chip);
+                    int showing = 0;
+                    for (int row = 0; row <= 8; ++row) {
+                        for (int column = 0; column <= 8; ++column) {
+                            const QPointF point(face.left() + face.width() * column / 8,
+                                                face.top() + face.height() * row / 8);
+                            if (QLineF(point, face.center()).length() > face.width() / 2 * 0.97)
+                                continue;
+                            showing +=
+                                std::ranges::none_of(results, [&](const QRectF& box) { return box.contains(point); });
+                        }
+                    }
+                    EXPECT_EQ(showing, 0) << "a chip at " << face.x() << ", " << face.y();
+                }
             }
         }
     }
