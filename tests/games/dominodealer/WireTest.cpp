@@ -1093,6 +1093,33 @@ TEST_F(BankerWire, TheBetWindowShowsTwoDigits) {
     EXPECT_FALSE(IsShown("betTime"));
 }
 
+/// The seats stand in the same two columns at every banker table, the tiles' as the cards': each plate's outer edge as
+/// far from the canvas's edge, at every size.
+TEST_F(BankerWire, EveryBankerTablesPlatesStandInOneColumn) {
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+        SCOPED_TRACE(screen.width());
+        std::optional<std::pair<double, double>> first;
+        for (const GameType game :
+             {GameType::DominoDealer, GameType::Ceme, GameType::ThreeCardPokerDealer, GameType::ThreeCardPokerPlayer}) {
+            SCOPED_TRACE(static_cast<int>(game));
+            Join(true, game);
+            Resize(screen);
+            // Each seat's place, taken or not, as wide as its plate.
+            std::pair<double, double> edges{screen.width(), screen.width()};
+            for (int seat = 0; seat < 8; ++seat) {
+                const QRectF plate = OnScreen(Find(QString("seat%1").arg(seat)));
+                edges.first = std::min(edges.first, plate.left());
+                edges.second = std::min(edges.second, screen.width() - plate.right());
+            }
+            if (!first)
+                first = edges;
+            EXPECT_NEAR(edges.first, first->first, 0.5);
+            EXPECT_NEAR(edges.second, first->second, 0.5);
+        }
+        Resize({1280, 720});
+    }
+}
+
 /// The table's mark lies in the middle of the felt, where the bet window's count stands: it gives way while the count
 /// shows, so that the ring does not cut its letters in two, and is back once the window has closed, at every banker
 /// table and size.
