@@ -163,7 +163,12 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
         Feedback(Tr("^bonus_purchased", {Extensions::ToStringWithCommas(bought.value2, true)}), Colour::Green);
     });
 
-    _client.On(Op::GET_CARDTOTAL, [this] { _cardBlockRight.Show(); });
+    _client.On(Op::GET_CARDTOTAL, [this] {
+        // The table tells everyone; the block covers the own hand, so that a viewer or a player who waits for the
+        // next round, who holds none, is shown none.
+        if (!OwnCards().empty())
+            _cardBlockRight.Show();
+    });
     _client.On(Op::SHOW_CARD, [this] { _cardControls.Hide(); });
     _client.On<FourInts>(Op::SHOW_CARD_ALL, [this](const FourInts& shown) {
         DominoSeat& seat = SeatAt(shown.value1);

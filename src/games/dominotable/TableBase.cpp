@@ -369,6 +369,8 @@ void DominoTableBase::SeatAlreadyTaken() {
     Constance::isViewer = true;
     isReadySit = false;
     ForgetSeatNumber();
+    // The buy-in dialog closed at the confirm: without a word the player would be left standing, not knowing why.
+    ShowEmptyGeneralDialog(Tr("^seat_not_free"));
 }
 
 void DominoTableBase::SameAddress() {

@@ -694,6 +694,8 @@ TEST_F(QiuQiuWire, EverySeatsTilesAndBetStandByItsOwnSeat) {
     // How far the tiles stand from their own plate at most, and the bets' amounts from each other at least.
     constexpr double NextToThePlate = 10;
     constexpr double BetsApart = 48;
+    // How far a bet's chips stand under its tiles at least.
+    constexpr double BetUnderTiles = 6;
     for (const int own : {3, 0}) {
         Join();
         Push(3, SeatBytes(own, 50'000'000, "Ann"));
@@ -730,6 +732,8 @@ TEST_F(QiuQiuWire, EverySeatsTilesAndBetStandByItsOwnSeat) {
                 EXPECT_EQ(AwayFromItsPlate(seats, tiles, at, TilesMargin * scale), "") << "the tiles of " << seat;
                 EXPECT_LE(std::round(Gap(tiles, PlateOf(*Find(at).Item())) / scale), NextToThePlate)
                     << "the tiles of " << seat;
+                // Just under its tiles, yet apart from them, its chips' tops not touching their foot.
+                EXPECT_GE(std::round(Gap(bet, tiles) / scale), BetUnderTiles) << "the bet of " << seat;
             }
             for (int seat = 0; seat < 6; ++seat) {
                 for (int other = seat + 1; other < 6; ++other) {
@@ -920,7 +924,9 @@ TEST_F(QiuQiuWire, EverySeatsMarkAndResultLeaveWhatThePlayerNeedsUncovered) {
 }
 
 /// The tray's pair totals are the server's arranged ones: over a hand of four, before they come, the tray shows no
-/// totals rather than "0" and "0"; they show once sent, and go again with the next round's deal.
+/// totals rather than "0" and "0"; they show once sent, and go again with the next round's deal. They stand over the
+/// tray, clear of its gold rim, which would run through their digits, and of the table's mark, with which they would
+/// read as one line, at every size.
 TEST_F(QiuQiuWire, TheOwnTraysTotalsShowOnceTheServerHasArrangedTheHand) {
     Join();
     SitWith(Dec(50'000));
@@ -944,6 +950,21 @@ TEST_F(QiuQiuWire, TheOwnTraysTotalsShowOnceTheServerHasArrangedTheHand) {
         EXPECT_EQ(Text("cardTotal01"), "8");
         EXPECT_EQ(Text("cardTotal02"), "5");
     }
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        Resize(screen);
+        // The rim is the tray's top edge.
+        const double rim = OnScreen(Find("inRound")).top();
+        for (const char* total : {"cardTotal01", "cardTotal02"}) {
+            const QRectF box = OnScreen(Find(total));
+            EXPECT_LE(box.bottom(), rim + 0.5) << total << " on the tray's rim";
+            EXPECT_FALSE(IsShown("tableLogo") && box.intersects(OnScreen(Find("tableLogo"))))
+                << total << " beside the table's mark";
+        }
+        if (screen.width() == 1280)
+            Screenshot("domino/own-totals");
+    }
+    Resize({1280, 720});
 }
 
 TEST_F(QiuQiuWire, AFoldTakesTheSeatsShownTilesAndTheirTotals) {

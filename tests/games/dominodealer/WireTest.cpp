@@ -475,6 +475,67 @@ TEST_F(BankerWire, TheBuyBackCountdownStopsAtZeroAndTheDialogStays) {
     EXPECT_TRUE(IsShown("buyBackDialog"));
 }
 
+/// The peek's blocks cover the player's own hand alone: a viewer, or a player seated while a round runs, who is dealt
+/// nothing, is shown no block through the deal, the reveals and the result, though the table tells everyone that the
+/// right block may show; with a hand, both show.
+TEST_F(BankerWire, OnlyAHandThisRoundHasItsPeek) {
+    const struct {
+        const char* who;
+        GameType game;
+        bool sits;
+        bool waits;
+        int dealt;
+    } cases[] = {
+        {"a viewer at Three Card Poker", GameType::ThreeCardPokerDealer, false, false, 0},
+        {"a viewer at Domino Dealer", GameType::DominoDealer, false, false, 0},
+        {"waiting at Three Card Poker", GameType::ThreeCardPokerPlayer, true, true, 0},
+        {"waiting at Domino Dealer", GameType::DominoDealer, true, true, 0},
+        {"in the round at Three Card Poker", GameType::ThreeCardPokerDealer, true, false, 3},
+        {"in the round at Domino Dealer", GameType::DominoDealer, true, false, 2},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.who);
+        Join(true, each.game, false);
+        OpenBetting();
+        if (each.sits) {
+            QByteArray seat = SeatBytes(3, 50'000, "Ann");
+            seat[seat.size() - 2] = each.waits ? 1 : 0;
+            Push(3, seat);
+            Push(1, SeatBytes(3, 50'000, "Ann"));
+        }
+        const int slots = each.game == GameType::DominoDealer ? 2 : 3;
+        for (int card = 0; card < slots; ++card) {
+            for (const int seat : {0, 5})
+                Push(11, Int(seat));
+            if (card < each.dealt)
+                Push(12, Int(card + 1));
+        }
+        // GET_CARDTOTAL, to the whole table.
+        Push(49);
+        Step();
+        if (each.waits) {
+            ASSERT_TRUE(IsShown("waitNextRound"));
+        }
+        EXPECT_EQ(IsShown("cardBlockLeft"), each.dealt > 0);
+        EXPECT_EQ(IsShown("cardBlockRight"), each.dealt > 0);
+        if (each.dealt > 0)
+            continue;
+        const QByteArray hand =
+            each.game == GameType::DominoDealer ? Int(17) + Int(1) + Int(2) : Int(1) + Int(2) + Int(3);
+        // The reveals, a loss and the banker's result.
+        Push(18, Int(5) + hand);
+        Push(18, Int(0) + hand);
+        Push(21, Int(5) + Dec(1'000) + Dec(39'000));
+        Push(23, Int(0) + Dec(1'000) + Dec(901'000));
+        Step();
+        Pass(1s);
+        for (const char* block : {"cardBlockLeft", "cardBlockRight"})
+            EXPECT_FALSE(IsShown(block)) << block;
+        if (std::string_view(each.who) == "a viewer at Three Card Poker")
+            Screenshot("threecard/viewer-no-peek");
+    }
+}
+
 /// One dialog at a time: the banker's seat offered while the away question stands (or the question asked over the
 /// offer) waits hidden behind it, its 5 s running, and comes back for what is left of them once the question is
 /// answered; had they run out, it does not.
@@ -814,6 +875,43 @@ TEST_F(BankerWire, TypedAmountsGoOutExactly) {
     }
 }
 
+/// A sit-down that the server refuses says so: the seat taken by another at the same moment, or the buy-in turned
+/// down, leaves the player standing with the refusal's message, at every kind of table.
+TEST_F(BankerWire, ARefusedSeatSaysWhy) {
+    const struct {
+        GameType game;
+        std::int16_t op;
+        QByteArray reason;
+        QString shown;
+    } cases[] = {
+        // FAILED_TO_SIT, the seat taken, and FAILED_SEAT with a reason and without.
+        {GameType::ThreeCardPokerDealer, 6, {}, Tr("^seat_not_free")},
+        {GameType::DominoDealer, 6, {}, Tr("^seat_not_free")},
+        {GameType::DominoDealer, 5, QString("Table closed").toUtf8(), "Table closed"},
+        {GameType::Ceme, 5, {}, Tr("^seat_not_free")},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(each.game) << " op " << each.op);
+        Join(true, each.game, false);
+        Push(41, Dec(500'000));
+        Tap("seat4/seatButton");
+        Tap("buyInDialog/confirmButton");
+        ASSERT_EQ(LastSent(1).Read<SeatPacket>().seat_value, 4);
+        EXPECT_FALSE(IsShown("buyInDialog"));
+        if (each.op == 6)
+            Push(1, SeatBytes(4, 20'000, "Indra"));
+        Push(each.op, each.reason);
+        Step();
+        ASSERT_TRUE(IsShown("emptyGeneralDialog"));
+        EXPECT_EQ(Text("emptyGeneralDialog/messageText"), each.shown);
+        EXPECT_FALSE(IsShown("standUpButton")) << "the player stands";
+        if (each.op == 6 && each.game == GameType::ThreeCardPokerDealer)
+            Screenshot("threecard/seat-taken");
+        Tap("emptyGeneralDialog/okButton");
+        EXPECT_FALSE(IsShown("emptyGeneralDialog"));
+    }
+}
+
 TEST_F(BankerWire, ABuyBackBelowAFractionalMinimumTakesTheMinimumExactly) {
     Join(true, GameType::DominoDealer, true, "usd");
     Push(39, Dec(3) + Dec(4));
@@ -993,6 +1091,56 @@ TEST_F(BankerWire, TheBetWindowShowsTwoDigits) {
     }
     Pass(1s);
     EXPECT_FALSE(IsShown("betTime"));
+}
+
+/// The seats stand in the same two columns at every banker table, the tiles' as the cards': each plate's outer edge as
+/// far from the canvas's edge, at every size.
+TEST_F(BankerWire, EveryBankerTablesPlatesStandInOneColumn) {
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+        SCOPED_TRACE(screen.width());
+        std::optional<std::pair<double, double>> first;
+        for (const GameType game :
+             {GameType::DominoDealer, GameType::Ceme, GameType::ThreeCardPokerDealer, GameType::ThreeCardPokerPlayer}) {
+            SCOPED_TRACE(static_cast<int>(game));
+            Join(true, game);
+            Resize(screen);
+            // Each seat's place, taken or not, as wide as its plate.
+            std::pair<double, double> edges{screen.width(), screen.width()};
+            for (int seat = 0; seat < 8; ++seat) {
+                const QRectF plate = OnScreen(Find(QString("seat%1").arg(seat)));
+                edges.first = std::min(edges.first, plate.left());
+                edges.second = std::min(edges.second, screen.width() - plate.right());
+            }
+            if (!first)
+                first = edges;
+            EXPECT_NEAR(edges.first, first->first, 0.5);
+            EXPECT_NEAR(edges.second, first->second, 0.5);
+        }
+        Resize({1280, 720});
+    }
+}
+
+/// The table's mark lies in the middle of the felt, where the bet window's count stands: it gives way while the count
+/// shows, so that the ring does not cut its letters in two, and is back once the window has closed, at every banker
+/// table and size.
+TEST_F(BankerWire, TheTablesMarkGivesWayToTheBetWindowsCount) {
+    for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerPlayer}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(true, game);
+        ASSERT_TRUE(IsShown("tableLogo"));
+        OpenBetting();
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(screen.width());
+            Resize(screen);
+            ASSERT_TRUE(IsShown("betTime"));
+            EXPECT_FALSE(IsShown("tableLogo") && OnScreen(Find("tableLogo")).intersects(OnScreen(Find("betTime"))));
+        }
+        Resize({1280, 720});
+        Screenshot(game == GameType::DominoDealer ? "dominodealer/count" : "threecard/count");
+        Pass(11s);
+        EXPECT_FALSE(IsShown("betTime"));
+        EXPECT_TRUE(IsShown("tableLogo"));
+    }
 }
 
 TEST_F(BankerWire, ThreeCardPokersBonusShowsThePictureOfTheHand) {
@@ -1226,47 +1374,74 @@ TEST_F(BankerWire, ChipsOnTheirWayPassUnderEveryResult) {
     }
 }
 
-/// A lost bet's chips leave for the banker as the loss shows, and start on their way at the next frame: in the frame
-/// that shows the loss, its status and amount stand as one solid block over the whole pile, so that no chip shows
-/// under them or peeks out between or round them, whether the pile is one chip or three full stacks.
-TEST_F(BankerWire, ALossHidesItsPileWholeUntilTheChipsLeave) {
+/// A lost bet's chips leave for the banker as the loss shows, and a won bet's for its winner as the win does, and
+/// start on their way at the next frame: in the frame that shows the result, its status or the winner's ribbon and
+/// the amount stand as one block over the whole pile, so that no chip shows under them or peeks out between or round
+/// them, whether the pile is one chip or three full stacks. The ribbon's art is its gold band and, at its two ends,
+/// the tails, and covers only what the band does: the status under it is solid.
+TEST_F(BankerWire, AResultHidesItsPileWholeUntilTheChipsLeave) {
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
-        for (const std::uint32_t bet : {2'000U, 1'234'500U}) {
-            SCOPED_TRACE(QString("game %1, bet %2").arg(static_cast<int>(game)).arg(bet).toStdString());
-            Join(true, game);
-            OpenBetting();
-            // The player's own seat at the bottom, and one in a row of the others.
-            const std::vector<int> losers{3, 5};
-            for (const int seat : losers)
-                Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(bet));
-            Pass(2s);
-            Push(14, Int(1'000));
-            for (const int seat : losers)
-                Push(21, Int(seat) + Dec(bet) + Dec(40'000));
-            Push(23, Int(0) + Dec(2 * bet) + Dec(900'000 + 2 * bet));
-            std::vector<QRectF> results;
-            for (const int seat : losers) {
-                const QString path = QString("seat%1/").arg(seat);
-                ASSERT_TRUE(IsShown(path + "winAmount"));
-                EXPECT_EQ(Find(path + "betResult").Get("color").value<QColor>().alpha(), 255) << "the status is solid";
-                results.push_back(OnScreen(Find(path + "betResult")));
-                results.push_back(OnScreen(Find(path + "winAmount")));
-            }
-            const std::vector<Node> chips = Find("purse0").Children();
-            ASSERT_GE(chips.size(), 2U);
-            for (const Node& chip : chips) {
-                // Points over the chip's face, its rim included: how many lie under neither the status nor the amount.
-                const QRectF face = OnScreen(chip);
-                int showing = 0;
-                for (int row = 0; row <= 8; ++row) {
-                    for (int column = 0; column <= 8; ++column) {
-                        const QPointF point(face.left() + face.width() * column / 8,
-                                            face.top() + face.height() * row / 8);
-                        showing +=
-                            std::ranges::none_of(results, [&](const QRectF& box) { return box.contains(point); });
+        for (const bool wins : {false, true}) {
+            for (const std::uint32_t bet : {2'000U, 1'234'500U}) {
+                SCOPED_TRACE(QString("game %1, %2 %3")
+                                 .arg(static_cast<int>(game))
+                                 .arg(wins ? "won" : "lost")
+                                 .arg(bet)
+                                 .toStdString());
+                Join(true, game);
+                OpenBetting();
+                // The player's own seat at the bottom, and one in a row of the others.
+                const std::vector<int> seats{3, 5};
+                for (const int seat : seats)
+                    Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(bet));
+                Pass(2s);
+                Push(14, Int(1'000));
+                // SHOW_WINNER_ALL or SHOW_LOSER_ALL, then the banker's result; winners are paid at the next frame.
+                for (const int seat : seats)
+                    Push(wins ? 20 : 21, Int(seat) + Dec(bet) + Dec(40'000));
+                Push(23, Int(0) + Dec(2 * bet) + Dec(900'000 - 2 * bet));
+                if (wins)
+                    Step();
+                std::vector<QRectF> results;
+                std::vector<Node> chips;
+                for (const int seat : seats) {
+                    const QString path = QString("seat%1/").arg(seat);
+                    ASSERT_TRUE(IsShown(path + "winAmount"));
+                    results.push_back(OnScreen(Find(path + "winAmount")));
+                    if (wins) {
+                        ASSERT_TRUE(IsShown(path + "winnerSign"));
+                        const QRectF ribbon = OnScreen(Find(path + "winnerSign"));
+                        // The band: x -160 to 160 and y -40 to 26 of the art's 400 x 84.
+                        results.push_back(ribbon.adjusted(ribbon.width() * 0.1, ribbon.height() * 2 / 84,
+                                                          -ribbon.width() * 0.1, -ribbon.height() * 16 / 84));
+                        const std::vector<Node> own = Find(QString("purse%1").arg(seat)).Children();
+                        chips.insert(chips.end(), own.begin(), own.end());
                     }
+                    ASSERT_TRUE(IsShown(path + "betResult"));
+                    EXPECT_EQ(Find(path + "betResult").Get("color").value<QColor>().alpha(), 255)
+                        << "the status is solid";
+                    results.push_back(OnScreen(Find(path + "betResult")));
                 }
-                EXPECT_EQ(showing, 0) << "a chip at " << face.x() << ", " << face.y();
+                if (!wins)
+                    chips = Find("purse0").Children();
+                ASSERT_GE(chips.size(), 2U);
+                for (const Node& chip : chips) {
+                    // Points over the chip's round face, its rim included: how many lie under neither the status, the
+                    // ribbon's band nor the amount.
+                    const QRectF face = OnScreen(chip);
+                    int showing = 0;
+                    for (int row = 0; row <= 8; ++row) {
+                        for (int column = 0; column <= 8; ++column) {
+                            const QPointF point(face.left() + face.width() * column / 8,
+                                                face.top() + face.height() * row / 8);
+                            if (QLineF(point, face.center()).length() > face.width() / 2 * 0.97)
+                                continue;
+                            showing +=
+                                std::ranges::none_of(results, [&](const QRectF& box) { return box.contains(point); });
+                        }
+                    }
+                    EXPECT_EQ(showing, 0) << "a chip at " << face.x() << ", " << face.y();
+                }
             }
         }
     }

@@ -19,12 +19,13 @@ DominoFrame {
 
     // Every seat keeps its things in the same places round its plate, mirrored on the right half of the felt: its
     // marks and its status beside its picture, towards its tiles; its tiles beside its plate, their pair totals over
-    // them and a special hand's name under them; its bet just under its tiles, nearer its own seat than any other's;
-    // its result, the winner's ribbon with the won amount right under it, under its plate. Four seats stand in a row
-    // under the top bar, the outer two a little lower and inwards so that they sit on the rail where the felt curves
-    // away, and two in the lower corners, beside the own tiles, so that the pots and the table's mark have the middle
-    // of the felt, and every seat's things keep 24 from every other seat's. The outer two stand far enough out on the
-    // rail that the tiles between them and the inner two lie plainly by their own plate, not halfway to the next one.
+    // them and a special hand's name under them; its bet just under its tiles, apart from them, nearer its own seat
+    // than any other's; its result, the winner's ribbon with the won amount right under it, under its plate. Four
+    // seats stand in a row under the top bar, the outer two a little lower and inwards so that they sit on the rail
+    // where the felt curves away, and two in the lower corners, beside the own tiles, so that the pots and the
+    // table's mark have the middle of the felt, and every seat's things keep 24 from every other seat's. The outer two
+    // stand far enough out on the rail that the tiles between them and the inner two lie plainly by their own plate,
+    // not halfway to the next one.
     // The six places round the felt, from the lower left clockwise. The seats turn round them so that the player's
     // own seat stands at the lower left (place 0), its tiles just left of the own hand: `turn` is how many places the
     // seats have moved on. Code writes `ownSeat`, the player's seat, or -1 without one.
@@ -49,10 +50,10 @@ DominoFrame {
         resultY: 0
         tilesX: side * beside
         tilesY: tileWidth
-        // Under the three tiles next to the plate, which the first round deals: the two inner seats' bets, which meet
-        // at the felt's middle, keep clear room between them.
+        // Under the three tiles next to the plate, which the first round deals, 6 clear of their foot: the two inner
+        // seats' bets, which meet at the felt's middle, keep clear room between them.
         chipsX: side * (beside - (tileWidth + 3) / 2)
-        chipsY: 106
+        chipsY: 113
         // The winner's ribbon with the won amount right under it: at an upper seat 6 under the plate; at a lower one
         // beside its picture towards its tiles, the amount level with the plate's top and the ribbon over it, so that
         // chat under the plate leaves both clear.
@@ -134,8 +135,9 @@ DominoFrame {
     CountdownRing { id: startCountdownRing; objectName: "startCountdown"; cx: 0; cy: 60 }
 
     // The felt's notices stand under the pots, in the mark's place, which is theirs while they show; while the bonus's
-    // word shows there too, they stand just under it, so that both read.
-    logoGivesWay: minimumPlayer.visible || waitNextRound.visible || feedback.visible
+    // word shows there too, they stand just under it, so that both read. The own tray's totals, once they show, reach
+    // up beside it, and it gives way to them too.
+    logoGivesWay: minimumPlayer.visible || waitNextRound.visible || feedback.visible || ownTotal01.visible
     readonly property real noticeY: feedback.visible
         ? table.height / 2 - feedback.y - feedback.height - 4 - minimumPlayer.height / 2 : -90
     TableNotice { id: minimumPlayer; objectName: "minimumPlayer"; cx: 0; cy: table.noticeY
@@ -157,6 +159,8 @@ DominoFrame {
             objectName: "inRound"
             anchors.fill: parent
             anchors.margins: -8
+            // Nearer the tiles at the top, so that the pair totals over it keep clear of what stands above them.
+            anchors.topMargin: -4
             radius: Theme.radius
             color: "#33000000"
             border.color: Theme.goldDark
@@ -171,10 +175,11 @@ DominoFrame {
             objectName: "playerCardHolder"
             anchors.fill: parent
         }
-        Caption { objectName: "cardTotal01"; x: 37; y: -34; width: 90; color: Theme.goldLight; style: Text.Outline
-                   font.pixelSize: Theme.fontLarge; font.bold: true }
-        Caption { objectName: "cardTotal02"; x: 215; y: -34; width: 90; color: Theme.goldLight; style: Text.Outline
-                   font.pixelSize: Theme.fontLarge; font.bold: true }
+        // The pair totals stand over the tray, their foot on its rim, which would otherwise run through their digits.
+        Caption { id: ownTotal01; objectName: "cardTotal01"; x: 37; y: -4 - height; width: 90; color: Theme.goldLight
+                  style: Text.Outline; font.pixelSize: Theme.fontLarge; font.bold: true }
+        Caption { objectName: "cardTotal02"; x: 215; y: -4 - height; width: 90; color: Theme.goldLight
+                  style: Text.Outline; font.pixelSize: Theme.fontLarge; font.bold: true }
     }
 
     // The bonus stands after chat and emoji in the bottom band, as at the banker tables; while the raise picker is open

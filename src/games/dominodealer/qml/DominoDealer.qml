@@ -78,8 +78,9 @@ DominoFrame {
         firstRowTop - 3 * rowPitch]
     readonly property var rowY: rowTop.map(top => top - seatHeight / 2)
     // From a plate's middle to the canvas's middle: the plate `plateEdge` from the edge, on the cloth clear of the
-    // rail and of its rounded corners.
-    property real plateEdge: 76
+    // rail and of its rounded corners, in one column at every banker table, where the longest rows, Three Card
+    // Poker's, need it.
+    readonly property real plateEdge: 48
     readonly property real plateX: 640 - plateEdge - 74
     // The parts of a row, from the plate's middle: the tiles or cards 10 after the plate, by it, then the column 10
     // after them. The own place's tiles or cards lie at the bottom in the middle, past its column, which stands by
@@ -380,6 +381,8 @@ DominoFrame {
 
     countdown: betTimeRing
     CountdownRing { id: betTimeRing; objectName: "betTime"; cx: 0; cy: 5 }
+    // The mark lies where the count stands, which would cut its letters in two: it gives way while the count shows.
+    logoGivesWay: betTimeRing.visible
 
     // The felt's notices stand above the count, in the middle of the top rows, clear of the own hand below.
     TableNotice { objectName: "waitNextRound"; cx: 0; cy: 158; text: qsTr("^waiting_next_round") }

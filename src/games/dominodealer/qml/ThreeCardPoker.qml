@@ -7,11 +7,10 @@ DominoDealer {
     handPoolSize: 3
     // Each card shows its corner beside the next, over a third of its width; its picture draws its face, at least
     // the look's 60 x 84, inside a margin. The rows are narrower than the tiles' so that the own hand, in the
-    // middle, stands clear of the lowest rows' bets and results: the plates nearer the edge, the columns narrower.
+    // middle, stands clear of the lowest rows' bets and results: the columns narrower.
     slotWidth: 63
     slotHeight: 86
     slotGap: -40
-    plateEdge: 48
     // The rows of three cards and their hand's name (118) are taller than those of two tiles: 131 apart, 13 between
     // them, the third row where the tiles' stands, so that the cloth, from 94.7 to 613.2, leaves 3.3 above the top
     // row's cards and 4.2 under the lowest row's names.

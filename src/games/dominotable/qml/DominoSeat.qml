@@ -289,12 +289,13 @@ Place {
         objectName: "betResult"
         x: seat.resultSide === 0 ? seat.statusX - width / 2 : seat.resultSide > 0 ? seat.statusX : seat.statusX - width
         y: isNaN(seat.resultBottom) ? seat.statusY : seat.statusY - height
-        z: 5
+        // Under the winner's ribbon while that says its words over it.
+        z: winnerSign.overStatus && winnerSign.visible ? 3 : 5
         // The one style of status: a dark pill, under white words or a held seat's red count; solid where it stands
-        // over the bet's place, so that no chip shows through it.
+        // over the bet's place, so that no chip shows through it, also under the winner's ribbon, whose art leaves
+        // room under its gold band between its tails.
         radius: height / 2
-        color: winnerSign.overStatus && winnerSign.visible ? "transparent"
-            : seat.resultOverBet ? Theme.surfaceSunken : Theme.shade
+        color: seat.resultOverBet ? Theme.surfaceSunken : Theme.shade
         textOpacity: winnerSign.overStatus && winnerSign.visible ? 0 : 1
         // There it is as tall as the ribbon, so that a won and a lost amount stand alike.
         minimumHeight: seat.resultOverBet ? seat.statusHeight : 0
