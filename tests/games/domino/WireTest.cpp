@@ -1634,20 +1634,20 @@ TEST_F(QiuQiuWire, TheBonusGiftKeepsItsRoomBeforeItsWord) {
 }
 
 /// One dialog at a time: the away question stands alone, and a buy-back waits behind it, its time running, until the
-/// question is answered or has timed out. It comes back with the time that is left, and not at all once that time
-/// is gone, as when the two come with the same time and the question runs out: it would open reading 0.
+/// question is answered or has timed out. It comes back with the time that is left, 0 included, as when the two come
+/// with the same time and the question runs out: at 0 it still stands for the server's answer and can be confirmed.
 TEST_F(QiuQiuWire, TheAwayQuestionGoesBeforeTheBuyBack) {
     struct Case {
         int buyBackSeconds;
         std::optional<Seconds> answeredAfter; ///< Not answered: the question times out.
-        std::optional<int> shownLeft;         ///< The seconds that the buy-back reads as it comes back, if it does.
+        int shownLeft;                        ///< The seconds that the buy-back reads as it comes back.
     };
     for (const auto& [buyBackSeconds, answeredAfter, shownLeft] : {
              Case{20, 2s, 18},
              Case{20, {}, 9},
              Case{10, 4s, 6},
-             Case{10, Seconds(9.7), {}},
-             Case{10, {}, {}},
+             Case{10, Seconds(9.7), 0},
+             Case{10, {}, 0},
          }) {
         SCOPED_TRACE(testing::Message() << buyBackSeconds << " s, answered after "
                                         << (answeredAfter ? answeredAfter->count() : -1.0));
@@ -1666,9 +1666,13 @@ TEST_F(QiuQiuWire, TheAwayQuestionGoesBeforeTheBuyBack) {
         }
         Step();
         EXPECT_FALSE(IsShown("afkDialog"));
-        ASSERT_EQ(IsShown("buyBackDialog"), shownLeft.has_value());
-        if (shownLeft) {
-            EXPECT_EQ(Text("buyBackDialog/holdSeatText"), Tr("^hold_seat", {QString::number(*shownLeft)}));
+        ASSERT_TRUE(IsShown("buyBackDialog"));
+        EXPECT_EQ(Text("buyBackDialog/holdSeatText"), Tr("^hold_seat", {QString::number(shownLeft)}));
+        // Even at 0 the player may still take the seat back; the server decides.
+        if (shownLeft == 0) {
+            const int sent = CountSent(13);
+            Tap("buyBackDialog/confirmButton");
+            EXPECT_EQ(CountSent(13), sent + 1);
         }
     }
 }

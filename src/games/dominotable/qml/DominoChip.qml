@@ -2,8 +2,8 @@ import QtQuick
 import Nimbra.Framework
 
 // A chip of the domino tables. `face` counts down from the largest denomination. On a cloth of its own colour it would
-// not read, so there it takes the white face, which no denomination has: the one chip of the cloth's colour, the
-// 1,000 at QiuQiu's red felt and the banker tables' teal, differs from every other.
+// not read, so there it takes the white face, which no denomination has: the one chip of the cloth's colour (as the
+// red 1,000 on a red cloth, the teal one on a teal cloth, the blue 10,000 on a blue one) differs from every other.
 Chip {
     property int face: 0
     // The cloth that the chip lies on, as the table now shows it.

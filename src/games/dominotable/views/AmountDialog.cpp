@@ -85,19 +85,11 @@ void AmountDialog::StepAside() {
 }
 
 void AmountDialog::StepBack() {
-    if (_secondsLeft <= 0) {
-        Show();
-        return;
-    }
-    // A time that ran out while the dialog stood aside is over: the dialog would open reading 0, with no time to
-    // answer, so it stays away and the server's answer to the time's end follows as it would after any other.
-    const double left = _secondsLeft - (GetClock().Now() - _asideSince).count();
-    if (std::lround(left) < 1) {
-        _secondsLeft = 0;
-        return;
-    }
+    // It comes back with what is left of its time, 0 included: at 0 it still stands for the server's answer, and the
+    // player may still confirm.
     Show();
-    _countdown = CountDown(left);
+    if (_secondsLeft > 0)
+        _countdown = CountDown(std::max(0.0, _secondsLeft - (GetClock().Now() - _asideSince).count()));
 }
 
 Routine AmountDialog::CountDown(double seconds) {

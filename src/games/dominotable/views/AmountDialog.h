@@ -33,7 +33,7 @@ public:
     void StartCountdown(int seconds);
     /// Makes way for another dialog: hides this one, whose time goes on running.
     void StepAside();
-    /// Comes back as it was, with what is left of its time; once less than half a second is left, it stays away.
+    /// Comes back as it was, with what is left of its time.
     void StepBack();
 
     [[nodiscard]] Decimal Amount() const { return _amount.Model.Amount(); }
