@@ -590,6 +590,12 @@ TEST_F(BaccaratTable, ResultsShowForFiveSeconds) {
     ASSERT_TRUE(IsShown("seat1/winnerSign"));
     Push(10037, Packets::ScoringResultPacket{1, -25});
     EXPECT_EQ(Text("seat1/winLoseAmount") + (IsShown("seat1/winnerSign") ? " sign" : ""), "-25.00");
+    // Nor does a side bet's loss that comes late, while the main win is still on show.
+    Pass(5.1s);
+    Push(10037, Packets::ScoringResultPacket{1, 25});
+    Push(10038, Hex("00000001 00000019 00000000 00000000 80000000"));
+    Pass(2.1s);
+    EXPECT_EQ(Text("seat1/winLoseAmount") + (IsShown("seat1/winnerSign") ? " sign" : ""), "-25.00");
 }
 
 /// In both rooms, full, in the three languages whose texts are longest or drawn in other fonts: while every other seat

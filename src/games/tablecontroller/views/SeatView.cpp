@@ -82,9 +82,13 @@ void SeatView::ShowAmount(const QString& amountText, const QColor& backgroundCol
     _winLoseAmount.Show();
 }
 
+bool SeatView::IsAWin(const QString& amountText) const {
+    return !amountText.contains(u'-') && amountText != _table.MoneyText(0);
+}
+
 void SeatView::ShowWinLoseAmount(const QString& amountText, const QColor& backgroundColor) {
     // A loss or a push that follows a win still on show takes its ribbon away.
-    _winnerSign.SetShown(!amountText.contains(u'-') && amountText != _table.MoneyText(0));
+    _winnerSign.SetShown(IsAWin(amountText));
     ShowAmount(amountText, backgroundColor);
 }
 
@@ -94,7 +98,12 @@ void SeatView::ShowWinLoseAmountFor(const QString& amountText, const QColor& bac
 }
 
 Task SeatView::ShowWinLoseAmountDelay(const QString& amountText, const QColor& backgroundColor) {
-    return _round.Add(After(LateResultDelay, [=, this] { ShowAmount(amountText, backgroundColor); }));
+    // A late result shows no ribbon of its own, but a late loss takes away the ribbon of a win still on show.
+    return _round.Add(After(LateResultDelay, [=, this] {
+        if (!IsAWin(amountText))
+            _winnerSign.Hide();
+        ShowAmount(amountText, backgroundColor);
+    }));
 }
 
 void SeatView::HideWinLoseAmount() {

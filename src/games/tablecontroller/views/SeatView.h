@@ -54,7 +54,8 @@ public:
     void ShowWinLoseAmount(const QString& amountText, const QColor& backgroundColor);
     /// As `ShowWinLoseAmount`, and both go `duration` from now, unless the round ends first.
     void ShowWinLoseAmountFor(const QString& amountText, const QColor& backgroundColor, Seconds duration);
-    /// The amount alone, two seconds from now: a side bet's result, after the main one has been read.
+    /// The amount alone, two seconds from now: a side bet's result, after the main one has been read. A loss takes away
+    /// the winner sign of a win still on show.
     Task ShowWinLoseAmountDelay(const QString& amountText, const QColor& backgroundColor);
     void HideWinLoseAmount();
     void ShowScore(const QString& scoreText, bool isWin);
@@ -73,6 +74,9 @@ protected:
     TaskGroup _round;
 
 private:
+    /// Neither a loss nor a bare zero.
+    [[nodiscard]] bool IsAWin(const QString& amountText) const;
+
     PictureLoader _profilePicture{*this, "profilePicture"};
     Label _userNameText{*this, "userNameText"};
     Label _moneyText{*this, "moneyText"};
