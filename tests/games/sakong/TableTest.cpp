@@ -444,7 +444,7 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
     constexpr double Margin = 20;
     // Between two seats' points.
     constexpr double Apart = 50;
-    for (const int own : {4, 2, 7}) {
+    for (const int own : {4, 2, 7, 0}) {
         SCOPED_TRACE(own);
         FillTable(own);
         for (int seat = 1; seat < 9; ++seat)

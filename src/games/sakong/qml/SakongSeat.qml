@@ -55,6 +55,8 @@ RoomSeat {
     // Their top from the seat's top.
     property real ownCardsTop: 0
     readonly property bool ownCardsHere: seat.highlighted && seat.ownCardsOver
+    // The player's own cards are shown under this seat's plate, the banker's.
+    property bool ownCardsUnder: false
     // Above the cards, which lie over the picture, with a clear gap; at a lower side, which stands close under the
     // upper side's plate, close above the picture while no card lies there, so that it reads as this seat's and not
     // as the plate's above.
@@ -88,7 +90,8 @@ RoomSeat {
         readonly property bool bottomRow: seat.y + seat.height / 2 > 510
         readonly property bool upperSide: !bottomRow && !seat.lowerSide && seat.y + seat.height / 2 > 230
         readonly property bool towardsTheLeft: !bankerMark.visible && onTheRight !== bottomRow
-        readonly property bool underThePlate: bankerMark.visible && !seat.highlighted
+        // The banker's, the player's own too, but while the player's own cards lie there.
+        readonly property bool underThePlate: bankerMark.visible && !(seat.highlighted && seat.ownCardsUnder)
 
         cardEdge: seat.ownCardsHere ? (towardsTheLeft ? seat.ownCardsFrom : seat.ownCardsTo)
                                     : underThePlate ? seat.pictureHalf + 11
