@@ -444,7 +444,7 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
     constexpr double Margin = 20;
     // Between two seats' points.
     constexpr double Apart = 50;
-    for (const int own : {4, 2, 7}) {
+    for (const int own : {4, 2, 7, 0}) {
         SCOPED_TRACE(own);
         FillTable(own);
         for (int seat = 1; seat < 9; ++seat)
@@ -518,9 +518,62 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
             "");
         EXPECT_LE(Testing::Gap(Testing::CanvasRect(*Find("seat0/bankerFrame").Item()),
                                Testing::CanvasRect(*Find("seat0/holdingCard1").Item())),
-                  8)
-            << "the banker's mark beside its cards";
+                  16)
+            << "the banker's mark at its cards' top corner";
         EXPECT_EQ(CoveredBy("seat0/bankerFrame"), "");
+        Push(11);
+        Push(12);
+    }
+}
+
+/// With every hand open and every bet on the cloth, the banker winning and its neighbours too, wherever the player
+/// sits: the banker's crown stands at its own cards and plainly farther from every part of every other seat and every
+/// bet, so that it never reads as standing between the banker and the seat beside it; nothing lies over it.
+TEST_F(BandarSakongTable, TheBankersCrownStandsAtItsOwnCards) {
+    // Its own cards' nearest corner and the nearest of any other seat's things.
+    constexpr double Beside = 16;
+    constexpr double Margin = 30;
+    for (const int own : {4, 0}) {
+        SCOPED_TRACE(own);
+        FillTable(own);
+        for (int seat = 1; seat < 9; ++seat)
+            Push(0, Hex(QString("%1 00001388").arg(seat, 2, 16, QChar('0')).toStdString()));
+        DealAndReveal();
+        for (const std::uint8_t seat : {0, 1, 8})
+            Push(10, Shared::ShowWinAmountPacket{seat, 5000});
+        Pass(0.5s);
+        Screenshot("sakong/banker-crown-seat" + QString::number(own));
+        ASSERT_TRUE(IsShown("seat0/winnerSign"));
+        const QRectF crown = Testing::CanvasRect(*Find("seat0/bankerFrame").Item());
+        double fromItsCards = 1e9;
+        for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3"}) {
+            fromItsCards = std::min(fromItsCards,
+                                    Testing::Gap(crown, Testing::CanvasRect(*Find(QString("seat0/") + card).Item())));
+        }
+        EXPECT_LE(fromItsCards, Beside) << "at " << crown.x() << ", " << crown.y();
+        QQuickItem& seats = *Find("seats").Item();
+        std::vector<std::pair<QString, QRectF>> others;
+        for (const auto& [name, box] : Testing::SeatParts(seats, [](const QString&) { return false; })) {
+            if (!name.startsWith("seat0/"))
+                others.emplace_back(name, box);
+        }
+        for (QQuickItem* seat : Testing::ShownSeats(seats)) {
+            if (const QString name = Node(seat).Name(); name != "seat0")
+                others.emplace_back(name, Testing::PlateOf(*seat));
+        }
+        for (const Node& amount : FindAllVisible("stacks/amountText"))
+            others.emplace_back("a bet", Testing::DrawnRect(*amount.Parent().Item()));
+        for (const auto& [name, box] : others) {
+            EXPECT_GE(Testing::Gap(crown, box), fromItsCards + Margin)
+                << "the crown at " << crown.x() << ", " << crown.y() << " by " << name.toStdString() << " at "
+                << box.x() << ", " << box.y();
+        }
+        EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "bankerFrame",
+                                       {"winnerSign", "Status_Reserved", "valuePoint", "amountText", "winAmount"})
+                      .join(", ")
+                      .toStdString(),
+                  "");
+        EXPECT_EQ(LayoutFaults(*this, false), "");
         Push(11);
         Push(12);
     }

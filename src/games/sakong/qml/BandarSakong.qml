@@ -17,6 +17,7 @@ RoomScene {
         id: table
 
         ownCardsOver: ownCards.coversTheOwnPicture
+        ownCardsUnder: ownCards.underTheBanker && ownCards.visible && ownCards.opacity > 0
         ownCardsLeft: ownCards.x
         ownCardsRight: ownCards.x + ownCards.width
         ownCardsTop: ownCards.y

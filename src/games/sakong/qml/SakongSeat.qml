@@ -11,16 +11,18 @@ RoomSeat {
 
     // The banker's mark in the top corner beside its picture, on the side away from its points, as at every banker
     // table: its middle 17 beyond the picture's edge and its top 9 above it. The cards lie over the picture and reach
-    // past its edges, and while they lie there the mark stands just beyond the first of them.
+    // past its edges, and while they lie there the mark stands at their top corner, above the first of them and
+    // clear of the winner's ribbon there: beside the cards' middle it would stand between this seat and the points of
+    // the one beside it.
     BankerMark {
         id: bankerMark
 
         readonly property bool besideTheCards: card1.onThePicture || card2.onThePicture || card3.onThePicture
 
         objectName: "bankerFrame"
-        x: besideTheCards ? seat.width / 2 + card1.offset - card1.width / 2 - 6 - width
+        x: besideTheCards ? (seat.width - seat.ribbonWidth) / 2 - 2 - width
                           : seat.width / 2 - seat.pictureHalf - 17 - width / 2
-        y: seat.pictureTop - 9
+        y: besideTheCards ? seat.cardsTop - 6 - height : seat.pictureTop - 9
         z: 2
         visible: false
     }
@@ -53,6 +55,8 @@ RoomSeat {
     // Their top from the seat's top.
     property real ownCardsTop: 0
     readonly property bool ownCardsHere: seat.highlighted && seat.ownCardsOver
+    // The player's own cards are shown under this seat's plate, the banker's.
+    property bool ownCardsUnder: false
     // Above the cards, which lie over the picture, with a clear gap; at a lower side, which stands close under the
     // upper side's plate, close above the picture while no card lies there, so that it reads as this seat's and not
     // as the plate's above.
@@ -86,7 +90,8 @@ RoomSeat {
         readonly property bool bottomRow: seat.y + seat.height / 2 > 510
         readonly property bool upperSide: !bottomRow && !seat.lowerSide && seat.y + seat.height / 2 > 230
         readonly property bool towardsTheLeft: !bankerMark.visible && onTheRight !== bottomRow
-        readonly property bool underThePlate: bankerMark.visible && !seat.highlighted
+        // The banker's, the player's own too, but while the player's own cards lie there.
+        readonly property bool underThePlate: bankerMark.visible && !(seat.highlighted && seat.ownCardsUnder)
 
         cardEdge: seat.ownCardsHere ? (towardsTheLeft ? seat.ownCardsFrom : seat.ownCardsTo)
                                     : underThePlate ? seat.pictureHalf + 11

@@ -29,6 +29,8 @@ RoomTable {
     readonly property Item ownSeat: Array.from(seats.children).find(seat => seat.highlighted === true) ?? null
     // The own cards lie over the own seat's picture.
     property bool ownCardsOver: false
+    // The own cards are shown under the banker's plate, where the player is the banker.
+    property bool ownCardsUnder: false
     // Their edges and top on the table, which the own seat's points stand beside while the cards lie over its picture.
     property real ownCardsLeft: 0
     property real ownCardsRight: 0
@@ -174,6 +176,7 @@ RoomTable {
                 id: each
 
                 ownCardsOver: table.ownCardsOver
+                ownCardsUnder: table.ownCardsUnder
                 ownCardsFrom: table.ownCardsLeft - each.x - each.width / 2
                 ownCardsTo: table.ownCardsRight - each.x - each.width / 2
                 ownCardsTop: table.ownCardsTop - each.y
