@@ -874,9 +874,10 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
 }
 
 /// Wherever the player sits, with every seat's bet of 25,000,000 out and the longest of the words, such as
-/// "Aumentar", shown at every seat, a line long enough for the message's three lines said at each seat in turn shows
-/// whole, under the top bar and inside the canvas, and covers no seat's status, picture, cards, name or money, no bet
-/// and none of the player's own cards, at each shape of screen and in PT, CN and TH.
+/// "Aumentar", shown at every seat, a line longer than the message's three lines hold, said at each seat in turn,
+/// fills the three lines (the rest cut short with an ellipsis) under the top bar and inside the canvas, and covers no
+/// seat's status, picture, cards, name or money, no bet and none of the player's own cards, at each shape of screen and
+/// in PT, CN and TH.
 TEST_F(SuperTenTable, AThreeLineMessageCoversNothing) {
     constexpr double TopBar = 72;
     const QString line = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
