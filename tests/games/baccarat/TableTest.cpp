@@ -1000,6 +1000,32 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
     EXPECT_FALSE(IsShown("beadRoad"));
 }
 
+/// The board is one even surface: nothing of the felt under it, such as the cloth's gold edge, shows through between
+/// the counters and the button, in either room.
+TEST_F(BaccaratTable, NothingOfTheFeltShowsThroughTheHistoryBoard) {
+    for (const GameType game : {GameType::Baccarat, GameType::BaccaratDealer}) {
+        Join(game);
+        const QImage shot = Grab({1280, 720}, "history board");
+        const auto place = [this](const char* path) { return CanvasRect(*Find(path).Item()); };
+        const QRectF board = place("beadRoad");
+        // Where the beads begin, right of the counters, to the button.
+        const double left = place("beadRoadParent").left();
+        // The button's shadow reaches a little beyond its box.
+        const QRectF empty(left, board.top() + 6, place("beadRoadButton").left() - 16 - left, board.height() - 12);
+        const QColor first = shot.pixelColor(empty.topLeft().toPoint());
+        int uneven = 0;
+        for (int y = int(empty.top()); y < int(empty.bottom()); ++y) {
+            for (int x = int(empty.left()); x < int(empty.right()); x += 4) {
+                const QColor here = shot.pixelColor(x, y);
+                uneven += std::max({std::abs(here.red() - first.red()), std::abs(here.green() - first.green()),
+                                    std::abs(here.blue() - first.blue())}) > 3;
+            }
+        }
+        EXPECT_EQ(uneven, 0) << "points of the board's empty part that differ from its colour, "
+                             << (game == GameType::Baccarat ? "player room" : "dealer room");
+    }
+}
+
 /// A bead bears its side's initial in the player's language, at the smallest size of text, inside its circle with a
 /// margin at each side, so that no letter stands edge to edge in its bead.
 TEST_F(BaccaratTable, TheBeadsLettersAreInThePlayersLanguageAndFitTheirCircles) {

@@ -23,9 +23,10 @@ Place {
         objectName: "beadRoad"
         anchors.fill: parent
 
+        // Opaque, so that nothing of the felt under it, such as the cloth's gold edge, shows through the beads.
         Panel {
             anchors.fill: parent
-            color: Qt.rgba(0.95, 0.94, 0.9, 0.92)
+            color: "#f2f0e6"
             border.color: Theme.goldDark
         }
         Column {
