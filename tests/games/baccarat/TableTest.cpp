@@ -203,6 +203,9 @@ TEST_F(BaccaratTable, AStackOfAnySizeLiesBetweenItsAreasOddsAndTotal) {
             for (int tap = 0; tap < bet.Taps; ++tap)
                 Tap(bet.Area);
         }
+        // The table's totals, which hold the player's own bets and others': 4,000, 12,000,000 and 10,500,000.
+        Push(10020, Hex("00000FA0 00B71B00 00A037A0"));
+        EXPECT_EQ(Text("totalTieBet"), "10,500,000");
         EXPECT_EQ(LayoutFaults(*this, std::string(code) != "PT", {"Bali", "PLAYER", "BANKER", "TIE"}), "");
         Resize({1280, 720});
         Screenshot(QString("baccarat/large-stacks-%1").arg(code));
@@ -214,6 +217,9 @@ TEST_F(BaccaratTable, AStackOfAnySizeLiesBetweenItsAreasOddsAndTotal) {
                 // An amount, not a head count: the mark before it is a chip.
                 const std::vector<Node> marks = Find(bet.Total).Parent().Children();
                 EXPECT_EQ(marks.front().Get("name").toString(), "icons/chip") << bet.Total;
+                const QRectF row = CanvasRect(*Find(bet.Total).Parent().Item());
+                EXPECT_TRUE(CanvasRect(*Find(area).Item()).adjusted(4, 0, -4, 0).contains(row))
+                    << bet.Total << " reaches the area's border";
             }
             const std::vector<Node> chips = Find(area + "/chipGrid").Children();
             EXPECT_EQ(chips.size(), bet.Chips) << bet.Area;
@@ -221,6 +227,11 @@ TEST_F(BaccaratTable, AStackOfAnySizeLiesBetweenItsAreasOddsAndTotal) {
             // a space beyond the leading above the odds' letters.
             EXPECT_GE(Gap(OnCanvas(Find(area + "/amountText").Parent()), OnCanvas(Find(area + "/areaOdds"))), 3)
                 << bet.Area << "'s amount by its odds";
+            // Its pill lies inside the area's border, however long the amount.
+            const QRectF pill = CanvasRect(*Find(area + "/amountText").Parent().Item());
+            EXPECT_TRUE(CanvasRect(*Find(area).Item()).adjusted(3, 3, -3, -3).contains(pill))
+                << bet.Area << "'s amount over its border: " << pill.left() << " to " << pill.right() << " in "
+                << CanvasRect(*Find(area).Item()).left() << " to " << CanvasRect(*Find(area).Item()).right();
             std::vector<QRectF> stack = {OnCanvas(Find(area + "/amountText"))};
             for (const Node& chip : chips)
                 stack.push_back(OnCanvas(chip));

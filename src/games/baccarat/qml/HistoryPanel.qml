@@ -7,7 +7,7 @@ Place {
     id: panel
 
     // As wide as the bet areas above it, clear of the side seats' winner's ribbons beside it.
-    width: 672
+    width: 676
     height: 134
 
     // Inside the panel's right end, so that it lies over no bet area.
