@@ -1037,31 +1037,62 @@ TEST_F(BaccaratTable, NothingOfTheFeltShowsThroughTheHistoryBoard) {
     }
 }
 
-/// A bead bears its side's initial in the player's language, at the smallest size of text, inside its circle with a
-/// margin at each side, so that no letter stands edge to edge in its bead.
+/// Where a bead's letter draws, on the screen: the box of its white points inside the bead's ring.
+QRect InkOf(const QImage& shot, const QRectF& bead) {
+    QRect ink;
+    const QPointF centre = bead.center();
+    const double inside = bead.width() / 2 - 3;
+    for (int y = int(bead.top()); y <= int(bead.bottom()); ++y) {
+        for (int x = int(bead.left()); x <= int(bead.right()); ++x) {
+            const QColor point = shot.pixelColor(x, y);
+            if (std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) < inside &&
+                std::min({point.red(), point.green(), point.blue()}) > 200)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+/// A bead bears its side's initial in the player's language, as large as its circle allows: above the smallest size of
+/// text, an eighth of the circle free at each side, a margin above and below. The beads keep a clear space from the
+/// counters and from the board's edges.
 TEST_F(BaccaratTable, TheBeadsLettersAreInThePlayersLanguageAndFitTheirCircles) {
+    struct Case {
+        const char* Code;
+        QString Letters;
+        // The least height of each letter's ink on the canvas: capitals and the Chinese characters stand taller than
+        // the Thai initials, which are as high as a small letter.
+        int Least;
+    };
     // Each language's initials of its own words for Player, Banker and Tie; Vietnamese's Cái keeps two letters apart
     // from Con.
-    const std::pair<const char*, QString> cases[] = {{"EN", "P B T"}, {"CN", "闲 庄 和"}, {"TH", "ผ จ ส"},
-                                                     {"PT", "J B E"}, {"ID", "P B S"},    {"VN", "C Cá H"}};
-    for (const auto& [code, letters] : cases) {
-        Localization::Instance().SetLanguage(code);
+    const Case cases[] = {{"EN", "P B T", 16}, {"CN", "闲 庄 和", 20}, {"TH", "ผ จ ส", 13},
+                          {"PT", "J B E", 16}, {"ID", "P B S", 16},    {"VN", "C Cá H", 16}};
+    for (const Case& language : cases) {
+        SCOPED_TRACE(language.Code);
+        Localization::Instance().SetLanguage(language.Code);
         Join();
         Push(10035, "P B T");
+        const QImage shot = Grab({1280, 720}, "beads");
         QStringList shown;
         for (const Node& letter : FindAllVisible("beadLetter")) {
-            shown.append(letter.Get("text").toString());
-            EXPECT_GE(letter.Get("font").value<QFont>().pixelSize(), 20) << code;
-            // What the letter draws, as the scene shows it: an eighth of the circle's width stays free at each side.
-            const QRectF bead = OnCanvas(letter.Parent());
-            const QRectF drawn = OnCanvas(letter);
-            const double scale = drawn.width() / letter.Get("width").toDouble();
-            EXPECT_LE(letter.Get("paintedWidth").toDouble() * scale, bead.width() * 3 / 4)
-                << code << " " << letter.Get("text").toString().toStdString();
-            EXPECT_LE(letter.Get("paintedHeight").toDouble(), bead.height()) << code;
+            const QString text = letter.Get("text").toString();
+            shown.append(text);
+            EXPECT_GE(letter.Get("font").value<QFont>().pixelSize(), 20);
+            const QRectF bead = CanvasRect(*letter.Parent().Item());
+            const QRect ink = InkOf(shot, bead);
+            EXPECT_GE(ink.left() - bead.left(), bead.width() / 8.0 - 1) << text.toStdString();
+            EXPECT_GE(bead.right() - ink.right(), bead.width() / 8.0 - 1) << text.toStdString();
+            EXPECT_GE(ink.top() - bead.top(), 3) << text.toStdString();
+            EXPECT_GE(bead.bottom() - ink.bottom(), 3) << text.toStdString();
+            EXPECT_GE(ink.height(), language.Least) << text.toStdString() << " is smaller than its bead allows";
         }
-        EXPECT_EQ(shown.join(u' '), letters) << code;
-        Screenshot(QString("baccarat/bead-letters-%1").arg(code));
+        EXPECT_EQ(shown.join(u' '), language.Letters);
+        const QRectF board = CanvasRect(*Find("beadRoad").Item());
+        const QRectF first = CanvasRect(*Find("beadRoadParent").Children().front().Item());
+        EXPECT_GE(first.left() - CanvasRect(*Find("totalPlayerWinText").Parent().Item()).right(), 12);
+        EXPECT_GE(first.top() - board.top(), 6) << "the top row by the board's edge";
+        Screenshot(QString("baccarat/bead-letters-%1").arg(language.Code));
     }
     Localization::Instance().SetLanguage("EN");
 }
