@@ -671,6 +671,11 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                         << "the banker's status by the Banker hand's title at " << screen.width();
                 }
                 EXPECT_GE(Gap(timer, box("seat0/profile")), 24) << "the betting time by the banker";
+                // The banker's challenge stands apart from the banker's things and the hands' titles.
+                for (const char* other :
+                     {"seat0/profile", "seat0/reservedBox", "playerTitle/titleBadge", "bankerTitle/titleBadge"})
+                    EXPECT_GE(Gap(box("seat0/challengeButton"), box(other)), 10)
+                        << "the banker's challenge by " << other;
                 for (const char* other : {"playerTitle", "bankerTitle", "topBar"})
                     EXPECT_GE(Gap(timer, box(other)), 4) << "the betting time by " << other;
             }
