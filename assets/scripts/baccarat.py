@@ -2,8 +2,8 @@
 Poker Dealer table's bonus wins, each the hand that won it fanned over a burst of its own colour."""
 
 from cards import face
-from svg import (GILT, GOLD_DARK, WHITE, around, circle, darker, edge, glow, lighter, linear, path, place, polygon, rect,
-                 save)
+from svg import (GILT, GOLD_DARK, WHITE, around, circle, darker, edge, glow, lighter, line, linear, path, place, polygon,
+                 rect, save)
 
 BEADS = {"player": "#2668cc", "banker": "#cf2a39", "tie": "#1c9455"}
 
@@ -15,11 +15,17 @@ def bead(colour):
 
 
 def shoe():
-    body = path("M-50 -30L40 -30L50 34L-50 34Z", linear("#3a2617", "#1d130b"), **edge(GOLD_DARK, 2.5))
-    mouth = path("M22 -26L40 -26L47 28L30 28Z", "#0e0906")
-    card = rect(24, -22, 16, 44, 2, linear("#2c5296", "#13264d"), **edge(WHITE, 1.4))
-    trim = path("M-50 22L50 22", "none", **edge(GILT, 3))
-    return body + mouth + card + trim
+    """A dealing shoe from the side: a wedge, high at the back, whose cards lie along its sloping top and whose next
+    card slides out of the mouth at its low front."""
+    body = path(polygon([(-50, -24), (24, 4), (42, 30), (-50, 30)]), linear("#4a3120", "#1d130b"),
+                **edge(GOLD_DARK, 2.5))
+    backs = linear("#3a66b0", "#1a3266")
+    deck = path(polygon([(-46, -31), (20, -6), (20, 2.5), (-46, -22.5)]), backs, **edge(WHITE, 1.6))
+    edges = "".join(line(f"M-44 {-28.2 + step * 2.6:g}L18 {-4.8 + step * 2.6:g}", WHITE, 0.9, 0.7) for step in range(3))
+    mouth = path(polygon([(24, 4), (42, 30), (31, 30), (17, 8)]), "#0e0906", **edge(GILT, 2))
+    card = place(rect(-13, -8, 26, 16, 2, backs, **edge(WHITE, 1.6)), x=36, y=23, turn=-14)
+    trim = line("M-48 22L36 22", GILT, 3)
+    return body + deck + edges + trim + mouth + card
 
 
 # Each bonus: the cards of the hand, as (suit, rank), and the colour of its burst.

@@ -203,6 +203,9 @@ TEST_F(BaccaratTable, AStackOfAnySizeLiesBetweenItsAreasOddsAndTotal) {
             for (int tap = 0; tap < bet.Taps; ++tap)
                 Tap(bet.Area);
         }
+        // The table's totals, which hold the player's own bets and others': 4,000, 12,000,000 and 10,500,000.
+        Push(10020, Hex("00000FA0 00B71B00 00A037A0"));
+        EXPECT_EQ(Text("totalTieBet"), "10,500,000");
         EXPECT_EQ(LayoutFaults(*this, std::string(code) != "PT", {"Bali", "PLAYER", "BANKER", "TIE"}), "");
         Resize({1280, 720});
         Screenshot(QString("baccarat/large-stacks-%1").arg(code));
@@ -214,6 +217,9 @@ TEST_F(BaccaratTable, AStackOfAnySizeLiesBetweenItsAreasOddsAndTotal) {
                 // An amount, not a head count: the mark before it is a chip.
                 const std::vector<Node> marks = Find(bet.Total).Parent().Children();
                 EXPECT_EQ(marks.front().Get("name").toString(), "icons/chip") << bet.Total;
+                const QRectF row = CanvasRect(*Find(bet.Total).Parent().Item());
+                EXPECT_TRUE(CanvasRect(*Find(area).Item()).adjusted(4, 0, -4, 0).contains(row))
+                    << bet.Total << " reaches the area's border";
             }
             const std::vector<Node> chips = Find(area + "/chipGrid").Children();
             EXPECT_EQ(chips.size(), bet.Chips) << bet.Area;
@@ -221,6 +227,11 @@ TEST_F(BaccaratTable, AStackOfAnySizeLiesBetweenItsAreasOddsAndTotal) {
             // a space beyond the leading above the odds' letters.
             EXPECT_GE(Gap(OnCanvas(Find(area + "/amountText").Parent()), OnCanvas(Find(area + "/areaOdds"))), 3)
                 << bet.Area << "'s amount by its odds";
+            // Its pill lies inside the area's border, however long the amount.
+            const QRectF pill = CanvasRect(*Find(area + "/amountText").Parent().Item());
+            EXPECT_TRUE(CanvasRect(*Find(area).Item()).adjusted(3, 3, -3, -3).contains(pill))
+                << bet.Area << "'s amount over its border: " << pill.left() << " to " << pill.right() << " in "
+                << CanvasRect(*Find(area).Item()).left() << " to " << CanvasRect(*Find(area).Item()).right();
             std::vector<QRectF> stack = {OnCanvas(Find(area + "/amountText"))};
             for (const Node& chip : chips)
                 stack.push_back(OnCanvas(chip));
@@ -666,6 +677,11 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                         << "the banker's status by the Banker hand's title at " << screen.width();
                 }
                 EXPECT_GE(Gap(timer, box("seat0/profile")), 24) << "the betting time by the banker";
+                // The banker's challenge stands apart from the banker's things and the hands' titles.
+                for (const char* other :
+                     {"seat0/profile", "seat0/reservedBox", "playerTitle/titleBadge", "bankerTitle/titleBadge"})
+                    EXPECT_GE(Gap(box("seat0/challengeButton"), box(other)), 10)
+                        << "the banker's challenge by " << other;
                 for (const char* other : {"playerTitle", "bankerTitle", "topBar"})
                     EXPECT_GE(Gap(timer, box(other)), 4) << "the betting time by " << other;
             }
@@ -1006,31 +1022,88 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
     EXPECT_FALSE(IsShown("beadRoad"));
 }
 
-/// A bead bears its side's initial in the player's language, at the smallest size of text, inside its circle with a
-/// margin at each side, so that no letter stands edge to edge in its bead.
+/// The board is one even surface: nothing of the felt under it, such as the cloth's gold edge, shows through between
+/// the counters and the button, in either room.
+TEST_F(BaccaratTable, NothingOfTheFeltShowsThroughTheHistoryBoard) {
+    for (const GameType game : {GameType::Baccarat, GameType::BaccaratDealer}) {
+        Join(game);
+        const QImage shot = Grab({1280, 720}, "history board");
+        const auto place = [this](const char* path) { return CanvasRect(*Find(path).Item()); };
+        const QRectF board = place("beadRoad");
+        // Where the beads begin, right of the counters, to the button.
+        const double left = place("beadRoadParent").left();
+        // The button's shadow reaches a little beyond its box.
+        const QRectF empty(left, board.top() + 6, place("beadRoadButton").left() - 16 - left, board.height() - 12);
+        const QColor first = shot.pixelColor(empty.topLeft().toPoint());
+        int uneven = 0;
+        for (int y = int(empty.top()); y < int(empty.bottom()); ++y) {
+            for (int x = int(empty.left()); x < int(empty.right()); x += 4) {
+                const QColor here = shot.pixelColor(x, y);
+                uneven += std::max({std::abs(here.red() - first.red()), std::abs(here.green() - first.green()),
+                                    std::abs(here.blue() - first.blue())}) > 3;
+            }
+        }
+        EXPECT_EQ(uneven, 0) << "points of the board's empty part that differ from its colour, "
+                             << (game == GameType::Baccarat ? "player room" : "dealer room");
+    }
+}
+
+/// Where a bead's letter draws, on the screen: the box of its white points inside the bead's ring.
+QRect InkOf(const QImage& shot, const QRectF& bead) {
+    QRect ink;
+    const QPointF centre = bead.center();
+    const double inside = bead.width() / 2 - 3;
+    for (int y = int(bead.top()); y <= int(bead.bottom()); ++y) {
+        for (int x = int(bead.left()); x <= int(bead.right()); ++x) {
+            const QColor point = shot.pixelColor(x, y);
+            if (std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) < inside &&
+                std::min({point.red(), point.green(), point.blue()}) > 200)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+/// A bead bears its side's initial in the player's language, as large as its circle allows: above the smallest size of
+/// text, an eighth of the circle free at each side, a margin above and below. The beads keep a clear space from the
+/// counters and from the board's edges.
 TEST_F(BaccaratTable, TheBeadsLettersAreInThePlayersLanguageAndFitTheirCircles) {
+    struct Case {
+        const char* Code;
+        QString Letters;
+        // The least height of each letter's ink on the canvas: capitals and the Chinese characters stand taller than
+        // the Thai initials, which are as high as a small letter.
+        int Least;
+    };
     // Each language's initials of its own words for Player, Banker and Tie; Vietnamese's Cái keeps two letters apart
     // from Con.
-    const std::pair<const char*, QString> cases[] = {{"EN", "P B T"}, {"CN", "闲 庄 和"}, {"TH", "ผ จ ส"},
-                                                     {"PT", "J B E"}, {"ID", "P B S"},    {"VN", "C Cá H"}};
-    for (const auto& [code, letters] : cases) {
-        Localization::Instance().SetLanguage(code);
+    const Case cases[] = {{"EN", "P B T", 16}, {"CN", "闲 庄 和", 20}, {"TH", "ผ จ ส", 13},
+                          {"PT", "J B E", 16}, {"ID", "P B S", 16},    {"VN", "C Cá H", 16}};
+    for (const Case& language : cases) {
+        SCOPED_TRACE(language.Code);
+        Localization::Instance().SetLanguage(language.Code);
         Join();
         Push(10035, "P B T");
+        const QImage shot = Grab({1280, 720}, "beads");
         QStringList shown;
         for (const Node& letter : FindAllVisible("beadLetter")) {
-            shown.append(letter.Get("text").toString());
-            EXPECT_GE(letter.Get("font").value<QFont>().pixelSize(), 20) << code;
-            // What the letter draws, as the scene shows it: an eighth of the circle's width stays free at each side.
-            const QRectF bead = OnCanvas(letter.Parent());
-            const QRectF drawn = OnCanvas(letter);
-            const double scale = drawn.width() / letter.Get("width").toDouble();
-            EXPECT_LE(letter.Get("paintedWidth").toDouble() * scale, bead.width() * 3 / 4)
-                << code << " " << letter.Get("text").toString().toStdString();
-            EXPECT_LE(letter.Get("paintedHeight").toDouble(), bead.height()) << code;
+            const QString text = letter.Get("text").toString();
+            shown.append(text);
+            EXPECT_GE(letter.Get("font").value<QFont>().pixelSize(), 20);
+            const QRectF bead = CanvasRect(*letter.Parent().Item());
+            const QRect ink = InkOf(shot, bead);
+            EXPECT_GE(ink.left() - bead.left(), bead.width() / 8.0 - 1) << text.toStdString();
+            EXPECT_GE(bead.right() - ink.right(), bead.width() / 8.0 - 1) << text.toStdString();
+            EXPECT_GE(ink.top() - bead.top(), 3) << text.toStdString();
+            EXPECT_GE(bead.bottom() - ink.bottom(), 3) << text.toStdString();
+            EXPECT_GE(ink.height(), language.Least) << text.toStdString() << " is smaller than its bead allows";
         }
-        EXPECT_EQ(shown.join(u' '), letters) << code;
-        Screenshot(QString("baccarat/bead-letters-%1").arg(code));
+        EXPECT_EQ(shown.join(u' '), language.Letters);
+        const QRectF board = CanvasRect(*Find("beadRoad").Item());
+        const QRectF first = CanvasRect(*Find("beadRoadParent").Children().front().Item());
+        EXPECT_GE(first.left() - CanvasRect(*Find("totalPlayerWinText").Parent().Item()).right(), 12);
+        EXPECT_GE(first.top() - board.top(), 6) << "the top row by the board's edge";
+        Screenshot(QString("baccarat/bead-letters-%1").arg(language.Code));
     }
     Localization::Instance().SetLanguage("EN");
 }

@@ -80,7 +80,7 @@ inline std::string LayoutFaultsOf(Driver& table, const QString& part, bool check
 }
 
 /// The chips `shown` at the betting time, by number: each face is drawn at least 20 high and uncovered, and the row
-/// lies clear of the clear button and the auto-bet toggle, one chip beside the next.
+/// lies a clear space from the clear button and the auto-bet toggle, one chip beside the next.
 inline void ExpectLegibleChips(Driver& table, const std::vector<int>& shown) {
     EXPECT_EQ(LayoutFaultsOf(table, "/coin", false), "");
     table.Resize({1280, 720});
@@ -95,7 +95,7 @@ inline void ExpectLegibleChips(Driver& table, const std::vector<int>& shown) {
         const QString coin = QString("coin%1").arg(number);
         const QRectF place = placeOf(coin);
         for (const char* other : {"clearBetButton", "autoBetCheckBox"})
-            EXPECT_FALSE(place.intersects(placeOf(other))) << coin.toStdString() << " on " << other;
+            EXPECT_GE(Gap(place, placeOf(other)), 16) << coin.toStdString() << " by " << other;
         if (last) {
             EXPECT_GE(place.left(), last->right()) << coin.toStdString();
         }

@@ -44,12 +44,14 @@ FamilyTable {
         Qt.point(-554, -198), Qt.point(-554, -62), Qt.point(-554, 74), Qt.point(-554, 210)
     ]
 
-    // The two pair areas, which show no total, are narrower than the three between them: outside them a column stays
-    // free on each side for a side seat's winner's ribbon, which lies level with the seat's name, towards the felt, a
-    // clear space from the plate. The five stand 8 apart.
-    readonly property real pairAreaWidth: 110
-    readonly property real pairAreaX: 281
-    readonly property real sideAreaX: 148
+    // The two pair areas, which show no total, are narrower than the three between them, but as wide as a stake of
+    // 10,500,000 needs to stay inside their border; the three hold such a total beside its chip. Outside them a column
+    // stays free on each side for a side seat's winner's ribbon, which lies level with the seat's name, towards the
+    // felt, a clear space from the plate. The five stand 6 apart.
+    readonly property real pairAreaWidth: 122
+    readonly property real middleAreaWidth: 136
+    readonly property real sideAreaX: middleAreaWidth + 6
+    readonly property real pairAreaX: sideAreaX + (middleAreaWidth + pairAreaWidth) / 2 + 6
 
     // The side seats take the two columns by turns, from the top down, so that a table filled from the first seat on
     // stays balanced: the first on the right, the next on the left, and so on.
@@ -136,7 +138,7 @@ FamilyTable {
     BetArea {
         x: table.width / 2 - table.sideAreaX - width / 2
         y: table.height / 2 + 50 - height / 2
-        width: 140
+        width: table.middleAreaWidth
         objectName: "playerArea"
         title: qsTr("^bac_player")
         odds: "1 : 1"
@@ -148,7 +150,7 @@ FamilyTable {
     BetArea {
         x: table.width / 2 - width / 2
         y: table.height / 2 + 50 - height / 2
-        width: 140
+        width: table.middleAreaWidth
         objectName: "tieArea"
         title: qsTr("^bac_tie")
         odds: "8 : 1"
@@ -160,7 +162,7 @@ FamilyTable {
     BetArea {
         x: table.width / 2 + table.sideAreaX - width / 2
         y: table.height / 2 + 50 - height / 2
-        width: 140
+        width: table.middleAreaWidth
         objectName: "bankerArea"
         title: qsTr("^bac_banker")
         odds: "0.95 : 1"

@@ -58,8 +58,13 @@ FamilySeat {
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 
-    // Beside the name, below the slot, so that a reserved seat can still be challenged.
-    SeatChallenge {}
+    // Beside the name, below the slot, so that a reserved seat can still be challenged; a player banker's under its
+    // plate, a clear space from it and from the hands' titles and the shoe on either side, where the hands lie only
+    // once the betting, and with it the challenge, is over.
+    SeatChallenge {
+        x: seat.isHead ? (seat.width - width) / 2 : seat.inward > 0 ? seat.width + 4 : -width - 4
+        y: seat.isHead ? seat.height + 10 : seat.height - height - 5
+    }
 
     // The three rows of the hand, the back row lowest. A side seat's lies in its own band, in the column between its
     // plate and the pair area, a clear space from both, so that every seat may show its hand at once and each reads as

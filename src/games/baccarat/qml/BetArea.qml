@@ -30,7 +30,8 @@ MouseArea {
 
         objectName: "areaTitle"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: area.titleLines > 1 ? 2 : 3 }
-        width: parent.width - 12
+        // A title of two lines breaks alike in both pair areas, "Player Pair" as "Banker Pair".
+        width: parent.width - (area.titleLines > 1 ? 24 : 12)
         height: area.titleLines > 1 ? 54 : 28
         font { pixelSize: Theme.fontSmall; bold: true }
         lineHeight: 0.9
@@ -44,19 +45,20 @@ MouseArea {
 
         anchors { horizontalCenter: parent.horizontalCenter; top: titleText.bottom }
         height: area.totalName !== "" ? 28 : 0
-        spacing: 4
+        // Small enough beside a total of 10,500,000 to leave it a clear space inside the area's border.
+        spacing: 3
         visible: area.totalName !== ""
 
         Picture {
-            width: 24
-            height: 24
+            width: 20
+            height: 20
             anchors.verticalCenter: parent.verticalCenter
             name: "icons/chip"
             opacity: 0.85
         }
         Caption {
             objectName: area.totalName || "noTotal"
-            width: Math.min(implicitWidth, area.width - 32)
+            width: Math.min(implicitWidth, area.width - 33)
             height: 28
             color: Theme.text
             font { pixelSize: Theme.fontSmall; bold: true }
@@ -88,9 +90,9 @@ MouseArea {
         }
         width: parent.width - 12
         amountOver: true
-        // The amount may span the whole area and reach a hair over its border, its text close to its ends, so that a
-        // narrow pair area holds 10,500,000 at the smallest size of text.
-        amountWidth: area.width + 6
+        // The amount may span the area inside its border, its text close to its ends, so that a pair area holds
+        // 10,500,000 at the smallest size of text.
+        amountWidth: area.width - 6
         amountPadding: 5
     }
 }

@@ -18,7 +18,7 @@ Item {
     visible: false
 
     // Large enough for a face such as "500K" at the smallest legible size, on the chip's inner disc, and seven of
-    // them fit between the clear button and the auto-bet toggle.
+    // them fit between the clear button and the auto-bet toggle with a clear space at each end.
     component Coin: ChipButton { width: 76; height: 76; visible: false; inset: 0.17 }
 
     Row {
@@ -54,7 +54,8 @@ Item {
     ActionButton {
         objectName: "clearBetButton"
         anchors { bottom: parent.bottom; bottomMargin: Theme.spacingSmall }
-        x: 190
+        // Between the emoji button and the chips, a clear space from each.
+        x: 172
         width: 170
         kind: ActionButton.Quiet
         iconName: "trash"
@@ -63,7 +64,7 @@ Item {
     CheckToggle {
         objectName: "autoBetCheckBox"
         anchors { bottom: parent.bottom; bottomMargin: Theme.spacingSmall }
-        x: 920
+        x: 938
         width: 210
         height: Theme.actionHeight
         framed: true

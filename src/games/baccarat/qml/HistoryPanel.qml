@@ -7,7 +7,7 @@ Place {
     id: panel
 
     // As wide as the bet areas above it, clear of the side seats' winner's ribbons beside it.
-    width: 672
+    width: 676
     height: 134
 
     // Inside the panel's right end, so that it lies over no bet area.
@@ -23,9 +23,10 @@ Place {
         objectName: "beadRoad"
         anchors.fill: parent
 
+        // Opaque, so that nothing of the felt under it, such as the cloth's gold edge, shows through the beads.
         Panel {
             anchors.fill: parent
-            color: Qt.rgba(0.95, 0.94, 0.9, 0.92)
+            color: "#f2f0e6"
             border.color: Theme.goldDark
         }
         Column {
@@ -43,17 +44,18 @@ Place {
             Count { kind: Badge.Positive; captionName: "totalTieWinText"; text: "TIE 0" }
         }
         // Four rows of beads, each large enough for its letter to stand with a margin inside its circle, each column
-        // filled from the top row down however few beads the shoe has yet; once the shoe outgrows the panel, the
-        // oldest columns leave at the left, whole, so that the latest beads stay in sight.
+        // filled from the top row down however few beads the shoe has yet, a clear space from the counters and from
+        // the board's edges; once the shoe outgrows the panel, the oldest columns leave at the left, whole, so that
+        // the latest beads stay in sight.
         Flickable {
             id: road
 
-            readonly property real pitch: 32
+            readonly property real pitch: 30
             // How far the oldest whole columns lie beyond the left edge.
             readonly property real shift: Math.max(0,
                 beads.width + beads.spacing - Math.floor((width + beads.spacing) / pitch) * pitch)
 
-            x: 156
+            x: 162
             y: 2
             width: parent.width - x - 56
             height: 130
@@ -71,7 +73,8 @@ Place {
                 y: (road.height - rows * road.pitch + spacing) / 2
                 rows: 4
                 flow: Grid.TopToBottom
-                spacing: road.pitch - 31
+                // A bead is 29 across.
+                spacing: road.pitch - 29
             }
         }
     }
@@ -80,8 +83,8 @@ Place {
     component Bead: Picture {
         property alias letter: letterText.text
 
-        width: 31
-        height: 31
+        width: 29
+        height: 29
 
         Caption {
             id: letterText
@@ -89,10 +92,13 @@ Place {
             objectName: "beadLetter"
             anchors.fill: parent
             fontSizeMode: Text.FixedSize
+            // Never cut short: the scale below narrows it.
+            elide: Text.ElideNone
             color: "white"
-            font { pixelSize: Theme.fontSmall; bold: true }
+            // As large as the circle allows above and below a capital or a Chinese character.
+            font { pixelSize: Theme.fontBody; bold: true }
             // Any initial wider than three quarters of the bead, as Vietnamese's of two letters, is drawn narrower
-            // rather than smaller, so that an eighth of the circle stays free at each side at the smallest text.
+            // rather than smaller, so that an eighth of the circle stays free at each side.
             transform: Scale {
                 origin.x: letterText.width / 2
                 xScale: Math.min(1, letterText.width * 3 / 4 / Math.max(1, letterText.paintedWidth))
