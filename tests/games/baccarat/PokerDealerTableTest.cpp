@@ -377,6 +377,37 @@ TEST_F(PokerDealerTable, TheDealGoesTwiceRoundToTheDealerAndTheBettors) {
     EXPECT_FALSE(Find("seat0/winnerSign").IsShown()) << "no sign for nothing";
 }
 
+/// Without the player's bet there is no peek to wait for, so the hands may be shown while the backs still fly: a back
+/// that lands after its seat's hand was opened is not added, and the deal and the community cards still run to their
+/// end.
+TEST_F(PokerDealerTable, AHandShownWhileItsBacksFlyKeepsItsTwoOpenCards) {
+    SitAndOpenBetting();
+    Seat(3, "Cy");
+    Push(10020, Hex("00000001 000003E8"));
+    Push(10020, CommonSequencedPacket::DoubleInt32Packet{3, 2000});
+    Push(10034);
+    Push(10025, "0 5 10 15 20");
+    Push(10026, Decimal(5) / 10);
+    Pass(0.6s);
+    ASSERT_EQ(FindAllVisible("flyingCard").size(), 1) << "the dealer's first back is on its way";
+    Push(10028, Packets::ShowCardsPacket{0, "48 51", "^one_pair", "Aces"});
+    Push(10028, Packets::ShowCardsPacket{1, "1 2", "^high_card", "King"});
+    Push(10028, Packets::ShowCardsPacket{3, "7 20", "^high_card", "Ten"});
+    Pass(5s);
+    EXPECT_EQ(FindAllVisible("communityCardParent/tableCard").size(), 5);
+    for (const int seat : {0, 1, 3}) {
+        const QString at = QString("seat%1/").arg(seat);
+        EXPECT_EQ(FindAllVisible(at + "tableCard").size(), 2) << seat;
+        EXPECT_EQ(ClosedCardsAt(seat), 0) << seat;
+        const QRectF picture = OnCanvas(Find(at + "profile"));
+        for (const Node& card : FindAllVisible(at + "tableCard"))
+            EXPECT_FALSE(OnCanvas(card).intersects(picture)) << seat;
+    }
+    EXPECT_TRUE(FindAllVisible("seat2/tableCard").empty() && ClosedCardsAt(2) == 0) << "the player sat this round out";
+    EXPECT_EQ(LayoutFaultsOf(*this, "/seat", false), "");
+    Screenshot("pokerdealer/shown-while-dealing");
+}
+
 TEST_F(PokerDealerTable, TheCommunityCardsTurnUpOneByOneAndThePeekOpensAfterTheFifth) {
     SitAndOpenBetting();
     BetAndDeal();
