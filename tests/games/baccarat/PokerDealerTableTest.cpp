@@ -833,6 +833,13 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         EXPECT_GE(Gap(CanvasRect(*Find("seat0/reservedBox").Item()), CanvasRect(*Find("seat0/challengeButton").Item())),
                   12)
             << "the dealer's status by its challenge";
+        // Each challenge stands a clear space from every picture and its ring, 3 round it, the dealer's beside its
+        // own too.
+        for (const Node& challenge : FindAllVisible("challengeButton")) {
+            for (const Node& picture : FindAllVisible("profilePicture"))
+                EXPECT_GE(Gap(CanvasRect(*challenge.Item()), CanvasRect(*picture.Item())), 12)
+                    << challenge.Path().toStdString() << " by " << picture.Path().toStdString();
+        }
         Screenshot(QString("pokerdealer/reserved-%1").arg(code));
         Pass(20.5s);
 

@@ -66,9 +66,11 @@ FamilySeat {
     statusShift: isDealersPlace ? 0 : atTop ? 104 : atSide ? 12 : 0
 
     // Beside the name, towards the felt, where the seat's cards lie only once the betting is over; the dealer's on its
-    // picture's other side from the crown, growing away from it, on the cloth below the top bar.
+    // picture's other side from the crown, growing away from it, a clear space from the ring, on the cloth below the
+    // top bar.
     SeatChallenge {
-        x: seat.isDealersPlace ? seat.width / 2 + 46 : seat.inward > 0 ? seat.width + 4 : -width - 4
+        x: seat.isDealersPlace ? seat.width / 2 + seat.pictureSize / 2 + 8
+            : seat.inward > 0 ? seat.width + 4 : -width - 4
         y: seat.isDealersPlace ? 14 : seat.height - height - 5
     }
 
