@@ -15,6 +15,8 @@
 
 #include <QQuickItem>
 
+#include <map>
+
 namespace Nimbra::Testing {
 namespace {
 
@@ -640,6 +642,44 @@ TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
     EXPECT_EQ(Testing::PartsAwayFromTheirSeats(seats, "winLoseAmount", 24, *Find("topBar").Item()), "");
     EXPECT_EQ(LayoutFaults(*this, false), "");
     Screenshot("pokerdealer/results-full");
+}
+
+/// A seat's winner ribbon keeps one place by the seat whatever the amount's width, and every amount, a win or a loss,
+/// keeps a clear space from its seat's cards.
+TEST_F(PokerDealerTable, TheRibbonKeepsItsPlaceAndTheAmountItsGapFromTheCards) {
+    std::map<int, QRectF> ribbons;
+    for (const std::int32_t amount : {1000, 12'345'678, -1000, -5'000'000}) {
+        SCOPED_TRACE(amount);
+        Join();
+        for (int seat = 0; seat < 7; ++seat)
+            Seat(seat, seat == 1 ? "Ann" : "Bob", 90'000);
+        Push(10033, Hex("01"));
+        BetAtEverySeatAndDeal(5000);
+        Pass(20s);
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^two_pair", "Aces"});
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10040, Packets::ScoringResultPacket{seat, seat == 0 ? -amount : amount});
+        Pass(1.6s);
+        for (int seat = 0; seat < 7; ++seat) {
+            const QString stem = QString("seat%1/").arg(seat);
+            ASSERT_TRUE(IsShown(stem + "winLoseAmount")) << seat;
+            const QRectF result = CanvasRect(*Find(stem + "winLoseAmount").Item());
+            for (const Node& card : FindAllVisible(stem + "tableCard"))
+                EXPECT_GE(Gap(result, CanvasRect(*card.Item())), 6) << "an amount by its cards at " << seat;
+            if (seat == 0 || amount < 0)
+                continue;
+            ASSERT_TRUE(IsShown(stem + "winnerSign")) << seat;
+            const QRectF ribbon = CanvasRect(*Find(stem + "winnerSign").Item());
+            if (const auto known = ribbons.find(seat); known != ribbons.end()) {
+                EXPECT_LE((ribbon.topLeft() - known->second.topLeft()).manhattanLength(), 1)
+                    << "the ribbon moved at " << seat << ": " << ribbon.x() << " from " << known->second.x();
+            }
+            ribbons[seat] = ribbon;
+        }
+        if (amount == 1000)
+            Screenshot("pokerdealer/results-narrow");
+    }
 }
 
 /// The last round shows the black card until betting opens again, and its banner for 5 s, covering nothing in play

@@ -50,10 +50,11 @@ FamilySeat {
     // The side seats stand three in a column, with the large cards of a top corner between the upper two.
     pictureSize: isDealersPlace ? 88 : 72
     statusY: isDealersPlace ? 62 : -36
-    resultY: isDealersPlace ? 84 : -14
+    resultY: isDealersPlace ? 84 : -24
     resultWidth: isDealersPlace ? 164 : 144
     // The dealer's result, its ribbon under it and the hand's name beside the cards read one by one.
     resultSpacing: isDealersPlace ? 12 : 4
+    ribbonKeepsItsPlace: true
     slotBeside: true
     stacksResult: isDealersPlace
     // A middle seat's slot reaches further into the plate's corner, so that its ribbon beside the widest amount still
