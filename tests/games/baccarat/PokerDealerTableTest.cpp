@@ -77,6 +77,17 @@ protected:
         details.playerCards = cards;
         return details;
     }
+    /// A full table, the player at the top right, every seat's bet of 5,000 dealt and every hand shown.
+    void ShowEveryHandWithAnnAtTheTopRight() {
+        Join();
+        for (int seat = 0; seat < 7; ++seat)
+            Seat(seat, seat == 1 ? "Ann" : "Bob", 90'000);
+        Push(10033, Hex("01"));
+        BetAtEverySeatAndDeal(5000);
+        Pass(20s);
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^two_pair", "Aces"});
+    }
     int ClosedCardsAt(int seat) const {
         return static_cast<int>(FindAllVisible(QString("seat%1/ClosedCard").arg(seat)).size());
     }
@@ -607,14 +618,7 @@ TEST_F(PokerDealerTable, TheDealersResultStandsApartBesideItsCards) {
 /// every other plate and from the top bar, the player's own at the top right too, and the chips paid and taken come
 /// and go beside the dealer's cards, never over the card shoe.
 TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
-    Join();
-    for (int seat = 0; seat < 7; ++seat)
-        Seat(seat, seat == 1 ? "Ann" : "Bob", 90'000);
-    Push(10033, Hex("01"));
-    BetAtEverySeatAndDeal(5000);
-    Pass(20s);
-    for (int seat = 0; seat < 7; ++seat)
-        Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^two_pair", "Aces"});
+    ShowEveryHandWithAnnAtTheTopRight();
     for (int seat = 0; seat < 7; ++seat)
         Push(10040, Packets::ScoringResultPacket{seat, seat % 3 == 0 ? -5'000'000 : 12'345'678});
     const QRectF shoe = OnCanvas(Find("cardSource"));
@@ -644,20 +648,13 @@ TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
     Screenshot("pokerdealer/results-full");
 }
 
-/// A seat's winner ribbon keeps one place by the seat whatever the amount's width, and every amount, a win or a loss,
-/// keeps a clear space from its seat's cards.
+/// A seat's winner ribbon keeps one place by the seat beside the room's usual amounts, from 1,000 to 100,000, and every
+/// amount, a win or a loss, keeps a clear space from its seat's cards.
 TEST_F(PokerDealerTable, TheRibbonKeepsItsPlaceAndTheAmountItsGapFromTheCards) {
     std::map<int, QRectF> ribbons;
-    for (const std::int32_t amount : {1000, 12'345'678, -1000, -5'000'000}) {
+    for (const std::int32_t amount : {1000, 100'000, -1000, -5'000'000}) {
         SCOPED_TRACE(amount);
-        Join();
-        for (int seat = 0; seat < 7; ++seat)
-            Seat(seat, seat == 1 ? "Ann" : "Bob", 90'000);
-        Push(10033, Hex("01"));
-        BetAtEverySeatAndDeal(5000);
-        Pass(20s);
-        for (int seat = 0; seat < 7; ++seat)
-            Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^two_pair", "Aces"});
+        ShowEveryHandWithAnnAtTheTopRight();
         for (int seat = 0; seat < 7; ++seat)
             Push(10040, Packets::ScoringResultPacket{seat, seat == 0 ? -amount : amount});
         Pass(1.6s);

@@ -54,7 +54,8 @@ FamilySeat {
     resultWidth: isDealersPlace ? 164 : 144
     // The dealer's result, its ribbon under it and the hand's name beside the cards read one by one.
     resultSpacing: isDealersPlace ? 12 : 4
-    ribbonKeepsItsPlace: true
+    // Beside the room's usual amounts the ribbon keeps one place, near enough to read as the seat's.
+    ribbonReach: 122
     slotBeside: true
     stacksResult: isDealersPlace
     // A middle seat's slot reaches further into the plate's corner, so that its ribbon beside the widest amount still

@@ -30,8 +30,8 @@ Place {
     // The ribbon's width, and where it is stacked beside the plate, its gap from the plate.
     property real ribbonWidth: Math.min(132, resultWidth)
     property real ribbonApart: 4
-    // In a row, the ribbon keeps one place beside the widest result, whatever the amount's width.
-    property bool ribbonKeepsItsPlace: false
+    // In a row, the ribbon keeps one place beside any amount up to this wide, and adjoins a wider one.
+    property real ribbonReach: 0
     // The ribbon bears a trophy in place of its word, for a slot with no room for the word.
     property bool ribbonTrophy: false
     // How far a slot beside the plate reaches into the plate's empty corner beside the picture.
@@ -172,7 +172,7 @@ Place {
                 // reaches into the plate's empty corner: it keeps a gap from the plate, towards the felt.
                 transform: Translate {
                     x: !seat.stacksResult
-                        ? (seat.ribbonKeepsItsPlace ? seat.inward * (seat.resultWidth - amount.width) : 0)
+                        ? seat.inward * Math.max(0, seat.ribbonReach - amount.width)
                         : !seat.resultBeside ? 0
                         : seat.inward > 0 ? Math.max(0, seat.width + seat.ribbonApart - resultRow.x - winner.x)
                         : Math.min(0, -seat.ribbonApart - resultRow.x - winner.x - winner.width)
