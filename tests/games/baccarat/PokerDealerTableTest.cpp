@@ -15,6 +15,8 @@
 
 #include <QQuickItem>
 
+#include <map>
+
 namespace Nimbra::Testing {
 namespace {
 
@@ -74,6 +76,17 @@ protected:
         details.isPlaying = true;
         details.playerCards = cards;
         return details;
+    }
+    /// A full table, the player at the top right, every seat's bet of 5,000 dealt and every hand shown.
+    void ShowEveryHandWithAnnAtTheTopRight() {
+        Join();
+        for (int seat = 0; seat < 7; ++seat)
+            Seat(seat, seat == 1 ? "Ann" : "Bob", 90'000);
+        Push(10033, Hex("01"));
+        BetAtEverySeatAndDeal(5000);
+        Pass(20s);
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^two_pair", "Aces"});
     }
     int ClosedCardsAt(int seat) const {
         return static_cast<int>(FindAllVisible(QString("seat%1/ClosedCard").arg(seat)).size());
@@ -377,6 +390,37 @@ TEST_F(PokerDealerTable, TheDealGoesTwiceRoundToTheDealerAndTheBettors) {
     EXPECT_FALSE(Find("seat0/winnerSign").IsShown()) << "no sign for nothing";
 }
 
+/// Without the player's bet there is no peek to wait for, so the hands may be shown while the backs still fly: a back
+/// that lands after its seat's hand was opened is not added, and the deal and the community cards still run to their
+/// end.
+TEST_F(PokerDealerTable, AHandShownWhileItsBacksFlyKeepsItsTwoOpenCards) {
+    SitAndOpenBetting();
+    Seat(3, "Cy");
+    Push(10020, Hex("00000001 000003E8"));
+    Push(10020, CommonSequencedPacket::DoubleInt32Packet{3, 2000});
+    Push(10034);
+    Push(10025, "0 5 10 15 20");
+    Push(10026, Decimal(5) / 10);
+    Pass(0.6s);
+    ASSERT_EQ(FindAllVisible("flyingCard").size(), 1) << "the dealer's first back is on its way";
+    Push(10028, Packets::ShowCardsPacket{0, "48 51", "^one_pair", "Aces"});
+    Push(10028, Packets::ShowCardsPacket{1, "1 2", "^high_card", "King"});
+    Push(10028, Packets::ShowCardsPacket{3, "7 20", "^high_card", "Ten"});
+    Pass(5s);
+    EXPECT_EQ(FindAllVisible("communityCardParent/tableCard").size(), 5);
+    for (const int seat : {0, 1, 3}) {
+        const QString at = QString("seat%1/").arg(seat);
+        EXPECT_EQ(FindAllVisible(at + "tableCard").size(), 2) << seat;
+        EXPECT_EQ(ClosedCardsAt(seat), 0) << seat;
+        const QRectF picture = OnCanvas(Find(at + "profile"));
+        for (const Node& card : FindAllVisible(at + "tableCard"))
+            EXPECT_FALSE(OnCanvas(card).intersects(picture)) << seat;
+    }
+    EXPECT_TRUE(FindAllVisible("seat2/tableCard").empty() && ClosedCardsAt(2) == 0) << "the player sat this round out";
+    EXPECT_EQ(LayoutFaultsOf(*this, "/seat", false), "");
+    Screenshot("pokerdealer/shown-while-dealing");
+}
+
 TEST_F(PokerDealerTable, TheCommunityCardsTurnUpOneByOneAndThePeekOpensAfterTheFifth) {
     SitAndOpenBetting();
     BetAndDeal();
@@ -574,14 +618,7 @@ TEST_F(PokerDealerTable, TheDealersResultStandsApartBesideItsCards) {
 /// every other plate and from the top bar, the player's own at the top right too, and the chips paid and taken come
 /// and go beside the dealer's cards, never over the card shoe.
 TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
-    Join();
-    for (int seat = 0; seat < 7; ++seat)
-        Seat(seat, seat == 1 ? "Ann" : "Bob", 90'000);
-    Push(10033, Hex("01"));
-    BetAtEverySeatAndDeal(5000);
-    Pass(20s);
-    for (int seat = 0; seat < 7; ++seat)
-        Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^two_pair", "Aces"});
+    ShowEveryHandWithAnnAtTheTopRight();
     for (int seat = 0; seat < 7; ++seat)
         Push(10040, Packets::ScoringResultPacket{seat, seat % 3 == 0 ? -5'000'000 : 12'345'678});
     const QRectF shoe = OnCanvas(Find("cardSource"));
@@ -609,6 +646,37 @@ TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
     EXPECT_EQ(Testing::PartsAwayFromTheirSeats(seats, "winLoseAmount", 24, *Find("topBar").Item()), "");
     EXPECT_EQ(LayoutFaults(*this, false), "");
     Screenshot("pokerdealer/results-full");
+}
+
+/// A seat's winner ribbon keeps one place by the seat beside the room's usual amounts, from 1,000 to 100,000, and every
+/// amount, a win or a loss, keeps a clear space from its seat's cards.
+TEST_F(PokerDealerTable, TheRibbonKeepsItsPlaceAndTheAmountItsGapFromTheCards) {
+    std::map<int, QRectF> ribbons;
+    for (const std::int32_t amount : {1000, 100'000, -1000, -5'000'000}) {
+        SCOPED_TRACE(amount);
+        ShowEveryHandWithAnnAtTheTopRight();
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10040, Packets::ScoringResultPacket{seat, seat == 0 ? -amount : amount});
+        Pass(1.6s);
+        for (int seat = 0; seat < 7; ++seat) {
+            const QString stem = QString("seat%1/").arg(seat);
+            ASSERT_TRUE(IsShown(stem + "winLoseAmount")) << seat;
+            const QRectF result = CanvasRect(*Find(stem + "winLoseAmount").Item());
+            for (const Node& card : FindAllVisible(stem + "tableCard"))
+                EXPECT_GE(Gap(result, CanvasRect(*card.Item())), 6) << "an amount by its cards at " << seat;
+            if (seat == 0 || amount < 0)
+                continue;
+            ASSERT_TRUE(IsShown(stem + "winnerSign")) << seat;
+            const QRectF ribbon = CanvasRect(*Find(stem + "winnerSign").Item());
+            if (const auto known = ribbons.find(seat); known != ribbons.end()) {
+                EXPECT_LE((ribbon.topLeft() - known->second.topLeft()).manhattanLength(), 1)
+                    << "the ribbon moved at " << seat << ": " << ribbon.x() << " from " << known->second.x();
+            }
+            ribbons[seat] = ribbon;
+        }
+        if (amount == 1000)
+            Screenshot("pokerdealer/results-narrow");
+    }
 }
 
 /// The last round shows the black card until betting opens again, and its banner for 5 s, covering nothing in play
@@ -802,6 +870,13 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         EXPECT_GE(Gap(CanvasRect(*Find("seat0/reservedBox").Item()), CanvasRect(*Find("seat0/challengeButton").Item())),
                   12)
             << "the dealer's status by its challenge";
+        // Each challenge stands a clear space from every picture and its ring, 3 round it, the dealer's beside its
+        // own too.
+        for (const Node& challenge : FindAllVisible("challengeButton")) {
+            for (const Node& picture : FindAllVisible("profilePicture"))
+                EXPECT_GE(Gap(CanvasRect(*challenge.Item()), CanvasRect(*picture.Item())), 12)
+                    << challenge.Path().toStdString() << " by " << picture.Path().toStdString();
+        }
         Screenshot(QString("pokerdealer/reserved-%1").arg(code));
         Pass(20.5s);
 

@@ -5,6 +5,7 @@
 #include "games/bigtwo/protocol/BigTwoSequencedPacket.h"
 #include "games/tablecontroller/Rooms.h"
 #include "support/ItemSearch.h"
+#include "support/LayoutCheck.h"
 #include "support/LayoutItems.h"
 #include "support/SeatPlaces.h"
 
@@ -337,6 +338,14 @@ TEST_F(BigTwoTable, ItsNoticesShareTheTablesLookAndCoverNothing) {
                 }
                 EXPECT_GE(Gap(CanvasRect(*Find("jackpotAnswer").Item()), CanvasRect(*Find("invalidMove").Item())), 4)
                     << "the two notices meet";
+                // The answer hangs centred under its pill, clear of the rail and its gold edge: on the cloth, or
+                // above the felt where the screen leaves room between the bar and it.
+                const QRectF answer = CanvasRect(*Find("jackpotAnswer").Item());
+                EXPECT_NEAR(answer.center().x(), CanvasRect(*Find("jackpotPrize").Item()).center().x(), 1)
+                    << "the answer off its pill's middle";
+                EXPECT_TRUE(OnTheCloth(ClothOf(*Find("background").Item()), answer) ||
+                            answer.bottom() <= CanvasRect(*Find("background").Item()).top())
+                    << "the answer on the rail";
             }
             Resize({1280, 720});
             Pass(2.1s);

@@ -532,6 +532,16 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
         Resize(screen);
         EXPECT_EQ(faults(), "") << screen.width();
     }
+    // The pills end a clear space short of the seat's cards beside them.
+    for (int seat = 0; seat < 4; ++seat) {
+        const QString at = QString("seat%1/").arg(seat);
+        for (const char* part : {"betPlace", "sideBetPill0", "sideBetPill1", "sideBetPill2", "moreSideBets"}) {
+            if (!IsShown(at + part))
+                continue;
+            for (const Node& card : FindAllVisible(at + "openCard"))
+                EXPECT_GE(Gap(OnCanvas(Find(at + part)), OnCanvas(card)), 6) << at.toStdString() << part;
+        }
+    }
     Screenshot("capsa/three-long-side-bets-result");
 }
 
@@ -675,8 +685,9 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
                 JoinPlayerRoom();
             }
             Resize(screen);
+            // The longest names, which reach furthest towards the seat across.
             for (int seat = 0; seat < 4; ++seat) {
-                ShowHands(seat, "^high_card,^high_card,^high_card");
+                ShowHands(seat, "^straight_flush,^four_of_a_kind,^three_of_a_kind");
                 const bool won = seat % 2 == 1;
                 // The lower seats' results are long: a result stands level with its own front hand there.
                 const Decimal amount = seat == 1 || seat == 2 ? 1'200'000 : 5000;

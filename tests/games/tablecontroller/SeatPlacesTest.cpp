@@ -70,6 +70,13 @@ TEST(SeatPlaces, AReservedCountCoversNothingAtTheTablesOfFourSeats) {
                 table.Push(table.Op.SHOW_CONTINUE_PLAY, CommonSequencedPacket::Int32Packet{seat});
             table.Pass(1s);
             EXPECT_EQ(SeatLayoutFaults(table, std::string(code) != "PT", sitesOwn), "");
+            // A clear space from its own picture's ring, 3 round the picture, as at the family's other tables.
+            for (const int seat : {0, 2, 3}) {
+                const QString stem = QString("seat%1/").arg(seat);
+                ASSERT_TRUE(table.IsShown(stem + "reservedBox")) << seat;
+                const QRectF box = OnCanvas(table.Find(stem + "reservedBox"));
+                EXPECT_GE(Gap(box, OnCanvas(table.Find(stem + "profilePicture"))), 7) << seat;
+            }
             table.Screenshot(QString("family/reserved-%1-%2").arg(name, code));
         }
     };

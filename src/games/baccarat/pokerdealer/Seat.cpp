@@ -29,6 +29,8 @@ void Seat::ShowClosedCards() {
 }
 
 void Seat::AddClosedCard() {
+    if (_cards.Count() > 0)
+        return;
     _closedCards.Spawn(_cardParent);
 }
 

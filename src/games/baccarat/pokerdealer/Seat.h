@@ -24,7 +24,8 @@ public:
     const Node& CardRow() const { return _cardParent; }
     void ShowOpenCards(const TableController::Cards& cards, const QString& translatedHandRank);
     void ShowClosedCards();
-    /// One dealt card has landed.
+    /// One dealt card has landed. The hands may be shown while the deal still flies: a back that lands on an open
+    /// hand is dropped.
     void AddClosedCard();
     void ShowBetAmount(std::int32_t bet, const QString& agentName) { coinStack.SetStackAmount(bet, agentName); }
     void ClearCards();

@@ -50,10 +50,12 @@ FamilySeat {
     // The side seats stand three in a column, with the large cards of a top corner between the upper two.
     pictureSize: isDealersPlace ? 88 : 72
     statusY: isDealersPlace ? 62 : -36
-    resultY: isDealersPlace ? 84 : -14
+    resultY: isDealersPlace ? 84 : -24
     resultWidth: isDealersPlace ? 164 : 144
     // The dealer's result, its ribbon under it and the hand's name beside the cards read one by one.
     resultSpacing: isDealersPlace ? 12 : 4
+    // Beside the room's usual amounts the ribbon keeps one place, near enough to read as the seat's.
+    ribbonReach: 122
     slotBeside: true
     stacksResult: isDealersPlace
     // A middle seat's slot reaches further into the plate's corner, so that its ribbon beside the widest amount still
@@ -66,9 +68,11 @@ FamilySeat {
     statusShift: isDealersPlace ? 0 : atTop ? 104 : atSide ? 12 : 0
 
     // Beside the name, towards the felt, where the seat's cards lie only once the betting is over; the dealer's on its
-    // picture's other side from the crown, growing away from it, on the cloth below the top bar.
+    // picture's other side from the crown, growing away from it, a clear space from the ring, on the cloth below the
+    // top bar.
     SeatChallenge {
-        x: seat.isDealersPlace ? seat.width / 2 + 46 : seat.inward > 0 ? seat.width + 4 : -width - 4
+        x: seat.isDealersPlace ? seat.width / 2 + seat.pictureSize / 2 + 8
+            : seat.inward > 0 ? seat.width + 4 : -width - 4
         y: seat.isDealersPlace ? 14 : seat.height - height - 5
     }
 

@@ -12,10 +12,10 @@ FamilySeat {
     property real playY
 
     showsSubmittedMark: false
-    // The two lines of "reserved" reach down beside the picture, towards the felt, so that a seat under the top bar
-    // keeps them below it; a result keeps the slot above the plate.
+    // The two lines of "reserved" reach down beside the picture, towards the felt, a clear space from its ring, so
+    // that a seat under the top bar keeps them below it; a result keeps the slot above the plate.
     statusTop: -36
-    statusShift: 107
+    statusShift: 121
     // The amount bears the balance's coin, so that money reads apart from the points pill of the same colours.
     resultPicture: "chips/coin"
     halo: Ring { objectName: "timerBar"; anchors.fill: parent; fill: 0; color: fill > 0.2 ? Theme.turn : Theme.danger }

@@ -28,11 +28,11 @@ Item {
             anchors.fill: parent
         }
     }
-    // The answer to a purchase, in the one look of a table's notices: below its pill and the top bar, above the seats'
-    // plays.
+    // The answer to a purchase, in the one look of a table's notices: centred under its pill, past the rail's band
+    // below the top bar on the cloth, above the seats' plays.
     Notice {
         objectName: "jackpotAnswer"
-        anchors { right: parent.right; top: parent.bottom; topMargin: 8 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 50 }
         visible: text !== ""
         maximumWidth: 460
         captionName: "jackpotFeedbackStatus"

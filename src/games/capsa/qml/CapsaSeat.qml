@@ -12,7 +12,7 @@ FamilySeat {
     property bool showsCards: true
     // The code lays the backs of a dealt hand on the felt, and takes them away before its cards are turned up.
     property bool showsBacks: false
-    readonly property real feltX: inward * 250
+    readonly property real feltX: inward * 245
     // A lower seat's cards lie low enough below the upper seat's that its result and the winner's ribbon beside it
     // stand between the two rows of cards, a clear space from both; the rows lie a little closer than at Baccarat
     // to leave it that room.
@@ -32,7 +32,7 @@ FamilySeat {
     resultWidth: 210
     resultY: cy > 0 ? statusY - 3 : statusY + 5
     // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
-    scoreShift: 86
+    scoreShift: 80
     readonly property real frontInset: 44
 
     // As wide as its name, up to the room between the screen's edge and the seat's cards, and cut short beyond. Under
@@ -98,7 +98,7 @@ FamilySeat {
             id: sideBets
 
             x: seat.inward > 0 ? 0 : seat.width - width
-            width: 196
+            width: 190
             layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
             spacing: 6
 

@@ -30,6 +30,8 @@ Place {
     // The ribbon's width, and where it is stacked beside the plate, its gap from the plate.
     property real ribbonWidth: Math.min(132, resultWidth)
     property real ribbonApart: 4
+    // In a row, the ribbon keeps one place beside any amount up to this wide, and adjoins a wider one.
+    property real ribbonReach: 0
     // The ribbon bears a trophy in place of its word, for a slot with no room for the word.
     property bool ribbonTrophy: false
     // How far a slot beside the plate reaches into the plate's empty corner beside the picture.
@@ -169,7 +171,9 @@ Place {
                 // Stacked beside the plate, the ribbon lies level with the plate's name, where the amount above it
                 // reaches into the plate's empty corner: it keeps a gap from the plate, towards the felt.
                 transform: Translate {
-                    x: !seat.stacksResult || !seat.resultBeside ? 0
+                    x: !seat.stacksResult
+                        ? seat.inward * Math.max(0, seat.ribbonReach - amount.width)
+                        : !seat.resultBeside ? 0
                         : seat.inward > 0 ? Math.max(0, seat.width + seat.ribbonApart - resultRow.x - winner.x)
                         : Math.min(0, -seat.ribbonApart - resultRow.x - winner.x - winner.width)
                 }
