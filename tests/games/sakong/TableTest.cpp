@@ -438,8 +438,9 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
 
 /// With every seat's bet on the cloth and every seat dealt in and revealed, wherever the player sits: each seat's
 /// points stand beside its own cards and nearer them than any other seat's by a clear margin, on the cloth within the
-/// rail's gold edge at each screen's shape, over no bet and far from every other seat's points, so that no two
-/// read as a pair between their seats; and the banker's one mark stands beside its cards.
+/// rail's gold edge at each screen's shape (all but the lower sides', which still stand on the rail beside the plate),
+/// over no bet and far from every other seat's points, so that no two read as a pair between their seats; and the
+/// banker's one mark stands beside its cards.
 TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
     constexpr double Margin = 20;
     // Between two seats' points.
