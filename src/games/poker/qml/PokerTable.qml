@@ -41,6 +41,64 @@ RoomTable {
         : [hugsItsSeat, Qt.point(354, -13), Qt.point(-349, -14), besideTheLeftEnd]
     readonly property list<int> leanings: isSmall ? [1, -1, -1, -1] : [1, 1, -1, isOmaha ? 0 : -1]
 
+    // Each bet lies between its own seat and the pot, and plainly nearer its own plate than any other: under the plate
+    // in the top row and at the upper sides, beside the picture towards the centre at the lower sides, clear of Omaha's
+    // four own cards there, beside the plate on the right in the bottom row (on the cloth beside the picture, above the
+    // plate, where `besideTheMiddle` and `besideTheLeftEnd` say), and at the bottom row's right end, where the rail
+    // lies beside the plate, beside the picture's left, low above the plate's end and clear of Omaha's four own cards
+    // over the picture, on the felt's side, with the dealer button above it.
+    readonly property list<point> betPoints: [
+        Qt.point(215, 82), Qt.point(530, 83), Qt.point(354, -13), hugsItsSeat, besideTheMiddle,
+        besideTheLeftEnd, Qt.point(-349, -14), Qt.point(-530, 81), Qt.point(-215, 82)
+    ]
+    // The dealer button on the cloth by its seat, towards the felt's middle and nearer its plate than any other, clear
+    // of every plate, status, bet, pot and card: the seats' own, over their pictures, and the player's. In the top row
+    // it stands below the plate's outer end, beside the bet; at the upper and right sides beside the plate towards the
+    // middle; in the bottom row above the plate, beside the picture (and the player's own cards over it) on the left,
+    // where the bottom row's bets leave room (at the right end above the seat's bet, in the middle of a table for nine
+    // above the picture's right, since the left end's bet lies to its left); at the lower left above the picture's
+    // right, since the side bets' panel takes the corner beside its plate.
+    readonly property list<point> dealerPoints: [
+        Qt.point(340, 82), Qt.point(420, 81), Qt.point(372, -52), Qt.point(225, -95),
+        isSmall ? Qt.point(-132, -160) : Qt.point(109, -118), Qt.point(-212, isOmaha ? -110 : -100),
+        Qt.point(-441, -57), Qt.point(-420, 81), Qt.point(-340, 82)
+    ]
+    // The place of the player's own seat, -1 while the player stands.
+    readonly property int yourPlace: {
+        const seats = Array.from(seatsLayer.children).filter(seat => seat.highlighted === true && seat.visible);
+        return seats.length > 0 ? seats[0].place : -1;
+    }
+    // Where the player's own cards lie beside the picture rather than over it, the bets and dealer buttons that lay
+    // there make room while the player sits there: by the player's place, the places they take instead, by the place
+    // of their seat. At a table for five the cards lie beside the picture towards the middle at every seat: at the
+    // lower sides, where the seat's bet and dealer button lay, the bet goes beside the plate towards the middle and
+    // the button under it (at the lower left, where the top row's left end's button met the cards' top, that one
+    // beside its plate's outer end); in the middle of the bottom row, where the cards lie on the picture's right, the
+    // bet goes to the picture's left and the button above it.
+    readonly property var roomForYourCards: isSmall ? {
+        2: { bets: { 2: Qt.point(380, -96) }, dealers: { 2: Qt.point(390, -137) } },
+        4: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } },
+        6: { bets: { 6: Qt.point(-378, -64) }, dealers: { 6: Qt.point(-435, -120), 8: Qt.point(-340, 124) } }
+    } : {}
+    // How far an item of a seat at its place stands from it while it makes room for the player's own cards, in the
+    // canvas's units: all the way at its place, less as it leaves it, none 60 away; and a bet's lean there, towards
+    // its seat.
+    function roomMade(item: Item, what: string, points: list<point>): var {
+        const room = (roomForYourCards[yourPlace] ?? {})[what] ?? {};
+        for (const place in room) {
+            const from = points[place];
+            const away = Math.hypot(item.x + item.width / 2 - width / 2 - from.x,
+                                    item.y + item.height / 2 - height / 2 + from.y);
+            const share = Math.max(0, 1 - away / 60);
+            if (share > 0) {
+                const to = room[place];
+                return { x: share * (to.x - from.x), y: -share * (to.y - from.y),
+                         lean: Math.sign(seatPoints[place].x - to.x) };
+            }
+        }
+        return { x: 0, y: 0, lean: 0 };
+    }
+
     // Where each seat's status stands, by its place in `seatPoints`: on which side of the picture (-1 the left, 1 the
     // right, 0 above it), the slot's lower edge down from the seat's top, and from the plate's middle to the slot's
     // near end ("ring" just outside the own turn's ring, "fan" just beside the own cards); `own` while the player sits
@@ -59,15 +117,20 @@ RoomTable {
         // The top row's right end, the upper right, the lower right.
         { side: 1, bottom: 80, inset: 48, own: { side: -1, bottom: 94, inset: 48, over: false } },
         { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 78, over: true } },
-        { side: -1, bottom: 80, inset: 48, own: { side: -1, bottom: 80, inset: "ring", over: true, under: true } },
+        { side: -1, bottom: 80, inset: 48,
+          own: { side: -1, bottom: 80, inset: "ring", over: !table.isSmall, under: true } },
         // The bottom row: its right end, its middle, its left end.
         { side: 1, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: true } },
-        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: table.isSmall ? 32 : 86, inset: "fan", over: true } },
+        { side: 0, bottom: 80, inset: 48,
+          own: table.isSmall ? { side: -1, bottom: 137, inset: 78, over: false }
+                             : { side: 1, bottom: 86, inset: "fan", over: true } },
         { side: 1, bottom: isOmaha ? 80 : 32, inset: 48,
           own: isOmaha ? { side: -1, bottom: 104, inset: "fan", over: true }
                        : { side: 1, bottom: 32, inset: "fan", over: true } },
         // The lower left, the upper left, the top row's left end.
-        { side: 1, bottom: 44, inset: 48, own: { side: 1, bottom: 44, inset: "ring", over: true } },
+        { side: 1, bottom: 44, inset: 48,
+          own: table.isSmall ? { side: 0, bottom: 0, inset: 0, over: false, under: true }
+                             : { side: 1, bottom: 44, inset: "ring", over: true } },
         { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: true } },
         { side: -1, bottom: 80, inset: 48, own: { side: 1, bottom: 94, inset: 48, over: false } }
     ]
@@ -94,36 +157,8 @@ RoomTable {
         Anchors { objectName: "FivePlayerPosRoot"; points: table.seatPoints; order: table.fivePlaces }
         Anchors { objectName: "NinePlayerPosRoot"; points: table.seatPoints }
     }
-    // The dealer button on the cloth by its seat, towards the felt's middle and nearer its plate than any other, clear
-    // of every plate, status, bet, pot and card: the seats' own, over their pictures, and the player's. In the top row
-    // it stands below the plate's outer end, beside the bet; at the upper and right sides beside the plate towards the
-    // middle; in the bottom row above the plate, beside the picture (and the player's own cards over it) on the left,
-    // where the bottom row's bets leave room (at the right end above the seat's bet, in the middle of a table for nine
-    // above the picture's right, since the left end's bet lies to its left); at the lower left above the picture's
-    // right, since the side bets' panel takes the corner beside its plate.
-    Anchors {
-        objectName: "dealerIconAnchors"
-        order: table.places
-        points: [
-            Qt.point(340, 82), Qt.point(420, 81), Qt.point(372, -52), Qt.point(225, -95),
-            table.isSmall ? Qt.point(-132, -160) : Qt.point(109, -118), Qt.point(-212, table.isOmaha ? -110 : -100),
-            Qt.point(-441, -57), Qt.point(-420, 81), Qt.point(-340, 82)
-        ]
-    }
-    // Each bet lies between its own seat and the pot, and plainly nearer its own plate than any other: under the plate
-    // in the top row and at the upper sides, beside the picture towards the centre at the lower sides, clear of Omaha's
-    // four own cards there, beside the plate on the right in the bottom row (on the cloth beside the picture, above the
-    // plate, where `besideTheMiddle` and `besideTheLeftEnd` say), and at the bottom row's right end, where the rail
-    // lies beside the plate, beside the picture's left, low above the plate's end and clear of Omaha's four own cards
-    // over the picture, on the felt's side, with the dealer button above it.
-    Anchors {
-        objectName: "betAnchors"
-        order: table.places
-        points: [
-            Qt.point(215, 82), Qt.point(530, 83), Qt.point(354, -13), table.hugsItsSeat, table.besideTheMiddle,
-            table.besideTheLeftEnd, Qt.point(-349, -14), Qt.point(-530, 81), Qt.point(-215, 82)
-        ]
-    }
+    Anchors { objectName: "dealerIconAnchors"; order: table.places; points: table.dealerPoints }
+    Anchors { objectName: "betAnchors"; order: table.places; points: table.betPoints }
     // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row,
     // clear of its turn ring (Omaha's four a little further out), and elsewhere over the picture, ending just above
     // the plate (at the upper sides just over its top edge, clear of the name's letters and under the top bar). At the
@@ -134,9 +169,9 @@ RoomTable {
         order: table.places
         points: [
             Qt.point(table.topRowCards, 192), Qt.point(530, 216.8),
-            Qt.point(table.isOmaha ? 532 : 554, table.isSmall ? 85 : -13),
-            Qt.point(table.isOmaha ? 354.5 : 352, -142), Qt.point(-10, -143),
-            Qt.point(table.isOmaha ? -334 : -344, -141), Qt.point(-536, table.isSmall ? 123 : 29),
+            table.isSmall ? Qt.point(429.5, -7) : Qt.point(table.isOmaha ? 532 : 554, -13),
+            Qt.point(table.isOmaha ? 354.5 : 352, -142), table.isSmall ? Qt.point(114.5, -144) : Qt.point(-10, -143),
+            Qt.point(table.isOmaha ? -334 : -344, -141), table.isSmall ? Qt.point(-411.5, 32) : Qt.point(-536, 29),
             Qt.point(-530, 216.8), Qt.point(-table.topRowCards, 192)
         ]
     }
@@ -190,7 +225,19 @@ RoomTable {
         BoardCard { place: 3 }
         BoardCard { place: 4 }
     }
-    Picture { objectName: "dealerIcon"; x: 622; y: 140; width: 36; height: 36; name: "chips/dealer" }
+    Picture {
+        id: dealerIcon
+
+        readonly property var roomMade: table.roomMade(dealerIcon, "dealers", table.dealerPoints)
+
+        objectName: "dealerIcon"
+        x: 622
+        y: 140
+        width: 36
+        height: 36
+        name: "chips/dealer"
+        transform: Translate { x: dealerIcon.roomMade.x; y: dealerIcon.roomMade.y }
+    }
     // Under the seats: a bet comes out from under its seat's plate, and a pot that is won goes in under it, so
     // that neither ever lies over a name or the money.
     Item {
@@ -207,6 +254,10 @@ RoomTable {
             objectName: "betTemplate"
 
             Bet {
+                id: bet
+
+                readonly property var roomMade: table.roomMade(bet, "bets", table.betPoints)
+
                 // From its place there: it comes round to grow about its middle as it leaves for a pot.
                 function leaning(index: int): real {
                     const place = table.leaningBets[index];
@@ -215,11 +266,14 @@ RoomTable {
                     return table.leanings[index] * Math.max(0, 1 - away / 60);
                 }
 
-                lean: leaning(0) + leaning(1) + leaning(2) + leaning(3)
+                lean: roomMade.lean !== 0 ? roomMade.lean : leaning(0) + leaning(1) + leaning(2) + leaning(3)
+                transform: Translate { x: bet.roomMade.x; y: bet.roomMade.y }
             }
         }
     }
     Item {
+        id: seatsLayer
+
         objectName: "seats"
         anchors.fill: parent
 
@@ -260,6 +314,7 @@ RoomTable {
                 readonly property real yourCardsAcross: yourCards.x - x - width / 2
                 statusBelow: statusPlace.under === true
                 statusSide: statusPlace.side
+                statusAway: statusPlace.away ?? 0
                 statusBesideBottom: statusPlace.bottom
                 // Beside or above the seat's shown cards, a clear gap from their faces, so that on a phone the pill
                 // and the cards read as two things.
