@@ -1945,9 +1945,11 @@ TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
     }
 }
 
-/// At the player's own turn the ring plainly shows wherever the player sits, though the own cards lie over the
-/// picture: it goes round them clear of every card, only the plate hides a part of it, half of its round at the least
-/// shows, and it stays by the own seat.
+/// At the player's own turn the ring plainly shows wherever the player sits: it goes round the own picture or cards
+/// clear of every card, only the plate hides a part of it, half of its round at the least shows, and it stays by the
+/// own seat. Where the own cards lie beside the picture (in the top row, and at every seat of a table for five) the
+/// picture stands whole beside them, at their height, and wears the round ring that every other seat wears, which no
+/// card's face crosses.
 TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
     for (const auto& [game, seats] :
          {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
@@ -2007,6 +2009,30 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                 EXPECT_GE(clear, Steps / 2) << "of the ring's round only " << clear * 2 << " degrees show";
                 // It stays by the own seat: its middle over the plate's width.
                 EXPECT_LT(std::abs(round.center().x() - seatRect.center().x()), seatRect.width() / 2);
+                if (seats == 5 || own == 0 || own == 8) {
+                    const QString picture = seat + "/avatar";
+                    ASSERT_TRUE(IsShown(picture) && Testing::CanBeSeen(*Find(picture).Item())) << "the own picture";
+                    const QRectF face = OnScreen(Find(picture));
+                    // The ring of every seat: round, filling the picture's slot, 7 outside the picture itself.
+                    EXPECT_LT(corner, 0) << "a round ring";
+                    EXPECT_NEAR(round.center().x(), face.center().x(), 1) << "the ring round the picture";
+                    EXPECT_NEAR(round.center().y(), face.center().y(), 1) << "the ring round the picture";
+                    EXPECT_NEAR(round.width(), face.width() + 14 * scale, 1) << "as large as every seat's";
+                    QRectF cardsShown;
+                    for (int card = 0; card < 4; ++card) {
+                        if (!IsShown(fan + QString::number(card)))
+                            continue;
+                        QQuickItem& item = *Find(fan + QString::number(card)).Item();
+                        const QRectF box = OnScreen(Find(fan + QString::number(card)));
+                        const QSizeF size = Testing::FaceOf(item);
+                        const QRectF inside(box.center() - QPointF(size.width(), size.height()) / 2, size);
+                        EXPECT_FALSE(inside.intersects(round)) << "card " << card << "'s face over the ring";
+                        cardsShown |= box;
+                    }
+                    // Beside the picture, at its height, rather than above or under it.
+                    EXPECT_GT(cardsShown.bottom(), face.center().y()) << "the own cards above the picture";
+                    EXPECT_LT(cardsShown.top(), face.center().y()) << "the own cards under the picture";
+                }
                 if (own == seats / 2 && screen.width() == 1024)
                     Screenshot(QString("poker/own-turn-%1")
                                    .arg(game == GameType::OmahaPoker ? "omaha"
