@@ -2009,7 +2009,7 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                 EXPECT_GE(clear, Steps / 2) << "of the ring's round only " << clear * 2 << " degrees show";
                 // It stays by the own seat: its middle over the plate's width.
                 EXPECT_LT(std::abs(round.center().x() - seatRect.center().x()), seatRect.width() / 2);
-                if (seats == 5 || own == 0 || own == 8) {
+                if (seats == 5 || own == 0 || own == 8 || (game == GameType::OmahaPoker && own == 5)) {
                     const QString picture = seat + "/avatar";
                     ASSERT_TRUE(IsShown(picture) && Testing::CanBeSeen(*Find(picture).Item())) << "the own picture";
                     const QRectF face = OnScreen(Find(picture));
@@ -2531,8 +2531,7 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 // sides' seats stand off the cloth with their neighbours close below and beside, and the bottom row's
                 // middle, and at Omaha its left end, have the player's own cards over the picture beside their bets:
                 // their bets still lie on the rail.
-                const std::vector<int> onTheRail =
-                    table.game == GameType::OmahaPoker ? std::vector{1, 4, 5, 7} : std::vector{1, 4, 7};
+                const std::vector<int> onTheRail{1, 4, 7};
                 if (code == std::string_view("PT")) {
                     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
                         Resize(screen);

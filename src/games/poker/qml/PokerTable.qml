@@ -35,11 +35,11 @@ RoomTable {
     // since the player's four own cards over that picture reach where it would lie.
     readonly property point hugsItsSeat: Qt.point(isOmaha ? 177.5 : 182, -158)
     readonly property point besideTheMiddle: isSmall ? Qt.point(147, -177) : Qt.point(147, -242)
-    readonly property point besideTheLeftEnd: isOmaha ? Qt.point(-187, -242) : Qt.point(-187, -177)
+    readonly property point besideTheLeftEnd: Qt.point(-187, -177)
     readonly property list<point> leaningBets: isSmall
         ? [Qt.point(354, -13), Qt.point(-349, -14), besideTheMiddle, besideTheLeftEnd]
         : [hugsItsSeat, Qt.point(354, -13), Qt.point(-349, -14), besideTheLeftEnd]
-    readonly property list<int> leanings: isSmall ? [1, -1, -1, -1] : [1, 1, -1, isOmaha ? 0 : -1]
+    readonly property list<int> leanings: isSmall ? [1, -1, -1, -1] : [1, 1, -1, -1]
 
     // Each bet lies between its own seat and the pot, and plainly nearer its own plate than any other: under the plate
     // in the top row and at the upper sides, beside the picture towards the centre at the lower sides, clear of Omaha's
@@ -60,7 +60,7 @@ RoomTable {
     // right, since the side bets' panel takes the corner beside its plate.
     readonly property list<point> dealerPoints: [
         Qt.point(340, 82), Qt.point(420, 81), Qt.point(372, -52), Qt.point(225, -95),
-        isSmall ? Qt.point(-132, -160) : Qt.point(109, -118), Qt.point(-212, isOmaha ? -110 : -100),
+        isSmall ? Qt.point(-132, -160) : Qt.point(109, -118), Qt.point(-212, -100),
         Qt.point(-441, -57), Qt.point(-420, 81), Qt.point(-340, 82)
     ]
     // The place of the player's own seat, -1 while the player stands.
@@ -74,12 +74,13 @@ RoomTable {
     // lower sides, where the seat's bet and dealer button lay, the bet goes beside the plate towards the middle and
     // the button under it (at the lower left, where the top row's left end's button met the cards' top, that one
     // beside its plate's outer end); in the middle of the bottom row, where the cards lie on the picture's right, the
-    // bet goes to the picture's left and the button above it.
+    // bet goes to the picture's left and the button above it. At Omaha, whose four cards in the middle of the bottom
+    // row of a table for nine lie over the picture and reach further, the left end's bet gives them a clear gap.
     readonly property var roomForYourCards: isSmall ? {
         2: { bets: { 2: Qt.point(380, -96) }, dealers: { 2: Qt.point(390, -137) } },
         4: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } },
         6: { bets: { 6: Qt.point(-378, -64) }, dealers: { 6: Qt.point(-435, -120), 8: Qt.point(-340, 124) } }
-    } : {}
+    } : isOmaha ? { 4: { bets: { 5: Qt.point(-195, -177) } } } : {}
     // How far an item of a seat at its place stands from it while it makes room for the player's own cards, in the
     // canvas's units: all the way at its place, less as it leaves it, none 60 away; and a bet's lean there, towards
     // its seat.
@@ -124,8 +125,8 @@ RoomTable {
         { side: 0, bottom: 80, inset: 48,
           own: table.isSmall ? { side: -1, bottom: 137, inset: 78, over: false }
                              : { side: 1, bottom: 86, inset: "fan", over: true } },
-        { side: 1, bottom: isOmaha ? 80 : 32, inset: 48,
-          own: isOmaha ? { side: -1, bottom: 104, inset: "fan", over: true }
+        { side: 1, bottom: 32, inset: 48,
+          own: isOmaha ? { side: 1, bottom: 32, inset: 48, over: false }
                        : { side: 1, bottom: 32, inset: "fan", over: true } },
         // The lower left, the upper left, the top row's left end.
         { side: 1, bottom: 44, inset: 48,
@@ -171,7 +172,7 @@ RoomTable {
             Qt.point(table.topRowCards, 192), Qt.point(530, 216.8),
             table.isSmall ? Qt.point(429.5, -7) : Qt.point(table.isOmaha ? 532 : 554, -13),
             Qt.point(table.isOmaha ? 354.5 : 352, -142), table.isSmall ? Qt.point(114.5, -144) : Qt.point(-10, -143),
-            Qt.point(table.isOmaha ? -334 : -344, -141), table.isSmall ? Qt.point(-411.5, 32) : Qt.point(-536, 29),
+            table.isOmaha ? Qt.point(-521.5, -197) : Qt.point(-344, -141), table.isSmall ? Qt.point(-411.5, 32) : Qt.point(-536, 29),
             Qt.point(-530, 216.8), Qt.point(-table.topRowCards, 192)
         ]
     }
