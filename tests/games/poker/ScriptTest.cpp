@@ -2009,7 +2009,11 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                 EXPECT_GE(clear, Steps / 2) << "of the ring's round only " << clear * 2 << " degrees show";
                 // It stays by the own seat: its middle over the plate's width.
                 EXPECT_LT(std::abs(round.center().x() - seatRect.center().x()), seatRect.width() / 2);
-                if (seats == 5 || own == 0 || own == 8 || (game == GameType::OmahaPoker && own == 5)) {
+                // Beside the picture in the top row and at the upper sides, at Omaha's bottom row's left end, and at
+                // every seat of a table for five.
+                const bool beside =
+                    seats == 5 || QList{0, 1, 7, 8}.contains(own) || (game == GameType::OmahaPoker && own == 5);
+                if (beside) {
                     const QString picture = seat + "/avatar";
                     ASSERT_TRUE(IsShown(picture) && Testing::CanBeSeen(*Find(picture).Item())) << "the own picture";
                     const QRectF face = OnScreen(Find(picture));

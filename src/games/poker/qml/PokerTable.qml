@@ -80,7 +80,11 @@ RoomTable {
         2: { bets: { 2: Qt.point(380, -96) }, dealers: { 2: Qt.point(390, -137) } },
         4: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } },
         6: { bets: { 6: Qt.point(-378, -64) }, dealers: { 6: Qt.point(-435, -120), 8: Qt.point(-340, 124) } }
-    } : isOmaha ? { 4: { bets: { 5: Qt.point(-195, -177) } } } : {}
+    } : {
+        1: { statuses: { 0: { side: -1, bottom: 94, inset: 48 } } },
+        4: { bets: isOmaha ? { 5: Qt.point(-195, -177) } : {} },
+        7: { statuses: { 8: { side: 1, bottom: 94, inset: 48 } } }
+    }
     // How far an item of a seat at its place stands from it while it makes room for the player's own cards, in the
     // canvas's units: all the way at its place, less as it leaves it, none 60 away; and a bet's lean there, towards
     // its seat.
@@ -104,20 +108,26 @@ RoomTable {
     // right, 0 above it), the slot's lower edge down from the seat's top, and from the plate's middle to the slot's
     // near end ("ring" just outside the own turn's ring, "fan" just beside the own cards); `own` while the player sits
     // there, `over` where the own cards then lie over the picture.
+    // One rule where there is room: beside the picture, its near end at the picture's ring, growing away from it. A
+    // seat differs where something of its own or of a neighbour takes that place:
     // - the top row: away from the centre and from the house dealer; beside the own cards, which lie there, towards
-    //   them, low, clear of the dealer's picture;
-    // - the upper sides: above the picture, where nothing else stands; under the own cards beside the plate towards
-    //   the middle, since the bet lies under the plate;
+    //   them, low, clear of the dealer's picture, and so too while the player sits at the upper side beside it, whose
+    //   own cards take its place (`statuses` of `roomForYourCards`);
+    // - the upper sides: above the picture, where the top row's plate leaves no room beside it; the own status beside
+    //   the plate towards the middle, under the own cards, since the bet lies under the plate;
     // - the lower sides: towards the centre, at the lower right under the bet, at the lower left at the top of the
-    //   picture, above the bet, since the side bets' panel keeps the seat high; the own status at the lower right
-    //   `under` the plate, since beside the own cards it would meet the seat's dealer button;
-    // - the bottom row: on the right, away from the side bets' panel, in the middle above the picture; beside the own
-    //   cards close to them, and at the right end, where the seat's bet lies low beside them, beside the plate; at
-    //   Omaha, which has no side bets, on the left at the left end, low, where the middle seat is far.
+    //   picture, above the bet, since the side bets' panel keeps the seat high; the own status `under` the plate at
+    //   the lower right, where beside the own cards it would meet the seat's dealer button, and at both lower sides
+    //   of a table for five, whose own cards lie beside the picture towards the middle;
+    // - the bottom row: on the right, away from the side bets' panel, in the middle above the picture, since the
+    //   bets lie close on both sides; at the left end high, over the bet that lies beside the picture; the own
+    //   status beside the own cards close to them, at the right end, where the seat's bet lies low beside them,
+    //   beside the plate, and in the middle of a table for five beside the plate on the left, at the name's height,
+    //   where the own cards take the picture's right and the bet and the dealer button its left.
     readonly property var statusPlaces: [
         // The top row's right end, the upper right, the lower right.
         { side: 1, bottom: 80, inset: 48, own: { side: -1, bottom: 94, inset: 48, over: false } },
-        { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 78, over: true } },
+        { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 78, over: false } },
         { side: -1, bottom: 80, inset: 48,
           own: { side: -1, bottom: 80, inset: "ring", over: !table.isSmall, under: true } },
         // The bottom row: its right end, its middle, its left end.
@@ -132,7 +142,7 @@ RoomTable {
         { side: 1, bottom: 44, inset: 48,
           own: table.isSmall ? { side: 0, bottom: 0, inset: 0, over: false, under: true }
                              : { side: 1, bottom: 44, inset: "ring", over: true } },
-        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: true } },
+        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: false } },
         { side: -1, bottom: 80, inset: 48, own: { side: 1, bottom: 94, inset: 48, over: false } }
     ]
 
@@ -160,20 +170,24 @@ RoomTable {
     }
     Anchors { objectName: "dealerIconAnchors"; order: table.places; points: table.dealerPoints }
     Anchors { objectName: "betAnchors"; order: table.places; points: table.betPoints }
-    // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row,
-    // clear of its turn ring (Omaha's four a little further out), and elsewhere over the picture, ending just above
-    // the plate (at the upper sides just over its top edge, clear of the name's letters and under the top bar). At the
-    // lower right Omaha's four lie a little towards the middle, to keep inside the canvas, and at the bottom row's left
-    // end, clear of the lower left's plate. A table for five leaves the upper sides free for the lower sides' cards.
+    // The player's own cards, as large as the felt allows, beside the picture where there is room, clear of its turn
+    // ring, so that the picture stands whole and wears the ring of every seat: away from the centre in the top row
+    // (Omaha's four a little further out), towards it at the upper sides, between the top bar and the name's letters,
+    // and at every seat of a table for five, at the lower sides and in the middle of the bottom row on the picture's
+    // right, ending just above the plate; at Omaha's bottom row's left end low in the corner beside the picture, where
+    // no side bets' panel stands. Elsewhere, between the bottom row's close plates of a table for nine, over the
+    // picture, ending just above the plate; at the lower right Omaha's four a little towards the middle, to keep
+    // inside the canvas.
     Anchors {
         objectName: "yourCardAnchors"
         order: table.places
         points: [
-            Qt.point(table.topRowCards, 192), Qt.point(530, 216.8),
+            Qt.point(table.topRowCards, 192), Qt.point(table.isOmaha ? 411.5 : 429.5, 218.5),
             table.isSmall ? Qt.point(429.5, -7) : Qt.point(table.isOmaha ? 532 : 554, -13),
             Qt.point(table.isOmaha ? 354.5 : 352, -142), table.isSmall ? Qt.point(114.5, -144) : Qt.point(-10, -143),
-            table.isOmaha ? Qt.point(-521.5, -197) : Qt.point(-344, -141), table.isSmall ? Qt.point(-411.5, 32) : Qt.point(-536, 29),
-            Qt.point(-530, 216.8), Qt.point(-table.topRowCards, 192)
+            table.isOmaha ? Qt.point(-521.5, -197) : Qt.point(-344, -141),
+            table.isSmall ? Qt.point(-411.5, 32) : Qt.point(-536, 29),
+            Qt.point(table.isOmaha ? -411.5 : -429.5, 218.5), Qt.point(-table.topRowCards, 192)
         ]
     }
     Anchors {
@@ -295,11 +309,12 @@ RoomTable {
                     }
                     return nearest;
                 }
-                // The player's own cards are this seat's: over its picture, or beside it in the top row.
+                // The player's own cards are this seat's: beside its picture, or over it.
                 readonly property bool holdsYourCards: highlighted && yourCards.shown
                 readonly property bool hasYourCardsOver: holdsYourCards && table.statusPlaces[place].own.over
                 readonly property var statusPlace: holdsYourCards ? table.statusPlaces[place].own
-                                                                  : table.statusPlaces[place]
+                                                   : (table.roomForYourCards[table.yourPlace]?.statuses ?? {})[place]
+                                                     ?? table.statusPlaces[place]
 
                 // Only under cards that lie there whole: under cards that fade the picture stands in full.
                 pictureHidden: seatCards.covers || hasYourCardsOver && yourCards.covers
@@ -365,7 +380,16 @@ RoomTable {
     // Omaha's four as large as Hold'em's two, each showing its rank and suit under the next, and laid straight, so
     // that the fan fits between two plates of the bottom row.
     // The art leaves a margin round each card's face, which is 90 x 126 at this width.
-    HoleCards { id: yourCards; objectName: "yourCards"; cardWidth: 93; spread: 5; omahaSpread: 0; omahaPitch: 34 }
+    // At the upper sides, where they stand between the top bar and the name, Hold'em's two lie straight too.
+    HoleCards {
+        id: yourCards
+
+        objectName: "yourCards"
+        cardWidth: 93
+        spread: table.yourPlace === 1 || table.yourPlace === 7 ? 0 : 5
+        omahaSpread: 0
+        omahaPitch: 34
+    }
     StartTimer { objectName: "startTimer"; cy: 6 }
 
     // A banner across the top rail, in one line where the language allows and two at the most.
