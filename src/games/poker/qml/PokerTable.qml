@@ -31,8 +31,7 @@ RoomTable {
     // pill keeps its end towards the seat where the widest amount ends (its right, 1, or its left, -1), and a shorter
     // one grows from there towards the middle. At a table for five, whose bottom row has no ends, the middle's bet
     // lies on the cloth beside the picture on the right, above the plate, where the rail lies beside the plate; and
-    // at Hold'em the left end's likewise, its status above it. At Omaha the left end's bet stays beside the plate,
-    // since the player's four own cards over that picture reach where it would lie.
+    // the left end's likewise, its status above it.
     readonly property point hugsItsSeat: Qt.point(isOmaha ? 177.5 : 182, -158)
     readonly property point besideTheMiddle: isSmall ? Qt.point(147, -177) : Qt.point(147, -242)
     readonly property point besideTheLeftEnd: Qt.point(-187, -177)
