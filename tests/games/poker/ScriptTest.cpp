@@ -1425,15 +1425,24 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
         }
         EXPECT_GE(Testing::DrawnRect(*face.Item()).top(), TopBar);
     }
-    // While the player's own cards lie beside the top row's nearer picture, or over the upper side's own, the upper
-    // side's message keeps off them.
-    for (const auto& [own, sender] : {std::pair{0, 1}, {8, 7}, {1, 1}, {7, 7}}) {
-        SCOPED_TRACE(QString("the player at %1, a message from %2").arg(own).arg(sender).toStdString());
-        Join(Welcome(GameType::Poker, "global", 9));
-        for (int seat = 0; seat < 9; ++seat)
+    // While the player's own cards lie beside the top row's nearer picture or the upper side's own, the upper side's
+    // message keeps off them; and so does the player's own beside the picture at the lower sides of a table for five.
+    struct Sent {
+        int seats;
+        int own;
+        int sender;
+    };
+    for (const auto& [seats, own, sender] :
+         {Sent{9, 0, 1}, Sent{9, 8, 7}, Sent{9, 1, 1}, Sent{9, 7, 7}, Sent{5, 1, 1}, Sent{5, 3, 3}}) {
+        SCOPED_TRACE(
+            QString("%1 seats, the player at %2, a message from %3").arg(seats).arg(own).arg(sender).toStdString());
+        Join(
+            Welcome(seats == 5 ? GameType::PrivatePoker : GameType::Poker, "global", static_cast<std::uint8_t>(seats)));
+        for (int seat = 0; seat < seats; ++seat)
             Push(1000, SeatRecord(seat, seat == own ? "Tester" : "Player " + std::to_string(seat), 500'000));
         Push(1001, Int(own));
-        Push(6, Bytes("00BC614E 00 01 02 01 01 01 01 01 01 01 01 01"));
+        Push(6, Bytes(std::string("00BC614E 00 01 02 ") +
+                      (seats == 5 ? "01 01 01 01 01 00 00 00 00" : "01 01 01 01 01 01 01 01 01")));
         Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
         Pass(1.1s);
         Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(sender), line});
@@ -1443,7 +1452,7 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
         ASSERT_FALSE(ownCards.isEmpty());
         EXPECT_FALSE(bubble.intersects(ownCards)) << "off the player's own cards";
         EXPECT_TRUE(canvas.contains(bubble)) << "inside the canvas";
-        for (int other = 0; other < 9; ++other) {
+        for (int other = 0; other < seats; ++other) {
             for (const char* part : {"nameText", "moneyText"}) {
                 const QString name = QString("seat%1/%2").arg(other).arg(part);
                 EXPECT_FALSE(bubble.intersects(OnScreen(Find(name)))) << name.toStdString();

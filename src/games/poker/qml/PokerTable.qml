@@ -354,7 +354,7 @@ RoomTable {
                           : place === 2 || place === 1 ? -1 : 0
                 chatBesideHigh: upperSide
                 // From the plate's middle: at the upper sides the picture's ring and a gap.
-                chatBesideInset: upperSide ? 52 : Math.max(width / 2 + 6, hasYourCardsOver
+                chatBesideInset: upperSide ? 52 : Math.max(width / 2 + 6, holdsYourCards
                                  ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
                 // Clear of the top of the seat's cards.
                 ribbonBottom: seatCards.y - seatCards.reach.height - 4.25
