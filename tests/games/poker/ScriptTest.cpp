@@ -2019,11 +2019,16 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
     }
 }
 
-/// Wherever the player sits and whoever deals, with every seat's widest bet out and its last action shown, the dealer
-/// button lies by its seat's plate and touches no plate, no bet, no status and no card: neither the seats' nor the
-/// player's own, at every kind of table. It lies on the cloth, inside the rail, and
-/// plainly nearer its own seat's plate than any other.
+/// Wherever the player sits and whoever deals, with the whole board laid and every seat's widest bet out and its last
+/// action shown, the dealer button lies by its seat's plate and touches no plate, no bet, no status and no card:
+/// neither the board's, nor the seats', nor the player's own, at every kind of table. It lies on the cloth, inside the
+/// rail, close to its own seat's plate and plainly nearer it than any other, and a clear gap from every plate.
 TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
+    // Every plate, the own too, and the board's cards stand at least this far from the button.
+    constexpr double Clear = 8;
+    // Its own seat, picture and plate, stands at most this far, so that the button reads as its seat's at a glance.
+    // The bottom row's plates lie on the rail, and the button on the cloth beside the picture.
+    constexpr double Near = 45;
     // The cloth inside the rail, on the table's canvas of 1280 x 720: a band with round ends round the felt's middle.
     const auto onTheCloth = [](const QRectF& button, const QRectF& table) {
         const double scale = table.width() / 1280;
@@ -2042,8 +2047,9 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
          {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
         SCOPED_TRACE(static_cast<int>(game));
         Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
-        const QStringList things = {"seat0", "seat1", "seat2", "seat3", "seat4", "seat5", "seat6",
-                                    "seat7", "seat8", "card0", "card1", "card2", "card3", "card4"};
+        const QStringList seatsAndCards = {"seat0", "seat1", "seat2", "seat3", "seat4", "seat5", "seat6",
+                                           "seat7", "seat8", "card0", "card1", "card2", "card3", "card4"};
+        const QStringList things = seatsAndCards + QStringList{"yourCards"};
         for (int seat = 0; seat < seats; ++seat)
             Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 1'000));
         for (int own = 0; own < seats; ++own) {
@@ -2055,6 +2061,10 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                          QString("00000001 %1 01 02 010101010101010101").arg(dealer, 2, 16, QChar('0')).toStdString()));
                 Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
                 Pass(1.5s);
+                Push(18, Bytes("00" + Money(0) + Money(0) + Money(0) + "01 01 01 01 01 01 01 01 01"));
+                for (const char* card : {"00000000", "0000000D", "0000001A", "00000027", "00000005"})
+                    Push(17, Bytes(card));
+                Pass(2s);
                 // Every seat bets the widest amount and shows its last action, the player's own seat too.
                 for (int seat = 0; seat < seats; ++seat) {
                     const std::string number = QString("%1").arg(seat, 2, 16, QChar('0')).toStdString();
@@ -2088,6 +2098,23 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                 EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), button, QString("seat%1").arg(dealer), 40),
                           "")
                     << "the player at " << own << ", the dealer at " << dealer;
+                for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                    const double gap = Testing::Gap(button, Testing::PlateOf(*seat));
+                    EXPECT_GE(gap, Clear) << seat->objectName().toStdString() << "'s plate, the player at " << own
+                                          << ", the dealer at " << dealer;
+                    // At Omaha the player's four own cards at the bottom row's right end reach the lower right's
+                    // place beside its plate, so that its button stands beside its bet, towards the middle.
+                    const bool crowded = game == GameType::OmahaPoker && dealer == 2;
+                    if (seat->objectName() == QString("seat%1").arg(dealer) && !crowded) {
+                        EXPECT_LE(Testing::Gap(button, Testing::CanvasRect(*seat)), Near)
+                            << "its own seat, the player at " << own << ", the dealer at " << dealer;
+                    }
+                }
+                for (const char* card : {"card0", "card1", "card2", "card3", "card4"}) {
+                    ASSERT_TRUE(IsShown(card));
+                    EXPECT_GE(Testing::Gap(button, Testing::CanvasRect(*Find(card).Item())), Clear)
+                        << card << ", the player at " << own << ", the dealer at " << dealer;
+                }
                 Push(9);
             }
             Push(7225);

@@ -94,20 +94,23 @@ RoomTable {
         Anchors { objectName: "FivePlayerPosRoot"; points: table.seatPoints; order: table.fivePlaces }
         Anchors { objectName: "NinePlayerPosRoot"; points: table.seatPoints }
     }
-    // The dealer button on the cloth by its seat, towards the felt's middle and nearer its plate than any other, clear
-    // of every plate, status, bet, pot and card: the seats' own, over their pictures, and the player's. In the top row
-    // it stands below the plate's outer end, beside the bet; at the upper and right sides beside the plate towards the
-    // middle; in the bottom row above the plate, beside the picture (and the player's own cards over it) on the left,
-    // where the bottom row's bets leave room (at the right end above the seat's bet, in the middle of a table for nine
-    // above the picture's right, since the left end's bet lies to its left); at the lower left above the picture's
-    // right, since the side bets' panel takes the corner beside its plate.
+    // The dealer button on the cloth by its seat, towards the felt's middle, close to its seat and nearer its plate
+    // than any other, a clear gap from every plate and clear of every status, bet, pot and card: the board's, the
+    // seats' own, over their pictures, and the player's. In the top row it stands just under the plate's outer corner,
+    // beside the bet; at the upper sides beside the bet towards the middle; at the lower right under its status,
+    // beside the plate towards the middle (at Omaha, whose four own cards at the bottom row's right end reach there,
+    // beside its bet); at the lower left just beside the plate, between its bet and the player's own cards of the
+    // seat below; in the bottom row above the plate beside the picture (and the player's own cards over it), where
+    // the bottom row's bets leave room: at the right end above the seat's bet, in the middle of a table for nine above
+    // the picture's right, since the left end's bet lies to its left, and at the left end above its status.
     Anchors {
         objectName: "dealerIconAnchors"
         order: table.places
         points: [
-            Qt.point(340, 82), Qt.point(420, 81), Qt.point(372, -52), Qt.point(225, -95),
-            table.isSmall ? Qt.point(-132, -160) : Qt.point(109, -118), Qt.point(-212, table.isOmaha ? -110 : -100),
-            Qt.point(-441, -57), Qt.point(-420, 81), Qt.point(-340, 82)
+            Qt.point(314, 78), Qt.point(427, 81), table.isOmaha ? Qt.point(372, -52) : Qt.point(454, -98),
+            Qt.point(238, -120), table.isSmall ? Qt.point(-132, -160) : Qt.point(109, -118),
+            table.isOmaha ? Qt.point(-212, -110) : Qt.point(-243, -100),
+            Qt.point(-436, table.isOmaha ? -56 : -53), Qt.point(table.isOmaha ? -420 : -427, 81), Qt.point(-314, 78)
         ]
     }
     // Each bet lies between its own seat and the pot, and plainly nearer its own plate than any other: under the plate
