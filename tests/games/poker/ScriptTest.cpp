@@ -650,6 +650,32 @@ TEST_F(PokerScript, TheJackpotShowsOnceItsAmountIsKnown) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// The notice that the table waits for players stands apart from the house dealer's picture above it, in every
+/// language, at every kind of table and shape of screen.
+TEST_F(PokerScript, TheWaitingNoticeStandsApartFromTheDealer) {
+    constexpr double Apart = 8;
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        for (const auto& [game, seats] :
+             {std::pair{GameType::Poker, 9}, {GameType::PrivatePoker, 5}, {GameType::OmahaPoker, 9}}) {
+            SCOPED_TRACE(static_cast<int>(game));
+            Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+            for (const QSize size : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(size);
+                ASSERT_TRUE(IsShown("tooFewPlayers"));
+                const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+                EXPECT_GE(Testing::Gap(Testing::CanvasRect(*Find("tooFewPlayers").Item()),
+                                       Testing::CanvasRect(*Find("dealerAnchor").Item())) /
+                              scale,
+                          Apart)
+                    << size.width();
+            }
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// The room's line, the notices over the felt, and the badges that the server's messages put on a seat.
 TEST_F(PokerScript, TheTableSaysWhatIsGoingOn) {
     Enter(SceneNames::Poker, Welcome());
@@ -685,8 +711,20 @@ TEST_F(PokerScript, TheTableSaysWhatIsGoingOn) {
     EXPECT_TRUE(IsShown("seat0/Status_Check"));
     EXPECT_EQ(Find("seat0/Status_Check").Get("color").value<QColor>(), QColor("#b3060a0f"))
         << "a check is the dark pill of a pass, as at every table";
+    // The plain actions, check, call and raise, wear that one look; a fold and an all-in keep their own.
+    const auto look = [this](const char* status) {
+        const QQuickItem& badge = *Find(status).Item();
+        return std::pair{badge.property("color").value<QColor>(),
+                         badge.property("border").value<QObject*>()->property("width").toDouble()};
+    };
+    const auto pass = look("seat0/Status_Check");
+    EXPECT_EQ(look("seat4/Status_Raise"), pass) << "a raise";
     Push(17, Int(0));
     EXPECT_FALSE(IsShown("seat0/Status_Check") || IsShown("seat4/Status_Raise"));
+    Push(12, Bytes("00000004 0000001E"));
+    Push(7228, "GLCall;Bob");
+    ASSERT_TRUE(IsShown("seat4/Status_Call"));
+    EXPECT_EQ(look("seat4/Status_Call"), pass) << "a call";
 
     JoinedGameServerPacket casual = Welcome(GameType::Poker, "casual");
     Join(casual);

@@ -83,6 +83,8 @@ RoomTable {
     }
 
     objectName: "table"
+    // The table's notices a clear gap under the house dealer's picture.
+    noticeY: 174
     showsPrint: !firstCard.visible
     cloth: isOmaha ? "blue" : isPrivate ? "purple" : "green"
     title: isOmaha ? qsTr("^omaha_table") : qsTr("^texas_holdem")
@@ -272,6 +274,7 @@ RoomTable {
                            : statusPlace.inset === "fan" ? yourCards.reach.width + 9 + statusSide * yourCardsAcross
                            : statusPlace.inset
                 ribbonWidth: 148
+                plainActionsAlike: true
                 // At the top row a chat message stands under the plate, off the picture, inside the canvas. At the
                 // lower sides, where the upper side's plate stands close above and the rail beside, it stands beside
                 // the seat towards the middle, beyond the player's own cards when they lie there. At the upper sides,
