@@ -1492,6 +1492,8 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
 }
 
 TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
+    // Come to rest, a bet stands this clear of every plate and of the board's cards.
+    constexpr double Room = 7;
     struct Case {
         const char* what;
         JoinedGameServerPacket welcome;
@@ -1518,21 +1520,21 @@ TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
             Pass(step);
             EXPECT_EQ(CoveredByChips(), "") << "at " << step.count() << " s of the bets";
         }
-        // Come to rest, a bet stands a few units clear of every plate, its own too.
+        // Come to rest, a bet stands clear of every plate, its own too.
         std::vector<QQuickItem*> shown;
         for (const Node& bet : FindAllVisible("bet")) {
             const QList<QQuickItem*> badge = bet.Item()->childItems();
             shown.insert(shown.end(), badge.begin(), badge.end());
         }
         EXPECT_EQ(FindAllVisible("bet").size(), each.bets.size());
-        EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), shown, 4), "");
+        EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), shown, Room), "");
         // And clear of the board's cards, past the art's margin round their faces, about as far as from its own plate:
         // between the two, it reads as neither's.
         ASSERT_TRUE(IsShown("board/card2"));
         for (const Node& bet : FindAllVisible("bet")) {
             const QRectF box = Testing::ShownRect(*bet.Item());
             for (int card = 0; card < 3; ++card) {
-                EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*Find(QString("board/card%1").arg(card)).Item())), 4)
+                EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*Find(QString("board/card%1").arg(card)).Item())), Room)
                     << "the bet " << bet.TryFind("amountText").Get("text").toString().toStdString() << ", from card "
                     << card;
             }

@@ -125,8 +125,8 @@ RoomTable {
         objectName: "betAnchors"
         order: table.places
         points: [
-            Qt.point(215, 82), Qt.point(530, 83), Qt.point(354, -13), table.hugsItsSeat, table.besideTheMiddle,
-            table.besideTheLeftEnd, Qt.point(-349, -14), Qt.point(-530, 81), Qt.point(-215, 82)
+            Qt.point(215, 79), Qt.point(530, 83), Qt.point(354, -13), table.hugsItsSeat, table.besideTheMiddle,
+            table.besideTheLeftEnd, Qt.point(-349, -14), Qt.point(-530, 81), Qt.point(-215, 79)
         ]
     }
     // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row,
@@ -171,11 +171,11 @@ RoomTable {
             tint: Theme.goldLight
         }
     }
-    // A little below the felt's middle, so that a bet under a plate of the top row stands about as far from the
-    // board's cards as from its plate.
+    // Below the felt's middle, so that a bet under a plate of the top row stands as far from the board's cards as
+    // from its plate, a clear gap from both, and the board as far above the player's own cards at the bottom middle.
     Place {
         objectName: "board"
-        cy: -1
+        cy: -7
 
         Repeater {
             model: 5
