@@ -2395,6 +2395,42 @@ TEST_F(PokerScript, APrivateTableIsMarkedBeforeTheGamesName) {
     }
 }
 
+/// Another seat's status stands in one place by its plate at Hold'em, at Omaha and at the private table: a seat does
+/// not move its badge with the room it is in. (Beside shown cards it keeps its gap from their faces, and Omaha's four
+/// spread wider; the showdown's test reads that.)
+TEST_F(PokerScript, AnotherSeatsStatusStandsInOnePlaceAtEveryKindOfTable) {
+    // Where each place's badge stands from its plate's top left, by the place's number of the nine.
+    std::map<int, QPointF> first;
+    for (const auto& [game, seats] :
+         {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+        for (int seat = 0; seat < seats; ++seat)
+            Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 1'000));
+        const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
+        Push(6, Bytes(QString("00000001 00 01 02 %1").arg(dealtIn).toStdString()));
+        Pass(1.5s);
+        for (int seat = 0; seat < seats; ++seat) {
+            const std::string number = QString("%1").arg(seat, 2, 16, QChar('0')).toStdString();
+            Push(12, Bytes("000000" + number + " 0000001E"));
+            Push(7228, "GLCheck;0");
+        }
+        Push(13);
+        Pass(1s);
+        for (int seat = 0; seat < seats; ++seat) {
+            const int place = seats == 5 ? 2 * seat : seat;
+            const QString status = QString("seat%1/Status_Check").arg(seat);
+            ASSERT_TRUE(IsShown(status)) << "seat " << seat;
+            const QRectF plate = Testing::PlateOf(*Find(QString("seat%1").arg(seat)).Item());
+            const QPointF from = Testing::CanvasRect(*Find(status).Item()).topLeft() - plate.topLeft();
+            const QPointF expected = first.try_emplace(place, from).first->second;
+            EXPECT_EQ(from, expected) << "place " << place << ": " << from.x() << ", " << from.y()
+                                      << " from the plate, rather than " << expected.x() << ", " << expected.y();
+        }
+        Push(9);
+    }
+}
+
 /// Every seat of a full table, at each kind of table, with the player at the bottom or in the top row: each bet and
 /// each status reads as its own seat's, nearer its plate than any other by a clear margin, clear of every plate, of
 /// each other and of the player's own cards, and the player's own cards keep their room, as large in Omaha as in

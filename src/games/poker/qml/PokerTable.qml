@@ -52,9 +52,11 @@ RoomTable {
     // - the lower sides: towards the centre, at the lower right under the bet, at the lower left at the top of the
     //   picture, above the bet, since the side bets' panel keeps the seat high; the own status at the lower right
     //   `under` the plate, since beside the own cards it would meet the seat's dealer button;
-    // - the bottom row: on the right, away from the side bets' panel, in the middle above the picture; beside the own
-    //   cards close to them, and at the right end, where the seat's bet lies low beside them, beside the plate; at
-    //   Omaha, which has no side bets, on the left at the left end, low, where the middle seat is far.
+    // - the bottom row: on the right, away from the side bets' panel, in the middle above the picture, at the left end
+    //   high, over the bet that lies under it at Hold'em, and in the same place at Omaha; beside the own cards close
+    //   to them, and at the right end, where the seat's bet lies low beside them, beside the plate; at Omaha, which
+    //   has no side bets, the own status on the left at the left end, low, where the middle seat is far.
+    // Another seat's status stands in one place at every kind of table.
     readonly property var statusPlaces: [
         // The top row's right end, the upper right, the lower right.
         { side: 1, bottom: 80, inset: 48, own: { side: -1, bottom: 94, inset: 48, over: false } },
@@ -63,7 +65,7 @@ RoomTable {
         // The bottom row: its right end, its middle, its left end.
         { side: 1, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: true } },
         { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: table.isSmall ? 32 : 86, inset: "fan", over: true } },
-        { side: 1, bottom: isOmaha ? 80 : 32, inset: 48,
+        { side: 1, bottom: 32, inset: 48,
           own: isOmaha ? { side: -1, bottom: 104, inset: "fan", over: true }
                        : { side: 1, bottom: 32, inset: "fan", over: true } },
         // The lower left, the upper left, the top row's left end.
@@ -111,7 +113,7 @@ RoomTable {
         points: [
             Qt.point(314, 78), Qt.point(427, 81), table.isOmaha ? Qt.point(372, -52) : Qt.point(454, -98),
             Qt.point(238, -120), table.isSmall ? Qt.point(-132, -160) : Qt.point(109, -118),
-            table.isOmaha ? Qt.point(-212, -110) : Qt.point(-243, -100),
+            table.isOmaha ? Qt.point(-212, -100) : Qt.point(-243, -100),
             Qt.point(-436, table.isOmaha ? -56 : -53), Qt.point(table.isOmaha ? -420 : -427, 81), Qt.point(-314, 78)
         ]
     }
