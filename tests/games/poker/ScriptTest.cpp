@@ -650,6 +650,32 @@ TEST_F(PokerScript, TheJackpotShowsOnceItsAmountIsKnown) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// The notice that the table waits for players stands apart from the house dealer's picture above it, in every
+/// language, at every kind of table and shape of screen.
+TEST_F(PokerScript, TheWaitingNoticeStandsApartFromTheDealer) {
+    constexpr double Apart = 8;
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        for (const auto& [game, seats] :
+             {std::pair{GameType::Poker, 9}, {GameType::PrivatePoker, 5}, {GameType::OmahaPoker, 9}}) {
+            SCOPED_TRACE(static_cast<int>(game));
+            Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+            for (const QSize size : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(size);
+                ASSERT_TRUE(IsShown("tooFewPlayers"));
+                const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+                EXPECT_GE(Testing::Gap(Testing::CanvasRect(*Find("tooFewPlayers").Item()),
+                                       Testing::CanvasRect(*Find("dealerAnchor").Item())) /
+                              scale,
+                          Apart)
+                    << size.width();
+            }
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// The room's line, the notices over the felt, and the badges that the server's messages put on a seat.
 TEST_F(PokerScript, TheTableSaysWhatIsGoingOn) {
     Enter(SceneNames::Poker, Welcome());
@@ -685,8 +711,20 @@ TEST_F(PokerScript, TheTableSaysWhatIsGoingOn) {
     EXPECT_TRUE(IsShown("seat0/Status_Check"));
     EXPECT_EQ(Find("seat0/Status_Check").Get("color").value<QColor>(), QColor("#b3060a0f"))
         << "a check is the dark pill of a pass, as at every table";
+    // The plain actions, check, call and raise, wear that one look; a fold and an all-in keep their own.
+    const auto look = [this](const char* status) {
+        const QQuickItem& badge = *Find(status).Item();
+        return std::pair{badge.property("color").value<QColor>(),
+                         badge.property("border").value<QObject*>()->property("width").toDouble()};
+    };
+    const auto pass = look("seat0/Status_Check");
+    EXPECT_EQ(look("seat4/Status_Raise"), pass) << "a raise";
     Push(17, Int(0));
     EXPECT_FALSE(IsShown("seat0/Status_Check") || IsShown("seat4/Status_Raise"));
+    Push(12, Bytes("00000004 0000001E"));
+    Push(7228, "GLCall;Bob");
+    ASSERT_TRUE(IsShown("seat4/Status_Call"));
+    EXPECT_EQ(look("seat4/Status_Call"), pass) << "a call";
 
     JoinedGameServerPacket casual = Welcome(GameType::Poker, "casual");
     Join(casual);
@@ -1463,6 +1501,8 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
 }
 
 TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
+    // Come to rest, a bet stands this clear of every plate and of the board's cards.
+    constexpr double Room = 7;
     struct Case {
         const char* what;
         JoinedGameServerPacket welcome;
@@ -1489,21 +1529,21 @@ TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
             Pass(step);
             EXPECT_EQ(CoveredByChips(), "") << "at " << step.count() << " s of the bets";
         }
-        // Come to rest, a bet stands a few units clear of every plate, its own too.
+        // Come to rest, a bet stands clear of every plate, its own too.
         std::vector<QQuickItem*> shown;
         for (const Node& bet : FindAllVisible("bet")) {
             const QList<QQuickItem*> badge = bet.Item()->childItems();
             shown.insert(shown.end(), badge.begin(), badge.end());
         }
         EXPECT_EQ(FindAllVisible("bet").size(), each.bets.size());
-        EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), shown, 4), "");
+        EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), shown, Room), "");
         // And clear of the board's cards, past the art's margin round their faces, about as far as from its own plate:
         // between the two, it reads as neither's.
         ASSERT_TRUE(IsShown("board/card2"));
         for (const Node& bet : FindAllVisible("bet")) {
             const QRectF box = Testing::ShownRect(*bet.Item());
             for (int card = 0; card < 3; ++card) {
-                EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*Find(QString("board/card%1").arg(card)).Item())), 4)
+                EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*Find(QString("board/card%1").arg(card)).Item())), Room)
                     << "the bet " << bet.TryFind("amountText").Get("text").toString().toStdString() << ", from card "
                     << card;
             }
@@ -2058,11 +2098,16 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
     }
 }
 
-/// Wherever the player sits and whoever deals, with every seat's widest bet out and its last action shown, the dealer
-/// button lies by its seat's plate and touches no plate, no bet, no status and no card: neither the seats' nor the
-/// player's own, at every kind of table. It lies on the cloth, inside the rail, and
-/// plainly nearer its own seat's plate than any other.
+/// Wherever the player sits and whoever deals, with the whole board laid and every seat's widest bet out and its last
+/// action shown, the dealer button lies by its seat's plate and touches no plate, no bet, no status and no card:
+/// neither the board's, nor the seats', nor the player's own, at every kind of table. It lies on the cloth, inside the
+/// rail, close to its own seat's plate and plainly nearer it than any other, and a clear gap from every plate.
 TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
+    // Every plate, the own too, and the board's cards stand at least this far from the button.
+    constexpr double Clear = 8;
+    // Its own seat, picture and plate, stands at most this far, so that the button reads as its seat's at a glance.
+    // The bottom row's plates lie on the rail, and the button on the cloth beside the picture.
+    constexpr double Near = 45;
     // The cloth inside the rail, on the table's canvas of 1280 x 720: a band with round ends round the felt's middle.
     const auto onTheCloth = [](const QRectF& button, const QRectF& table) {
         const double scale = table.width() / 1280;
@@ -2081,8 +2126,9 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
          {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
         SCOPED_TRACE(static_cast<int>(game));
         Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
-        const QStringList things = {"seat0", "seat1", "seat2", "seat3", "seat4", "seat5", "seat6",
-                                    "seat7", "seat8", "card0", "card1", "card2", "card3", "card4"};
+        const QStringList seatsAndCards = {"seat0", "seat1", "seat2", "seat3", "seat4", "seat5", "seat6",
+                                           "seat7", "seat8", "card0", "card1", "card2", "card3", "card4"};
+        const QStringList things = seatsAndCards + QStringList{"yourCards"};
         for (int seat = 0; seat < seats; ++seat)
             Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 1'000));
         for (int own = 0; own < seats; ++own) {
@@ -2094,6 +2140,10 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                          QString("00000001 %1 01 02 010101010101010101").arg(dealer, 2, 16, QChar('0')).toStdString()));
                 Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
                 Pass(1.5s);
+                Push(18, Bytes("00" + Money(0) + Money(0) + Money(0) + "01 01 01 01 01 01 01 01 01"));
+                for (const char* card : {"00000000", "0000000D", "0000001A", "00000027", "00000005"})
+                    Push(17, Bytes(card));
+                Pass(2s);
                 // Every seat bets the widest amount and shows its last action, the player's own seat too.
                 for (int seat = 0; seat < seats; ++seat) {
                     const std::string number = QString("%1").arg(seat, 2, 16, QChar('0')).toStdString();
@@ -2127,6 +2177,23 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                 EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), button, QString("seat%1").arg(dealer), 40),
                           "")
                     << "the player at " << own << ", the dealer at " << dealer;
+                for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                    const double gap = Testing::Gap(button, Testing::PlateOf(*seat));
+                    EXPECT_GE(gap, Clear) << seat->objectName().toStdString() << "'s plate, the player at " << own
+                                          << ", the dealer at " << dealer;
+                    // At Omaha the player's four own cards at the bottom row's right end reach the lower right's
+                    // place beside its plate, so that its button stands beside its bet, towards the middle.
+                    const bool crowded = game == GameType::OmahaPoker && dealer == 2;
+                    if (seat->objectName() == QString("seat%1").arg(dealer) && !crowded) {
+                        EXPECT_LE(Testing::Gap(button, Testing::CanvasRect(*seat)), Near)
+                            << "its own seat, the player at " << own << ", the dealer at " << dealer;
+                    }
+                }
+                for (const char* card : {"card0", "card1", "card2", "card3", "card4"}) {
+                    ASSERT_TRUE(IsShown(card));
+                    EXPECT_GE(Testing::Gap(button, Testing::CanvasRect(*Find(card).Item())), Clear)
+                        << card << ", the player at " << own << ", the dealer at " << dealer;
+                }
                 Push(9);
             }
             Push(7225);
@@ -2364,6 +2431,42 @@ TEST_F(PokerScript, APrivateTableIsMarkedBeforeTheGamesName) {
             Push(17, Int(card));
         Pass(1s);
         EXPECT_FALSE(IsShown("privateMark/picture")) << "under the board";
+    }
+}
+
+/// Another seat's status stands in one place by its plate at Hold'em, at Omaha and at the private table: a seat does
+/// not move its badge with the room it is in. (Beside shown cards it keeps its gap from their faces, and Omaha's four
+/// spread wider; the showdown's test reads that.)
+TEST_F(PokerScript, AnotherSeatsStatusStandsInOnePlaceAtEveryKindOfTable) {
+    // Where each place's badge stands from its plate's top left, by the place's number of the nine.
+    std::map<int, QPointF> first;
+    for (const auto& [game, seats] :
+         {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+        for (int seat = 0; seat < seats; ++seat)
+            Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 1'000));
+        const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
+        Push(6, Bytes(QString("00000001 00 01 02 %1").arg(dealtIn).toStdString()));
+        Pass(1.5s);
+        for (int seat = 0; seat < seats; ++seat) {
+            const std::string number = QString("%1").arg(seat, 2, 16, QChar('0')).toStdString();
+            Push(12, Bytes("000000" + number + " 0000001E"));
+            Push(7228, "GLCheck;0");
+        }
+        Push(13);
+        Pass(1s);
+        for (int seat = 0; seat < seats; ++seat) {
+            const int place = seats == 5 ? 2 * seat : seat;
+            const QString status = QString("seat%1/Status_Check").arg(seat);
+            ASSERT_TRUE(IsShown(status)) << "seat " << seat;
+            const QRectF plate = Testing::PlateOf(*Find(QString("seat%1").arg(seat)).Item());
+            const QPointF from = Testing::CanvasRect(*Find(status).Item()).topLeft() - plate.topLeft();
+            const QPointF expected = first.try_emplace(place, from).first->second;
+            EXPECT_EQ(from, expected) << "place " << place << ": " << from.x() << ", " << from.y()
+                                      << " from the plate, rather than " << expected.x() << ", " << expected.y();
+        }
+        Push(9);
     }
 }
 

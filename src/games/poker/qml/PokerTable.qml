@@ -47,20 +47,23 @@ RoomTable {
     // lies beside the plate, beside the picture's left, low above the plate's end and clear of Omaha's four own cards
     // over the picture, on the felt's side, with the dealer button above it.
     readonly property list<point> betPoints: [
-        Qt.point(215, 82), Qt.point(530, 83), Qt.point(354, -13), hugsItsSeat, besideTheMiddle,
-        besideTheLeftEnd, Qt.point(-349, -14), Qt.point(-530, 81), Qt.point(-215, 82)
+        Qt.point(215, 79), Qt.point(530, 83), Qt.point(354, -13), hugsItsSeat, besideTheMiddle,
+        besideTheLeftEnd, Qt.point(-349, -14), Qt.point(-530, 81), Qt.point(-215, 79)
     ]
-    // The dealer button on the cloth by its seat, towards the felt's middle and nearer its plate than any other, clear
-    // of every plate, status, bet, pot and card: the seats' own, over their pictures, and the player's. In the top row
-    // it stands below the plate's outer end, beside the bet; at the upper and right sides beside the plate towards the
-    // middle; in the bottom row above the plate, beside the picture (and the player's own cards over it) on the left,
-    // where the bottom row's bets leave room (at the right end above the seat's bet, in the middle of a table for nine
-    // above the picture's right, since the left end's bet lies to its left); at the lower left above the picture's
-    // right, since the side bets' panel takes the corner beside its plate.
+    // The dealer button on the cloth by its seat, towards the felt's middle, close to its seat and nearer its plate
+    // than any other, a clear gap from every plate and clear of every status, bet, pot and card: the board's, the
+    // seats' own, over their pictures, and the player's. In the top row it stands just under the plate's outer corner,
+    // beside the bet; at the upper sides beside the bet towards the middle; at the lower right under its status,
+    // beside the plate towards the middle (at Omaha, whose four own cards at the bottom row's right end reach there,
+    // beside its bet); at the lower left just beside the plate, between its bet and the player's own cards of the
+    // seat below; in the bottom row above the plate beside the picture (and the player's own cards over it), where
+    // the bottom row's bets leave room: at the right end above the seat's bet, in the middle of a table for nine above
+    // the picture's right, since the left end's bet lies to its left, and at the left end above its status.
     readonly property list<point> dealerPoints: [
-        Qt.point(340, 82), Qt.point(420, 81), Qt.point(372, -52), Qt.point(225, -95),
-        isSmall ? Qt.point(-132, -160) : Qt.point(109, -118), Qt.point(-212, -100),
-        Qt.point(-441, -57), Qt.point(-420, 81), Qt.point(-340, 82)
+        Qt.point(314, 78), Qt.point(427, 81), isOmaha ? Qt.point(372, -52) : Qt.point(454, -98),
+        Qt.point(238, -120), isSmall ? Qt.point(-132, -160) : Qt.point(109, -118),
+        isOmaha ? Qt.point(-212, -100) : Qt.point(-243, -100),
+        Qt.point(-436, isOmaha ? -56 : -53), Qt.point(isOmaha ? -420 : -427, 81), Qt.point(-314, 78)
     ]
     // The place of the player's own seat, -1 while the player stands.
     readonly property int yourPlace: {
@@ -70,13 +73,14 @@ RoomTable {
     // Where the player's own cards lie beside the picture rather than over it, the bets and dealer buttons that lay
     // there make room while the player sits there: by the player's place, the places they take instead, by the place
     // of their seat. At a table for five the cards lie beside the picture towards the middle at every seat: at the
-    // lower sides, where the seat's bet and dealer button lay, the bet goes beside the plate towards the middle and
-    // the button under it (at the lower left, where the top row's left end's button met the cards' top, that one
-    // beside its plate's outer end); in the middle of the bottom row, where the cards lie on the picture's right, the
+    // lower sides, where the seat's bet lay, the bet goes under the cards towards the middle, at the lower right
+    // beside the seat's dealer button, which keeps its place beside the plate, and at the lower left over the button,
+    // which goes under it (there the top row's left end's button, which met the cards' top, goes beside its plate's
+    // outer end); in the middle of the bottom row, where the cards lie on the picture's right, the
     // bet goes to the picture's left and the button above it. At Omaha, whose four cards in the middle of the bottom
     // row of a table for nine lie over the picture and reach further, the left end's bet gives them a clear gap.
     readonly property var roomForYourCards: isSmall ? {
-        2: { bets: { 2: Qt.point(380, -96) }, dealers: { 2: Qt.point(390, -137) } },
+        2: { bets: { 2: Qt.point(350, -98) } },
         4: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } },
         6: { bets: { 6: Qt.point(-378, -64) }, dealers: { 6: Qt.point(-435, -120), 8: Qt.point(-340, 124) } }
     } : {
@@ -123,6 +127,7 @@ RoomTable {
     //   status beside the own cards close to them, at the right end, where the seat's bet lies low beside them,
     //   beside the plate, and in the middle of a table for five beside the plate on the left, at the name's height,
     //   where the own cards take the picture's right and the bet and the dealer button its left.
+    // Another seat's status stands in one place at every kind of table.
     readonly property var statusPlaces: [
         // The top row's right end, the upper right, the lower right.
         { side: 1, bottom: 80, inset: 48, own: { side: -1, bottom: 94, inset: 48, over: false } },
@@ -156,6 +161,8 @@ RoomTable {
     }
 
     objectName: "table"
+    // The table's notices a clear gap under the house dealer's picture.
+    noticeY: 174
     showsPrint: !firstCard.visible
     cloth: isOmaha ? "blue" : isPrivate ? "purple" : "green"
     title: isOmaha ? qsTr("^omaha_table") : qsTr("^texas_holdem")
@@ -215,11 +222,11 @@ RoomTable {
             tint: Theme.goldLight
         }
     }
-    // A little below the felt's middle, so that a bet under a plate of the top row stands about as far from the
-    // board's cards as from its plate.
+    // Below the felt's middle, so that a bet under a plate of the top row stands as far from the board's cards as
+    // from its plate, a clear gap from both, and the board as far above the player's own cards at the bottom middle.
     Place {
         objectName: "board"
-        cy: -1
+        cy: -7
 
         Repeater {
             model: 5
@@ -339,6 +346,7 @@ RoomTable {
                            : statusPlace.inset === "fan" ? yourCards.reach.width + 9 + statusSide * yourCardsAcross
                            : statusPlace.inset
                 ribbonWidth: 148
+                plainActionsAlike: true
                 // At the top row a chat message stands under the plate, off the picture, inside the canvas. At the
                 // lower sides, where the upper side's plate stands close above and the rail beside, it stands beside
                 // the seat towards the middle, beyond the player's own cards when they lie there. At the upper sides,
