@@ -127,8 +127,8 @@ RoomTable {
         objectName: "betAnchors"
         order: table.places
         points: [
-            Qt.point(215, 79), Qt.point(530, 83), Qt.point(354, -13), table.hugsItsSeat, table.besideTheMiddle,
-            table.besideTheLeftEnd, Qt.point(-349, -14), Qt.point(-530, 81), Qt.point(-215, 79)
+            Qt.point(215, 80), Qt.point(530, 83), Qt.point(354, -13), table.hugsItsSeat, table.besideTheMiddle,
+            table.besideTheLeftEnd, Qt.point(-349, -14), Qt.point(-530, 81), Qt.point(-215, 80)
         ]
     }
     // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row,
@@ -177,7 +177,7 @@ RoomTable {
     // from its plate, a clear gap from both, and the board as far above the player's own cards at the bottom middle.
     Place {
         objectName: "board"
-        cy: -7
+        cy: -5
 
         Repeater {
             model: 5
