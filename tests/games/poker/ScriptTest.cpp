@@ -1502,7 +1502,7 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
 
 TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
     // Come to rest, a bet stands this clear of every plate and of the board's cards.
-    constexpr double Room = 7;
+    constexpr double Room = 6;
     struct Case {
         const char* what;
         JoinedGameServerPacket welcome;

@@ -47,8 +47,8 @@ RoomTable {
     // lies beside the plate, beside the picture's left, low above the plate's end and clear of Omaha's four own cards
     // over the picture, on the felt's side, with the dealer button above it.
     readonly property list<point> betPoints: [
-        Qt.point(215, 79), Qt.point(530, 83), Qt.point(354, -13), hugsItsSeat, besideTheMiddle,
-        besideTheLeftEnd, Qt.point(-349, -14), Qt.point(-530, 81), Qt.point(-215, 79)
+        Qt.point(215, 80), Qt.point(530, 83), Qt.point(354, -13), hugsItsSeat, besideTheMiddle,
+        besideTheLeftEnd, Qt.point(-349, -14), Qt.point(-530, 81), Qt.point(-215, 80)
     ]
     // The dealer button on the cloth by its seat, towards the felt's middle, close to its seat and nearer its plate
     // than any other, a clear gap from every plate and clear of every status, bet, pot and card: the board's, the
@@ -226,7 +226,7 @@ RoomTable {
     // from its plate, a clear gap from both, and the board as far above the player's own cards at the bottom middle.
     Place {
         objectName: "board"
-        cy: -7
+        cy: -5
 
         Repeater {
             model: 5
