@@ -17,6 +17,10 @@ RoomSeat {
         anchors.verticalCenter: slot.verticalCenter
     }
 
+    // A game may give the plain actions, check, call and raise, the one look of a pass, so that only a fold and an
+    // all-in, on their underlay, stand out.
+    property bool plainActionsAlike: false
+
     // A game whose cards lie over the picture may lay the ring round cards and picture together: its outer radius
     // and its centre in the seat. It then passes under the plate, clear of the name and the money. With a height and
     // a corner of its own it is a rounded rectangle that goes round the cards closely, clear of what lies beside them.
@@ -50,8 +54,16 @@ RoomSeat {
             height: seat.statusSlot.height
         }
         Status { objectName: "Status_Check"; kind: Badge.Shade; text: qsTr("^check") }
-        Status { objectName: "Status_Call"; kind: Badge.Positive; text: qsTr("^call") }
-        Status { objectName: "Status_Raise"; kind: Badge.Gold; text: qsTr("^raise") }
+        Status {
+            objectName: "Status_Call"
+            kind: seat.plainActionsAlike ? Badge.Shade : Badge.Positive
+            text: qsTr("^call")
+        }
+        Status {
+            objectName: "Status_Raise"
+            kind: seat.plainActionsAlike ? Badge.Shade : Badge.Gold
+            text: qsTr("^raise")
+        }
         Status { objectName: "Status_Folded"; kind: Badge.Neutral; text: qsTr("^fold") }
         Status { objectName: "Status_AllIn"; kind: Badge.Danger; text: qsTr("^all_in") }
     }

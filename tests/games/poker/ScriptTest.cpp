@@ -650,6 +650,32 @@ TEST_F(PokerScript, TheJackpotShowsOnceItsAmountIsKnown) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// The notice that the table waits for players stands apart from the house dealer's picture above it, in every
+/// language, at every kind of table and shape of screen.
+TEST_F(PokerScript, TheWaitingNoticeStandsApartFromTheDealer) {
+    constexpr double Apart = 8;
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        for (const auto& [game, seats] :
+             {std::pair{GameType::Poker, 9}, {GameType::PrivatePoker, 5}, {GameType::OmahaPoker, 9}}) {
+            SCOPED_TRACE(static_cast<int>(game));
+            Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+            for (const QSize size : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(size);
+                ASSERT_TRUE(IsShown("tooFewPlayers"));
+                const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+                EXPECT_GE(Testing::Gap(Testing::CanvasRect(*Find("tooFewPlayers").Item()),
+                                       Testing::CanvasRect(*Find("dealerAnchor").Item())) /
+                              scale,
+                          Apart)
+                    << size.width();
+            }
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// The room's line, the notices over the felt, and the badges that the server's messages put on a seat.
 TEST_F(PokerScript, TheTableSaysWhatIsGoingOn) {
     Enter(SceneNames::Poker, Welcome());
@@ -685,8 +711,20 @@ TEST_F(PokerScript, TheTableSaysWhatIsGoingOn) {
     EXPECT_TRUE(IsShown("seat0/Status_Check"));
     EXPECT_EQ(Find("seat0/Status_Check").Get("color").value<QColor>(), QColor("#b3060a0f"))
         << "a check is the dark pill of a pass, as at every table";
+    // The plain actions, check, call and raise, wear that one look; a fold and an all-in keep their own.
+    const auto look = [this](const char* status) {
+        const QQuickItem& badge = *Find(status).Item();
+        return std::pair{badge.property("color").value<QColor>(),
+                         badge.property("border").value<QObject*>()->property("width").toDouble()};
+    };
+    const auto pass = look("seat0/Status_Check");
+    EXPECT_EQ(look("seat4/Status_Raise"), pass) << "a raise";
     Push(17, Int(0));
     EXPECT_FALSE(IsShown("seat0/Status_Check") || IsShown("seat4/Status_Raise"));
+    Push(12, Bytes("00000004 0000001E"));
+    Push(7228, "GLCall;Bob");
+    ASSERT_TRUE(IsShown("seat4/Status_Call"));
+    EXPECT_EQ(look("seat4/Status_Call"), pass) << "a call";
 
     JoinedGameServerPacket casual = Welcome(GameType::Poker, "casual");
     Join(casual);
@@ -1425,15 +1463,24 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
         }
         EXPECT_GE(Testing::DrawnRect(*face.Item()).top(), TopBar);
     }
-    // While the player's own cards lie beside the top row's nearer picture, or over the upper side's own, the upper
-    // side's message keeps off them.
-    for (const auto& [own, sender] : {std::pair{0, 1}, {8, 7}, {1, 1}, {7, 7}}) {
-        SCOPED_TRACE(QString("the player at %1, a message from %2").arg(own).arg(sender).toStdString());
-        Join(Welcome(GameType::Poker, "global", 9));
-        for (int seat = 0; seat < 9; ++seat)
+    // While the player's own cards lie beside the top row's nearer picture or the upper side's own, the upper side's
+    // message keeps off them; and so does the player's own beside the picture at the lower sides of a table for five.
+    struct Sent {
+        int seats;
+        int own;
+        int sender;
+    };
+    for (const auto& [seats, own, sender] :
+         {Sent{9, 0, 1}, Sent{9, 8, 7}, Sent{9, 1, 1}, Sent{9, 7, 7}, Sent{5, 1, 1}, Sent{5, 3, 3}}) {
+        SCOPED_TRACE(
+            QString("%1 seats, the player at %2, a message from %3").arg(seats).arg(own).arg(sender).toStdString());
+        Join(
+            Welcome(seats == 5 ? GameType::PrivatePoker : GameType::Poker, "global", static_cast<std::uint8_t>(seats)));
+        for (int seat = 0; seat < seats; ++seat)
             Push(1000, SeatRecord(seat, seat == own ? "Tester" : "Player " + std::to_string(seat), 500'000));
         Push(1001, Int(own));
-        Push(6, Bytes("00BC614E 00 01 02 01 01 01 01 01 01 01 01 01"));
+        Push(6, Bytes(std::string("00BC614E 00 01 02 ") +
+                      (seats == 5 ? "01 01 01 01 01 00 00 00 00" : "01 01 01 01 01 01 01 01 01")));
         Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
         Pass(1.1s);
         Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(sender), line});
@@ -1443,7 +1490,7 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
         ASSERT_FALSE(ownCards.isEmpty());
         EXPECT_FALSE(bubble.intersects(ownCards)) << "off the player's own cards";
         EXPECT_TRUE(canvas.contains(bubble)) << "inside the canvas";
-        for (int other = 0; other < 9; ++other) {
+        for (int other = 0; other < seats; ++other) {
             for (const char* part : {"nameText", "moneyText"}) {
                 const QString name = QString("seat%1/%2").arg(other).arg(part);
                 EXPECT_FALSE(bubble.intersects(OnScreen(Find(name)))) << name.toStdString();
@@ -1454,6 +1501,8 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
 }
 
 TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
+    // Come to rest, a bet stands this clear of every plate and of the board's cards.
+    constexpr double Room = 6;
     struct Case {
         const char* what;
         JoinedGameServerPacket welcome;
@@ -1480,21 +1529,21 @@ TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
             Pass(step);
             EXPECT_EQ(CoveredByChips(), "") << "at " << step.count() << " s of the bets";
         }
-        // Come to rest, a bet stands a few units clear of every plate, its own too.
+        // Come to rest, a bet stands clear of every plate, its own too.
         std::vector<QQuickItem*> shown;
         for (const Node& bet : FindAllVisible("bet")) {
             const QList<QQuickItem*> badge = bet.Item()->childItems();
             shown.insert(shown.end(), badge.begin(), badge.end());
         }
         EXPECT_EQ(FindAllVisible("bet").size(), each.bets.size());
-        EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), shown, 4), "");
+        EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), shown, Room), "");
         // And clear of the board's cards, past the art's margin round their faces, about as far as from its own plate:
         // between the two, it reads as neither's.
         ASSERT_TRUE(IsShown("board/card2"));
         for (const Node& bet : FindAllVisible("bet")) {
             const QRectF box = Testing::ShownRect(*bet.Item());
             for (int card = 0; card < 3; ++card) {
-                EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*Find(QString("board/card%1").arg(card)).Item())), 4)
+                EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*Find(QString("board/card%1").arg(card)).Item())), Room)
                     << "the bet " << bet.TryFind("amountText").Get("text").toString().toStdString() << ", from card "
                     << card;
             }
@@ -1945,9 +1994,11 @@ TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
     }
 }
 
-/// At the player's own turn the ring plainly shows wherever the player sits, though the own cards lie over the
-/// picture: it goes round them clear of every card, only the plate hides a part of it, half of its round at the least
-/// shows, and it stays by the own seat.
+/// At the player's own turn the ring plainly shows wherever the player sits: it goes round the own picture or cards
+/// clear of every card, only the plate hides a part of it, half of its round at the least shows, and it stays by the
+/// own seat. Where the own cards lie beside the picture (in the top row, and at every seat of a table for five) the
+/// picture stands whole beside them, at their height, and wears the round ring that every other seat wears, which no
+/// card's face crosses.
 TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
     for (const auto& [game, seats] :
          {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
@@ -2007,6 +2058,34 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                 EXPECT_GE(clear, Steps / 2) << "of the ring's round only " << clear * 2 << " degrees show";
                 // It stays by the own seat: its middle over the plate's width.
                 EXPECT_LT(std::abs(round.center().x() - seatRect.center().x()), seatRect.width() / 2);
+                // Beside the picture in the top row and at the upper sides, at Omaha's bottom row's left end, and at
+                // every seat of a table for five.
+                const bool beside =
+                    seats == 5 || QList{0, 1, 7, 8}.contains(own) || (game == GameType::OmahaPoker && own == 5);
+                if (beside) {
+                    const QString picture = seat + "/avatar";
+                    ASSERT_TRUE(IsShown(picture) && Testing::CanBeSeen(*Find(picture).Item())) << "the own picture";
+                    const QRectF face = OnScreen(Find(picture));
+                    // The ring of every seat: round, filling the picture's slot, 7 outside the picture itself.
+                    EXPECT_LT(corner, 0) << "a round ring";
+                    EXPECT_NEAR(round.center().x(), face.center().x(), 1) << "the ring round the picture";
+                    EXPECT_NEAR(round.center().y(), face.center().y(), 1) << "the ring round the picture";
+                    EXPECT_NEAR(round.width(), face.width() + 14 * scale, 1) << "as large as every seat's";
+                    QRectF cardsShown;
+                    for (int card = 0; card < 4; ++card) {
+                        if (!IsShown(fan + QString::number(card)))
+                            continue;
+                        QQuickItem& item = *Find(fan + QString::number(card)).Item();
+                        const QRectF box = OnScreen(Find(fan + QString::number(card)));
+                        const QSizeF size = Testing::FaceOf(item);
+                        const QRectF inside(box.center() - QPointF(size.width(), size.height()) / 2, size);
+                        EXPECT_FALSE(inside.intersects(round)) << "card " << card << "'s face over the ring";
+                        cardsShown |= box;
+                    }
+                    // Beside the picture, at its height, rather than above or under it.
+                    EXPECT_GT(cardsShown.bottom(), face.center().y()) << "the own cards above the picture";
+                    EXPECT_LT(cardsShown.top(), face.center().y()) << "the own cards under the picture";
+                }
                 if (own == seats / 2 && screen.width() == 1024)
                     Screenshot(QString("poker/own-turn-%1")
                                    .arg(game == GameType::OmahaPoker ? "omaha"
@@ -2019,11 +2098,16 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
     }
 }
 
-/// Wherever the player sits and whoever deals, with every seat's widest bet out and its last action shown, the dealer
-/// button lies by its seat's plate and touches no plate, no bet, no status and no card: neither the seats' nor the
-/// player's own, at every kind of table. It lies on the cloth, inside the rail, and
-/// plainly nearer its own seat's plate than any other.
+/// Wherever the player sits and whoever deals, with the whole board laid and every seat's widest bet out and its last
+/// action shown, the dealer button lies by its seat's plate and touches no plate, no bet, no status and no card:
+/// neither the board's, nor the seats', nor the player's own, at every kind of table. It lies on the cloth, inside the
+/// rail, close to its own seat's plate and plainly nearer it than any other, and a clear gap from every plate.
 TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
+    // Every plate, the own too, and the board's cards stand at least this far from the button.
+    constexpr double Clear = 8;
+    // Its own seat, picture and plate, stands at most this far, so that the button reads as its seat's at a glance.
+    // The bottom row's plates lie on the rail, and the button on the cloth beside the picture.
+    constexpr double Near = 45;
     // The cloth inside the rail, on the table's canvas of 1280 x 720: a band with round ends round the felt's middle.
     const auto onTheCloth = [](const QRectF& button, const QRectF& table) {
         const double scale = table.width() / 1280;
@@ -2042,8 +2126,9 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
          {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
         SCOPED_TRACE(static_cast<int>(game));
         Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
-        const QStringList things = {"seat0", "seat1", "seat2", "seat3", "seat4", "seat5", "seat6",
-                                    "seat7", "seat8", "card0", "card1", "card2", "card3", "card4"};
+        const QStringList seatsAndCards = {"seat0", "seat1", "seat2", "seat3", "seat4", "seat5", "seat6",
+                                           "seat7", "seat8", "card0", "card1", "card2", "card3", "card4"};
+        const QStringList things = seatsAndCards + QStringList{"yourCards"};
         for (int seat = 0; seat < seats; ++seat)
             Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 1'000));
         for (int own = 0; own < seats; ++own) {
@@ -2055,6 +2140,10 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                          QString("00000001 %1 01 02 010101010101010101").arg(dealer, 2, 16, QChar('0')).toStdString()));
                 Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
                 Pass(1.5s);
+                Push(18, Bytes("00" + Money(0) + Money(0) + Money(0) + "01 01 01 01 01 01 01 01 01"));
+                for (const char* card : {"00000000", "0000000D", "0000001A", "00000027", "00000005"})
+                    Push(17, Bytes(card));
+                Pass(2s);
                 // Every seat bets the widest amount and shows its last action, the player's own seat too.
                 for (int seat = 0; seat < seats; ++seat) {
                     const std::string number = QString("%1").arg(seat, 2, 16, QChar('0')).toStdString();
@@ -2088,6 +2177,23 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                 EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), button, QString("seat%1").arg(dealer), 40),
                           "")
                     << "the player at " << own << ", the dealer at " << dealer;
+                for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                    const double gap = Testing::Gap(button, Testing::PlateOf(*seat));
+                    EXPECT_GE(gap, Clear) << seat->objectName().toStdString() << "'s plate, the player at " << own
+                                          << ", the dealer at " << dealer;
+                    // At Omaha the player's four own cards at the bottom row's right end reach the lower right's
+                    // place beside its plate, so that its button stands beside its bet, towards the middle.
+                    const bool crowded = game == GameType::OmahaPoker && dealer == 2;
+                    if (seat->objectName() == QString("seat%1").arg(dealer) && !crowded) {
+                        EXPECT_LE(Testing::Gap(button, Testing::CanvasRect(*seat)), Near)
+                            << "its own seat, the player at " << own << ", the dealer at " << dealer;
+                    }
+                }
+                for (const char* card : {"card0", "card1", "card2", "card3", "card4"}) {
+                    ASSERT_TRUE(IsShown(card));
+                    EXPECT_GE(Testing::Gap(button, Testing::CanvasRect(*Find(card).Item())), Clear)
+                        << card << ", the player at " << own << ", the dealer at " << dealer;
+                }
                 Push(9);
             }
             Push(7225);
@@ -2328,6 +2434,42 @@ TEST_F(PokerScript, APrivateTableIsMarkedBeforeTheGamesName) {
     }
 }
 
+/// Another seat's status stands in one place by its plate at Hold'em, at Omaha and at the private table: a seat does
+/// not move its badge with the room it is in. (Beside shown cards it keeps its gap from their faces, and Omaha's four
+/// spread wider; the showdown's test reads that.)
+TEST_F(PokerScript, AnotherSeatsStatusStandsInOnePlaceAtEveryKindOfTable) {
+    // Where each place's badge stands from its plate's top left, by the place's number of the nine.
+    std::map<int, QPointF> first;
+    for (const auto& [game, seats] :
+         {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+        for (int seat = 0; seat < seats; ++seat)
+            Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 1'000));
+        const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
+        Push(6, Bytes(QString("00000001 00 01 02 %1").arg(dealtIn).toStdString()));
+        Pass(1.5s);
+        for (int seat = 0; seat < seats; ++seat) {
+            const std::string number = QString("%1").arg(seat, 2, 16, QChar('0')).toStdString();
+            Push(12, Bytes("000000" + number + " 0000001E"));
+            Push(7228, "GLCheck;0");
+        }
+        Push(13);
+        Pass(1s);
+        for (int seat = 0; seat < seats; ++seat) {
+            const int place = seats == 5 ? 2 * seat : seat;
+            const QString status = QString("seat%1/Status_Check").arg(seat);
+            ASSERT_TRUE(IsShown(status)) << "seat " << seat;
+            const QRectF plate = Testing::PlateOf(*Find(QString("seat%1").arg(seat)).Item());
+            const QPointF from = Testing::CanvasRect(*Find(status).Item()).topLeft() - plate.topLeft();
+            const QPointF expected = first.try_emplace(place, from).first->second;
+            EXPECT_EQ(from, expected) << "place " << place << ": " << from.x() << ", " << from.y()
+                                      << " from the plate, rather than " << expected.x() << ", " << expected.y();
+        }
+        Push(9);
+    }
+}
+
 /// Every seat of a full table, at each kind of table, with the player at the bottom or in the top row: each bet and
 /// each status reads as its own seat's, nearer its plate than any other by a clear margin, clear of every plate, of
 /// each other and of the player's own cards, and the player's own cards keep their room, as large in Omaha as in
@@ -2505,8 +2647,7 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 // sides' seats stand off the cloth with their neighbours close below and beside, and the bottom row's
                 // middle, and at Omaha its left end, have the player's own cards over the picture beside their bets:
                 // their bets still lie on the rail.
-                const std::vector<int> onTheRail =
-                    table.game == GameType::OmahaPoker ? std::vector{1, 4, 5, 7} : std::vector{1, 4, 7};
+                const std::vector<int> onTheRail{1, 4, 7};
                 if (code == std::string_view("PT")) {
                     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
                         Resize(screen);

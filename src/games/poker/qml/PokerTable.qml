@@ -31,44 +31,122 @@ RoomTable {
     // pill keeps its end towards the seat where the widest amount ends (its right, 1, or its left, -1), and a shorter
     // one grows from there towards the middle. At a table for five, whose bottom row has no ends, the middle's bet
     // lies on the cloth beside the picture on the right, above the plate, where the rail lies beside the plate; and
-    // at Hold'em the left end's likewise, its status above it. At Omaha the left end's bet stays beside the plate,
-    // since the player's four own cards over that picture reach where it would lie.
+    // the left end's likewise, its status above it.
     readonly property point hugsItsSeat: Qt.point(isOmaha ? 177.5 : 182, -158)
     readonly property point besideTheMiddle: isSmall ? Qt.point(147, -177) : Qt.point(147, -242)
-    readonly property point besideTheLeftEnd: isOmaha ? Qt.point(-187, -242) : Qt.point(-187, -177)
+    readonly property point besideTheLeftEnd: Qt.point(-187, -177)
     readonly property list<point> leaningBets: isSmall
         ? [Qt.point(354, -13), Qt.point(-349, -14), besideTheMiddle, besideTheLeftEnd]
         : [hugsItsSeat, Qt.point(354, -13), Qt.point(-349, -14), besideTheLeftEnd]
-    readonly property list<int> leanings: isSmall ? [1, -1, -1, -1] : [1, 1, -1, isOmaha ? 0 : -1]
+    readonly property list<int> leanings: isSmall ? [1, -1, -1, -1] : [1, 1, -1, -1]
+
+    // Each bet lies between its own seat and the pot, and plainly nearer its own plate than any other: under the plate
+    // in the top row and at the upper sides, beside the picture towards the centre at the lower sides, clear of Omaha's
+    // four own cards there, beside the plate on the right in the bottom row (on the cloth beside the picture, above the
+    // plate, where `besideTheMiddle` and `besideTheLeftEnd` say), and at the bottom row's right end, where the rail
+    // lies beside the plate, beside the picture's left, low above the plate's end and clear of Omaha's four own cards
+    // over the picture, on the felt's side, with the dealer button above it.
+    readonly property list<point> betPoints: [
+        Qt.point(215, 80), Qt.point(530, 83), Qt.point(354, -13), hugsItsSeat, besideTheMiddle,
+        besideTheLeftEnd, Qt.point(-349, -14), Qt.point(-530, 81), Qt.point(-215, 80)
+    ]
+    // The dealer button on the cloth by its seat, towards the felt's middle, close to its seat and nearer its plate
+    // than any other, a clear gap from every plate and clear of every status, bet, pot and card: the board's, the
+    // seats' own, over their pictures, and the player's. In the top row it stands just under the plate's outer corner,
+    // beside the bet; at the upper sides beside the bet towards the middle; at the lower right under its status,
+    // beside the plate towards the middle (at Omaha, whose four own cards at the bottom row's right end reach there,
+    // beside its bet); at the lower left just beside the plate, between its bet and the player's own cards of the
+    // seat below; in the bottom row above the plate beside the picture (and the player's own cards over it), where
+    // the bottom row's bets leave room: at the right end above the seat's bet, in the middle of a table for nine above
+    // the picture's right, since the left end's bet lies to its left, and at the left end above its status.
+    readonly property list<point> dealerPoints: [
+        Qt.point(314, 78), Qt.point(427, 81), isOmaha ? Qt.point(372, -52) : Qt.point(454, -98),
+        Qt.point(238, -120), isSmall ? Qt.point(-132, -160) : Qt.point(109, -118),
+        isOmaha ? Qt.point(-212, -100) : Qt.point(-243, -100),
+        Qt.point(-436, isOmaha ? -56 : -53), Qt.point(isOmaha ? -420 : -427, 81), Qt.point(-314, 78)
+    ]
+    // The place of the player's own seat, -1 while the player stands.
+    readonly property int yourPlace: {
+        const seats = Array.from(seatsLayer.children).filter(seat => seat.highlighted === true && seat.visible);
+        return seats.length > 0 ? seats[0].place : -1;
+    }
+    // Where the player's own cards lie beside the picture rather than over it, the bets and dealer buttons that lay
+    // there make room while the player sits there: by the player's place, the places they take instead, by the place
+    // of their seat. At a table for five the cards lie beside the picture towards the middle at every seat: at the
+    // lower sides, where the seat's bet lay, the bet goes under the cards towards the middle, at the lower right
+    // beside the seat's dealer button, which keeps its place beside the plate, and at the lower left over the button,
+    // which goes under it (there the top row's left end's button, which met the cards' top, goes beside its plate's
+    // outer end); in the middle of the bottom row, where the cards lie on the picture's right, the
+    // bet goes to the picture's left and the button above it. At Omaha, whose four cards in the middle of the bottom
+    // row of a table for nine lie over the picture and reach further, the left end's bet gives them a clear gap.
+    readonly property var roomForYourCards: isSmall ? {
+        2: { bets: { 2: Qt.point(350, -98) } },
+        4: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } },
+        6: { bets: { 6: Qt.point(-378, -64) }, dealers: { 6: Qt.point(-435, -120), 8: Qt.point(-340, 124) } }
+    } : {
+        1: { statuses: { 0: { side: -1, bottom: 94, inset: 48 } } },
+        4: { bets: isOmaha ? { 5: Qt.point(-195, -177) } : {} },
+        7: { statuses: { 8: { side: 1, bottom: 94, inset: 48 } } }
+    }
+    // How far an item of a seat at its place stands from it while it makes room for the player's own cards, in the
+    // canvas's units: all the way at its place, less as it leaves it, none 60 away; and a bet's lean there, towards
+    // its seat.
+    function roomMade(item: Item, what: string, points: list<point>): var {
+        const room = (roomForYourCards[yourPlace] ?? {})[what] ?? {};
+        for (const place in room) {
+            const from = points[place];
+            const away = Math.hypot(item.x + item.width / 2 - width / 2 - from.x,
+                                    item.y + item.height / 2 - height / 2 + from.y);
+            const share = Math.max(0, 1 - away / 60);
+            if (share > 0) {
+                const to = room[place];
+                return { x: share * (to.x - from.x), y: -share * (to.y - from.y),
+                         lean: Math.sign(seatPoints[place].x - to.x) };
+            }
+        }
+        return { x: 0, y: 0, lean: 0 };
+    }
 
     // Where each seat's status stands, by its place in `seatPoints`: on which side of the picture (-1 the left, 1 the
     // right, 0 above it), the slot's lower edge down from the seat's top, and from the plate's middle to the slot's
     // near end ("ring" just outside the own turn's ring, "fan" just beside the own cards); `own` while the player sits
     // there, `over` where the own cards then lie over the picture.
+    // One rule where there is room: beside the picture, its near end at the picture's ring, growing away from it. A
+    // seat differs where something of its own or of a neighbour takes that place:
     // - the top row: away from the centre and from the house dealer; beside the own cards, which lie there, towards
-    //   them, low, clear of the dealer's picture;
-    // - the upper sides: above the picture, where nothing else stands; under the own cards beside the plate towards
-    //   the middle, since the bet lies under the plate;
+    //   them, low, clear of the dealer's picture, and so too while the player sits at the upper side beside it, whose
+    //   own cards take its place (`statuses` of `roomForYourCards`);
+    // - the upper sides: above the picture, where the top row's plate leaves no room beside it; the own status beside
+    //   the plate towards the middle, under the own cards, since the bet lies under the plate;
     // - the lower sides: towards the centre, at the lower right under the bet, at the lower left at the top of the
-    //   picture, above the bet, since the side bets' panel keeps the seat high; the own status at the lower right
-    //   `under` the plate, since beside the own cards it would meet the seat's dealer button;
-    // - the bottom row: on the right, away from the side bets' panel, in the middle above the picture; beside the own
-    //   cards close to them, and at the right end, where the seat's bet lies low beside them, beside the plate; at
-    //   Omaha, which has no side bets, on the left at the left end, low, where the middle seat is far.
+    //   picture, above the bet, since the side bets' panel keeps the seat high; the own status `under` the plate at
+    //   the lower right, where beside the own cards it would meet the seat's dealer button, and at both lower sides
+    //   of a table for five, whose own cards lie beside the picture towards the middle;
+    // - the bottom row: on the right, away from the side bets' panel, in the middle above the picture, since the
+    //   bets lie close on both sides; at the left end high, over the bet that lies beside the picture; the own
+    //   status beside the own cards close to them, at the right end, where the seat's bet lies low beside them,
+    //   beside the plate, and in the middle of a table for five beside the plate on the left, at the name's height,
+    //   where the own cards take the picture's right and the bet and the dealer button its left.
+    // Another seat's status stands in one place at every kind of table.
     readonly property var statusPlaces: [
         // The top row's right end, the upper right, the lower right.
         { side: 1, bottom: 80, inset: 48, own: { side: -1, bottom: 94, inset: 48, over: false } },
-        { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 78, over: true } },
-        { side: -1, bottom: 80, inset: 48, own: { side: -1, bottom: 80, inset: "ring", over: true, under: true } },
+        { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 78, over: false } },
+        { side: -1, bottom: 80, inset: 48,
+          own: { side: -1, bottom: 80, inset: "ring", over: !table.isSmall, under: true } },
         // The bottom row: its right end, its middle, its left end.
         { side: 1, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: true } },
-        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: table.isSmall ? 32 : 86, inset: "fan", over: true } },
-        { side: 1, bottom: isOmaha ? 80 : 32, inset: 48,
-          own: isOmaha ? { side: -1, bottom: 104, inset: "fan", over: true }
+        { side: 0, bottom: 80, inset: 48,
+          own: table.isSmall ? { side: -1, bottom: 137, inset: 78, over: false }
+                             : { side: 1, bottom: 86, inset: "fan", over: true } },
+        { side: 1, bottom: 32, inset: 48,
+          own: isOmaha ? { side: 1, bottom: 32, inset: 48, over: false }
                        : { side: 1, bottom: 32, inset: "fan", over: true } },
         // The lower left, the upper left, the top row's left end.
-        { side: 1, bottom: 44, inset: 48, own: { side: 1, bottom: 44, inset: "ring", over: true } },
-        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: true } },
+        { side: 1, bottom: 44, inset: 48,
+          own: table.isSmall ? { side: 0, bottom: 0, inset: 0, over: false, under: true }
+                             : { side: 1, bottom: 44, inset: "ring", over: true } },
+        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: false } },
         { side: -1, bottom: 80, inset: 48, own: { side: 1, bottom: 94, inset: 48, over: false } }
     ]
 
@@ -83,6 +161,8 @@ RoomTable {
     }
 
     objectName: "table"
+    // The table's notices a clear gap under the house dealer's picture.
+    noticeY: 174
     showsPrint: !firstCard.visible
     cloth: isOmaha ? "blue" : isPrivate ? "purple" : "green"
     title: isOmaha ? qsTr("^omaha_table") : qsTr("^texas_holdem")
@@ -94,50 +174,26 @@ RoomTable {
         Anchors { objectName: "FivePlayerPosRoot"; points: table.seatPoints; order: table.fivePlaces }
         Anchors { objectName: "NinePlayerPosRoot"; points: table.seatPoints }
     }
-    // The dealer button on the cloth by its seat, towards the felt's middle and nearer its plate than any other, clear
-    // of every plate, status, bet, pot and card: the seats' own, over their pictures, and the player's. In the top row
-    // it stands below the plate's outer end, beside the bet; at the upper and right sides beside the plate towards the
-    // middle; in the bottom row above the plate, beside the picture (and the player's own cards over it) on the left,
-    // where the bottom row's bets leave room (at the right end above the seat's bet, in the middle of a table for nine
-    // above the picture's right, since the left end's bet lies to its left); at the lower left above the picture's
-    // right, since the side bets' panel takes the corner beside its plate.
-    Anchors {
-        objectName: "dealerIconAnchors"
-        order: table.places
-        points: [
-            Qt.point(340, 82), Qt.point(420, 81), Qt.point(372, -52), Qt.point(225, -95),
-            table.isSmall ? Qt.point(-132, -160) : Qt.point(109, -118), Qt.point(-212, table.isOmaha ? -110 : -100),
-            Qt.point(-441, -57), Qt.point(-420, 81), Qt.point(-340, 82)
-        ]
-    }
-    // Each bet lies between its own seat and the pot, and plainly nearer its own plate than any other: under the plate
-    // in the top row and at the upper sides, beside the picture towards the centre at the lower sides, clear of Omaha's
-    // four own cards there, beside the plate on the right in the bottom row (on the cloth beside the picture, above the
-    // plate, where `besideTheMiddle` and `besideTheLeftEnd` say), and at the bottom row's right end, where the rail
-    // lies beside the plate, beside the picture's left, low above the plate's end and clear of Omaha's four own cards
-    // over the picture, on the felt's side, with the dealer button above it.
-    Anchors {
-        objectName: "betAnchors"
-        order: table.places
-        points: [
-            Qt.point(215, 82), Qt.point(530, 83), Qt.point(354, -13), table.hugsItsSeat, table.besideTheMiddle,
-            table.besideTheLeftEnd, Qt.point(-349, -14), Qt.point(-530, 81), Qt.point(-215, 82)
-        ]
-    }
-    // The player's own cards, as large as the felt allows: beside the picture away from the centre in the top row,
-    // clear of its turn ring (Omaha's four a little further out), and elsewhere over the picture, ending just above
-    // the plate (at the upper sides just over its top edge, clear of the name's letters and under the top bar). At the
-    // lower right Omaha's four lie a little towards the middle, to keep inside the canvas, and at the bottom row's left
-    // end, clear of the lower left's plate. A table for five leaves the upper sides free for the lower sides' cards.
+    Anchors { objectName: "dealerIconAnchors"; order: table.places; points: table.dealerPoints }
+    Anchors { objectName: "betAnchors"; order: table.places; points: table.betPoints }
+    // The player's own cards, as large as the felt allows, beside the picture where there is room, clear of its turn
+    // ring, so that the picture stands whole and wears the ring of every seat: away from the centre in the top row
+    // (Omaha's four a little further out), towards it at the upper sides, between the top bar and the name's letters,
+    // and at every seat of a table for five, at the lower sides and in the middle of the bottom row on the picture's
+    // right, ending just above the plate; at Omaha's bottom row's left end low in the corner beside the picture, where
+    // no side bets' panel stands. Elsewhere, between the bottom row's close plates of a table for nine, over the
+    // picture, ending just above the plate; at the lower right Omaha's four a little towards the middle, to keep
+    // inside the canvas.
     Anchors {
         objectName: "yourCardAnchors"
         order: table.places
         points: [
-            Qt.point(table.topRowCards, 192), Qt.point(530, 216.8),
-            Qt.point(table.isOmaha ? 532 : 554, table.isSmall ? 85 : -13),
-            Qt.point(table.isOmaha ? 354.5 : 352, -142), Qt.point(-10, -143),
-            Qt.point(table.isOmaha ? -334 : -344, -141), Qt.point(-536, table.isSmall ? 123 : 29),
-            Qt.point(-530, 216.8), Qt.point(-table.topRowCards, 192)
+            Qt.point(table.topRowCards, 192), Qt.point(table.isOmaha ? 411.5 : 429.5, 218.5),
+            table.isSmall ? Qt.point(429.5, -7) : Qt.point(table.isOmaha ? 532 : 554, -13),
+            Qt.point(table.isOmaha ? 354.5 : 352, -142), table.isSmall ? Qt.point(114.5, -144) : Qt.point(-10, -143),
+            table.isOmaha ? Qt.point(-521.5, -197) : Qt.point(-344, -141),
+            table.isSmall ? Qt.point(-411.5, 32) : Qt.point(-536, 29),
+            Qt.point(table.isOmaha ? -411.5 : -429.5, 218.5), Qt.point(-table.topRowCards, 192)
         ]
     }
     Anchors {
@@ -166,11 +222,11 @@ RoomTable {
             tint: Theme.goldLight
         }
     }
-    // A little below the felt's middle, so that a bet under a plate of the top row stands about as far from the
-    // board's cards as from its plate.
+    // Below the felt's middle, so that a bet under a plate of the top row stands as far from the board's cards as
+    // from its plate, a clear gap from both, and the board as far above the player's own cards at the bottom middle.
     Place {
         objectName: "board"
-        cy: -1
+        cy: -5
 
         Repeater {
             model: 5
@@ -190,7 +246,19 @@ RoomTable {
         BoardCard { place: 3 }
         BoardCard { place: 4 }
     }
-    Picture { objectName: "dealerIcon"; x: 622; y: 140; width: 36; height: 36; name: "chips/dealer" }
+    Picture {
+        id: dealerIcon
+
+        readonly property var roomMade: table.roomMade(dealerIcon, "dealers", table.dealerPoints)
+
+        objectName: "dealerIcon"
+        x: 622
+        y: 140
+        width: 36
+        height: 36
+        name: "chips/dealer"
+        transform: Translate { x: dealerIcon.roomMade.x; y: dealerIcon.roomMade.y }
+    }
     // Under the seats: a bet comes out from under its seat's plate, and a pot that is won goes in under it, so
     // that neither ever lies over a name or the money.
     Item {
@@ -207,6 +275,10 @@ RoomTable {
             objectName: "betTemplate"
 
             Bet {
+                id: bet
+
+                readonly property var roomMade: table.roomMade(bet, "bets", table.betPoints)
+
                 // From its place there: it comes round to grow about its middle as it leaves for a pot.
                 function leaning(index: int): real {
                     const place = table.leaningBets[index];
@@ -215,11 +287,14 @@ RoomTable {
                     return table.leanings[index] * Math.max(0, 1 - away / 60);
                 }
 
-                lean: leaning(0) + leaning(1) + leaning(2) + leaning(3)
+                lean: roomMade.lean !== 0 ? roomMade.lean : leaning(0) + leaning(1) + leaning(2) + leaning(3)
+                transform: Translate { x: bet.roomMade.x; y: bet.roomMade.y }
             }
         }
     }
     Item {
+        id: seatsLayer
+
         objectName: "seats"
         anchors.fill: parent
 
@@ -240,11 +315,12 @@ RoomTable {
                     }
                     return nearest;
                 }
-                // The player's own cards are this seat's: over its picture, or beside it in the top row.
+                // The player's own cards are this seat's: beside its picture, or over it.
                 readonly property bool holdsYourCards: highlighted && yourCards.shown
                 readonly property bool hasYourCardsOver: holdsYourCards && table.statusPlaces[place].own.over
                 readonly property var statusPlace: holdsYourCards ? table.statusPlaces[place].own
-                                                                  : table.statusPlaces[place]
+                                                   : (table.roomForYourCards[table.yourPlace]?.statuses ?? {})[place]
+                                                     ?? table.statusPlaces[place]
 
                 // Only under cards that lie there whole: under cards that fade the picture stands in full.
                 pictureHidden: seatCards.covers || hasYourCardsOver && yourCards.covers
@@ -260,6 +336,7 @@ RoomTable {
                 readonly property real yourCardsAcross: yourCards.x - x - width / 2
                 statusBelow: statusPlace.under === true
                 statusSide: statusPlace.side
+                statusAway: statusPlace.away ?? 0
                 statusBesideBottom: statusPlace.bottom
                 // Beside or above the seat's shown cards, a clear gap from their faces, so that on a phone the pill
                 // and the cards read as two things.
@@ -269,6 +346,7 @@ RoomTable {
                            : statusPlace.inset === "fan" ? yourCards.reach.width + 9 + statusSide * yourCardsAcross
                            : statusPlace.inset
                 ribbonWidth: 148
+                plainActionsAlike: true
                 // At the top row a chat message stands under the plate, off the picture, inside the canvas. At the
                 // lower sides, where the upper side's plate stands close above and the rail beside, it stands beside
                 // the seat towards the middle, beyond the player's own cards when they lie there. At the upper sides,
@@ -284,7 +362,7 @@ RoomTable {
                           : place === 2 || place === 1 ? -1 : 0
                 chatBesideHigh: upperSide
                 // From the plate's middle: at the upper sides the picture's ring and a gap.
-                chatBesideInset: upperSide ? 52 : Math.max(width / 2 + 6, hasYourCardsOver
+                chatBesideInset: upperSide ? 52 : Math.max(width / 2 + 6, holdsYourCards
                                  ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
                 // Clear of the top of the seat's cards.
                 ribbonBottom: seatCards.y - seatCards.reach.height - 4.25
@@ -309,7 +387,16 @@ RoomTable {
     // Omaha's four as large as Hold'em's two, each showing its rank and suit under the next, and laid straight, so
     // that the fan fits between two plates of the bottom row.
     // The art leaves a margin round each card's face, which is 90 x 126 at this width.
-    HoleCards { id: yourCards; objectName: "yourCards"; cardWidth: 93; spread: 5; omahaSpread: 0; omahaPitch: 34 }
+    // At the upper sides, where they stand between the top bar and the name, Hold'em's two lie straight too.
+    HoleCards {
+        id: yourCards
+
+        objectName: "yourCards"
+        cardWidth: 93
+        spread: table.yourPlace === 1 || table.yourPlace === 7 ? 0 : 5
+        omahaSpread: 0
+        omahaPitch: 34
+    }
     StartTimer { objectName: "startTimer"; cy: 6 }
 
     // A banner across the top rail, in one line where the language allows and two at the most.
