@@ -68,6 +68,28 @@ class PokerScript : public testing::Test, public Testing::ScriptedTableDriver {
 protected:
     PokerScript() : ScriptedTableDriver(AddScenes) {}
 
+    /// Joins each kind of poker table (Hold'em and Omaha for nine, the private table for five) in the three languages
+    /// whose texts are longest or drawn in other fonts, and hands each to `each`; it stops at a fatal failure and
+    /// leaves the language English.
+    template <typename Each>
+    void AtEveryKindOfTableInThreeLanguages(Each each) {
+        for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+            SCOPED_TRACE(LanguageCode(language).toStdString());
+            Localization::Instance().SetLanguage(language);
+            for (const auto& [game, seats] :
+                 {std::pair{GameType::Poker, 9}, {GameType::PrivatePoker, 5}, {GameType::OmahaPoker, 9}}) {
+                SCOPED_TRACE(static_cast<int>(game));
+                Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+                each(language, game);
+                if (HasFatalFailure())
+                    break;
+            }
+            if (HasFatalFailure())
+                break;
+        }
+        Localization::Instance().SetLanguage(Language::EN);
+    }
+
     /// Buy-ins from 100,000 to 1,000,000, blinds of 5,000, a jackpot ticket of 5,000 and bonus bets of 5,000 to 50,000.
     static JoinedGameServerPacket Welcome(GameType game = GameType::Poker, const QString& agent = "global",
                                           std::uint8_t seats = 9) {
@@ -603,77 +625,61 @@ TEST_F(PokerScript, TheSideBetsAreSentOnlyForASeatedPlayer) {
 /// table with no jackpot shows none at all.
 TEST_F(PokerScript, TheJackpotShowsOnceItsAmountIsKnown) {
     const QSize sizes[] = {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)};
-    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
-        SCOPED_TRACE(LanguageCode(language).toStdString());
-        Localization::Instance().SetLanguage(language);
-        for (const auto& [game, seats] :
-             {std::pair{GameType::Poker, 9}, {GameType::PrivatePoker, 5}, {GameType::OmahaPoker, 9}}) {
-            SCOPED_TRACE(static_cast<int>(game));
-            Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
-            // The jackpot's title as the top bar draws it, if it does.
-            const auto shownTitle = [this]() -> QQuickItem* {
-                const std::vector<QQuickItem*> parts = Testing::Descendants(*Find("jackpotMeter").Item());
-                const auto title = std::ranges::find_if(parts, [](QQuickItem* each) {
-                    return Testing::CanBeSeen(*each) && Node(each).Get("text").toString() == Tr("^jackpot");
-                });
-                return title == parts.end() ? nullptr : *title;
-            };
-            for (const QSize size : sizes) {
-                Resize(size);
-                EXPECT_FALSE(IsShown("jackpotPill")) << size.width() << " before the amount";
-                EXPECT_EQ(shownTitle(), nullptr) << size.width() << " a title over nothing";
-            }
-            Push(0, Int(1'234'567));
-            const bool hasJackpot = game != GameType::OmahaPoker;
-            for (const QSize size : sizes) {
-                SCOPED_TRACE(size.width());
-                Resize(size);
-                ASSERT_EQ(IsShown("jackpotPill"), hasJackpot);
-                QQuickItem* const title = shownTitle();
-                ASSERT_EQ(title != nullptr, hasJackpot);
-                if (!hasJackpot)
-                    continue;
-                EXPECT_EQ(Text("jackpotAmount"), "1,234,567");
-                Testing::ExpectInTopBarsRight(*this, "jackpotPill");
-                // The captions' boxes reach a little past the rim, which their letters keep inside.
-                const QRectF pill = Testing::CanvasRect(*Find("jackpotPill").Item()).adjusted(-2, -2, 2, 2);
-                const QRectF amount = Testing::CanvasRect(*Find("jackpotAmount").Item());
-                EXPECT_TRUE(pill.contains(amount)) << "the amount within the pill";
-                const QRectF heading = Testing::CanvasRect(*title);
-                EXPECT_TRUE(pill.contains(heading)) << "the title within the pill";
-                EXPECT_LT(heading.center().y() + 12, amount.center().y()) << "the title over the amount";
-            }
-            EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisboa"}), "");
-            Screenshot("poker/jackpot-" + LanguageCode(language) + "-" + QString::number(static_cast<int>(game)));
+    AtEveryKindOfTableInThreeLanguages([&](const Language language, const GameType game) {
+        // The jackpot's title as the top bar draws it, if it does.
+        const auto shownTitle = [this]() -> QQuickItem* {
+            const std::vector<QQuickItem*> parts = Testing::Descendants(*Find("jackpotMeter").Item());
+            const auto title = std::ranges::find_if(parts, [](QQuickItem* each) {
+                return Testing::CanBeSeen(*each) && Node(each).Get("text").toString() == Tr("^jackpot");
+            });
+            return title == parts.end() ? nullptr : *title;
+        };
+        for (const QSize size : sizes) {
+            Resize(size);
+            EXPECT_FALSE(IsShown("jackpotPill")) << size.width() << " before the amount";
+            EXPECT_EQ(shownTitle(), nullptr) << size.width() << " a title over nothing";
         }
-    }
-    Localization::Instance().SetLanguage(Language::EN);
+        Push(0, Int(1'234'567));
+        const bool hasJackpot = game != GameType::OmahaPoker;
+        for (const QSize size : sizes) {
+            SCOPED_TRACE(size.width());
+            Resize(size);
+            ASSERT_EQ(IsShown("jackpotPill"), hasJackpot);
+            QQuickItem* const title = shownTitle();
+            ASSERT_EQ(title != nullptr, hasJackpot);
+            if (!hasJackpot)
+                continue;
+            EXPECT_EQ(Text("jackpotAmount"), "1,234,567");
+            Testing::ExpectInTopBarsRight(*this, "jackpotPill");
+            // The captions' boxes reach a little past the rim, which their letters keep inside.
+            const QRectF pill = Testing::CanvasRect(*Find("jackpotPill").Item()).adjusted(-2, -2, 2, 2);
+            const QRectF amount = Testing::CanvasRect(*Find("jackpotAmount").Item());
+            EXPECT_TRUE(pill.contains(amount)) << "the amount within the pill";
+            const QRectF heading = Testing::CanvasRect(*title);
+            EXPECT_TRUE(pill.contains(heading)) << "the title within the pill";
+            EXPECT_LT(heading.center().y() + 12, amount.center().y()) << "the title over the amount";
+        }
+        EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisboa"}), "");
+        Screenshot("poker/jackpot-" + LanguageCode(language) + "-" + QString::number(static_cast<int>(game)));
+    });
 }
 
 /// The notice that the table waits for players stands apart from the house dealer's picture above it, in every
 /// language, at every kind of table and shape of screen.
 TEST_F(PokerScript, TheWaitingNoticeStandsApartFromTheDealer) {
     constexpr double Apart = 8;
-    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
-        SCOPED_TRACE(LanguageCode(language).toStdString());
-        Localization::Instance().SetLanguage(language);
-        for (const auto& [game, seats] :
-             {std::pair{GameType::Poker, 9}, {GameType::PrivatePoker, 5}, {GameType::OmahaPoker, 9}}) {
-            SCOPED_TRACE(static_cast<int>(game));
-            Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
-            for (const QSize size : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-                Resize(size);
-                ASSERT_TRUE(IsShown("tooFewPlayers"));
-                const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
-                EXPECT_GE(Testing::Gap(Testing::CanvasRect(*Find("tooFewPlayers").Item()),
-                                       Testing::CanvasRect(*Find("dealerAnchor").Item())) /
-                              scale,
-                          Apart)
-                    << size.width();
-            }
+    AtEveryKindOfTableInThreeLanguages([&](Language /*language*/, GameType /*game*/) {
+        for (const QSize size : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(size);
+            ASSERT_TRUE(IsShown("tooFewPlayers"));
+            const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+            EXPECT_GE(Testing::Gap(Testing::CanvasRect(*Find("tooFewPlayers").Item()),
+                                   Testing::CanvasRect(*Find("dealerAnchor").Item())) /
+                          scale,
+                      Apart)
+                << size.width();
         }
-    }
-    Localization::Instance().SetLanguage(Language::EN);
+    });
 }
 
 /// The room's line, the notices over the felt, and the badges that the server's messages put on a seat.
