@@ -1967,8 +1967,12 @@ QRectF RowOf(QQuickItem& seat, QQuickItem& ownHand) {
 /// and at the result, every seat's plate, tiles or cards, bet, hand's name and result stand in one row that keeps 12
 /// from every other seat's, between the top bar and the bottom band; each seat's status and won amount stand in the
 /// one place of every seat, the same from its plate, mirrored on the right; a winner wears the gold ribbon, and no
-/// seat the old glow; and the player's own bet lies on none of the own tiles or cards.
+/// seat the old glow; the player's own bet lies on none of the own tiles or cards; and each hand's name keeps 6 from
+/// its seat's status, ribbon and amount, at every shape of screen.
 TEST_F(BankerWire, EverySeatsThingsStandInItsOwnRow) {
+    // How far a hand's name keeps from its seat's result, on the canvas: at a phone's size, where the pills are drawn
+    // a little taller, too.
+    constexpr double ResultClear = 6;
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         Localization::Instance().SetLanguage(language);
         for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
@@ -2042,6 +2046,30 @@ TEST_F(BankerWire, EverySeatsThingsStandInItsOwnRow) {
                 EXPECT_EQ(faults.join(u'\n').toStdString(), "");
                 EXPECT_EQ(NeighboursTooNear(rows, 12), "");
             };
+            // Each hand's name, which may reach under the column of its seat's result, keeps clear of the status,
+            // the ribbon and the amount there, so that the name and the result read as two things, at every size.
+            const auto namesClear = [&] {
+                for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
+                    Resize(screen);
+                    const double scale = OnScreen(Find("seat0")).width() / CanvasRect(*Find("seat0").Item()).width();
+                    QStringList near;
+                    for (int seat = 0; seat < 8; ++seat) {
+                        QQuickItem& holder = *Find(QString("seat%1").arg(seat)).Item();
+                        const auto things = ThingsOf(holder, ownHand);
+                        for (const auto& [rank, rankBox] : things) {
+                            for (const auto& [what, box] : things) {
+                                const bool result = what == "betResult" || what == "winAmount" || what == "winnerSign";
+                                if (rank == "handRank" && result && Gap(rankBox, box) < ResultClear * scale)
+                                    near << QString("seat%1/handRank %2 from its %3")
+                                                .arg(seat)
+                                                .arg(Gap(rankBox, box) / scale, 0, 'f', 1)
+                                                .arg(what);
+                            }
+                        }
+                    }
+                    EXPECT_EQ(near.join(u'\n').toStdString(), "") << screen.width();
+                }
+            };
             OpenBetting();
             Tap("chipHolder/chip0");
             for (int seat = 1; seat < 8; ++seat)
@@ -2057,8 +2085,10 @@ TEST_F(BankerWire, EverySeatsThingsStandInItsOwnRow) {
             Push(23, Int(0) + Dec(9'000) + Dec(909'000));
             Pass(0.5s);
             check("the result");
+            namesClear();
             Pass(1.2s);
             check("the payout");
+            namesClear();
             Screenshot(QString("%1/rows-%2")
                            .arg(game == GameType::DominoDealer ? "dominodealer" : "threecard", LanguageCode(language)));
         }

@@ -33,6 +33,9 @@ DominoFrame {
     property real rankGap: 2
     // How far under a bet's foot its amount stands: wholly under the lowest chip, which is often the only one.
     property real pileAmountY: 17
+    // How far under the plate's top a seat's status stands, and how tall its won or lost amount is, right under it.
+    property real statusTop: 2
+    property real winAmountHeight: 40
 
     room: "forest"
     cloth: "teal"
@@ -146,9 +149,10 @@ DominoFrame {
                 chipsY: 47 - table.seatHeight / 2
                 pileAmountY: table.pileAmountY
                 resultX: -seat.side * seat.column
-                resultY: 2
+                resultY: table.statusTop
                 winAmountX: -seat.side * seat.column
                 winAmountY: 42
+                winAmountHeight: table.winAmountHeight
                 resultOverBet: true
                 rankWidth: table.rankWidth
                 rankCentred: true

@@ -225,9 +225,9 @@ Place {
         Badge {
             id: amountBadge
 
-            height: 40
+            height: seat.place ? seat.place.winAmountHeight : 40
             kind: winAmount.text.startsWith("-") ? Badge.Danger : Badge.Positive
-            fontSize: Theme.fontBody
+            fontSize: height < 40 ? Theme.fontSmall : Theme.fontBody
             text: winAmount.text
         }
     }
