@@ -1079,8 +1079,8 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
         // two cover nothing, nor each other.
         ASSERT_TRUE(IsShown("Group_Pre_Turn"));
         const QRectF band = Testing::CanvasRect(*Find("bottomBand").Item());
-        // Where each name stands from its plate's middle, outward positive: one place for the four side seats,
-        // upper and lower alike.
+        const QImage cloth = Cloth();
+        // Where each name stands from its plate's middle, outward positive: one place for the two upper sides.
         std::map<int, QPointF> fromThePlate;
         for (int seat = 0; seat < 8; ++seat) {
             Push(7, PlayerWinPotPacket{static_cast<std::uint8_t>(seat), static_cast<std::uint8_t>(seat), true,
@@ -1111,28 +1111,30 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
             const QRectF plate = Testing::PlateOf(*Find(path.chopped(1)).Item());
             const double outward = seat == 0 || seat == 1 || seat == 2 || seat == 3 ? 1 : -1;
             fromThePlate[seat] = {outward * (rank.center().x() - plate.center().x()), rank.top() - plate.bottom()};
-            // In the top and bottom rows it stands beside the cards and their points, at their height.
-            if (seat == 0 || seat == 3 || seat == 4 || seat == 7) {
-                // The coin of the points is drawn over the whole of its box.
-                QRectF hand = Testing::ShownRect(*Find(path + "valuePoint").Item());
-                for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3"})
-                    hand |= Testing::CanvasRect(*Find(path + card).Item());
-                EXPECT_LE(Testing::Gap(rank, hand), BesideTheCards) << "seat " << seat;
-                EXPECT_GE(rank.top(), hand.top()) << "seat " << seat;
-                EXPECT_LE(rank.bottom(), hand.bottom()) << "seat " << seat;
-                // On the side towards the middle, at either end of either row: outward it floats towards the
-                // neighbour at the side.
-                EXPECT_TRUE(outward > 0 ? rank.right() <= hand.left() : rank.left() >= hand.right())
-                    << "seat " << seat << "'s hand's name at " << rank.left() << " to " << rank.right()
-                    << ", its hand at " << hand.left() << " to " << hand.right();
-            }
+            // It stands beside the cards and their points, at their height, and at the lower sides on the cloth,
+            // where under the plate it lay on the rail and read as the plate's rather than the hand's. At the upper
+            // sides it stays under the plate: beside the cards there it would meet the top row's plate, the dealer
+            // button or the rail.
+            if (seat == 1 || seat == 6)
+                continue;
+            // The coin of the points is drawn over the whole of its box.
+            QRectF hand = Testing::ShownRect(*Find(path + "valuePoint").Item());
+            for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3"})
+                hand |= Testing::CanvasRect(*Find(path + card).Item());
+            EXPECT_LE(Testing::Gap(rank, hand), BesideTheCards) << "seat " << seat;
+            EXPECT_GE(rank.top(), hand.top()) << "seat " << seat;
+            EXPECT_LE(rank.bottom(), hand.bottom()) << "seat " << seat;
+            // On the side towards the middle: outward it floats towards the neighbour at the side, or off the
+            // cloth.
+            EXPECT_TRUE(outward > 0 ? rank.right() <= hand.left() : rank.left() >= hand.right())
+                << "seat " << seat << "'s hand's name at " << rank.left() << " to " << rank.right() << ", its hand at "
+                << hand.left() << " to " << hand.right();
+            const bool atALowerSide = seat == 2 || seat == 5;
+            EXPECT_TRUE(!atALowerSide || Testing::OnTheCloth(cloth, rank))
+                << "seat " << seat << "'s hand's name at (" << rank.x() << ", " << rank.y() << ")";
         }
-        for (const auto& [one, other] : {std::pair{1, 6}, {2, 5}, {1, 2}, {6, 5}}) {
-            EXPECT_NEAR(fromThePlate[one].x(), fromThePlate[other].x(), 1)
-                << "the names of " << one << " and " << other;
-            EXPECT_NEAR(fromThePlate[one].y(), fromThePlate[other].y(), 1)
-                << "the names of " << one << " and " << other;
-        }
+        EXPECT_NEAR(fromThePlate[1].x(), fromThePlate[6].x(), 1) << "the names of the upper sides";
+        EXPECT_NEAR(fromThePlate[1].y(), fromThePlate[6].y(), 1) << "the names of the upper sides";
         ASSERT_EQ(FindAllVisible("winnerSign").size(), 8U);
         for (const Node& sign : FindAllVisible("winnerSign")) {
             EXPECT_GE(Testing::CanvasRect(*sign.Item()).top(), TopBar) << "it stays out of the top bar";

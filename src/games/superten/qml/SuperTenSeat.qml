@@ -31,8 +31,10 @@ BettingSeat {
     // The name of the winning hand stands by its own cards, and the ribbon keeps its word: in the top and bottom
     // rows beside the cards towards the middle, its top at their middle, where the bets and the player's own cards lay
     // before the pots took them and the hands were shown: on the cards' left at the right-hand seats, and past the
-    // points on their right at the left-hand ones. At the sides, where the cards' outer side meets the canvas's edge,
-    // under the plate in its middle, where the bets lay before the pots took them.
+    // points on their right at the left-hand ones. At the lower sides the same, on the cloth, with its top at the
+    // cards' top, above the bottom row's ribbon. At the upper sides, where the top row's plate, the dealer button and
+    // the rail leave no room beside the cards, under the plate in its middle, where the bet lay before the pots took
+    // it.
     readonly property real middleY: y + height / 2
     readonly property bool inTheTopRow: middleY < 216
     readonly property bool inTheBottomRow: middleY > 500
@@ -55,7 +57,7 @@ BettingSeat {
     chatLift: inTheTopRow ? 0 : atAnUpperSide ? 40 : 46
     chatShift: !inTheBottomRow ? 0 : (onTheLeft ? -1 : 1) * (yourCardsBeside ? -150 : 64)
     // -1 beside the cards on their left, 1 past the points on their right, 0 under the plate.
-    readonly property int rankSide: inTheTopRow || inTheBottomRow ? (onTheLeft ? 1 : -1) : 0
+    readonly property int rankSide: atAnUpperSide ? 0 : onTheLeft ? 1 : -1
 
     Badge {
         id: rank
@@ -64,7 +66,8 @@ BettingSeat {
         x: seat.rankSide < 0 ? seat.width / 2 + card1.offset - card1.width / 2 - 4 - width
          : seat.rankSide > 0 ? points.x + points.width + 4
                              : (seat.width - width) / 2
-        y: seat.rankSide !== 0 ? card1.y + card1.height / 2 : seat.height + 4
+        y: seat.rankSide === 0 ? seat.height + 4 : seat.inTheTopRow || seat.inTheBottomRow ? card1.y + card1.height / 2
+                                                                                          : card1.y
         z: 5
         opacity: 0
         kind: Badge.Special
