@@ -39,7 +39,10 @@ FamilySeat {
     resultBeside: true
     stacksResult: !resultOnOneLine
     centresResult: true
-    resultWidth: isHead ? 226 : 140
+    // A wide amount keeps its size of text with less room at the ends of its pill, so that the top seats' widest
+    // amounts with their ribbon keep a clear space from the hands' titles.
+    resultWidth: isHead ? 226 : 132
+    resultPadding: 10
     // Every seat's ribbon bears a trophy in place of its word, so that it keeps well clear of the areas and the rail
     // in the narrow column beside the seats.
     ribbonTrophy: true

@@ -25,6 +25,8 @@ Place {
     property real resultY: statusY
     // The widest the result and the winner's ribbon may grow: the slot's width.
     property real resultWidth: 164
+    // The room at each end of the result's text.
+    property alias resultPadding: amount.endPadding
     // The gap between the result and the winner's ribbon.
     property real resultSpacing: 4
     // The ribbon's width, and where it is stacked beside the plate, its gap from the plate.
