@@ -672,6 +672,10 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                     others.push_back(seat);
             }
             ExpectLabelledChallenges(*this, others);
+            // A player banker's "reserved", two lines, lies on the cloth clear of the rail's gold edge.
+            if (hasBanker) {
+                EXPECT_EQ(OffTheCloth(1, {"reservedBox"}), "") << "while reserved";
+            }
             Resize({1280, 720});
             EXPECT_EQ(CrowdingOf(*this, "cardSource", 6), "") << "by the banker's reserved mark and challenge";
             // Each seat's "reserved" keeps off its own plate, whose panel of name and balance is the profile's foot.
@@ -687,13 +691,13 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             for (const Node& status : FindAllVisible("reservedBox"))
                 EXPECT_GE(Gap(timer, CanvasRect(*status.Item())), 4) << "a status by the betting time";
             if (hasBanker) {
-                // The head of the table: the banker's status and the betting time on either side of the banker, each
-                // in a clear place of its own between the top bar and the hands' titles.
+                // The head of the table: the banker's status under its plate, the betting time beside the banker, each
+                // in a clear place of its own.
                 const auto box = [this](const QString& path) { return CanvasRect(*Find(path).Item()); };
                 const QRectF status = box("seat0/reservedBox");
                 EXPECT_GE(Gap(status, timer), 100) << "the banker's status by the betting time";
                 EXPECT_GE(Gap(status, box("topBar")), 8) << "the banker's status by the top bar";
-                // Its two lines stand in a clear space of their own above the Banker hand's title, at every size.
+                // Its two lines stand a clear space from the Banker hand's title, at every size.
                 for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
                     Resize(screen);
                     const double unit = box("topBar").width() / 1280;
