@@ -800,6 +800,18 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                     }
                 }
             }
+            // A winner's sign is the family's gold ribbon in its short form, a trophy where the word stands.
+            for (const Node& sign : FindAllVisible("winnerSign")) {
+                QStringList drawn;
+                for (QQuickItem* part : Descendants(*sign.Item())) {
+                    const bool blank = part->inherits("QQuickText") && part->property("text").toString().isEmpty();
+                    if (!CanBeSeen(*part) || !part->flags().testFlag(QQuickItem::ItemHasContents) || blank)
+                        continue;
+                    const QVariant name = part->property("name");
+                    drawn << (name.isValid() ? name.toString() : QString(part->metaObject()->className()));
+                }
+                EXPECT_EQ(drawn.join(", ").toStdString(), "effects/ribbon, icons/trophy");
+            }
             for (int seat = 0; seat < seats; ++seat) {
                 const QString at = QString("seat%1/").arg(seat);
                 if (IsShown(at + "winnerSign")) {

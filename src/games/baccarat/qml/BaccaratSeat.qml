@@ -43,8 +43,8 @@ FamilySeat {
     // amounts with their ribbon keep a clear space from the hands' titles.
     resultWidth: isHead ? 226 : 132
     resultPadding: 10
-    // Every seat's ribbon bears a trophy in place of its word, so that it keeps well clear of the areas and the rail
-    // in the narrow column beside the seats.
+    // Every seat's ribbon is the family's in its short form, a trophy in place of its word, so that it keeps well
+    // clear of the areas and the rail in the narrow column beside the seats.
     ribbonTrophy: true
     ribbonWidth: 26
     resultSpacing: resultOnOneLine ? 2 : 4
