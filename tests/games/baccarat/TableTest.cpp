@@ -84,11 +84,7 @@ std::string HeadCrowding(const Driver& table, int seats, bool hasBanker) {
             const QRectF box = CanvasRect(*table.Find(path).Item());
             for (const char* title :
                  {"playerTitle/titleBadge", "bankerTitle/titleBadge", "playerScoreText", "bankerScoreText"}) {
-                // Beside a player banker the Player title's row ends a clear space short of the shoe, which keeps as
-                // much from the banker's crown: the top left seat's widest amounts with their ribbon, 12,345,678 in
-                // Portuguese, come within 4 of the title, clear of it.
-                const bool byTheShoe = hasBanker && seat == 2 && QString(title).startsWith("player");
-                crowds(path, box, title, seat == 0 && hasBanker ? 12 : byTheShoe ? 3 : 10);
+                crowds(path, box, title, seat == 0 && hasBanker ? 12 : 10);
             }
         }
     }
@@ -142,6 +138,35 @@ protected:
     QString TimerText() const {
         QString digits = Find("timerDigit1").Get("name").toString() + Find("timerDigit0").Get("name").toString();
         return digits.remove("digits/");
+    }
+    /// Which of the seats' `parts` that are shown fail to lie on the cloth a clear space of 4 from the rail's gold
+    /// edge, at three shapes of screen: one line a fault, such as "seat4/winLoseAmount at 800x360: (...)". It leaves
+    /// the screen at the canvas's size.
+    std::string OffTheCloth(int seats, std::initializer_list<const char*> parts) {
+        QStringList faults;
+        for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
+            Resize(screen);
+            const QImage cloth = ClothOf(*Find("background").Item());
+            const double clear = 4 * CanvasRect(*Find("topBar").Item()).width() / 1280;
+            for (int seat = 0; seat < seats; ++seat) {
+                for (const char* part : parts) {
+                    const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                    if (!IsShown(path))
+                        continue;
+                    const QRectF box = CanvasRect(*Find(path).Item());
+                    if (!OnTheCloth(cloth, box.adjusted(-clear, -clear, clear, clear)))
+                        faults << QString("%1 at %2x%3: (%4, %5) %6 x %7")
+                                      .arg(path)
+                                      .arg(screen.width())
+                                      .arg(screen.height())
+                                      .arg(box.x())
+                                      .arg(box.y())
+                                      .arg(box.width())
+                                      .arg(box.height());
+                }
+            }
+        }
+        return faults.join(u'\n').toStdString();
     }
     /// A server's countdown: a TIMER each second, from `from` down to `to`.
     void CountDown(int from, int to) {
@@ -223,9 +248,8 @@ TEST_F(BaccaratTable, AStackOfAnySizeLiesBetweenItsAreasOddsAndTotal) {
             }
             const std::vector<Node> chips = Find(area + "/chipGrid").Children();
             EXPECT_EQ(chips.size(), bet.Chips) << bet.Area;
-            // The amount's pill keeps a clear space above the odds, which would otherwise read as a second line of it:
-            // a space beyond the leading above the odds' letters.
-            EXPECT_GE(Gap(OnCanvas(Find(area + "/amountText").Parent()), OnCanvas(Find(area + "/areaOdds"))), 3)
+            // The amount's pill keeps a clear space above the odds, which would otherwise read as a second line of it.
+            EXPECT_GE(Gap(OnCanvas(Find(area + "/amountText").Parent()), OnCanvas(Find(area + "/areaOdds"))), 6)
                 << bet.Area << "'s amount by its odds";
             // Its pill lies inside the area's border, however long the amount.
             const QRectF pill = CanvasRect(*Find(area + "/amountText").Parent().Item());
@@ -648,6 +672,10 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                     others.push_back(seat);
             }
             ExpectLabelledChallenges(*this, others);
+            // A player banker's "reserved", two lines, lies on the cloth clear of the rail's gold edge.
+            if (hasBanker) {
+                EXPECT_EQ(OffTheCloth(1, {"reservedBox"}), "") << "while reserved";
+            }
             Resize({1280, 720});
             EXPECT_EQ(CrowdingOf(*this, "cardSource", 6), "") << "by the banker's reserved mark and challenge";
             // Each seat's "reserved" keeps off its own plate, whose panel of name and balance is the profile's foot.
@@ -663,13 +691,13 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             for (const Node& status : FindAllVisible("reservedBox"))
                 EXPECT_GE(Gap(timer, CanvasRect(*status.Item())), 4) << "a status by the betting time";
             if (hasBanker) {
-                // The head of the table: the banker's status and the betting time on either side of the banker, each
-                // in a clear place of its own between the top bar and the hands' titles.
+                // The head of the table: the banker's status under its plate, the betting time beside the banker, each
+                // in a clear place of its own.
                 const auto box = [this](const QString& path) { return CanvasRect(*Find(path).Item()); };
                 const QRectF status = box("seat0/reservedBox");
                 EXPECT_GE(Gap(status, timer), 100) << "the banker's status by the betting time";
                 EXPECT_GE(Gap(status, box("topBar")), 8) << "the banker's status by the top bar";
-                // Its two lines stand in a clear space of their own above the Banker hand's title, at every size.
+                // Its two lines stand a clear space from the Banker hand's title, at every size.
                 for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
                     Resize(screen);
                     const double unit = box("topBar").width() / 1280;
@@ -705,20 +733,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "at the result";
             // Every seat's result and ribbon, the banker's too, lies on the cloth a clear space from the rail's gold
             // edge, and so under the top bar, at every shape of screen.
-            for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
-                Resize(screen);
-                const QImage cloth = ClothOf(*Find("background").Item());
-                const double clear = 4 * CanvasRect(*Find("topBar").Item()).width() / 1280;
-                for (int seat = 0; seat < seats; ++seat) {
-                    for (const char* part : {"winLoseAmount", "winnerSign"}) {
-                        const QString path = QString("seat%1/%2").arg(seat).arg(part);
-                        const QRectF box = IsShown(path) ? CanvasRect(*Find(path).Item()) : QRectF();
-                        EXPECT_TRUE(box.isNull() || OnTheCloth(cloth, box.adjusted(-clear, -clear, clear, clear)))
-                            << path.toStdString() << " at " << screen.width() << "x" << screen.height() << ": ("
-                            << box.x() << ", " << box.y() << ") " << box.width() << " x " << box.height();
-                    }
-                }
-            }
+            EXPECT_EQ(OffTheCloth(seats, {"winLoseAmount", "winnerSign"}), "") << "at the result";
             // The head of the table: every seat's amount and ribbon, a player banker's and the top seats' with each
             // amount in turn, keeps a clear space from the hands' titles and points, and the closed cards in the
             // middle from a player banker's plate and the areas, at every shape of screen.
@@ -784,6 +799,18 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                         EXPECT_GE(plate.top() - next.bottom() + 4, 3) << "seat " << seat << " touches seat " << below;
                     }
                 }
+            }
+            // A winner's sign is the family's gold ribbon in its short form, a trophy where the word stands.
+            for (const Node& sign : FindAllVisible("winnerSign")) {
+                QStringList drawn;
+                for (QQuickItem* part : Descendants(*sign.Item())) {
+                    const bool blank = part->inherits("QQuickText") && part->property("text").toString().isEmpty();
+                    if (!CanBeSeen(*part) || !part->flags().testFlag(QQuickItem::ItemHasContents) || blank)
+                        continue;
+                    const QVariant name = part->property("name");
+                    drawn << (name.isValid() ? name.toString() : QString(part->metaObject()->className()));
+                }
+                EXPECT_EQ(drawn.join(", ").toStdString(), "effects/ribbon, icons/trophy");
             }
             for (int seat = 0; seat < seats; ++seat) {
                 const QString at = QString("seat%1/").arg(seat);

@@ -23,7 +23,7 @@ FamilyTable {
     logoY: 30
     showsLogo: false
     // Over the head of the table, or beside a player banker who sits there: over the Player hand, between the slot of
-    // the top seat on the left and the banker's result, across from the banker's "reserved".
+    // the top seat on the left and the banker's result.
     timerX: hasBanker ? -280 : 0
     timerY: hasBanker ? 248 : 250
 
@@ -33,9 +33,9 @@ FamilyTable {
     // the hands and across from the shoe.
     readonly property bool hasBanker: seatCount === 9
     // The shoe lies on the felt at the head of the table, clear of the hands' titles and of the timer above it, and the
-    // last round's black card beside it. A player banker sits there, its "reserved" and its challenge on the Banker
-    // hand's side: the two then lie one above the other on the Player hand's side, between that hand and the banker's
-    // crown and plate, under the banker's result.
+    // last round's black card beside it. A player banker sits there, its result on the Banker hand's side and its
+    // "reserved" and challenge under it: the two then lie one above the other on the Player hand's side, between that
+    // hand and the banker's crown and plate.
     readonly property point shoePlace: hasBanker ? Qt.point(-117, 204) : Qt.point(0, 160)
     // Beside a player banker the black card stands midway between a Player hand of three and the banker's plate.
     readonly property point blackCardPlace: hasBanker ? Qt.point(-101, 137) : Qt.point(-80, 160)
@@ -84,8 +84,7 @@ FamilyTable {
 
     // The closed cards wait lying sideways between the hands, in the middle of the room between a player banker's
     // plate and the areas, a clear space from each. Under a player banker the hands and their titles stand a little
-    // lower, so that the banker's two-line "reserved", and its result, have a clear space between the top bar and the
-    // Banker title.
+    // lower, so that the banker's result has a clear space between the top bar and the Banker title.
     ShoeHands {
         middleY: 72
         middleX: 62

@@ -11,8 +11,8 @@ FamilySeat {
     // beside the picture, towards the felt, from the plate's empty corner on, in the seat's own band, the winner's
     // ribbon under the amount, short of the picture's ring. The felt keeps a column free for it beside each side of
     // seats. A player banker's result stands above the middle of its plate, the ribbon beside the amount, so that it
-    // reads as the banker's and lies on neither hand's side; its "reserved" stands beside the plate towards the Banker
-    // hand, above that hand's title, the betting time standing across from it on the Player hand's side.
+    // reads as the banker's and lies on neither hand's side; its "reserved" stands under the plate beside its
+    // challenge, on the cloth, where the rail's gold edge runs above the plate's sides.
     readonly property bool isHead: cx === 0
     // A side seat's revealed hand of thirteen takes the lower part of its band: its result then stands on one line
     // above it.
@@ -32,16 +32,19 @@ FamilySeat {
 
     pictureSize: 70
     statusY: isHead ? -29 : 4
-    // A player banker's result stands on the cloth beside its picture, towards the Banker hand, where its "reserved"
-    // stands at the betting time, above that hand's title.
+    // A player banker's result stands on the cloth beside its picture, towards the Banker hand, above that hand's
+    // title.
     resultY: isHead ? 2 : resultByName ? 72 : statusY
     slotBeside: !isHead
     resultBeside: true
     stacksResult: !resultOnOneLine
     centresResult: true
-    resultWidth: isHead ? 226 : 140
-    // Every seat's ribbon bears a trophy in place of its word, so that it keeps well clear of the areas and the rail
-    // in the narrow column beside the seats.
+    // A wide amount keeps its size of text with less room at the ends of its pill, so that the top seats' widest
+    // amounts with their ribbon keep a clear space from the hands' titles.
+    resultWidth: isHead ? 226 : 132
+    resultPadding: 10
+    // Every seat's ribbon is the family's in its short form, a trophy in place of its word, so that it keeps well
+    // clear of the areas and the rail in the narrow column beside the seats.
     ribbonTrophy: true
     ribbonWidth: 26
     resultSpacing: resultOnOneLine ? 2 : 4
@@ -53,16 +56,16 @@ FamilySeat {
     slotInset: showsHand ? 37 : 33
     resultInset: isHead ? 35 : resultByName ? -8 : resultInCorner ? 17 : resultOnOneLine ? 37 : 33
     // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into.
-    statusTop: isHead ? statusY - 2 : statusY - 8
-    statusShift: isHead ? 136 : 0
+    statusTop: isHead ? height + 9 : statusY - 8
+    statusShift: isHead ? -58 : 0
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 
     // Beside the name, below the slot, so that a reserved seat can still be challenged; a player banker's under its
-    // plate, a clear space from it and from the hands' titles and the shoe on either side, where the hands lie only
-    // once the betting, and with it the challenge, is over.
+    // plate beside its "reserved", a clear space from both and from the hands' titles and the shoe on either side,
+    // where the hands lie only once the betting, and with it the challenge, is over.
     SeatChallenge {
-        x: seat.isHead ? (seat.width - width) / 2 : seat.inward > 0 ? seat.width + 4 : -width - 4
+        x: seat.isHead ? seat.width / 2 + 26 : seat.inward > 0 ? seat.width + 4 : -width - 4
         y: seat.isHead ? seat.height + 10 : seat.height - height - 5
     }
 

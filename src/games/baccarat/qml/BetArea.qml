@@ -29,7 +29,7 @@ MouseArea {
         id: titleText
 
         objectName: "areaTitle"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: area.titleLines > 1 ? 2 : 3 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 2 }
         // A title of two lines breaks alike in both pair areas, "Player Pair" as "Banker Pair".
         width: parent.width - (area.titleLines > 1 ? 24 : 12)
         height: area.titleLines > 1 ? 54 : 28
@@ -70,7 +70,7 @@ MouseArea {
         id: oddsText
 
         objectName: "areaOdds"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         width: parent.width - 12
         height: 28
         color: Theme.goldLight
@@ -84,9 +84,9 @@ MouseArea {
             horizontalCenter: parent.horizontalCenter
             top: total.bottom
             bottom: oddsText.top
-            // The amount at the stack's foot keeps clear of the odds' letters, which would otherwise read as its second
-            // line; the title stands higher to leave the chips their room.
-            bottomMargin: 3
+            // The amount at the stack's foot keeps a clear space above the odds, which would otherwise read as its
+            // second line; the title stands higher to leave the chips their room.
+            bottomMargin: 6
         }
         width: parent.width - 12
         amountOver: true

@@ -25,6 +25,8 @@ Place {
     property real resultY: statusY
     // The widest the result and the winner's ribbon may grow: the slot's width.
     property real resultWidth: 164
+    // The room at each end of the result's text.
+    property alias resultPadding: amount.endPadding
     // The gap between the result and the winner's ribbon.
     property real resultSpacing: 4
     // The ribbon's width, and where it is stacked beside the plate, its gap from the plate.
@@ -178,20 +180,15 @@ Place {
                         : Math.min(0, -seat.ribbonApart - resultRow.x - winner.x - winner.width)
                 }
 
-                Rectangle {
-                    anchors.fill: parent
+                // The same ribbon in its short form: the trophy in the middle of its band, where the word stands.
+                Picture {
+                    x: (parent.width - width) / 2
+                    y: parent.height * 0.41 - height / 2
+                    width: Math.min(26, parent.width * 0.78)
+                    height: width
                     visible: seat.ribbonTrophy
-                    radius: Theme.radius
-                    color: Theme.gold
-                    border { width: 1.5; color: Qt.lighter(Theme.gold, 1.3) }
-
-                    Picture {
-                        anchors.centerIn: parent
-                        width: Math.min(26, parent.width - 6)
-                        height: width
-                        name: "icons/trophy"
-                        tint: Theme.textOnGold
-                    }
+                    name: "icons/trophy"
+                    tint: Theme.textOnGold
                 }
             }
         }
