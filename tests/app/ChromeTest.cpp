@@ -3,6 +3,7 @@
 #include "lobby/Games.h"
 #include "player/AutoPlayer.h"
 #include "support/ItemSearch.h"
+#include "support/LayoutCheck.h"
 #include "support/LayoutItems.h"
 
 #include <QColor>
@@ -620,6 +621,107 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
     }
     app.Resize({1280, 720});
     app.Screenshot("chrome/play-now-" + QString::fromStdString(NameOfGame({GetParam(), 0})));
+}
+
+/// A money dialog as the player sees it, in units of its panel: where its terms' tiles, its toggles and its buttons
+/// stand, and whether it has a cross in its corner.
+struct DialogLook {
+    QRectF Panel;
+    QList<QRectF> Terms;
+    QList<QRectF> Toggles;
+    QList<QRectF> Buttons;
+    QStringList ButtonTexts;
+    bool HasCross = false;
+};
+
+DialogLook LookOf(AppDriver& app, const QString& dialog) {
+    QQuickItem& root = *app.Find(dialog).Item();
+    DialogLook look;
+    QQuickItem* panel = nullptr;
+    for (QQuickItem* item : Descendants(root)) {
+        if (IsA(*item, "Panel") && CanBeSeen(*item))
+            panel = item;
+    }
+    if (panel == nullptr)
+        return look;
+    const QPointF origin = CanvasRect(*panel).topLeft();
+    look.Panel = CanvasRect(*panel).translated(-origin);
+    for (QQuickItem* item : Descendants(*panel)) {
+        if (!CanBeSeen(*item))
+            continue;
+        const QRectF box = CanvasRect(*item).translated(-origin);
+        if (IsA(*item, "TermLine"))
+            look.Terms.append(box);
+        else if (IsA(*item, "CheckToggle"))
+            look.Toggles.append(box);
+        else if (IsA(*item, "ActionButton")) {
+            look.Buttons.append(box);
+            look.ButtonTexts.append(item->property("text").toString());
+        } else if (IsA(*item, "IconButton") && item->property("iconName") == "close")
+            look.HasCross = true;
+    }
+    return look;
+}
+
+/// The lobby's buy-in and a table's sit-in for a quick seat are one dialog: as wide, their terms in tiles of one size
+/// in one row, the sit-as-banker toggle in the same place, Cancel and Sit down side by side in the same places, and no
+/// cross, at every size, in the languages whose texts run longest; and neither leaves a text covered, cut off, too
+/// small or in English.
+TEST(FrontDialogs, TheLobbysBuyInAndATablesSitInAreOneDialog) {
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        std::map<int, DialogLook> inLobby;
+        AppDriver app;
+        Localization::Instance().SetLanguage(language);
+        const bool checksEnglish = language != Language::PT;
+        // From a row of the play-now list, as the player opens either.
+        const auto open = [&](const QString& dialog) {
+            app.Tap("Button_PlayNowDropdown");
+            app.Tap("playNowRow");
+            EXPECT_TRUE(app.IsShown(dialog));
+            EXPECT_EQ(LayoutFaults(app, checksEnglish), "") << dialog.toStdString();
+        };
+        app.OpenLobby(GameType::CapsaDealer);
+        open("Dialog_SitIn");
+        for (const QSize screen : Screens) {
+            app.Resize(screen);
+            inLobby[screen.width()] = LookOf(app, "Dialog_SitIn");
+        }
+        app.Resize({1280, 720});
+        app.Tap("Button_Cancel");
+
+        app.Watch(GameType::CapsaDealer);
+        app.UntilShown("Button_PlayNowDropdown");
+        app.Pass(3s);
+        open("sitInPanel");
+        for (const QSize screen : Screens) {
+            app.Resize(screen);
+            SCOPED_TRACE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
+            const DialogLook lobby = inLobby[screen.width()];
+            const DialogLook table = LookOf(app, "sitInPanel");
+            EXPECT_EQ(table.Panel.width(), lobby.Panel.width());
+            EXPECT_EQ(table.Terms.size(), 3);
+            EXPECT_EQ(Describe(table.Terms), Describe(lobby.Terms));
+            EXPECT_EQ(table.Toggles.size(), 1);
+            EXPECT_EQ(lobby.Toggles.value(0), table.Toggles.value(0));
+            EXPECT_EQ(table.ButtonTexts, QStringList({Tr("^cancel"), Tr("^sit_down")}));
+            EXPECT_EQ(table.ButtonTexts, lobby.ButtonTexts);
+            // From the panel's foot, so that a dialog of more lines reads the same.
+            const auto fromFoot = [](const DialogLook& look) {
+                QList<QRectF> boxes;
+                for (const QRectF& box : look.Buttons)
+                    boxes.append(box.translated(0, -look.Panel.height()));
+                return Describe(boxes);
+            };
+            EXPECT_EQ(fromFoot(table), fromFoot(lobby));
+            EXPECT_FALSE(table.HasCross);
+            EXPECT_FALSE(lobby.HasCross);
+        }
+        app.Resize({1280, 720});
+        if (language == Language::PT)
+            app.Screenshot("chrome/sit-in-PT");
+        Localization::Instance().SetLanguage(Language::EN);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, TableChrome, testing::ValuesIn(EveryGame()), NameOfGame);

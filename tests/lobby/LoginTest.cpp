@@ -1,5 +1,10 @@
+#include "engine/platform/Localization.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/pages/WebsiteView.h"
+#include "support/ItemSearch.h"
+#include "support/LayoutCheck.h"
+
+#include <QQuickItem>
 
 namespace Nimbra::Testing {
 namespace {
@@ -113,6 +118,38 @@ TEST_F(Login, AForgottenPasswordNeedsAnAddressAndShowsThePortalsAnswerAsPlainTex
     Try("submitForgotPasswordButton", "ForgetPassword", "<img src='http://evil.test/'>");
     EXPECT_EQ(driver.Text("dialogBox/messageText"), "<img src='http://evil.test/'>");
     EXPECT_EQ(driver.Find("dialogBox/messageText").Get("textFormat").toInt(), 0);
+}
+
+/// The sign-in and its forgotten password read at every size, in the languages whose texts run longest: nothing
+/// covered, cut off, under 20 units or left in English, and the version stands inside the panel's column, clear of
+/// the privacy link beside it.
+TEST_F(Login, TheSignInReadsAtEverySizeInEveryLanguage) {
+    // The version's words are the system's own.
+    const QString version = driver.Text("versionText");
+    ASSERT_FALSE(version.isEmpty());
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        const bool checksEnglish = language != Language::PT;
+        for (const QString page : {"loginPage", "forgotPasswordPage"}) {
+            if (page == "forgotPasswordPage")
+                driver.Tap("forgetPassword");
+            EXPECT_EQ(LayoutFaults(driver, checksEnglish, {version}), "") << page.toStdString();
+        }
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            driver.Resize(screen);
+            const QRectF panel = CanvasRect(*driver.Find("loginPage").Item()->parentItem());
+            const QRectF versionBox = CanvasRect(*driver.Find("versionText").Item());
+            const QRectF privacy = CanvasRect(*driver.Find("privacyButton").Item());
+            EXPECT_GE(versionBox.left(), panel.left()) << screen.width();
+            EXPECT_LE(versionBox.right(), panel.right()) << screen.width();
+            EXPECT_FALSE(versionBox.intersects(privacy)) << screen.width();
+        }
+        driver.Resize({1280, 720});
+        driver.Tap("backToLoginButton");
+        driver.Screenshot("lobby/login-" + LanguageCode(language));
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 TEST_F(Login, EscapeQuits) {

@@ -123,7 +123,9 @@ public:
             }
             if (_checksEnglish && PictureOf(*item.Item).contains(u"/en_"))
                 Add(Rule::English, Describe(*item.Item) + " is the English picture", item.Shown, {});
-            if (item.What != Kind::Other)
+            // A text drawn in a clear colour is not seen, so nothing can cover it.
+            const bool unseenText = !TextOf(*item.Item).isEmpty() && !item.Paints;
+            if (item.What != Kind::Other && !unseenText)
                 CheckCover(index);
             if ((item.What == Kind::Card || item.What == Kind::Tile) && item.Opacity < Opaque)
                 Add(Rule::SeeThrough,

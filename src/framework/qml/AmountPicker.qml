@@ -7,6 +7,8 @@ Item {
 
     // Whether the amount can be typed.
     property bool editable: true
+    // The colour of the typed amount; clear where a scene lays its own label of the amount over it.
+    property color amountColor: Theme.goldLight
 
     implicitWidth: 600
     implicitHeight: 156
@@ -20,7 +22,7 @@ Item {
         maximumLength: 32
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         horizontalAlignment: TextInput.AlignHCenter
-        color: Theme.goldLight
+        color: picker.amountColor
         font.pixelSize: Theme.fontTitle
         font.bold: true
     }

@@ -27,6 +27,8 @@ Item {
     }
 
     Panel {
+        id: panel
+
         x: 724; y: 92; width: 524; height: 564
 
         Column {
@@ -100,6 +102,8 @@ Item {
     }
 
     TextLink {
+        id: privacy
+
         objectName: "privacyButton"
         x: 724
         y: 664
@@ -108,7 +112,12 @@ Item {
         text: qsTr("^privacy_policy")
     }
     LanguagePicker { objectName: "language"; x: 1018; y: 16 }
-    VersionCheck { objectName: "versionCheck" }
+    // The version ends where the panel ends, on the privacy link's line.
+    VersionCheck {
+        objectName: "versionCheck"
+        versionRight: panel.x + panel.width
+        versionMiddle: privacy.y + privacy.height / 2
+    }
     CreateUsernameDialog { objectName: "createUsernameDialog" }
     MessageDialog { objectName: "dialogBox" }
 }

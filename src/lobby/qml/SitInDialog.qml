@@ -9,13 +9,8 @@ ModalDialog {
     panelWidth: 800
 
     // The terms side by side, each under its label; the second is hidden at some games.
-    Row {
+    TermRow {
         id: terms
-
-        readonly property real termWidth: (dialog.contentWidth - 2 * Theme.spacingSmall) / 3
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: Theme.spacingSmall
 
         TermLine { id: first; width: terms.termWidth; labelName: "TextLabel1"; amountName: "Text1"; noteName: "Note1" }
         TermLine {

@@ -10,7 +10,13 @@ FocusScope {
     objectName: "amountControls"
     height: picker.height
 
-    AmountPicker { id: picker; width: parent.width }
+    AmountPicker {
+        id: picker
+
+        width: parent.width
+        // Only one of the two amounts is drawn at a time.
+        amountColor: controls.activeFocus ? Theme.goldLight : "transparent"
+    }
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 6

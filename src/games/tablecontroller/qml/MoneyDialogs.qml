@@ -1,5 +1,6 @@
 import QtQuick
 import Nimbra.Engine
+import Nimbra.Framework
 import Nimbra.TableController
 
 // The three dialogs that move money from the wallet to a seat.
@@ -7,29 +8,43 @@ Item {
     anchors.fill: parent
     z: 100
 
+    // Laid out as the lobby's buy-in: the terms in tiles, the amount, the toggle, then Cancel and Sit down.
     ModalDialog {
+        id: sitIn
+
         objectName: "sitInPanel"
         title: qsTr("^buy_in")
-        closeName: "closeButton"
+        panelWidth: 800
 
-        MoneyLine { text: qsTr("^balance"); amountName: "currentBalanceText" }
-        MoneyLine { text: qsTr("^column_min_buy_in"); amountName: "minimumBuyInAmountText" }
-        MoneyLine {
-            objectName: "minimumDealerText"
-            text: qsTr("^least_dealer_buy_in")
-            amountName: "minimumDealerAmountText"
+        TermRow {
+            id: terms
+
+            TermLine {
+                id: minimum
+                width: terms.termWidth
+                label: qsTr("^column_min_buy_in")
+                amountName: "minimumBuyInAmountText"
+            }
+            TermLine {
+                objectName: "minimumDealerText"
+                width: terms.termWidth
+                height: minimum.height
+                label: qsTr("^least_dealer_buy_in")
+                amountName: "minimumDealerAmountText"
+            }
+            TermLine {
+                width: terms.termWidth
+                height: minimum.height
+                label: qsTr("^balance")
+                amountName: "currentBalanceText"
+            }
         }
-        MoneyControls { width: parent.width }
+        MoneyControls { width: sitIn.contentWidth }
+        CheckToggle { objectName: "sitAsDealerToggle"; width: sitIn.contentWidth; text: qsTr("^sit_as_dealer") }
 
         buttons: [
-            CheckToggle {
-                objectName: "sitAsDealerToggle"
-                width: 300
-                height: Theme.actionHeight
-                framed: true
-                text: qsTr("^sit_as_dealer")
-            },
-            ActionButton { objectName: "confirmButton"; width: 290; text: qsTr("^sit_down") }
+            ActionButton { objectName: "closeButton"; kind: ActionButton.Quiet; text: qsTr("^cancel") },
+            ActionButton { objectName: "confirmButton"; text: qsTr("^sit_down") }
         ]
     }
 
