@@ -104,8 +104,8 @@ RoomSeat {
 
         cardEdge: seat.ownCardsHere ? (towardsTheLeft ? seat.ownCardsFrom : seat.ownCardsTo)
                                     : underThePlate ? seat.pictureHalf + 11
-                                    : aboveTheCards ? (towardsTheLeft ? card1.offset - card1.width / 2 - 8
-                                                                      : card3.offset + card3.width / 2 + 8)
+                                    : aboveTheCards ? (towardsTheLeft ? card1.offset - card1.width / 2 - 2
+                                                                      : card3.offset + card3.width / 2 + 2)
                                     : towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
         leftSide: towardsTheLeft !== aboveTheCards
         y: seat.ownCardsHere ? seat.ownCardsTop
