@@ -862,7 +862,8 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
 
 /// Each seat's bet stands nearer its own plate than any other, and than any other seat's picture or cards, by a clear
 /// margin, wherever the player sits, and lies on the cloth within the rail's gold edge at each screen's shape; a full
-/// column of fifteen chips, with its long amount under it, touches no other seat's plate nor another seat's bet.
+/// column of fifteen chips, with its long amount under it, touches no other seat's plate nor another seat's bet, and
+/// once every hand is revealed no seat's points lie over an amount.
 TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
     constexpr double Margin = 12;
     // Between two seats' bets, full columns and long amounts too.
@@ -939,6 +940,10 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
                 }
             }
             Resize({1280, 720});
+            DealAndReveal();
+            EXPECT_EQ(Testing::Covers(*Find("table").Item(), "valuePoint", {"amountText"}).join(", ").toStdString(), "")
+                << "with every hand revealed";
+            Push(11);
             Push(12);
         }
     }
