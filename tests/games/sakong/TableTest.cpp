@@ -438,13 +438,13 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
 
 /// With every seat's bet on the cloth and every seat dealt in and revealed, wherever the player sits: each seat's
 /// points stand beside its own cards and nearer them than any other seat's by a clear margin, on the cloth within the
-/// rail's gold edge at each screen's shape (all but the lower sides', which still stand on the rail beside the plate),
-/// over no bet and far from every other seat's points, so that no two read as a pair between their seats; and the
-/// banker's one mark stands beside its cards.
+/// rail's gold edge at each screen's shape, over no bet and far from every other seat's points, so that no two read as
+/// a pair between their seats, nor two level ones as a row; and the banker's one mark stands beside its cards.
 TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
     constexpr double Margin = 20;
-    // Between two seats' points.
+    // Between two seats' points, and between two that stand level, whose heights overlap.
     constexpr double Apart = 50;
+    constexpr double LevelApart = 150;
     for (const int own : {4, 2, 7, 0}) {
         SCOPED_TRACE(own);
         FillTable(own);
@@ -494,7 +494,8 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
                                                      << " over a bet at " << bet.x() << ", " << bet.y();
             }
             for (const QRectF& other : shown) {
-                EXPECT_GE(Testing::Gap(points, other), Apart)
+                const bool level = points.top() < other.bottom() && other.top() < points.bottom();
+                EXPECT_GE(Testing::Gap(points, other), level ? LevelApart : Apart)
                     << path.toStdString() << " at " << points.x() << ", " << points.y() << " by other points at "
                     << other.x() << ", " << other.y();
             }
@@ -503,9 +504,7 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
             Resize(screen);
             const QImage cloth = Cloth();
-            // The lower sides' stand on the rail's gold edge, beside the plate: the cloth beside their cards holds
-            // their bet, their result and the upper side's result.
-            for (const int seat : {0, 1, 2, 4, 5, 7, 8}) {
+            for (int seat = 0; seat < 9; ++seat) {
                 const QRectF points = Testing::DrawnRect(*Find(QString("seat%1/valuePoint").arg(seat)).Item());
                 EXPECT_TRUE(Testing::OnTheCloth(cloth, points))
                     << "seat " << seat << "'s points off the cloth, at " << points.x() << ", " << points.y() << " at "
@@ -863,7 +862,8 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
 
 /// Each seat's bet stands nearer its own plate than any other, and than any other seat's picture or cards, by a clear
 /// margin, wherever the player sits, and lies on the cloth within the rail's gold edge at each screen's shape; a full
-/// column of fifteen chips, with its long amount under it, touches no other seat's plate nor another seat's bet.
+/// column of fifteen chips, with its long amount under it, touches no other seat's plate nor another seat's bet, and
+/// once every hand is revealed no seat's points lie over an amount.
 TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
     constexpr double Margin = 12;
     // Between two seats' bets, full columns and long amounts too.
@@ -940,6 +940,10 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
                 }
             }
             Resize({1280, 720});
+            DealAndReveal();
+            EXPECT_EQ(Testing::Covers(*Find("table").Item(), "valuePoint", {"amountText"}).join(", ").toStdString(), "")
+                << "with every hand revealed";
+            Push(11);
             Push(12);
         }
     }

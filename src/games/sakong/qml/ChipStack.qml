@@ -12,9 +12,13 @@ Item {
     height: 120
 
     // The column's width; an amount wider than it reaches out only towards the felt's centre, so that a long one
-    // under a side seat's bet keeps off that seat's plate beside it, and from the middle elsewhere.
+    // under a side seat's bet keeps off that seat's plate beside it, and from the middle elsewhere; under the
+    // banker's neighbours' bets outward instead, away from the banker's points under the middle of the top row.
     readonly property real columnWidth: 84
     readonly property int towardsTheCentre: parent ? Math.sign(parent.width / 2 - x - width / 2) : 0
+    // How far above the felt's middle the bet's own place is, which it keeps also while it flies there or away.
+    property real homeHeight: 0
+    readonly property int reach: homeHeight > 90 ? -towardsTheCentre : towardsTheCentre
 
     Repeater {
         model: 15
@@ -41,7 +45,7 @@ Item {
     Badge {
         readonly property real beyond: Math.max(0, width - stack.columnWidth) / 2
 
-        x: (stack.width - width) / 2 + stack.towardsTheCentre * beyond
+        x: (stack.width - width) / 2 + stack.reach * beyond
         anchors.bottom: parent.bottom
         height: 30
         captionName: "amountText"

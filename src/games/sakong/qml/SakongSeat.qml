@@ -60,10 +60,15 @@ RoomSeat {
     // Above the cards, which lie over the picture, with a clear gap; at a lower side, which stands close under the
     // upper side's plate, close above the picture while no card lies there, so that it reads as this seat's and not
     // as the plate's above.
-    statusAboveBottom: seat.lowerSide && !(card1.visible || card2.visible || card3.visible) ? 2 : seat.cardsTop - 6
+    statusAboveBottom: seat.lowerSide && !seat.holdsCards ? 2 : seat.cardsTop - 6
+    // At a lower side, whose points stand above the cards' inner corner, the status above the cards starts over the
+    // picture's inner edge and grows outward, clear of them.
+    statusAway: seat.lowerSide && seat.holdsCards ? (seat.onTheLeft ? -1 : 1) : 0
     readonly property bool lowerSide: seat.y + seat.height / 2 > 400 && seat.y + seat.height / 2 <= 510
-    // The winner's ribbon ends where the cards begin.
-    ribbonBottom: seat.cardsTop
+    readonly property bool holdsCards: card1.visible || card2.visible || card3.visible
+    // The winner's ribbon ends where the cards begin; at a lower side, whose points stand above the cards, it hangs
+    // under the plate.
+    ribbonBottom: seat.lowerSide ? seat.height + 4 + seat.ribbon.height : seat.cardsTop
     pictureHidden: card1.covers || card2.covers || card3.covers
                    || seat.ownCardsHere
 
@@ -76,15 +81,16 @@ RoomSeat {
     Card { id: card1; objectName: "holdingCard1"; offset: -50 }
     Card { id: card2; objectName: "holdingCard2"; offset: 0 }
     Card { id: card3; objectName: "holdingCard3"; offset: 50 }
-    // Beside the cards, towards the felt's centre, so that they cover none of the three, and, but at the lower sides,
-    // on the cloth within the rail's gold edge: in the top row beside the cards' lower half, where the rail's straight
-    // edge leaves the cloth, and the banker's under its plate's end away from its mark, so that no two of the top row's
-    // stand between the same two seats; at the upper sides beside the cards' lower half, above the seat's bet; at the
-    // lower sides low beside the plate on the rail's gold edge, below the seat's bet and its result, which hold the
-    // cloth beside the cards with the upper side's result. In the bottom row outward, away from the other bottom seat,
-    // since towards it the seat's result rises and the player's own cards stand there, and low, beside the cards' lower
-    // half. While the player's own cards lie over the picture, which they reach past, the points stand beside them
-    // instead, level with their top, above the seat's bet beside them.
+    // By the cards, so that they cover none of the three, on the cloth within the rail's gold edge: in the top row
+    // beside the cards' lower half towards the felt's centre, where the rail's straight edge leaves the cloth, and the
+    // banker's under its plate's end away from its mark, so that no two of the top row's stand between the same two
+    // seats; at the upper sides beside the cards' lower half towards the centre, above the seat's bet; at the lower
+    // sides just above the cards' inner corner, since the cloth beside their cards holds the seat's bet and its
+    // result, and below it the rail curves in, where the points would stand in a row with the bottom seat's. In the
+    // bottom row outward, away from the other bottom seat, since towards it the seat's result rises and the player's
+    // own cards stand there, and low, beside the cards' lower half. While the player's own cards lie over the picture,
+    // which they reach past, the points stand beside them instead, level with their top, above the seat's bet beside
+    // them.
     SakongPoints {
         readonly property bool onTheRight: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
         readonly property bool bottomRow: seat.y + seat.height / 2 > 510
@@ -93,12 +99,18 @@ RoomSeat {
         // The banker's, the player's own too, but while the player's own cards lie there.
         readonly property bool underThePlate: bankerMark.visible && !(seat.highlighted && seat.ownCardsUnder)
 
+        // Above the cards' inner corner rather than beside them, reaching a little past it towards the centre.
+        readonly property bool aboveTheCards: seat.lowerSide && !seat.ownCardsHere
+
         cardEdge: seat.ownCardsHere ? (towardsTheLeft ? seat.ownCardsFrom : seat.ownCardsTo)
                                     : underThePlate ? seat.pictureHalf + 11
+                                    : aboveTheCards ? (towardsTheLeft ? card1.offset - card1.width / 2 - 2
+                                                                      : card3.offset + card3.width / 2 + 2)
                                     : towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
-        leftSide: towardsTheLeft
+        leftSide: towardsTheLeft !== aboveTheCards
         y: seat.ownCardsHere ? seat.ownCardsTop
                              : underThePlate ? seat.height + 4
-                             : bottomRow || upperSide ? 26 : seat.lowerSide ? 105 : 40
+                             : aboveTheCards ? seat.cardsTop - 2 - height
+                             : bottomRow || upperSide ? 26 : 40
     }
 }

@@ -36,6 +36,8 @@ public:
     ChipStackView(Component& parent, const Node& node);
 
     void Spawn(const Decimal& amount, const QString& amountText, std::deque<ChipView::Data> stack);
+    /// The bet's place on the table, which its amount reaches out from as the place asks, also while it flies.
+    void BelongsAt(Point place) { self.Set("homeHeight", place.Y); }
 
     Room::Client::FadeView FadeView{*this, "."};
     Room::Client::MoveView MoveView{*this, "."};
@@ -45,6 +47,7 @@ private:
     void OnDespawn() override;
     void HideChips();
 
+    Node self{*this, "."};
     Label textTotalAmount{*this, "amountText"};
     Numbered<ChipView> chips{*this, "chip"};
     TaskSlot _animation;
@@ -83,7 +86,7 @@ public:
                    const BetsPositionInitializer& bets, ChipsStackViewSpawner& spawner);
 
 private:
-    Handle<ChipStackView> Replace(const Shared::SubmitBetPacket& bet);
+    Handle<ChipStackView> Replace(const Shared::SubmitBetPacket& bet, Point place);
     void MoveAway(int seat, Point to);
     void Remove(int seat);
     void RemoveAll();
