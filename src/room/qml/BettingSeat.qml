@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Nimbra.Engine
 import Nimbra.Framework
 
 // The look of a BettingSeatView: a seat with a turn ring, and a badge for its last action.
@@ -13,12 +14,14 @@ RoomSeat {
     component Status: Badge {
         visible: false
         maximumWidth: 148
+        border.width: seat.plainActionsAlike || kind !== Badge.Shade ? 1.5 : 0
+        border.color: seat.plainActionsAlike ? Qt.lighter(Theme.outline, 1.3) : Qt.lighter(color, 1.3)
         x: slot.x + (seat.statusGrows === 0 ? (slot.width - width) / 2 : seat.statusGrows > 0 ? 0 : slot.width - width)
         anchors.verticalCenter: slot.verticalCenter
     }
 
-    // A game may give the plain actions, check, call and raise, the one look of a pass, so that only a fold and an
-    // all-in, on their underlay, stand out.
+    // A game may give the plain actions, check, call and raise, the one look of a pass, and frame every status alike,
+    // so that they read as one family and a fold and an all-in stand out by their underlays' colour alone.
     property bool plainActionsAlike: false
 
     // A game whose cards lie over the picture may lay the ring round cards and picture together: its outer radius

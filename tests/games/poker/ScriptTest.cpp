@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <optional>
 
@@ -62,6 +63,36 @@ QByteArray Int(std::int32_t value) {
 QRectF OnScreen(const Node& node) {
     const QQuickItem& item = *node.Item();
     return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
+/// How much of `box`, on the screen, lies off the felt's `cloth` (as `Testing::ClothOf` draws it): 0 wholly on it.
+double OffTheCloth(const QImage& cloth, const QRectF& box) {
+    int off = 0;
+    int all = 0;
+    for (int y = static_cast<int>(std::ceil(box.top())); y < box.bottom(); y += 2) {
+        for (int x = static_cast<int>(std::ceil(box.left())); x < box.right(); x += 2) {
+            ++all;
+            off += !cloth.rect().contains(x, y) || qAlpha(cloth.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    return all == 0 ? 0 : static_cast<double>(off) / all;
+}
+
+/// What makes a status badge's look, but for its colour: its frame, its height, its corner and its letters' size.
+std::string LookOf(const QQuickItem& badge) {
+    const auto* pen = badge.property("border").value<QObject*>();
+    double letters = 0;
+    for (const QQuickItem* part : badge.childItems()) {
+        if (part->property("fontSizeMode").isValid())
+            letters = part->property("font").value<QFont>().pixelSize();
+    }
+    return QString("frame %1 %2, height %3, corner %4, letters %5")
+        .arg(pen ? pen->property("width").toDouble() : 0)
+        .arg(pen ? pen->property("color").value<QColor>().name(QColor::HexArgb) : "none")
+        .arg(badge.height())
+        .arg(badge.property("radius").toDouble())
+        .arg(letters)
+        .toStdString();
 }
 
 class PokerScript : public testing::Test, public Testing::ScriptedTableDriver {
@@ -1879,6 +1910,8 @@ TEST_F(PokerScript, NothingIsCoveredWhileSeatsAreReservedOrAtTheHandsLoudestMome
                 Push(17, Int(card));
             for (const int seat : others)
                 Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
+            // The server shows the player's own cards with the others'.
+            Push(10, Bytes("03 0C 19 FF FF"));
             Push(22);
             Pass(1.5s);
             Push(23, Bytes("00 03 000000010100000000 01 0C 19 00 0D 1A"));
@@ -2253,12 +2286,13 @@ TEST_F(PokerScript, TheDealerButtonStandsClearOfTheSideBetsAndTheActions) {
 }
 
 /// At the public and the private table, in the languages whose words are longest or drawn in other fonts, with the
-/// player at the bottom and in the top row, each seat in turn wins a pot at the showdown: its ribbon stands in one
-/// place by its plate, the same at every seat (centred on the plate, a clear gap above the cards over the picture),
-/// stays out of the top bar and clear of the canvas's edges, lies over no name, money, status or card, and no card lies
-/// over it.
+/// player at the bottom and in the top row, each seat in turn wins a pot at the showdown, its cards shown face up, the
+/// player's own as well: its ribbon stands in one place by its plate, the same at every seat (centred on the plate, a
+/// clear gap above the cards over the picture; in the top row and at the upper sides, where that would stand against
+/// the top bar, under the plate), stands clearly below the top bar and clear of the canvas's edges, lies over no name,
+/// money, status or card, and no card lies over it.
 TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
-    constexpr double UnderTheBar = 4;
+    constexpr double UnderTheBar = 40;
     constexpr double Clear = 4;
     constexpr double FromTheEdge = 12;
     const SeatedTable tables[] = {{GameType::Poker, 9, 3},
@@ -2276,7 +2310,10 @@ TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
             Push(1001, Int(own));
             const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
             const double bar = Testing::CanvasRect(*Find("topBar").Item()).bottom();
-            std::optional<QPointF> place;
+            // Where the ribbon stands from the plate: above the cards, from the plate's top, and under the plate,
+            // from its foot.
+            std::optional<double> above;
+            std::optional<double> under;
             for (int winner = 0; winner < seats; ++winner) {
                 SCOPED_TRACE("seat " + std::to_string(winner) + " wins");
                 Push(6, Bytes(("00BC614E 00 01 02 " + dealtIn).toStdString()));
@@ -2286,10 +2323,12 @@ TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
                 Push(18, Bytes("00" + Money(0) + Money(50'000) + Money(0) + dealtIn.toStdString()));
                 for (const int card : {2, 15, 28, 41, 7})
                     Push(17, Int(card));
-                // The others' cards are shown; the player's own stay the large ones.
+                // Every seat's cards are shown, the player's own as the server dealt them.
                 for (int seat = 0; seat < seats; ++seat) {
-                    if (seat != own)
-                        Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
+                    Push(10, Bytes(QString("%1 %2")
+                                       .arg(seat, 2, 16, QChar('0'))
+                                       .arg(seat == own ? "0C 19 0B 0A" : "01 02 03 04")
+                                       .toStdString()));
                 }
                 Push(22);
                 Pass(1.5s);
@@ -2302,12 +2341,18 @@ TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
                 ASSERT_TRUE(IsShown(sign));
                 const QRectF ribbon = Testing::CanvasRect(*Find(sign).Item());
                 const QRectF plate = Testing::PlateOf(*Find(QString("seat%1").arg(winner)).Item());
-                const QPointF here(ribbon.center().x() - plate.center().x(), ribbon.bottom() - plate.top());
-                if (!place)
-                    place = here;
-                EXPECT_NEAR(here.x(), 0, 1) << "centred on its plate";
-                EXPECT_NEAR(here.y(), place->y(), 1) << "as high above its plate as at seat 0";
-                EXPECT_GE(ribbon.top(), bar + UnderTheBar);
+                EXPECT_NEAR(ribbon.center().x(), plate.center().x(), 1) << "centred on its plate";
+                if (ribbon.top() > plate.bottom()) {
+                    const double from = ribbon.top() - plate.bottom();
+                    EXPECT_NEAR(from, under.value_or(from), 1) << "as far under its plate as at the other seats";
+                    EXPECT_GE(from, 2) << "clear of the plate";
+                    under = from;
+                } else {
+                    const double from = ribbon.bottom() - plate.top();
+                    EXPECT_NEAR(from, above.value_or(from), 1) << "as high above its plate as at the other seats";
+                    above = from;
+                }
+                EXPECT_GE(ribbon.top(), bar + UnderTheBar) << "clearly below the top bar";
                 const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
                 EXPECT_GE(ribbon.left(), canvas.left() + FromTheEdge) << "clear of the canvas's left edge";
                 EXPECT_LE(ribbon.right(), canvas.right() - FromTheEdge) << "clear of the canvas's right edge";
@@ -2325,6 +2370,14 @@ TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
                 const QRectF held = Testing::ShownRect(*Find(QString("seat%1/seatCards").arg(winner)).Item());
                 ASSERT_FALSE(held.isEmpty());
                 EXPECT_GE(Testing::Gap(ribbon, held), Clear) << "from the cards";
+                int faces = 0;
+                for (int index = 0; index < 4; ++index) {
+                    for (const Node& card : FindAllVisible(QString("seat%1/seatCards/card%2").arg(winner).arg(index))) {
+                        EXPECT_NE(card.Get("name").toString().toStdString(), "cards/card_back") << "card " << index;
+                        ++faces;
+                    }
+                }
+                EXPECT_GE(faces, 2) << "the winner's hand";
                 if (winner == 0 && own == 3)
                     Screenshot(QString("poker/winner-%1-%2").arg(code).arg(seats));
                 Push(9);
@@ -2336,7 +2389,10 @@ TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
 
 /// At the showdown, at both sizes of table and in the languages whose words are longest or drawn in other fonts, a
 /// seat's last action beside its shown cards stands a clear gap from their faces, so that on a phone the pill and the
-/// cards read as two things; above them it stands clear of their top, and every seat's stays inside the canvas.
+/// cards read as two things; above them it stands clear of their top, and every seat's stays inside the canvas, and
+/// at each shape of screen where it stood before the cards were shown or, where it makes way for them, on the cloth.
+/// Every status, a fold's and an all-in's on their underlays too, is one badge: one frame, height, corner and size of
+/// letters.
 TEST_F(PokerScript, AStatusBesideTheShownCardsStandsApartFromThem) {
     constexpr double Beside = 12;
     constexpr double Above = 2;
@@ -2368,12 +2424,52 @@ TEST_F(PokerScript, AStatusBesideTheShownCardsStandsApartFromThem) {
                 Push(7228, seat % 3 == 1 ? "GLCheck;0" : "GLRaise;0");
             }
             Push(13);
+            Pass(0.5s);
+            const QSize screens[] = {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)};
+            // Where each status stands on the canvas, and how much of it lies off the cloth, at each shape of
+            // screen, before and at the showdown.
+            const auto offTheCloth = [&] {
+                std::map<std::pair<int, QString>, std::pair<QRectF, double>> off;
+                for (const QSize screen : screens) {
+                    Resize(screen);
+                    const QImage cloth = Testing::ClothOf(*Find("tableFelt").Item());
+                    for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                        for (QQuickItem* status : Testing::Descendants(*seat)) {
+                            if (status->objectName().startsWith("Status_") && Testing::CanBeSeen(*status)) {
+                                off[{screen.width(), seat->objectName()}] = {
+                                    Testing::CanvasRect(*status), OffTheCloth(cloth, Testing::ShownRect(*status))};
+                            }
+                        }
+                    }
+                }
+                Resize(screens[0]);
+                return off;
+            };
+            const auto before = offTheCloth();
             for (int seat = 0; seat < seats; ++seat) {
                 if (seat != own)
                     Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
             }
             Push(22);
             Pass(1.5s);
+            // Where it stood, or, where it makes way for the cards, on the cloth but for a sliver.
+            for (const auto& [where, at] : offTheCloth()) {
+                const auto& [box, off] = at;
+                const double moved = QLineF(box.center(), before.at(where).first.center()).length();
+                EXPECT_TRUE(moved <= 8 || off <= 0.08)
+                    << where.second.toStdString() << "'s status at " << where.first << " wide moves " << moved
+                    << " and lies off the cloth by " << off << ", rather than " << before.at(where).second;
+            }
+            std::optional<std::string> look;
+            for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                for (QQuickItem* status : Testing::Descendants(*seat)) {
+                    if (status->objectName().startsWith("Status_") && Testing::CanBeSeen(*status)) {
+                        EXPECT_EQ(LookOf(*status), look.value_or(LookOf(*status)))
+                            << seat->objectName().toStdString() << "/" << status->objectName().toStdString();
+                        look = LookOf(*status);
+                    }
+                }
+            }
             const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
             int beside = 0;
             int shown = 0;

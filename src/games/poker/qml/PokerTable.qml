@@ -127,7 +127,9 @@ RoomTable {
     //   status beside the own cards close to them, at the right end, where the seat's bet lies low beside them,
     //   beside the plate, and in the middle of a table for five beside the plate on the left, at the name's height,
     //   where the own cards take the picture's right and the bet and the dealer button its left.
-    // Another seat's status stands in one place at every kind of table.
+    // Another seat's status stands in one place at every kind of table. Beside the seat's shown cards it stands
+    // further out, except where that would take it onto the rail (`shown`, the side it takes while they lie there):
+    // at the bottom row's right end it stands above them, on the cloth.
     readonly property var statusPlaces: [
         // The top row's right end, the upper right, the lower right.
         { side: 1, bottom: 80, inset: 48, own: { side: -1, bottom: 94, inset: 48, over: false } },
@@ -135,7 +137,7 @@ RoomTable {
         { side: -1, bottom: 80, inset: 48,
           own: { side: -1, bottom: 80, inset: "ring", over: !table.isSmall, under: true } },
         // The bottom row: its right end, its middle, its left end.
-        { side: 1, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: true } },
+        { side: 1, bottom: 80, inset: 48, shown: 0, own: { side: 1, bottom: 137, inset: 78, over: true } },
         { side: 0, bottom: 80, inset: 48,
           own: table.isSmall ? { side: -1, bottom: 137, inset: 78, over: false }
                              : { side: 1, bottom: 86, inset: "fan", over: true } },
@@ -335,7 +337,7 @@ RoomTable {
                 // How far the own cards lie to the right of the plate's middle.
                 readonly property real yourCardsAcross: yourCards.x - x - width / 2
                 statusBelow: statusPlace.under === true
-                statusSide: statusPlace.side
+                statusSide: seatCards.shown && statusPlace.shown !== undefined ? statusPlace.shown : statusPlace.side
                 statusAway: statusPlace.away ?? 0
                 statusBesideBottom: statusPlace.bottom
                 // Beside or above the seat's shown cards, a clear gap from their faces, so that on a phone the pill
@@ -364,8 +366,10 @@ RoomTable {
                 // From the plate's middle: at the upper sides the picture's ring and a gap.
                 chatBesideInset: upperSide ? 52 : Math.max(width / 2 + 6, holdsYourCards
                                  ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
-                // Clear of the top of the seat's cards.
-                ribbonBottom: seatCards.y - seatCards.reach.height - 4.25
+                // Clear of the top of the seat's cards; in the top row and at the upper sides, where above the cards
+                // it would stand against the top bar, under the plate, on the cloth where the bet lay.
+                readonly property bool ribbonUnder: place === 0 || place === 8 || upperSide
+                ribbonBottom: ribbonUnder ? height + 6 + ribbon.height : seatCards.y - seatCards.reach.height - 4.25
 
                 HoleCards {
                     id: seatCards
