@@ -217,7 +217,8 @@ Place {
         // where no status shows, as at the banker's seat; elsewhere right under the winner's ribbon, in one place.
         y: !seat.resultOverBet ? seat.winAmountY + seat.ribbonHeight + 4
             : seat.statusY + (betResult.visible ? betResult.height : seat.statusHeight)
-        z: 4
+        // Over the winner's ribbon's tails where it meets the band.
+        z: seat.resultOverBet ? 5 : 4
         width: amountBadge.width
         height: amountBadge.height
         visible: false
@@ -265,6 +266,10 @@ Place {
     // ribbon stands in the place of the seat's status, and while the status bubble tells of the win it says its
     // words in its own dark letters over it; elsewhere the two stand where the won amount does, under the plate.
     readonly property real ribbonHeight: 40
+    // The ribbon's art is its gold band, from 2 to 68 of its 84 high, and the two tails that hang under it at its
+    // ends: over the status, the ribbon stands at the status's top, its band reaches down to the amount, and the
+    // tails tuck behind the amount.
+    readonly property real bandBottom: 68 / 84
 
     Banner {
         id: winnerSign
@@ -276,10 +281,13 @@ Place {
         x: !seat.resultOverBet ? (seat.width - width) / 2 + seat.winAmountX
             : seat.resultSide === 0 ? seat.statusX - width / 2
             : seat.resultSide > 0 ? seat.statusX : seat.statusX - width
-        y: !seat.resultOverBet ? seat.winAmountY : isNaN(seat.resultBottom) ? seat.statusY : seat.statusY - height
+        y: !seat.resultOverBet ? seat.winAmountY
+            : overStatus ? betResult.y
+            : isNaN(seat.resultBottom) ? seat.statusY : seat.statusY - height
         z: 4
         width: Math.max(132, overStatus ? betResult.width : 0)
-        height: seat.resultOverBet ? seat.statusHeight : seat.ribbonHeight
+        height: !seat.resultOverBet ? seat.ribbonHeight
+            : overStatus ? betResult.height / seat.bandBottom : seat.statusHeight
         visible: false
         text: overStatus ? betResult.text : qsTr("^winner")
     }
@@ -289,13 +297,14 @@ Place {
         objectName: "betResult"
         x: seat.resultSide === 0 ? seat.statusX - width / 2 : seat.resultSide > 0 ? seat.statusX : seat.statusX - width
         y: isNaN(seat.resultBottom) ? seat.statusY : seat.statusY - height
-        // Under the winner's ribbon while that says its words over it.
+        // Under the winner's ribbon while that says its words over it, and then not drawn: the ribbon's band covers
+        // its place whole.
         z: winnerSign.overStatus && winnerSign.visible ? 3 : 5
         // The one style of status: a dark pill, under white words or a held seat's red count; solid where it stands
-        // over the bet's place, so that no chip shows through it, also under the winner's ribbon, whose art leaves
-        // room under its gold band between its tails.
+        // over the bet's place, so that no chip shows through it.
         radius: height / 2
-        color: seat.resultOverBet ? Theme.surfaceSunken : Theme.shade
+        color: winnerSign.overStatus && winnerSign.visible ? "transparent"
+            : seat.resultOverBet ? Theme.surfaceSunken : Theme.shade
         textOpacity: winnerSign.overStatus && winnerSign.visible ? 0 : 1
         // There it is as tall as the ribbon, so that a won and a lost amount stand alike.
         minimumHeight: seat.resultOverBet ? seat.statusHeight : 0
