@@ -232,7 +232,7 @@ void DominoGameClientDominoDealer::BindResultMessages() {
         currentBet = 0;
         _cardControls.Hide();
         if (!_room.threeCard)
-            _bonus.ShowButton(isSitting && !_room.adu && !IsBanker());
+            _bonus.ShowButton(isSitting && !_room.adu);
         HidePeekBlocks();
         RemoveOthersCard();
         if (!_room.threeCard)

@@ -731,6 +731,29 @@ TEST_F(BankerWire, TheBankersMarkLeavesWithTheBankerButNotFromCemesSeatZero) {
     }
 }
 
+/// Becoming the banker hides the bonus button; the round's end shows it again to every seated player, the banker
+/// too, who still cannot arm it. Ceme Adu has no bonus at all.
+TEST_F(BankerWire, TheRoundsEndShowsTheBonusAgainButTheBankerCannotArmIt) {
+    for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Join(false, game);
+        // DEALER_POS: the player's seat.
+        Push(44, Int(3));
+        Step();
+        EXPECT_FALSE(IsShown("bonusButton"));
+        // END_CHECK.
+        Push(24);
+        Step();
+        const bool hasBonus = game != GameType::CemeAdu;
+        ASSERT_EQ(IsShown("bonusButton"), hasBonus);
+        if (!hasBonus)
+            continue;
+        Tap("bonusButton");
+        Step();
+        EXPECT_FALSE(IsShown("bonusDialog"));
+    }
+}
+
 TEST_F(BankerWire, AQuickSeatInTheBankersQueueSaysSoAndLeads) {
     Join(true, GameType::Ceme, false);
     // RETURN_PLAYNOW: a bare string.
