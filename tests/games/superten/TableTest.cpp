@@ -17,6 +17,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QColor>
 #include <QLineF>
 
 #include <algorithm>
@@ -25,6 +26,8 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace Nimbra::SuperTen {
 namespace {
@@ -697,6 +700,36 @@ TEST_F(SuperTenTable, EachSeatsStatusReadsAsItsOwn) {
         EXPECT_EQ(Testing::StatusesSideBySide(seats, Apart), "") << "raised";
         Push(18);
     });
+}
+
+/// A check, a call and a raise wear the one dark pill of a pass, as at poker, so that only a fold and an all-in, on
+/// their own underlays, stand out from the seats' plain actions.
+TEST_F(SuperTenTable, ThePlainActionsWearOnePill) {
+    Deal();
+    const auto look = [this](const QString& status) {
+        const Node badge = Find(status);
+        return std::pair{badge.Get("color").value<QColor>(),
+                         badge.Get("border").value<QObject*>()->property("width").toDouble()};
+    };
+    const std::pair<int, const char*> actions[] = {{1, "GLCheck"}, {3, "GLCall"}, {6, "GLRaise"}};
+    const char* const statuses[] = {"Status_Check", "Status_Call", "Status_Raise"};
+    for (std::size_t action = 0; action < std::size(actions); ++action) {
+        Push(11, ActionTurnPacket{actions[action].first, 10, 10});
+        Push(7228, QString("%1;%2").arg(actions[action].second).arg(actions[action].first));
+    }
+    std::vector<std::pair<QColor, double>> looks;
+    for (std::size_t action = 0; action < std::size(actions); ++action) {
+        const QString status = QString("seat%1/%2").arg(actions[action].first).arg(statuses[action]);
+        ASSERT_TRUE(IsShown(status)) << status.toStdString();
+        looks.push_back(look(status));
+    }
+    EXPECT_EQ(looks[0].first, QColor("#b3060a0f")) << "a check is the dark pill of a pass";
+    EXPECT_EQ(looks[1], looks[0]) << "a call";
+    EXPECT_EQ(looks[2], looks[0]) << "a raise";
+    Screenshot("superten/plain-actions");
+    Push(8, Hex("00000001"));
+    ASSERT_TRUE(IsShown("seat1/Status_Folded"));
+    EXPECT_NE(look("seat1/Status_Folded"), looks[0]) << "a fold keeps its own look";
 }
 
 /// Wherever the player sits, with every seat's bet out and its last action shown, the player's own three cards get

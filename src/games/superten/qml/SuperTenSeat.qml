@@ -11,6 +11,8 @@ BettingSeat {
     // away from the bet beside the picture's top. The reserved countdown's pill ends where its two lines do, so
     // that above the top row it keeps clear under the top bar.
     statusAboveBottom: -2
+    // A check, a call and a raise wear the one dark pill of a pass, as at poker; a fold and an all-in stand out.
+    plainActionsAlike: true
     reservedMargin: 0
     statusAway: inTheBottomRow ? (onTheLeft ? -1 : 1) : 0
     pictureHidden: card1.covers || card2.covers || card3.covers
