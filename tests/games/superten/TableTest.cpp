@@ -1113,7 +1113,8 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
         ASSERT_TRUE(IsShown("Group_Pre_Turn"));
         const QRectF band = Testing::CanvasRect(*Find("bottomBand").Item());
         const QImage cloth = Cloth();
-        // Where each name stands from its plate's middle, outward positive: one place for the two upper sides.
+        // Where each name stands from its plate's middle, outward positive: one place under the plate for the top
+        // row and the upper sides.
         std::map<int, QPointF> fromThePlate;
         for (int seat = 0; seat < 8; ++seat) {
             Push(7, PlayerWinPotPacket{static_cast<std::uint8_t>(seat), static_cast<std::uint8_t>(seat), true,
@@ -1144,11 +1145,15 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
             const QRectF plate = Testing::PlateOf(*Find(path.chopped(1)).Item());
             const double outward = seat == 0 || seat == 1 || seat == 2 || seat == 3 ? 1 : -1;
             fromThePlate[seat] = {outward * (rank.center().x() - plate.center().x()), rank.top() - plate.bottom()};
-            // It stands beside the cards and their points, at their height, and at the lower sides on the cloth,
-            // where under the plate it lay on the rail and read as the plate's rather than the hand's. At the upper
-            // sides it stays under the plate: beside the cards there it would meet the top row's plate, the dealer
-            // button or the rail.
-            if (seat == 1 || seat == 6)
+            // In the bottom row and at the lower sides it stands beside the cards and their points, at their
+            // height, on the cloth: lower it lay on the rail's gold edge, and under the plate at a lower side it read
+            // as the plate's rather than the hand's. In the top row and at the upper sides it stands under the plate,
+            // where the bet lay, on the cloth in the top row: beside the cards there it floated towards the dealer,
+            // and at an upper side it would meet the top row's plate, the dealer button or the rail.
+            const bool inTheTopRow = seat == 0 || seat == 7;
+            EXPECT_TRUE(!inTheTopRow || Testing::OnTheCloth(cloth, rank))
+                << "seat " << seat << "'s hand's name at (" << rank.x() << ", " << rank.y() << ")";
+            if (inTheTopRow || seat == 1 || seat == 6)
                 continue;
             // The coin of the points is drawn over the whole of its box.
             QRectF hand = Testing::ShownRect(*Find(path + "valuePoint").Item());
@@ -1162,12 +1167,13 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
             EXPECT_TRUE(outward > 0 ? rank.right() <= hand.left() : rank.left() >= hand.right())
                 << "seat " << seat << "'s hand's name at " << rank.left() << " to " << rank.right() << ", its hand at "
                 << hand.left() << " to " << hand.right();
-            const bool atALowerSide = seat == 2 || seat == 5;
-            EXPECT_TRUE(!atALowerSide || Testing::OnTheCloth(cloth, rank))
+            EXPECT_TRUE(Testing::OnTheCloth(cloth, rank))
                 << "seat " << seat << "'s hand's name at (" << rank.x() << ", " << rank.y() << ")";
         }
-        EXPECT_NEAR(fromThePlate[1].x(), fromThePlate[6].x(), 1) << "the names of the upper sides";
-        EXPECT_NEAR(fromThePlate[1].y(), fromThePlate[6].y(), 1) << "the names of the upper sides";
+        for (const int seat : {7, 1, 6}) {
+            EXPECT_NEAR(fromThePlate[seat].x(), fromThePlate[0].x(), 1) << "the names of 0 and " << seat;
+            EXPECT_NEAR(fromThePlate[seat].y(), fromThePlate[0].y(), 1) << "the names of 0 and " << seat;
+        }
         ASSERT_EQ(FindAllVisible("winnerSign").size(), 8U);
         for (const Node& sign : FindAllVisible("winnerSign")) {
             EXPECT_GE(Testing::CanvasRect(*sign.Item()).top(), TopBar) << "it stays out of the top bar";
