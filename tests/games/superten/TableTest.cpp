@@ -17,6 +17,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QColor>
 #include <QLineF>
 
 #include <algorithm>
@@ -25,6 +26,8 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace Nimbra::SuperTen {
 namespace {
@@ -699,6 +702,36 @@ TEST_F(SuperTenTable, EachSeatsStatusReadsAsItsOwn) {
     });
 }
 
+/// A check, a call and a raise wear the one dark pill of a pass, as at poker, so that only a fold and an all-in, on
+/// their own underlays, stand out from the seats' plain actions.
+TEST_F(SuperTenTable, ThePlainActionsWearOnePill) {
+    Deal();
+    const auto look = [this](const QString& status) {
+        const Node badge = Find(status);
+        return std::pair{badge.Get("color").value<QColor>(),
+                         badge.Get("border").value<QObject*>()->property("width").toDouble()};
+    };
+    const std::pair<int, const char*> actions[] = {{1, "GLCheck"}, {3, "GLCall"}, {6, "GLRaise"}};
+    const char* const statuses[] = {"Status_Check", "Status_Call", "Status_Raise"};
+    for (std::size_t action = 0; action < std::size(actions); ++action) {
+        Push(11, ActionTurnPacket{actions[action].first, 10, 10});
+        Push(7228, QString("%1;%2").arg(actions[action].second).arg(actions[action].first));
+    }
+    std::vector<std::pair<QColor, double>> looks;
+    for (std::size_t action = 0; action < std::size(actions); ++action) {
+        const QString status = QString("seat%1/%2").arg(actions[action].first).arg(statuses[action]);
+        ASSERT_TRUE(IsShown(status)) << status.toStdString();
+        looks.push_back(look(status));
+    }
+    EXPECT_EQ(looks[0].first, QColor("#b3060a0f")) << "a check is the dark pill of a pass";
+    EXPECT_EQ(looks[1], looks[0]) << "a call";
+    EXPECT_EQ(looks[2], looks[0]) << "a raise";
+    Screenshot("superten/plain-actions");
+    Push(8, Hex("00000001"));
+    ASSERT_TRUE(IsShown("seat1/Status_Folded"));
+    EXPECT_NE(look("seat1/Status_Folded"), looks[0]) << "a fold keeps its own look";
+}
+
 /// Wherever the player sits, with every seat's bet out and its last action shown, the player's own three cards get
 /// their room: each shows most of its face beside the next, all three stand clear of every plate, status and bet, 8
 /// under a bet above them, and in the top and bottom rows they read as the player's own, by the own plate rather than
@@ -993,6 +1026,8 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
     constexpr double AmountsApart = 24;
     // From a winning hand's name to its cards and their points beside it.
     constexpr double BesideTheCards = 8;
+    // From the dealer's round picture to the pots beside it, and from the top bar to their chips.
+    constexpr double DealerApart = 4;
     // The player sits at every seat in turn, in each of the three languages.
     AtEverySeatInTurn([&](int own, Language language) {
         const auto check = [&](const char* moment) {
@@ -1059,6 +1094,33 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
                 EXPECT_GE(Testing::Gap(amounts[one], amounts[other]), AmountsApart)
                     << "pots " << one << " and " << other;
         }
+        // The two pots beside the dealer keep their chips and amounts clear of the dealer's round picture, and
+        // their chips off the top bar.
+        const QRectF dealer = Testing::CanvasRect(*Find("dealerAnchor").Item());
+        const auto fromTheDealer = [&dealer](const QRectF& box, double corner) {
+            const QRectF inner = box.adjusted(corner, corner, -corner, -corner);
+            const QPointF centre = dealer.center();
+            const double dx = std::max({inner.left() - centre.x(), 0.0, centre.x() - inner.right()});
+            const double dy = std::max({inner.top() - centre.y(), 0.0, centre.y() - inner.bottom()});
+            return std::hypot(dx, dy) - corner - dealer.width() / 2;
+        };
+        int besideTheDealer = 0;
+        for (const Node& pot : pots) {
+            if (Testing::CanvasRect(*pot.Item()).center().y() > dealer.bottom())
+                continue;
+            ++besideTheDealer;
+            const QRectF amount = Testing::ShownRect(*pot.TryFind("amountPlate").Item());
+            EXPECT_GE(fromTheDealer(amount, amount.height() / 2), DealerApart)
+                << "the amount at " << amount.left() << " to " << amount.right();
+            for (QQuickItem* chip : Testing::Descendants(*pot.Item())) {
+                if (!Node(chip).Name().startsWith("chip") || !Testing::CanBeSeen(*chip))
+                    continue;
+                const QRectF box = Testing::CanvasRect(*chip);
+                EXPECT_GE(fromTheDealer(box, 0), DealerApart) << "a chip at " << box.left() << ", " << box.top();
+                EXPECT_GE(box.top(), TopBar + DealerApart) << "a chip at " << box.left() << ", " << box.top();
+            }
+        }
+        EXPECT_EQ(besideTheDealer, 2);
         Screenshot(QString("superten/pots-%1-seat%2").arg(LanguageCode(language)).arg(own));
         call(25'000'000);
         Pass(1s);
@@ -1080,7 +1142,8 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
         ASSERT_TRUE(IsShown("Group_Pre_Turn"));
         const QRectF band = Testing::CanvasRect(*Find("bottomBand").Item());
         const QImage cloth = Cloth();
-        // Where each name stands from its plate's middle, outward positive: one place for the two upper sides.
+        // Where each name stands from its plate's middle, outward positive: one place under the plate for the top
+        // row and the upper sides.
         std::map<int, QPointF> fromThePlate;
         for (int seat = 0; seat < 8; ++seat) {
             Push(7, PlayerWinPotPacket{static_cast<std::uint8_t>(seat), static_cast<std::uint8_t>(seat), true,
@@ -1111,11 +1174,15 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
             const QRectF plate = Testing::PlateOf(*Find(path.chopped(1)).Item());
             const double outward = seat == 0 || seat == 1 || seat == 2 || seat == 3 ? 1 : -1;
             fromThePlate[seat] = {outward * (rank.center().x() - plate.center().x()), rank.top() - plate.bottom()};
-            // It stands beside the cards and their points, at their height, and at the lower sides on the cloth,
-            // where under the plate it lay on the rail and read as the plate's rather than the hand's. At the upper
-            // sides it stays under the plate: beside the cards there it would meet the top row's plate, the dealer
-            // button or the rail.
-            if (seat == 1 || seat == 6)
+            // In the bottom row and at the lower sides it stands beside the cards and their points, at their
+            // height, on the cloth: lower it lay on the rail's gold edge, and under the plate at a lower side it read
+            // as the plate's rather than the hand's. In the top row and at the upper sides it stands under the plate,
+            // where the bet lay, on the cloth in the top row: beside the cards there it floated towards the dealer,
+            // and at an upper side it would meet the top row's plate, the dealer button or the rail.
+            const bool inTheTopRow = seat == 0 || seat == 7;
+            EXPECT_TRUE(!inTheTopRow || Testing::OnTheCloth(cloth, rank))
+                << "seat " << seat << "'s hand's name at (" << rank.x() << ", " << rank.y() << ")";
+            if (inTheTopRow || seat == 1 || seat == 6)
                 continue;
             // The coin of the points is drawn over the whole of its box.
             QRectF hand = Testing::ShownRect(*Find(path + "valuePoint").Item());
@@ -1129,12 +1196,13 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
             EXPECT_TRUE(outward > 0 ? rank.right() <= hand.left() : rank.left() >= hand.right())
                 << "seat " << seat << "'s hand's name at " << rank.left() << " to " << rank.right() << ", its hand at "
                 << hand.left() << " to " << hand.right();
-            const bool atALowerSide = seat == 2 || seat == 5;
-            EXPECT_TRUE(!atALowerSide || Testing::OnTheCloth(cloth, rank))
+            EXPECT_TRUE(Testing::OnTheCloth(cloth, rank))
                 << "seat " << seat << "'s hand's name at (" << rank.x() << ", " << rank.y() << ")";
         }
-        EXPECT_NEAR(fromThePlate[1].x(), fromThePlate[6].x(), 1) << "the names of the upper sides";
-        EXPECT_NEAR(fromThePlate[1].y(), fromThePlate[6].y(), 1) << "the names of the upper sides";
+        for (const int seat : {7, 1, 6}) {
+            EXPECT_NEAR(fromThePlate[seat].x(), fromThePlate[0].x(), 1) << "the names of 0 and " << seat;
+            EXPECT_NEAR(fromThePlate[seat].y(), fromThePlate[0].y(), 1) << "the names of 0 and " << seat;
+        }
         ASSERT_EQ(FindAllVisible("winnerSign").size(), 8U);
         for (const Node& sign : FindAllVisible("winnerSign")) {
             EXPECT_GE(Testing::CanvasRect(*sign.Item()).top(), TopBar) << "it stays out of the top bar";

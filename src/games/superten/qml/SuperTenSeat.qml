@@ -11,6 +11,8 @@ BettingSeat {
     // away from the bet beside the picture's top. The reserved countdown's pill ends where its two lines do, so
     // that above the top row it keeps clear under the top bar.
     statusAboveBottom: -2
+    // A check, a call and a raise wear the one dark pill of a pass, as at poker; a fold and an all-in stand out.
+    plainActionsAlike: true
     reservedMargin: 0
     statusAway: inTheBottomRow ? (onTheLeft ? -1 : 1) : 0
     pictureHidden: card1.covers || card2.covers || card3.covers
@@ -28,13 +30,13 @@ BettingSeat {
     SakongPoints { id: points; cardEdge: card2.offset + card2.width / 2 }
     // The winner's ribbon ends where the cards begin.
     Binding { target: seat.ribbon; property: "y"; value: -seat.ribbon.height }
-    // The name of the winning hand stands by its own cards, and the ribbon keeps its word: in the top and bottom
-    // rows beside the cards towards the middle, its top at their middle, where the bets and the player's own cards lay
-    // before the pots took them and the hands were shown: on the cards' left at the right-hand seats, and past the
-    // points on their right at the left-hand ones. At the lower sides the same, on the cloth, with its top at the
-    // cards' top, above the bottom row's ribbon. At the upper sides, where the top row's plate, the dealer button and
-    // the rail leave no room beside the cards, under the plate in its middle, where the bet lay before the pots took
-    // it.
+    // The name of the winning hand stands by its own seat on the cloth, and the ribbon keeps its word. In the bottom
+    // row and at the lower sides beside the cards towards the middle, its top at theirs, where the bets and the
+    // player's own cards lay before the pots took them and the hands were shown: on the cards' left at the right-hand
+    // seats, and past the points on their right at the left-hand ones; lower, it would lie on the rail's gold edge. In
+    // the top row and at the upper sides under the plate in its middle, where the bet lay before the pots took it:
+    // beside the cards there it would float towards the dealer, or meet the top row's plate, the dealer button or the
+    // rail.
     readonly property real middleY: y + height / 2
     readonly property bool inTheTopRow: middleY < 216
     readonly property bool inTheBottomRow: middleY > 500
@@ -57,7 +59,7 @@ BettingSeat {
     chatLift: inTheTopRow ? 0 : atAnUpperSide ? 40 : 46
     chatShift: !inTheBottomRow ? 0 : (onTheLeft ? -1 : 1) * (yourCardsBeside ? -150 : 64)
     // -1 beside the cards on their left, 1 past the points on their right, 0 under the plate.
-    readonly property int rankSide: atAnUpperSide ? 0 : onTheLeft ? 1 : -1
+    readonly property int rankSide: inTheTopRow || atAnUpperSide ? 0 : onTheLeft ? 1 : -1
 
     Badge {
         id: rank
@@ -66,8 +68,7 @@ BettingSeat {
         x: seat.rankSide < 0 ? seat.width / 2 + card1.offset - card1.width / 2 - 4 - width
          : seat.rankSide > 0 ? points.x + points.width + 4
                              : (seat.width - width) / 2
-        y: seat.rankSide === 0 ? seat.height + 4 : seat.inTheTopRow || seat.inTheBottomRow ? card1.y + card1.height / 2
-                                                                                          : card1.y
+        y: seat.rankSide === 0 ? seat.height + 4 : card1.y
         z: 5
         opacity: 0
         kind: Badge.Special

@@ -58,12 +58,13 @@ RoomTable {
     }
     // Six pots in two rows in the middle, 144 apart and their amounts in the small text, so that amounts of hundreds
     // of millions keep apart on pills of their own, and between the top row's bets and the bottom row's, clear of the
-    // chips that a large pot stacks up; the last two close beside the dealer, clear of the top row's pictures.
+    // chips that a large pot stacks up; the last two close beside the dealer, clear of the top row's pictures, their
+    // chips and amounts clear of the dealer's round picture and their chips clear under the top bar.
     Anchors {
         objectName: "potAnchors"
         points: [
             Qt.point(0, 15), Qt.point(144, 15), Qt.point(-144, 15), Qt.point(0, -57), Qt.point(144, -57),
-            Qt.point(-144, -57), Qt.point(90, 244), Qt.point(-90, 244)
+            Qt.point(-144, -57), Qt.point(100, 240), Qt.point(-100, 240)
         ]
     }
     // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle, well
