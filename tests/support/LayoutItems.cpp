@@ -131,8 +131,13 @@ Kind KindOf(const QQuickItem& item) {
 }
 
 bool Paints(const QQuickItem& item) {
-    if (IsText(item))
-        return !TextOf(item).isEmpty() && item.property("color").value<QColor>().alpha() > 0;
+    if (IsText(item)) {
+        // A clear text still shows its outline or its raised or sunken edge, drawn in the style's colour.
+        const QVariant style = item.property("style");
+        const bool styled =
+            style.isValid() && style.toInt() != 0 && item.property("styleColor").value<QColor>().alpha() > 0;
+        return !TextOf(item).isEmpty() && (item.property("color").value<QColor>().alpha() > 0 || styled);
+    }
     if (item.inherits("QQuickRectangle")) {
         const QVariant gradient = item.property("gradient");
         const bool hasGradient =

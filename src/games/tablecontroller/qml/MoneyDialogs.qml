@@ -22,7 +22,7 @@ Item {
             TermLine {
                 id: minimum
                 width: terms.termWidth
-                label: qsTr("^column_min_buy_in")
+                label: qsTr("^minimum_buyin")
                 amountName: "minimumBuyInAmountText"
             }
             TermLine {
