@@ -22,9 +22,11 @@ FamilySeat {
     // A little smaller a picture than at the other tables, so that between the top bar and the bets below a top seat
     // its result keeps a clear space from both the bar and the plate.
     pictureSize: 80
-    // "Reserved" and its count share a line here, as wide as the plate.
+    // "Reserved" and its count share a line here, as wide as the plate, a little in from the plate's outer edge, so
+    // that its box keeps 12 clear of the screen's edge.
     statusLines: 1
     statusWidth: width
+    statusShift: 8
     // A result as wide as a large win in the dealer room, with its mark, keeps its size; the ribbon beside it still
     // ends short of the middle of the seat's cards. A top seat's lies a little higher than its status, still a clear
     // space below the top bar, and a lower seat's a little lower, halfway between the upper seat's cards and its own,
