@@ -643,14 +643,17 @@ TEST_F(CapsaTable, AShootCoversNoSeat) {
     }
 }
 
+/// The banker's result is marked as the players' are, by the tick or the cross of its sign before the amount (none for
+/// nothing won or lost), rather than by the coin of a player room.
 TEST_F(CapsaTable, ResultsInADealerRoom) {
     Join(100, "usd");
-    const std::vector<std::tuple<int, Decimal, bool, QString>> cases{{0, 0, true, "0.00#000000"},
-                                                                     {0, -1500, false, "-1,500.00#000000"},
-                                                                     {0, 2000, false, "+2,000.00#ff0000 sign"},
-                                                                     {1, 500, false, "-500.00#000000 lose"},
-                                                                     {1, "4.75"_m, true, "+4.75#ff0000 sign win"}};
-    for (const auto& [seat, amount, isWon, expected] : cases) {
+    const std::vector<std::tuple<int, Decimal, bool, QString, QString>> cases{
+        {0, 0, true, "0.00#000000", ""},
+        {0, -1500, false, "-1,500.00#000000", "icons/close"},
+        {0, 2000, false, "+2,000.00#ff0000 sign", "icons/check"},
+        {1, 500, false, "-500.00#000000 lose", "icons/close"},
+        {1, "4.75"_m, true, "+4.75#ff0000 sign win", "icons/check"}};
+    for (const auto& [seat, amount, isWon, expected, mark] : cases) {
         Push(10036);
         Push(10029, Packets::ScoringResultPacket{seat, amount, 3, isWon});
         const QString seen = Text("winLoseAmount") + ColorOf("winLoseAmount") + (IsShown("winnerSign") ? " sign" : "") +
@@ -659,10 +662,8 @@ TEST_F(CapsaTable, ResultsInADealerRoom) {
         EXPECT_FALSE(IsShown("scorePanel"));
         // One result in the seat's place: the amount, marked by its picture, and the ribbon for a win beside it.
         const QString stem = QString("seat%1/").arg(seat);
-        const QString mark = seen.endsWith(" win")    ? "icons/check"
-                             : seen.endsWith(" lose") ? "icons/close"
-                                                      : "chips/coin";
-        EXPECT_EQ(Find(stem + "winLoseAmount").Get("picture").toString(), mark) << seat;
+        EXPECT_EQ(Find(stem + "winLoseAmount").Get("picture").toString(), mark)
+            << seat << " " << expected.toStdString();
         EXPECT_FALSE(VisibleTexts().contains("Win") || VisibleTexts().contains("Lose")) << "no mark of its own";
         if (IsShown(stem + "winnerSign")) {
             EXPECT_FALSE(OnCanvas(Find(stem + "winnerSign")).intersects(OnCanvas(Find(stem + "winLoseAmount"))));

@@ -67,9 +67,13 @@ FamilySeat {
         picture: sideBetSprite.visible ? "" : "icons/swords"
     }
     // The dealer room's win and lose marks are the result's own picture, before its amount, so that a seat's result
-    // stays one pill (with the winner's ribbon for a win) in its place, and its colour stays the amount's. Otherwise
-    // the amount bears the balance's coin, so that money reads apart from the points pill of the same colours.
-    resultPicture: winMark.visible ? "icons/check" : loseMark.visible ? "icons/close" : "chips/coin"
+    // stays one pill (with the winner's ribbon for a win) in its place, and its colour stays the amount's; the
+    // banker's, which has no mark of its own, bears the same by its sign, and none for nothing won or lost. In a
+    // player room the amount bears the balance's coin, so that money reads apart from the points pill of the same
+    // colours.
+    resultPicture: winMark.visible ? "icons/check" : loseMark.visible ? "icons/close"
+        : !isDealerSeat ? "chips/coin"
+        : resultText.startsWith("+") ? "icons/check" : resultText.startsWith("-") ? "icons/close" : ""
 
     // Each a clear gap from the plate and from the next, so that no two pills read as one.
     Column {
