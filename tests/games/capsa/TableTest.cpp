@@ -551,6 +551,9 @@ TEST_F(CapsaTable, HandsAreRevealedFromTheBackAndANewRoundStopsThat) {
     Push(10014, Hex("00000001 00000009 00000000 00000064 00000000 00000000 00000000 01 0002 'Cy' 00000005 01 01"));
     EXPECT_EQ(Text("seat1/moneyText") + Text("seat1/reservedText"), "100Reserved 5");
     EXPECT_TRUE(IsShown("seat1/submittedCardsImage"));
+    // Drawn unlike the tick of a won result, which it stands beside through the reveal.
+    EXPECT_NE(Find("seat1/submittedMark").Get("name").toString(), "icons/check");
+    EXPECT_NE(ColorOf("seat1/submittedCardsImage"), "#23935c") << "not a positive green";
     EXPECT_EQ(FindAllVisible("ClosedCard").size(), 13);
     Push(10022, Hex("01 00"));
     EXPECT_FALSE(IsShown("submittedCardsImage"));
