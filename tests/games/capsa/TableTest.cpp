@@ -340,6 +340,12 @@ TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
     EXPECT_FALSE(IsShown("challengeButton0"));
     Push(10024, Hex("01"));
     EXPECT_EQ(Text("seat2/enemyText0") + Text("seat2/enemyText2"), "CyBob");
+    // The heading over the challenges is text on the felt, and so stands on a pill, above the first.
+    ASSERT_TRUE(IsShown("seat2/sideBetHeading"));
+    EXPECT_EQ(Text("seat2/sideBetHeadingText"), "Side bet");
+    EXPECT_GT(Find("seat2/sideBetHeading").Get("color").value<QColor>().alpha(), 0);
+    EXPECT_TRUE(OnCanvas(Find("seat2/sideBetHeading")).contains(OnCanvas(Find("seat2/sideBetHeadingText"))));
+    EXPECT_GE(Gap(OnCanvas(Find("seat2/sideBetHeading")), OnCanvas(Find("seat2/challengeButton0"))), 4);
     const QColor challenge = Find("seat2/challengeButton2").Get("face").value<QColor>();
     Tap("seat2/challengeButton2");
     EXPECT_EQ(SentBytes(20013), Hex("00000002 0003 'Ann' 00000000 0003 'Bob'"));

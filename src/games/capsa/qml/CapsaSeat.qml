@@ -193,13 +193,14 @@ FamilySeat {
 
             spacing: 6
 
-            Caption {
-                width: 250
-                height: 26
+            // Text on the felt, on a pill as everywhere.
+            Badge {
+                objectName: "sideBetHeading"
+                anchors.horizontalCenter: parent.horizontalCenter
                 visible: first.visible || second.visible || third.visible
+                maximumWidth: 250
+                captionName: "sideBetHeadingText"
                 text: qsTr("^capsa_side_bet")
-                font { pixelSize: Theme.fontSmall; bold: true }
-                fontSizeMode: Text.HorizontalFit
             }
             Challenge { id: first; objectName: "challengeButton0"; captionName: "enemyText0" }
             Challenge { id: second; objectName: "challengeButton1"; captionName: "enemyText1" }
