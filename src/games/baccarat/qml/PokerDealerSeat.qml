@@ -41,7 +41,8 @@ FamilySeat {
     readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 84 : largeCards ? 48 : atTop ? 70 : 42
 
     // Every result lies beside its own plate, towards the felt, where no other plate is near: the dealer's beside its
-    // name, the winner's ribbon under the amount, below the top seats' ribbons; the others' from the empty corner
+    // name, with the winner's ribbon beside the amount as at every seat, a trophy short of a top corner's bet and
+    // cards; the others' from the empty corner
     // beside the picture on, over their cards, the ribbon further in, short of the community cards. The two lines of
     // "reserved" reach down beside the picture, above the seat's cards, at a top corner lower and further in, on the
     // felt below the rail and clear of the picture; the dealer's keep a clear space below its challenge.
@@ -52,12 +53,12 @@ FamilySeat {
     statusY: isDealersPlace ? 62 : -36
     resultY: isDealersPlace ? 84 : -24
     resultWidth: isDealersPlace ? 164 : 144
-    // The dealer's result, its ribbon under it and the hand's name beside the cards read one by one.
-    resultSpacing: isDealersPlace ? 12 : 4
+    resultSpacing: isDealersPlace ? 8 : 4
     // Beside the room's usual amounts the ribbon keeps one place, near enough to read as the seat's.
-    ribbonReach: 122
+    ribbonReach: isDealersPlace ? 0 : 122
+    ribbonTrophy: isDealersPlace
+    ribbonWidth: isDealersPlace ? 36 : 132
     slotBeside: true
-    stacksResult: isDealersPlace
     // A middle seat's slot reaches further into the plate's corner, so that its ribbon beside the widest amount still
     // ends a clear space short of the community cards.
     slotInset: isDealersPlace ? 0 : atSide ? 42 : 30
