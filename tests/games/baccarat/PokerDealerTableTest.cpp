@@ -913,6 +913,15 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         Pass(1s);
         EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "every hand shown beside its bet";
         ExpectOnTheClothAndOffThePictures(*this, "every hand shown");
+        // No two hands' names run into one, the dealer's and a top corner's beside it either.
+        for (int seat = 0; seat < 7; ++seat) {
+            for (int other = seat + 1; other < 7; ++other) {
+                EXPECT_GE(Gap(CanvasRect(*Find(QString("seat%1/handRankObject").arg(seat)).Item()),
+                              CanvasRect(*Find(QString("seat%1/handRankObject").arg(other)).Item())),
+                          8)
+                    << "the names of " << seat << " and " << other;
+            }
+        }
         Screenshot(QString("pokerdealer/shown-%1").arg(code));
         for (int seat = 0; seat < 7; ++seat)
             Push(10040, Packets::ScoringResultPacket{seat, seat % 2 == 0 ? Decimal(-25'000'000) : 12'345'678});

@@ -32,7 +32,9 @@ FamilySeat {
     readonly property real cardWidth: largeCards ? 90 : 60
     readonly property real cardHeight: largeCards ? 126 : 84
     // The cards keep 12 from the plate, and the bet beside them as far; at a top corner 8 beyond the bet.
-    readonly property real cardsX: atTopCorner ? inward * 256 : largeCards ? inward * 156 : feltX
+    // The dealer's overlap and lie a little left of its plate's middle, so that the hand's name beside them ends a
+    // clear space short of a top corner's name, which lies level with it.
+    readonly property real cardsX: atTopCorner ? inward * 256 : largeCards ? inward * 156 : isDealersPlace ? -8 : feltX
     // Where the cards end, from the seat's middle. The own large cards end a little lower, so that the winner's ribbon
     // above the plate keeps off them, and at a top corner they begin as low as the others' there, off the rail's curve;
     // the hand's name below them still ends short of the next seat's result. The dealer's end 8 above the board, and
@@ -83,8 +85,8 @@ FamilySeat {
         x: seat.width / 2 + seat.cardsX - width / 2
         y: seat.height / 2 - seat.feltY + seat.cardsBottom - height
         height: seat.cardHeight
-        // More than half of the first large card stays in sight.
-        spacing: seat.largeCards ? -40 : 4
+        // More than half of the first large card stays in sight, and two thirds of the dealer's first.
+        spacing: seat.largeCards ? -40 : seat.isDealersPlace ? -20 : 4
     }
     // Beside the dealer's cards, which lie above the middle, level with their lower half, below the large cards of a
     // top corner; below the others', and never over the seat's plate.
@@ -94,7 +96,7 @@ FamilySeat {
         readonly property real underBet: seat.width / 2 + seat.inward * 86 - (seat.inward > 0 ? 0 : width)
 
         objectName: "handRankObject"
-        x: seat.isDealersPlace ? seat.width / 2 + 68 : seat.atTopCorner ? underBet
+        x: seat.isDealersPlace ? seat.width / 2 + 50 : seat.atTopCorner ? underBet
             : seat.inward > 0 ? Math.max(seat.width + 8, underCards) : Math.min(-width - 8, underCards)
         y: seat.height / 2 - seat.feltY + (seat.isDealersPlace ? 16 : seat.cardsBottom + 2)
         visible: false
