@@ -588,8 +588,8 @@ TEST_F(PokerDealerTable, EachResultShowsInItsColourAtItsTimeForFiveSeconds) {
     }
 }
 
-/// The dealer's win, its ribbon and its hand's name stand one under another beside its name and cards, each clearly
-/// apart from the next, the hand's name level with the cards it names.
+/// The dealer's win and its ribbon stand in one row beside its name, as at every seat, and its hand's name under them
+/// beside its cards, each clearly apart from the next, the hand's name level with the cards it names.
 TEST_F(PokerDealerTable, TheDealersResultStandsApartBesideItsCards) {
     SitAndOpenBetting();
     BetAndDeal();
@@ -602,10 +602,10 @@ TEST_F(PokerDealerTable, TheDealersResultStandsApartBesideItsCards) {
     const QRectF amount = box("seat0/winLoseAmount");
     const QRectF ribbon = box("seat0/winnerSign");
     const QRectF rank = box("seat0/handRankObject");
-    EXPECT_LT(amount.bottom(), ribbon.top());
-    EXPECT_LT(ribbon.bottom(), rank.top());
-    EXPECT_GE(Gap(amount, ribbon), 10) << "the win by its ribbon";
-    EXPECT_GE(Gap(ribbon, rank), 10) << "the ribbon by the hand's name";
+    EXPECT_NEAR(amount.center().y(), ribbon.center().y(), 1) << "the ribbon beside the amount, not under it";
+    EXPECT_GT(ribbon.left(), amount.right()) << "the ribbon further in than the amount";
+    EXPECT_GE(Gap(amount, ribbon), 4) << "the win by its ribbon";
+    EXPECT_GE(Gap(amount | ribbon, rank), 10) << "the result by the hand's name";
     QRectF cards;
     for (const Node& card : FindAllVisible("seat0/tableCard"))
         cards |= CanvasRect(*card.Item());
@@ -913,6 +913,15 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         Pass(1s);
         EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "every hand shown beside its bet";
         ExpectOnTheClothAndOffThePictures(*this, "every hand shown");
+        // No two hands' names run into one, the dealer's and a top corner's beside it either.
+        for (int seat = 0; seat < 7; ++seat) {
+            for (int other = seat + 1; other < 7; ++other) {
+                EXPECT_GE(Gap(CanvasRect(*Find(QString("seat%1/handRankObject").arg(seat)).Item()),
+                              CanvasRect(*Find(QString("seat%1/handRankObject").arg(other)).Item())),
+                          8)
+                    << "the names of " << seat << " and " << other;
+            }
+        }
         Screenshot(QString("pokerdealer/shown-%1").arg(code));
         for (int seat = 0; seat < 7; ++seat)
             Push(10040, Packets::ScoringResultPacket{seat, seat % 2 == 0 ? Decimal(-25'000'000) : 12'345'678});

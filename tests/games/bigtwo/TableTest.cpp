@@ -456,8 +456,9 @@ TEST_F(BigTwoTable, TheJackpotIsBoughtAndCelebrated) {
     EXPECT_FALSE(IsShown("jackpotAnimation") || IsShown("jackpotFeedbackStatus"));
 }
 
-/// The purchase unfolds below its pill over the felt's top, where the countdown before the deal must still read whole.
-TEST_F(BigTwoTable, TheJackpotsPurchaseLeavesTheCountdownWhole) {
+/// The purchase unfolds centred below its pill over the felt's top, where the countdown before the deal must still read
+/// whole.
+TEST_F(BigTwoTable, TheJackpotsPurchaseUnfoldsUnderItsPillAndLeavesTheCountdownWhole) {
     Join();
     Seat(1, "Ann");
     Push(10005, Hex("0012D687"));
@@ -466,8 +467,11 @@ TEST_F(BigTwoTable, TheJackpotsPurchaseLeavesTheCountdownWhole) {
     ASSERT_TRUE(IsShown("jackpotPopUp") && IsShown("countdownTimer"));
     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
         Resize(screen);
-        EXPECT_GE(Gap(CanvasRect(*Find("jackpotChoices").Item()), CanvasRect(*Find("countdownTimer").Item())), 12)
+        const QRectF choices = CanvasRect(*Find("jackpotChoices").Item());
+        EXPECT_GE(Gap(choices, CanvasRect(*Find("countdownTimer").Item())), 12)
             << screen.width() << "x" << screen.height();
+        EXPECT_NEAR(choices.center().x(), CanvasRect(*Find("jackpotPrize").Item()).center().x(), 1)
+            << screen.width() << "x" << screen.height() << ": the purchase lies under the middle of its pill";
     }
 }
 

@@ -340,6 +340,12 @@ TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
     EXPECT_FALSE(IsShown("challengeButton0"));
     Push(10024, Hex("01"));
     EXPECT_EQ(Text("seat2/enemyText0") + Text("seat2/enemyText2"), "CyBob");
+    // The heading over the challenges is text on the felt, and so stands on a pill, above the first.
+    ASSERT_TRUE(IsShown("seat2/sideBetHeading"));
+    EXPECT_EQ(Text("seat2/sideBetHeadingText"), "Side bet");
+    EXPECT_GT(Find("seat2/sideBetHeading").Get("color").value<QColor>().alpha(), 0);
+    EXPECT_TRUE(OnCanvas(Find("seat2/sideBetHeading")).contains(OnCanvas(Find("seat2/sideBetHeadingText"))));
+    EXPECT_GE(Gap(OnCanvas(Find("seat2/sideBetHeading")), OnCanvas(Find("seat2/challengeButton0"))), 4);
     const QColor challenge = Find("seat2/challengeButton2").Get("face").value<QColor>();
     Tap("seat2/challengeButton2");
     EXPECT_EQ(SentBytes(20013), Hex("00000002 0003 'Ann' 00000000 0003 'Bob'"));
@@ -551,6 +557,9 @@ TEST_F(CapsaTable, HandsAreRevealedFromTheBackAndANewRoundStopsThat) {
     Push(10014, Hex("00000001 00000009 00000000 00000064 00000000 00000000 00000000 01 0002 'Cy' 00000005 01 01"));
     EXPECT_EQ(Text("seat1/moneyText") + Text("seat1/reservedText"), "100Reserved 5");
     EXPECT_TRUE(IsShown("seat1/submittedCardsImage"));
+    // Drawn unlike the tick of a won result, which it stands beside through the reveal.
+    EXPECT_NE(Find("seat1/submittedMark").Get("name").toString(), "icons/check");
+    EXPECT_NE(ColorOf("seat1/submittedCardsImage"), "#23935c") << "not a positive green";
     EXPECT_EQ(FindAllVisible("ClosedCard").size(), 13);
     Push(10022, Hex("01 00"));
     EXPECT_FALSE(IsShown("submittedCardsImage"));
@@ -643,14 +652,17 @@ TEST_F(CapsaTable, AShootCoversNoSeat) {
     }
 }
 
+/// The banker's result is marked as the players' are, by the tick or the cross of its sign before the amount (none for
+/// nothing won or lost), rather than by the coin of a player room.
 TEST_F(CapsaTable, ResultsInADealerRoom) {
     Join(100, "usd");
-    const std::vector<std::tuple<int, Decimal, bool, QString>> cases{{0, 0, true, "0.00#000000"},
-                                                                     {0, -1500, false, "-1,500.00#000000"},
-                                                                     {0, 2000, false, "+2,000.00#ff0000 sign"},
-                                                                     {1, 500, false, "-500.00#000000 lose"},
-                                                                     {1, "4.75"_m, true, "+4.75#ff0000 sign win"}};
-    for (const auto& [seat, amount, isWon, expected] : cases) {
+    const std::vector<std::tuple<int, Decimal, bool, QString, QString>> cases{
+        {0, 0, true, "0.00#000000", ""},
+        {0, -1500, false, "-1,500.00#000000", "icons/close"},
+        {0, 2000, false, "+2,000.00#ff0000 sign", "icons/check"},
+        {1, 500, false, "-500.00#000000 lose", "icons/close"},
+        {1, "4.75"_m, true, "+4.75#ff0000 sign win", "icons/check"}};
+    for (const auto& [seat, amount, isWon, expected, mark] : cases) {
         Push(10036);
         Push(10029, Packets::ScoringResultPacket{seat, amount, 3, isWon});
         const QString seen = Text("winLoseAmount") + ColorOf("winLoseAmount") + (IsShown("winnerSign") ? " sign" : "") +
@@ -659,10 +671,8 @@ TEST_F(CapsaTable, ResultsInADealerRoom) {
         EXPECT_FALSE(IsShown("scorePanel"));
         // One result in the seat's place: the amount, marked by its picture, and the ribbon for a win beside it.
         const QString stem = QString("seat%1/").arg(seat);
-        const QString mark = seen.endsWith(" win")    ? "icons/check"
-                             : seen.endsWith(" lose") ? "icons/close"
-                                                      : "chips/coin";
-        EXPECT_EQ(Find(stem + "winLoseAmount").Get("picture").toString(), mark) << seat;
+        EXPECT_EQ(Find(stem + "winLoseAmount").Get("picture").toString(), mark)
+            << seat << " " << expected.toStdString();
         EXPECT_FALSE(VisibleTexts().contains("Win") || VisibleTexts().contains("Lose")) << "no mark of its own";
         if (IsShown(stem + "winnerSign")) {
             EXPECT_FALSE(OnCanvas(Find(stem + "winnerSign")).intersects(OnCanvas(Find(stem + "winLoseAmount"))));

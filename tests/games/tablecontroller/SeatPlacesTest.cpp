@@ -56,10 +56,11 @@ TEST(SeatPlaces, TheStatusAndTheResultLieBesideThePlateAndTheBankerIsCrownedOuts
 }
 
 /// At the tables of four seats, full, in the three languages whose texts are longest or drawn in other fonts: every
-/// other seat's reserved count lies in its own slot, over no name, money, picture or button of any seat.
+/// other seat's reserved count lies in its own slot, over no name, money, picture or button of any seat, 12 clear of
+/// the screen's edges, and where the slot lies on the felt, wholly on its cloth rather than across its gold edge.
 TEST(SeatPlaces, AReservedCountCoversNothingAtTheTablesOfFourSeats) {
     const auto check = [](FamilyDriver& table, const std::function<void()>& join, const QString& name,
-                          const QStringList& sitesOwn = {"Bali"}) {
+                          const QStringList& sitesOwn = {"Bali"}, bool onTheCloth = false) {
         for (const char* code : {"PT", "CN", "TH"}) {
             SCOPED_TRACE(name.toStdString() + " " + code);
             Localization::Instance().SetLanguage(code);
@@ -76,6 +77,13 @@ TEST(SeatPlaces, AReservedCountCoversNothingAtTheTablesOfFourSeats) {
                 ASSERT_TRUE(table.IsShown(stem + "reservedBox")) << seat;
                 const QRectF box = OnCanvas(table.Find(stem + "reservedBox"));
                 EXPECT_GE(Gap(box, OnCanvas(table.Find(stem + "profilePicture"))), 7) << seat;
+                EXPECT_TRUE(QRectF(-628, -348, 1256, 696).contains(box))
+                    << seat << ": 12 clear of the screen's edges, at x " << box.x() + 640 << "-" << box.right() + 640;
+                if (onTheCloth) {
+                    EXPECT_TRUE(OnTheCloth(ClothOf(*table.Find("background").Item()),
+                                           CanvasRect(*table.Find(stem + "reservedBox").Item())))
+                        << seat << ": on the cloth, at (" << box.x() + 640 << ", " << 360 - box.bottom() << ")";
+                }
             }
             table.Screenshot(QString("family/reserved-%1-%2").arg(name, code));
         }
@@ -95,7 +103,8 @@ TEST(SeatPlaces, AReservedCountCoversNothingAtTheTablesOfFourSeats) {
     // Each driver stands a server at the same address, so the next is made once the last has gone.
     BigTwoRoom bigTwo;
     // Big Two writes "Reserved" as it stands in every language.
-    check(bigTwo, [&] { bigTwo.Join(); }, "bigtwo", {"Bali", "Reserved"});
+    check(
+        bigTwo, [&] { bigTwo.Join(); }, "bigtwo", {"Bali", "Reserved"}, true);
 }
 
 /// The bar's right group, from left to right: the player's details, the top-up, the money and last the sound.

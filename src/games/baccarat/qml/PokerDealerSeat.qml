@@ -32,7 +32,9 @@ FamilySeat {
     readonly property real cardWidth: largeCards ? 90 : 60
     readonly property real cardHeight: largeCards ? 126 : 84
     // The cards keep 12 from the plate, and the bet beside them as far; at a top corner 8 beyond the bet.
-    readonly property real cardsX: atTopCorner ? inward * 256 : largeCards ? inward * 156 : feltX
+    // The dealer's overlap and lie a little left of its plate's middle, so that the hand's name beside them ends a
+    // clear space short of a top corner's name, which lies level with it.
+    readonly property real cardsX: atTopCorner ? inward * 256 : largeCards ? inward * 156 : isDealersPlace ? -8 : feltX
     // Where the cards end, from the seat's middle. The own large cards end a little lower, so that the winner's ribbon
     // above the plate keeps off them, and at a top corner they begin as low as the others' there, off the rail's curve;
     // the hand's name below them still ends short of the next seat's result. The dealer's end 8 above the board, and
@@ -41,7 +43,8 @@ FamilySeat {
     readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 84 : largeCards ? 48 : atTop ? 70 : 42
 
     // Every result lies beside its own plate, towards the felt, where no other plate is near: the dealer's beside its
-    // name, the winner's ribbon under the amount, below the top seats' ribbons; the others' from the empty corner
+    // name, with the winner's ribbon beside the amount as at every seat, a trophy short of a top corner's bet and
+    // cards; the others' from the empty corner
     // beside the picture on, over their cards, the ribbon further in, short of the community cards. The two lines of
     // "reserved" reach down beside the picture, above the seat's cards, at a top corner lower and further in, on the
     // felt below the rail and clear of the picture; the dealer's keep a clear space below its challenge.
@@ -52,12 +55,12 @@ FamilySeat {
     statusY: isDealersPlace ? 62 : -36
     resultY: isDealersPlace ? 84 : -24
     resultWidth: isDealersPlace ? 164 : 144
-    // The dealer's result, its ribbon under it and the hand's name beside the cards read one by one.
-    resultSpacing: isDealersPlace ? 12 : 4
+    resultSpacing: isDealersPlace ? 8 : 4
     // Beside the room's usual amounts the ribbon keeps one place, near enough to read as the seat's.
-    ribbonReach: 122
+    ribbonReach: isDealersPlace ? 0 : 122
+    ribbonTrophy: isDealersPlace
+    ribbonWidth: isDealersPlace ? 36 : 132
     slotBeside: true
-    stacksResult: isDealersPlace
     // A middle seat's slot reaches further into the plate's corner, so that its ribbon beside the widest amount still
     // ends a clear space short of the community cards.
     slotInset: isDealersPlace ? 0 : atSide ? 42 : 30
@@ -82,8 +85,8 @@ FamilySeat {
         x: seat.width / 2 + seat.cardsX - width / 2
         y: seat.height / 2 - seat.feltY + seat.cardsBottom - height
         height: seat.cardHeight
-        // More than half of the first large card stays in sight.
-        spacing: seat.largeCards ? -40 : 4
+        // More than half of the first large card stays in sight, and two thirds of the dealer's first.
+        spacing: seat.largeCards ? -40 : seat.isDealersPlace ? -20 : 4
     }
     // Beside the dealer's cards, which lie above the middle, level with their lower half, below the large cards of a
     // top corner; below the others', and never over the seat's plate.
@@ -93,7 +96,7 @@ FamilySeat {
         readonly property real underBet: seat.width / 2 + seat.inward * 86 - (seat.inward > 0 ? 0 : width)
 
         objectName: "handRankObject"
-        x: seat.isDealersPlace ? seat.width / 2 + 68 : seat.atTopCorner ? underBet
+        x: seat.isDealersPlace ? seat.width / 2 + 50 : seat.atTopCorner ? underBet
             : seat.inward > 0 ? Math.max(seat.width + 8, underCards) : Math.min(-width - 8, underCards)
         y: seat.height / 2 - seat.feltY + (seat.isDealersPlace ? 16 : seat.cardsBottom + 2)
         visible: false

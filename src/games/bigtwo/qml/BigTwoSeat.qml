@@ -13,9 +13,11 @@ FamilySeat {
 
     showsSubmittedMark: false
     // The two lines of "reserved" reach down beside the picture, towards the felt, a clear space from its ring, so
-    // that a seat under the top bar keeps them below it; a result keeps the slot above the plate.
-    statusTop: -36
-    statusShift: 121
+    // that a seat under the top bar keeps them below it; a result keeps the slot above the plate. At a top seat they
+    // lie lower and further in, on the cloth below the rail's curve rather than across its gold edge.
+    readonly property bool isTop: cy > 0
+    statusTop: isTop ? 12 : -36
+    statusShift: isTop ? 175 : 121
     // The amount bears the balance's coin, so that money reads apart from the points pill of the same colours.
     resultPicture: "chips/coin"
     halo: Ring { objectName: "timerBar"; anchors.fill: parent; fill: 0; color: fill > 0.2 ? Theme.turn : Theme.danger }
@@ -46,8 +48,10 @@ FamilySeat {
 
         objectName: "passImage"
         captionName: "passText"
-        x: seat.width / 2 + (seat.inward > 0 ? Math.max(seat.statusShift - width / 2, clearOfPicture)
-            : Math.min(-seat.statusShift - width / 2, -clearOfPicture - width))
+        readonly property real shift: 121
+
+        x: seat.width / 2 + (seat.inward > 0 ? Math.max(shift - width / 2, clearOfPicture)
+            : Math.min(-shift - width / 2, -clearOfPicture - width))
         y: 24 - height / 2
         visible: false
         kind: Badge.Shade

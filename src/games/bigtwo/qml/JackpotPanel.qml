@@ -47,9 +47,10 @@ Item {
             objectName: "closeButton"
             anchors.fill: parent
         }
+        // Centred under the pill, which it is wider than, so that it reads as the pill's own.
         Panel {
             objectName: "jackpotChoices"
-            anchors.right: parent.right
+            anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height + 4
             width: 300
             height: choices.height + 32

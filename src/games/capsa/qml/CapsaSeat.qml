@@ -22,9 +22,11 @@ FamilySeat {
     // A little smaller a picture than at the other tables, so that between the top bar and the bets below a top seat
     // its result keeps a clear space from both the bar and the plate.
     pictureSize: 80
-    // "Reserved" and its count share a line here, as wide as the plate.
+    // "Reserved" and its count share a line here, as wide as the plate, a little in from the plate's outer edge, so
+    // that its box keeps 12 clear of the screen's edge.
     statusLines: 1
     statusWidth: width
+    statusShift: 8
     // A result as wide as a large win in the dealer room, with its mark, keeps its size; the ribbon beside it still
     // ends short of the middle of the seat's cards. A top seat's lies a little higher than its status, still a clear
     // space below the top bar, and a lower seat's a little lower, halfway between the upper seat's cards and its own,
@@ -65,9 +67,13 @@ FamilySeat {
         picture: sideBetSprite.visible ? "" : "icons/swords"
     }
     // The dealer room's win and lose marks are the result's own picture, before its amount, so that a seat's result
-    // stays one pill (with the winner's ribbon for a win) in its place, and its colour stays the amount's. Otherwise
-    // the amount bears the balance's coin, so that money reads apart from the points pill of the same colours.
-    resultPicture: winMark.visible ? "icons/check" : loseMark.visible ? "icons/close" : "chips/coin"
+    // stays one pill (with the winner's ribbon for a win) in its place, and its colour stays the amount's; the
+    // banker's, which has no mark of its own, bears the same by its sign, and none for nothing won or lost. In a
+    // player room the amount bears the balance's coin, so that money reads apart from the points pill of the same
+    // colours.
+    resultPicture: winMark.visible ? "icons/check" : loseMark.visible ? "icons/close"
+        : !isDealerSeat ? "chips/coin"
+        : resultText.startsWith("+") ? "icons/check" : resultText.startsWith("-") ? "icons/close" : ""
 
     // Each a clear gap from the plate and from the next, so that no two pills read as one.
     Column {
@@ -187,13 +193,14 @@ FamilySeat {
 
             spacing: 6
 
-            Caption {
-                width: 250
-                height: 26
+            // Text on the felt, on a pill as everywhere.
+            Badge {
+                objectName: "sideBetHeading"
+                anchors.horizontalCenter: parent.horizontalCenter
                 visible: first.visible || second.visible || third.visible
+                maximumWidth: 250
+                captionName: "sideBetHeadingText"
                 text: qsTr("^capsa_side_bet")
-                font { pixelSize: Theme.fontSmall; bold: true }
-                fontSizeMode: Text.HorizontalFit
             }
             Challenge { id: first; objectName: "challengeButton0"; captionName: "enemyText0" }
             Challenge { id: second; objectName: "challengeButton1"; captionName: "enemyText1" }

@@ -56,6 +56,7 @@ Place {
     property real bankerMarkY: -2
     // A picture before the result's amount, for a game that marks the result beyond its sign.
     property alias resultPicture: amount.picture
+    readonly property alias resultText: amount.text
     // Which way the middle of the table lies: 1 for right, -1 for left.
     readonly property int inward: cx > 0 ? -1 : 1
     readonly property bool isTaken: plate.visible
@@ -120,6 +121,8 @@ Place {
         Item {
             visible: seat.showsSubmittedMark
 
+            // A status, drawn as the seat's other statuses are, in gold on the dark: the cards laid down, unlike the
+            // green tick of a result won, which a dealer room's results bear beside it.
             Rectangle {
                 objectName: "submittedCardsImage"
                 x: seat.width / 2 + seat.inward * 60 - width / 2
@@ -129,10 +132,15 @@ Place {
                 height: 40
                 visible: false
                 radius: 20
-                color: Theme.positive
-                border { width: 2; color: Theme.textGain }
+                color: Theme.surfaceSunken
+                border { width: 2; color: Theme.goldDark }
 
-                Picture { anchors { fill: parent; margins: 7 } name: "icons/check" }
+                Picture {
+                    objectName: "submittedMark"
+                    anchors { fill: parent; margins: 7 }
+                    name: "icons/cards"
+                    tint: Theme.gold
+                }
             }
         }
 
