@@ -892,7 +892,7 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         UntilShown("peekingCard", 10s);
         EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "in the peek";
         ExpectOnTheClothAndOffThePictures(*this, "in the peek");
-        // The last round's black card, beside the top left seat's bet, and its banner below the peek, stay till the
+        // The last round's black card, standing in the shoe, and its banner below the peek, stay till the
         // round's end.
         Push(10029);
         EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "with the black card, in the peek";
