@@ -2064,10 +2064,10 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                 EXPECT_GE(clear, Steps / 2) << "of the ring's round only " << clear * 2 << " degrees show";
                 // It stays by the own seat: its middle over the plate's width.
                 EXPECT_LT(std::abs(round.center().x() - seatRect.center().x()), seatRect.width() / 2);
-                // Beside the picture in the top row and at the upper sides, at Omaha's bottom row's left end, and at
-                // every seat of a table for five.
-                const bool beside =
-                    seats == 5 || QList{0, 1, 7, 8}.contains(own) || (game == GameType::OmahaPoker && own == 5);
+                // Beside the picture in the top row and at the upper sides, at Omaha's bottom row's left end, at
+                // Hold'em's bottom middle, and at every seat of a table for five.
+                const bool beside = seats == 5 || QList{0, 1, 7, 8}.contains(own) ||
+                                    (game == GameType::OmahaPoker && own == 5) || (game == GameType::Poker && own == 4);
                 if (beside) {
                     const QString picture = seat + "/avatar";
                     ASSERT_TRUE(IsShown(picture) && Testing::CanBeSeen(*Find(picture).Item())) << "the own picture";
@@ -2102,6 +2102,45 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
             }
         }
     }
+}
+
+/// While the player sits in the middle of Hold'em's bottom row, the right end's seat stands further out to leave the
+/// own cards their room beside the picture: its bet comes out from under the plate where it is drawn, lies between it
+/// and the own cards, and a pot that it wins goes in under the plate where it is drawn, not where it stood before.
+TEST_F(PokerScript, ASeatThatMakesRoomTakesItsBetAndItsPotAlong) {
+    Join(Welcome());
+    Push(1000, SeatRecord(3, "Player 3", 1'000'000));
+    const QRectF before = OnScreen(Find("seat3"));
+    Push(1000, SeatRecord(4, "Tester", 1'000'000));
+    Push(1001, Int(4));
+    Push(6, Bytes("00BC614E 00 03 04  00 00 00 01 01 00 00 00 00"));
+    Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
+    Pass(1.5s);
+    const QRectF seat = OnScreen(Find("seat3"));
+    EXPECT_GE(seat.left() - before.left(), 60) << "the right end makes room";
+    const QRectF plate(seat.left(), seat.bottom() - seat.height() / 3, seat.width(), seat.height() / 3);
+    Push(19, Bytes("03" + Money(0) + Money(25'000'000)));
+    Pass(0s);
+    ASSERT_EQ(FindAllVisible("bet").size(), 1U);
+    EXPECT_LT(std::abs(OnScreen(FindAllVisible("bet")[0]).center().x() - seat.center().x()), seat.width() / 4)
+        << "the bet comes out from under the plate where it is drawn";
+    Pass(1s);
+    const QRectF bet = OnScreen(FindAllVisible("bet")[0]);
+    EXPECT_GT(bet.left(), OnScreen(Find("yourCards")).right()) << "between its seat and the own cards";
+    EXPECT_LT(bet.right(), seat.right());
+    Push(18, Bytes("00" + Money(0) + Money(25'000'000) + Money(0) + "00 00 00 01 01 00 00 00 00"));
+    Push(22);
+    Push(23, Bytes("00 03 000000010100000000 01 0C 19 00 0D 1A"));
+    std::optional<QPointF> last;
+    for (int step = 0; step < 60; ++step) {
+        Pass(0.05s);
+        for (const Node& pot : FindAllVisible("pot"))
+            last = OnScreen(pot).center();
+    }
+    ASSERT_TRUE(last.has_value());
+    EXPECT_TRUE(plate.adjusted(0, -seat.height() / 3, 0, 0).contains(*last))
+        << "the pot goes in under the plate where it is drawn, at " << last->x() << ", " << last->y();
+    Push(9);
 }
 
 /// Wherever the player sits and whoever deals, with the whole board laid and every seat's widest bet out and its last
