@@ -2153,6 +2153,8 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
     // Its own seat, picture and plate, stands at most this far, so that the button reads as its seat's at a glance.
     // The bottom row's plates lie on the rail, and the button on the cloth beside the picture.
     constexpr double Near = 45;
+    // An upper side's button stands as close to its plate, beside it, where the player's own cards leave room.
+    constexpr double NearUpperSide = 30;
     // The cloth inside the rail, on the table's canvas of 1280 x 720: a band with round ends round the felt's middle.
     const auto onTheCloth = [](const QRectF& button, const QRectF& table) {
         const double scale = table.width() / 1280;
@@ -2233,12 +2235,22 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                         EXPECT_LE(Testing::Gap(button, Testing::CanvasRect(*seat)), Near)
                             << "its own seat, the player at " << own << ", the dealer at " << dealer;
                     }
+                    // An upper side's button beside its plate, unless the player's own cards and status take that
+                    // place, at the upper side or in the top row beside it.
+                    const bool upperSide = seats == 9 && (dealer == 1 || dealer == 7);
+                    const bool ownBeside = dealer == 1 ? own == 0 || own == 1 : own == 7 || own == 8;
+                    if (upperSide && !ownBeside && seat->objectName() == QString("seat%1").arg(dealer)) {
+                        EXPECT_LE(gap, NearUpperSide)
+                            << "an upper side's plate, the player at " << own << ", the dealer at " << dealer;
+                    }
                 }
                 for (const char* card : {"card0", "card1", "card2", "card3", "card4"}) {
                     ASSERT_TRUE(IsShown(card));
                     EXPECT_GE(Testing::Gap(button, Testing::CanvasRect(*Find(card).Item())), Clear)
                         << card << ", the player at " << own << ", the dealer at " << dealer;
                 }
+                if (game == GameType::Poker && own == 4 && (dealer == 1 || dealer == 7))
+                    Screenshot(QString("poker/dealer-at-%1").arg(dealer));
                 Push(9);
             }
             Push(7225);
