@@ -2097,10 +2097,10 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                 EXPECT_GE(clear, Steps / 2) << "of the ring's round only " << clear * 2 << " degrees show";
                 // It stays by the own seat: its middle over the plate's width.
                 EXPECT_LT(std::abs(round.center().x() - seatRect.center().x()), seatRect.width() / 2);
-                // Beside the picture in the top row and at the upper sides, at Omaha's bottom row's left end, and at
-                // every seat of a table for five.
-                const bool beside =
-                    seats == 5 || QList{0, 1, 7, 8}.contains(own) || (game == GameType::OmahaPoker && own == 5);
+                // Beside the picture in the top row and at the upper sides, at Omaha's bottom row's left end, at
+                // Hold'em's bottom middle, and at every seat of a table for five.
+                const bool beside = seats == 5 || QList{0, 1, 7, 8}.contains(own) ||
+                                    (game == GameType::OmahaPoker && own == 5) || (game == GameType::Poker && own == 4);
                 if (beside) {
                     const QString picture = seat + "/avatar";
                     ASSERT_TRUE(IsShown(picture) && Testing::CanBeSeen(*Find(picture).Item())) << "the own picture";
@@ -2137,6 +2137,45 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
     }
 }
 
+/// While the player sits in the middle of Hold'em's bottom row, the right end's seat stands further out to leave the
+/// own cards their room beside the picture: its bet comes out from under the plate where it is drawn, lies between it
+/// and the own cards, and a pot that it wins goes in under the plate where it is drawn, not where it stood before.
+TEST_F(PokerScript, ASeatThatMakesRoomTakesItsBetAndItsPotAlong) {
+    Join(Welcome());
+    Push(1000, SeatRecord(3, "Player 3", 1'000'000));
+    const QRectF before = OnScreen(Find("seat3"));
+    Push(1000, SeatRecord(4, "Tester", 1'000'000));
+    Push(1001, Int(4));
+    Push(6, Bytes("00BC614E 00 03 04  00 00 00 01 01 00 00 00 00"));
+    Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
+    Pass(1.5s);
+    const QRectF seat = OnScreen(Find("seat3"));
+    EXPECT_GE(seat.left() - before.left(), 60) << "the right end makes room";
+    const QRectF plate(seat.left(), seat.bottom() - seat.height() / 3, seat.width(), seat.height() / 3);
+    Push(19, Bytes("03" + Money(0) + Money(25'000'000)));
+    Pass(0s);
+    ASSERT_EQ(FindAllVisible("bet").size(), 1U);
+    EXPECT_LT(std::abs(OnScreen(FindAllVisible("bet")[0]).center().x() - seat.center().x()), seat.width() / 4)
+        << "the bet comes out from under the plate where it is drawn";
+    Pass(1s);
+    const QRectF bet = OnScreen(FindAllVisible("bet")[0]);
+    EXPECT_GT(bet.left(), OnScreen(Find("yourCards")).right()) << "between its seat and the own cards";
+    EXPECT_LT(bet.right(), seat.right());
+    Push(18, Bytes("00" + Money(0) + Money(25'000'000) + Money(0) + "00 00 00 01 01 00 00 00 00"));
+    Push(22);
+    Push(23, Bytes("00 03 000000010100000000 01 0C 19 00 0D 1A"));
+    std::optional<QPointF> last;
+    for (int step = 0; step < 60; ++step) {
+        Pass(0.05s);
+        for (const Node& pot : FindAllVisible("pot"))
+            last = OnScreen(pot).center();
+    }
+    ASSERT_TRUE(last.has_value());
+    EXPECT_TRUE(plate.adjusted(0, -seat.height() / 3, 0, 0).contains(*last))
+        << "the pot goes in under the plate where it is drawn, at " << last->x() << ", " << last->y();
+    Push(9);
+}
+
 /// Wherever the player sits and whoever deals, with the whole board laid and every seat's widest bet out and its last
 /// action shown, the dealer button lies by its seat's plate and touches no plate, no bet, no status and no card:
 /// neither the board's, nor the seats', nor the player's own, at every kind of table. It lies on the cloth, inside the
@@ -2147,6 +2186,8 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
     // Its own seat, picture and plate, stands at most this far, so that the button reads as its seat's at a glance.
     // The bottom row's plates lie on the rail, and the button on the cloth beside the picture.
     constexpr double Near = 45;
+    // An upper side's button stands as close to its plate, beside it, where the player's own cards leave room.
+    constexpr double NearUpperSide = 30;
     // The cloth inside the rail, on the table's canvas of 1280 x 720: a band with round ends round the felt's middle.
     const auto onTheCloth = [](const QRectF& button, const QRectF& table) {
         const double scale = table.width() / 1280;
@@ -2227,12 +2268,22 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                         EXPECT_LE(Testing::Gap(button, Testing::CanvasRect(*seat)), Near)
                             << "its own seat, the player at " << own << ", the dealer at " << dealer;
                     }
+                    // An upper side's button beside its plate, unless the player's own cards and status take that
+                    // place, at the upper side or in the top row beside it.
+                    const bool upperSide = seats == 9 && (dealer == 1 || dealer == 7);
+                    const bool ownBeside = dealer == 1 ? own == 0 || own == 1 : own == 7 || own == 8;
+                    if (upperSide && !ownBeside && seat->objectName() == QString("seat%1").arg(dealer)) {
+                        EXPECT_LE(gap, NearUpperSide)
+                            << "an upper side's plate, the player at " << own << ", the dealer at " << dealer;
+                    }
                 }
                 for (const char* card : {"card0", "card1", "card2", "card3", "card4"}) {
                     ASSERT_TRUE(IsShown(card));
                     EXPECT_GE(Testing::Gap(button, Testing::CanvasRect(*Find(card).Item())), Clear)
                         << card << ", the player at " << own << ", the dealer at " << dealer;
                 }
+                if (game == GameType::Poker && own == 4 && (dealer == 1 || dealer == 7))
+                    Screenshot(QString("poker/dealer-at-%1").arg(dealer));
                 Push(9);
             }
             Push(7225);

@@ -53,17 +53,20 @@ RoomTable {
     // The dealer button on the cloth by its seat, towards the felt's middle, close to its seat and nearer its plate
     // than any other, a clear gap from every plate and clear of every status, bet, pot and card: the board's, the
     // seats' own, over their pictures, and the player's. In the top row it stands just under the plate's outer corner,
-    // beside the bet; at the upper sides beside the bet towards the middle; at the lower right under its status,
-    // beside the plate towards the middle (at Omaha, whose four own cards at the bottom row's right end reach there,
-    // beside its bet); at the lower left just beside the plate, between its bet and the player's own cards of the
-    // seat below; in the bottom row above the plate beside the picture (and the player's own cards over it), where
-    // the bottom row's bets leave room: at the right end above the seat's bet, in the middle of a table for nine above
-    // the picture's right, since the left end's bet lies to its left, and at the left end above its status.
+    // beside the bet; at the upper sides beside the plate's lower inner corner, above the bet's end (beside the bet
+    // towards the middle while the player's own cards and status take that place, `roomForYourCards`); at the lower
+    // right under its status, beside the plate towards the middle (at Omaha, whose four own cards at the bottom row's
+    // right end reach there, beside its bet); at the lower left just beside the plate, between its bet and the
+    // player's own cards of the seat below; in the bottom row above the plate beside the picture (and the player's
+    // own cards over it), where the bottom row's bets leave room: at the right end above the seat's bet, in the middle
+    // of a table for nine above the picture's right, since the left end's bet lies to its left, and at the left end
+    // above its status.
+    readonly property point upperSidesDealer: Qt.point(438, 122)
     readonly property list<point> dealerPoints: [
-        Qt.point(314, 78), Qt.point(427, 81), isOmaha ? Qt.point(372, -52) : Qt.point(454, -98),
+        Qt.point(314, 78), upperSidesDealer, isOmaha ? Qt.point(372, -52) : Qt.point(454, -98),
         Qt.point(238, -120), isSmall ? Qt.point(-132, -160) : Qt.point(109, -118),
         isOmaha ? Qt.point(-212, -100) : Qt.point(-243, -100),
-        Qt.point(-436, isOmaha ? -56 : -53), Qt.point(isOmaha ? -420 : -427, 81), Qt.point(-314, 78)
+        Qt.point(-436, isOmaha ? -56 : -53), Qt.point(-upperSidesDealer.x, upperSidesDealer.y), Qt.point(-314, 78)
     ]
     // The place of the player's own seat, -1 while the player stands.
     readonly property int yourPlace: {
@@ -77,17 +80,32 @@ RoomTable {
     // beside the seat's dealer button, which keeps its place beside the plate, and at the lower left over the button,
     // which goes under it (there the top row's left end's button, which met the cards' top, goes beside its plate's
     // outer end); in the middle of the bottom row, where the cards lie on the picture's right, the
-    // bet goes to the picture's left and the button above it. At Omaha, whose four cards in the middle of the bottom
-    // row of a table for nine lie over the picture and reach further, the left end's bet gives them a clear gap.
+    // bet goes to the picture's left and the button above it. At Hold'em's table for nine the cards lie there too,
+    // and the bottom row's right end, with its bet and dealer button, stands further out (`rightEndMadeRoom`), the own
+    // bet keeping its place beside the plate and the own dealer button going to the picture's left. At Omaha, whose
+    // four cards in the middle of the bottom row of a table for nine lie over the picture and reach further, the left
+    // end's bet gives them a clear gap. At an upper side, and in the top row beside it, the upper side's dealer button
+    // goes beside its bet towards the middle, where the own cards and status leave it room.
     readonly property var roomForYourCards: isSmall ? {
         2: { bets: { 2: Qt.point(350, -98) } },
         4: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } },
         6: { bets: { 6: Qt.point(-378, -64) }, dealers: { 6: Qt.point(-435, -120), 8: Qt.point(-340, 124) } }
     } : {
-        1: { statuses: { 0: { side: -1, bottom: 94, inset: 48 } } },
-        4: { bets: isOmaha ? { 5: Qt.point(-195, -177) } : {} },
-        7: { statuses: { 8: { side: 1, bottom: 94, inset: 48 } } }
+        0: { dealers: { 1: Qt.point(427, 81) } },
+        1: { statuses: { 0: { side: -1, bottom: 94, inset: 48 } }, dealers: { 1: Qt.point(427, 81) } },
+        4: isOmaha ? { bets: { 5: Qt.point(-195, -177) } } : {
+            seats: { 3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) },
+            bets: { 3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y) },
+            dealers: { 3: Qt.point(dealerPoints[3].x + rightEndMadeRoom, dealerPoints[3].y),
+                       4: Qt.point(-100, -102) }
+        },
+        7: { statuses: { 8: { side: 1, bottom: 94, inset: 48 } }, dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } },
+        8: { dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } }
     }
+    // At Hold'em's table for nine, while the player sits in the middle of the bottom row, whose own cards then lie
+    // beside the picture on the right, the right end's seat stands this much further out, with its bet and dealer
+    // button, so that its widest bet keeps a clear gap from the own cards.
+    readonly property real rightEndMadeRoom: 100
     // How far an item of a seat at its place stands from it while it makes room for the player's own cards, in the
     // canvas's units: all the way at its place, less as it leaves it, none 60 away; and a bet's lean there, towards
     // its seat.
@@ -125,8 +143,9 @@ RoomTable {
     // - the bottom row: on the right, away from the side bets' panel, in the middle above the picture, since the
     //   bets lie close on both sides; at the left end high, over the bet that lies beside the picture; the own
     //   status beside the own cards close to them, at the right end, where the seat's bet lies low beside them,
-    //   beside the plate, and in the middle of a table for five beside the plate on the left, at the name's height,
-    //   where the own cards take the picture's right and the bet and the dealer button its left.
+    //   beside the plate, and in the middle of a table for five and of Hold'em's for nine beside the plate on the
+    //   left, at the name's height, where the own cards take the picture's right and the bets and the dealer button
+    //   the picture's left.
     // Another seat's status stands in one place at every kind of table. Beside the seat's shown cards it stands
     // further out, except where that would take it onto the rail (`shown`, the side it takes while they lie there):
     // at the bottom row's right end it stands above them, on the cloth.
@@ -139,7 +158,7 @@ RoomTable {
         // The bottom row: its right end, its middle, its left end.
         { side: 1, bottom: 80, inset: 48, shown: 0, own: { side: 1, bottom: 137, inset: 78, over: true } },
         { side: 0, bottom: 80, inset: 48,
-          own: table.isSmall ? { side: -1, bottom: 137, inset: 78, over: false }
+          own: table.isSmall || !table.isOmaha ? { side: -1, bottom: 137, inset: 78, over: false }
                              : { side: 1, bottom: 86, inset: "fan", over: true } },
         { side: 1, bottom: 32, inset: 48,
           own: isOmaha ? { side: 1, bottom: 32, inset: 48, over: false }
@@ -182,9 +201,10 @@ RoomTable {
     // ring, so that the picture stands whole and wears the ring of every seat: away from the centre in the top row
     // (Omaha's four a little further out), towards it at the upper sides, between the top bar and the name's letters,
     // and at every seat of a table for five, at the lower sides and in the middle of the bottom row on the picture's
-    // right, ending just above the plate; at Omaha's bottom row's left end low in the corner beside the picture, where
-    // no side bets' panel stands. Elsewhere, between the bottom row's close plates of a table for nine, over the
-    // picture, ending just above the plate; at the lower right Omaha's four a little towards the middle, to keep
+    // right, ending just above the plate, and so too in the middle of Hold'em's bottom row at a table for nine; at
+    // Omaha's bottom row's left end low in the corner beside the picture, where no side bets' panel stands.
+    // Elsewhere, between the bottom row's close plates of a table for nine, over the picture, ending just above the
+    // plate; at the lower right Omaha's four a little towards the middle, to keep
     // inside the canvas.
     Anchors {
         objectName: "yourCardAnchors"
@@ -192,7 +212,8 @@ RoomTable {
         points: [
             Qt.point(table.topRowCards, 192), Qt.point(table.isOmaha ? 411.5 : 429.5, 218.5),
             table.isSmall ? Qt.point(429.5, -7) : Qt.point(table.isOmaha ? 532 : 554, -13),
-            Qt.point(table.isOmaha ? 354.5 : 352, -142), table.isSmall ? Qt.point(114.5, -144) : Qt.point(-10, -143),
+            Qt.point(table.isOmaha ? 354.5 : 352, -142),
+            table.isSmall || !table.isOmaha ? Qt.point(114.5, -144) : Qt.point(-10, -143),
             table.isOmaha ? Qt.point(-521.5, -197) : Qt.point(-344, -141),
             table.isSmall ? Qt.point(-411.5, 32) : Qt.point(-536, 29),
             Qt.point(table.isOmaha ? -411.5 : -429.5, 218.5), Qt.point(-table.topRowCards, 192)
@@ -267,7 +288,18 @@ RoomTable {
         objectName: "pots"
         anchors.fill: parent
 
-        Template { objectName: "potTemplate"; Pot {} }
+        Template {
+            objectName: "potTemplate"
+
+            // A pot won by a seat that makes room for the player's own cards goes to where the seat is drawn.
+            Pot {
+                id: pot
+
+                readonly property var roomMade: table.roomMade(pot, "seats", table.seatPoints)
+
+                transform: Translate { x: pot.roomMade.x; y: pot.roomMade.y }
+            }
+        }
     }
     Item {
         objectName: "bets"
@@ -280,6 +312,9 @@ RoomTable {
                 id: bet
 
                 readonly property var roomMade: table.roomMade(bet, "bets", table.betPoints)
+                // On its way from or to a seat that makes room for the player's own cards, from or to where it is
+                // drawn.
+                readonly property var seatsRoom: table.roomMade(bet, "seats", table.seatPoints)
 
                 // From its place there: it comes round to grow about its middle as it leaves for a pot.
                 function leaning(index: int): real {
@@ -290,7 +325,10 @@ RoomTable {
                 }
 
                 lean: roomMade.lean !== 0 ? roomMade.lean : leaning(0) + leaning(1) + leaning(2) + leaning(3)
-                transform: Translate { x: bet.roomMade.x; y: bet.roomMade.y }
+                transform: Translate {
+                    x: bet.roomMade.x + bet.seatsRoom.x
+                    y: bet.roomMade.y + bet.seatsRoom.y
+                }
             }
         }
     }
@@ -304,6 +342,11 @@ RoomTable {
             objectName: "seatTemplate"
 
             BettingSeat {
+                id: seat
+
+                // While it makes room for the player's own cards: its bet, dealer button and a pot won go with it.
+                readonly property var roomMade: table.roomMade(seat, "seats", table.seatPoints)
+
                 // Where the seat stands: the nearest of the nine places.
                 readonly property int place: {
                     const centre = Qt.point(x + width / 2 - table.width / 2, table.height / 2 - y - height / 2);
@@ -349,6 +392,7 @@ RoomTable {
                            : statusPlace.inset
                 ribbonWidth: 148
                 plainActionsAlike: true
+                transform: Translate { x: seat.roomMade.x; y: seat.roomMade.y }
                 // At the top row a chat message stands under the plate, off the picture, inside the canvas. At the
                 // lower sides, where the upper side's plate stands close above and the rail beside, it stands beside
                 // the seat towards the middle, beyond the player's own cards when they lie there. At the upper sides,
