@@ -819,11 +819,19 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                         << "seat " << seat << "'s ribbon against its picture";
                     for (const char* area :
                          {"playerPairArea", "playerArea", "tieArea", "bankerArea", "bankerPairArea", "historyPanel"})
-                        EXPECT_GE(Gap(OnCanvas(Find(at + "winnerSign")), OnCanvas(Find(area))), 24)
+                        EXPECT_GE(Gap(OnCanvas(Find(at + "winnerSign")), OnCanvas(Find(area))), 12)
                             << "seat " << seat << "'s ribbon against the " << area;
-                    // A side seat's ribbon lies level with its name: it stays off the plate, or it covers the name.
+                    // Every seat's ribbon stands by one rule: level with its amount, beside it towards the middle of
+                    // the table; a side seat's stays off the plate, or it covers the name.
+                    const QRectF ribbon = OnCanvas(Find(at + "winnerSign"));
+                    const QRectF amount = OnCanvas(Find(at + "winLoseAmount"));
+                    const double middle = OnCanvas(Find("background")).center().x();
+                    const double inward = (hasBanker && seat == 0) || amount.center().x() < middle ? 1 : -1;
+                    EXPECT_NEAR(ribbon.center().y(), amount.center().y(), 1) << "seat " << seat << "'s ribbon";
+                    EXPECT_GT(inward * (ribbon.center().x() - amount.center().x()), amount.width() / 2)
+                        << "seat " << seat << "'s ribbon beside its amount";
                     if (!hasBanker || seat != 0) {
-                        EXPECT_GE(Gap(OnCanvas(Find(at + "winnerSign")), OnCanvas(Find(at + "profile"))), 8)
+                        EXPECT_GE(Gap(ribbon, OnCanvas(Find(at + "profile"))), 8)
                             << "seat " << seat << "'s ribbon against its plate";
                     }
                 }

@@ -46,8 +46,8 @@ FamilyTable {
 
     // The two pair areas, which show no total, are narrower than the three between them, but as wide as a stake of
     // 10,500,000 needs to stay inside their border; the three hold such a total beside its chip. Outside them a column
-    // stays free on each side for a side seat's winner's ribbon, which lies level with the seat's name, towards the
-    // felt, a clear space from the plate. The five stand 6 apart.
+    // stays free on each side for a side seat's result, its winner's ribbon beside the amount, towards the felt. The
+    // five stand 6 apart.
     readonly property real pairAreaWidth: 122
     readonly property real middleAreaWidth: 136
     readonly property real sideAreaX: middleAreaWidth + 6
