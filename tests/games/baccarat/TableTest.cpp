@@ -139,15 +139,15 @@ protected:
         QString digits = Find("timerDigit1").Get("name").toString() + Find("timerDigit0").Get("name").toString();
         return digits.remove("digits/");
     }
-    /// Which of the seats' `parts` that are shown fail to lie on the cloth a clear space of 4 from the rail's gold
-    /// edge, at three shapes of screen: one line a fault, such as "seat4/winLoseAmount at 800x360: (...)". It leaves
-    /// the screen at the canvas's size.
-    std::string OffTheCloth(int seats, std::initializer_list<const char*> parts) {
+    /// Which of the seats' `parts` that are shown fail to lie on the cloth a clear space of `apart` from the rail's
+    /// gold edge, at three shapes of screen: one line a fault, such as "seat4/winLoseAmount at 800x360: (...)". It
+    /// leaves the screen at the canvas's size.
+    std::string OffTheCloth(int seats, std::initializer_list<const char*> parts, double apart = 4) {
         QStringList faults;
         for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
             Resize(screen);
             const QImage cloth = ClothOf(*Find("background").Item());
-            const double clear = 4 * CanvasRect(*Find("topBar").Item()).width() / 1280;
+            const double clear = apart * CanvasRect(*Find("topBar").Item()).width() / 1280;
             for (int seat = 0; seat < seats; ++seat) {
                 for (const char* part : parts) {
                     const QString path = QString("seat%1/%2").arg(seat).arg(part);
@@ -734,6 +734,10 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             // Every seat's result and ribbon, the banker's too, lies on the cloth a clear space from the rail's gold
             // edge, and so under the top bar, at every shape of screen.
             EXPECT_EQ(OffTheCloth(seats, {"winLoseAmount", "winnerSign"}), "") << "at the result";
+            // A player banker's, under the rail's top edge, stands well clear of its gold line.
+            if (hasBanker) {
+                EXPECT_EQ(OffTheCloth(1, {"winLoseAmount", "winnerSign"}, 8), "") << "the banker's result";
+            }
             // The head of the table: every seat's amount and ribbon, a player banker's and the top seats' with each
             // amount in turn, keeps a clear space from the hands' titles and points, and the closed cards in the
             // middle from a player banker's plate and the areas, at every shape of screen.

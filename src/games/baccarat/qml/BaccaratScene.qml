@@ -90,7 +90,7 @@ FamilyTable {
         middleX: 62
         middleRotation: 90
         rowY: table.hasBanker ? 91 : 100
-        titleY: table.hasBanker ? 174 : 190
+        titleY: table.hasBanker ? 170 : 190
         // Beside a player banker the Player title and its points stand a little out from the middle, so that the shoe
         // between the Player hand and the banker's crown keeps a clear space from both, and the Banker title a little
         // in, clear of the top right seat's result, below the banker's. In the other room both stand a little in,

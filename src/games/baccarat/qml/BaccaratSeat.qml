@@ -29,7 +29,7 @@ FamilySeat {
     statusY: isHead ? -29 : 4
     // A player banker's result stands on the cloth beside its picture, towards the Banker hand, above that hand's
     // title.
-    resultY: isHead ? 2 : resultByName ? 72 : statusY
+    resultY: isHead ? 6 : resultByName ? 72 : statusY
     slotBeside: !isHead
     resultBeside: true
     centresResult: true
@@ -72,8 +72,8 @@ FamilySeat {
         id: hand
 
         cx: seat.isHead ? -230 : seat.inward * 146
-        cy: seat.isHead ? 89 - seat.cy : -26
-        scale: seat.isHead ? 0.58 : 0.49
-        rowPitch: seat.isHead ? 60 : 42
+        cy: seat.isHead ? 86 - seat.cy : -26
+        scale: seat.isHead ? 0.56 : 0.49
+        rowPitch: seat.isHead ? 58 : 42
     }
 }
