@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <optional>
 
 namespace Nimbra::Testing {
@@ -143,12 +144,17 @@ protected:
     /// gold edge, at three shapes of screen: one line a fault, such as "seat4/winLoseAmount at 800x360: (...)". It
     /// leaves the screen at the canvas's size.
     std::string OffTheCloth(int seats, std::initializer_list<const char*> parts, double apart = 4) {
+        std::vector<int> all(static_cast<std::size_t>(seats));
+        std::iota(all.begin(), all.end(), 0);
+        return OffTheCloth(all, parts, apart);
+    }
+    std::string OffTheCloth(const std::vector<int>& seats, std::initializer_list<const char*> parts, double apart = 4) {
         QStringList faults;
         for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
             Resize(screen);
             const QImage cloth = ClothOf(*Find("background").Item());
             const double clear = apart * CanvasRect(*Find("topBar").Item()).width() / 1280;
-            for (int seat = 0; seat < seats; ++seat) {
+            for (const int seat : seats) {
                 for (const char* part : parts) {
                     const QString path = QString("seat%1/%2").arg(seat).arg(part);
                     if (!IsShown(path))
@@ -672,10 +678,13 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                     others.push_back(seat);
             }
             ExpectLabelledChallenges(*this, others);
-            // A player banker's "reserved", two lines, lies on the cloth clear of the rail's gold edge.
+            // A player banker's "reserved", two lines, lies on the cloth clear of the rail's gold edge, and so do the
+            // bottom seats' of each side, where the rail curves in below them.
             if (hasBanker) {
                 EXPECT_EQ(OffTheCloth(1, {"reservedBox"}), "") << "while reserved";
             }
+            const std::vector<int> bottoms = hasBanker ? std::vector{7, 8} : std::vector{6, 7};
+            EXPECT_EQ(OffTheCloth(bottoms, {"reservedBox"}), "") << "the bottom seats, while reserved";
             Resize({1280, 720});
             EXPECT_EQ(CrowdingOf(*this, "cardSource", 6), "") << "by the banker's reserved mark and challenge";
             // Each seat's "reserved" keeps off its own plate, whose panel of name and balance is the profile's foot.

@@ -22,7 +22,7 @@ FamilySeat {
     // The top seat of a side lays its result level with its name, clear of the plate, where the slot above its name
     // lies on the rail.
     readonly property bool resultByName: endsColumn && cy > 0 && !showsHand
-    // The bottom seat of a side keeps its amount out of the rail's curve below it.
+    // The bottom seat of a side keeps its amount and its "reserved" out of the rail's curve below them.
     readonly property bool resultInCorner: endsColumn && cy < 0 && !showsHand
 
     pictureSize: 70
@@ -47,10 +47,10 @@ FamilySeat {
     // The result reaches a little further into the corner beside the picture than the "reserved", still clear of its
     // ring, so that the widest amount and its ribbon keep clear of the areas and the history; level with the name it
     // starts a clear space from the plate, and at the bottom of a side, where the rail curves in below it, less far.
-    slotInset: showsHand ? 37 : 33
+    slotInset: showsHand ? 37 : resultInCorner ? 0 : 33
     resultInset: isHead ? 35 : resultByName ? -8 : resultInCorner ? 17 : 37
     // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into.
-    statusTop: isHead ? height + 9 : statusY - 8
+    statusTop: isHead ? height + 9 : resultInCorner ? statusY - 14 : statusY - 8
     statusShift: isHead ? -58 : 0
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
