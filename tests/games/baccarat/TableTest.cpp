@@ -149,27 +149,34 @@ protected:
         return OffTheCloth(all, parts, apart);
     }
     std::string OffTheCloth(const std::vector<int>& seats, std::initializer_list<const char*> parts, double apart = 4) {
+        std::vector<std::pair<QString, QQuickItem*>> shown;
+        for (const int seat : seats) {
+            for (const char* part : parts) {
+                const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                if (IsShown(path))
+                    shown.emplace_back(path, Find(path).Item());
+            }
+        }
+        return OffTheCloth(shown, apart);
+    }
+    /// The same for any named items.
+    std::string OffTheCloth(const std::vector<std::pair<QString, QQuickItem*>>& items, double apart) {
         QStringList faults;
         for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
             Resize(screen);
             const QImage cloth = ClothOf(*Find("background").Item());
             const double clear = apart * CanvasRect(*Find("topBar").Item()).width() / 1280;
-            for (const int seat : seats) {
-                for (const char* part : parts) {
-                    const QString path = QString("seat%1/%2").arg(seat).arg(part);
-                    if (!IsShown(path))
-                        continue;
-                    const QRectF box = CanvasRect(*Find(path).Item());
-                    if (!OnTheCloth(cloth, box.adjusted(-clear, -clear, clear, clear)))
-                        faults << QString("%1 at %2x%3: (%4, %5) %6 x %7")
-                                      .arg(path)
-                                      .arg(screen.width())
-                                      .arg(screen.height())
-                                      .arg(box.x())
-                                      .arg(box.y())
-                                      .arg(box.width())
-                                      .arg(box.height());
-                }
+            for (const auto& [name, item] : items) {
+                const QRectF box = CanvasRect(*item);
+                if (!OnTheCloth(cloth, box.adjusted(-clear, -clear, clear, clear)))
+                    faults << QString("%1 at %2x%3: (%4, %5) %6 x %7")
+                                  .arg(name)
+                                  .arg(screen.width())
+                                  .arg(screen.height())
+                                  .arg(box.x())
+                                  .arg(box.y())
+                                  .arg(box.width())
+                                  .arg(box.height());
             }
         }
         return faults.join(u'\n').toStdString();
@@ -696,6 +703,9 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                 const QRectF panel = profile.adjusted(0, profile.height() - 58, 0, 0);
                 EXPECT_GE(Gap(CanvasRect(*Find(at + "reservedBox").Item()), panel), 2) << "seat " << seat;
             }
+            // The betting time stands on the cloth, clear of the rail's gold edge.
+            EXPECT_EQ(OffTheCloth({{"the betting time", Find("timerDigit1").Parent().Parent().Item()}}, 4), "");
+            Resize({1280, 720});
             const QRectF timer = CanvasRect(*Find("timerDigit1").Parent().Parent().Item());
             for (const Node& status : FindAllVisible("reservedBox"))
                 EXPECT_GE(Gap(timer, CanvasRect(*status.Item())), 4) << "a status by the betting time";

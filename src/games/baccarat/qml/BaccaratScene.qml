@@ -22,10 +22,10 @@ FamilyTable {
     feltY: -4
     logoY: 30
     showsLogo: false
-    // Over the head of the table, or beside a player banker who sits there: over the Player hand, between the slot of
-    // the top seat on the left and the banker's result.
-    timerX: hasBanker ? -280 : 0
-    timerY: hasBanker ? 248 : 250
+    // On the cloth where the hands will lie, which the betting time leaves free: between the two hands under the shoe,
+    // or, with a player banker, whose "reserved" stands under its plate there, on the Player hand.
+    timerX: hasBanker ? -300 : 0
+    timerY: 80
 
     // Four seats down each side, between the top bar (76) and the bottom band (88), 12 apart from both and from each
     // other: the 556 between them hold four seats of 124 (a smaller picture than at the other tables, over the same
