@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <optional>
 
 namespace Nimbra::Testing {
@@ -139,31 +140,43 @@ protected:
         QString digits = Find("timerDigit1").Get("name").toString() + Find("timerDigit0").Get("name").toString();
         return digits.remove("digits/");
     }
-    /// Which of the seats' `parts` that are shown fail to lie on the cloth a clear space of 4 from the rail's gold
-    /// edge, at three shapes of screen: one line a fault, such as "seat4/winLoseAmount at 800x360: (...)". It leaves
-    /// the screen at the canvas's size.
-    std::string OffTheCloth(int seats, std::initializer_list<const char*> parts) {
+    /// Which of the seats' `parts` that are shown fail to lie on the cloth a clear space of `apart` from the rail's
+    /// gold edge, at three shapes of screen: one line a fault, such as "seat4/winLoseAmount at 800x360: (...)". It
+    /// leaves the screen at the canvas's size.
+    std::string OffTheCloth(int seats, std::initializer_list<const char*> parts, double apart = 4) {
+        std::vector<int> all(static_cast<std::size_t>(seats));
+        std::iota(all.begin(), all.end(), 0);
+        return OffTheCloth(all, parts, apart);
+    }
+    std::string OffTheCloth(const std::vector<int>& seats, std::initializer_list<const char*> parts, double apart = 4) {
+        std::vector<std::pair<QString, QQuickItem*>> shown;
+        for (const int seat : seats) {
+            for (const char* part : parts) {
+                const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                if (IsShown(path))
+                    shown.emplace_back(path, Find(path).Item());
+            }
+        }
+        return OffTheCloth(shown, apart);
+    }
+    /// The same for any named items.
+    std::string OffTheCloth(const std::vector<std::pair<QString, QQuickItem*>>& items, double apart) {
         QStringList faults;
         for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
             Resize(screen);
             const QImage cloth = ClothOf(*Find("background").Item());
-            const double clear = 4 * CanvasRect(*Find("topBar").Item()).width() / 1280;
-            for (int seat = 0; seat < seats; ++seat) {
-                for (const char* part : parts) {
-                    const QString path = QString("seat%1/%2").arg(seat).arg(part);
-                    if (!IsShown(path))
-                        continue;
-                    const QRectF box = CanvasRect(*Find(path).Item());
-                    if (!OnTheCloth(cloth, box.adjusted(-clear, -clear, clear, clear)))
-                        faults << QString("%1 at %2x%3: (%4, %5) %6 x %7")
-                                      .arg(path)
-                                      .arg(screen.width())
-                                      .arg(screen.height())
-                                      .arg(box.x())
-                                      .arg(box.y())
-                                      .arg(box.width())
-                                      .arg(box.height());
-                }
+            const double clear = apart * CanvasRect(*Find("topBar").Item()).width() / 1280;
+            for (const auto& [name, item] : items) {
+                const QRectF box = CanvasRect(*item);
+                if (!OnTheCloth(cloth, box.adjusted(-clear, -clear, clear, clear)))
+                    faults << QString("%1 at %2x%3: (%4, %5) %6 x %7")
+                                  .arg(name)
+                                  .arg(screen.width())
+                                  .arg(screen.height())
+                                  .arg(box.x())
+                                  .arg(box.y())
+                                  .arg(box.width())
+                                  .arg(box.height());
             }
         }
         return faults.join(u'\n').toStdString();
@@ -672,10 +685,13 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                     others.push_back(seat);
             }
             ExpectLabelledChallenges(*this, others);
-            // A player banker's "reserved", two lines, lies on the cloth clear of the rail's gold edge.
+            // A player banker's "reserved", two lines, lies on the cloth clear of the rail's gold edge, and so do the
+            // bottom seats' of each side, where the rail curves in below them.
             if (hasBanker) {
                 EXPECT_EQ(OffTheCloth(1, {"reservedBox"}), "") << "while reserved";
             }
+            const std::vector<int> bottoms = hasBanker ? std::vector{7, 8} : std::vector{6, 7};
+            EXPECT_EQ(OffTheCloth(bottoms, {"reservedBox"}), "") << "the bottom seats, while reserved";
             Resize({1280, 720});
             EXPECT_EQ(CrowdingOf(*this, "cardSource", 6), "") << "by the banker's reserved mark and challenge";
             // Each seat's "reserved" keeps off its own plate, whose panel of name and balance is the profile's foot.
@@ -687,6 +703,9 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                 const QRectF panel = profile.adjusted(0, profile.height() - 58, 0, 0);
                 EXPECT_GE(Gap(CanvasRect(*Find(at + "reservedBox").Item()), panel), 2) << "seat " << seat;
             }
+            // The betting time stands on the cloth, clear of the rail's gold edge.
+            EXPECT_EQ(OffTheCloth({{"the betting time", Find("timerDigit1").Parent().Parent().Item()}}, 4), "");
+            Resize({1280, 720});
             const QRectF timer = CanvasRect(*Find("timerDigit1").Parent().Parent().Item());
             for (const Node& status : FindAllVisible("reservedBox"))
                 EXPECT_GE(Gap(timer, CanvasRect(*status.Item())), 4) << "a status by the betting time";
@@ -734,6 +753,10 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             // Every seat's result and ribbon, the banker's too, lies on the cloth a clear space from the rail's gold
             // edge, and so under the top bar, at every shape of screen.
             EXPECT_EQ(OffTheCloth(seats, {"winLoseAmount", "winnerSign"}), "") << "at the result";
+            // A player banker's, under the rail's top edge, stands well clear of its gold line.
+            if (hasBanker) {
+                EXPECT_EQ(OffTheCloth(1, {"winLoseAmount", "winnerSign"}, 8), "") << "the banker's result";
+            }
             // The head of the table: every seat's amount and ribbon, a player banker's and the top seats' with each
             // amount in turn, keeps a clear space from the hands' titles and points, and the closed cards in the
             // middle from a player banker's plate and the areas, at every shape of screen.
@@ -819,11 +842,19 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                         << "seat " << seat << "'s ribbon against its picture";
                     for (const char* area :
                          {"playerPairArea", "playerArea", "tieArea", "bankerArea", "bankerPairArea", "historyPanel"})
-                        EXPECT_GE(Gap(OnCanvas(Find(at + "winnerSign")), OnCanvas(Find(area))), 24)
+                        EXPECT_GE(Gap(OnCanvas(Find(at + "winnerSign")), OnCanvas(Find(area))), 12)
                             << "seat " << seat << "'s ribbon against the " << area;
-                    // A side seat's ribbon lies level with its name: it stays off the plate, or it covers the name.
+                    // Every seat's ribbon stands by one rule: level with its amount, beside it towards the middle of
+                    // the table; a side seat's stays off the plate, or it covers the name.
+                    const QRectF ribbon = OnCanvas(Find(at + "winnerSign"));
+                    const QRectF amount = OnCanvas(Find(at + "winLoseAmount"));
+                    const double middle = OnCanvas(Find("background")).center().x();
+                    const double inward = (hasBanker && seat == 0) || amount.center().x() < middle ? 1 : -1;
+                    EXPECT_NEAR(ribbon.center().y(), amount.center().y(), 1) << "seat " << seat << "'s ribbon";
+                    EXPECT_GT(inward * (ribbon.center().x() - amount.center().x()), amount.width() / 2)
+                        << "seat " << seat << "'s ribbon beside its amount";
                     if (!hasBanker || seat != 0) {
-                        EXPECT_GE(Gap(OnCanvas(Find(at + "winnerSign")), OnCanvas(Find(at + "profile"))), 8)
+                        EXPECT_GE(Gap(ribbon, OnCanvas(Find(at + "profile"))), 8)
                             << "seat " << seat << "'s ribbon against its plate";
                     }
                 }

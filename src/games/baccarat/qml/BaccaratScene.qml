@@ -22,10 +22,10 @@ FamilyTable {
     feltY: -4
     logoY: 30
     showsLogo: false
-    // Over the head of the table, or beside a player banker who sits there: over the Player hand, between the slot of
-    // the top seat on the left and the banker's result.
-    timerX: hasBanker ? -280 : 0
-    timerY: hasBanker ? 248 : 250
+    // On the cloth where the hands will lie, which the betting time leaves free: between the two hands under the shoe,
+    // or, with a player banker, whose "reserved" stands under its plate there, on the Player hand.
+    timerX: hasBanker ? -300 : 0
+    timerY: 80
 
     // Four seats down each side, between the top bar (76) and the bottom band (88), 12 apart from both and from each
     // other: the 556 between them hold four seats of 124 (a smaller picture than at the other tables, over the same
@@ -46,8 +46,8 @@ FamilyTable {
 
     // The two pair areas, which show no total, are narrower than the three between them, but as wide as a stake of
     // 10,500,000 needs to stay inside their border; the three hold such a total beside its chip. Outside them a column
-    // stays free on each side for a side seat's winner's ribbon, which lies level with the seat's name, towards the
-    // felt, a clear space from the plate. The five stand 6 apart.
+    // stays free on each side for a side seat's result, its winner's ribbon beside the amount, towards the felt. The
+    // five stand 6 apart.
     readonly property real pairAreaWidth: 122
     readonly property real middleAreaWidth: 136
     readonly property real sideAreaX: middleAreaWidth + 6
@@ -90,7 +90,7 @@ FamilyTable {
         middleX: 62
         middleRotation: 90
         rowY: table.hasBanker ? 91 : 100
-        titleY: table.hasBanker ? 174 : 190
+        titleY: table.hasBanker ? 170 : 190
         // Beside a player banker the Player title and its points stand a little out from the middle, so that the shoe
         // between the Player hand and the banker's crown keeps a clear space from both, and the Banker title a little
         // in, clear of the top right seat's result, below the banker's. In the other room both stand a little in,

@@ -9,35 +9,29 @@ FamilySeat {
     // Four seats fit in a column between the bars only with a smaller picture, and a player banker at the head of the
     // table has the same. The side seats stand close, with no room for a slot above or below them: the slot lies
     // beside the picture, towards the felt, from the plate's empty corner on, in the seat's own band, the winner's
-    // ribbon under the amount, short of the picture's ring. The felt keeps a column free for it beside each side of
-    // seats. A player banker's result stands above the middle of its plate, the ribbon beside the amount, so that it
-    // reads as the banker's and lies on neither hand's side; its "reserved" stands under the plate beside its
-    // challenge, on the cloth, where the rail's gold edge runs above the plate's sides.
+    // ribbon beside the amount, towards the felt. The felt keeps a column free for it beside each side of seats. A
+    // player banker's result stands above the middle of its plate, the ribbon beside the amount, so that it reads as
+    // the banker's and lies on neither hand's side; its "reserved" stands under the plate beside its challenge, on
+    // the cloth, where the rail's gold edge runs above the plate's sides.
     readonly property bool isHead: cx === 0
-    // A side seat's revealed hand of thirteen takes the lower part of its band: its result then stands on one line
-    // above it.
+    // A side seat's revealed hand of thirteen takes the lower part of its band, below the line of its result.
     readonly property bool showsHand: !isHead && hand.openCount > 0
     // The top and the bottom seat of a side, where the rail curves in close by the slot beside the plate: set by the
     // table.
     property bool endsColumn: false
-    // The result on one line, the amount and the winner's ribbon beside it: a player banker's, that of the top seat
-    // of a side, beside which no area stands, and that of a seat whose hand lies open below it. Elsewhere the ribbon
-    // lies under the amount, level with the name.
-    readonly property bool resultOnOneLine: isHead || resultByName || showsHand
     // The top seat of a side lays its result level with its name, clear of the plate, where the slot above its name
     // lies on the rail.
     readonly property bool resultByName: endsColumn && cy > 0 && !showsHand
-    // The bottom seat of a side keeps its amount out of the rail's curve below it.
+    // The bottom seat of a side keeps its amount and its "reserved" out of the rail's curve below them.
     readonly property bool resultInCorner: endsColumn && cy < 0 && !showsHand
 
     pictureSize: 70
     statusY: isHead ? -29 : 4
     // A player banker's result stands on the cloth beside its picture, towards the Banker hand, above that hand's
     // title.
-    resultY: isHead ? 2 : resultByName ? 72 : statusY
+    resultY: isHead ? 6 : resultByName ? 72 : statusY
     slotBeside: !isHead
     resultBeside: true
-    stacksResult: !resultOnOneLine
     centresResult: true
     // A wide amount keeps its size of text with less room at the ends of its pill, so that the top seats' widest
     // amounts with their ribbon keep a clear space from the hands' titles.
@@ -47,16 +41,16 @@ FamilySeat {
     // clear of the areas and the rail in the narrow column beside the seats.
     ribbonTrophy: true
     ribbonWidth: 26
-    resultSpacing: resultOnOneLine ? 2 : 4
-    // A side seat's ribbon keeps a clear space from its plate, and a bottom seat's more, out of the rail's curve.
-    ribbonApart: resultInCorner ? 48 : 8
-    // On one line the result reaches a little further into the corner beside the picture, still clear of its ring;
-    // level with the name it starts a clear space from the plate, and at the bottom of a side, where the rail curves
-    // in below it, less far.
-    slotInset: showsHand ? 37 : 33
-    resultInset: isHead ? 35 : resultByName ? -8 : resultInCorner ? 17 : resultOnOneLine ? 37 : 33
+    // Every seat's result stands on one line, the ribbon beside the amount towards the felt, so that it reads the
+    // same at every seat.
+    resultSpacing: 2
+    // The result reaches a little further into the corner beside the picture than the "reserved", still clear of its
+    // ring, so that the widest amount and its ribbon keep clear of the areas and the history; level with the name it
+    // starts a clear space from the plate, and at the bottom of a side, where the rail curves in below it, less far.
+    slotInset: showsHand ? 37 : resultInCorner ? 0 : 33
+    resultInset: isHead ? 35 : resultByName ? -8 : resultInCorner ? 17 : 37
     // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into.
-    statusTop: isHead ? height + 9 : statusY - 8
+    statusTop: isHead ? height + 9 : resultInCorner ? statusY - 14 : statusY - 8
     statusShift: isHead ? -58 : 0
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
@@ -78,8 +72,8 @@ FamilySeat {
         id: hand
 
         cx: seat.isHead ? -230 : seat.inward * 146
-        cy: seat.isHead ? 89 - seat.cy : -26
-        scale: seat.isHead ? 0.58 : 0.49
-        rowPitch: seat.isHead ? 60 : 42
+        cy: seat.isHead ? 86 - seat.cy : -26
+        scale: seat.isHead ? 0.56 : 0.49
+        rowPitch: seat.isHead ? 58 : 42
     }
 }

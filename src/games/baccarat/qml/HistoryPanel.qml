@@ -6,8 +6,9 @@ import Nimbra.Framework
 Place {
     id: panel
 
-    // As wide as the bet areas above it, clear of the side seats' winner's ribbons beside it.
-    width: 676
+    // A little narrower than the bet areas above it, so that the bottom side seats' results with their winner's
+    // ribbons beside them keep clear of it.
+    width: 640
     height: 134
 
     // Inside the panel's right end, so that it lies over no bet area.
