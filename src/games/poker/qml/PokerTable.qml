@@ -95,6 +95,9 @@ RoomTable {
         1: { statuses: { 0: { side: -1, bottom: 94, inset: 48 } }, dealers: { 1: Qt.point(427, 81) } },
         4: isOmaha ? { bets: { 5: Qt.point(-195, -177) } } : {
             seats: { 3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) },
+            // Out there the right end's shown cards stand close under the lower right's plate: its status beside
+            // them towards the middle, where the bets have gone to the pots.
+            statuses: { 3: { side: 1, bottom: 80, inset: 48, shown: -1 } },
             bets: { 3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y) },
             dealers: { 3: Qt.point(dealerPoints[3].x + rightEndMadeRoom, dealerPoints[3].y),
                        4: Qt.point(-100, -102) }
