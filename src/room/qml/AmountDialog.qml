@@ -11,7 +11,6 @@ ModalDialog {
     property string maximumHeading
     // The caption of the check box. A dialog without one has no box.
     property alias optionText: option.text
-    readonly property real figureWidth: (contentWidth - 2 * Theme.spacingSmall) / 3
 
     panelWidth: 800
     buttons: [
@@ -19,26 +18,23 @@ ModalDialog {
         ActionButton { objectName: "confirmButton"; width: 260; text: qsTr("^confirm") }
     ]
 
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: Theme.spacingSmall
-
-        Figure {
-            width: dialog.figureWidth
+    TermRow {
+        TermLine {
+            width: parent.termWidth
             visible: dialog.showsLimits
-            heading: dialog.minimumHeading
-            valueName: "minimumText"
+            label: dialog.minimumHeading
+            amountName: "minimumText"
         }
-        Figure {
-            width: dialog.figureWidth
+        TermLine {
+            width: parent.termWidth
             visible: dialog.showsLimits
-            heading: dialog.maximumHeading
-            valueName: "maximumText"
+            label: dialog.maximumHeading
+            amountName: "maximumText"
         }
-        Figure {
-            width: dialog.showsLimits ? dialog.figureWidth : 400
-            heading: qsTr("^balance")
-            valueName: "accountText"
+        TermLine {
+            width: dialog.showsLimits ? parent.termWidth : 400
+            label: qsTr("^balance")
+            amountName: "accountText"
         }
     }
     AmountPicker { objectName: "amountPicker"; width: dialog.contentWidth }
