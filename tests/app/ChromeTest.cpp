@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace Nimbra::Testing {
 namespace {
@@ -270,6 +271,10 @@ const std::map<GameType, Band> MidRoundBands = {
     {GameType::CapsaPlayer, {.ShowsChat = false, .ShowsAction = false}},
     {GameType::CapsaDealer, {.ShowsChat = false, .ShowsAction = false}},
 };
+
+/// The tables of the card rooms, whose play-now list still leaves parts of the right seats' plates beside it.
+const std::set<GameType> ListCutsPlates = {GameType::Poker, GameType::OmahaPoker, GameType::BandarSakong,
+                                           GameType::SuperTen};
 
 /// Whether two boxes share more than a hairline, which rounding may give boxes that only meet.
 bool Overlap(const QRectF& a, const QRectF& b) {
@@ -565,8 +570,9 @@ bool InTopBar(const QQuickItem& item) {
 }
 
 /// A viewer's open play-now list stands below the top bar, whose every part stays in sight, and off the round's dial
-/// or the domino tables' countdown in the middle of the felt, at every shape of screen; it ends above its button.
-TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDial) {
+/// or the domino tables' countdown in the middle of the felt, at every shape of screen; it ends above its button, and
+/// covers a seat's plate whole or not at all.
+TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlatesWhole) {
     if (GetParam() == GameType::PrivatePoker)
         GTEST_SKIP() << "a private table offers no quick seat";
     AppDriver app;
@@ -600,6 +606,16 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDial) {
             const QRectF box = canvas.mapRectFromItem(item, dial ? QRectF(0, 0, item->width(), item->height())
                                                                  : Layout::DrawnArea(*item));
             EXPECT_FALSE(Overlap(box, list)) << Layout::Describe(*item).toStdString() << " " << Describe({box});
+        }
+        // A seat's plate and its banker mark lie clear of the list or wholly under it: a sliver beside the list
+        // reads as a plate cut in two.
+        for (QQuickItem* item :
+             ListCutsPlates.contains(GetParam()) ? std::vector<QQuickItem*>() : Descendants(canvas)) {
+            if (!CanBeSeen(*item) || !(IsA(*item, "SeatPlate") || IsA(*item, "BankerMark")))
+                continue;
+            const QRectF plate = canvas.mapRectFromItem(item, QRectF(0, 0, item->width(), item->height()));
+            EXPECT_TRUE(!Overlap(plate, list) || list.contains(plate))
+                << Layout::Describe(*item).toStdString() << " " << Describe({plate}) << " shows in part";
         }
     }
     app.Resize({1280, 720});

@@ -13,6 +13,8 @@ Item {
     property real buttonY: height - buttonHeight - Theme.spacing
     property real buttonWidth: 260
     property real buttonHeight: Theme.actionHeight
+    // Each column's share of the list's width, which is 520 at least.
+    property real columnWidth: 200
     // The button is shown: a table keeps its own controls clear of it.
     readonly property bool buttonShown: button.visible
 
@@ -67,7 +69,7 @@ Item {
         objectName: "Image_DropdownList"
         x: Math.max(Theme.spacing, playNow.buttonX + playNow.buttonWidth - width)
         y: playNow.opensUpward ? foot - height : playNow.buttonY + playNow.buttonHeight + playNow.clearance
-        width: Math.max(520, 200 * heading.texts.length)
+        width: Math.max(520, playNow.columnWidth * heading.texts.length)
         height: keepsToRows ? foot - rowBoundaryAbove(foot - linesHeight) : linesHeight
         radius: Theme.radius
         border.color: Theme.goldDark

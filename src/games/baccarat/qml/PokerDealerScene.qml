@@ -70,17 +70,18 @@ FamilyTable {
         rotation: -12
 
         Picture { anchors.fill: parent; name: "baccarat/shoe" }
-    }
-    // Below the shoe and left of where the dealer's chips land, clear of the top left seat's cards, large or small.
-    Place {
-        objectName: "blackCard"
-        cx: -170
-        cy: 98
-        width: 42
-        height: 58
-        visible: false
-
-        Picture { anchors.fill: parent; name: "cards/card_back_black" }
+        // The last round's black card stands up out of the shoe's cards at its back end, as the cut card does, so
+        // that it reads as the shoe's and takes no room of the felt's.
+        Picture {
+            objectName: "blackCard"
+            x: 12
+            y: -2
+            width: 32
+            height: 44
+            rotation: 8
+            visible: false
+            name: "cards/card_back_black"
+        }
     }
 
     BonusPanel { z: 12; isOpen: betting.visible }
@@ -123,8 +124,8 @@ FamilyTable {
     }
     BonusWin { z: 48; bandBottom: table.screenBottom }
 
-    // While the bets are taken, between the dealer and the empty community cards' place, right of the black card
-    // and clear of the countdown in the middle.
+    // While the bets are taken, between the dealer and the empty community cards' place, right of the shoe and
+    // clear of the countdown in the middle.
     ShoeBanners {
         table: table
         betting: betting.visible

@@ -130,7 +130,12 @@ TableScene {
 
         PlayNow {
             objectName: "playNow"
+            // Ending 12 from the edge, as the seats' plates do, so that the list above covers the right seats' plates
+            // to their edge, and narrow enough for three columns to keep right of the round's dial in the top
+            // middle: no part of a plate shows beside it.
+            buttonX: width - buttonWidth - 12
             buttonY: table.screenBottom - buttonHeight - Theme.spacingSmall
+            columnWidth: 180
             // Below the top bar, and below the round's dial where the list would reach over it.
             listTop: {
                 const bar = table.topBar.y + table.topBar.height;
