@@ -11,6 +11,7 @@
 #include "support/ChromePlaces.h"
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
+#include "support/LayoutItems.h"
 #include "support/SeatPlaces.h"
 
 #include <QColor>
@@ -1208,9 +1209,27 @@ TEST_F(BandarSakongTable, ShowsTheJackpotAndItsWin) {
     EXPECT_EQ(Find("jackpotWin/hand").Get("rank").toString(), "Q") << "no such hand";
 }
 
+/// What the shown parts of an item draw on the canvas, each within the items that clip it.
+QRectF ShownArea(QQuickItem& root) {
+    QRectF all;
+    for (QQuickItem* part : Testing::Descendants(root)) {
+        if (!Testing::CanBeSeen(*part) || !Testing::Layout::Paints(*part))
+            continue;
+        QRectF box = Testing::CanvasRect(*part);
+        for (Node above = Node(part).Parent(); above.Item() != nullptr; above = above.Parent()) {
+            if (above.Get("clip").toBool())
+                box &= Testing::CanvasRect(*above.Item());
+        }
+        all |= box;
+    }
+    return all;
+}
+
 /// The jackpot's win shows its three cards at least as large as other seats' open cards from its first frame to its
-/// last, on a panel that covers no seat's name, money, cards or points, at each screen's shape.
+/// last, on a panel that with its rays stands plainly clear of every seat's plate, cards and points, at each screen's
+/// shape, so that none of them reads as the panel's.
 TEST_F(BandarSakongTable, TheJackpotsWinShowsItsCardsLargeOverNoSeat) {
+    constexpr double Clear = 12;
     FillTable(4);
     DealAndReveal();
     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
@@ -1229,12 +1248,15 @@ TEST_F(BandarSakongTable, TheJackpotsWinShowsItsCardsLargeOverNoSeat) {
                 EXPECT_GE(box.width() / scale, 60 - 0.5);
                 EXPECT_GE(box.height() / scale, 84 - 0.5);
             }
-            const QRectF panel = Testing::CanvasRect(*Find("jackpotWin").Item());
-            for (const char* part :
-                 {"nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
+            const QRectF panel = ShownArea(*Find("jackpotWin").Item());
+            for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                EXPECT_GE(Testing::Gap(panel, Testing::PlateOf(*seat)), Clear * scale)
+                    << "by the plate of " << Node(seat).Name().toStdString();
+            }
+            for (const char* part : {"holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
                 for (const Node& each : FindAllVisible(part)) {
-                    EXPECT_FALSE(panel.intersects(Testing::CanvasRect(*each.Item())))
-                        << "over " << part << " " << each.Get("text").toString().toStdString();
+                    EXPECT_GE(Testing::Gap(panel, Testing::CanvasRect(*each.Item())), Clear * scale)
+                        << "by " << part << " of " << each.Parent().Name().toStdString();
                 }
             }
         }
