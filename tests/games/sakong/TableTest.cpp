@@ -528,8 +528,9 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
 }
 
 /// With every hand open and every bet on the cloth, the banker winning and its neighbours too, wherever the player
-/// sits: the banker's crown stands at its own cards and plainly farther from every part of every other seat and every
-/// bet, so that it never reads as standing between the banker and the seat beside it; nothing lies over it.
+/// sits: the banker's crown stands at its own cards, on its own ribbon's end, and plainly farther from every part of
+/// every other seat and every bet, so that it never reads as standing between the banker and the seat beside it;
+/// nothing lies over it.
 TEST_F(BandarSakongTable, TheBankersCrownStandsAtItsOwnCards) {
     // Its own cards' nearest corner and the nearest of any other seat's things.
     constexpr double Beside = 16;
@@ -570,10 +571,14 @@ TEST_F(BandarSakongTable, TheBankersCrownStandsAtItsOwnCards) {
                 << box.x() << ", " << box.y();
         }
         EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "bankerFrame",
-                                       {"winnerSign", "Status_Reserved", "valuePoint", "amountText", "winAmount"})
+                                       {"winnerText", "Status_Reserved", "valuePoint", "amountText", "winAmount"})
                       .join(", ")
                       .toStdString(),
                   "");
+        // On its own ribbon's end, drawn over it, so that the two read as one.
+        const QRectF ribbon = Testing::CanvasRect(*Find("seat0/winnerSign").Item());
+        EXPECT_TRUE(crown.intersects(ribbon) && crown.left() < ribbon.left()) << "the crown at " << crown.x();
+        EXPECT_TRUE(Testing::DrawnOver(*Find("seat0/bankerFrame").Item(), *Find("seat0/winnerSign").Item()));
         EXPECT_EQ(LayoutFaults(*this, false), "");
         Push(11);
         Push(12);
