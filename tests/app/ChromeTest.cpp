@@ -15,7 +15,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 
 namespace Nimbra::Testing {
 namespace {
@@ -272,10 +271,6 @@ const std::map<GameType, Band> MidRoundBands = {
     {GameType::CapsaPlayer, {.ShowsChat = false, .ShowsAction = false}},
     {GameType::CapsaDealer, {.ShowsChat = false, .ShowsAction = false}},
 };
-
-/// The tables of the card rooms, whose play-now list still leaves parts of the right seats' plates beside it.
-const std::set<GameType> ListCutsPlates = {GameType::Poker, GameType::OmahaPoker, GameType::BandarSakong,
-                                           GameType::SuperTen};
 
 /// Whether two boxes share more than a hairline, which rounding may give boxes that only meet.
 bool Overlap(const QRectF& a, const QRectF& b) {
@@ -610,8 +605,7 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
         }
         // A seat's plate and its banker mark lie clear of the list or wholly under it: a sliver beside the list
         // reads as a plate cut in two.
-        for (QQuickItem* item :
-             ListCutsPlates.contains(GetParam()) ? std::vector<QQuickItem*>() : Descendants(canvas)) {
+        for (QQuickItem* item : Descendants(canvas)) {
             if (!CanBeSeen(*item) || !(IsA(*item, "SeatPlate") || IsA(*item, "BankerMark")))
                 continue;
             const QRectF plate = canvas.mapRectFromItem(item, QRectF(0, 0, item->width(), item->height()));

@@ -20,7 +20,7 @@ Item {
 
     readonly property real gap: Theme.spacingSmall
     // The list stands this far from the button, plainly apart from it.
-    readonly property real clearance: Theme.spacing
+    property real clearance: Theme.spacing
     readonly property bool opensUpward: buttonY > height / 2
     property real listTop: 0
     readonly property real listRoom: (opensUpward ? buttonY - listTop : height - buttonY - buttonHeight) - 2 * gap

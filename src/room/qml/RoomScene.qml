@@ -89,7 +89,12 @@ TableScene {
 
     PlayNow {
         objectName: "playNow"
+        // Ending 12 from the edge, as the seats' plates do, with columns narrow enough and its foot low enough that the
+        // list above covers the right seats' plates whole: no part of a plate shows beside it or below it.
+        buttonX: width - buttonWidth - 12
         buttonY: scene.screenBottom - buttonHeight - 8
+        columnWidth: 180
+        clearance: Theme.spacingSmall
         listTop: scene.topBar.y + scene.topBar.height
     }
     LoadingCover { objectName: "loadingCover"; z: 95 }

@@ -11,6 +11,7 @@
 #include "support/ChromePlaces.h"
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
+#include "support/LayoutItems.h"
 #include "support/SeatPlaces.h"
 
 #include <QColor>
@@ -527,8 +528,9 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
 }
 
 /// With every hand open and every bet on the cloth, the banker winning and its neighbours too, wherever the player
-/// sits: the banker's crown stands at its own cards and plainly farther from every part of every other seat and every
-/// bet, so that it never reads as standing between the banker and the seat beside it; nothing lies over it.
+/// sits: the banker's crown stands at its own cards, on its own ribbon's end, and plainly farther from every part of
+/// every other seat and every bet, so that it never reads as standing between the banker and the seat beside it;
+/// nothing lies over it.
 TEST_F(BandarSakongTable, TheBankersCrownStandsAtItsOwnCards) {
     // Its own cards' nearest corner and the nearest of any other seat's things.
     constexpr double Beside = 16;
@@ -569,11 +571,76 @@ TEST_F(BandarSakongTable, TheBankersCrownStandsAtItsOwnCards) {
                 << box.x() << ", " << box.y();
         }
         EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "bankerFrame",
-                                       {"winnerSign", "Status_Reserved", "valuePoint", "amountText", "winAmount"})
+                                       {"winnerText", "Status_Reserved", "valuePoint", "amountText", "winAmount"})
                       .join(", ")
                       .toStdString(),
                   "");
+        // On its own ribbon's end, drawn over it, so that the two read as one.
+        const QRectF ribbon = Testing::CanvasRect(*Find("seat0/winnerSign").Item());
+        EXPECT_TRUE(crown.intersects(ribbon) && crown.left() < ribbon.left()) << "the crown at " << crown.x();
+        EXPECT_TRUE(Testing::DrawnOver(*Find("seat0/bankerFrame").Item(), *Find("seat0/winnerSign").Item()));
         EXPECT_EQ(LayoutFaults(*this, false), "");
+        Push(11);
+        Push(12);
+    }
+}
+
+/// A bet that goes to the banker or back to its seat at the result has faded as it nears the seat and goes in under
+/// it: in the flight's second half no chip of it shows in the gap between a seat's cards and its plate, wherever the
+/// player sits.
+TEST_F(BandarSakongTable, ABetThatGoesInToASeatHasFadedBeforeItsCardsAndPlate) {
+    // A chip this faint no longer reads as a chip.
+    constexpr double Faint = 0.1;
+    const auto seen = [](QQuickItem* item) {
+        double opacity = 1;
+        for (Node each(item); each.Item() != nullptr; each = each.Parent())
+            opacity *= each.Get("opacity").toDouble();
+        return opacity;
+    };
+    for (const int own : {4, 0}) {
+        SCOPED_TRACE(own);
+        FillTable(own);
+        for (int seat = 1; seat < 9; ++seat) {
+            // Full columns at some seats, shorter ones at the others.
+            const char* bet = seat % 3 == 0 ? " 001E8098" : " 0029F75C";
+            Push(0, Hex(QString("%1").arg(seat, 2, 16, QChar('0')).toStdString() + bet));
+        }
+        Pass(0.6s);
+        DealAndReveal();
+        for (int seat = 1; seat < 9; ++seat)
+            Push(seat % 2 == 0 ? 8 : 9, Hex(QString("000000%1").arg(seat, 2, 16, QChar('0')).toStdString()));
+        Pass(0.25s);
+        QQuickItem& seats = *Find("seats").Item();
+        int read = 0;
+        for (int frame = 0; frame < 5; ++frame) {
+            Pass(0.05s);
+            for (QQuickItem* chip : Testing::Descendants(*Find("stacks").Item())) {
+                const QString name = Node(chip).Name();
+                if (!name.startsWith("chip") || name == "chipText" || !Testing::CanBeSeen(*chip))
+                    continue;
+                ++read;
+                if (seen(chip) < Faint)
+                    continue;
+                const QRectF box = Testing::CanvasRect(*chip);
+                for (QQuickItem* seat : Testing::ShownSeats(seats)) {
+                    // The gap between the cards over the picture and the plate, across the cards.
+                    const QRectF plate = Testing::PlateOf(*seat);
+                    QRectF cards;
+                    for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3"}) {
+                        if (const Node part = Node(seat).TryFind(card); !part.IsEmpty() && part.IsShown())
+                            cards |= Testing::CanvasRect(*part.Item());
+                    }
+                    if (cards.isEmpty() || cards.bottom() >= plate.top())
+                        continue;
+                    const QRectF gap(cards.left(), cards.bottom(), cards.width(), plate.top() - cards.bottom());
+                    EXPECT_FALSE(box.intersects(gap))
+                        << "a chip shows at " << box.x() << ", " << box.y() << " between the cards and the plate of "
+                        << Node(seat).Name().toStdString() << ", seen at " << seen(chip) << ", " << 300 + 50 * frame
+                        << " ms into its flight";
+                }
+            }
+        }
+        EXPECT_GT(read, 0) << "the stacks still fly";
         Push(11);
         Push(12);
     }
@@ -1208,9 +1275,27 @@ TEST_F(BandarSakongTable, ShowsTheJackpotAndItsWin) {
     EXPECT_EQ(Find("jackpotWin/hand").Get("rank").toString(), "Q") << "no such hand";
 }
 
+/// What the shown parts of an item draw on the canvas, each within the items that clip it.
+QRectF ShownArea(QQuickItem& root) {
+    QRectF all;
+    for (QQuickItem* part : Testing::Descendants(root)) {
+        if (!Testing::CanBeSeen(*part) || !Testing::Layout::Paints(*part))
+            continue;
+        QRectF box = Testing::CanvasRect(*part);
+        for (Node above = Node(part).Parent(); above.Item() != nullptr; above = above.Parent()) {
+            if (above.Get("clip").toBool())
+                box &= Testing::CanvasRect(*above.Item());
+        }
+        all |= box;
+    }
+    return all;
+}
+
 /// The jackpot's win shows its three cards at least as large as other seats' open cards from its first frame to its
-/// last, on a panel that covers no seat's name, money, cards or points, at each screen's shape.
+/// last, on a panel that with its rays stands plainly clear of every seat's plate, cards and points, at each screen's
+/// shape, so that none of them reads as the panel's.
 TEST_F(BandarSakongTable, TheJackpotsWinShowsItsCardsLargeOverNoSeat) {
+    constexpr double Clear = 12;
     FillTable(4);
     DealAndReveal();
     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
@@ -1229,12 +1314,15 @@ TEST_F(BandarSakongTable, TheJackpotsWinShowsItsCardsLargeOverNoSeat) {
                 EXPECT_GE(box.width() / scale, 60 - 0.5);
                 EXPECT_GE(box.height() / scale, 84 - 0.5);
             }
-            const QRectF panel = Testing::CanvasRect(*Find("jackpotWin").Item());
-            for (const char* part :
-                 {"nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
+            const QRectF panel = ShownArea(*Find("jackpotWin").Item());
+            for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                EXPECT_GE(Testing::Gap(panel, Testing::PlateOf(*seat)), Clear * scale)
+                    << "by the plate of " << Node(seat).Name().toStdString();
+            }
+            for (const char* part : {"holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
                 for (const Node& each : FindAllVisible(part)) {
-                    EXPECT_FALSE(panel.intersects(Testing::CanvasRect(*each.Item())))
-                        << "over " << part << " " << each.Get("text").toString().toStdString();
+                    EXPECT_GE(Testing::Gap(panel, Testing::CanvasRect(*each.Item())), Clear * scale)
+                        << "by " << part << " of " << each.Parent().Name().toStdString();
                 }
             }
         }

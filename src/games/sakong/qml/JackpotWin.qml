@@ -20,6 +20,9 @@ Item {
         id: content
 
         anchors.fill: parent
+        // Its rays shine within the panel alone: beyond it they would reach over the seats' plates and points
+        // round the felt's middle, which would read as the panel's.
+        clip: true
 
         Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.shade; border.color: Theme.gold }
         Picture { anchors.centerIn: parent; width: 360; height: 360; name: "effects/rays"; opacity: 0.5 }

@@ -133,11 +133,12 @@ RoomTable {
             name: "digits/0"
         }
     }
-    // The jackpot's win in the felt's middle, clear of every seat's name, money, cards and points: below the banker's
-    // points under its plate, and between the bottom row's cards.
+    // The jackpot's win in the felt's middle, clear of every seat's name, money, cards and points: plainly below the
+    // banker's points under its plate, so that they read as the banker's and not as the panel's, and between the
+    // bottom row's cards.
     Place {
         objectName: "jackpot"
-        cy: -52
+        cy: -70
         width: 300
         height: 44
 

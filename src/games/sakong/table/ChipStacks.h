@@ -37,7 +37,7 @@ public:
 
     void Spawn(const Decimal& amount, const QString& amountText, std::deque<ChipView::Data> stack);
     /// The bet's place on the table, which its amount reaches out from as the place asks, also while it flies.
-    void BelongsAt(Point place) { self.Set("homeHeight", place.Y); }
+    void BelongsAt(Point place) { _self.Set("homeHeight", place.Y); }
 
     Room::Client::FadeView FadeView{*this, "."};
     Room::Client::MoveView MoveView{*this, "."};
@@ -47,7 +47,7 @@ private:
     void OnDespawn() override;
     void HideChips();
 
-    Node self{*this, "."};
+    Node _self{*this, "."};
     Label textTotalAmount{*this, "amountText"};
     Numbered<ChipView> chips{*this, "chip"};
     TaskSlot _animation;
