@@ -609,7 +609,8 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
             if (!CanBeSeen(*item) || !(IsA(*item, "SeatPlate") || IsA(*item, "BankerMark")))
                 continue;
             const QRectF plate = canvas.mapRectFromItem(item, QRectF(0, 0, item->width(), item->height()));
-            EXPECT_TRUE(!Overlap(plate, list) || list.contains(plate))
+            // Mapped through the canvas's scale, an edge that meets the list's may stand a hair past it.
+            EXPECT_TRUE(!Overlap(plate, list) || list.adjusted(-0.01, -0.01, 0.01, 0.01).contains(plate))
                 << Layout::Describe(*item).toStdString() << " " << Describe({plate}) << " shows in part";
         }
     }
