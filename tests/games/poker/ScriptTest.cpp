@@ -2157,8 +2157,14 @@ TEST_F(PokerScript, ASeatThatMakesRoomTakesItsBetAndItsPotAlong) {
     ASSERT_EQ(FindAllVisible("bet").size(), 1U);
     EXPECT_LT(std::abs(OnScreen(FindAllVisible("bet")[0]).center().x() - seat.center().x()), seat.width() / 4)
         << "the bet comes out from under the plate where it is drawn";
-    Pass(1s);
+    // On its way out it keeps the seat's shift, so that it never passes its place towards the own cards.
+    double furthest = OnScreen(FindAllVisible("bet")[0]).left();
+    for (int step = 0; step < 20; ++step) {
+        Pass(0.05s);
+        furthest = std::min(furthest, OnScreen(FindAllVisible("bet")[0]).left());
+    }
     const QRectF bet = OnScreen(FindAllVisible("bet")[0]);
+    EXPECT_GT(furthest, bet.left() - 2) << "the bet flies past its place and back";
     EXPECT_GT(bet.left(), OnScreen(Find("yourCards")).right()) << "between its seat and the own cards";
     EXPECT_LT(bet.right(), seat.right());
     Push(18, Bytes("00" + Money(0) + Money(25'000'000) + Money(0) + "00 00 00 01 01 00 00 00 00"));

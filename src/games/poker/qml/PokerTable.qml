@@ -111,21 +111,27 @@ RoomTable {
     readonly property real rightEndMadeRoom: 100
     // How far an item of a seat at its place stands from it while it makes room for the player's own cards, in the
     // canvas's units: all the way at its place, less as it leaves it, none 60 away; and a bet's lean there, towards
-    // its seat.
-    function roomMade(item: Item, what: string, points: list<point>): var {
+    // its seat. With `towards`, all the way along the line from the place to the one there: a bet on its way between
+    // a seat and its place, both drawn further out, keeps the shift the whole way rather than losing it between them.
+    function roomMade(item: Item, what: string, points: list<point>, towards: list<point>): var {
         const room = (roomForYourCards[yourPlace] ?? {})[what] ?? {};
+        const at = Qt.point(item.x + item.width / 2 - width / 2, height / 2 - item.y - item.height / 2);
         for (const place in room) {
             const from = points[place];
-            const away = Math.hypot(item.x + item.width / 2 - width / 2 - from.x,
-                                    item.y + item.height / 2 - height / 2 + from.y);
+            const end = towards?.[place] ?? from;
+            const dx = end.x - from.x;
+            const dy = end.y - from.y;
+            const along = dx === 0 && dy === 0 ? 0
+                        : Math.max(0, Math.min(1, ((at.x - from.x) * dx + (at.y - from.y) * dy) / (dx * dx + dy * dy)));
+            const away = Math.hypot(at.x - from.x - along * dx, at.y - from.y - along * dy);
             const share = Math.max(0, 1 - away / 60);
             if (share > 0) {
                 const to = room[place];
-                return { x: share * (to.x - from.x), y: -share * (to.y - from.y),
+                return { x: share * (to.x - from.x), y: -share * (to.y - from.y), share: share,
                          lean: Math.sign(seatPoints[place].x - to.x) };
             }
         }
-        return { x: 0, y: 0, lean: 0 };
+        return { x: 0, y: 0, share: 0, lean: 0 };
     }
 
     // Where each seat's status stands, by its place in `seatPoints`: on which side of the picture (-1 the left, 1 the
@@ -316,8 +322,9 @@ RoomTable {
 
                 readonly property var roomMade: table.roomMade(bet, "bets", table.betPoints)
                 // On its way from or to a seat that makes room for the player's own cards, from or to where it is
-                // drawn.
-                readonly property var seatsRoom: table.roomMade(bet, "seats", table.seatPoints)
+                // drawn, along the whole way to its place: the nearer of the two shifts holds.
+                readonly property var seatsRoom: table.roomMade(bet, "seats", table.seatPoints, table.betPoints)
+                readonly property var shift: seatsRoom.share > roomMade.share ? seatsRoom : roomMade
 
                 // From its place there: it comes round to grow about its middle as it leaves for a pot.
                 function leaning(index: int): real {
@@ -329,8 +336,8 @@ RoomTable {
 
                 lean: roomMade.lean !== 0 ? roomMade.lean : leaning(0) + leaning(1) + leaning(2) + leaning(3)
                 transform: Translate {
-                    x: bet.roomMade.x + bet.seatsRoom.x
-                    y: bet.roomMade.y + bet.seatsRoom.y
+                    x: bet.shift.x
+                    y: bet.shift.y
                 }
             }
         }
