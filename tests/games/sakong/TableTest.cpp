@@ -585,67 +585,6 @@ TEST_F(BandarSakongTable, TheBankersCrownStandsAtItsOwnCards) {
     }
 }
 
-/// A bet that goes to the banker or back to its seat at the result has faded as it nears the seat and goes in under
-/// it: in the flight's second half no chip of it shows in the gap between a seat's cards and its plate, wherever the
-/// player sits.
-TEST_F(BandarSakongTable, ABetThatGoesInToASeatHasFadedBeforeItsCardsAndPlate) {
-    // A chip this faint no longer reads as a chip.
-    constexpr double Faint = 0.1;
-    const auto seen = [](QQuickItem* item) {
-        double opacity = 1;
-        for (Node each(item); each.Item() != nullptr; each = each.Parent())
-            opacity *= each.Get("opacity").toDouble();
-        return opacity;
-    };
-    for (const int own : {4, 0}) {
-        SCOPED_TRACE(own);
-        FillTable(own);
-        for (int seat = 1; seat < 9; ++seat) {
-            // Full columns at some seats, shorter ones at the others.
-            const char* bet = seat % 3 == 0 ? " 001E8098" : " 0029F75C";
-            Push(0, Hex(QString("%1").arg(seat, 2, 16, QChar('0')).toStdString() + bet));
-        }
-        Pass(0.6s);
-        DealAndReveal();
-        for (int seat = 1; seat < 9; ++seat)
-            Push(seat % 2 == 0 ? 8 : 9, Hex(QString("000000%1").arg(seat, 2, 16, QChar('0')).toStdString()));
-        Pass(0.25s);
-        QQuickItem& seats = *Find("seats").Item();
-        int read = 0;
-        for (int frame = 0; frame < 5; ++frame) {
-            Pass(0.05s);
-            for (QQuickItem* chip : Testing::Descendants(*Find("stacks").Item())) {
-                const QString name = Node(chip).Name();
-                if (!name.startsWith("chip") || name == "chipText" || !Testing::CanBeSeen(*chip))
-                    continue;
-                ++read;
-                if (seen(chip) < Faint)
-                    continue;
-                const QRectF box = Testing::CanvasRect(*chip);
-                for (QQuickItem* seat : Testing::ShownSeats(seats)) {
-                    // The gap between the cards over the picture and the plate, across the cards.
-                    const QRectF plate = Testing::PlateOf(*seat);
-                    QRectF cards;
-                    for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3"}) {
-                        if (const Node part = Node(seat).TryFind(card); !part.IsEmpty() && part.IsShown())
-                            cards |= Testing::CanvasRect(*part.Item());
-                    }
-                    if (cards.isEmpty() || cards.bottom() >= plate.top())
-                        continue;
-                    const QRectF gap(cards.left(), cards.bottom(), cards.width(), plate.top() - cards.bottom());
-                    EXPECT_FALSE(box.intersects(gap))
-                        << "a chip shows at " << box.x() << ", " << box.y() << " between the cards and the plate of "
-                        << Node(seat).Name().toStdString() << ", seen at " << seen(chip) << ", " << 300 + 50 * frame
-                        << " ms into its flight";
-                }
-            }
-        }
-        EXPECT_GT(read, 0) << "the stacks still fly";
-        Push(11);
-        Push(12);
-    }
-}
-
 TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {
     Join("global", {{"a", "1000"}, {"b", "10000"}, {"c", "100000"}});
     Seat(0, "Hoa", 300'000);

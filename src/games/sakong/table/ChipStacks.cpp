@@ -160,9 +160,6 @@ void SubmitBetViewController::MoveAway(int seat, Point to) {
     if (found == _allSpawned.end())
         return;
     const Handle<ChipStackView> stack = found->second;
-    // It fades faster than it nears the seat, so that it has all but gone by the time it goes in under the plate,
-    // rather than showing in the gap between the seat's cards and its plate.
-    stack->FadeView.FadeOut(Flight, Ease::OutCubic);
     stack->MoveView.Move(to, Flight).Then(*this, [this, seat, stack] {
         if (_allSpawned[seat] == stack)
             _allSpawned.erase(seat);
