@@ -10,6 +10,8 @@ FamilySeat {
     id: seat
 
     property bool showsCards: true
+    // The sign of the banker's result in a dealer room, set with it: 1 won, -1 lost, 0 neither.
+    property int bankerSign: 0
     // The code lays the backs of a dealt hand on the felt, and takes them away before its cards are turned up.
     property bool showsBacks: false
     readonly property real feltX: inward * 245
@@ -73,7 +75,7 @@ FamilySeat {
     // colours.
     resultPicture: winMark.visible ? "icons/check" : loseMark.visible ? "icons/close"
         : !isDealerSeat ? "chips/coin"
-        : resultText.startsWith("+") ? "icons/check" : resultText.startsWith("-") ? "icons/close" : ""
+        : bankerSign > 0 ? "icons/check" : bankerSign < 0 ? "icons/close" : ""
 
     // Each a clear gap from the plate and from the next, so that no two pills read as one.
     Column {

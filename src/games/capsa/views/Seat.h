@@ -35,6 +35,8 @@ public:
 
     void TembusAnimation(int targetNumber, const Seat& target);
     void ShowMark(bool isWin) { (isWin ? _winMark : _loseMark).Show(); }
+    /// The banker's result in a dealer room has no mark of its own: it bears the one of its sign, none for 0.
+    void ShowBankerSign(int sign) { _self.Set("bankerSign", sign); }
     void Redraw() override;
     void Restart() override;
 
@@ -53,6 +55,7 @@ private:
     Numbered<Node> _handRanks{*this, "handRank"};
     /// The result's pill, whose picture the marks choose.
     Node _result{*this, "winLoseAmount"};
+    Node _self{*this, "."};
     Node _winMark{*this, "winMark"};
     Node _loseMark{*this, "loseMark"};
     /// The shoot is heard even when the table's sounds are muted.

@@ -56,7 +56,6 @@ Place {
     property real bankerMarkY: -2
     // A picture before the result's amount, for a game that marks the result beyond its sign.
     property alias resultPicture: amount.picture
-    readonly property alias resultText: amount.text
     // Which way the middle of the table lies: 1 for right, -1 for left.
     readonly property int inward: cx > 0 ? -1 : 1
     readonly property bool isTaken: plate.visible
