@@ -40,15 +40,16 @@ FamilySeat {
         cx: seat.inward * 183
         cy: seat.playY - seat.cy
     }
-    // A pass is the seat's status: it stands beside the picture towards the felt, as "reserved" does, but lower, on the
-    // felt inside its rail, at the size of the family's other statuses. A long word grows towards the felt rather than
-    // onto the picture's ring.
+    // A pass is the seat's status: it stands beside the picture towards the felt, at the picture's height, on the felt
+    // inside its rail, at the size of the family's other statuses. A long word grows towards the felt rather than onto
+    // the picture's ring.
     Badge {
         readonly property real clearOfPicture: seat.pictureSize / 2 + 10
+        // From the plate's middle to the badge's middle, towards the felt.
+        readonly property real shift: 121
 
         objectName: "passImage"
         captionName: "passText"
-        readonly property real shift: 121
 
         x: seat.width / 2 + (seat.inward > 0 ? Math.max(shift - width / 2, clearOfPicture)
             : Math.min(-shift - width / 2, -clearOfPicture - width))
