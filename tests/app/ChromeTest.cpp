@@ -571,51 +571,68 @@ bool InTopBar(const QQuickItem& item) {
 TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlatesWhole) {
     if (GetParam() == GameType::PrivatePoker)
         GTEST_SKIP() << "a private table offers no quick seat";
-    AppDriver app;
-    Localization::Instance().SetLanguage(Language::PT);
-    app.Watch(GetParam());
-    app.UntilShown("Button_PlayNowDropdown");
-    // The card rooms' loading cover stays until the first poll has named the player.
-    app.Pass(3s);
-    app.Tap("Button_PlayNowDropdown");
-    ASSERT_FALSE(app.FindAllVisible("playNowRow").empty());
-    QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
-    for (const QSize screen : Screens) {
-        app.Resize(screen);
-        const std::string size = QStringLiteral(" at %1x%2").arg(screen.width()).arg(screen.height()).toStdString();
-        const auto box = [&](const QString& path) {
-            const QQuickItem& item = *app.Find(path).Item();
-            return canvas.mapRectFromItem(&item, QRectF(0, 0, item.width(), item.height()));
-        };
-        const QRectF list = box("Image_DropdownList");
-        const QRectF bar = box("topBar");
-        SCOPED_TRACE("the list " + Describe({list}) + size);
-        EXPECT_GE(list.top(), bar.bottom()) << "the top bar " << Describe({bar});
-        EXPECT_LT(list.bottom(), box("Button_PlayNowDropdown").top());
-        for (QQuickItem* item : Descendants(canvas)) {
-            // The dial whether it counts now or not, for it may start while the list is open; the domino tables'
-            // countdown likewise, which is hidden while it does not count.
-            const bool dial = (IsA(*item, "TimerDigits") && item->isVisible()) || IsA(*item, "CountdownRing");
-            const bool inBar = CanBeSeen(*item) && Layout::Paints(*item) && InTopBar(*item);
-            if (!dial && !inBar)
-                continue;
-            const QRectF box = canvas.mapRectFromItem(item, dial ? QRectF(0, 0, item->width(), item->height())
-                                                                 : Layout::DrawnArea(*item));
-            EXPECT_FALSE(Overlap(box, list)) << Layout::Describe(*item).toStdString() << " " << Describe({box});
+    // The languages whose headings and figures run longest or are written in other letters.
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        const std::string code = LanguageCode(language).toStdString();
+        SCOPED_TRACE(code);
+        AppDriver app;
+        Localization::Instance().SetLanguage(language);
+        app.Watch(GetParam());
+        app.UntilShown("Button_PlayNowDropdown");
+        // The card rooms' loading cover stays until the first poll has named the player.
+        app.Pass(3s);
+        app.Tap("Button_PlayNowDropdown");
+        ASSERT_FALSE(app.FindAllVisible("playNowRow").empty());
+        QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
+        for (const QSize screen : Screens) {
+            app.Resize(screen);
+            const std::string size = QStringLiteral(" at %1x%2").arg(screen.width()).arg(screen.height()).toStdString();
+            const auto box = [&](const QString& path) {
+                const QQuickItem& item = *app.Find(path).Item();
+                return canvas.mapRectFromItem(&item, QRectF(0, 0, item.width(), item.height()));
+            };
+            const QRectF list = box("Image_DropdownList");
+            const QRectF bar = box("topBar");
+            SCOPED_TRACE("the list " + Describe({list}) + size);
+            EXPECT_GE(list.top(), bar.bottom()) << "the top bar " << Describe({bar});
+            EXPECT_LT(list.bottom(), box("Button_PlayNowDropdown").top());
+            // The list's own texts: none too small, cut short, out of its column or, but for the rooms' own
+            // figures, in English. What it covers of the table is read below.
+            QStringList faults;
+            for (const LayoutFinding& finding : InspectLayout(app, language != Language::PT)) {
+                const qsizetype at = finding.Line.indexOf(u"Image_DropdownList");
+                const qsizetype cover = finding.Line.indexOf(u" covered by ");
+                if (at >= 0 && (cover < 0 || at < cover))
+                    faults.append(NameOf(finding.Kind) + QStringLiteral(": ") + finding.Line);
+            }
+            EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+            for (QQuickItem* item : Descendants(canvas)) {
+                // The dial whether it counts now or not, for it may start while the list is open; the domino
+                // tables' countdown likewise, which is hidden while it does not count.
+                const bool dial = (IsA(*item, "TimerDigits") && item->isVisible()) || IsA(*item, "CountdownRing");
+                const bool inBar = CanBeSeen(*item) && Layout::Paints(*item) && InTopBar(*item);
+                if (!dial && !inBar)
+                    continue;
+                const QRectF box = canvas.mapRectFromItem(item, dial ? QRectF(0, 0, item->width(), item->height())
+                                                                     : Layout::DrawnArea(*item));
+                EXPECT_FALSE(Overlap(box, list)) << Layout::Describe(*item).toStdString() << " " << Describe({box});
+            }
+            // A seat's plate and its banker mark lie clear of the list or wholly under it: a sliver beside the list
+            // reads as a plate cut in two.
+            for (QQuickItem* item : Descendants(canvas)) {
+                if (!CanBeSeen(*item) || !(IsA(*item, "SeatPlate") || IsA(*item, "BankerMark")))
+                    continue;
+                const QRectF plate = canvas.mapRectFromItem(item, QRectF(0, 0, item->width(), item->height()));
+                // Mapped through the canvas's scale, an edge that meets the list's may stand a hair past it.
+                EXPECT_TRUE(!Overlap(plate, list) || list.adjusted(-0.01, -0.01, 0.01, 0.01).contains(plate))
+                    << Layout::Describe(*item).toStdString() << " " << Describe({plate}) << " shows in part";
+            }
         }
-        // A seat's plate and its banker mark lie clear of the list or wholly under it: a sliver beside the list
-        // reads as a plate cut in two.
-        for (QQuickItem* item : Descendants(canvas)) {
-            if (!CanBeSeen(*item) || !(IsA(*item, "SeatPlate") || IsA(*item, "BankerMark")))
-                continue;
-            const QRectF plate = canvas.mapRectFromItem(item, QRectF(0, 0, item->width(), item->height()));
-            // Mapped through the canvas's scale, an edge that meets the list's may stand a hair past it.
-            EXPECT_TRUE(!Overlap(plate, list) || list.adjusted(-0.01, -0.01, 0.01, 0.01).contains(plate))
-                << Layout::Describe(*item).toStdString() << " " << Describe({plate}) << " shows in part";
-        }
+        app.Resize({1280, 720});
+        app.Screenshot("chrome/play-now-" + QString::fromStdString(NameOfGame({GetParam(), 0})) + "-" +
+                       QString::fromStdString(code));
+        Localization::Instance().SetLanguage(Language::EN);
     }
-    app.Resize({1280, 720});
-    app.Screenshot("chrome/play-now-" + QString::fromStdString(NameOfGame({GetParam(), 0})));
 }
 
 /// A money dialog as the player sees it, in units of its panel: where its terms' tiles, its toggles and its buttons

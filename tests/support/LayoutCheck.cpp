@@ -173,7 +173,8 @@ private:
             fault = QStringLiteral("is %1 wider than its box").arg(wider, 0, 'f', 0);
         else if (taller > Slack + Leading * FontSizeOf(text) * scale)
             fault = QStringLiteral("is %1 taller than its box").arg(taller, 0, 'f', 0);
-        else if (!_screen.adjusted(-Slack, -Slack, Slack, Slack).contains(item.Unclipped))
+        // A row of a scrolling list may lie beyond the screen as beyond the list's edge: it scrolls into sight.
+        else if (!item.IsClippedByList && !_screen.adjusted(-Slack, -Slack, Slack, Slack).contains(item.Unclipped))
             fault = "runs off the screen";
         else if (!item.IsClippedByList && Area(item.Shown) < Area(item.Unclipped) - Slack * item.Unclipped.height())
             fault = "is clipped";
