@@ -679,20 +679,14 @@ TEST_F(PokerDealerTable, TheRibbonKeepsItsPlaceAndTheAmountItsGapFromTheCards) {
     }
 }
 
-/// The last round shows the black card until betting opens again, standing in the shoe as its cut card, and its
-/// banner for 5 s, covering nothing in play in the betting time nor once the community cards lie on the table.
+/// The last round shows the black card until betting opens again, standing in the shoe as its cut card, as large as
+/// at Baccarat, and its banner for 5 s, covering nothing in play in the betting time nor once the community cards lie
+/// on the table.
 TEST_F(PokerDealerTable, TheLastRoundShowsTheBlackCardAndItsBanner) {
     SitAndOpenBetting();
     Push(10029);
     EXPECT_TRUE(IsShown("blackCard") && IsShown("lastRoundBanner"));
-    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-        Resize(screen);
-        const QRectF card = CanvasRect(*Find("blackCard").Item());
-        const QRectF inShoe = card.intersected(CanvasRect(*Find("cardSource").Item()));
-        EXPECT_GE(inShoe.width() * inShoe.height(), card.width() * card.height() / 2)
-            << "the black card at " << card.x() << ", " << card.y() << " apart from the shoe, at " << screen.width();
-    }
-    Resize({1280, 720});
+    EXPECT_EQ(BlackCardFaults(*this), "");
     EXPECT_EQ(LayoutFaultsOf(*this, "Banner", false), "") << "in the betting time";
     EXPECT_EQ(ShoeBannerFaults(*this, "lastRoundBanner", true), "") << "in the betting time";
     Screenshot("pokerdealer/last-round-betting");

@@ -50,4 +50,29 @@ inline std::string ShoeBannerFaults(Driver& table, const QString& path, bool bet
     return faults;
 }
 
+/// Where the last round's black card stands at both shoe tables, at the three shapes of screen: shown, standing in the
+/// shoe (at least half of it over the shoe's box, its foot in the shoe's lower half, so that it rises out of it) and
+/// large enough to read on a phone, 38 by 54 or more in the canvas's units. Each fault is a line of the result.
+inline std::string BlackCardFaults(Driver& table) {
+    std::string faults;
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        table.Resize(screen);
+        const std::string size = QStringLiteral(" at %1x%2").arg(screen.width()).arg(screen.height()).toStdString();
+        const QQuickItem& card = *table.Find("blackCard").Item();
+        const double unit = CanvasRect(*table.Find("bottomBand").Item()).width() / 1280;
+        const QRectF box = CanvasRect(card);
+        const QRectF shoe = CanvasRect(*table.Find("cardSource").Item());
+        const QRectF inShoe = box & shoe;
+        if (!CanBeSeen(card))
+            faults += "not shown" + size + "\n";
+        if (inShoe.width() * inShoe.height() < box.width() * box.height() / 2 ||
+            box.bottom() < shoe.center().y() - unit)
+            faults += "apart from the shoe" + size + "\n";
+        if (card.width() * card.scale() < 38 || card.height() * card.scale() < 54 || box.height() / unit < 54)
+            faults += "as small as " + std::to_string(card.width()) + "x" + std::to_string(card.height()) + size + "\n";
+    }
+    table.Resize({1280, 720});
+    return faults;
+}
+
 } // namespace Nimbra::Testing

@@ -30,24 +30,26 @@ namespace Packets = BaccaratSequencedPacket;
 /// Where `path` (the shoe, say) fails to lie on the felt clear of all else: beyond the rail's inner edge, or within
 /// `gap` of another painted thing that the table shows (a seat's picture, plate or result, a hand's title or cards, an
 /// area, the timer, a banner). Pictures as large as the felt are its cloth or a shade. One line a fault, such as
-/// "seat0/profilePicture: 2 from cardSource". With `byArt`, what counts of `path` is where its picture is opaque rather
-/// than its whole box. The screen must be at the canvas's size.
+/// "seat0/profilePicture: 2 from cardSource". With `byArt`, what counts of the shoe (`path`) is where its art is opaque
+/// rather than its whole box. The black card, which stands in the shoe, goes by what lies beside the shoe. The screen
+/// must be at the canvas's size.
 std::string CrowdingOf(const Driver& table, const QString& path, double gap, bool byArt = false) {
     // The rail is this wide round the felt's picture, at this table's felt size.
     constexpr double Rail = 46;
     QQuickItem& item = *table.Find(path).Item();
     QRectF box = CanvasRect(item);
     if (byArt) {
-        QQuickItem& picture = *table.Find(path).Children().front().Item();
+        QQuickItem& picture = *table.Find(path + "/shoeArt").Item();
         box = QRectF(OpaqueOf(picture)).translated(CanvasRect(picture).topLeft());
     }
     QStringList faults;
     if (!CanvasRect(*table.Find("background").Item()).adjusted(Rail, Rail, -Rail, -Rail).contains(box))
         faults << QString("%1 lies on the rail").arg(path);
-    const std::vector<QQuickItem*> own = Descendants(item);
-    for (QQuickItem* other : Descendants(*item.parentItem())) {
+    QQuickItem& holder = item.parentItem()->objectName() == "cardSource" ? *item.parentItem() : item;
+    const std::vector<QQuickItem*> own = Descendants(holder);
+    for (QQuickItem* other : Descendants(*holder.parentItem())) {
         const QRectF place = CanvasRect(*other);
-        if (other == &item || std::ranges::find(own, other) != own.end() || !CanBeSeen(*other) ||
+        if (other == &holder || std::ranges::find(own, other) != own.end() || !CanBeSeen(*other) ||
             !other->flags().testFlag(QQuickItem::ItemHasContents) || place.width() >= 400 || place.height() >= 400)
             continue;
         if (const double apart = Gap(place, box); apart < gap) {
@@ -417,8 +419,8 @@ TEST_F(BaccaratTable, OnlyTheDealerRoomOffersTheBankersSeatAndTheBlackCardWaitsF
     Push(10026);
     Push(10030, Hex("02"));
     EXPECT_TRUE(IsShown("blackCard")) << "until betting opens";
-    EXPECT_GE(Gap(CanvasRect(*Find("blackCard").Item()), CanvasRect(*Find("cardSource").Item())), 8)
-        << "beside the shoe, not on it";
+    // Standing in the shoe as at Poker Dealer, at the same size, in the room with a player banker too.
+    EXPECT_EQ(BlackCardFaults(*this), "");
     Push(10030, Hex("01"));
     EXPECT_FALSE(IsShown("blackCard"));
 }
@@ -772,7 +774,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                 }
             }
             Resize({1280, 720});
-            // The shoe, and the last round's black card beside it, on the felt clear of the hands and the banker.
+            // The shoe, and the last round's black card standing in it, on the felt clear of the hands and the banker.
             Push(10026);
             ASSERT_TRUE(IsShown("blackCard"));
             // Beside a player banker the shoe keeps as clear of the banker's crown as of the Player hand's points.
@@ -782,7 +784,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             }
             EXPECT_EQ(CrowdingOf(*this, "blackCard", 6), "");
             // Large enough to read as a shoe beside the hands' cards, in both rooms.
-            const QRect shoe = OpaqueOf(*Find("cardSource").Children().front().Item());
+            const QRect shoe = OpaqueOf(*Find("cardSource/shoeArt").Item());
             EXPECT_GE(shoe.width(), 52) << "the shoe's width";
             EXPECT_GE(shoe.height(), 33) << "the shoe's height";
             Screenshot(QString("baccarat/results-%1-%2").arg(code).arg(seats));
@@ -1047,6 +1049,7 @@ TEST_F(BaccaratTable, TheHistoryBoardFollowsAWholeShoe) {
 
     Push(10026);
     EXPECT_TRUE(IsShown("blackCard") && IsShown("lastRoundBanner"));
+    EXPECT_EQ(BlackCardFaults(*this), "");
     // A round's winner and the shoe's last round, announced together, stand side by side below the history.
     Push(10036, "B");
     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {

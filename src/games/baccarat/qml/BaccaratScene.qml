@@ -32,13 +32,11 @@ FamilyTable {
     // plate), so that each name and balance reads as its own. A player banker sits at the head of the table, clear of
     // the hands and across from the shoe.
     readonly property bool hasBanker: seatCount === 9
-    // The shoe lies on the felt at the head of the table, clear of the hands' titles and of the timer above it, and the
-    // last round's black card beside it. A player banker sits there, its result on the Banker hand's side and its
-    // "reserved" and challenge under it: the two then lie one above the other on the Player hand's side, between that
-    // hand and the banker's crown and plate.
-    readonly property point shoePlace: hasBanker ? Qt.point(-117, 204) : Qt.point(0, 160)
-    // Beside a player banker the black card stands midway between a Player hand of three and the banker's plate.
-    readonly property point blackCardPlace: hasBanker ? Qt.point(-101, 137) : Qt.point(-80, 160)
+    // The shoe, with the last round's black card standing up out of it, lies on the felt at the head of the table,
+    // clear of the hands' titles and of the timer above it. A player banker sits there, its result on the Banker
+    // hand's side and its "reserved" and challenge under it: the shoe then lies on the Player hand's side, between
+    // that hand and the banker's crown and plate, low enough that the black card stays on the cloth.
+    readonly property point shoePlace: hasBanker ? Qt.point(-118, 194) : Qt.point(0, 160)
     readonly property list<point> seatCentres: [
         Qt.point(554, 210), Qt.point(554, 74), Qt.point(554, -62), Qt.point(554, -198),
         Qt.point(-554, -198), Qt.point(-554, -62), Qt.point(-554, 74), Qt.point(-554, 210)
@@ -99,27 +97,13 @@ FamilyTable {
         bankerTitleShift: table.hasBanker ? -20 : -2
     }
 
-    Place {
-        objectName: "cardSource"
+    // Beside a player banker it keeps to the room between the Player hand's points and the crown, a little smaller
+    // than in the other room but as large beside the cards.
+    Shoe {
         cx: table.shoePlace.x
         cy: table.shoePlace.y
-        // Beside a player banker it keeps to the room between the Player hand's points and the crown, a little
-        // smaller than in the other room but as large beside the cards.
-        width: table.hasBanker ? 60 : 72
-        height: width
+        width: table.hasBanker ? 59 : 72
         rotation: table.hasBanker ? 0 : -12
-
-        Picture { anchors.fill: parent; name: "baccarat/shoe" }
-    }
-    Place {
-        objectName: "blackCard"
-        cx: table.blackCardPlace.x
-        cy: table.blackCardPlace.y
-        width: 42
-        height: 58
-        visible: false
-
-        Picture { anchors.fill: parent; name: "cards/card_back_black" }
     }
 
     BetArea {

@@ -61,27 +61,10 @@ FamilyTable {
 
     // Between the top left seat's bet, or the player's large cards there, and the dealer's crown, well apart from both,
     // and on the cloth, below the rail's line.
-    Place {
-        objectName: "cardSource"
+    Shoe {
         cx: -157
         cy: 190
         width: 80
-        height: 80
-        rotation: -12
-
-        Picture { anchors.fill: parent; name: "baccarat/shoe" }
-        // The last round's black card stands up out of the shoe's cards at its back end, as the cut card does, so
-        // that it reads as the shoe's and takes no room of the felt's.
-        Picture {
-            objectName: "blackCard"
-            x: 12
-            y: -2
-            width: 32
-            height: 44
-            rotation: 8
-            visible: false
-            name: "cards/card_back_black"
-        }
     }
 
     BonusPanel { z: 12; isOpen: betting.visible }
