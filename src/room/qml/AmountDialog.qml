@@ -42,10 +42,8 @@ ModalDialog {
         id: option
 
         objectName: "optionToggle"
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 320
+        width: dialog.contentWidth
         visible: text !== ""
-        framed: true
     }
     Caption { objectName: "holdSeatText"; width: dialog.contentWidth; visible: text !== ""; color: Theme.goldLight }
 }
