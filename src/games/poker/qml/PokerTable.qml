@@ -115,16 +115,9 @@ RoomTable {
     // a seat and its place, both drawn further out, keeps the shift the whole way rather than losing it between them.
     function roomMade(item: Item, what: string, points: list<point>, towards: list<point>): var {
         const room = (roomForYourCards[yourPlace] ?? {})[what] ?? {};
-        const at = Qt.point(item.x + item.width / 2 - width / 2, height / 2 - item.y - item.height / 2);
         for (const place in room) {
             const from = points[place];
-            const end = towards?.[place] ?? from;
-            const dx = end.x - from.x;
-            const dy = end.y - from.y;
-            const along = dx === 0 && dy === 0 ? 0
-                        : Math.max(0, Math.min(1, ((at.x - from.x) * dx + (at.y - from.y) * dy) / (dx * dx + dy * dy)));
-            const away = Math.hypot(at.x - from.x - along * dx, at.y - from.y - along * dy);
-            const share = Math.max(0, 1 - away / 60);
+            const share = nearness(item, from, towards?.[place] ?? from);
             if (share > 0) {
                 const to = room[place];
                 return { x: share * (to.x - from.x), y: -share * (to.y - from.y), share: share,
@@ -132,6 +125,17 @@ RoomTable {
             }
         }
         return { x: 0, y: 0, share: 0, lean: 0 };
+    }
+
+    // How near an item of a seat stands to its place, or to the line from it to `end`: 1 there, less as it leaves,
+    // none 60 away (places in the canvas's units from its middle, upwards).
+    function nearness(item: Item, from: point, end: point): real {
+        const at = Qt.point(item.x + item.width / 2 - width / 2, height / 2 - item.y - item.height / 2);
+        const dx = end.x - from.x;
+        const dy = end.y - from.y;
+        const along = dx === 0 && dy === 0 ? 0
+                    : Math.max(0, Math.min(1, ((at.x - from.x) * dx + (at.y - from.y) * dy) / (dx * dx + dy * dy)));
+        return Math.max(0, 1 - Math.hypot(at.x - from.x - along * dx, at.y - from.y - along * dy) / 60);
     }
 
     // Where each seat's status stands, by its place in `seatPoints`: on which side of the picture (-1 the left, 1 the
@@ -329,9 +333,7 @@ RoomTable {
                 // From its place there: it comes round to grow about its middle as it leaves for a pot.
                 function leaning(index: int): real {
                     const place = table.leaningBets[index];
-                    const away = Math.hypot(x + width / 2 - table.width / 2 - place.x,
-                                            y + height / 2 - table.height / 2 + place.y);
-                    return table.leanings[index] * Math.max(0, 1 - away / 60);
+                    return table.leanings[index] * table.nearness(bet, place, place);
                 }
 
                 lean: roomMade.lean !== 0 ? roomMade.lean : leaning(0) + leaning(1) + leaning(2) + leaning(3)
