@@ -136,8 +136,6 @@ void ClientManager::ScoringResult(int seatNumber, const Decimal& betAmount, std:
     const QString amount = MoneyText(betAmount);
     ClearSubmittedMarks();
     if (IsDealersSeat(seatNumber)) {
-        if (Room.IsDealerRoom)
-            place.ShowBankerSign(betAmount > 0 ? 1 : betAmount < 0 ? -1 : 0);
         place.ShowWinLoseAmount(betAmount > 0 ? u'+' + amount : amount, betAmount > 0 ? GainColor : LossColor);
         return;
     }

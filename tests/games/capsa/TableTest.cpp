@@ -652,14 +652,14 @@ TEST_F(CapsaTable, AShootCoversNoSeat) {
     }
 }
 
-/// The banker's result is marked as the players' are, by the tick or the cross of its sign before the amount (none for
-/// nothing won or lost), rather than by the coin of a player room.
+/// The players' results are marked by the tick or the cross before the amount; the banker's bears no win or lose mark,
+/// only the coin that money bears in a player room.
 TEST_F(CapsaTable, ResultsInADealerRoom) {
     Join(100, "usd");
     const std::vector<std::tuple<int, Decimal, bool, QString, QString>> cases{
-        {0, 0, true, "0.00#000000", ""},
-        {0, -1500, false, "-1,500.00#000000", "icons/close"},
-        {0, 2000, false, "+2,000.00#ff0000 sign", "icons/check"},
+        {0, 0, true, "0.00#000000", "chips/coin"},
+        {0, -1500, false, "-1,500.00#000000", "chips/coin"},
+        {0, 2000, false, "+2,000.00#ff0000 sign", "chips/coin"},
         {1, 500, false, "-500.00#000000 lose", "icons/close"},
         {1, "4.75"_m, true, "+4.75#ff0000 sign win", "icons/check"}};
     for (const auto& [seat, amount, isWon, expected, mark] : cases) {

@@ -11,7 +11,6 @@ FamilySeat {
 
     property bool showsCards: true
     // The sign of the banker's result in a dealer room, set with it: 1 won, -1 lost, 0 neither.
-    property int bankerSign: 0
     // The code lays the backs of a dealt hand on the felt, and takes them away before its cards are turned up.
     property bool showsBacks: false
     readonly property real feltX: inward * 245
@@ -69,13 +68,10 @@ FamilySeat {
         picture: sideBetSprite.visible ? "" : "icons/swords"
     }
     // The dealer room's win and lose marks are the result's own picture, before its amount, so that a seat's result
-    // stays one pill (with the winner's ribbon for a win) in its place, and its colour stays the amount's; the
-    // banker's, which has no mark of its own, bears the same by its sign, and none for nothing won or lost. In a
-    // player room the amount bears the balance's coin, so that money reads apart from the points pill of the same
-    // colours.
-    resultPicture: winMark.visible ? "icons/check" : loseMark.visible ? "icons/close"
-        : !isDealerSeat ? "chips/coin"
-        : bankerSign > 0 ? "icons/check" : bankerSign < 0 ? "icons/close" : ""
+    // stays one pill (with the winner's ribbon for a win) in its place, and its colour stays the amount's. The banker
+    // has no win or lose mark: its amount, as every amount of a player room, bears the balance's coin, so that money
+    // reads apart from the points pill of the same colours.
+    resultPicture: winMark.visible ? "icons/check" : loseMark.visible ? "icons/close" : "chips/coin"
 
     // Each a clear gap from the plate and from the next, so that no two pills read as one.
     Column {

@@ -97,7 +97,6 @@ void Seat::Restart() {
         _result.Set("text", QString());
     _winMark.Hide();
     _loseMark.Hide();
-    _self.Set("bankerSign", 0);
 }
 
 } // namespace Nimbra::Capsa
