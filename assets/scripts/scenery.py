@@ -84,8 +84,9 @@ def make():
     for name, colour in CLOTHS.items():
         save(f"felts/{name}", 1120, 500, felt(colour))
         # The banker tables' felt stands four rows of seats on its cloth between the bars: its rail is narrower and
-        # its corners tighter, so that the cloth is taller and a plate stands whole on it close to its edge.
-        save(f"felts/square/{name}", 1120, 500, felt(colour, corner=40, rail=10))
+        # its corners tighter, so that the cloth is taller and a plate stands whole on it close to its edge, and the
+        # longest rows' cards and names keep clear of the gold edge.
+        save(f"felts/square/{name}", 1120, 500, felt(colour, corner=40, rail=7))
 
     save("logos/mark", 110, 110, mark())
     save("logos/wordmark", 320, 64, word("NIMBRA", 48, GILT_INK, 14, 56))

@@ -172,7 +172,8 @@ struct BankerRows : testing::TestWithParam<GameType> {};
 /// Every place's plate, taken or not, lies whole on the cloth, clear of the rail, at each shape of screen; and so, in
 /// the middle of a round and at its result, do every seat's cards or tiles, their total and name, its result, its
 /// won or lost amount and its winner's ribbon, and the player's own hand at the bottom. The cards and tiles, the
-/// own hand's 8 and every seat's 3, keep clear of the cloth's gold edge rather than touching it.
+/// own hand's 8 and every seat's 6, and every hand's name, 6, keep clear of the cloth's gold edge, 3 at a phone's
+/// size, rather than reading as touching it.
 TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
     static const QStringList things{"cardHolder", "betResult", "winAmount", "winnerSign",
                                     "handRank",   "point01",   "point02"};
@@ -185,8 +186,8 @@ TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
             const QImage cloth = ClothOf(*app.Find("tableFelt").Item());
             // 8 of the canvas's own units, whatever the screen.
             const double clear = 8 * std::min(screen.width() / 1280.0, screen.height() / 720.0);
-            // And 3 for every seat's cards or tiles, which the four rows leave less room.
-            const double edge = 3 * clear / 8;
+            // And 6 for every seat's cards or tiles and its hand's name, which the four rows leave less room.
+            const double edge = 6 * clear / 8;
             QStringList off;
             const auto look = [&](const QString& what, const QRectF& box) {
                 if (!OnTheCloth(cloth, box))
@@ -204,6 +205,8 @@ TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
                             if (CanBeSeen(*card))
                                 look(seat + "'s card", CanvasRect(*card).adjusted(-edge, -edge, edge, edge));
                         }
+                    } else if (item->objectName() == "handRank") {
+                        look(seat + "'s hand's name", CanvasRect(*item).adjusted(-edge, -edge, edge, edge));
                     } else {
                         look(seat + '/' + item->objectName(), CanvasRect(*item));
                     }

@@ -1046,34 +1046,51 @@ TEST_F(QiuQiuWire, APaidPotIsNotRedrawnAndItsChipsArriveAtAnyFrameRate) {
 }
 
 /// Chips paid to a seat fly under its plate and vanish there: none shows in the gap between its round picture and its
-/// name, where the plate lets the felt through, at any frame of the payout.
+/// name, where the plate lets the felt through, at any frame of the payout, from any pot, at an upper seat, which the
+/// chips reach from below, and at the lower two, which they reach from above.
 TEST_F(QiuQiuWire, ChipsPaidToASeatShowNowhereBetweenItsPictureAndItsName) {
-    Join();
-    Push(1, SeatBytes(2, 9'000'000, "Bob"));
-    Push(1, SeatBytes(4, 9'000'000, "Cai"));
-    Push(17, Int(2) + Dec(1'234'500) + Dec(1'000'000) + Dec(1'234'500));
-    Push(17, Int(4) + Dec(1'234'500) + Dec(1'000'000) + Dec(1'234'500));
-    Pass(1s);
-    Push(31, Int(0) + Dec(2'469'000) + Dec(1));
-    Pass(1s);
-    Push(38, Int(2) + Dec(0) + Dec(3'469'000) + Dec(2'469'000));
-    const QRectF plate = OnScreen(Find("seat2/profile"));
-    // The plate's box of the name and the balance, its lowest 58.
-    const double nameTop = plate.bottom() - 58 * plate.width() / 148;
-    int seen = 0;
-    for (int frame = 0; frame < 120; ++frame) {
-        Clock.Step(1s / 60.0);
-        Step();
-        for (const Node& chip : Find("seat2/purse").Children()) {
-            const QRectF face = OnScreen(chip);
-            if (!face.intersects(plate))
-                continue;
-            ++seen;
-            EXPECT_GE(face.top(), nameTop) << "frame " << frame;
+    for (const int winner : {2, 0, 5}) {
+        for (int pot = 0; pot < 6; ++pot) {
+            SCOPED_TRACE(testing::Message() << "seat " << winner << ", pot " << pot);
+            Join();
+            for (const int seat : {2, 4, winner})
+                Push(1, SeatBytes(seat, 9'000'000, "Bob"));
+            Push(17, Int(2) + Dec(1'234'500) + Dec(1'000'000) + Dec(1'234'500));
+            Push(17, Int(4) + Dec(1'234'500) + Dec(1'000'000) + Dec(1'234'500));
+            Pass(1s);
+            Push(31, Int(pot) + Dec(2'469'000) + Dec(pot + 1));
+            Pass(1s);
+            Push(38, Int(winner) + Dec(pot) + Dec(3'469'000) + Dec(2'469'000));
+            const QString at = QString("seat%1").arg(winner);
+            const QRectF plate = OnScreen(Find(at + "/profile"));
+            // The plate's box of the name and the balance, its lowest 58.
+            const double nameTop = plate.bottom() - 58 * plate.width() / 148;
+            int seen = 0;
+            double radius = 0;
+            for (int frame = 0; frame < 120; ++frame) {
+                Clock.Step(1s / 60.0);
+                Step();
+                for (const Node& chip : Find(at + "/purse").Children()) {
+                    // A chip is round: the highest point of it that lies over the plate.
+                    const QRectF face = OnScreen(chip);
+                    radius = face.width() / 2;
+                    const double beside =
+                        std::max({plate.left() - face.center().x(), face.center().x() - plate.right(), 0.0});
+                    if (!face.intersects(plate) || beside >= radius)
+                        continue;
+                    ++seen;
+                    const double top = face.center().y() - std::sqrt(radius * radius - beside * beside);
+                    EXPECT_GE(top, nameTop) << "frame " << frame;
+                }
+            }
+            EXPECT_GT(seen, 0);
+            EXPECT_EQ(ChipsOnTable(), 0);
+            // Where they land, the box hides a chip whole.
+            const QPointF landing = OnScreen(Find(at + "/purse")).center();
+            EXPECT_TRUE(QRectF(plate.left(), nameTop, plate.width(), plate.bottom() - nameTop)
+                            .contains(QRectF(landing.x() - radius, landing.y() - radius, 2 * radius, 2 * radius)));
         }
     }
-    EXPECT_GT(seen, 0);
-    EXPECT_EQ(ChipsOnTable(), 0);
 }
 
 TEST_F(QiuQiuWire, AWinEndsAHeldSeatsCountdownAndItsBubbleGoesSoonAfter) {

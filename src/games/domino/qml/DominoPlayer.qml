@@ -54,6 +54,10 @@ DominoFrame {
         // seats' bets, which meet at the felt's middle, keep clear room between them.
         chipsX: side * (beside - (tileWidth + 3) / 2)
         chipsY: 113
+        // Chips paid to a lower seat come down from the pots above it: they land in the inner lower corner of its box
+        // of the name and the balance, whole inside it, and so reach the plate through the box alone.
+        purseX: lower ? side * 57 : 0
+        purseRise: lower ? 18 : 29
         // The winner's ribbon with the won amount right under it: at an upper seat 6 under the plate; at a lower one
         // beside its picture towards its tiles, the amount level with the plate's top and the ribbon over it, so that
         // chat under the plate leaves both clear.

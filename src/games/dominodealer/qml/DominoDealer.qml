@@ -19,7 +19,7 @@ DominoFrame {
     // The width of the peek's grips beside the own hand.
     property real peekGrip: 34
     property real ownGap: 14
-    // Where the own hand's foot stands: 9 over the cloth's edge, which lies 253 under the canvas's middle.
+    // Where the own hand's foot stands: 12 over the cloth's edge, which lies 256 under the canvas's middle.
     property real ownFoot: -244
     property string ownBack: "tiles/back"
     // The show button names what the player lays open.
@@ -41,7 +41,7 @@ DominoFrame {
     cloth: "teal"
     // A felt with rounded corners rather than round ends and a narrow rail, wide and tall enough for four rows to
     // stand on its cloth at both ends: its rail lies whole between the top bar and the bottom band, from 77.5 to
-    // 630.5, clear of what they hold, and its cloth from 95 to 613.
+    // 630.5, clear of what they hold, and its cloth, inside a rail of 14, from 91 to 617.
     feltGroup: "felts/square"
     feltWidth: 1270
     feltHeight: 573.6
@@ -67,11 +67,11 @@ DominoFrame {
     readonly property var placeSides: [-1, -1, 1, 1, 1, 1, -1, -1]
     readonly property var placeRows: [1, 0, 0, 1, 2, 3, 3, 2]
     // A seat is shorter than at the other tables, with a smaller picture, so that four rows stand on the cloth,
-    // `rowPitch` apart from `firstRowTop`: two tiles' rows 132 apart, the top row's result and ribbon 2 below the
-    // cloth's edge, its tiles 30, the lowest row's tiles and the name under them above it; three cards and their
-    // hand's name (118), the tallest row, 131 apart, 13 between them and more than 3 from the cloth's edge.
+    // `rowPitch` apart from `firstRowTop`: two tiles' rows 132 apart, the top row's result and ribbon 5 below the
+    // cloth's edge, its tiles 33, the lowest row's tiles and the name under them above it; three cards and their
+    // hand's name (118), the tallest row, 131 apart, 13 between them and more than 6 from the cloth's edge.
     // The plate with its picture is as tall as the rows let it be (116), so that its foot keeps 15 or more over the
-    // next row's picture and cards, farther from them than their own plate is (10), and the lowest row's 5 or more
+    // next row's picture and cards, farther from them than their own plate is (10), and the lowest row's 8 or more
     // over the cloth's edge. `rowTop` is where each row begins, `rowY` its seats' middle.
     readonly property real pictureSize: 62
     readonly property real seatHeight: pictureSize + 54

@@ -12,8 +12,8 @@ DominoDealer {
     slotHeight: 86
     slotGap: -40
     // The rows of three cards and their hand's name (118) are taller than those of two tiles: 131 apart, 13 between
-    // them, the third row where the tiles' stands, so that the cloth, from 94.7 to 613.2, leaves 3.3 above the top
-    // row's cards and 4.2 under the lowest row's names.
+    // them, the third row where the tiles' stands, so that the cloth, from 91.3 to 616.6, leaves 6.7 above the top
+    // row's cards and 7.6 under the lowest row's names.
     firstRowTop: 262
     rowPitch: 131
     columnWidth: 140

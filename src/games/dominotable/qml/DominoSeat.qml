@@ -67,9 +67,16 @@ Place {
         SitButton { objectName: "seatButton"; anchors.centerIn: parent; text: qsTr("^sit") }
     }
 
-    // Where chips paid to the seat land, under its plate: in the middle of its box of the name and the balance, which
-    // hides a chip whole, and not by the picture, whose round edge would let it show between the two.
-    Item { objectName: "purse"; z: -1; x: parent.width / 2; y: parent.height - 29; width: 0; height: 0 }
+    // Where chips paid to the seat land, under its plate: in its box of the name and the balance, which hides a chip
+    // whole, and not by the picture, whose round edge would let it show between the two; see `SeatPlace`.
+    Item {
+        objectName: "purse"
+        z: -1
+        x: parent.width / 2 + (seat.place ? seat.place.purseX : 0)
+        y: parent.height - (seat.place ? seat.place.purseRise : 29)
+        width: 0
+        height: 0
+    }
     SeatPlate {
         id: plate
 

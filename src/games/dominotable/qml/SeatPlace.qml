@@ -13,6 +13,12 @@ QtObject {
     // How far under the pile's foot its amount stands: by default it meets the foot of the lowest chip, over which
     // the stacks stand; where a pile is mostly a single chip, wholly under it.
     property real pileAmountY: 8
+    // Where chips paid to the seat land under its plate's box of the name and the balance: how far right of the
+    // plate's middle, and how far over the plate's foot. A seat that chips reach from above lands them at the box's
+    // end towards them and low in it, so that on their straight way in they pass under the box alone, never through
+    // the gap between the round picture and the box.
+    property real purseX: 0
+    property real purseRise: 29
     // Where the result bubble stands: over the seat (0), or beside the picture, to its left (-1) or right (1).
     property int resultSide: 0
     // How far right of the plate's middle a bubble over the seat stands, and its top.
