@@ -1117,6 +1117,9 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
     // Nearer than this, a result reads as lying on the card.
     constexpr double Touching = 4;
+    // The bottom row's results, in the felt's middle between the two seats, keep this clear of every card, their own
+    // seat's too, all the way up.
+    constexpr double Clear = 8;
     constexpr double Margin = 12;
     // Between two results, also the two long ones that share the felt between the bottom seats.
     constexpr double Apart = 44;
@@ -1187,8 +1190,10 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                     }
                     for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
                         for (const Node& each : FindAllVisible(card)) {
-                            EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*each.Item())), Touching * scale)
-                                << "by a card";
+                            EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*each.Item())),
+                                      (seatName == "seat4" || seatName == "seat5" ? Clear : Touching) * scale)
+                                << "by " << card << " of "
+                                << Node(&Testing::PartOf(*Find("seats").Item(), *each.Item())).Name().toStdString();
                         }
                     }
                     std::vector<double> gaps;
