@@ -13,6 +13,8 @@ Item {
     property int pointsSide: 0
     property real maximumWidth: 220
     property int lines: 3
+    // A seat with little room may set the lines this far apart, closer than the font's own spacing (0 keeps it).
+    property real lineSpacing: 0
 
     implicitWidth: Math.max(56, caption.contentWidth + 28)
     implicitHeight: caption.height + 14
@@ -41,5 +43,7 @@ Item {
         fontSizeMode: Text.FixedSize
         wrapMode: Text.Wrap
         maximumLineCount: bubble.lines
+        lineHeightMode: bubble.lineSpacing > 0 ? Text.FixedHeight : Text.ProportionalHeight
+        lineHeight: bubble.lineSpacing > 0 ? bubble.lineSpacing : 1
     }
 }

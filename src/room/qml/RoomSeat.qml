@@ -53,6 +53,11 @@ Item {
     // A game whose upper seats have room under their plates stands a chat message there, clear of the picture,
     // rather than over the picture.
     property bool chatBelowWhenHigh: false
+    // A game may stand it under the plate at every height, where the seat above leaves no room over its own.
+    property bool chatUnder: false
+    // Above the plate, a message's lower edge this far down from the seat's top (its tail reaches 10 below that): a
+    // game whose cards lie over the picture raises it clear of them.
+    property real chatAboveBottom: -6
     // A game may stand it beside the picture instead, on a side of its own (-1 the left, 1 the right), pointing at
     // the picture, where neither above nor under the plate has room: its near end this far from the plate's middle.
     property int chatBeside: 0
@@ -67,8 +72,9 @@ Item {
     // far to the right, and this far up.
     property real chatShift: 0
     property real chatLift: 0
-    // A game whose seats stand close keeps a message's three lines narrower.
+    // A game whose seats stand close keeps a message's three lines narrower, or closer together.
     property real chatWidth: 220
+    property real chatLineSpacing: 0
 
     width: plate.width
     height: plate.height
@@ -142,12 +148,14 @@ Item {
         id: chat
 
         readonly property real topBarBottom: 8 + Theme.controlHeight + 6 - seat.y
-        readonly property bool below: seat.chatBelowWhenHigh && -height - 6 < topBarBottom
+        readonly property bool below: seat.chatUnder
+                                      || seat.chatBelowWhenHigh && seat.chatAboveBottom - height < topBarBottom
 
         objectName: "chatBubble"
         readonly property real centred: (seat.width - width) / 2
 
         maximumWidth: seat.chatWidth
+        lineSpacing: seat.chatLineSpacing
 
         x: (seat.chatBeside !== 0 ? seat.width / 2 + (seat.chatBeside > 0 ? seat.chatBesideInset
                                                                            : -seat.chatBesideInset - width)
@@ -159,7 +167,7 @@ Item {
         // down over the picture, or, where the game asks, stands under the plate pointing up at it.
         y: (seat.chatBeside !== 0 && seat.chatBesideHigh ? plate.pictureSize - 10 - height
             : seat.chatBeside !== 0 ? (plate.pictureSize - height) / 2
-            : below ? seat.height + 6 : Math.max(-height - 6, topBarBottom))
+            : below ? seat.height + 6 : Math.max(seat.chatAboveBottom - height, topBarBottom))
            - seat.chatLift
         z: 7
         pointsUp: below && seat.chatBeside === 0

@@ -955,6 +955,85 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
     }
 }
 
+/// With every seat taken and betting a full column, while the player's own cards lie at their seat and again with
+/// every hand revealed, wherever the player sits: a line longer than the message's three lines hold, said at each side
+/// seat and each seat of the bottom row in turn, fills its three lines under the top bar and inside the canvas at each
+/// screen's shape, and covers no seat's picture, name, money, cards or points, no bet's chips or amount, and none of
+/// the player's own cards.
+TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
+    constexpr double TopBar = 72;
+    const QString line = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
+    for (const int own : {4, 0, 2, 3, 8}) {
+        FillTable(own);
+        for (int seat = 1; seat < 9; ++seat) {
+            const int bet = 9'990'000 + seat * 1000;
+            Push(0, Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(bet, 8, 16, QChar('0')).toStdString()));
+        }
+        Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
+        Push(4, Hex("0C 19 26"));
+        Pass(1.6s);
+        for (const bool revealed : {false, true}) {
+            if (revealed) {
+                for (int seat = 0; seat < 9; ++seat)
+                    Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));
+                Push(7);
+                Pass(0.6s);
+            }
+            for (const int seat : {2, 3, 4, 5, 6, 7}) {
+                Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
+                Pass(0.6s);
+                for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "the player at seat " << own << (revealed ? ", revealed" : "") << ", said at seat "
+                                 << seat << ", " << screen.width() << "x" << screen.height());
+                    Resize(screen);
+                    const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+                    const double scale = canvas.width() / 1280;
+                    QQuickItem& message = *Find(QString("seat%1/chatBubble").arg(seat)).Item();
+                    const QRectF bubble = Testing::DrawnRect(message);
+                    EXPECT_GE(bubble.height(), 3 * 20 * scale) << "three lines";
+                    EXPECT_GE(bubble.top(), canvas.top() + TopBar * scale) << "under the top bar";
+                    EXPECT_TRUE(canvas.contains(bubble)) << "inside the canvas";
+                    // The bubble and its tail, each by its own box.
+                    std::vector<QRectF> drawn;
+                    for (QQuickItem* part : Testing::Descendants(message))
+                        drawn.push_back(Testing::CanvasRect(*part));
+                    std::vector<std::pair<QString, QRectF>> covered;
+                    for (QQuickItem* part : Testing::Descendants(*Find("table").Item())) {
+                        const QString name = Node(part).Name();
+                        if (Testing::CanBeSeen(*part) &&
+                            (name == "avatar" || name == "nameText" || name == "moneyText" || name == "valuePoint" ||
+                             name.startsWith("holdingCard") || name.startsWith("ownCard") ||
+                             (name.startsWith("chip") && name != "chipText") || name == "amountText"))
+                            covered.emplace_back(name, Testing::CanvasRect(*part));
+                    }
+                    std::string faults;
+                    for (const auto& [name, box] : covered) {
+                        if (std::ranges::any_of(drawn, [&box](const QRectF& part) { return part.intersects(box); }))
+                            faults += QString("%1 at %2, %3 to %4, %5\n")
+                                          .arg(name)
+                                          .arg(std::round((box.left() - canvas.x()) / scale))
+                                          .arg(std::round((box.top() - canvas.y()) / scale))
+                                          .arg(std::round((box.right() - canvas.x()) / scale))
+                                          .arg(std::round((box.bottom() - canvas.y()) / scale))
+                                          .toStdString();
+                    }
+                    EXPECT_EQ(faults, "")
+                        << "under the message at " << (bubble.left() - canvas.x()) / scale << ", "
+                        << (bubble.top() - canvas.y()) / scale << " to " << (bubble.right() - canvas.x()) / scale
+                        << ", " << (bubble.bottom() - canvas.y()) / scale;
+                }
+                Resize({1280, 720});
+                if (own == 4)
+                    Screenshot(QString("sakong/chat-at-seat%1%2").arg(seat).arg(revealed ? "-revealed" : ""));
+                Pass(5.5s);
+            }
+        }
+        Push(11);
+        Push(12);
+    }
+}
+
 /// With every seat taken and reserved, before the deal and with the cards revealed, in the languages whose texts are
 /// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture, and each stands by its
 /// own seat, no two close enough to read as a pair, and each pill keeps a clear gap from every plate, picture and card.
@@ -1038,6 +1117,9 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
     // Nearer than this, a result reads as lying on the card.
     constexpr double Touching = 4;
+    // The bottom row's results, in the felt's middle between the two seats, keep this clear of every card, their own
+    // seat's too, all the way up.
+    constexpr double Clear = 8;
     constexpr double Margin = 12;
     // Between two results, also the two long ones that share the felt between the bottom seats.
     constexpr double Apart = 44;
@@ -1108,8 +1190,10 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                     }
                     for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
                         for (const Node& each : FindAllVisible(card)) {
-                            EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*each.Item())), Touching * scale)
-                                << "by a card";
+                            EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*each.Item())),
+                                      (seatName == "seat4" || seatName == "seat5" ? Clear : Touching) * scale)
+                                << "by " << card << " of "
+                                << Node(&Testing::PartOf(*Find("seats").Item(), *each.Item())).Name().toStdString();
                         }
                     }
                     std::vector<double> gaps;

@@ -67,6 +67,21 @@ RoomSeat {
     // picture's inner edge and grows outward, clear of them.
     statusAway: seat.lowerSide && seat.holdsCards ? (seat.onTheLeft ? -1 : 1) : 0
     readonly property bool lowerSide: seat.y + seat.height / 2 > 400 && seat.y + seat.height / 2 <= 510
+    readonly property bool bottomRow: seat.y + seat.height / 2 > 510
+    readonly property bool upperSide: !seat.bottomRow && !seat.lowerSide && seat.y + seat.height / 2 > 230
+    // A message of three lines, set close, stands where it covers no seat's picture, name, money or cards and no
+    // bet: at the upper sides above the cards, its tail clear of them, under the top bar; at the lower sides, where
+    // the upper side's plate stands close above, under the plate, over the rail; in the bottom row beside the plate
+    // away from the other bottom seat, pointing at it, between the lower side's plate and the bottom band, since above
+    // the cards lies the seat's bet and towards the centre the player's own cards. Near the canvas's edges it keeps
+    // inside.
+    chatLineSpacing: 21.5
+    chatInsideBy: 8
+    chatAboveBottom: seat.cardsTop - 14
+    chatUnder: seat.lowerSide
+    chatBeside: seat.bottomRow ? (seat.onTheLeft ? -1 : 1) : 0
+    chatBesideInset: seat.width / 2 + 6
+    chatLift: seat.lowerSide ? -2 : seat.bottomRow ? -66.5 : 0
     readonly property bool holdsCards: card1.visible || card2.visible || card3.visible
     // The winner's ribbon ends where the cards begin; at a lower side, whose points stand above the cards, it hangs
     // under the plate.
@@ -95,9 +110,7 @@ RoomSeat {
     // them.
     SakongPoints {
         readonly property bool onTheRight: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
-        readonly property bool bottomRow: seat.y + seat.height / 2 > 510
-        readonly property bool upperSide: !bottomRow && !seat.lowerSide && seat.y + seat.height / 2 > 230
-        readonly property bool towardsTheLeft: !bankerMark.visible && onTheRight !== bottomRow
+        readonly property bool towardsTheLeft: !bankerMark.visible && onTheRight !== seat.bottomRow
         // The banker's, the player's own too, but while the player's own cards lie there.
         readonly property bool underThePlate: bankerMark.visible && !(seat.highlighted && seat.ownCardsUnder)
 
@@ -113,6 +126,6 @@ RoomSeat {
         y: seat.ownCardsHere ? seat.ownCardsTop
                              : underThePlate ? seat.height + 4
                              : aboveTheCards ? seat.cardsTop - 2 - height
-                             : bottomRow || upperSide ? 26 : 40
+                             : seat.bottomRow || seat.upperSide ? 26 : 40
     }
 }

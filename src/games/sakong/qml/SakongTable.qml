@@ -66,8 +66,8 @@ RoomTable {
         { x: 2, y: 142, side: -1, widest: 136 },    // the banker's neighbours
         { x: -83, y: 108, side: -1, widest: 136 },  // the upper sides: 9 beside the plate
         { x: -85, y: -12, side: -1, widest: 136 },  // the lower sides
-        { x: -86, y: -20, side: -1, widest: 124 },  // the bottom row: 6 beside the cards
-        { x: 86, y: -20, side: 1, widest: 124 },
+        { x: -89, y: -20, side: -1, widest: 124 },  // the bottom row: 9 beside the cards
+        { x: 89, y: -20, side: 1, widest: 124 },
         { x: 85, y: -12, side: 1, widest: 136 },
         { x: 83, y: 108, side: 1, widest: 136 },
         { x: -2, y: 142, side: 1, widest: 136 }
