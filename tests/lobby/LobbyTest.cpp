@@ -1,4 +1,5 @@
 #include "engine/platform/Localization.h"
+#include "engine/scene/Stage.h"
 #include "framework/packets/ValuePackets.h"
 #include "lobby/LobbyFixture.h"
 #include "support/ItemSearch.h"
@@ -439,9 +440,33 @@ TEST(Lobby, AQueuedBankerIsAskedAndThenEntersAsAPlayer) {
 
     lobby.Push(Pushed::AskPlayer, 12);
     EXPECT_FALSE(lobby.IsShown("waitingListPopUp"));
+    // One dialog at a time: the offer stands in place of the open queue, which comes back when the offer is declined
+    // or withdrawn.
+    const auto dialogsShown = [&lobby] {
+        QStringList titles;
+        for (const QQuickItem* item : Descendants(*lobby.GetStage().GetWindow().Canvas().Item())) {
+            if (Layout::IsA(*item, "ModalDialog") && CanBeSeen(*item))
+                titles.append(item->property("title").toString());
+        }
+        return titles.join(u", ").toStdString();
+    };
+    const std::string queue = Tr("^banker_queue").toStdString();
+    const std::string offer = MainClient::FindGame(Ceme)->CardTitle().toStdString();
+    EXPECT_EQ(dialogsShown(), queue);
     lobby.Push(Pushed::AskPlayer, 256 + 7);
+    EXPECT_EQ(dialogsShown(), offer);
+    lobby.Tap("declineButton");
+    EXPECT_EQ(lobby.LastSent(Asked::CancelWaitingListJoin).Read<WaitingListJoin>().gameType, Ceme);
+    EXPECT_EQ(dialogsShown(), queue);
+    EXPECT_TRUE(lobby.Sees("2,500,000"));
+    lobby.Push(Pushed::AskPlayer, 7);
+    lobby.Push(Pushed::RemoveQueue, 7);
+    EXPECT_EQ(dialogsShown(), queue);
+    lobby.Push(Pushed::AskPlayer, 7);
+    EXPECT_EQ(dialogsShown(), offer);
     lobby.Screenshot("lobby/banker-offer");
     lobby.Tap("acceptButton");
+    EXPECT_EQ(dialogsShown(), queue);
     EXPECT_EQ(lobby.LastSent(Asked::RequestWaitingListJoin).Read<WaitingListJoin>().gameType, Ceme);
 
     Constance::isViewer = true;
