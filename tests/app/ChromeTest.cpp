@@ -635,6 +635,58 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
     }
 }
 
+/// What the open play-now list shows of its first stake level: each heading with the figure that stands under it, as
+/// "heading: figure", one a line, or the lines that stand under no heading of their own.
+std::string FirstStakesByHeading(AppDriver& app) {
+    const auto texts = [&app](const QString& path) {
+        std::vector<std::pair<QString, QRectF>> shown;
+        for (QQuickItem* item : Descendants(*app.FindAllVisible(path).front().Item())) {
+            if (CanBeSeen(*item) && !Layout::TextOf(*item).isEmpty())
+                shown.emplace_back(Layout::TextOf(*item), CanvasRect(*item));
+        }
+        return shown;
+    };
+    const auto headings = texts("dropdownHeading");
+    const auto figures = texts("playNowRow");
+    QStringList lines;
+    for (const auto& [figure, box] : figures) {
+        const auto over = std::ranges::find_if(headings, [&box](const auto& heading) {
+            return heading.second.left() <= box.center().x() && box.center().x() <= heading.second.right();
+        });
+        lines.append((over == headings.end() || headings.size() != figures.size() ? "under no heading" : over->first) +
+                     QStringLiteral(": ") + figure);
+    }
+    return lines.join(u'\n').toStdString();
+}
+
+/// A table's play-now list names its columns, one heading over each figure of a row, in every language, and the same
+/// stakes read there as in the lobby's list: each figure under the heading that the lobby gives it.
+TEST_P(TableChrome, ThePlayNowListNamesItsColumnsAsTheLobbysDoes) {
+    if (GetParam() == GameType::PrivatePoker)
+        GTEST_SKIP() << "a private table offers no quick seat";
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        std::string inLobby;
+        {
+            AppDriver lobby;
+            Localization::Instance().SetLanguage(language);
+            lobby.OpenLobby(GetParam());
+            lobby.Tap("Button_PlayNowDropdown");
+            inLobby = FirstStakesByHeading(lobby);
+        }
+        AppDriver table;
+        Localization::Instance().SetLanguage(language);
+        table.Watch(GetParam());
+        table.UntilShown("Button_PlayNowDropdown");
+        table.Pass(3s);
+        table.Tap("Button_PlayNowDropdown");
+        const std::string atTable = FirstStakesByHeading(table);
+        EXPECT_EQ(atTable.find("under no heading"), std::string::npos) << atTable;
+        EXPECT_EQ(atTable, inLobby);
+        Localization::Instance().SetLanguage(Language::EN);
+    }
+}
+
 /// A money dialog as the player sees it, in units of its panel: where its terms' tiles, its toggles and its buttons
 /// stand, and whether it has a cross in its corner.
 struct DialogLook {
