@@ -565,6 +565,16 @@ bool InTopBar(const QQuickItem& item) {
     return false;
 }
 
+/// Watches the game's table in that language and opens its play-now list.
+void OpenPlayNowAsAViewer(AppDriver& app, GameType game, Language language) {
+    Localization::Instance().SetLanguage(language);
+    app.Watch(game);
+    app.UntilShown("Button_PlayNowDropdown");
+    // The card rooms' loading cover stays until the first poll has named the player.
+    app.Pass(3s);
+    app.Tap("Button_PlayNowDropdown");
+}
+
 /// A viewer's open play-now list stands below the top bar, whose every part stays in sight, and off the round's dial
 /// or the domino tables' countdown in the middle of the felt, at every shape of screen; it ends above its button, and
 /// covers a seat's plate whole or not at all.
@@ -576,12 +586,7 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
         const std::string code = LanguageCode(language).toStdString();
         SCOPED_TRACE(code);
         AppDriver app;
-        Localization::Instance().SetLanguage(language);
-        app.Watch(GetParam());
-        app.UntilShown("Button_PlayNowDropdown");
-        // The card rooms' loading cover stays until the first poll has named the player.
-        app.Pass(3s);
-        app.Tap("Button_PlayNowDropdown");
+        OpenPlayNowAsAViewer(app, GetParam(), language);
         ASSERT_FALSE(app.FindAllVisible("playNowRow").empty());
         QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
         for (const QSize screen : Screens) {
@@ -675,11 +680,7 @@ TEST_P(TableChrome, ThePlayNowListNamesItsColumnsAsTheLobbysDoes) {
             inLobby = FirstStakesByHeading(lobby);
         }
         AppDriver table;
-        Localization::Instance().SetLanguage(language);
-        table.Watch(GetParam());
-        table.UntilShown("Button_PlayNowDropdown");
-        table.Pass(3s);
-        table.Tap("Button_PlayNowDropdown");
+        OpenPlayNowAsAViewer(table, GetParam(), language);
         const std::string atTable = FirstStakesByHeading(table);
         EXPECT_EQ(atTable.find("under no heading"), std::string::npos) << atTable;
         EXPECT_EQ(atTable, inLobby);
