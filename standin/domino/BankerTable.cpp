@@ -44,7 +44,11 @@ RoomPreset PresetOf(GameType game, int rank, int minBet) {
                                  {PlayerKey::RoomRank, QString::number(rank)},
                                  {PlayerKey::MaximunBet, QString::number(minBet)}};
         }
-        preset.QuickSeatTexts = {ToStringWithCommas(preset.MinimumBuyIn), ToStringWithCommas(minBet)};
+        // In the columns of the lobby's list for the same stakes: Ceme Adu's least bet and buy-in, Three Card Poker's
+        // buy-in and stake (its least bet).
+        const QString bet = ToStringWithCommas(minBet);
+        const QString buyIn = ToStringWithCommas(preset.MinimumBuyIn);
+        preset.QuickSeatTexts = game == GameType::CemeAdu ? std::vector{bet, buyIn} : std::vector{buyIn, bet};
     } else {
         preset.Properties = {{Key::MinimumBet, QString::number(minBet)},
                              {Key::MaximunBet, QString::number(10 * minBet)},
@@ -53,8 +57,12 @@ RoomPreset PresetOf(GameType game, int rank, int minBet) {
                              {Key::MinimumBonusPrice, QString::number(minBet)},
                              {Key::MaximumBonusPrice, QString::number(5 * minBet)},
                              {Key::MinimumBuy, QString::number(preset.MinimumBuyIn)}};
-        preset.QuickSeatTexts = {ToStringWithCommas(minBet), ToStringWithCommas(10 * minBet),
+        // As the lobby's list gives the same stakes: the least bet, the least buy-in, the banker's, and the bonus where
+        // the room sells one.
+        preset.QuickSeatTexts = {ToStringWithCommas(minBet), ToStringWithCommas(preset.MinimumBuyIn),
                                  ToStringWithCommas(preset.DealerMinimumBuyIn)};
+        if (game != GameType::ThreeCardPokerDealer)
+            preset.QuickSeatTexts.push_back(ToStringWithCommas(minBet) + " - " + ToStringWithCommas(5 * minBet));
     }
     return preset;
 }

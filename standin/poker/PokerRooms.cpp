@@ -39,8 +39,9 @@ RoomPreset PresetOf(const Level& level, const QString& agent) {
                                                   {Key::Room_Rank, level.Rank}};
     for (const auto& [key, number] : numbers)
         preset.Properties[key] = QString::number(number);
+    // As the lobby's list gives the same stakes, the blinds small and big.
     preset.QuickSeatTexts = {ToStringWithCommas(preset.MinimumBuyIn), ToStringWithCommas(preset.MaximumBuyIn),
-                             ToStringWithCommas(blind),
+                             ToStringWithCommas(blind / 2) + "/" + ToStringWithCommas(blind),
                              ToStringWithCommas(blind) + " - " + ToStringWithCommas(5 * blind)};
     return preset;
 }

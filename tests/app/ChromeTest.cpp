@@ -565,6 +565,16 @@ bool InTopBar(const QQuickItem& item) {
     return false;
 }
 
+/// Watches the game's table in that language and opens its play-now list.
+void OpenPlayNowAsAViewer(AppDriver& app, GameType game, Language language) {
+    Localization::Instance().SetLanguage(language);
+    app.Watch(game);
+    app.UntilShown("Button_PlayNowDropdown");
+    // The card rooms' loading cover stays until the first poll has named the player.
+    app.Pass(3s);
+    app.Tap("Button_PlayNowDropdown");
+}
+
 /// A viewer's open play-now list stands below the top bar, whose every part stays in sight, and off the round's dial
 /// or the domino tables' countdown in the middle of the felt, at every shape of screen; it ends above its button, and
 /// covers a seat's plate whole or not at all.
@@ -576,12 +586,7 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
         const std::string code = LanguageCode(language).toStdString();
         SCOPED_TRACE(code);
         AppDriver app;
-        Localization::Instance().SetLanguage(language);
-        app.Watch(GetParam());
-        app.UntilShown("Button_PlayNowDropdown");
-        // The card rooms' loading cover stays until the first poll has named the player.
-        app.Pass(3s);
-        app.Tap("Button_PlayNowDropdown");
+        OpenPlayNowAsAViewer(app, GetParam(), language);
         ASSERT_FALSE(app.FindAllVisible("playNowRow").empty());
         QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
         for (const QSize screen : Screens) {
@@ -631,6 +636,54 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
         app.Resize({1280, 720});
         app.Screenshot("chrome/play-now-" + QString::fromStdString(NameOfGame({GetParam(), 0})) + "-" +
                        QString::fromStdString(code));
+        Localization::Instance().SetLanguage(Language::EN);
+    }
+}
+
+/// What the open play-now list shows of its first stake level: each heading with the figure that stands under it, as
+/// "heading: figure", one a line, or the lines that stand under no heading of their own.
+std::string FirstStakesByHeading(AppDriver& app) {
+    const auto texts = [&app](const QString& path) {
+        std::vector<std::pair<QString, QRectF>> shown;
+        for (QQuickItem* item : Descendants(*app.FindAllVisible(path).front().Item())) {
+            if (CanBeSeen(*item) && !Layout::TextOf(*item).isEmpty())
+                shown.emplace_back(Layout::TextOf(*item), CanvasRect(*item));
+        }
+        return shown;
+    };
+    const auto headings = texts("dropdownHeading");
+    const auto figures = texts("playNowRow");
+    QStringList lines;
+    for (const auto& [figure, box] : figures) {
+        const auto over = std::ranges::find_if(headings, [&box](const auto& heading) {
+            return heading.second.left() <= box.center().x() && box.center().x() <= heading.second.right();
+        });
+        lines.append((over == headings.end() || headings.size() != figures.size() ? "under no heading" : over->first) +
+                     QStringLiteral(": ") + figure);
+    }
+    return lines.join(u'\n').toStdString();
+}
+
+/// A table's play-now list names its columns, one heading over each figure of a row, in every language, and the same
+/// stakes read there as in the lobby's list: each figure under the heading that the lobby gives it.
+TEST_P(TableChrome, ThePlayNowListNamesItsColumnsAsTheLobbysDoes) {
+    if (GetParam() == GameType::PrivatePoker)
+        GTEST_SKIP() << "a private table offers no quick seat";
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        std::string inLobby;
+        {
+            AppDriver lobby;
+            Localization::Instance().SetLanguage(language);
+            lobby.OpenLobby(GetParam());
+            lobby.Tap("Button_PlayNowDropdown");
+            inLobby = FirstStakesByHeading(lobby);
+        }
+        AppDriver table;
+        OpenPlayNowAsAViewer(table, GetParam(), language);
+        const std::string atTable = FirstStakesByHeading(table);
+        EXPECT_EQ(atTable.find("under no heading"), std::string::npos) << atTable;
+        EXPECT_EQ(atTable, inLobby);
         Localization::Instance().SetLanguage(Language::EN);
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/platform/Localization.h"
+#include "engine/scene/Stage.h"
 #include "framework/packets/ValuePackets.h"
 #include "lobby/LobbyFixture.h"
 #include "support/ItemSearch.h"
@@ -156,35 +157,37 @@ TEST(Lobby, OfTenThousandRoomsOnlyTheVisibleRowsExist) {
     EXPECT_TRUE(lobby.Sees("Monaco 9"));
 }
 
-/// The room list takes the height of the screen between its bars, and a short list is ruled down to the foot of its
-/// panel, so that the panel is never half bare.
+/// The room list takes the height of the screen between its bars, and a short list ends with its last room: nothing
+/// is drawn in the list below it that would read as a missing row or a control that cannot be used.
 TEST(Lobby, TheRoomListFillsItsPanelAtEveryShapeOfScreen) {
     ScriptedLobby lobby;
-    const auto rowsInSight = [&lobby](const char* name) {
+    // The rooms in sight, and what else the list's part of the panel shows below the last of them.
+    const auto inSight = [&lobby] {
         const QRectF list = CanvasRect(*lobby.Find("roomList").Item());
-        double lowest = list.top();
-        int count = 0;
+        std::vector<QRectF> rows;
+        for (const QQuickItem* item : Descendants(*lobby.Find("roomPanel").Item())) {
+            if (item->objectName() == "roomRow" && CanBeSeen(*item) && list.contains(CanvasRect(*item)))
+                rows.push_back(CanvasRect(*item));
+        }
+        const double lastRow = std::ranges::max(rows, {}, &QRectF::bottom).bottom();
+        QStringList below;
         for (const QQuickItem* item : Descendants(*lobby.Find("roomPanel").Item())) {
             const QRectF box = CanvasRect(*item);
-            if (item->objectName() == name && CanBeSeen(*item) && list.contains(box)) {
-                ++count;
-                lowest = std::max(lowest, box.bottom());
-            }
+            if (CanBeSeen(*item) && Layout::Paints(*item) && list.contains(box) && box.bottom() > lastRow + 0.5)
+                below.append(Layout::Describe(*item) + QStringLiteral(" down to %1").arg(box.bottom()));
         }
-        return std::pair{count, list.bottom() - lowest};
+        return std::pair{rows.size(), below.join(u'\n').toStdString()};
     };
     // The screen's shape, and how many rows of a long list are in sight there.
-    const std::tuple<QSize, int> screens[] = {{{1280, 720}, 6}, {{800, 360}, 6}, {{1024, 768}, 9}};
+    const std::tuple<QSize, std::size_t> screens[] = {{{1280, 720}, 6}, {{800, 360}, 6}, {{1024, 768}, 9}};
 
     lobby.AnswerRooms({RoomOf(Poker, "Monaco", PokerProperties, 3, 1), RoomOf(Poker, "Bali", PokerProperties, 3, 2),
                        RoomOf(Poker, "Rio", PokerProperties, 3, 3)});
     for (const auto& [screen, rows] : screens) {
         lobby.Resize(screen);
-        const int shown = rowsInSight("roomRow").first;
-        const auto [ruled, bareBelowRuling] = rowsInSight("emptyRowStripe");
-        EXPECT_EQ(shown, 3) << screen.width();
-        EXPECT_GE(ruled, (rows - 3) / 2) << screen.width();
-        EXPECT_LE(bareBelowRuling, 65) << screen.width() << ": the panel is bare below the rooms";
+        const auto [shown, below] = inSight();
+        EXPECT_EQ(shown, 3U) << screen.width();
+        EXPECT_EQ(below, "") << screen.width() << ": drawn below the last room";
     }
 
     std::vector<GameServerInformationPacket> many;
@@ -194,8 +197,7 @@ TEST(Lobby, TheRoomListFillsItsPanelAtEveryShapeOfScreen) {
     lobby.AnswerRooms(many);
     for (const auto& [screen, rows] : screens) {
         lobby.Resize(screen);
-        EXPECT_EQ(rowsInSight("roomRow").first, rows) << screen.width();
-        EXPECT_EQ(rowsInSight("emptyRowStripe").first, 0) << screen.width();
+        EXPECT_EQ(inSight().first, rows) << screen.width();
     }
 }
 
@@ -439,9 +441,33 @@ TEST(Lobby, AQueuedBankerIsAskedAndThenEntersAsAPlayer) {
 
     lobby.Push(Pushed::AskPlayer, 12);
     EXPECT_FALSE(lobby.IsShown("waitingListPopUp"));
+    // One dialog at a time: the offer stands in place of the open queue, which comes back when the offer is declined
+    // or withdrawn.
+    const auto dialogsShown = [&lobby] {
+        QStringList titles;
+        for (const QQuickItem* item : Descendants(*lobby.GetStage().GetWindow().Canvas().Item())) {
+            if (Layout::IsA(*item, "ModalDialog") && CanBeSeen(*item))
+                titles.append(item->property("title").toString());
+        }
+        return titles.join(u", ").toStdString();
+    };
+    const std::string queue = Tr("^banker_queue").toStdString();
+    const std::string offer = MainClient::FindGame(Ceme)->CardTitle().toStdString();
+    EXPECT_EQ(dialogsShown(), queue);
     lobby.Push(Pushed::AskPlayer, 256 + 7);
+    EXPECT_EQ(dialogsShown(), offer);
+    lobby.Tap("declineButton");
+    EXPECT_EQ(lobby.LastSent(Asked::CancelWaitingListJoin).Read<WaitingListJoin>().gameType, Ceme);
+    EXPECT_EQ(dialogsShown(), queue);
+    EXPECT_TRUE(lobby.Sees("2,500,000"));
+    lobby.Push(Pushed::AskPlayer, 7);
+    lobby.Push(Pushed::RemoveQueue, 7);
+    EXPECT_EQ(dialogsShown(), queue);
+    lobby.Push(Pushed::AskPlayer, 7);
+    EXPECT_EQ(dialogsShown(), offer);
     lobby.Screenshot("lobby/banker-offer");
     lobby.Tap("acceptButton");
+    EXPECT_EQ(dialogsShown(), queue);
     EXPECT_EQ(lobby.LastSent(Asked::RequestWaitingListJoin).Read<WaitingListJoin>().gameType, Ceme);
 
     Constance::isViewer = true;

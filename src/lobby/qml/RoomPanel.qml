@@ -67,22 +67,6 @@ Panel {
         }
     }
 
-    // A short list keeps the stripes of its rows down to the foot of the panel, as a ruled sheet does.
-    Repeater {
-        model: Math.max(0, Math.ceil(list.height / list.rowHeight) - list.count)
-
-        Rectangle {
-            required property int index
-            readonly property int row: list.count + index
-
-            objectName: "emptyRowStripe"
-            x: list.x; y: list.y + row * list.rowHeight
-            width: list.width; height: Math.min(list.rowHeight, list.height - row * list.rowHeight)
-            visible: row % 2 === 0
-            radius: Theme.radiusSmall
-            color: Qt.alpha(Theme.surfaceRaised, 0.35)
-        }
-    }
     RecyclingList {
         id: list
         objectName: "roomList"

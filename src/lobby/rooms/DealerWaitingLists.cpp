@@ -18,7 +18,10 @@ GameType LowByteOf(const IncommingMessage& message) {
 
 void DealerWaitingLists::Construct(UserSession& userSession) {
     _userSession = &userSession;
-    _closeButton.OnClick.Subscribe(*this, [this] { _panel.Hide(); });
+    _closeButton.OnClick.Subscribe(*this, [this] {
+        _panelOpen = false;
+        StandPanel();
+    });
     _leaveButton.OnClick.Subscribe(*this, [this] { WaitingListCancel(_panelGame); });
 }
 
@@ -27,7 +30,7 @@ void DealerWaitingLists::HandlePush(const IncommingMessage& message) {
     if (push == MasterToMainClient::AskPlayer) {
         ShowPopUp(LowByteOf(message));
     } else if (push == MasterToMainClient::RemoveQueue) {
-        _popUps[LowByteOf(message)].Despawn();
+        ClosePopUp(LowByteOf(message));
     } else if (const auto game = std::ranges::find(Games(), push, &GameInfo::WaitingListPush); game != Games().end()) {
         UpdateQueue(game->Type, message);
     }
@@ -37,9 +40,10 @@ void DealerWaitingLists::TogglePanel(GameType gameType) {
     if (!HasWaitingList(gameType))
         return;
     _panelGame = gameType;
-    _panel.SetShown(!_panel.IsShown());
+    _panelOpen = !_panelOpen;
+    StandPanel();
     ShowQueue();
-    if (_panel.IsShown())
+    if (_panelOpen)
         OnShown.Raise();
 }
 
@@ -78,15 +82,26 @@ void DealerWaitingLists::ShowPopUp(GameType gameType) {
         return;
     PopUp& popUp = *(_popUps[gameType] = _popUpTemplate.Spawn(*this));
     popUp.Set("title", FindGame(gameType)->CardTitle());
-    popUp.AcceptButton.OnClick.Subscribe(popUp, [this, gameType, &popUp] {
+    popUp.AcceptButton.OnClick.Subscribe(popUp, [this, gameType] {
         WaitingListJoin(gameType);
-        popUp.Despawn();
+        ClosePopUp(gameType);
     });
-    popUp.DeclineButton.OnClick.Subscribe(popUp, [this, gameType, &popUp] {
+    popUp.DeclineButton.OnClick.Subscribe(popUp, [this, gameType] {
         WaitingListCancel(gameType);
-        popUp.Despawn();
+        ClosePopUp(gameType);
     });
+    StandPanel();
     OnShown.Raise();
+}
+
+void DealerWaitingLists::ClosePopUp(GameType gameType) {
+    _popUps[gameType].Despawn();
+    StandPanel();
+}
+
+void DealerWaitingLists::StandPanel() {
+    const bool offered = std::ranges::any_of(_popUps, [](const auto& popUp) { return bool(popUp.second); });
+    _panel.SetShown(_panelOpen && !offered);
 }
 
 } // namespace Nimbra::MainClient

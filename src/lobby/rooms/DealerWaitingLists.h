@@ -41,6 +41,9 @@ private:
     void UpdateQueue(GameType gameType, const IncommingMessage& message);
     void ShowQueue();
     void ShowPopUp(GameType gameType);
+    void ClosePopUp(GameType gameType);
+    /// The open queue stands aside while an offer of the seat is up, one dialog at a time, and comes back after it.
+    void StandPanel();
 
     Node _panel{*this, "waitingListPanel"};
     RecyclingList<DealerWaitingListInfo> _rows{*this, "waitingListRows"};
@@ -50,6 +53,7 @@ private:
 
     UserSession* _userSession = nullptr;
     GameType _panelGame{};
+    bool _panelOpen = false;
     std::map<GameType, std::vector<DealerWaitingListPacket>> _queues;
     std::map<GameType, Handle<PopUp>> _popUps;
 };
