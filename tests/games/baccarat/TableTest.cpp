@@ -1013,6 +1013,17 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
                             << "seat " << seat << "'s hand over " << name.toStdString();
                 }
             }
+            // A player banker's cards lie where the Player hand lies, which the reveal cleared: no hand's title
+            // stands over them, so that they read as the banker's.
+            if (seats == 9) {
+                for (const Node& title : FindAllVisible("titleBadge")) {
+                    const QRectF badge = OnCanvas(title);
+                    EXPECT_FALSE(badge.left() < hands[0].right() && badge.right() > hands[0].left() &&
+                                 badge.center().y() > hands[0].center().y())
+                        << "a hand's title over the banker's cards: "
+                        << title.Item()->property("text").toString().toStdString();
+                }
+            }
             for (int seat = 0; seat < seats; ++seat) {
                 // A hand reads as its seat's together with the result just above it, which stands by the seat's
                 // name where the rail leaves no room above the hand.

@@ -15,7 +15,8 @@ FamilySeat {
     // the cloth, where the rail's gold edge runs above the plate's sides.
     readonly property bool isHead: cx === 0
     // A side seat's revealed hand of thirteen takes the lower part of its band, below the line of its result.
-    readonly property bool showsHand: !isHead && hand.openCount > 0
+    readonly property bool handOpen: hand.openCount > 0
+    readonly property bool showsHand: !isHead && handOpen
     // The top and the bottom seat of a side, where the rail curves in close by the slot beside the plate: set by the
     // table.
     property bool endsColumn: false
@@ -74,12 +75,12 @@ FamilySeat {
     // just below its result, in two rows, the middle and the front hand together behind the back hand, each showing
     // its cards' corners, so that the four hands of a side and their results fit on the cloth; the bottom one a
     // little further in, off the rail's curve below it. Its "reserved", which stands in that column at the betting
-    // time, lies over it. A player banker's lies over the Player hand, which a seat's hand clears, away from its
-    // "reserved".
+    // time, lies over it. A player banker's lies over the Player hand's place near the middle, which a seat's hand
+    // clears, away from its "reserved"; the hands' titles give way to it meanwhile.
     ArrangementPlaces {
         id: hand
 
-        cx: seat.isHead ? -230 : seat.inward * (seat.sideRow === 3 ? 166 : 146)
+        cx: seat.isHead ? -190 : seat.inward * (seat.sideRow === 3 ? 166 : 146)
         cy: seat.isHead ? 86 - seat.cy : 32 * seat.sideRow - 79
         scale: seat.isHead ? 0.56 : 0.49
         rowPitch: seat.isHead ? 58 : 28
