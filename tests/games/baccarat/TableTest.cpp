@@ -969,6 +969,19 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
         ASSERT_FALSE(FindAllVisible("winnerSign").empty());
         EXPECT_EQ(LayoutFaults(*this, std::string(code) != "PT", {"Bali", "PLAYER", "BANKER", "TIE"}), "")
             << "at the result";
+        // Every seat's result, ribbon and cards lie on the cloth clear of the rail's gold edge, the top and bottom
+        // seats' too, where the rail curves in by them.
+        std::vector<std::pair<QString, QQuickItem*>> onCloth;
+        for (int seat = 0; seat < seats; ++seat) {
+            for (const char* part : {"winLoseAmount", "winnerSign"}) {
+                const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                if (IsShown(path))
+                    onCloth.emplace_back(path, Find(path).Item());
+            }
+            for (const Node& card : FindAllVisible(QString("seat%1/openCard").arg(seat)))
+                onCloth.emplace_back(QString("seat%1's card").arg(seat), card.Item());
+        }
+        EXPECT_EQ(OffTheCloth(onCloth, 3), "") << "the hands of thirteen and their results";
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
             Resize(screen);
             SCOPED_TRACE(screen.width());
@@ -1000,14 +1013,29 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
                             << "seat " << seat << "'s hand over " << name.toStdString();
                 }
             }
+            // A player banker's cards lie where the Player hand lies, which the reveal cleared: no hand's title
+            // stands over them, so that they read as the banker's.
+            if (seats == 9) {
+                for (const Node& title : FindAllVisible("titleBadge")) {
+                    const QRectF badge = OnCanvas(title);
+                    EXPECT_FALSE(badge.left() < hands[0].right() && badge.right() > hands[0].left() &&
+                                 badge.center().y() > hands[0].center().y())
+                        << "a hand's title over the banker's cards: "
+                        << title.Item()->property("text").toString().toStdString();
+                }
+            }
             for (int seat = 0; seat < seats; ++seat) {
+                // A hand reads as its seat's together with the result just above it, which stands by the seat's
+                // name where the rail leaves no room above the hand.
+                const QRectF handAndResult =
+                    hands[seat].united(OnCanvas(Find(QString("seat%1/winLoseAmount").arg(seat))));
                 for (int other = 0; other < seats; ++other) {
                     if (other == seat)
                         continue;
                     EXPECT_FALSE(hands[seat].intersects(hands[other]))
                         << "seat " << seat << "'s hand over " << other << "'s";
-                    EXPECT_LT(QLineF(hands[seat].center(), seatCentres[seat]).length(),
-                              QLineF(hands[seat].center(), seatCentres[other]).length())
+                    EXPECT_LT(QLineF(handAndResult.center(), seatCentres[seat]).length(),
+                              QLineF(handAndResult.center(), seatCentres[other]).length())
                         << "seat " << seat << "'s hand nearer seat " << other;
                 }
             }

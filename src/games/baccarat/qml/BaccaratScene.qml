@@ -66,6 +66,8 @@ FamilyTable {
     // A player banker sits at the head of the table, between the columns' slots, its result beside its picture
     // under the top bar, and its plate high enough to leave the closed cards a clear space above the areas.
     BaccaratSeat {
+        id: head
+
         objectName: "seat0"
         cx: table.hasBanker ? 0 : 554
         cy: table.hasBanker ? 181 : 210
@@ -95,6 +97,9 @@ FamilyTable {
         // clear of the top seats' results.
         titleShift: table.hasBanker ? 12 : -2
         bankerTitleShift: table.hasBanker ? -20 : -2
+        // A player banker's hand of thirteen lies where the Player hand lies, which its reveal has cleared: the titles
+        // of the empty hands then give way, so that the banker's cards read as its own, not as the Player hand.
+        titlesAlways: !(table.hasBanker && head.handOpen)
     }
 
     // Beside a player banker it keeps to the room between the Player hand's points and the crown, a little smaller

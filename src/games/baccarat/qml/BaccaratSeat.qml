@@ -15,7 +15,8 @@ FamilySeat {
     // the cloth, where the rail's gold edge runs above the plate's sides.
     readonly property bool isHead: cx === 0
     // A side seat's revealed hand of thirteen takes the lower part of its band, below the line of its result.
-    readonly property bool showsHand: !isHead && hand.openCount > 0
+    readonly property bool handOpen: hand.openCount > 0
+    readonly property bool showsHand: !isHead && handOpen
     // The top and the bottom seat of a side, where the rail curves in close by the slot beside the plate: set by the
     // table.
     property bool endsColumn: false
@@ -24,12 +25,16 @@ FamilySeat {
     readonly property bool resultByName: endsColumn && cy > 0 && !showsHand
     // The bottom seat of a side keeps its amount and its "reserved" out of the rail's curve below them.
     readonly property bool resultInCorner: endsColumn && cy < 0 && !showsHand
+    // Which of the four places down its side a side seat takes, from the top.
+    readonly property int sideRow: Math.round((210 - cy) / 136)
 
     pictureSize: 70
     statusY: isHead ? -29 : 4
     // A player banker's result stands on the cloth beside its picture, towards the Banker hand, above that hand's
-    // title.
-    resultY: isHead ? 6 : resultByName ? 72 : statusY
+    // title. With the hands of thirteen open, each side seat's result stands just above its hand, the four of a side
+    // closer together than the seats, the top one's level with its name, so that they keep to the cloth between the
+    // rail's curves at the column's ends.
+    resultY: isHead ? 6 : showsHand ? 72 - 32 * sideRow : resultByName ? 72 : statusY
     slotBeside: !isHead
     resultBeside: true
     centresResult: true
@@ -48,7 +53,9 @@ FamilySeat {
     // ring, so that the widest amount and its ribbon keep clear of the areas and the history; level with the name it
     // starts a clear space from the plate, and at the bottom of a side, where the rail curves in below it, less far.
     slotInset: showsHand ? 37 : resultInCorner ? 0 : 33
-    resultInset: isHead ? 35 : resultByName ? -8 : resultInCorner ? 17 : 37
+    // With a hand open, the second seat's result, level with its name, starts at the plate's edge, and the bottom
+    // seat's, above its plate, reaches less far into the corner of the seat above it.
+    resultInset: isHead ? 35 : showsHand ? [-8, 0, 37, 20][sideRow] : resultByName ? -8 : resultInCorner ? 17 : 37
     // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into.
     statusTop: isHead ? height + 9 : resultInCorner ? statusY - 14 : statusY - 8
     statusShift: isHead ? -58 : 0
@@ -63,17 +70,20 @@ FamilySeat {
         y: seat.isHead ? seat.height + 10 : seat.height - height - 5
     }
 
-    // The three rows of the hand, the back row lowest. A side seat's lies in its own band, in the column between its
-    // plate and the pair area, a clear space from both, so that every seat may show its hand at once and each reads as
-    // its own: below the line of its result, its rows close enough to leave that line the band's top, each showing
-    // the corner of the row behind it. Its "reserved", which stands in that column at the betting time, lies over
-    // it. A player banker's lies over the Player hand, which a seat's hand clears, away from its "reserved".
+    // The three rows of the hand, the back row lowest. A side seat's lies in the column between its plate and the
+    // pair area, a clear space from both, so that every seat may show its hand at once and each reads as its own:
+    // just below its result, in two rows, the middle and the front hand together behind the back hand, each showing
+    // its cards' corners, so that the four hands of a side and their results fit on the cloth; the bottom one a
+    // little further in, off the rail's curve below it. Its "reserved", which stands in that column at the betting
+    // time, lies over it. A player banker's lies over the Player hand's place near the middle, which a seat's hand
+    // clears, away from its "reserved"; the hands' titles give way to it meanwhile.
     ArrangementPlaces {
         id: hand
 
-        cx: seat.isHead ? -230 : seat.inward * 146
-        cy: seat.isHead ? 86 - seat.cy : -26
+        cx: seat.isHead ? -190 : seat.inward * (seat.sideRow === 3 ? 166 : 146)
+        cy: seat.isHead ? 86 - seat.cy : 32 * seat.sideRow - 79
         scale: seat.isHead ? 0.56 : 0.49
-        rowPitch: seat.isHead ? 58 : 42
+        rowPitch: seat.isHead ? 58 : 28
+        twoRows: !seat.isHead
     }
 }

@@ -13,9 +13,12 @@ Place {
     property real rowPitch: 60
     // How many faces are shown, so that what lies beside the hand can make room for it.
     property int openCount: 0
+    // Lays the middle and the front hand in one row behind the back hand, closer together, for a seat whose place is
+    // too low for three rows: each card still shows its corner beside the next.
+    property bool twoRows: false
 
-    width: 246
-    height: 98 + 2 * rowPitch
+    width: twoRows ? 70 + 7 * 26 : 246
+    height: 98 + (twoRows ? 1 : 2) * rowPitch
 
     Repeater {
         model: 13
@@ -25,9 +28,9 @@ Place {
             readonly property int row: Math.floor(index / 5)
 
             objectName: "cardPosition" + index
-            x: 44 * (index % 5 + (row === 2 ? 1 : 0))
-            y: places.rowPitch * (2 - row)
-            z: index + [11, 1, -7][row]
+            x: places.twoRows && row > 0 ? 26 * (index - 5) : 44 * (index % 5 + (row === 2 ? 1 : 0))
+            y: places.rowPitch * (places.twoRows ? (row === 0 ? 1 : 0) : 2 - row)
+            z: places.twoRows ? index + (row === 0 ? 20 : 0) : index + [11, 1, -7][row]
             width: 70
             height: 98
 
