@@ -215,8 +215,9 @@ TEST_F(BigTwoTable, APlayIsJudgedAgainstThisRoundsTable) {
 }
 
 /// A pass is a seat's status: it stands beside its own plate, nearer it than any other, in the letters of a "reserved",
-/// clear of its picture's ring in every language, and covers no plate, no count of cards, no played card and no part of
-/// the hand.
+/// clear of its picture's ring in every language, wholly on the cloth inside the rail's gold edge at every shape of
+/// screen, a top seat's below the cloth's rounded end too, and covers no plate, no count of cards, no played card and
+/// no part of the hand.
 TEST_F(BigTwoTable, APassStandsAtItsOwnSeat) {
     for (const char* code : {"EN", "PT", "CN", "TH"}) {
         SCOPED_TRACE(code);
@@ -274,6 +275,16 @@ TEST_F(BigTwoTable, APassStandsAtItsOwnSeat) {
             }
         }
         EXPECT_EQ(LayoutFaultsOf(*this, "/seat", false), "");
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            const QImage cloth = ClothOf(*Find("background").Item());
+            for (const Node& pass : FindAllVisible("passImage")) {
+                const QRectF box = CanvasRect(*pass.Item());
+                EXPECT_TRUE(OnTheCloth(cloth, box)) << pass.Path().toStdString() << " across the rail's edge at "
+                                                    << box.x() << ", " << box.y() << ", at " << screen.width();
+            }
+        }
+        Resize({1280, 720});
     }
 }
 
