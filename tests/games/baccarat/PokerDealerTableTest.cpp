@@ -873,11 +873,14 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
                   12)
             << "the dealer's status by its challenge";
         // Each challenge stands a clear space from every picture and its ring, 3 round it, the dealer's beside its
-        // own too.
+        // own too, and from every "reserved".
         for (const Node& challenge : FindAllVisible("challengeButton")) {
             for (const Node& picture : FindAllVisible("profilePicture"))
                 EXPECT_GE(Gap(CanvasRect(*challenge.Item()), CanvasRect(*picture.Item())), 12)
                     << challenge.Path().toStdString() << " by " << picture.Path().toStdString();
+            for (const Node& status : FindAllVisible("reservedBox"))
+                EXPECT_GE(Gap(CanvasRect(*challenge.Item()), CanvasRect(*status.Item())), 8)
+                    << challenge.Path().toStdString() << " by " << status.Path().toStdString();
         }
         Screenshot(QString("pokerdealer/reserved-%1").arg(code));
         // A bet at every seat, as wide as the room's largest, beside the challenges that stay while the betting lasts.

@@ -65,19 +65,20 @@ FamilySeat {
     // ends a clear space short of the community cards.
     slotInset: isDealersPlace ? 0 : atSide ? 42 : 30
     // The dealer's a clear space below its challenge; at the lowest seats a little higher, above the challenge there.
-    statusTop: isDealersPlace ? 112 : atTop ? 8 : atBottom ? -46 : -36
+    statusTop: isDealersPlace ? 112 : atTop ? 8 : atBottom ? -43 : -36
     // The slot beside the plate starts 30 within it: the status keeps a clear space beside the picture. At a top
     // corner it lies further in, past the challenge beside the name, where the cloth's rounded end reaches under its
     // outer corner.
     statusShift: isDealersPlace ? 0 : atTop ? 104 : atSide ? 12 : 0
 
-    // Beside the name, towards the felt, where the seat's cards lie only once the betting is over; at the lowest
-    // seats higher and further in, where the cloth's rounded end still reaches under it, short of the bet; the
-    // dealer's on its picture's other side from the crown, beside the plate, below the cloth's top edge.
+    // Beside the name, towards the felt, where the seat's cards lie only once the betting is over, a clear space from
+    // every "reserved": at a top corner a little lower, below the one above it; at the lowest seats higher and
+    // further in, where the cloth's rounded end still reaches under it, short of the bet; the dealer's on its
+    // picture's other side from the crown, beside the plate, below the cloth's top edge.
     SeatChallenge {
         x: seat.isDealersPlace ? seat.width + 8 : seat.inward > 0 ? seat.width + (seat.atBottom ? 26 : 4)
             : -width - (seat.atBottom ? 26 : 4)
-        y: seat.isDealersPlace ? 52 : seat.height - height - (seat.atBottom ? 54 : 5)
+        y: seat.isDealersPlace ? 52 : seat.height - height - (seat.atBottom ? 52 : seat.atTop ? 1 : 5)
     }
 
     // Large cards grow upwards from the bottom edge of the small ones, so that the rank below them keeps its place.
