@@ -791,10 +791,10 @@ TEST_F(PokerDealerTable, ThePeeksBackCardTellsTheServerOnceAndADragShowsTheCardU
 /// Full, in the three languages whose texts are longest or drawn in other fonts: while every other seat is reserved
 /// and may be challenged, in the peek, and at every seat's cards and result, nothing covers a name, an amount, a card
 /// or a button that may be pressed.
-/// Each seat's bet and "reserved", and the cards and hand's name of every seat but the lowest two, lie whole on the
-/// cloth, inside the felt's gold edge as its picture draws it, at every shape of screen; and every "reserved" keeps a
-/// clear space from every seat's picture. At the top corners the cloth's rounded end reaches under the outer corner
-/// of the "reserved" and of the first card: both lie far enough in and down for it.
+/// Each seat's bet, "reserved" and challenge, and the cards and hand's name of every seat but the lowest two, lie whole
+/// on the cloth, inside the felt's gold edge as its picture draws it, at every shape of screen; and every "reserved"
+/// keeps a clear space from every seat's picture. At the top corners the cloth's rounded end reaches under the outer
+/// corner of the "reserved" and of the first card: both lie far enough in and down for it.
 void ExpectOnTheClothAndOffThePictures(Driver& table, const char* moment) {
     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
         table.Resize(screen);
@@ -810,7 +810,7 @@ void ExpectOnTheClothAndOffThePictures(Driver& table, const char* moment) {
                                                         << box.y() << ", at " << screen.width();
                 }
             }
-            for (const char* part : {"reservedBox", "coinStack", "handRankObject"}) {
+            for (const char* part : {"reservedBox", "coinStack", "handRankObject", "challengeButton"}) {
                 const bool isBet = std::string(part) == "coinStack";
                 const QString path = QString("seat%1/%2").arg(seat).arg(part);
                 QQuickItem& item = *table.Find(path).Item();
@@ -873,13 +873,28 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
                   12)
             << "the dealer's status by its challenge";
         // Each challenge stands a clear space from every picture and its ring, 3 round it, the dealer's beside its
-        // own too.
+        // own too, and from every "reserved".
         for (const Node& challenge : FindAllVisible("challengeButton")) {
             for (const Node& picture : FindAllVisible("profilePicture"))
                 EXPECT_GE(Gap(CanvasRect(*challenge.Item()), CanvasRect(*picture.Item())), 12)
                     << challenge.Path().toStdString() << " by " << picture.Path().toStdString();
+            for (const Node& status : FindAllVisible("reservedBox"))
+                EXPECT_GE(Gap(CanvasRect(*challenge.Item()), CanvasRect(*status.Item())), 8)
+                    << challenge.Path().toStdString() << " by " << status.Path().toStdString();
         }
         Screenshot(QString("pokerdealer/reserved-%1").arg(code));
+        // A bet at every seat, as wide as the room's largest, beside the challenges that stay while the betting lasts.
+        for (int seat = 1; seat < 7; ++seat)
+            Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, 45'000});
+        EXPECT_EQ(SeatLayoutFaults(*this, checksEnglish, sitesOwn), "") << "the bets beside the challenges";
+        ExpectOnTheClothAndOffThePictures(*this, "the bets beside the challenges");
+        for (const Node& challenge : FindAllVisible("challengeButton")) {
+            for (int seat = 1; seat < 7; ++seat) {
+                const QRectF bet = ShownRect(*Find(QString("seat%1/coinStack").arg(seat)).Item());
+                EXPECT_GE(Gap(CanvasRect(*challenge.Item()), bet), 8)
+                    << challenge.Path().toStdString() << " by seat" << seat << "'s bet";
+            }
+        }
         Pass(20.5s);
 
         BetAtEverySeatAndDeal(45'000);

@@ -215,8 +215,9 @@ TEST_F(BigTwoTable, APlayIsJudgedAgainstThisRoundsTable) {
 }
 
 /// A pass is a seat's status: it stands beside its own plate, nearer it than any other, in the letters of a "reserved",
-/// clear of its picture's ring in every language, and covers no plate, no count of cards, no played card and no part of
-/// the hand.
+/// clear of its picture's ring in every language, wholly on the cloth inside the rail's gold edge at every shape of
+/// screen, a top seat's below the cloth's rounded end too, and covers no plate, no count of cards, no played card and
+/// no part of the hand.
 TEST_F(BigTwoTable, APassStandsAtItsOwnSeat) {
     for (const char* code : {"EN", "PT", "CN", "TH"}) {
         SCOPED_TRACE(code);
@@ -274,6 +275,16 @@ TEST_F(BigTwoTable, APassStandsAtItsOwnSeat) {
             }
         }
         EXPECT_EQ(LayoutFaultsOf(*this, "/seat", false), "");
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            const QImage cloth = ClothOf(*Find("background").Item());
+            for (const Node& pass : FindAllVisible("passImage")) {
+                const QRectF box = CanvasRect(*pass.Item());
+                EXPECT_TRUE(OnTheCloth(cloth, box)) << pass.Path().toStdString() << " across the rail's edge at "
+                                                    << box.x() << ", " << box.y() << ", at " << screen.width();
+            }
+        }
+        Resize({1280, 720});
     }
 }
 
@@ -296,6 +307,9 @@ TEST_F(BigTwoTable, EachResultStandsByItsOwnSeat) {
     EXPECT_EQ(LayoutFaultsOf(*this, "/seat", false), "");
 }
 
+/// The refusal of a play covers nothing in play; and the lower seats' plays keep a clear space from the sorting
+/// buttons below them, and those from the hand's chosen card, at every shape of screen: the plays above, the refusal
+/// between them, the plays below, the buttons and the hand share the felt's height in even gaps.
 TEST_F(BigTwoTable, TheRefusalOfAPlayCoversNothingInPlay) {
     DealAmongPlays();
     Play("4c");
@@ -305,6 +319,19 @@ TEST_F(BigTwoTable, TheRefusalOfAPlayCoversNothingInPlay) {
     const QRectF notice = OnCanvas(Find("invalidMove"));
     for (const Node& item : InPlay())
         EXPECT_FALSE(notice.intersects(OnCanvas(item))) << item.Path().toStdString();
+    for (const Node& card : FindAllVisible("playedCard"))
+        EXPECT_GE(Gap(notice, OnCanvas(card)), 5) << card.Path().toStdString() << " by the refusal";
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        Resize(screen);
+        const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+        const QRectF buttons = CanvasRect(*Find("handButtons").Item());
+        for (const Node& card : FindAllVisible("playedCard")) {
+            EXPECT_GE(Gap(CanvasRect(*card.Item()), buttons) / unit, 5)
+                << card.Path().toStdString() << " by the sorting buttons, at " << screen.width();
+        }
+        for (const Node& card : FindAllVisible("handCard"))
+            EXPECT_GE(Gap(CanvasRect(*card.Item()), buttons) / unit, 5) << "a card of the hand, at " << screen.width();
+    }
 }
 
 /// The table's two notices, the answer to a jackpot's purchase and the refusal of a play, stand in the one look of a

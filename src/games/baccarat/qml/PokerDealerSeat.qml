@@ -64,19 +64,21 @@ FamilySeat {
     // A middle seat's slot reaches further into the plate's corner, so that its ribbon beside the widest amount still
     // ends a clear space short of the community cards.
     slotInset: isDealersPlace ? 0 : atSide ? 42 : 30
-    statusTop: isDealersPlace ? statusY + 10 : atTop ? 8 : -36
+    // The dealer's a clear space below its challenge; at the lowest seats a little higher, above the challenge there.
+    statusTop: isDealersPlace ? 112 : atTop ? 8 : atBottom ? -43 : -36
     // The slot beside the plate starts 30 within it: the status keeps a clear space beside the picture. At a top
     // corner it lies further in, past the challenge beside the name, where the cloth's rounded end reaches under its
     // outer corner.
     statusShift: isDealersPlace ? 0 : atTop ? 104 : atSide ? 12 : 0
 
-    // Beside the name, towards the felt, where the seat's cards lie only once the betting is over; the dealer's on its
-    // picture's other side from the crown, growing away from it, a clear space from the ring, on the cloth below the
-    // top bar.
+    // Beside the name, towards the felt, where the seat's cards lie only once the betting is over, a clear space from
+    // every "reserved": at a top corner a little lower, below the one above it; at the lowest seats higher and
+    // further in, where the cloth's rounded end still reaches under it, short of the bet; the dealer's on its
+    // picture's other side from the crown, beside the plate, below the cloth's top edge.
     SeatChallenge {
-        x: seat.isDealersPlace ? seat.width / 2 + seat.pictureSize / 2 + 8
-            : seat.inward > 0 ? seat.width + 4 : -width - 4
-        y: seat.isDealersPlace ? 14 : seat.height - height - 5
+        x: seat.isDealersPlace ? seat.width + 8 : seat.inward > 0 ? seat.width + (seat.atBottom ? 26 : 4)
+            : -width - (seat.atBottom ? 26 : 4)
+        y: seat.isDealersPlace ? 52 : seat.height - height - (seat.atBottom ? 52 : seat.atTop ? 1 : 5)
     }
 
     // Large cards grow upwards from the bottom edge of the small ones, so that the rank below them keeps its place.
@@ -107,10 +109,10 @@ FamilySeat {
     CoinStack {
         objectName: "coinStack"
         // The own large cards push the bet towards the felt, short of the community cards, and at a lower seat short of
-        // the peek below them; at a top corner it lies 12 from the plate, as high as the cards, and narrower, so
-        // that its amount keeps 8 from them.
+        // the peek below them, as a lowest seat's challenge does in the betting time; at a top corner it lies 12 from
+        // the plate, as high as the cards, and narrower, so that its amount keeps 8 from them.
         x: seat.width / 2 + (seat.isDealersPlace ? 150
-            : seat.inward * (seat.atTopCorner ? 132 : seat.largeCards ? 280 : 250)) - width / 2
+            : seat.inward * (seat.atTopCorner ? 132 : seat.largeCards ? 280 : seat.atBottom ? 264 : 250)) - width / 2
         y: seat.atTopCorner ? seat.height / 2 + seat.cardsBottom - 126
             : seat.height / 2 + (seat.isDealersPlace ? 18 : seat.atSide ? -6 : seat.atBottom ? -12 : 6) - height / 2
         width: seat.atTopCorner ? 72 : 100

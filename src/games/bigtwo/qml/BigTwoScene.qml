@@ -22,10 +22,11 @@ FamilyTable {
     // The top seats keep their results' slot clear of the top bar; the lower ones keep theirs well apart from the plate
     // above.
     // A play lies level with its own seat's plate: a top seat's a little low, clear of the band of notices under the
-    // top bar, a lower seat's a little high, clear of the buttons over the hand.
+    // top bar, a lower seat's a little high, clear of the buttons over the hand; the refusal of a play between them
+    // and the buttons below share the height left in even gaps.
     BigTwoSeat { objectName: "seat0"; cx: 552; cy: 160; playY: 130 }
-    BigTwoSeat { objectName: "seat1"; cx: 552; cy: -60; playY: -52 }
-    BigTwoSeat { objectName: "seat2"; cx: -552; cy: -60; playY: -52 }
+    BigTwoSeat { objectName: "seat1"; cx: 552; cy: -60; playY: -50 }
+    BigTwoSeat { objectName: "seat2"; cx: -552; cy: -60; playY: -50 }
     BigTwoSeat { objectName: "seat3"; cx: -552; cy: 160; playY: 130 }
 
     Place {
@@ -98,7 +99,7 @@ FamilyTable {
             Notice {
                 objectName: "invalidMove"
                 x: -width / 2
-                y: -61
+                y: -62
                 maximumWidth: 700
                 text: qsTr("^bigtwo_invalid_move")
             }

@@ -40,9 +40,10 @@ FamilySeat {
         cx: seat.inward * 183
         cy: seat.playY - seat.cy
     }
-    // A pass is the seat's status: it stands beside the picture towards the felt, at the picture's height, on the felt
-    // inside its rail, at the size of the family's other statuses. A long word grows towards the felt rather than onto
-    // the picture's ring.
+    // A pass is the seat's status: it stands beside the picture towards the felt, on the felt inside its rail, at the
+    // size of the family's other statuses; at a top seat level with the picture's middle, below the cloth's rounded
+    // end rather than across its gold edge, and at a lower seat a little higher. A long word grows towards the felt
+    // rather than onto the picture's ring.
     Badge {
         readonly property real clearOfPicture: seat.pictureSize / 2 + 10
         // From the plate's middle to the badge's middle, towards the felt.
@@ -53,7 +54,7 @@ FamilySeat {
 
         x: seat.width / 2 + (seat.inward > 0 ? Math.max(shift - width / 2, clearOfPicture)
             : Math.min(-shift - width / 2, -clearOfPicture - width))
-        y: 24 - height / 2
+        y: (seat.isTop ? 44 : 24) - height / 2
         visible: false
         kind: Badge.Shade
         text: qsTr("^bigtwo_pass")

@@ -24,7 +24,8 @@ Item {
     Row {
         objectName: "handButtons"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 476 + row.bandBottom - row.height
+        // Halfway between the lower seats' plays and the hand's chosen card.
+        y: 479 + row.bandBottom - row.height
         spacing: 12
         visible: false
 
