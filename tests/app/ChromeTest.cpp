@@ -91,8 +91,10 @@ public:
                 Notes.append(Box(*item->parentItem()));
             if (IsA(*item, "SeatPlate"))
                 AllPlates.append(Box(*item));
-            if (IsA(*item, "RoomLine") && !Layout::TextOf(*item).isEmpty())
+            if (IsA(*item, "RoomLine") && !Layout::TextOf(*item).isEmpty()) {
                 RoomLines.append({nullptr, PaintedBox(*item), Layout::TextOf(*item), name});
+                RoomLineBoxes.append({nullptr, Box(*item), Layout::TextOf(*item), name});
+            }
             if (IsTableThing(*item))
                 TableThings.append({Box(*item), Layout::Describe(*item)});
         }
@@ -169,8 +171,10 @@ public:
     /// The notes of the side bets that the server took, and every seat's plate.
     QList<QRectF> Notes;
     QList<QRectF> AllPlates;
-    /// The top bar's lines about the room, with the text and the box that each paints.
+    /// The top bar's lines about the room, with the text and the box that each paints, and the box that each may
+    /// paint in, since a line too long for it shrinks to fit.
     QList<SeatPart> RoomLines;
+    QList<SeatPart> RoomLineBoxes;
     QList<SeatPart> Plates;
     QList<SeatPart> Statuses;
     QList<const QQuickItem*> Underlays;
@@ -445,6 +449,19 @@ void ExpectOneTopBar(const Chrome& chrome, const std::string& size, double top) 
     for (const Chrome::SeatPart& line : chrome.RoomLines) {
         EXPECT_GE(line.Box.left(), next - 8 + 14 - 0.5)
             << line.Name.toStdString() << " " << Describe({line.Box}) << "lies among the top bar's buttons" << size;
+    }
+    // They may take the room up to 14 before the right group, and no more, however long the room's name: a longer
+    // one shrinks to fit there rather than running under the jackpot.
+    double rightGroup = chrome.Screen.right();
+    for (const QRectF& part :
+         chrome.Jackpot + chrome.Prize + chrome.Details + chrome.TopUp + chrome.Balance + chrome.Sound) {
+        if (part.top() == top)
+            rightGroup = std::min(rightGroup, part.left());
+    }
+    for (const Chrome::SeatPart& line : chrome.RoomLineBoxes) {
+        EXPECT_LE(line.Box.right(), rightGroup - 14 + 0.5)
+            << line.Name.toStdString() << " " << Describe({line.Box}) << "runs into the right group, which starts at "
+            << rightGroup << size;
     }
     // The pill: the coin or the player's picture in its left end, the amount in gold after it, where it starts at every
     // table, and the name, where the table shows it, over the amount.
