@@ -652,6 +652,48 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
     }
 }
 
+/// The round left end of the top bar's jackpot at a table, as drawn at 1280 x 720: what lies inside its rim, a circle
+/// of 26 round the middle of the end's 60 x 60, the rest clear.
+QImage JackpotEnd(GameType game, const QString& path) {
+    AppDriver app;
+    app.Sit(game);
+    app.UntilShown(path, 10s);
+    const QImage shot = app.Grab({1280, 720}, "jackpot");
+    const QPointF corner = CanvasRect(*app.Find(path).Item()).topLeft();
+    QImage end = shot.copy(QRect(corner.toPoint(), QSize(60, 60))).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < end.height(); ++y) {
+        for (int x = 0; x < end.width(); ++x) {
+            if (std::hypot(x + 0.5 - 30, y + 0.5 - 30) > 26)
+                end.setPixel(x, y, 0);
+        }
+    }
+    return end;
+}
+
+/// How far two pictures of one size lie apart: the mean difference of their channels, from 0 to 255.
+double Apart(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor one = a.pixelColor(x, y);
+            const QColor other = b.pixelColor(x, y);
+            sum += std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
+                   std::abs(one.blue() - other.blue());
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+/// The domino tables' prize button, a picture of its language's word, draws its trophy as every other table's jackpot
+/// pill does: as large, in the same place, in the same gold on the same dark, so that the two read as one pill.
+TEST(TopBar, ThePrizeButtonDrawsItsTrophyAsTheJackpotPillDoes) {
+    const QImage pill = JackpotEnd(GameType::Poker, "jackpotPill");
+    for (const GameType game : {GameType::DominoPlayer, GameType::Ceme}) {
+        const QImage prize = JackpotEnd(game, "prizeButton");
+        EXPECT_LT(Apart(prize, pill), 2) << NameOfGame({game, 0});
+    }
+}
+
 /// A money dialog as the player sees it, in units of its panel: where its terms' tiles, its toggles and its buttons
 /// stand, and whether it has a cross in its corner.
 struct DialogLook {
