@@ -99,7 +99,7 @@ struct Gallery : GalleryOfScenes, testing::WithParamInterface<GameType> {};
 
 TEST_F(GalleryOfScenes, TheFront) {
     for (const FrontStop& stop : FrontStops())
-        Shoot(stop.Name, stop.Reach);
+        Shoot(stop.Name, [&stop](AppDriver& app) { stop.Reach(app); });
 }
 
 TEST_P(Gallery, TableInMidRound) {

@@ -25,100 +25,69 @@ void Select(AppDriver& app) {
     app.Pass(1s);
 }
 
-void Lobby(AppDriver& app, GameType game, const QString& agent = "global") {
-    app.Player.Wallets["global"] = 10'000'000;
-    MergedClient::ServerSelection::agentName.Set(agent);
-    app.OpenLobby(game);
-    app.Pass(1s);
+/// The lobby of a game on a currency server, as the carousel leaves it.
+std::function<void(AppDriver&)> Lobby(GameType game, const QString& agent = "global") {
+    return [game, agent](AppDriver& app) {
+        app.Player.Wallets["global"] = 10'000'000;
+        MergedClient::ServerSelection::agentName.Set(agent);
+        app.OpenLobby(game);
+        app.Pass(1s);
+    };
 }
 
-void Taps(AppDriver& app, std::initializer_list<const char*> paths) {
-    for (const char* path : paths) {
+} // namespace
+
+void FrontStop::Reach(AppDriver& app) const {
+    Open(app);
+    for (const char* path : Taps) {
         app.Tap(path);
         app.Pass(0.5s);
     }
 }
 
-} // namespace
-
 const std::vector<FrontStop>& FrontStops() {
     static const std::vector<FrontStop> stops = {
-        {"login", "loginPage", SignIn},
-        {"forgot-password", "forgotPasswordPage",
-         [](AppDriver& app) {
-             SignIn(app);
-             Taps(app, {"forgetPassword"});
-         }},
-        {"servers", "allServer", Select},
-        {"games", "allGames",
-         [](AppDriver& app) {
-             Select(app);
-             Taps(app, {"idrServer"});
-         }},
-        {"languages", "languageButtons",
-         [](AppDriver& app) {
-             Select(app);
-             Taps(app, {"languageButton"});
-         }},
-        {"sign-out", "signOutDialog",
-         [](AppDriver& app) {
-             Select(app);
-             Taps(app, {"idrServer", "signOutButton"});
-         }},
+        {"login", "loginPage", SignIn, {}},
+        {"forgot-password", "forgotPasswordPage", SignIn, {"forgetPassword"}},
+        {"servers", "allServer", Select, {}},
+        {"games", "allGames", Select, {"idrServer"}},
+        {"languages", "languageButtons", Select, {"languageButton"}},
+        {"sign-out", "signOutDialog", Select, {"idrServer", "signOutButton"}},
         // Private poker, five cards back from the first, asks for its password.
-        {"private-password", "passwordDialog",
+        {"private-password",
+         "passwordDialog",
+         Select,
+         {"idrServer", "buttonPrevious", "buttonPrevious", "buttonPrevious", "buttonPrevious", "buttonPrevious",
+          "enterButton"}},
+        {"lobby", "roomRow", Lobby(GameType::Poker), {}},
+        {"lobby-menu", "menuDrawer", Lobby(GameType::Poker), {"menuButton"}},
+        {"lobby-choose-name", "createUsernameDialog", Lobby(GameType::Poker), {"menuButton", "changeNameButton"}},
+        {"lobby-other-lists", "roomRow", Lobby(GameType::Poker), {"rankButton1"}},
+        {"lobby-play-now", "Image_DropdownList", Lobby(GameType::BandarSakong), {"Button_PlayNowDropdown"}},
+        {"lobby-buy-in", "Dialog_SitIn", Lobby(GameType::BandarSakong), {"Button_PlayNowDropdown", "playNowRow"}},
+        {"lobby-bankers-queue",
+         "waitingListPanel",
+         Lobby(GameType::Ceme),
+         {"Button_PlayNowDropdown", "waitingListButton"}},
+        {"lobby-bankers-seat",
+         "waitingListPopUp",
          [](AppDriver& app) {
-             Select(app);
-             Taps(app, {"idrServer", "buttonPrevious", "buttonPrevious", "buttonPrevious", "buttonPrevious",
-                        "buttonPrevious", "enterButton"});
-         }},
-        {"lobby", "roomRow", [](AppDriver& app) { Lobby(app, GameType::Poker); }},
-        {"lobby-menu", "menuDrawer",
-         [](AppDriver& app) {
-             Lobby(app, GameType::Poker);
-             Taps(app, {"menuButton"});
-         }},
-        {"lobby-choose-name", "createUsernameDialog",
-         [](AppDriver& app) {
-             Lobby(app, GameType::Poker);
-             Taps(app, {"menuButton", "changeNameButton"});
-         }},
-        {"lobby-other-lists", "roomRow",
-         [](AppDriver& app) {
-             Lobby(app, GameType::Poker);
-             Taps(app, {"rankButton1"});
-         }},
-        {"lobby-play-now", "Image_DropdownList",
-         [](AppDriver& app) {
-             Lobby(app, GameType::BandarSakong);
-             Taps(app, {"Button_PlayNowDropdown"});
-         }},
-        {"lobby-buy-in", "Dialog_SitIn",
-         [](AppDriver& app) {
-             Lobby(app, GameType::BandarSakong);
-             Taps(app, {"Button_PlayNowDropdown", "playNowRow"});
-         }},
-        {"lobby-bankers-queue", "waitingListPanel",
-         [](AppDriver& app) {
-             Lobby(app, GameType::Ceme);
-             Taps(app, {"Button_PlayNowDropdown", "waitingListButton"});
-         }},
-        {"lobby-bankers-seat", "waitingListPopUp",
-         [](AppDriver& app) {
-             Lobby(app, GameType::Ceme);
+             Lobby(GameType::Ceme)(app);
              app.Site.Master.Broadcast(MasterToMainClient::AskPlayer, std::int32_t(GameType::Ceme));
              app.Pass(0.5s);
-         }},
+         },
+         {}},
         // Too little money for the least buy-in.
-        {"lobby-short-of-money", "Dialog_NotEnoughAccountChips",
+        {"lobby-short-of-money",
+         "Dialog_NotEnoughAccountChips",
          [](AppDriver& app) {
-             Lobby(app, GameType::BandarSakong);
+             Lobby(GameType::BandarSakong)(app);
              app.Site.Master.Broadcast(MasterToMainClient::UpdateMoney, Decimal(5'000));
              app.Pass(0.5s);
-             Taps(app, {"Button_PlayNowDropdown", "playNowRow"});
-         }},
+         },
+         {"Button_PlayNowDropdown", "playNowRow"}},
         // The casual server gives a bonus on the first visit of the day.
-        {"lobby-daily-bonus", "dialogBox", [](AppDriver& app) { Lobby(app, GameType::Poker, "casual"); }},
+        {"lobby-daily-bonus", "dialogBox", Lobby(GameType::Poker, "casual"), {}},
     };
     return stops;
 }

@@ -3,6 +3,7 @@
 #include "player/AppDriver.h"
 
 #include <functional>
+#include <vector>
 
 namespace Nimbra::Testing {
 
@@ -12,7 +13,11 @@ struct FrontStop {
     const char* Name;
     /// What it has open, or its scene's root.
     const char* Shows;
-    std::function<void(AppDriver&)> Reach;
+    /// The screen that the taps start from.
+    std::function<void(AppDriver&)> Open;
+    std::vector<const char*> Taps;
+
+    void Reach(AppDriver& app) const;
 };
 
 /// Every screen of the front, each with what it has open, as the gallery shoots them and the layout check reads them.
