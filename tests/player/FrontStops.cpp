@@ -86,6 +86,32 @@ const std::vector<FrontStop>& FrontStops() {
              app.Pass(0.5s);
          },
          {"Button_PlayNowDropdown", "playNowRow"}},
+        // A master that has not answered yet.
+        {"lobby-joining",
+         "Dialog_JoiningRoom",
+         [](AppDriver& app) {
+             Lobby(GameType::Poker)(app);
+             for (const auto op : {MainClientToMaster::RequestViewRoom, MainClientToMaster::RequestJoinRoom})
+                 app.Site.Master.Handle(op, [](StandIn::Account&, const IncommingMessage&) {});
+         },
+         {"Button_ViewTable"}},
+        // The session ends, with its reason; the connection is lost.
+        {"lobby-session-ended",
+         "generalDialog",
+         [](AppDriver& app) {
+             Lobby(GameType::Poker)(app);
+             app.Site.Master.Broadcast(MasterToMainClient::MultipleLogin);
+             app.Pass(0.5s);
+         },
+         {}},
+        {"lobby-disconnected",
+         "DisconnectedDialog",
+         [](AppDriver& app) {
+             Lobby(GameType::Poker)(app);
+             app.Site.Master.Frames().CutConnections();
+             app.UntilShown("DisconnectedDialog", 30s);
+         },
+         {}},
         // The casual server gives a bonus on the first visit of the day.
         {"lobby-daily-bonus", "dialogBox", Lobby(GameType::Poker, "casual"), {}},
     };
