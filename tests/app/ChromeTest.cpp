@@ -45,7 +45,12 @@ public:
             const QString name = item->objectName();
             if (IsA(*item, "ExitPill") || name == "standUpButton" || name == "toLobbyButton")
                 WayOut.append(Box(*item));
-            else if (IsA(*item, "BalancePill"))
+            if (IsA(*item, "ExitPill") && !item->isEnabled()) {
+                for (const QQuickItem* part : Descendants(*item)) {
+                    if (part->inherits("QQuickText") && CanBeSeen(*part))
+                        BarredWayOutInks.append(part->property("color").value<QColor>());
+                }
+            } else if (IsA(*item, "BalancePill"))
                 Balance.append(Box(*item));
             else if (name == "muteButton" || name == "unmuteButton")
                 Sound.append(Box(*item));
@@ -139,6 +144,8 @@ public:
 
     QRectF Screen;
     QList<QRectF> WayOut;
+    /// The colour of the way out's words while it cannot be taken.
+    QList<QColor> BarredWayOutInks;
     QList<QRectF> Balance;
     QList<QRectF> Sound;
     QList<QRectF> Chat;
@@ -507,6 +514,10 @@ void ExpectChrome(AppDriver& app, QSize screen, Band band) {
 
     ExpectOne(chrome.WayOut, "the way out" + size,
               [&](const QRectF& box) { EXPECT_EQ(box, QRectF(12, top, 170, 60)); });
+    // While the round keeps the player at the table, the way out says so in grey at every table.
+    for (const QColor& ink : chrome.BarredWayOutInks) {
+        EXPECT_EQ(ink.name().toStdString(), "#808080") << "the barred way out's words" << size;
+    }
     ExpectOne(chrome.Balance, "the balance" + size,
               [&](const QRectF& box) { EXPECT_EQ(box, QRectF(980, top, 220, 60)); });
     ExpectOne(chrome.Sound, "the sound button" + size,
