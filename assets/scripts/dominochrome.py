@@ -55,14 +55,19 @@ def _outline(fonts, text, size):
     return outline
 
 
+# What the picture is drawn larger than it is shown.
+PRIZE_SCALE = 350 / 250
+
+
 def _prize(fonts, word, pressed):
     """Drawn at 350 x 84 and shown at 250 x 60, as wide as every table's jackpot pill: a rim of 2.8 here is one of 2
-    there."""
+    there. The trophy stands where the pill's does, 36 across and 12 in from its top left corner, as thick."""
     fill = darker(SURFACE_SUNKEN, 0.3) if pressed else SURFACE_SUNKEN
     rim = GOLD_DARK if pressed else GOLD
     return [
         rect(-173.6, -40.6, 347.2, 81.2, 40.6, fill, **edge(rim, 2.8)),
-        place(line(STROKED["trophy"], rim, 2.2), x=-158, y=-21, scale=1.75),
+        place(line(STROKED["trophy"], rim, 2.2), x=12 * PRIZE_SCALE - 175, y=12 * PRIZE_SCALE - 42,
+              scale=36 / 24 * PRIZE_SCALE),
         path(_outline(fonts, word, 36), GOLD_LIGHT if not pressed else GOLD, transform="translate(8 0)"),
         place(line(STROKED["up" if pressed else "down"], rim, 2.6), x=118, y=-18, scale=1.5),
     ]

@@ -45,7 +45,12 @@ public:
             const QString name = item->objectName();
             if (IsA(*item, "ExitPill") || name == "standUpButton" || name == "toLobbyButton")
                 WayOut.append(Box(*item));
-            else if (IsA(*item, "BalancePill"))
+            if (IsA(*item, "ExitPill") && !item->isEnabled()) {
+                for (const QQuickItem* part : Descendants(*item)) {
+                    if (part->inherits("QQuickText") && CanBeSeen(*part))
+                        BarredWayOutInks.append(part->property("color").value<QColor>());
+                }
+            } else if (IsA(*item, "BalancePill"))
                 Balance.append(Box(*item));
             else if (name == "muteButton" || name == "unmuteButton")
                 Sound.append(Box(*item));
@@ -91,8 +96,10 @@ public:
                 Notes.append(Box(*item->parentItem()));
             if (IsA(*item, "SeatPlate"))
                 AllPlates.append(Box(*item));
-            if (IsA(*item, "RoomLine") && !Layout::TextOf(*item).isEmpty())
+            if (IsA(*item, "RoomLine") && !Layout::TextOf(*item).isEmpty()) {
                 RoomLines.append({nullptr, PaintedBox(*item), Layout::TextOf(*item), name});
+                RoomLineBoxes.append({nullptr, Box(*item), Layout::TextOf(*item), name});
+            }
             if (IsTableThing(*item))
                 TableThings.append({Box(*item), Layout::Describe(*item)});
         }
@@ -137,6 +144,8 @@ public:
 
     QRectF Screen;
     QList<QRectF> WayOut;
+    /// The colour of the way out's words while it cannot be taken.
+    QList<QColor> BarredWayOutInks;
     QList<QRectF> Balance;
     QList<QRectF> Sound;
     QList<QRectF> Chat;
@@ -169,8 +178,10 @@ public:
     /// The notes of the side bets that the server took, and every seat's plate.
     QList<QRectF> Notes;
     QList<QRectF> AllPlates;
-    /// The top bar's lines about the room, with the text and the box that each paints.
+    /// The top bar's lines about the room, with the text and the box that each paints, and the box that each may
+    /// paint in, since a line too long for it shrinks to fit.
     QList<SeatPart> RoomLines;
+    QList<SeatPart> RoomLineBoxes;
     QList<SeatPart> Plates;
     QList<SeatPart> Statuses;
     QList<const QQuickItem*> Underlays;
@@ -446,6 +457,19 @@ void ExpectOneTopBar(const Chrome& chrome, const std::string& size, double top) 
         EXPECT_GE(line.Box.left(), next - 8 + 14 - 0.5)
             << line.Name.toStdString() << " " << Describe({line.Box}) << "lies among the top bar's buttons" << size;
     }
+    // They may take the room up to 14 before the right group, and no more, however long the room's name: a longer
+    // one shrinks to fit there rather than running under the jackpot.
+    double rightGroup = chrome.Screen.right();
+    for (const QRectF& part :
+         chrome.Jackpot + chrome.Prize + chrome.Details + chrome.TopUp + chrome.Balance + chrome.Sound) {
+        if (part.top() == top)
+            rightGroup = std::min(rightGroup, part.left());
+    }
+    for (const Chrome::SeatPart& line : chrome.RoomLineBoxes) {
+        EXPECT_LE(line.Box.right(), rightGroup - 14 + 0.5)
+            << line.Name.toStdString() << " " << Describe({line.Box}) << "runs into the right group, which starts at "
+            << rightGroup << size;
+    }
     // The pill: the coin or the player's picture in its left end, the amount in gold after it, where it starts at every
     // table, and the name, where the table shows it, over the amount.
     for (const QQuickItem* pill : chrome.BalancePills) {
@@ -490,6 +514,10 @@ void ExpectChrome(AppDriver& app, QSize screen, Band band) {
 
     ExpectOne(chrome.WayOut, "the way out" + size,
               [&](const QRectF& box) { EXPECT_EQ(box, QRectF(12, top, 170, 60)); });
+    // While the round keeps the player at the table, the way out says so in grey at every table.
+    for (const QColor& ink : chrome.BarredWayOutInks) {
+        EXPECT_EQ(ink.name().toStdString(), "#808080") << "the barred way out's words" << size;
+    }
     ExpectOne(chrome.Balance, "the balance" + size,
               [&](const QRectF& box) { EXPECT_EQ(box, QRectF(980, top, 220, 60)); });
     ExpectOne(chrome.Sound, "the sound button" + size,
@@ -685,6 +713,48 @@ TEST_P(TableChrome, ThePlayNowListNamesItsColumnsAsTheLobbysDoes) {
         EXPECT_EQ(atTable.find("under no heading"), std::string::npos) << atTable;
         EXPECT_EQ(atTable, inLobby);
         Localization::Instance().SetLanguage(Language::EN);
+    }
+}
+
+/// The round left end of the top bar's jackpot at a table, as drawn at 1280 x 720: what lies inside its rim, a circle
+/// of 26 round the middle of the end's 60 x 60, the rest clear.
+QImage JackpotEnd(GameType game, const QString& path) {
+    AppDriver app;
+    app.Sit(game);
+    app.UntilShown(path, 10s);
+    const QImage shot = app.Grab({1280, 720}, "jackpot");
+    const QPointF corner = CanvasRect(*app.Find(path).Item()).topLeft();
+    QImage end = shot.copy(QRect(corner.toPoint(), QSize(60, 60))).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < end.height(); ++y) {
+        for (int x = 0; x < end.width(); ++x) {
+            if (std::hypot(x + 0.5 - 30, y + 0.5 - 30) > 26)
+                end.setPixel(x, y, 0);
+        }
+    }
+    return end;
+}
+
+/// How far two pictures of one size lie apart: the mean difference of their channels, from 0 to 255.
+double Apart(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor one = a.pixelColor(x, y);
+            const QColor other = b.pixelColor(x, y);
+            sum += std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
+                   std::abs(one.blue() - other.blue());
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+/// The domino tables' prize button, a picture of its language's word, draws its trophy as every other table's jackpot
+/// pill does: as large, in the same place, in the same gold on the same dark, so that the two read as one pill.
+TEST(TopBar, ThePrizeButtonDrawsItsTrophyAsTheJackpotPillDoes) {
+    const QImage pill = JackpotEnd(GameType::Poker, "jackpotPill");
+    for (const GameType game : {GameType::DominoPlayer, GameType::Ceme}) {
+        const QImage prize = JackpotEnd(game, "prizeButton");
+        EXPECT_LT(Apart(prize, pill), 2) << NameOfGame({game, 0});
     }
 }
 

@@ -1,8 +1,7 @@
 #include "engine/platform/Localization.h"
-#include "framework/SceneNames.h"
-#include "framework/SharedState.h"
 #include "lobby/Games.h"
 #include "player/AutoPlayer.h"
+#include "player/FrontStops.h"
 
 #include <QDir>
 #include <QPainter>
@@ -98,48 +97,9 @@ struct GalleryOfScenes : testing::Test {
 
 struct Gallery : GalleryOfScenes, testing::WithParamInterface<GameType> {};
 
-/// A scene of the lobby's side, and what a person taps there before the shot.
-struct Stop {
-    const char* Scene;
-    std::optional<GameType> Lobby;
-    std::vector<const char*> Taps;
-};
-
-TEST_F(GalleryOfScenes, SignInServersAndLobby) {
-    Shoot("login", [](AppDriver& app) {
-        app.Open(SceneNames::Login);
-        app.Type("usernameInputField", "Ayu");
-        app.Type("passwordInputField", "secret");
-        app.Pass(0.5s);
-    });
-    const Stop stops[] = {
-        {"servers", {}, {}},
-        {"games", {}, {"idrServer"}},
-        {"languages", {}, {"languageButton"}},
-        {"lobby", GameType::Poker, {}},
-        {"lobby-menu", GameType::Poker, {"menuButton"}},
-        {"lobby-other-lists", GameType::Poker, {"rankButton1"}},
-        {"lobby-play-now", GameType::BandarSakong, {"Button_PlayNowDropdown"}},
-        {"lobby-buy-in", GameType::BandarSakong, {"Button_PlayNowDropdown", "playNowRow"}},
-    };
-    for (const Stop& stop : stops) {
-        Shoot(stop.Scene, [&stop](AppDriver& app) {
-            app.Player.Wallets["global"] = 10'000'000;
-            if (stop.Lobby) {
-                app.OpenLobby(*stop.Lobby);
-            } else {
-                // As the login leaves them.
-                MergedClient::UserIdentity::Username = app.Player.Name;
-                MergedClient::UserIdentity::Money = Decimal(10'000'000);
-                app.Open(SceneNames::GameSelection);
-            }
-            app.Pass(1s);
-            for (const char* path : stop.Taps) {
-                app.Tap(path);
-                app.Pass(0.5s);
-            }
-        });
-    }
+TEST_F(GalleryOfScenes, TheFront) {
+    for (const FrontStop& stop : FrontStops())
+        Shoot(stop.Name, [&stop](AppDriver& app) { stop.Reach(app); });
 }
 
 TEST_P(Gallery, TableInMidRound) {

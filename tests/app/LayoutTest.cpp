@@ -2,6 +2,7 @@
 #include "engine/scene/Stage.h"
 #include "lobby/Games.h"
 #include "player/AutoPlayer.h"
+#include "player/FrontStops.h"
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
 #include "support/SeatPlaces.h"
@@ -16,6 +17,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 
 namespace Nimbra::Testing {
 namespace {
@@ -41,23 +43,55 @@ QString NameOf(QSize screen) {
     return QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
 }
 
+/// A finding that a screen makes on purpose, and why: of this kind, at an item within one named `Within`, covered by
+/// one within one named `By`; an empty name stands for any item.
+struct Excepted {
+    Rule Kind;
+    const char* Within;
+    const char* By;
+    const char* Reason;
+};
+
+bool IsWithinNamed(const QQuickItem* item, const char* name) {
+    if (*name == 0)
+        return true;
+    for (; item; item = item->parentItem()) {
+        if (item->objectName() == QLatin1String(name))
+            return true;
+    }
+    return false;
+}
+
+bool IsExcepted(const LayoutFinding& finding, std::span<const Excepted> exceptions) {
+    return std::ranges::any_of(exceptions, [&finding](const Excepted& excepted) {
+        return finding.Kind == excepted.Kind && IsWithinNamed(finding.Item, excepted.Within) &&
+               (finding.Cover || *excepted.By == 0) && IsWithinNamed(finding.Cover, excepted.By);
+    });
+}
+
 /// Every finding at one table, and a picture of each screen with its faults outlined.
 class Report {
 public:
     explicit Report(QString table) : _table(std::move(table)) {}
 
     void Inspect(AppDriver& app, Language language, const QString& moment) {
-        const QString where = QStringLiteral("%1 %2 %3").arg(_table, LanguageCode(language), moment);
         QStringList sitesOwn = {app.ServerTable().Info().Name};
         if (const auto fixed = FixedWords.find(_table); fixed != FixedWords.end())
             sitesOwn += fixed->second;
+        Inspect(app, language, moment, sitesOwn);
+    }
+
+    void Inspect(Driver& app, Language language, const QString& moment, const QStringList& sitesOwn,
+                 std::span<const Excepted> exceptions = {}) {
+        const QString where = QStringLiteral("%1 %2 %3").arg(_table, LanguageCode(language), moment);
         // The same fault at several sizes is one line.
         std::map<QString, QStringList> sizesOf;
         QStringList lines;
         for (const QSize screen : Screens) {
             app.Resize(screen);
-            const std::vector<LayoutFinding> findings =
+            std::vector<LayoutFinding> findings =
                 InspectLayout(app, language == Language::CN || language == Language::TH, sitesOwn);
+            std::erase_if(findings, [exceptions](const LayoutFinding& found) { return IsExcepted(found, exceptions); });
             for (const LayoutFinding& finding : findings) {
                 const QString line = NameOf(finding.Kind) + ": " + finding.Line;
                 if (!sizesOf.contains(line))
@@ -166,6 +200,40 @@ TEST_P(Layout, LeavesWhatThePlayerNeedsUncovered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Layout, testing::ValuesIn(EveryGame()), NameOfGame);
+
+/// What the front lays over itself on purpose.
+constexpr Excepted FrontExceptions[] = {
+    {Rule::Covered, "gameViewRoot", "gameViewRoot",
+     "the carousel's cards overlap by design: each lies under its neighbour nearer the middle, and a side card under "
+     "its own shade"},
+    {Rule::Covered, "", "menuDrawer", "the menu lies over the lobby, which it shades, while it is open"},
+    {Rule::Covered, "", "languageButtons", "the list of languages lies over the page while it is open"},
+    {Rule::English, "languageButtons", "", "each language is named in its own tongue"},
+};
+
+struct FrontLayout : testing::TestWithParam<FrontStop> {};
+
+/// Each screen of the front, with what it has open, in each language and at each shape of screen, as every table is
+/// read.
+TEST_P(FrontLayout, LeavesWhatThePlayerNeedsUncovered) {
+    Report report(QStringLiteral("front-") + GetParam().Name);
+    for (const Language language : Languages) {
+        AppDriver app;
+        Localization::Instance().SetLanguage(language);
+        GetParam().Reach(app);
+        EXPECT_TRUE(app.IsShown(GetParam().Shows)) << GetParam().Shows;
+        report.Inspect(app, language, "shown", SitesOwnOnTheFront(app), FrontExceptions);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+    report.Save();
+    EXPECT_TRUE(report.Lines.empty()) << report.Summary().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FrontLayout, testing::ValuesIn(FrontStops()), [](const auto& stop) {
+    std::string name = stop.param.Name;
+    std::erase(name, '-');
+    return name;
+});
 
 struct BankerRows : testing::TestWithParam<GameType> {};
 

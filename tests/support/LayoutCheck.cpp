@@ -122,7 +122,7 @@ public:
                     CheckLanguage(item);
             }
             if (_checksEnglish && PictureOf(*item.Item).contains(u"/en_"))
-                Add(Rule::English, Describe(*item.Item) + " is the English picture", item.Shown, {});
+                Add(Rule::English, Describe(*item.Item) + " is the English picture", item.Shown, {}, item.Item);
             // A text drawn in a clear colour is not seen, so nothing can cover it.
             const bool unseenText = !TextOf(*item.Item).isEmpty() && !item.Paints;
             if (item.What != Kind::Other && !unseenText)
@@ -130,7 +130,7 @@ public:
             if ((item.What == Kind::Card || item.What == Kind::Tile) && item.Opacity < Opaque)
                 Add(Rule::SeeThrough,
                     QStringLiteral("%1 is drawn at %2% opacity").arg(Describe(*item.Item)).arg(int(item.Opacity * 100)),
-                    item.Shown, {});
+                    item.Shown, {}, item.Item);
         }
         return std::move(_findings);
     }
@@ -156,7 +156,7 @@ private:
         const double height = FontSizeOf(text) * ScaleOf(text);
         if (height < SmallestText - 0.5)
             Add(Rule::SmallText, QStringLiteral("%1 is %2 high").arg(Describe(text)).arg(height, 0, 'f', 1),
-                item.Unclipped, {});
+                item.Unclipped, {}, &text);
     }
 
     void CheckBox(const Drawn& item) {
@@ -179,7 +179,7 @@ private:
         else if (!item.IsClippedByList && Area(item.Shown) < Area(item.Unclipped) - Slack * item.Unclipped.height())
             fault = "is clipped";
         if (!fault.isEmpty())
-            Add(Rule::Overflow, Describe(text) + u' ' + fault, item.Unclipped, {});
+            Add(Rule::Overflow, Describe(text) + u' ' + fault, item.Unclipped, {}, &text);
     }
 
     void CheckLanguage(const Drawn& item) {
@@ -202,7 +202,7 @@ private:
         }
         if (!english.isEmpty())
             Add(Rule::English, QStringLiteral("%1 is in English: %2").arg(Describe(text), english.join(u' ')),
-                item.Shown, {});
+                item.Shown, {}, &text);
     }
 
     void CheckCover(std::size_t index) {
@@ -232,7 +232,7 @@ private:
                     .arg(KindNames[int(item.What)], Describe(*item.Item))
                     .arg(int(worstShare * 100))
                     .arg(Describe(*worst->Item)),
-                item.Shown, worst->Shown);
+                item.Shown, worst->Shown, item.Item, worst->Item);
         }
     }
 
@@ -248,8 +248,9 @@ private:
         return std::hypot(down.x() - origin.x(), down.y() - origin.y());
     }
 
-    void Add(Rule rule, const QString& line, QRectF where, QRectF other) {
-        _findings.push_back({rule, line, where, other});
+    void Add(Rule rule, const QString& line, QRectF where, QRectF other, const QQuickItem* item = nullptr,
+             const QQuickItem* cover = nullptr) {
+        _findings.push_back({rule, line, where, other, item, cover});
     }
 
     QQuickItem& _canvas;

@@ -22,6 +22,9 @@ struct LayoutFinding {
     /// Where to outline the fault on the canvas: the item at fault, and the one that covers it if any.
     QRectF Where;
     QRectF Other;
+    /// The item at fault, and the one that covers it if any, while the screen stays as it was read.
+    const QQuickItem* Item = nullptr;
+    const QQuickItem* Cover = nullptr;
 };
 
 QString NameOf(LayoutFinding::Rule rule);

@@ -18,6 +18,8 @@ T.Button {
     readonly property string shownText: caption.text
     readonly property bool golden: kind === ActionButton.Primary || checked || highlighted
     readonly property color ink: golden ? Theme.textOnGold : Theme.text
+    // The caption's colour while the button cannot be used, under the faded face.
+    property color disabledInk: Theme.text
     readonly property color face: golden ? Theme.gold
                                 : kind === ActionButton.Danger ? Theme.danger
                                 : kind === ActionButton.Positive ? Theme.positive
@@ -82,7 +84,7 @@ T.Button {
             anchors.leftMargin: control.iconName ? glyph.width + control.spacing : 0
             text: control.text
             font: control.font
-            color: control.enabled ? control.ink : Theme.text
+            color: control.enabled ? control.ink : control.disabledInk
             wrapMode: Text.WordWrap
         }
     }

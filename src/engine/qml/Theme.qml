@@ -28,6 +28,8 @@ QtObject {
     readonly property color textOnGold: "#281b05"
     readonly property color textGain: "#6fe3a4"
     readonly property color textLoss: "#ff8f8f"
+    // A way out that cannot be taken while the round runs.
+    readonly property color textBarred: "#808080"
 
     readonly property string fontFamily: "Noto Sans"
     readonly property int fontSmall: 20

@@ -20,8 +20,11 @@ Item {
 
     // In the top left corner: the way out (an ExitPill), then round IconButtons (menu, help, design).
     property alias leftTools: leftRow.data
-    // RoomLines after them, one above the other: the room and its stakes, then the game's number.
+    // RoomLines after them, one above the other: the room and its stakes, then the game's number. They have
+    // `roomLinesWidth` between the buttons and the right group, 14 clear of each: the room's line takes it all, and a
+    // note of the second line what is left of it after those before it.
     property alias roomLines: roomColumn.data
+    readonly property alias roomLinesWidth: roomColumn.width
     // In the top right corner, ending 12 from the edge: the JackpotPill, the player's details, the top-up button, the
     // BalancePill and last the sound button. The top-up stands in a place of its own that stays while it is hidden, so
     // that what stands before it never moves.
@@ -77,6 +80,7 @@ Item {
             anchors.left: leftRow.right
             anchors.leftMargin: 14
             y: 8 + (Theme.controlHeight - height) / 2
+            width: rightRow.x - x - 14
         }
         Row {
             id: rightRow

@@ -20,7 +20,7 @@ TableScene {
         IconButton { objectName: "tutorialButton"; iconName: "help" }
     ]
     roomLines: [
-        RoomLine { objectName: "roomInformation"; width: 430; heading: true },
+        RoomLine { objectName: "roomInformation"; width: scene.roomLinesWidth; heading: true },
         Row {
             spacing: Theme.spacingSmall
 
@@ -38,7 +38,7 @@ TableScene {
                 visible: commission.visible && gameId.text !== ""
                 text: "·"
             }
-            RoomLine { id: gameId; objectName: "gameId"; width: 210 }
+            RoomLine { id: gameId; objectName: "gameId"; width: Math.min(implicitWidth, scene.roomLinesWidth - x) }
         }
     ]
 
@@ -52,40 +52,19 @@ TableScene {
             opacity: 0.06
         }
     }
-    // Anchored rather than in a row, so that each stands in its place from the first frame, shown or not: the
-    // top-up button never lies under the money for a moment after it appears, and the jackpot keeps its place
-    // whether the top-up shows or not.
-    Item {
-        anchors.fill: scene.topBar
-        z: 50
+    rightTools: [
+        Row { id: jackpotSlot },
+        // The top-up keeps its place while hidden, so that it never lies under the money for a moment after it
+        // appears, and the jackpot keeps its place whether the top-up shows or not.
+        Item {
+            width: Theme.controlHeight
+            height: Theme.controlHeight
 
-        IconButton {
-            id: mute
-
-            objectName: "muteButton"
-            anchors { right: parent.right; top: parent.top; rightMargin: 12; topMargin: 8 }
-            pictureName: "image"
-        }
-        Row {
-            id: accountSlot
-
-            anchors { right: mute.left; top: mute.top; rightMargin: Theme.spacingSmall }
-        }
-        IconButton {
-            id: topUp
-
-            objectName: "topUpButton"
-            anchors { right: accountSlot.left; top: mute.top; rightMargin: Theme.spacingSmall }
-            visible: false
-            iconName: "plus"
-            highlighted: true
-        }
-        Row {
-            id: jackpotSlot
-
-            anchors { right: topUp.left; top: mute.top; rightMargin: Theme.spacingSmall }
-        }
-    }
+            IconButton { objectName: "topUpButton"; visible: false; iconName: "plus"; highlighted: true }
+        },
+        Row { id: accountSlot },
+        IconButton { objectName: "muteButton"; pictureName: "image" }
+    ]
 
     PlayNow {
         objectName: "playNow"

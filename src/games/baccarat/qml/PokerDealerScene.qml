@@ -19,7 +19,13 @@ FamilyTable {
     // the cards lie there.
     timerX: community.children.length > 0 ? 330 : 0
     timerY: community.children.length > 0 ? 250 : 0
-    roomNotes: [RoomLine { objectName: "gameIdText"; width: 200; visible: false }]
+    roomNotes: [
+        RoomLine {
+            objectName: "gameIdText"
+            width: Math.min(implicitWidth, table.roomLinesWidth - x)
+            visible: false
+        }
+    ]
 
     PokerDealerSeat { objectName: "seat0"; cx: 0; cy: 222 }
     PokerDealerSeat { objectName: "seat1"; cx: 554; cy: 182 }

@@ -42,7 +42,7 @@ TableScene {
         IconButton { objectName: "menuButton"; iconName: "menu"; checked: menu.state === "OnMenu" }
     ]
     roomLines: [
-        RoomLine { objectName: "roomName"; width: 330; heading: true },
+        RoomLine { objectName: "roomName"; width: frame.roomLinesWidth; heading: true },
         // The round's number follows the commission notice, named as at every other table: the label holds the
         // number alone, and the name stands before it.
         Row {
@@ -52,7 +52,7 @@ TableScene {
                 id: commission
 
                 objectName: "tableCommission"
-                width: Math.min(implicitWidth, 190)
+                width: Math.min(implicitWidth, 200)
                 text: qsTr("^table_commission")
             }
             // Between the two notes, where both show; a word's gap alone would run them together.
@@ -63,8 +63,14 @@ TableScene {
                 text: "·"
             }
             Row {
+                id: number
+
                 RoomLine { width: implicitWidth; visible: gameId.text !== ""; text: qsTr("^game_id") }
-                RoomLine { id: gameId; objectName: "gameId"; width: 130 }
+                RoomLine {
+                    id: gameId
+                    objectName: "gameId"
+                    width: Math.min(implicitWidth, frame.roomLinesWidth - number.x - x)
+                }
             }
         }
     ]

@@ -43,7 +43,7 @@ TableScene {
         IconButton { objectName: "designButton"; iconName: "palette" }
     ]
     roomLines: [
-        RoomLine { objectName: "roomDetailText"; width: 470; heading: true },
+        RoomLine { objectName: "roomDetailText"; width: table.roomLinesWidth; heading: true },
         // The notes read as one line, a dot between each two; a word's gap alone would run them together.
         Row {
             id: notes
@@ -54,7 +54,7 @@ TableScene {
                 id: commission
 
                 objectName: "tableCommission"
-                width: Math.min(implicitWidth, 260)
+                width: Math.min(implicitWidth, 200)
                 visible: false
                 text: qsTr("^table_commission")
             }
