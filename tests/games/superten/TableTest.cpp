@@ -874,9 +874,8 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
                     EXPECT_GE(Testing::Gap(box, ownCards),
                               owners.at(text) == own ? margin / 2 : FromTheOwnCards * scale)
                         << "the bet of " << seat.toStdString() << ", from the player's own cards";
-                    // The top row's bets hang from their own plates.
-                    const bool underItsPlate = owners.at(text) == 0 || owners.at(text) == 7;
-                    EXPECT_EQ(CrowdsTheSeats(box, Clear, ClearOfAPicture, underItsPlate ? seat : QString()), "")
+                    // The top row's bets as well keep clear of their own plates, whose money they lay over.
+                    EXPECT_EQ(CrowdsTheSeats(box, Clear, ClearOfAPicture, QString()), "")
                         << "the bet of " << seat.toStdString();
                     for (const auto& [other, otherBox] : bets)
                         EXPECT_GE(Testing::Gap(box, otherBox), BetsApart * scale)

@@ -42,22 +42,17 @@ BettingSeat {
     readonly property bool inTheBottomRow: middleY > 500
     readonly property bool atAnUpperSide: !inTheTopRow && middleY < 356
 
-    // Where the player's own cards lie between a side's two seats: -1 at the left, 1 at the right, 0 elsewhere.
-    property int yourCardsAtASide: 0
-    readonly property bool yourCardsBeside: yourCardsAtASide === (onTheLeft ? -1 : 1)
-
     // A message covers no status, picture, bet or card of its own seat or another's. In the top row it stands
     // beside the picture, away from the middle, over the dealer button; at the upper sides beside the picture
     // towards the middle, above the bet there; at the lower sides towards the middle above the bottom row's
-    // statuses, and in the bottom row above its status, outward, clear of the middle's pots. Where the player's own
-    // cards lie between the side's seats, the lower side's and the bottom row's messages stand nearer the middle,
-    // beside the cards.
+    // statuses, and in the bottom row above its status, outward, clear of the middle's pots and of the player's own
+    // cards.
     chatBeside: inTheBottomRow ? 0 : (inTheTopRow === onTheLeft ? -1 : 1)
     chatBesideHigh: true
     chatWidth: 190
-    chatBesideInset: inTheTopRow || atAnUpperSide ? 70 : yourCardsBeside ? 328 : 80
+    chatBesideInset: inTheTopRow || atAnUpperSide ? 70 : 80
     chatLift: inTheTopRow ? 0 : atAnUpperSide ? 40 : 46
-    chatShift: !inTheBottomRow ? 0 : (onTheLeft ? -1 : 1) * (yourCardsBeside ? -150 : 64)
+    chatShift: !inTheBottomRow ? 0 : (onTheLeft ? -1 : 1) * 64
     // -1 beside the cards on their left, 1 past the points on their right, 0 under the plate.
     readonly property int rankSide: inTheTopRow || atAnUpperSide ? 0 : onTheLeft ? 1 : -1
 
