@@ -1176,12 +1176,12 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
             // In the bottom row and at the lower sides it stands beside the cards and their points, at their
             // height, on the cloth: lower it lay on the rail's gold edge, and under the plate at a lower side it read
             // as the plate's rather than the hand's. In the top row and at the upper sides it stands under the plate,
-            // where the bet lay, on the cloth in the top row: beside the cards there it floated towards the dealer,
-            // and at an upper side it would meet the top row's plate, the dealer button or the rail.
-            const bool inTheTopRow = seat == 0 || seat == 7;
-            EXPECT_TRUE(!inTheTopRow || Testing::OnTheCloth(cloth, rank))
+            // on the cloth, at an upper side under the plate's inner end, since under its middle it lay on the rail:
+            // beside the cards there it floated towards the dealer, and at an upper side it would meet the top row's
+            // plate, the dealer button or the rail.
+            EXPECT_TRUE(Testing::OnTheCloth(cloth, rank))
                 << "seat " << seat << "'s hand's name at (" << rank.x() << ", " << rank.y() << ")";
-            if (inTheTopRow || seat == 1 || seat == 6)
+            if (seat == 0 || seat == 7 || seat == 1 || seat == 6)
                 continue;
             // The coin of the points is drawn over the whole of its box.
             QRectF hand = Testing::ShownRect(*Find(path + "valuePoint").Item());
@@ -1195,13 +1195,15 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
             EXPECT_TRUE(outward > 0 ? rank.right() <= hand.left() : rank.left() >= hand.right())
                 << "seat " << seat << "'s hand's name at " << rank.left() << " to " << rank.right() << ", its hand at "
                 << hand.left() << " to " << hand.right();
-            EXPECT_TRUE(Testing::OnTheCloth(cloth, rank))
-                << "seat " << seat << "'s hand's name at (" << rank.x() << ", " << rank.y() << ")";
         }
-        for (const int seat : {7, 1, 6}) {
-            EXPECT_NEAR(fromThePlate[seat].x(), fromThePlate[0].x(), 1) << "the names of 0 and " << seat;
-            EXPECT_NEAR(fromThePlate[seat].y(), fromThePlate[0].y(), 1) << "the names of 0 and " << seat;
+        // Both names of a row stand alike from their plates, mirrored.
+        for (const auto& [one, other] : {std::pair(0, 7), std::pair(1, 6)}) {
+            EXPECT_NEAR(fromThePlate[one].x(), fromThePlate[other].x(), 1)
+                << "the names of " << one << " and " << other;
+            EXPECT_NEAR(fromThePlate[one].y(), fromThePlate[other].y(), 1)
+                << "the names of " << one << " and " << other;
         }
+        EXPECT_NEAR(fromThePlate[1].y(), fromThePlate[0].y(), 1) << "the names of 0 and 1, under their plates";
         ASSERT_EQ(FindAllVisible("winnerSign").size(), 8U);
         for (const Node& sign : FindAllVisible("winnerSign")) {
             EXPECT_GE(Testing::CanvasRect(*sign.Item()).top(), TopBar) << "it stays out of the top bar";

@@ -34,9 +34,9 @@ BettingSeat {
     // row and at the lower sides beside the cards towards the middle, its top at theirs, where the bets and the
     // player's own cards lay before the pots took them and the hands were shown: on the cards' left at the right-hand
     // seats, and past the points on their right at the left-hand ones; lower, it would lie on the rail's gold edge. In
-    // the top row and at the upper sides under the plate in its middle, where the bet lay before the pots took it:
-    // beside the cards there it would float towards the dealer, or meet the top row's plate, the dealer button or the
-    // rail.
+    // the top row under the plate in its middle, and at the upper sides, whose plates stand on the rail, under the
+    // plate's inner end, on the cloth: beside the cards there it would float towards the dealer, or meet the top
+    // row's plate, the dealer button or the rail.
     readonly property real middleY: y + height / 2
     readonly property bool inTheTopRow: middleY < 216
     readonly property bool inTheBottomRow: middleY > 500
@@ -55,6 +55,9 @@ BettingSeat {
     chatShift: !inTheBottomRow ? 0 : (onTheLeft ? -1 : 1) * 64
     // -1 beside the cards on their left, 1 past the points on their right, 0 under the plate.
     readonly property int rankSide: inTheTopRow || atAnUpperSide ? 0 : onTheLeft ? 1 : -1
+    // At the upper sides, whose plates stand on the rail, the name under the plate reaches only this far in under it
+    // from its inner end, and the rest lies on the cloth towards the middle.
+    readonly property real rankInside: 40
 
     Badge {
         id: rank
@@ -62,7 +65,8 @@ BettingSeat {
         objectName: "winnerBadge"
         x: seat.rankSide < 0 ? seat.width / 2 + card1.offset - card1.width / 2 - 4 - width
          : seat.rankSide > 0 ? points.x + points.width + 4
-                             : (seat.width - width) / 2
+         : seat.atAnUpperSide ? (seat.onTheLeft ? seat.width - seat.rankInside : seat.rankInside - width)
+                              : (seat.width - width) / 2
         y: seat.rankSide === 0 ? seat.height + 4 : card1.y
         z: 5
         opacity: 0
