@@ -1067,26 +1067,27 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
         Pass(2.6s);
         ASSERT_TRUE(IsShown("yourCards/ownCard3"));
         check("with the pots out and the own third card");
-        // Amounts of hundreds of millions side by side keep apart, each on its own pill.
-        // A full pot's top chips, that rise into the amount of the pot above it, pass under that amount.
-        std::vector<QRectF> amounts;
+        // Amounts of hundreds of millions side by side keep apart, each on its own pill, and a full pot's stacks,
+        // drawn under the pot above, rise into no other pot's amount, at every shape of screen.
         const std::vector<Node> pots = FindAllVisible("pot");
-        int under = 0;
-        for (const Node& pot : pots) {
-            QQuickItem& plate = *pot.TryFind("amountPlate").Item();
-            amounts.push_back(Testing::ShownRect(plate));
-            for (const Node& other : pots) {
-                for (QQuickItem* chip : Testing::Descendants(*other.Item())) {
-                    if (other.Item() == pot.Item() || !Node(chip).Name().startsWith("chip") ||
-                        !Testing::CanBeSeen(*chip) || !Testing::CanvasRect(*chip).intersects(amounts.back()))
-                        continue;
-                    ++under;
-                    EXPECT_TRUE(Testing::DrawnOver(plate, *chip))
-                        << "a chip over the amount at " << amounts.back().top();
+        for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
+            Resize(screen);
+            for (const Node& pot : pots) {
+                const QRectF amount = Testing::ShownRect(*pot.TryFind("amountPlate").Item());
+                for (const Node& other : pots) {
+                    for (QQuickItem* chip : Testing::Descendants(*other.Item())) {
+                        if (other.Item() != pot.Item() && Node(chip).Name().startsWith("chip") &&
+                            Testing::CanBeSeen(*chip)) {
+                            EXPECT_FALSE(Testing::CanvasRect(*chip).intersects(amount))
+                                << "a chip in the amount at " << amount.top() << ", at " << screen.width();
+                        }
+                    }
                 }
             }
         }
-        EXPECT_GT(under, 0) << "the lower row's full pots reach up to the amounts above them";
+        std::vector<QRectF> amounts;
+        for (const Node& pot : pots)
+            amounts.push_back(Testing::ShownRect(*pot.TryFind("amountPlate").Item()));
         ASSERT_EQ(amounts.size(), 8U);
         for (std::size_t one = 0; one < amounts.size(); ++one) {
             for (std::size_t other = one + 1; other < amounts.size(); ++other)

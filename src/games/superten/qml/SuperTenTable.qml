@@ -52,19 +52,20 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(297, 63), Qt.point(380, 136), Qt.point(526, -211), Qt.point(140, -113.5), Qt.point(-150, -113.5),
+            Qt.point(297, 63), Qt.point(380, 136), Qt.point(526, -211), Qt.point(140, -115.5), Qt.point(-150, -115.5),
             Qt.point(-536, -211), Qt.point(-382, 136), Qt.point(-301, 63)
         ]
     }
     // Six pots in two rows in the middle, 144 apart and their amounts in the small text, so that amounts of hundreds
-    // of millions keep apart on pills of their own, and between the top row's bets and the bottom row's, clear of the
-    // chips that a large pot stacks up; the last two close beside the dealer, clear of the top row's pictures, their
+    // of millions keep apart on pills of their own, and the rows 78 apart, so that a large pot's full stacks end
+    // where the amount above them does, between the top row's cards and plates and the bottom row's bets; the last
+    // two close beside the dealer, clear of the top row's pictures, their
     // chips and amounts clear of the dealer's round picture and their chips clear under the top bar.
     Anchors {
         objectName: "potAnchors"
         points: [
-            Qt.point(0, 15), Qt.point(144, 15), Qt.point(-144, 15), Qt.point(0, -57), Qt.point(144, -57),
-            Qt.point(-144, -57), Qt.point(100, 240), Qt.point(-100, 240)
+            Qt.point(0, 19), Qt.point(144, 19), Qt.point(-144, 19), Qt.point(0, -59), Qt.point(144, -59),
+            Qt.point(-144, -59), Qt.point(100, 240), Qt.point(-100, 240)
         ]
     }
     // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle, well
@@ -75,8 +76,8 @@ RoomTable {
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(8, 129), Qt.point(0, -207), Qt.point(0, -207), Qt.point(76, -203), Qt.point(-86, -203),
-            Qt.point(0, -207), Qt.point(0, -207), Qt.point(-9, 129)
+            Qt.point(8, 129), Qt.point(0, -209), Qt.point(0, -209), Qt.point(76, -205), Qt.point(-86, -205),
+            Qt.point(0, -209), Qt.point(0, -209), Qt.point(-9, 129)
         ]
     }
 
@@ -87,7 +88,7 @@ RoomTable {
         objectName: "pots"
         anchors.fill: parent
 
-        // A pot above lies over the one below it, whose full stacks rise into its amount.
+        // A pot above lies over the one below it, whose full stacks end where its amount does.
         Template { objectName: "potTemplate"; Pot { z: -y; amountSize: Theme.fontSmall } }
     }
     Item {
