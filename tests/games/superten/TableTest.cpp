@@ -744,8 +744,8 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
     // The dealer stands at the head, just under the top bar's game line.
     constexpr double FromTheDealer = 8;
     // In the top and bottom rows the cards dealt so far, two or three, read as the player's: nearer the own plate and
-    // the own seat than any other seat's, and than the dealer, by a clear margin, at every shape of screen. At a side
-    // they lie between that side's two seats.
+    // the own seat than any other seat's, and than the dealer, by a clear margin, at every shape of screen. From a side
+    // seat they lie in the bottom middle, between the bottom row's seats.
     const auto readAsTheOwnSeats = [this](int own, const char* dealt) {
         if (own == 1 || own == 2 || own == 5 || own == 6)
             return;
@@ -812,8 +812,8 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
 /// seat, picture and all, than any other's by a clear margin, clear of every plate and of the player's own cards, its
 /// amount at the body text's size, and no two seats' bets stand side by side. Every bet but the lower side seats' (2
 /// and 5) lies whole on the cloth inside the rail's gold edge; those two have no room there near their seats, the
-/// cloth's round end holding the player's own cards at a side and its corner the bottom row's status, so they are
-/// left out of that one check. (That the bets cover nothing is read by the full table's test below.)
+/// cloth beside them holding the bottom row's statuses and the lower side's messages, so they are left out of that
+/// one check. (That the bets cover nothing is read by the full table's test below.)
 TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
     constexpr double Margin = 8;
     // Another seat's bet near the player's own cards reads as part of the hand.
@@ -862,8 +862,8 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
                     EXPECT_GE(Testing::Layout::FontSizeOf(*bet.TryFind("amountText").Item()), 20) << text.toStdString();
                     const QString seat = QString("seat%1").arg(owners.at(text));
                     const QRectF box = Testing::ShownRect(*bet.Item());
-                    // The lower side seats' bets have no place yet on the cloth near their seats: the cloth's round
-                    // end there holds the player's own cards at a side, and its corner the bottom row's status.
+                    // The lower side seats' bets have no place yet on the cloth near their seats: the cloth beside
+                    // them holds the bottom row's statuses and the lower side's messages.
                     const bool lowerSide = owners.at(text) == 2 || owners.at(text) == 5;
                     EXPECT_TRUE(lowerSide || Testing::OnTheCloth(cloth, box))
                         << "the bet of " << seat.toStdString() << " at (" << box.x() << ", " << box.y() << ")";
