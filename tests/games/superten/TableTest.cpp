@@ -744,8 +744,8 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
     // The dealer stands at the head, just under the top bar's game line.
     constexpr double FromTheDealer = 8;
     // In the top and bottom rows the cards dealt so far, two or three, read as the player's: nearer the own plate and
-    // the own seat than any other seat's, and than the dealer, by a clear margin, at every shape of screen. At a side
-    // they lie between that side's two seats.
+    // the own seat than any other seat's, and than the dealer, by a clear margin, at every shape of screen. From a side
+    // seat they lie in the bottom middle, between the bottom row's seats.
     const auto readAsTheOwnSeats = [this](int own, const char* dealt) {
         if (own == 1 || own == 2 || own == 5 || own == 6)
             return;
@@ -812,8 +812,8 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
 /// seat, picture and all, than any other's by a clear margin, clear of every plate and of the player's own cards, its
 /// amount at the body text's size, and no two seats' bets stand side by side. Every bet but the lower side seats' (2
 /// and 5) lies whole on the cloth inside the rail's gold edge; those two have no room there near their seats, the
-/// cloth's round end holding the player's own cards at a side and its corner the bottom row's status, so they are
-/// left out of that one check. (That the bets cover nothing is read by the full table's test below.)
+/// cloth beside them holding the bottom row's statuses and the lower side's messages, so they are left out of that
+/// one check. (That the bets cover nothing is read by the full table's test below.)
 TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
     constexpr double Margin = 8;
     // Another seat's bet near the player's own cards reads as part of the hand.
@@ -862,8 +862,8 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
                     EXPECT_GE(Testing::Layout::FontSizeOf(*bet.TryFind("amountText").Item()), 20) << text.toStdString();
                     const QString seat = QString("seat%1").arg(owners.at(text));
                     const QRectF box = Testing::ShownRect(*bet.Item());
-                    // The lower side seats' bets have no place yet on the cloth near their seats: the cloth's round
-                    // end there holds the player's own cards at a side, and its corner the bottom row's status.
+                    // The lower side seats' bets have no place yet on the cloth near their seats: the cloth beside
+                    // them holds the bottom row's statuses and the lower side's messages.
                     const bool lowerSide = owners.at(text) == 2 || owners.at(text) == 5;
                     EXPECT_TRUE(lowerSide || Testing::OnTheCloth(cloth, box))
                         << "the bet of " << seat.toStdString() << " at (" << box.x() << ", " << box.y() << ")";
@@ -874,9 +874,8 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
                     EXPECT_GE(Testing::Gap(box, ownCards),
                               owners.at(text) == own ? margin / 2 : FromTheOwnCards * scale)
                         << "the bet of " << seat.toStdString() << ", from the player's own cards";
-                    // The top row's bets hang from their own plates.
-                    const bool underItsPlate = owners.at(text) == 0 || owners.at(text) == 7;
-                    EXPECT_EQ(CrowdsTheSeats(box, Clear, ClearOfAPicture, underItsPlate ? seat : QString()), "")
+                    // The top row's bets as well keep clear of their own plates, whose money they lay over.
+                    EXPECT_EQ(CrowdsTheSeats(box, Clear, ClearOfAPicture, QString()), "")
                         << "the bet of " << seat.toStdString();
                     for (const auto& [other, otherBox] : bets)
                         EXPECT_GE(Testing::Gap(box, otherBox), BetsApart * scale)
@@ -1068,26 +1067,27 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
         Pass(2.6s);
         ASSERT_TRUE(IsShown("yourCards/ownCard3"));
         check("with the pots out and the own third card");
-        // Amounts of hundreds of millions side by side keep apart, each on its own pill.
-        // A full pot's top chips, that rise into the amount of the pot above it, pass under that amount.
-        std::vector<QRectF> amounts;
+        // Amounts of hundreds of millions side by side keep apart, each on its own pill, and a full pot's stacks,
+        // drawn under the pot above, rise into no other pot's amount, at every shape of screen.
         const std::vector<Node> pots = FindAllVisible("pot");
-        int under = 0;
-        for (const Node& pot : pots) {
-            QQuickItem& plate = *pot.TryFind("amountPlate").Item();
-            amounts.push_back(Testing::ShownRect(plate));
-            for (const Node& other : pots) {
-                for (QQuickItem* chip : Testing::Descendants(*other.Item())) {
-                    if (other.Item() == pot.Item() || !Node(chip).Name().startsWith("chip") ||
-                        !Testing::CanBeSeen(*chip) || !Testing::CanvasRect(*chip).intersects(amounts.back()))
-                        continue;
-                    ++under;
-                    EXPECT_TRUE(Testing::DrawnOver(plate, *chip))
-                        << "a chip over the amount at " << amounts.back().top();
+        for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
+            Resize(screen);
+            for (const Node& pot : pots) {
+                const QRectF amount = Testing::ShownRect(*pot.TryFind("amountPlate").Item());
+                for (const Node& other : pots) {
+                    for (QQuickItem* chip : Testing::Descendants(*other.Item())) {
+                        if (other.Item() != pot.Item() && Node(chip).Name().startsWith("chip") &&
+                            Testing::CanBeSeen(*chip)) {
+                            EXPECT_FALSE(Testing::CanvasRect(*chip).intersects(amount))
+                                << "a chip in the amount at " << amount.top() << ", at " << screen.width();
+                        }
+                    }
                 }
             }
         }
-        EXPECT_GT(under, 0) << "the lower row's full pots reach up to the amounts above them";
+        std::vector<QRectF> amounts;
+        for (const Node& pot : pots)
+            amounts.push_back(Testing::ShownRect(*pot.TryFind("amountPlate").Item()));
         ASSERT_EQ(amounts.size(), 8U);
         for (std::size_t one = 0; one < amounts.size(); ++one) {
             for (std::size_t other = one + 1; other < amounts.size(); ++other)
@@ -1177,12 +1177,12 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
             // In the bottom row and at the lower sides it stands beside the cards and their points, at their
             // height, on the cloth: lower it lay on the rail's gold edge, and under the plate at a lower side it read
             // as the plate's rather than the hand's. In the top row and at the upper sides it stands under the plate,
-            // where the bet lay, on the cloth in the top row: beside the cards there it floated towards the dealer,
-            // and at an upper side it would meet the top row's plate, the dealer button or the rail.
-            const bool inTheTopRow = seat == 0 || seat == 7;
-            EXPECT_TRUE(!inTheTopRow || Testing::OnTheCloth(cloth, rank))
+            // on the cloth, at an upper side under the plate's inner end, since under its middle it lay on the rail:
+            // beside the cards there it floated towards the dealer, and at an upper side it would meet the top row's
+            // plate, the dealer button or the rail.
+            EXPECT_TRUE(Testing::OnTheCloth(cloth, rank))
                 << "seat " << seat << "'s hand's name at (" << rank.x() << ", " << rank.y() << ")";
-            if (inTheTopRow || seat == 1 || seat == 6)
+            if (seat == 0 || seat == 7 || seat == 1 || seat == 6)
                 continue;
             // The coin of the points is drawn over the whole of its box.
             QRectF hand = Testing::ShownRect(*Find(path + "valuePoint").Item());
@@ -1196,13 +1196,15 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
             EXPECT_TRUE(outward > 0 ? rank.right() <= hand.left() : rank.left() >= hand.right())
                 << "seat " << seat << "'s hand's name at " << rank.left() << " to " << rank.right() << ", its hand at "
                 << hand.left() << " to " << hand.right();
-            EXPECT_TRUE(Testing::OnTheCloth(cloth, rank))
-                << "seat " << seat << "'s hand's name at (" << rank.x() << ", " << rank.y() << ")";
         }
-        for (const int seat : {7, 1, 6}) {
-            EXPECT_NEAR(fromThePlate[seat].x(), fromThePlate[0].x(), 1) << "the names of 0 and " << seat;
-            EXPECT_NEAR(fromThePlate[seat].y(), fromThePlate[0].y(), 1) << "the names of 0 and " << seat;
+        // Both names of a row stand alike from their plates, mirrored.
+        for (const auto& [one, other] : {std::pair(0, 7), std::pair(1, 6)}) {
+            EXPECT_NEAR(fromThePlate[one].x(), fromThePlate[other].x(), 1)
+                << "the names of " << one << " and " << other;
+            EXPECT_NEAR(fromThePlate[one].y(), fromThePlate[other].y(), 1)
+                << "the names of " << one << " and " << other;
         }
+        EXPECT_NEAR(fromThePlate[1].y(), fromThePlate[0].y(), 1) << "the names of 0 and 1, under their plates";
         ASSERT_EQ(FindAllVisible("winnerSign").size(), 8U);
         for (const Node& sign : FindAllVisible("winnerSign")) {
             EXPECT_GE(Testing::CanvasRect(*sign.Item()).top(), TopBar) << "it stays out of the top bar";

@@ -34,32 +34,30 @@ BettingSeat {
     // row and at the lower sides beside the cards towards the middle, its top at theirs, where the bets and the
     // player's own cards lay before the pots took them and the hands were shown: on the cards' left at the right-hand
     // seats, and past the points on their right at the left-hand ones; lower, it would lie on the rail's gold edge. In
-    // the top row and at the upper sides under the plate in its middle, where the bet lay before the pots took it:
-    // beside the cards there it would float towards the dealer, or meet the top row's plate, the dealer button or the
-    // rail.
+    // the top row under the plate in its middle, and at the upper sides, whose plates stand on the rail, under the
+    // plate's inner end, on the cloth: beside the cards there it would float towards the dealer, or meet the top
+    // row's plate, the dealer button or the rail.
     readonly property real middleY: y + height / 2
     readonly property bool inTheTopRow: middleY < 216
     readonly property bool inTheBottomRow: middleY > 500
     readonly property bool atAnUpperSide: !inTheTopRow && middleY < 356
 
-    // Where the player's own cards lie between a side's two seats: -1 at the left, 1 at the right, 0 elsewhere.
-    property int yourCardsAtASide: 0
-    readonly property bool yourCardsBeside: yourCardsAtASide === (onTheLeft ? -1 : 1)
-
     // A message covers no status, picture, bet or card of its own seat or another's. In the top row it stands
     // beside the picture, away from the middle, over the dealer button; at the upper sides beside the picture
     // towards the middle, above the bet there; at the lower sides towards the middle above the bottom row's
-    // statuses, and in the bottom row above its status, outward, clear of the middle's pots. Where the player's own
-    // cards lie between the side's seats, the lower side's and the bottom row's messages stand nearer the middle,
-    // beside the cards.
+    // statuses, and in the bottom row above its status, outward, clear of the middle's pots and of the player's own
+    // cards.
     chatBeside: inTheBottomRow ? 0 : (inTheTopRow === onTheLeft ? -1 : 1)
     chatBesideHigh: true
     chatWidth: 190
-    chatBesideInset: inTheTopRow || atAnUpperSide ? 70 : yourCardsBeside ? 328 : 80
+    chatBesideInset: inTheTopRow || atAnUpperSide ? 70 : 80
     chatLift: inTheTopRow ? 0 : atAnUpperSide ? 40 : 46
-    chatShift: !inTheBottomRow ? 0 : (onTheLeft ? -1 : 1) * (yourCardsBeside ? -150 : 64)
+    chatShift: !inTheBottomRow ? 0 : (onTheLeft ? -1 : 1) * 64
     // -1 beside the cards on their left, 1 past the points on their right, 0 under the plate.
     readonly property int rankSide: inTheTopRow || atAnUpperSide ? 0 : onTheLeft ? 1 : -1
+    // At the upper sides, whose plates stand on the rail, the name under the plate reaches only this far in under it
+    // from its inner end, and the rest lies on the cloth towards the middle.
+    readonly property real rankInside: 40
 
     Badge {
         id: rank
@@ -67,7 +65,8 @@ BettingSeat {
         objectName: "winnerBadge"
         x: seat.rankSide < 0 ? seat.width / 2 + card1.offset - card1.width / 2 - 4 - width
          : seat.rankSide > 0 ? points.x + points.width + 4
-                             : (seat.width - width) / 2
+         : seat.atAnUpperSide ? (seat.onTheLeft ? seat.width - seat.rankInside : seat.rankInside - width)
+                              : (seat.width - width) / 2
         y: seat.rankSide === 0 ? seat.height + 4 : card1.y
         z: 5
         opacity: 0

@@ -10,7 +10,7 @@ RoomTable {
 
     // The top row stands low enough for its statuses to fit above the pictures under the top bar, as at every other
     // seat, so that no two neighbours' statuses stand side by side between their plates. The side seats stand out at
-    // the rail and apart, with the player's own cards between the two, and the top row towards the dealer, so that
+    // the rail and apart, and the top row towards the dealer, so that
     // the upper side seat's bet finds room on the cloth beside its picture, towards the centre, 40 from the top row's
     // bet. The right-hand side seats stand a little further in than the left-hand ones, so that the points at their
     // cards' right keep clear of the screen's edge, and the right-hand seat of the bottom row further in as well, so
@@ -32,7 +32,7 @@ RoomTable {
     // The dealer button by each seat's plate, clear of every plate, of the cards and of the points at the cards' right,
     // three times nearer its own seat than any other and well apart from the player's own cards: top row beside the
     // picture's top, away from the dealer's pots and past the points; upper sides beside the name, towards the middle,
-    // under the bet beside the picture and above the player's own cards at a side, on the cloth; lower sides beside
+    // under the bet beside the picture, on the cloth; lower sides beside
     // the plate's inner corner, above the bet under the plate; bottom row beside the name, away from the centre, since
     // the player's own cards lie towards it.
     Anchors {
@@ -42,40 +42,42 @@ RoomTable {
             Qt.point(-432, -160), Qt.point(-428, 92), Qt.point(-294, 212)
         ]
     }
-    // Each bet by its own seat: under the plate in the top row and at the lower sides, beside the picture towards the
-    // centre at the upper sides, on the cloth where it curves round to the top row, and in the bottom row beside the
-    // picture's top, towards the centre, nearer its own plate than the player's own cards beside the other one and 8
-    // above the player's own cards under it. The top row's bets keep within their plates' width, that the player's
-    // own cards may lie beside the plate. A stake of tens of millions keeps clear of every plate, picture and the
-    // dealer button, and 40 from every other seat's bet. (The lower sides' bets lie on the rail: the cloth beside
-    // those seats holds the player's own cards at a side, and the bottom row's statuses.)
+    // Each bet by its own seat: under the plate's outer end in the top row, 14 clear of the plate and outward of the
+    // pots' columns, which it would otherwise meet; under the plate at the lower sides; beside the picture towards
+    // the centre at the upper sides, on the cloth where it curves round to the top row, 40 above the top row's; and
+    // in the bottom row beside the picture's top, towards the centre, nearer its own plate than the player's own
+    // cards beside the other one and 8 above the player's own cards under it. A stake of tens of millions keeps
+    // clear of every plate, picture and the dealer button, and 40 from every other seat's bet. (The lower sides'
+    // bets lie on the rail: the cloth beside them holds the bottom row's statuses and the lower side's messages.)
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(196, 79), Qt.point(380, 136), Qt.point(526, -211), Qt.point(140, -113.5), Qt.point(-150, -113.5),
-            Qt.point(-536, -211), Qt.point(-382, 136), Qt.point(-198, 79)
+            Qt.point(297, 63), Qt.point(380, 136), Qt.point(526, -211), Qt.point(140, -115.5), Qt.point(-150, -115.5),
+            Qt.point(-536, -211), Qt.point(-382, 136), Qt.point(-301, 63)
         ]
     }
     // Six pots in two rows in the middle, 144 apart and their amounts in the small text, so that amounts of hundreds
-    // of millions keep apart on pills of their own, and between the top row's bets and the bottom row's, clear of the
-    // chips that a large pot stacks up; the last two close beside the dealer, clear of the top row's pictures, their
+    // of millions keep apart on pills of their own, and the rows 78 apart, so that a large pot's full stacks end
+    // where the amount above them does, between the top row's cards and plates and the bottom row's bets; the last
+    // two close beside the dealer, clear of the top row's pictures, their
     // chips and amounts clear of the dealer's round picture and their chips clear under the top bar.
     Anchors {
         objectName: "potAnchors"
         points: [
-            Qt.point(0, 15), Qt.point(144, 15), Qt.point(-144, 15), Qt.point(0, -57), Qt.point(144, -57),
-            Qt.point(-144, -57), Qt.point(100, 240), Qt.point(-100, 240)
+            Qt.point(0, 19), Qt.point(144, 19), Qt.point(-144, 19), Qt.point(0, -59), Qt.point(144, -59),
+            Qt.point(-144, -59), Qt.point(100, 240), Qt.point(-100, 240)
         ]
     }
     // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle, well
-    // under the dealer and clear of the own bet under the plate, at the sides between the top row's bet and the bottom
-    // row's, beside the upper side's bet, and in the bottom row beside the plate, towards the centre, low enough for
-    // the bottom row's bets above them.
+    // under the dealer and clear of the own bet under the plate's outer end; in the bottom row beside the plate,
+    // towards the centre, low enough for the bottom row's bets above them; and from a side seat in the bottom
+    // middle, between the bottom row's seats, 12 under their bets. Between a side's two seats they would lie where
+    // the top row's bets need to step down off their plates, and the messages of the seats round them.
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(8, 129), Qt.point(326, -15), Qt.point(326, -15), Qt.point(76, -203), Qt.point(-86, -203),
-            Qt.point(-336, -15), Qt.point(-336, -15), Qt.point(-9, 129)
+            Qt.point(8, 129), Qt.point(0, -209), Qt.point(0, -209), Qt.point(76, -205), Qt.point(-86, -205),
+            Qt.point(0, -209), Qt.point(0, -209), Qt.point(-9, 129)
         ]
     }
 
@@ -86,7 +88,7 @@ RoomTable {
         objectName: "pots"
         anchors.fill: parent
 
-        // A pot above lies over the one below it, whose full stacks rise into its amount.
+        // A pot above lies over the one below it, whose full stacks end where its amount does.
         Template { objectName: "potTemplate"; Pot { z: -y; amountSize: Theme.fontSmall } }
     }
     Item {
@@ -125,7 +127,7 @@ RoomTable {
         objectName: "seats"
         anchors.fill: parent
 
-        Template { objectName: "seatTemplate"; SuperTenSeat { yourCardsAtASide: yourCards.atASide } }
+        Template { objectName: "seatTemplate"; SuperTenSeat {} }
     }
     Item {
         id: yourCards
@@ -142,10 +144,6 @@ RoomTable {
             return offset > 0 && offset < 200;
         }
         property bool third
-        property bool dealt
-        // Whether the cards lie between a side's two seats, where those seats' and the bottom row's messages would
-        // stand: -1 at the left, 1 at the right, 0 elsewhere or not dealt.
-        readonly property int atASide: !dealt || y < 250 || y > 400 ? 0 : x + width / 2 < table.width / 2 ? -1 : 1
 
         z: 30
         width: 93 + 2 * step
@@ -160,8 +158,6 @@ RoomTable {
             Repeater {
                 model: 3
                 onItemAdded: (index, item) => {
-                    if (index === 0)
-                        yourCards.dealt = Qt.binding(() => item.visible);
                     if (index === 2)
                         yourCards.third = Qt.binding(() => item.visible);
                 }
