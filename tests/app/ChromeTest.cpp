@@ -47,8 +47,13 @@ public:
                 WayOut.append(Box(*item));
             if (IsA(*item, "ExitPill") && !item->isEnabled()) {
                 for (const QQuickItem* part : Descendants(*item)) {
-                    if (part->inherits("QQuickText") && CanBeSeen(*part))
-                        BarredWayOutInks.append(part->property("color").value<QColor>());
+                    if (!part->inherits("QQuickText") || !CanBeSeen(*part))
+                        continue;
+                    // The ink as drawn: its colour, faded by every item between the words and the pill's own.
+                    QColor ink = part->property("color").value<QColor>();
+                    for (const QQuickItem* up = part; up != item->parentItem(); up = up->parentItem())
+                        ink.setAlphaF(ink.alphaF() * up->opacity());
+                    BarredWayOutInks.append(ink);
                 }
             } else if (IsA(*item, "BalancePill"))
                 Balance.append(Box(*item));
@@ -516,7 +521,7 @@ void ExpectChrome(AppDriver& app, QSize screen, Band band) {
               [&](const QRectF& box) { EXPECT_EQ(box, QRectF(12, top, 170, 60)); });
     // While the round keeps the player at the table, the way out says so in grey at every table.
     for (const QColor& ink : chrome.BarredWayOutInks) {
-        EXPECT_EQ(ink.name().toStdString(), "#808080") << "the barred way out's words" << size;
+        EXPECT_EQ(ink.name(QColor::HexArgb).toStdString(), "#ff808080") << "the barred way out's words" << size;
     }
     ExpectOne(chrome.Balance, "the balance" + size,
               [&](const QRectF& box) { EXPECT_EQ(box, QRectF(980, top, 220, 60)); });

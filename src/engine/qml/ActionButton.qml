@@ -18,8 +18,9 @@ T.Button {
     readonly property string shownText: caption.text
     readonly property bool golden: kind === ActionButton.Primary || checked || highlighted
     readonly property color ink: golden ? Theme.textOnGold : Theme.text
-    // The caption's colour while the button cannot be used, under the faded face.
+    // The caption's colour while the button cannot be used, and how much of the caption and icon then shows.
     property color disabledInk: Theme.text
+    property real disabledOpacity: Theme.disabledOpacity
     readonly property color face: golden ? Theme.gold
                                 : kind === ActionButton.Danger ? Theme.danger
                                 : kind === ActionButton.Positive ? Theme.positive
@@ -58,7 +59,7 @@ T.Button {
         y: control.topPadding
         width: control.availableWidth
         height: control.availableHeight
-        opacity: control.enabled ? 1 : Theme.disabledOpacity
+        opacity: control.enabled ? 1 : control.disabledOpacity
         scale: control.down ? 0.96 : 1
 
         Picture {

@@ -9,6 +9,8 @@ ActionButton {
     radius: height / 2
     kind: ActionButton.Quiet
     font.pixelSize: Theme.fontSmall
+    // Grey as drawn: the words and icon keep their full strength, so that the grey is the one seen.
     disabledInk: Theme.textBarred
+    disabledOpacity: 1
     iconName: shownText === qsTr("^to_lobby") ? "exit" : "stand"
 }

@@ -10,7 +10,6 @@ FamilySeat {
     id: seat
 
     property bool showsCards: true
-    // The sign of the banker's result in a dealer room, set with it: 1 won, -1 lost, 0 neither.
     // The code lays the backs of a dealt hand on the felt, and takes them away before its cards are turned up.
     property bool showsBacks: false
     readonly property real feltX: inward * 245

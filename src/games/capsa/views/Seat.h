@@ -35,7 +35,6 @@ public:
 
     void TembusAnimation(int targetNumber, const Seat& target);
     void ShowMark(bool isWin) { (isWin ? _winMark : _loseMark).Show(); }
-    /// The banker's result in a dealer room has no mark of its own: it bears the one of its sign, none for 0.
     void Redraw() override;
     void Restart() override;
 
