@@ -21,7 +21,9 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <tuple>
 
 namespace Nimbra::Testing {
 namespace {
@@ -597,71 +599,142 @@ TEST_F(BankerWire, ATakenSeatHasNoSitButtonAndTheOwnHandLiesOnce) {
     }
 }
 
-/// What a player says stands in the chat bubble of every table beside its own plate, pointing at it: at every seat
-/// of a full table, in three lines at the most, at every size and in the longest language and two drawn in other
-/// letters, it touches its own seat's row, stands on the canvas, grows wide enough for more than a word a line, and
-/// covers no seat's picture, name, balance, tiles or cards, nor the own hand, its own seat's neither.
-TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureNameBalanceOrHand) {
-    // How wide a bubble of a long line grows at the least, on the canvas.
+/// What a player says stands in the chat bubble of every table beside its own row, pointing at its plate: at every
+/// seat of a full table, in three lines at the most, at every size and in the longest language and two drawn in
+/// other letters, it touches its own seat's row, stands on the canvas, grows wide enough for more than a word a line,
+/// and covers no seat's picture, name, balance, tiles or cards, bet or result, nor another seat's bubble, nor the own
+/// hand and its name, nor the bet window's count: while bets are taken, once every hand is dealt, and at the result.
+/// Only in the lowest row, where no room is left past a seat's column, does its bubble stand over that column.
+TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureNameBalanceBetOrHand) {
+    // How wide a bubble of a long line grows at the least, and the column of a bet and a result, on the canvas.
     constexpr double MinimumWidth = 160;
+    constexpr double ColumnWidth = 150;
     const std::pair<Language, const char*> said[] = {
         {Language::PT, "Selamat malam semua, siapa yang mau main sampai pagi nanti? Ayo!"},
         {Language::CN, "大家晚上好，谁想一直玩到明天早上？我们一起来吧，好不好呢朋友们"},
         {Language::TH, "สวัสดีตอนเย็นทุกคน ใครอยากเล่นจนถึงเช้าบ้าง มาเล่นด้วยกันเถอะนะเพื่อน"}};
+    // The seats whose bubble stands in their own column, over their bet or result and the end of their hand's name:
+    // past it the row leaves less than the bubble's least width, between the column and the own hand and its grips
+    // in the lowest row (the player's seat and the one beside it), and between the column and the felt's middle at
+    // Three Card Poker, whose rows are the longest (155 on the canvas).
+    const std::map<GameType, std::set<int>> inTheColumn{{GameType::DominoDealer, {2, 3}},
+                                                        {GameType::ThreeCardPokerDealer, {0, 1, 2, 3, 4, 5, 6, 7}}};
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
+        const int dealt = game == GameType::ThreeCardPokerDealer ? 3 : 2;
         for (const auto& [language, text] : said) {
             SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " " << static_cast<int>(game));
             Localization::Instance().SetLanguage(language);
             JoinAFullTable(game);
-            DealEveryHand(game == GameType::ThreeCardPokerDealer ? 3 : 2);
             const QByteArray utf8 = QString::fromUtf8(text).toUtf8();
-            for (int seat = 0; seat < 8; ++seat)
-                Push(30, Hex(QString("%1").arg(utf8.size(), 4, 16, QChar(u'0')).toStdString()) + utf8 + Int(seat));
-            Pass(1s);
-            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-                SCOPED_TRACE(screen.width());
-                Resize(screen);
-                const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
-                std::vector<std::pair<QString, QRectF>> needed{{"the own hand", OnScreen(Find("playerCardHolder"))}};
-                for (const char* block : {"cardBlockLeft", "cardBlockRight"}) {
-                    if (IsShown(block))
-                        needed.emplace_back(block, OnScreen(Find(block)));
-                }
-                for (int seat = 0; seat < 8; ++seat) {
-                    for (const char* part : {"profile/avatar", "profile/nameText", "profile/moneyText", "cardHolder"}) {
-                        const QString path = QString("seat%1/%2").arg(seat).arg(part);
+            const auto everyoneSays = [&] {
+                for (int seat = 0; seat < 8; ++seat)
+                    Push(30, Hex(QString("%1").arg(utf8.size(), 4, 16, QChar(u'0')).toStdString()) + utf8 + Int(seat));
+            };
+            const auto check = [&](const char* moment) {
+                SCOPED_TRACE(moment);
+                for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                    SCOPED_TRACE(screen.width());
+                    Resize(screen);
+                    const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
+                    // What no bubble may cover, with the seat it belongs to (-1 for the table's own).
+                    std::vector<std::tuple<int, QString, QRectF>> needed;
+                    const auto need = [&](int seat, const QString& path) {
                         if (IsShown(path))
-                            needed.emplace_back(path, ShownRect(*Find(path).Item()));
+                            needed.emplace_back(seat, path, ShownRect(*Find(path).Item()));
+                    };
+                    for (const char* part : {"playerCardHolder", "cardBlockLeft", "cardBlockRight", "betTime"})
+                        need(-1, part);
+                    std::map<int, QRectF> column;
+                    for (int seat = 0; seat < 8; ++seat) {
+                        const QString at = QString("seat%1/").arg(seat);
+                        for (const char* part : {"profile/avatar", "profile/nameText", "profile/moneyText",
+                                                 "cardHolder", "handRank", "point01", "point02"})
+                            need(seat, at + part);
+                        for (const char* part : {"chips/amountText", "betResult", "winAmount", "winnerSign"}) {
+                            need(seat, at + part);
+                            if (IsShown(at + part))
+                                column[seat] = column[seat].united(ShownRect(*Find(at + part).Item()));
+                        }
+                        for (const Node& chip : Find(at + "chips/stack").Children()) {
+                            if (chip.IsShown()) {
+                                needed.emplace_back(seat, at + "chips", OnScreen(chip));
+                                column[seat] = column[seat].united(OnScreen(chip));
+                            }
+                        }
                     }
+                    const QQuickItem& table = *Find("seat0").Item()->parentItem();
+                    const QRectF canvas = table.mapRectToScene(QRectF(0, 0, table.width(), table.height()));
+                    std::vector<QRectF> bubbles;
+                    for (int seat = 0; seat < 8; ++seat) {
+                        const QString at = QString("seat%1").arg(seat);
+                        ASSERT_TRUE(IsShown(at + "/chatBox")) << seat;
+                        const QRectF bubble = OnScreen(Find(at + "/chatBox"));
+                        const QRectF plate = OnScreen(Find(at + "/profile"));
+                        const bool overItsColumn = inTheColumn.at(game).contains(seat);
+                        // Level with its plate, its top at the plate's, its tail on the side towards it.
+                        EXPECT_NEAR(bubble.top(), plate.top(), 1) << seat;
+                        EXPECT_EQ(Find(at + "/chatBox").Get("pointsSide").toInt(),
+                                  bubble.center().x() < plate.center().x() ? 1 : -1)
+                            << seat;
+                        // Right by its row, its plate and its tiles or cards, or past its bet or result and the
+                        // column that holds them, nearer its own plate and hand than any other seat's.
+                        // Its tiles' or cards' slots, dealt or not; past the column, 10 after them, it stands 12
+                        // after that.
+                        const QRectF row = plate.united(OnScreen(Find(at + "/cardHolder")));
+                        EXPECT_LE(std::round(Gap(bubble, row) / scale), 12 + (overItsColumn ? 0 : 10 + ColumnWidth))
+                            << seat;
+                        for (int other = 0; other < 8; ++other) {
+                            const QString them = QString("seat%1").arg(other);
+                            QRectF theirs = OnScreen(Find(them + "/profile"));
+                            for (const Node& card : Find(them + "/cardHolder").Children()) {
+                                if (card.IsShown())
+                                    theirs = theirs.united(OnScreen(card));
+                            }
+                            EXPECT_TRUE(other == seat || Gap(bubble, theirs) > Gap(bubble, row))
+                                << seat << " nearer " << other;
+                        }
+                        EXPECT_TRUE(canvas.contains(bubble)) << seat;
+                        // Wide enough for two words on a line, at the lowest row beside the own hand too.
+                        EXPECT_GE(std::round(bubble.width() / scale), MinimumWidth) << seat;
+                        for (const auto& [owner, path, part] : needed) {
+                            const bool inItsColumn = owner == seat && !path.contains("profile") &&
+                                                     !path.contains("cardHolder") && !path.contains("point");
+                            if (overItsColumn && inItsColumn)
+                                continue;
+                            EXPECT_FALSE(bubble.intersects(part)) << seat << " over " << path.toStdString();
+                        }
+                        for (const QRectF& other : bubbles)
+                            EXPECT_FALSE(bubble.intersects(other)) << seat << " over another bubble";
+                        bubbles.push_back(bubble);
+                    }
+                    Screenshot(QString("%1/chat-%2-%3-%4")
+                                   .arg(game == GameType::DominoDealer ? "dominodealer" : "threecard",
+                                        LanguageCode(language), moment)
+                                   .arg(screen.width()));
                 }
-                const QQuickItem& table = *Find("seat0").Item()->parentItem();
-                const QRectF canvas = table.mapRectToScene(QRectF(0, 0, table.width(), table.height()));
-                for (int seat = 0; seat < 8; ++seat) {
-                    const QString at = QString("seat%1").arg(seat);
-                    ASSERT_TRUE(IsShown(at + "/chatBox")) << seat;
-                    const QRectF bubble = OnScreen(Find(at + "/chatBox"));
-                    const QRectF plate = OnScreen(Find(at + "/profile"));
-                    // Level with its plate, its tail on the side towards it.
-                    EXPECT_NEAR(bubble.center().y(), plate.center().y(), 1) << seat;
-                    EXPECT_EQ(Find(at + "/chatBox").Get("pointsSide").toInt(),
-                              bubble.center().x() < plate.center().x() ? 1 : -1)
-                        << seat;
-                    // Right by its plate, or by its tiles or cards where they lie beside it.
-                    const QRectF row =
-                        IsShown(at + "/cardHolder") ? plate.united(OnScreen(Find(at + "/cardHolder"))) : plate;
-                    EXPECT_LE(std::round(Gap(bubble, row) / scale), 12) << seat;
-                    EXPECT_TRUE(canvas.contains(bubble)) << seat;
-                    // Wide enough for two words on a line, at the lowest row beside the own hand too.
-                    EXPECT_GE(std::round(bubble.width() / scale), MinimumWidth) << seat;
-                    for (const auto& [path, part] : needed)
-                        EXPECT_FALSE(bubble.intersects(part)) << seat << " over " << path.toStdString();
-                }
-                Screenshot(
-                    QString("%1/chat-%2-%3")
-                        .arg(game == GameType::DominoDealer ? "dominodealer" : "threecard", LanguageCode(language))
-                        .arg(screen.width()));
-            }
-            Resize({1280, 720});
+                Resize({1280, 720});
+            };
+            // While bets are taken, every seat but the banker's has bet.
+            OpenBetting();
+            for (int seat = 1; seat < 8; ++seat)
+                Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(1'234'500));
+            everyoneSays();
+            Pass(1s);
+            check("bets");
+            // Every hand dealt once the window has closed, the bets still down.
+            Pass(10s);
+            DealEveryHand(dealt);
+            everyoneSays();
+            Pass(1s);
+            check("dealt");
+            // Every hand shown and named, the own one at the bottom, and every bet paid.
+            RevealEveryHand(game);
+            everyoneSays();
+            for (int seat = 1; seat < 8; ++seat)
+                Push(seat % 2 == 0 ? 20 : 21, Int(seat) + Dec(1'234'500) + Dec(20'000'000));
+            Push(23, Int(0) + Dec(1'234'500) + Dec(901'000));
+            Pass(0.5s);
+            check("result");
         }
     }
     Localization::Instance().SetLanguage(Language::EN);
@@ -1143,9 +1216,9 @@ TEST_F(BankerWire, EveryBankerTablesPlatesStandInOneColumn) {
     }
 }
 
-/// The table's mark lies in the middle of the felt, where the bet window's count stands: it gives way while the count
-/// shows, so that the ring does not cut its letters in two, and is back once the window has closed, at every banker
-/// table and size.
+/// The bet window's count never cuts the table's mark in the middle of the felt in two: at the tile tables it stands
+/// in the own row, clear of it, and at Three Card Poker, where it stands in the middle, the mark gives way while it
+/// shows; the mark is back once the window has closed, at every banker table and size.
 TEST_F(BankerWire, TheTablesMarkGivesWayToTheBetWindowsCount) {
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerPlayer}) {
         SCOPED_TRACE(static_cast<int>(game));

@@ -96,6 +96,17 @@ DominoFrame {
     readonly property real ownTiles: ownColumn + columnWidth / 2 + 10 + rowHalf
     readonly property real rowTilesY: cardsTop + slotHeight / 2 - seatHeight / 2
     readonly property real rankWidth: columnWidth + 2 * rowHalf
+    // How far the own hand and its peek's grips reach from its middle.
+    readonly property real handReach: handWidth / 2 + leftBlock.grip + leftBlock.margin
+    // Where the count stands: in the own row, in the middle of the room between the own seat's column and the own
+    // hand's grips, or elsewhere where `countInOwnRow` is false.
+    property bool countInOwnRow: true
+    property real countX: (-plateX + ownColumn + columnWidth / 2 + ownHandX - handReach) / 2
+    property real countY: rowY[3]
+    // From a seat's column to its chat bubble, past it, clear of a won or lost amount of eight digits, which is
+    // wider than the column; and how wide that bubble grows at the least there, for more than a word a line.
+    readonly property real chatGap: 12
+    readonly property real chatLeast: 180
 
     // Where chips paid to a seat land, one under each seat's plate's box of the name and the balance (its lowest 54),
     // which hides them whole, so that none shows between the picture and the name; below every seat, so that chips
@@ -157,14 +168,24 @@ DominoFrame {
                 rankWidth: table.rankWidth
                 rankCentred: true
                 rankGap: table.rankGap
-                // Chat stands in the column, beside the seat's tiles or cards, pointing across them at the plate,
-                // and grows towards the middle of the felt no further than 8 short of it, or, in the lowest row, of
-                // the own hand and its peek's grips.
-                chatNearEdge: -seat.side * (seat.column - table.columnWidth / 2)
-                chatWidth: Math.min(220, table.plateX - seat.column + table.columnWidth / 2 - 8
-                                    - (table.placeRows[seat.at] === 3
-                                       ? table.handWidth / 2 + leftBlock.grip + leftBlock.margin
-                                         + seat.side * table.ownHandX : 0))
+                // Chat stands past the seat's column, its top level with its plate's, pointing across its bet or
+                // result and its tiles or cards at it, so that it covers none of them, and grows towards the middle
+                // of the felt no further than 8 short of it, or, in the lowest row, of the own hand and its peek's
+                // grips, or of the count beside them. Where the room past the column is too narrow for more than a
+                // word a line, as it is in the lowest row and at Three Card Poker, whose rows are the longest, it
+                // stands in the column instead. Over the lowest row, the row above keeps to two lines, clear of the
+                // own hand's total and name.
+                readonly property int row: table.placeRows[seat.at]
+                readonly property real room: table.plateX - seat.column + table.columnWidth / 2 - 8
+                    - (row !== 3 ? 0
+                       : seat.own && table.countInOwnRow ? -table.countX + betTimeRing.width / 2
+                       : table.handReach + seat.side * table.ownHandX)
+                readonly property bool pastColumn: room - table.columnWidth - table.chatGap >= table.chatLeast
+                readonly property real past: pastColumn ? table.columnWidth + table.chatGap : 0
+                chatNearEdge: -seat.side * (seat.column - table.columnWidth / 2 + past)
+                chatTop: 0
+                chatWidth: Math.min(220, room - past)
+                chatLines: row === 2 ? 2 : 3
             }
             tileSlots: table.slots
             tileWidth: table.slotWidth
@@ -383,14 +404,19 @@ DominoFrame {
         }
     }
 
+    // The count of the bet window and of the peek stands in the own row, between the own seat's column and the own
+    // hand's grips, clear of the seats' chat bubbles in the middle of the felt; at Three Card Poker, whose own hand is
+    // too wide for it there, in the middle, where the table's mark lies, which gives way to it while it shows, so that
+    // the ring does not cut its letters in two.
     countdown: betTimeRing
-    CountdownRing { id: betTimeRing; objectName: "betTime"; cx: 0; cy: 5 }
-    // The mark lies where the count stands, which would cut its letters in two: it gives way while the count shows.
-    logoGivesWay: betTimeRing.visible
+    CountdownRing { id: betTimeRing; objectName: "betTime"; cx: table.countX; cy: table.countY }
+    logoGivesWay: betTimeRing.visible && !table.countInOwnRow
 
-    // The felt's notices stand above the count, in the middle of the top rows, clear of the own hand below.
-    TableNotice { objectName: "waitNextRound"; cx: 0; cy: 158; text: qsTr("^waiting_next_round") }
-    TableNotice { objectName: "noDealer"; cx: 0; cy: 158; captionName: "text"; text: " " }
+    // The felt's notices stand on the own hand's top, which is empty while they show, over the count beside it and
+    // under the chat bubbles of the row above.
+    readonly property real noticeY: ownHand.cy + ownHand.height / 2 + 20
+    TableNotice { objectName: "waitNextRound"; cx: ownHand.cx; cy: table.noticeY; text: qsTr("^waiting_next_round") }
+    TableNotice { objectName: "noDealer"; cx: ownHand.cx; cy: table.noticeY; captionName: "text"; text: " " }
     Place {
         objectName: "freeJackpot"
         cx: 0

@@ -25,6 +25,10 @@ DominoDealer {
     // Its peek's grips keep their narrower width: the own hand already meets the row above's hand's name on its left
     // and leaves the other seat's chat bubble no more than it needs on its right.
     peekGrip: 22
+    // The count stands in the middle: the own row leaves it no room beside the own hand.
+    countInOwnRow: false
+    countX: 0
+    countY: 5
     // The name of a hand stands right under its cards, under the margin of their pictures, and no total over them.
     cardsTop: 0
     rankGap: 0

@@ -330,7 +330,8 @@ Place {
         objectName: "chatBox"
         captionName: "text"
         x: !beside ? (seat.width - width) / 2 : seat.width / 2 + nearEdge - (nearEdge < 0 ? width : 0)
-        y: beside ? (seat.chatAside ? seat.place.resultChatTop : (seat.height - height) / 2)
+        y: beside ? (seat.chatAside ? seat.place.resultChatTop
+                     : seat.place && !isNaN(seat.place.chatTop) ? seat.place.chatTop : (seat.height - height) / 2)
             : underResult ? winAmount.y + winAmount.height + 6
             : seat.chatBelow ? seat.height + 6 : -height - 6
         z: 6

@@ -46,9 +46,11 @@ QtObject {
     // Where the seat's chat bubble stands: above its plate, pointing down at it; under it, pointing up, where
     // `chatBelow`; or, where `chatNearEdge` is a number, beside the plate, its near edge that far right of the plate's
     // middle (left where it is below 0), level with the plate's middle and pointing at it. It grows no wider than
-    // `chatWidth`, in no more than `chatLines`.
+    // `chatWidth`, in no more than `chatLines`. Beside the plate, where `chatTop` is a number, its top stands that far
+    // under the plate's rather than level with its middle.
     property bool chatBelow: false
     property real chatNearEdge: NaN
+    property real chatTop: NaN
     property real chatWidth: 220
     property int chatLines: 3
     // While the seat's winner's ribbon shows, the result has its place, and the bubble stands elsewhere: beside the
