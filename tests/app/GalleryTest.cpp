@@ -31,6 +31,10 @@ public:
         const QString code = LanguageCode(language);
         std::vector<QImage> row;
         for (const QSize screen : SheetScreens) {
+            // A screen of another shape draws a frame before the player sees it, in which what the code lays out
+            // follows the new shape (the Capsa hand row goes down with the bottom band of a taller screen).
+            app.Resize(screen);
+            app.Step();
             QImage shot = app.Grab(screen, _scene);
             const QString name =
                 QString("%1/%2/%3.%4x%5.png").arg(Folder(), _scene, code).arg(screen.width()).arg(screen.height());

@@ -3,6 +3,7 @@
 #include "engine/platform/Localization.h"
 #include "games/tablecontroller/Rooms.h"
 #include "support/ItemSearch.h"
+#include "support/LayoutCheck.h"
 #include "support/SeatPlaces.h"
 
 #include <QFont>
@@ -721,6 +722,21 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
                 return box;
             };
             const auto handOf = [&](int seat) { return rowOf(seat, 0) | rowOf(seat, 1) | rowOf(seat, 2); };
+            // Every card and hand's name lies on the cloth, clear of the rail's gold edge where the felt's rounded
+            // ends and its straight bottom edge run below the lower seats' back rows.
+            const QImage cloth = ClothOf(*Find("background").Item());
+            for (int seat = 0; seat < 4; ++seat) {
+                for (int place = 0; place < 13; ++place) {
+                    const QString card = QString("seat%1/cardPosition%2/openCard").arg(seat).arg(place);
+                    const QRectF box = CanvasRect(*Find(card).Item());
+                    EXPECT_TRUE(OnTheCloth(cloth, box)) << card.toStdString() << " at " << box.x() << ", " << box.y();
+                }
+                for (int name = 0; name < 3; ++name) {
+                    const QString path = QString("seat%1/handRank%2").arg(seat).arg(name);
+                    const QRectF box = CanvasRect(*Find(path).Item());
+                    EXPECT_TRUE(OnTheCloth(cloth, box)) << path.toStdString() << " at " << box.x() << ", " << box.y();
+                }
+            }
             for (int seat = 0; seat < 4; ++seat) {
                 const QString stem = QString("seat%1/").arg(seat);
                 ASSERT_TRUE(IsShown(stem + "winLoseAmount")) << seat;

@@ -14,10 +14,11 @@ FamilySeat {
     property bool showsBacks: false
     readonly property real feltX: inward * 245
     // A lower seat's cards lie low enough below the upper seat's that its result and the winner's ribbon beside it
-    // stand between the two rows of cards, a clear space from both; the rows lie a little closer than at Baccarat
-    // to leave it that room.
-    readonly property real feltY: (cy > 0 ? 125 : -141) - cy
-    readonly property real rowPitch: 57
+    // stand between the two rows of cards, a clear space from both, and high enough that its back row ends on the
+    // cloth, above the gold edge where the felt's rounded end curves up under its outer card; the rows lie closer
+    // than at Baccarat, each still showing its cards' rank and suit, to leave that room.
+    readonly property real feltY: (cy > 0 ? 132 : -125) - cy
+    readonly property real rowPitch: 50
 
     // A little smaller a picture than at the other tables, so that between the top bar and the bets below a top seat
     // its result keeps a clear space from both the bar and the plate.
@@ -32,7 +33,7 @@ FamilySeat {
     // space below the top bar, and a lower seat's a little lower, halfway between the upper seat's cards and its own,
     // so that the ribbon keeps clear of both.
     resultWidth: 210
-    resultY: cy > 0 ? statusY - 3 : statusY + 5
+    resultY: cy > 0 ? statusY - 3 : statusY - 6
     // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
     scoreShift: 80
     readonly property real frontInset: 44
