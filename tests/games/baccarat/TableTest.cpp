@@ -1024,6 +1024,24 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
                         << title.Item()->property("text").toString().toStdString();
                 }
             }
+            // Each result and ribbon stands a clear space from every other seat's plate and from the history, so
+            // that the bottom seat's, between the rail and the seat above, does not read as crowded.
+            const QRectF history = OnCanvas(Find("beadRoad"));
+            for (int seat = 0; seat < seats; ++seat) {
+                for (const char* part : {"winLoseAmount", "winnerSign"}) {
+                    const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                    if (!IsShown(path))
+                        continue;
+                    const QRectF result = OnCanvas(Find(path));
+                    EXPECT_GE(Gap(result, history), 4) << path.toStdString() << " by the history";
+                    for (int other = 0; other < seats; ++other) {
+                        if (other != seat) {
+                            EXPECT_GE(Gap(result, kept[static_cast<std::size_t>(other)].second), 4)
+                                << path.toStdString() << " by seat " << other << "'s plate";
+                        }
+                    }
+                }
+            }
             for (int seat = 0; seat < seats; ++seat) {
                 // A hand reads as its seat's together with the result just above it, which stands by the seat's
                 // name where the rail leaves no room above the hand.

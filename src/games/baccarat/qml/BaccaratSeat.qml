@@ -54,8 +54,8 @@ FamilySeat {
     // starts a clear space from the plate, and at the bottom of a side, where the rail curves in below it, less far.
     slotInset: showsHand ? 37 : resultInCorner ? 0 : 33
     // With a hand open, the second seat's result, level with its name, starts at the plate's edge, and the bottom
-    // seat's, above its plate, reaches less far into the corner of the seat above it.
-    resultInset: isHead ? 35 : showsHand ? [-8, 0, 37, 20][sideRow] : resultByName ? -8 : resultInCorner ? 17 : 37
+    // seat's, above its plate, a clear space beside the plate of the seat above it.
+    resultInset: isHead ? 35 : showsHand ? [-8, 0, 37, 0][sideRow] : resultByName ? -8 : resultInCorner ? 17 : 37
     // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into.
     statusTop: isHead ? height + 9 : resultInCorner ? statusY - 14 : statusY - 8
     statusShift: isHead ? -58 : 0
