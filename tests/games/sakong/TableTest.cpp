@@ -994,6 +994,8 @@ TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
                     EXPECT_GE(bubble.height(), 3 * 20 * scale) << "three lines";
                     EXPECT_GE(bubble.top(), canvas.top() + TopBar * scale) << "under the top bar";
                     EXPECT_TRUE(canvas.contains(bubble)) << "inside the canvas";
+                    EXPECT_LE(bubble.bottom(), Testing::CanvasRect(*Find("bottomBand").Item()).top())
+                        << "above the bottom band and its actions";
                     // The bubble and its tail, each by its own box.
                     std::vector<QRectF> drawn;
                     for (QQuickItem* part : Testing::Descendants(message))
@@ -1158,6 +1160,14 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                               .join(", ")
                               .toStdString(),
                           "");
+                // The winners' ribbons, the side seats' too, keep the clear margin inside the canvas's edges.
+                const QRectF inside =
+                    Testing::CanvasRect(*Find("table").Item()).adjusted(Margin * scale, 0, -Margin * scale, 0);
+                for (const Node& ribbon : FindAllVisible("winnerSign")) {
+                    const QRectF drawn = Testing::DrawnRect(*ribbon.Item());
+                    EXPECT_TRUE(drawn.left() >= inside.left() && drawn.right() <= inside.right())
+                        << "a ribbon at " << drawn.left() / scale << " to " << drawn.right() / scale;
+                }
                 std::set<int> nearest;
                 std::string nearestOf;
                 std::vector<std::pair<QString, QRectF>> owned;
