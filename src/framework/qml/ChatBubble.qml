@@ -15,9 +15,11 @@ Item {
     property int lines: 3
     // A seat with little room may set the lines this far apart, closer than the font's own spacing (0 keeps it).
     property real lineSpacing: 0
+    // The room above and under the lines, which a seat with little room may take in.
+    property real padding: 7
 
     implicitWidth: Math.max(56, caption.contentWidth + 28)
-    implicitHeight: caption.height + 14
+    implicitHeight: caption.height + 2 * padding
 
     Rectangle {
         x: bubble.pointsSide === 0 ? (bubble.width - width) / 2 : (bubble.pointsSide > 0 ? bubble.width : 0) - width / 2

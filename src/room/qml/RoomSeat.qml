@@ -72,9 +72,11 @@ Item {
     // far to the right, and this far up.
     property real chatShift: 0
     property real chatLift: 0
-    // A game whose seats stand close keeps a message's three lines narrower, or closer together.
+    // A game whose seats stand close keeps a message's three lines narrower, or closer together, with less room
+    // above and under them.
     property real chatWidth: 220
     property real chatLineSpacing: 0
+    property real chatPadding: 7
 
     width: plate.width
     height: plate.height
@@ -156,6 +158,7 @@ Item {
 
         maximumWidth: seat.chatWidth
         lineSpacing: seat.chatLineSpacing
+        padding: seat.chatPadding
 
         x: (seat.chatBeside !== 0 ? seat.width / 2 + (seat.chatBeside > 0 ? seat.chatBesideInset
                                                                            : -seat.chatBesideInset - width)

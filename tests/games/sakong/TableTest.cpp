@@ -282,7 +282,8 @@ TEST_P(BandarSakongStack, BuildsItsChipsOneAFrame) {
     }
     Pass(1s);
     EXPECT_EQ(ShownChips(), stack.chips);
-    EXPECT_GE(HeightOf(stack.chips.size() - 1), HeightOf(0) + 5.0 * double(stack.chips.size() - 1)) << "in one column";
+    // Each chip shows 4 of its edge under the next.
+    EXPECT_GE(HeightOf(stack.chips.size() - 1), HeightOf(0) + 4.0 * double(stack.chips.size() - 1)) << "in one column";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -872,8 +873,8 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
 /// once every hand is revealed no seat's points lie over an amount.
 TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
     constexpr double Margin = 12;
-    // Between two seats' bets, full columns and long amounts too.
-    constexpr double Touching = 4;
+    // Between two seats' bets, full columns and long amounts too: a clear gap, so that each reads as a bet apart.
+    constexpr double Apart = 12;
     for (const int own : {4, 1}) {
         for (const bool full : {false, true}) {
             SCOPED_TRACE(std::to_string(own) + (full ? ", full columns" : ""));
@@ -929,7 +930,7 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
             }
             for (auto one = drawn.begin(); one != drawn.end(); ++one) {
                 for (auto other = std::next(one); other != drawn.end(); ++other) {
-                    EXPECT_TRUE(one->first == other->first || Testing::Gap(one->second, other->second) >= Touching)
+                    EXPECT_TRUE(one->first == other->first || Testing::Gap(one->second, other->second) >= Apart)
                         << "the bets of seat " << one->first << " and seat " << other->first << ", "
                         << Testing::Gap(one->second, other->second) << " apart: " << one->second.top() << " to "
                         << one->second.bottom() << " and " << other->second.top() << " to " << other->second.bottom();
@@ -994,6 +995,8 @@ TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
                     EXPECT_GE(bubble.height(), 3 * 20 * scale) << "three lines";
                     EXPECT_GE(bubble.top(), canvas.top() + TopBar * scale) << "under the top bar";
                     EXPECT_TRUE(canvas.contains(bubble)) << "inside the canvas";
+                    EXPECT_LE(bubble.bottom(), Testing::CanvasRect(*Find("bottomBand").Item()).top())
+                        << "above the bottom band and its actions";
                     // The bubble and its tail, each by its own box.
                     std::vector<QRectF> drawn;
                     for (QQuickItem* part : Testing::Descendants(message))
@@ -1158,6 +1161,14 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                               .join(", ")
                               .toStdString(),
                           "");
+                // The winners' ribbons, the side seats' too, keep the clear margin inside the canvas's edges.
+                const QRectF inside =
+                    Testing::CanvasRect(*Find("table").Item()).adjusted(Margin * scale, 0, -Margin * scale, 0);
+                for (const Node& ribbon : FindAllVisible("winnerSign")) {
+                    const QRectF drawn = Testing::DrawnRect(*ribbon.Item());
+                    EXPECT_TRUE(drawn.left() >= inside.left() && drawn.right() <= inside.right())
+                        << "a ribbon at " << drawn.left() / scale << " to " << drawn.right() / scale;
+                }
                 std::set<int> nearest;
                 std::string nearestOf;
                 std::vector<std::pair<QString, QRectF>> owned;

@@ -28,7 +28,7 @@ Item {
 
             objectName: "chip" + index
             x: (stack.width - width) / 2
-            y: 36 - 5 * index
+            y: 36 - 4 * index
             width: stack.columnWidth
             height: 54
             visible: false

@@ -75,7 +75,8 @@ RoomSeat {
     // away from the other bottom seat, pointing at it, between the lower side's plate and the bottom band, since above
     // the cards lies the seat's bet and towards the centre the player's own cards. Near the canvas's edges it keeps
     // inside.
-    chatLineSpacing: 21.5
+    chatLineSpacing: 21
+    chatPadding: 4
     chatInsideBy: 8
     chatAboveBottom: seat.cardsTop - 14
     chatUnder: seat.lowerSide
@@ -83,6 +84,8 @@ RoomSeat {
     chatBesideInset: seat.width / 2 + 6
     chatLift: seat.lowerSide ? -2 : seat.bottomRow ? -66.5 : 0
     readonly property bool holdsCards: card1.visible || card2.visible || card3.visible
+    // Narrow enough that at the side seats, near the canvas's edges, the ribbon keeps 12 inside them.
+    ribbonWidth: 150
     // The winner's ribbon ends where the cards begin; at a lower side, whose points stand above the cards, it hangs
     // under the plate.
     ribbonBottom: seat.lowerSide ? seat.height + 4 + seat.ribbon.height : seat.cardsTop
