@@ -1085,6 +1085,19 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
                 }
             }
         }
+        // The player's own cards keep clear of every pot, chips and amount, as the bets do, at every shape of screen.
+        for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
+            Resize(screen);
+            const double scale =
+                Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
+            const QRectF hand = Testing::ShownRect(*Find("yourCards").Item());
+            for (const Node& pot : pots) {
+                const QRectF box = Testing::ShownRect(*pot.Item());
+                EXPECT_GE(Testing::Gap(hand, box), PotsApart * scale)
+                    << "the own cards, " << Testing::Gap(hand, box) << " from the pot at " << box.left() << ", "
+                    << box.top() << ", at " << screen.width();
+            }
+        }
         std::vector<QRectF> amounts;
         for (const Node& pot : pots)
             amounts.push_back(Testing::ShownRect(*pot.TryFind("amountPlate").Item()));

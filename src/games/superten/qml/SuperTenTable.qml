@@ -68,16 +68,17 @@ RoomTable {
             Qt.point(-144, -59), Qt.point(100, 240), Qt.point(-100, 240)
         ]
     }
-    // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle, well
-    // under the dealer and clear of the own bet under the plate's outer end; in the bottom row beside the plate,
+    // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle, close
+    // by it and as high as the dealer above leaves them reading as the seat's, so that they end 5 above the upper
+    // pots' chips, and clear of the own bet under the plate's outer end; in the bottom row beside the plate,
     // towards the centre, low enough for the bottom row's bets above them; and from a side seat in the bottom
     // middle, between the bottom row's seats, 12 under their bets. Between a side's two seats they would lie where
     // the top row's bets need to step down off their plates, and the messages of the seats round them.
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(8, 129), Qt.point(0, -209), Qt.point(0, -209), Qt.point(76, -205), Qt.point(-86, -205),
-            Qt.point(0, -209), Qt.point(0, -209), Qt.point(-9, 129)
+            Qt.point(10, 132), Qt.point(0, -209), Qt.point(0, -209), Qt.point(76, -205), Qt.point(-86, -205),
+            Qt.point(0, -209), Qt.point(0, -209), Qt.point(-12, 132)
         ]
     }
 
