@@ -11,6 +11,8 @@ Item {
     property alias captionName: caption.objectName
     property bool pointsUp: false
     property int pointsSide: 0
+    // Where along the bubble a tail that points up or down stands, from its left; in the middle while negative.
+    property real tailAt: -1
     property real maximumWidth: 220
     property int lines: 3
     // A seat with little room may set the lines this far apart, closer than the font's own spacing (0 keeps it).
@@ -22,7 +24,9 @@ Item {
     implicitHeight: caption.height + 2 * padding
 
     Rectangle {
-        x: bubble.pointsSide === 0 ? (bubble.width - width) / 2 : (bubble.pointsSide > 0 ? bubble.width : 0) - width / 2
+        x: bubble.pointsSide !== 0 ? (bubble.pointsSide > 0 ? bubble.width : 0) - width / 2
+         : bubble.tailAt < 0 ? (bubble.width - width) / 2
+                             : bubble.tailAt - width / 2
         y: bubble.pointsSide !== 0 ? (bubble.height - height) / 2 : (bubble.pointsUp ? 0 : bubble.height) - height / 2
         width: 14
         height: 14

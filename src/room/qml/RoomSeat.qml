@@ -77,6 +77,12 @@ Item {
     property real chatWidth: 220
     property real chatLineSpacing: 0
     property real chatPadding: 7
+    // And one whose seats have room for two lines only, wider, gives them.
+    property int chatLines: 3
+    // Above or under the plate, a message that stands aside of its seat may point its tail at the seat's middle,
+    // rather than down from its own, and keep one end where it stands, however long, from its drawn width.
+    property bool chatTailAtSeat: false
+    readonly property alias chatDrawnWidth: chat.width
 
     width: plate.width
     height: plate.height
@@ -159,6 +165,9 @@ Item {
         maximumWidth: seat.chatWidth
         lineSpacing: seat.chatLineSpacing
         padding: seat.chatPadding
+        lines: seat.chatLines
+        tailAt: seat.chatTailAtSeat ? Math.max(Theme.radius + 7, Math.min(width - Theme.radius - 7, seat.width / 2 - x))
+                                    : -1
 
         x: (seat.chatBeside !== 0 ? seat.width / 2 + (seat.chatBeside > 0 ? seat.chatBesideInset
                                                                            : -seat.chatBesideInset - width)

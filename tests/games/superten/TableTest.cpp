@@ -810,10 +810,8 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
 /// Wherever the player sits, at each shape of screen and in the languages whose words are longest or drawn in other
 /// fonts, with every seat's bet of 25,000,000 out: each bet reads as its own seat's, nearer its plate and its whole
 /// seat, picture and all, than any other's by a clear margin, clear of every plate and of the player's own cards, its
-/// amount at the body text's size, and no two seats' bets stand side by side. Every bet but the lower side seats' (2
-/// and 5) lies whole on the cloth inside the rail's gold edge; those two have no room there near their seats, the
-/// cloth beside them holding the bottom row's statuses and the lower side's messages, so they are left out of that
-/// one check. (That the bets cover nothing is read by the full table's test below.)
+/// amount at the body text's size, and no two seats' bets stand side by side; every bet lies whole on the cloth inside
+/// the rail's gold edge. (That the bets cover nothing is read by the full table's test below.)
 TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
     constexpr double Margin = 8;
     // Another seat's bet near the player's own cards reads as part of the hand.
@@ -862,10 +860,7 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
                     EXPECT_GE(Testing::Layout::FontSizeOf(*bet.TryFind("amountText").Item()), 20) << text.toStdString();
                     const QString seat = QString("seat%1").arg(owners.at(text));
                     const QRectF box = Testing::ShownRect(*bet.Item());
-                    // The lower side seats' bets have no place yet on the cloth near their seats: the cloth beside
-                    // them holds the bottom row's statuses and the lower side's messages.
-                    const bool lowerSide = owners.at(text) == 2 || owners.at(text) == 5;
-                    EXPECT_TRUE(lowerSide || Testing::OnTheCloth(cloth, box))
+                    EXPECT_TRUE(Testing::OnTheCloth(cloth, box))
                         << "the bet of " << seat.toStdString() << " at (" << box.x() << ", " << box.y() << ")";
                     EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, seat, margin), "")
                         << "the bet of " << seat.toStdString();
@@ -906,10 +901,10 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
 }
 
 /// Wherever the player sits, with every seat's bet of 25,000,000 out and the longest of the words, such as
-/// "Aumentar", shown at every seat, a line longer than the message's three lines hold, said at each seat in turn,
-/// fills the three lines (the rest cut short with an ellipsis) under the top bar and inside the canvas, and covers no
-/// seat's status, picture, cards, name or money, no bet and none of the player's own cards, at each shape of screen and
-/// in PT, CN and TH.
+/// "Aumentar", shown at every seat, a line longer than the message holds, said at each seat in turn, fills its lines
+/// (three, or two wider ones at the lower sides and in the bottom row; the rest cut short with an ellipsis) under the
+/// top bar and inside the canvas, and covers no seat's status, picture, cards, name or money, no bet and none of the
+/// player's own cards, at each shape of screen and in PT, CN and TH.
 TEST_F(SuperTenTable, AThreeLineMessageCoversNothing) {
     constexpr double TopBar = 72;
     const QString line = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
@@ -930,7 +925,7 @@ TEST_F(SuperTenTable, AThreeLineMessageCoversNothing) {
                 const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
                 const double scale = canvas.width() / Find("table").Get("width").toDouble();
                 const QRectF bubble = Testing::DrawnRect(*Find(bubbleName).Item());
-                EXPECT_GE(bubble.height(), 3 * 20 * scale) << "three lines";
+                EXPECT_GE(bubble.height(), 3 * 20 * scale) << "filled lines";
                 EXPECT_GE(bubble.top(), canvas.top() + TopBar * scale) << "under the top bar";
                 EXPECT_TRUE(canvas.contains(bubble)) << "inside the canvas";
                 Named covered = Statuses();
@@ -1083,6 +1078,19 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
                         }
                     }
                 }
+            }
+        }
+        // The player's own cards keep clear of every pot, chips and amount, as the bets do, at every shape of screen.
+        for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
+            Resize(screen);
+            const double scale =
+                Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
+            const QRectF hand = Testing::ShownRect(*Find("yourCards").Item());
+            for (const Node& pot : pots) {
+                const QRectF box = Testing::ShownRect(*pot.Item());
+                EXPECT_GE(Testing::Gap(hand, box), PotsApart * scale)
+                    << "the own cards, " << Testing::Gap(hand, box) << " from the pot at " << box.left() << ", "
+                    << box.top() << ", at " << screen.width();
             }
         }
         std::vector<QRectF> amounts;

@@ -8,9 +8,10 @@ BettingSeat {
     id: seat
 
     // Above the cards, which lie over the picture, with a gap; in the bottom row from the picture's edge outward,
-    // away from the bet beside the picture's top. The reserved countdown's pill ends where its two lines do, so
-    // that above the top row it keeps clear under the top bar.
-    statusAboveBottom: -2
+    // away from the bet beside the picture's top; at the lower sides 8 higher, clear above the bet beside the
+    // picture. The reserved countdown's pill ends where its two lines do, so that above the top row it keeps clear
+    // under the top bar.
+    statusAboveBottom: atALowerSide ? -10 : -2
     // A check, a call and a raise wear the one dark pill of a pass, as at poker; a fold and an all-in stand out.
     plainActionsAlike: true
     reservedMargin: 0
@@ -41,18 +42,23 @@ BettingSeat {
     readonly property bool inTheTopRow: middleY < 216
     readonly property bool inTheBottomRow: middleY > 500
     readonly property bool atAnUpperSide: !inTheTopRow && middleY < 356
+    readonly property bool atALowerSide: !inTheBottomRow && middleY >= 356
 
     // A message covers no status, picture, bet or card of its own seat or another's. In the top row it stands
     // beside the picture, away from the middle, over the dealer button; at the upper sides beside the picture
-    // towards the middle, above the bet there; at the lower sides towards the middle above the bottom row's
-    // statuses, and in the bottom row above its status, outward, clear of the middle's pots and of the player's own
-    // cards.
+    // towards the middle, above the bet there. At the lower sides and in the bottom row it has two wider lines, in
+    // the one place between the top row's bet above, the middle's pots and the lower side's bet below: at the lower
+    // sides beside the status, towards the middle, and in the bottom row above the status, outward, from the
+    // picture's middle, at which it points, so that however long it keeps to that place.
     chatBeside: inTheBottomRow ? 0 : (inTheTopRow === onTheLeft ? -1 : 1)
     chatBesideHigh: true
-    chatWidth: 190
-    chatBesideInset: inTheTopRow || atAnUpperSide ? 70 : 80
-    chatLift: inTheTopRow ? 0 : atAnUpperSide ? 40 : 46
-    chatShift: !inTheBottomRow ? 0 : (onTheLeft ? -1 : 1) * 64
+    readonly property bool chatInTwoLines: atALowerSide || inTheBottomRow
+    chatWidth: chatInTwoLines ? 240 : 190
+    chatLines: chatInTwoLines ? 2 : 3
+    chatBesideInset: inTheTopRow || atAnUpperSide ? 70 : 69
+    chatLift: inTheTopRow ? 0 : atAnUpperSide ? 40 : atALowerSide ? 86 : 90
+    chatShift: !inTheBottomRow ? 0 : (onTheLeft ? -1 : 1) * (72 - (chatWidth - chatDrawnWidth) / 2)
+    chatTailAtSeat: inTheBottomRow
     // -1 beside the cards on their left, 1 past the points on their right, 0 under the plate.
     readonly property int rankSide: inTheTopRow || atAnUpperSide ? 0 : onTheLeft ? 1 : -1
     // At the upper sides, whose plates stand on the rail, the name under the plate reaches only this far in under it

@@ -32,9 +32,9 @@ RoomTable {
     // The dealer button by each seat's plate, clear of every plate, of the cards and of the points at the cards' right,
     // three times nearer its own seat than any other and well apart from the player's own cards: top row beside the
     // picture's top, away from the dealer's pots and past the points; upper sides beside the name, towards the middle,
-    // under the bet beside the picture, on the cloth; lower sides beside
-    // the plate's inner corner, above the bet under the plate; bottom row beside the name, away from the centre, since
-    // the player's own cards lie towards it.
+    // under the bet beside the picture, on the cloth; lower sides beside the plate's inner corner, under the bet
+    // beside the picture; bottom row beside the name, away from the centre, since the player's own cards lie towards
+    // it.
     Anchors {
         objectName: "dealerIconAnchors"
         points: [
@@ -43,17 +43,17 @@ RoomTable {
         ]
     }
     // Each bet by its own seat: under the plate's outer end in the top row, 14 clear of the plate and outward of the
-    // pots' columns, which it would otherwise meet; under the plate at the lower sides; beside the picture towards
-    // the centre at the upper sides, on the cloth where it curves round to the top row, 40 above the top row's; and
-    // in the bottom row beside the picture's top, towards the centre, nearer its own plate than the player's own
-    // cards beside the other one and 8 above the player's own cards under it. A stake of tens of millions keeps
-    // clear of every plate, picture and the dealer button, and 40 from every other seat's bet. (The lower sides'
-    // bets lie on the rail: the cloth beside them holds the bottom row's statuses and the lower side's messages.)
+    // pots' columns, which it would otherwise meet; beside the picture towards the centre at the sides, on the cloth:
+    // at the upper sides where it curves round to the top row, 40 above the top row's, and at the lower sides under
+    // their raised statuses, above the bottom row's; and in the bottom row beside the picture's top, towards the
+    // centre, nearer its own plate than the player's own cards beside the other one and 8 above the player's own
+    // cards under it. A stake of tens of millions keeps clear of every plate, picture and the dealer button, and 40
+    // from every other seat's bet. (Under the plate, at the lower sides, it lay on the rail.)
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(297, 63), Qt.point(380, 136), Qt.point(526, -211), Qt.point(140, -115.5), Qt.point(-150, -115.5),
-            Qt.point(-536, -211), Qt.point(-382, 136), Qt.point(-301, 63)
+            Qt.point(297, 63), Qt.point(380, 136), Qt.point(398, -55), Qt.point(140, -115.5), Qt.point(-150, -115.5),
+            Qt.point(-408, -55), Qt.point(-382, 136), Qt.point(-301, 63)
         ]
     }
     // Six pots in two rows in the middle, 144 apart and their amounts in the small text, so that amounts of hundreds
@@ -68,16 +68,17 @@ RoomTable {
             Qt.point(-144, -59), Qt.point(100, 240), Qt.point(-100, 240)
         ]
     }
-    // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle, well
-    // under the dealer and clear of the own bet under the plate's outer end; in the bottom row beside the plate,
+    // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle, close
+    // by it and as high as the dealer above leaves them reading as the seat's, so that they end 5 above the upper
+    // pots' chips, and clear of the own bet under the plate's outer end; in the bottom row beside the plate,
     // towards the centre, low enough for the bottom row's bets above them; and from a side seat in the bottom
     // middle, between the bottom row's seats, 12 under their bets. Between a side's two seats they would lie where
     // the top row's bets need to step down off their plates, and the messages of the seats round them.
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(8, 129), Qt.point(0, -209), Qt.point(0, -209), Qt.point(76, -205), Qt.point(-86, -205),
-            Qt.point(0, -209), Qt.point(0, -209), Qt.point(-9, 129)
+            Qt.point(10, 132), Qt.point(0, -209), Qt.point(0, -209), Qt.point(76, -205), Qt.point(-86, -205),
+            Qt.point(0, -209), Qt.point(0, -209), Qt.point(-12, 132)
         ]
     }
 
