@@ -2267,10 +2267,7 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                     const double gap = Testing::Gap(button, Testing::PlateOf(*seat));
                     EXPECT_GE(gap, Clear) << seat->objectName().toStdString() << "'s plate, the player at " << own
                                           << ", the dealer at " << dealer;
-                    // At Omaha the player's four own cards at the bottom row's right end reach the lower right's
-                    // place beside its plate, so that its button stands beside its bet, towards the middle.
-                    const bool crowded = game == GameType::OmahaPoker && dealer == 2;
-                    if (seat->objectName() == QString("seat%1").arg(dealer) && !crowded) {
+                    if (seat->objectName() == QString("seat%1").arg(dealer)) {
                         EXPECT_LE(Testing::Gap(button, Testing::CanvasRect(*seat)), Near)
                             << "its own seat, the player at " << own << ", the dealer at " << dealer;
                     }

@@ -55,15 +55,16 @@ RoomTable {
     // seats' own, over their pictures, and the player's. In the top row it stands just under the plate's outer corner,
     // beside the bet; at the upper sides beside the plate's lower inner corner, above the bet's end (beside the bet
     // towards the middle while the player's own cards and status take that place, `roomForYourCards`); at the lower
-    // right under its status, beside the plate towards the middle (at Omaha, whose four own cards at the bottom row's
-    // right end reach there, beside its bet); at the lower left just beside the plate, between its bet and the
+    // right under its status, beside the plate's lower corner towards the middle (lower there while the player's
+    // four Omaha cards at the bottom row's right end reach that corner, the seat's status going under the plate);
+    // at the lower left just beside the plate, between its bet and the
     // player's own cards of the seat below; in the bottom row above the plate beside the picture (and the player's
     // own cards over it), where the bottom row's bets leave room: at the right end above the seat's bet, in the middle
     // of a table for nine above the picture's right, since the left end's bet lies to its left, and at the left end
     // above its status.
     readonly property point upperSidesDealer: Qt.point(438, 122)
     readonly property list<point> dealerPoints: [
-        Qt.point(314, 78), upperSidesDealer, isOmaha ? Qt.point(372, -52) : Qt.point(454, -98),
+        Qt.point(314, 78), upperSidesDealer, Qt.point(454, -98),
         Qt.point(238, -120), isSmall ? Qt.point(-132, -160) : Qt.point(109, -118),
         isOmaha ? Qt.point(-212, -100) : Qt.point(-243, -100),
         Qt.point(-436, isOmaha ? -56 : -53), Qt.point(-upperSidesDealer.x, upperSidesDealer.y), Qt.point(-314, 78)
@@ -84,8 +85,11 @@ RoomTable {
     // and the bottom row's right end, with its bet and dealer button, stands further out (`rightEndMadeRoom`), the own
     // bet keeping its place beside the plate and the own dealer button going to the picture's left. At Omaha, whose
     // four cards in the middle of the bottom row of a table for nine lie over the picture and reach further, the left
-    // end's bet gives them a clear gap. At an upper side, and in the top row beside it, the upper side's dealer button
-    // goes beside its bet towards the middle, where the own cards and status leave it room.
+    // end's bet gives them a clear gap. Omaha's four own cards at the bottom row's right end, and at the lower right
+    // over its picture, reach the lower right's plate's corner: its dealer button keeps clear of them a little lower
+    // beside the plate, and at the right end the lower right's status goes under the plate. At an upper side, and in
+    // the top row beside it, the upper side's dealer button goes beside its bet towards the middle, where the own
+    // cards and status leave it room.
     readonly property var roomForYourCards: isSmall ? {
         2: { bets: { 2: Qt.point(350, -98) } },
         4: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } },
@@ -93,6 +97,9 @@ RoomTable {
     } : {
         0: { dealers: { 1: Qt.point(427, 81) } },
         1: { statuses: { 0: { side: -1, bottom: 94, inset: 48 } }, dealers: { 1: Qt.point(427, 81) } },
+        2: isOmaha ? { dealers: { 2: Qt.point(446, -104) } } : {},
+        3: isOmaha ? { statuses: { 2: { side: 0, bottom: 0, inset: 0, under: true } },
+                       dealers: { 2: Qt.point(454, -52) } } : {},
         4: isOmaha ? { bets: { 5: Qt.point(-195, -177) } } : {
             seats: { 3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) },
             // Out there the right end's shown cards stand close under the lower right's plate: its status beside
