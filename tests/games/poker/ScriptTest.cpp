@@ -2799,11 +2799,15 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                     Screenshot(
                         QString("poker/bets-%1-%2-%3").arg(code).arg(static_cast<int>(table.game)).arg(table.own));
                 // Every bet, its chips and its amount, lies on the cloth, clear of the rail and its gold edge, at each
-                // shape of screen: the felt's own shape read, not its bounding box. At a table for nine the upper
-                // sides' seats stand off the cloth with their neighbours close below and beside, and the bottom row's
-                // middle, and at Omaha its left end, have the player's own cards over the picture beside their bets:
-                // their bets still lie on the rail.
-                const std::vector<int> onTheRail{1, 4, 7};
+                // shape of screen: the felt's own shape read, not its bounding box. At a table for nine the bottom
+                // row's middle, whose neighbours' bets lie close on both sides, still lays its bet on the rail, as
+                // does the upper left, whose cloth beside the plate the top row's left end's bet and button fill, with
+                // the lower left standing high below; and the upper right while the player's own cards take its place
+                // on the cloth: at the upper right, in the top row beside it, and at the lower right.
+                const bool upperRightCrowded = table.own == 0 || table.own == 1 || table.own == 2;
+                const auto onTheRail = [&](int seat) {
+                    return seat == 4 || seat == 7 || (seat == 1 && upperRightCrowded);
+                };
                 if (code == std::string_view("PT")) {
                     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
                         Resize(screen);
@@ -2811,7 +2815,7 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                         const double edge = 3 * std::min(screen.width() / 1280.0, screen.height() / 720.0);
                         for (const Node& bet : FindAllVisible("bet")) {
                             const int seat = owners.at(bet.TryFind("amountText").Get("text").toString());
-                            if (table.seats == 9 && std::ranges::find(onTheRail, seat) != onTheRail.end())
+                            if (table.seats == 9 && onTheRail(seat))
                                 continue;
                             const QRectF box = Testing::ShownRect(*bet.Item());
                             EXPECT_TRUE(Testing::OnTheCloth(cloth, box.adjusted(-edge, -edge, edge, edge)))

@@ -41,13 +41,17 @@ RoomTable {
     readonly property list<int> leanings: isSmall ? [1, -1, -1, -1] : [1, 1, -1, -1]
 
     // Each bet lies between its own seat and the pot, and plainly nearer its own plate than any other: under the plate
-    // in the top row and at the upper sides, beside the picture towards the centre at the lower sides, clear of Omaha's
-    // four own cards there, beside the plate on the right in the bottom row (on the cloth beside the picture, above the
-    // plate, where `besideTheMiddle` and `besideTheLeftEnd` say), and at the bottom row's right end, where the rail
+    // in the top row and at the upper left, at the upper right on the cloth under the plate's inner corner (under the
+    // plate, `underTheUpperRight`, where the player's own cards take that place, `roomForYourCards`), beside the
+    // picture towards the centre at the lower sides, clear of Omaha's four own cards there, beside the plate on the
+    // right in the bottom row (on the cloth beside the picture, above the plate, where `besideTheMiddle` and
+    // `besideTheLeftEnd` say), and at the bottom row's right end, where the rail
     // lies beside the plate, beside the picture's left, low above the plate's end and clear of Omaha's four own cards
     // over the picture, on the felt's side, with the dealer button above it.
+    readonly property point upperRightBet: Qt.point(412, 60)
+    readonly property point underTheUpperRight: Qt.point(530, 83)
     readonly property list<point> betPoints: [
-        Qt.point(215, 80), Qt.point(530, 83), Qt.point(354, -13), hugsItsSeat, besideTheMiddle,
+        Qt.point(215, 80), upperRightBet, Qt.point(354, -13), hugsItsSeat, besideTheMiddle,
         besideTheLeftEnd, Qt.point(-349, -14), Qt.point(-530, 81), Qt.point(-215, 80)
     ]
     // The dealer button on the cloth by its seat, towards the felt's middle, close to its seat and nearer its plate
@@ -89,15 +93,18 @@ RoomTable {
     // over its picture, reach the lower right's plate's corner: its dealer button keeps clear of them a little lower
     // beside the plate, and at the right end the lower right's status goes under the plate. At an upper side, and in
     // the top row beside it, the upper side's dealer button goes beside its bet towards the middle, where the own
-    // cards and status leave it room.
+    // cards and status leave it room; there and at the lower right, whose own cards lie close under it, the upper
+    // right's bet goes under its plate.
     readonly property var roomForYourCards: isSmall ? {
         2: { bets: { 2: Qt.point(350, -98) } },
         4: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } },
         6: { bets: { 6: Qt.point(-378, -64) }, dealers: { 6: Qt.point(-435, -120), 8: Qt.point(-340, 124) } }
     } : {
-        0: { dealers: { 1: Qt.point(427, 81) } },
-        1: { statuses: { 0: { side: -1, bottom: 94, inset: 48 } }, dealers: { 1: Qt.point(427, 81) } },
-        2: isOmaha ? { dealers: { 2: Qt.point(446, -104) } } : {},
+        0: { bets: { 1: underTheUpperRight }, dealers: { 1: Qt.point(427, 81) } },
+        1: { statuses: { 0: { side: -1, bottom: 94, inset: 48 } }, bets: { 1: underTheUpperRight },
+             dealers: { 1: Qt.point(427, 81) } },
+        2: isOmaha ? { bets: { 1: underTheUpperRight }, dealers: { 2: Qt.point(446, -104) } }
+                   : { bets: { 1: underTheUpperRight } },
         3: isOmaha ? { statuses: { 2: { side: 0, bottom: 0, inset: 0, under: true } },
                        dealers: { 2: Qt.point(454, -52) } } : {},
         4: isOmaha ? { bets: { 5: Qt.point(-195, -177) } } : {
