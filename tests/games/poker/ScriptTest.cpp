@@ -2285,6 +2285,14 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                     EXPECT_GE(Testing::Gap(button, Testing::CanvasRect(*Find(card).Item())), Clear)
                         << card << ", the player at " << own << ", the dealer at " << dealer;
                 }
+                // Clear of the player's own cards as of the board's, but where a lower side's button stands between
+                // its bet and the own cards over the picture at the bottom row's end, with its plate on the other side:
+                // there it only touches neither.
+                const bool squeezed = (dealer == 2 && own == 3) || (game == GameType::Poker && dealer == 6 && own == 5);
+                if (seats != 9 || !squeezed) {
+                    EXPECT_GE(Testing::Gap(button, Testing::ShownRect(*Find("yourCards").Item())), Clear)
+                        << "the player's own cards, the player at " << own << ", the dealer at " << dealer;
+                }
                 if (game == GameType::Poker && own == 4 && (dealer == 1 || dealer == 7))
                     Screenshot(QString("poker/dealer-at-%1").arg(dealer));
                 Push(9);

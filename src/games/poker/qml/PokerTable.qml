@@ -94,20 +94,21 @@ RoomTable {
     // beside the plate, and at the right end the lower right's status goes under the plate. At an upper side, and in
     // the top row beside it, the upper side's dealer button goes beside its bet towards the middle, where the own
     // cards and status leave it room; there and at the lower right, whose own cards lie close under it, the upper
-    // right's bet goes under its plate.
+    // right's bet goes under its plate. A dealer button that stands close beside the own cards over a picture steps
+    // a little away from them, to keep its clear gap.
     readonly property var roomForYourCards: isSmall ? {
-        2: { bets: { 2: Qt.point(350, -98) } },
+        2: { bets: { 2: Qt.point(350, -98) }, dealers: { 2: Qt.point(454, -102) } },
         4: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } },
-        6: { bets: { 6: Qt.point(-378, -64) }, dealers: { 6: Qt.point(-435, -120), 8: Qt.point(-340, 124) } }
+        6: { bets: { 6: Qt.point(-378, -64) }, dealers: { 6: Qt.point(-435, -120), 8: Qt.point(-340, 126) } }
     } : {
         0: { bets: { 1: underTheUpperRight }, dealers: { 1: Qt.point(427, 81) } },
         1: { statuses: { 0: { side: -1, bottom: 94, inset: 48 } }, bets: { 1: underTheUpperRight },
              dealers: { 1: Qt.point(427, 81) } },
-        2: isOmaha ? { bets: { 1: underTheUpperRight }, dealers: { 2: Qt.point(446, -104) } }
-                   : { bets: { 1: underTheUpperRight } },
+        2: { bets: { 1: underTheUpperRight }, dealers: { 2: Qt.point(446, -106) } },
         3: isOmaha ? { statuses: { 2: { side: 0, bottom: 0, inset: 0, under: true } },
-                       dealers: { 2: Qt.point(454, -52) } } : {},
-        4: isOmaha ? { bets: { 5: Qt.point(-195, -177) } } : {
+                       dealers: { 2: Qt.point(454, -52), 3: Qt.point(228, -120) } }
+                   : {},
+        4: isOmaha ? { bets: { 5: Qt.point(-195, -177) }, dealers: { 4: Qt.point(115, -118) } } : {
             seats: { 3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) },
             // Out there the right end's shown cards stand close under the lower right's plate: its status beside
             // them towards the middle, where the bets have gone to the pots.
@@ -116,6 +117,8 @@ RoomTable {
             dealers: { 3: Qt.point(dealerPoints[3].x + rightEndMadeRoom, dealerPoints[3].y),
                        4: Qt.point(-100, -102) }
         },
+        5: isOmaha ? {} : { dealers: { 5: Qt.point(-240, -100) } },
+        6: { dealers: { 6: Qt.point(-436, -64) } },
         7: { statuses: { 8: { side: 1, bottom: 94, inset: 48 } }, dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } },
         8: { dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } }
     }
