@@ -2033,6 +2033,28 @@ TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
     }
 }
 
+/// Whether `over` is drawn after `under`, and so over it where the two meet: by the order of their branches under
+/// the item that holds both, the higher z first, then the later sibling.
+bool DrawnOver(QQuickItem& over, QQuickItem& under) {
+    const auto branch = [](QQuickItem& item) {
+        std::vector<QQuickItem*> line;
+        for (QQuickItem* at = &item; at != nullptr; at = at->parentItem())
+            line.insert(line.begin(), at);
+        return line;
+    };
+    const std::vector<QQuickItem*> a = branch(over);
+    const std::vector<QQuickItem*> b = branch(under);
+    std::size_t common = 0;
+    while (common < a.size() && common < b.size() && a[common] == b[common])
+        ++common;
+    if (common == 0 || common == a.size() || common == b.size())
+        return common == b.size() && common < a.size();
+    const QList<QQuickItem*> siblings = a[common - 1]->childItems();
+    if (a[common]->z() != b[common]->z())
+        return a[common]->z() > b[common]->z();
+    return siblings.indexOf(a[common]) > siblings.indexOf(b[common]);
+}
+
 /// At the player's own turn the ring plainly shows wherever the player sits: it goes round the own picture or cards
 /// clear of every card, only the plate hides a part of it, half of its round at the least shows, and it stays by the
 /// own seat. Where the own cards lie beside the picture (in the top row, and at every seat of a table for five) the
@@ -2074,54 +2096,37 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                 ASSERT_FALSE(cards.empty());
                 const QRectF seatRect = OnScreen(Find(seat));
                 const double scale = seatRect.width() / Find(seat).Get("width").toDouble();
-                const QRectF plate(seatRect.left(), seatRect.bottom() - 58 * scale, seatRect.width(), 58 * scale);
-                // The ring's middle line, round or a rounded rectangle, walked round in equal steps.
+                // The ring of every seat: round, filling the picture's slot, 7 outside the picture itself.
                 const QRectF round = OnScreen(ring);
-                const QRectF middle = round.adjusted(3.5 * scale, 3.5 * scale, -3.5 * scale, -3.5 * scale);
-                const double corner = ring.Get("corner").toDouble();
-                QPainterPath line;
-                line.addRoundedRect(middle, corner < 0 ? middle.width() / 2 : corner * scale,
-                                    corner < 0 ? middle.height() / 2 : corner * scale);
-                int clear = 0;
-                int underCards = 0;
-                constexpr int Steps = 180;
-                for (int step = 0; step < Steps; ++step) {
-                    const QPointF point = line.pointAtPercent(static_cast<double>(step) / Steps);
-                    if (std::ranges::any_of(cards, [&](const QRectF& card) { return card.contains(point); }))
-                        ++underCards;
-                    else if (!plate.contains(point))
-                        ++clear;
+                const QRectF face = OnScreen(Find(seat + "/avatar"));
+                EXPECT_NEAR(round.width(), round.height(), 1) << "a round ring";
+                EXPECT_NEAR(round.center().x(), face.center().x(), 1) << "the ring round the picture";
+                EXPECT_NEAR(round.center().y(), face.center().y(), 1) << "the ring round the picture";
+                EXPECT_NEAR(round.width(), face.width() + 14 * scale, 1) << "as large as every seat's";
+                QRectF cardsShown;
+                bool overTheRing = false;
+                for (int card = 0; card < 4; ++card) {
+                    if (!IsShown(fan + QString::number(card)))
+                        continue;
+                    QQuickItem& item = *Find(fan + QString::number(card)).Item();
+                    const QRectF box = OnScreen(Find(fan + QString::number(card)));
+                    const QSizeF size = Testing::FaceOf(item);
+                    const QRectF inside(box.center() - QPointF(size.width(), size.height()) / 2, size);
+                    overTheRing = overTheRing || inside.intersects(round);
+                    cardsShown |= box;
                 }
-                // Omaha's four in the top row, beside the picture, too: a sliver at the most.
-                EXPECT_LE(underCards, 2) << "the own cards lie over " << underCards * 2 << " degrees of its round";
-                EXPECT_GE(clear, Steps / 2) << "of the ring's round only " << clear * 2 << " degrees show";
-                // It stays by the own seat: its middle over the plate's width.
-                EXPECT_LT(std::abs(round.center().x() - seatRect.center().x()), seatRect.width() / 2);
-                // Beside the picture in the top row and at the upper sides, at Omaha's bottom row's left end, at
-                // Hold'em's bottom middle, and at every seat of a table for five.
+                // Where the own cards lie over the picture the ring is drawn over them, at the picture's place.
+                if (overTheRing) {
+                    EXPECT_TRUE(DrawnOver(*ring.Item(), *Find(fan + "0").Item())) << "the ring under the own cards";
+                }
+                // Beside the picture, at its height, clear of the ring, in the top row and at the upper sides, at
+                // Omaha's bottom row's left end, at Hold'em's bottom middle, and at every seat of a table for five.
                 const bool beside = seats == 5 || QList{0, 1, 7, 8}.contains(own) ||
                                     (game == GameType::OmahaPoker && own == 5) || (game == GameType::Poker && own == 4);
                 if (beside) {
                     const QString picture = seat + "/avatar";
                     ASSERT_TRUE(IsShown(picture) && Testing::CanBeSeen(*Find(picture).Item())) << "the own picture";
-                    const QRectF face = OnScreen(Find(picture));
-                    // The ring of every seat: round, filling the picture's slot, 7 outside the picture itself.
-                    EXPECT_LT(corner, 0) << "a round ring";
-                    EXPECT_NEAR(round.center().x(), face.center().x(), 1) << "the ring round the picture";
-                    EXPECT_NEAR(round.center().y(), face.center().y(), 1) << "the ring round the picture";
-                    EXPECT_NEAR(round.width(), face.width() + 14 * scale, 1) << "as large as every seat's";
-                    QRectF cardsShown;
-                    for (int card = 0; card < 4; ++card) {
-                        if (!IsShown(fan + QString::number(card)))
-                            continue;
-                        QQuickItem& item = *Find(fan + QString::number(card)).Item();
-                        const QRectF box = OnScreen(Find(fan + QString::number(card)));
-                        const QSizeF size = Testing::FaceOf(item);
-                        const QRectF inside(box.center() - QPointF(size.width(), size.height()) / 2, size);
-                        EXPECT_FALSE(inside.intersects(round)) << "card " << card << "'s face over the ring";
-                        cardsShown |= box;
-                    }
-                    // Beside the picture, at its height, rather than above or under it.
+                    EXPECT_FALSE(overTheRing) << "a card's face over the ring";
                     EXPECT_GT(cardsShown.bottom(), face.center().y()) << "the own cards above the picture";
                     EXPECT_LT(cardsShown.top(), face.center().y()) << "the own cards under the picture";
                 }

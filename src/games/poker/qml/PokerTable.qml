@@ -157,7 +157,7 @@ RoomTable {
 
     // Where each seat's status stands, by its place in `seatPoints`: on which side of the picture (-1 the left, 1 the
     // right, 0 above it), the slot's lower edge down from the seat's top, and from the plate's middle to the slot's
-    // near end ("ring" just outside the own turn's ring, "fan" just beside the own cards); `own` while the player sits
+    // near end ("ring" a clear gap outside the own cards over the picture, "fan" just beside them); `own` while the player sits
     // there, `over` where the own cards then lie over the picture.
     // One rule where there is room: beside the picture, its near end at the picture's ring, growing away from it. A
     // seat differs where something of its own or of a neighbour takes that place:
@@ -361,6 +361,20 @@ RoomTable {
             }
         }
     }
+    // Omaha's four as large as Hold'em's two, each showing its rank and suit under the next, and laid straight, so
+    // that the fan fits between two plates of the bottom row.
+    // The art leaves a margin round each card's face, which is 90 x 126 at this width.
+    // At the upper sides, where they stand between the top bar and the name, Hold'em's two lie straight too.
+    // Under the seats, so that the own seat's turn ring shows over them where they lie over the picture.
+    HoleCards {
+        id: yourCards
+
+        objectName: "yourCards"
+        cardWidth: 93
+        spread: table.yourPlace === 1 || table.yourPlace === 7 ? 0 : 5
+        omahaSpread: 0
+        omahaPitch: 34
+    }
     Item {
         id: seatsLayer
 
@@ -398,14 +412,10 @@ RoomTable {
 
                 // Only under cards that lie there whole: under cards that fade the picture stands in full.
                 pictureHidden: seatCards.covers || hasYourCardsOver && yourCards.covers
-                // The player's own cards lie over the picture and its ring: the turn's ring goes round them closely,
-                // a rounded rectangle clear of their corners, so that the player sees it whole, and plainly that it is
-                // their turn; its foot passes under the plate.
-                readonly property real ringGap: 1
-                ringRadius: hasYourCardsOver ? yourCards.reach.width + ringGap + 7 : 0
-                ringHalfHeight: yourCards.reach.height + ringGap + 7
-                ringCorner: 12
-                ringCentre: Qt.point(yourCards.x - x, yourCards.y - y)
+                // The player's own cards lie over the picture: the seat, drawn over them, keeps its one round turn
+                // ring at the picture's place, across the cards' lower part, so that the player sees it whole, as at
+                // every seat. How far out from the cards' middle the own status keeps clear of them.
+                readonly property real yourCardsReach: yourCards.reach.width + 10
                 // How far the own cards lie to the right of the plate's middle.
                 readonly property real yourCardsAcross: yourCards.x - x - width / 2
                 statusBelow: statusPlace.under === true
@@ -416,7 +426,7 @@ RoomTable {
                 // and the cards read as two things.
                 statusAboveBottom: seatCards.shown ? 3 : 8
                 statusInset: seatCards.shown ? seatCards.halfWidth + 11
-                           : statusPlace.inset === "ring" ? ringRadius + 2 + statusSide * yourCardsAcross
+                           : statusPlace.inset === "ring" ? yourCardsReach + statusSide * yourCardsAcross
                            : statusPlace.inset === "fan" ? yourCards.reach.width + 9 + statusSide * yourCardsAcross
                            : statusPlace.inset
                 ribbonWidth: 148
@@ -460,19 +470,6 @@ RoomTable {
                 }
             }
         }
-    }
-    // Omaha's four as large as Hold'em's two, each showing its rank and suit under the next, and laid straight, so
-    // that the fan fits between two plates of the bottom row.
-    // The art leaves a margin round each card's face, which is 90 x 126 at this width.
-    // At the upper sides, where they stand between the top bar and the name, Hold'em's two lie straight too.
-    HoleCards {
-        id: yourCards
-
-        objectName: "yourCards"
-        cardWidth: 93
-        spread: table.yourPlace === 1 || table.yourPlace === 7 ? 0 : 5
-        omahaSpread: 0
-        omahaPitch: 34
     }
     StartTimer { objectName: "startTimer"; cy: 6 }
 
