@@ -157,8 +157,8 @@ RoomTable {
 
     // Where each seat's status stands, by its place in `seatPoints`: on which side of the picture (-1 the left, 1 the
     // right, 0 above it), the slot's lower edge down from the seat's top, and from the plate's middle to the slot's
-    // near end ("ring" a clear gap outside the own cards over the picture, "fan" just beside them); `own` while the player sits
-    // there, `over` where the own cards then lie over the picture.
+    // near end ("ring" a clear gap outside the own cards over the picture, "fan" just beside them); `own` while the
+    // player sits there, `over` where the own cards then lie over the picture.
     // One rule where there is room: beside the picture, its near end at the picture's ring, growing away from it. A
     // seat differs where something of its own or of a neighbour takes that place:
     // - the top row: away from the centre and from the house dealer; beside the own cards, which lie there, towards
