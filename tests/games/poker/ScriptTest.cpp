@@ -2199,6 +2199,8 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
     constexpr double Near = 45;
     // An upper side's button stands as close to its plate, beside it, where the player's own cards leave room.
     constexpr double NearUpperSide = 30;
+    // A bottom row's end's button beside the picture stands as close to its ring.
+    constexpr double NearPicture = 30;
     // The cloth inside the rail, on the table's canvas of 1280 x 720: a band with round ends round the felt's middle.
     const auto onTheCloth = [](const QRectF& button, const QRectF& table) {
         const double scale = table.width() / 1280;
@@ -2265,8 +2267,14 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                 const QRectF button = Testing::CanvasRect(*Find("dealerIcon").Item());
                 EXPECT_TRUE(onTheCloth(button, Testing::CanvasRect(*Find("table").Item())))
                     << "the player at " << own << ", the dealer at " << dealer;
-                EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), button, QString("seat%1").arg(dealer), 40),
-                          "")
+                // Plainly nearer its own plate than any other; at the bottom row's right end, where it stands at the
+                // picture's ring (below) with its plate under the picture, nearer its own seat, picture and plate.
+                const bool byThePicture = seats == 9 && dealer == 3 && own != 3;
+                EXPECT_EQ(
+                    byThePicture
+                        ? Testing::AwayFromItsSeat(*Find("seats").Item(), button, QString("seat%1").arg(dealer), 40)
+                        : Testing::AwayFromItsPlate(*Find("seats").Item(), button, QString("seat%1").arg(dealer), 40),
+                    "")
                     << "the player at " << own << ", the dealer at " << dealer;
                 for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
                     const double gap = Testing::Gap(button, Testing::PlateOf(*seat));
@@ -2284,6 +2292,16 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                         EXPECT_LE(gap, NearUpperSide)
                             << "an upper side's plate, the player at " << own << ", the dealer at " << dealer;
                     }
+                }
+                // At the bottom row's right end, with the lower right's plate close above, it stands at the
+                // picture's ring, where the player's own cards leave it room.
+                if (byThePicture) {
+                    const QRectF picture = Testing::CanvasRect(*Find("seat3/avatar").Item());
+                    const QPointF off(
+                        std::max({picture.center().x() - button.right(), 0.0, button.left() - picture.center().x()}),
+                        std::max({picture.center().y() - button.bottom(), 0.0, button.top() - picture.center().y()}));
+                    EXPECT_LE(std::hypot(off.x(), off.y()) - picture.width() / 2, NearPicture)
+                        << "the right end's picture, the player at " << own;
                 }
                 for (const char* card : {"card0", "card1", "card2", "card3", "card4"}) {
                     ASSERT_TRUE(IsShown(card));

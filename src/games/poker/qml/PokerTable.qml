@@ -63,13 +63,15 @@ RoomTable {
     // four Omaha cards at the bottom row's right end reach that corner, the seat's status going under the plate);
     // at the lower left just beside the plate, between its bet and the
     // player's own cards of the seat below; in the bottom row above the plate beside the picture (and the player's
-    // own cards over it), where the bottom row's bets leave room: at the right end above the seat's bet, in the middle
+    // own cards over it), where the bottom row's bets leave room: at the right end, where the lower right's plate
+    // stands close above, at the picture's upper corner towards the middle, above the seat's bet (further in, above
+    // the bet's end, while the player's own cards lie over that picture, `roomForYourCards`), in the middle
     // of a table for nine above the picture's right, since the left end's bet lies to its left, and at the left end
     // above its status.
     readonly property point upperSidesDealer: Qt.point(438, 122)
     readonly property list<point> dealerPoints: [
         Qt.point(314, 78), upperSidesDealer, Qt.point(454, -98),
-        Qt.point(238, -120), isSmall ? Qt.point(-132, -160) : Qt.point(109, -118),
+        Qt.point(283, -106), isSmall ? Qt.point(-132, -160) : Qt.point(109, -118),
         isOmaha ? Qt.point(-212, -100) : Qt.point(-243, -100),
         Qt.point(-436, isOmaha ? -56 : -53), Qt.point(-upperSidesDealer.x, upperSidesDealer.y), Qt.point(-314, 78)
     ]
@@ -107,12 +109,9 @@ RoomTable {
         2: { bets: { 1: underTheUpperRight }, dealers: { 2: Qt.point(446, -106) } },
         3: isOmaha ? { statuses: { 2: { side: 0, bottom: 0, inset: 0, under: true } },
                        dealers: { 2: Qt.point(454, -52), 3: Qt.point(228, -120) } }
-                   : {},
+                   : { dealers: { 3: Qt.point(238, -120) } },
         4: isOmaha ? { bets: { 5: Qt.point(-195, -177) }, dealers: { 4: Qt.point(115, -118) } } : {
             seats: { 3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) },
-            // Out there the right end's shown cards stand close under the lower right's plate: its status beside
-            // them towards the middle, where the bets have gone to the pots.
-            statuses: { 3: { side: 1, bottom: 80, inset: 48, shown: -1 } },
             bets: { 3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y) },
             dealers: { 3: Qt.point(dealerPoints[3].x + rightEndMadeRoom, dealerPoints[3].y),
                        4: Qt.point(-100, -102) }
@@ -177,8 +176,9 @@ RoomTable {
     //   left, at the name's height, where the own cards take the picture's right and the bets and the dealer button
     //   the picture's left.
     // Another seat's status stands in one place at every kind of table. Beside the seat's shown cards it stands
-    // further out, except where that would take it onto the rail (`shown`, the side it takes while they lie there):
-    // at the bottom row's right end it stands above them, on the cloth.
+    // further out, except where that would take it onto the rail (`shown`, the side it takes while they lie there,
+    // and `shownBottom`): at the bottom row's right end, where above them it would meet the seat's dealer button, it
+    // stands beside them towards the middle, higher than beside the picture, on the cloth where the bet lay.
     readonly property var statusPlaces: [
         // The top row's right end, the upper right, the lower right.
         { side: 1, bottom: 80, inset: 48, own: { side: -1, bottom: 94, inset: 48, over: false } },
@@ -186,7 +186,8 @@ RoomTable {
         { side: -1, bottom: 80, inset: 48,
           own: { side: -1, bottom: 80, inset: "ring", over: !table.isSmall, under: true } },
         // The bottom row: its right end, its middle, its left end.
-        { side: 1, bottom: 80, inset: 48, shown: 0, own: { side: 1, bottom: 137, inset: 78, over: true } },
+        { side: 1, bottom: 80, inset: 48, shown: -1, shownBottom: 58,
+          own: { side: 1, bottom: 137, inset: 78, over: true } },
         { side: 0, bottom: 80, inset: 48,
           own: table.isSmall || !table.isOmaha ? { side: -1, bottom: 137, inset: 78, over: false }
                              : { side: 1, bottom: 86, inset: "fan", over: true } },
@@ -419,9 +420,9 @@ RoomTable {
                 // How far the own cards lie to the right of the plate's middle.
                 readonly property real yourCardsAcross: yourCards.x - x - width / 2
                 statusBelow: statusPlace.under === true
-                statusSide: seatCards.shown && statusPlace.shown !== undefined ? statusPlace.shown : statusPlace.side
+                statusSide: seatCards.shown ? statusPlace.shown ?? statusPlace.side : statusPlace.side
                 statusAway: statusPlace.away ?? 0
-                statusBesideBottom: statusPlace.bottom
+                statusBesideBottom: seatCards.shown ? statusPlace.shownBottom ?? statusPlace.bottom : statusPlace.bottom
                 // Beside or above the seat's shown cards, a clear gap from their faces, so that on a phone the pill
                 // and the cards read as two things.
                 statusAboveBottom: seatCards.shown ? 3 : 8
