@@ -2055,11 +2055,10 @@ bool DrawnOver(QQuickItem& over, QQuickItem& under) {
     return siblings.indexOf(a[common]) > siblings.indexOf(b[common]);
 }
 
-/// At the player's own turn the ring plainly shows wherever the player sits: it goes round the own picture or cards
-/// clear of every card, only the plate hides a part of it, half of its round at the least shows, and it stays by the
-/// own seat. Where the own cards lie beside the picture (in the top row, and at every seat of a table for five) the
-/// picture stands whole beside them, at their height, and wears the round ring that every other seat wears, which no
-/// card's face crosses.
+/// At the player's own turn the own seat wears the round ring that every other seat wears, at the picture's place,
+/// wherever the player sits. Where the own cards lie over the picture the ring is drawn over them; where they lie
+/// beside it (in the top row, at the upper sides, and at every seat of a table for five) the picture stands whole
+/// beside them, at their height, and no card's face crosses the ring.
 TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
     for (const auto& [game, seats] :
          {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
