@@ -14,8 +14,6 @@ Item {
     property alias money: moneyText.text
     // Lies round the picture: put the turn's `Ring { anchors.fill: parent }` here.
     property alias halo: haloSlot.data
-    // Over the plate, or under it where the halo reaches further than the picture and would cross the name.
-    property alias haloZ: haloSlot.z
     // Frames the plate in gold: the player's own seat, the one mark of it at every table.
     property bool highlighted: false
     // While the seat's cards lie over the picture, they take its place: it neither shows through them nor is covered.

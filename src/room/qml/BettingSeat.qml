@@ -24,22 +24,10 @@ RoomSeat {
     // so that they read as one family and a fold and an all-in stand out by their underlays' colour alone.
     property bool plainActionsAlike: false
 
-    // A game whose cards lie over the picture may lay the ring round cards and picture together: its outer radius
-    // and its centre in the seat. It then passes under the plate, clear of the name and the money. With a height and
-    // a corner of its own it is a rounded rectangle that goes round the cards closely, clear of what lies beside them.
-    property real ringRadius: 0
-    property real ringHalfHeight: ringRadius
-    property real ringCorner: -1
-    property point ringCentre
-
-    haloZ: ringRadius > 0 ? -1 : 1
     halo: TurnRing {
         objectName: "turnRing"
-        x: seat.ringRadius > 0 ? seat.ringCentre.x - seat.ringRadius - parent.x : 0
-        y: seat.ringRadius > 0 ? seat.ringCentre.y - seat.ringHalfHeight - parent.y : 0
-        width: seat.ringRadius > 0 ? 2 * seat.ringRadius : parent.width
-        height: seat.ringRadius > 0 ? 2 * seat.ringHalfHeight : width
-        corner: seat.ringRadius > 0 ? seat.ringCorner : -1
+        width: parent.width
+        height: width
     }
 
     // Each in the status slot, on its pill when the seat is reserved, folded or all in. The winner's ribbon takes the

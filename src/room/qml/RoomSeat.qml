@@ -8,7 +8,6 @@ Item {
 
     property alias highlighted: plate.highlighted
     property alias halo: plate.halo
-    property alias haloZ: plate.haloZ
     property alias pictureHidden: plate.pictureHidden
     // Where a status lies: its badge is centred on this.
     readonly property alias statusSlot: underlay

@@ -2033,11 +2033,32 @@ TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
     }
 }
 
-/// At the player's own turn the ring plainly shows wherever the player sits: it goes round the own picture or cards
-/// clear of every card, only the plate hides a part of it, half of its round at the least shows, and it stays by the
-/// own seat. Where the own cards lie beside the picture (in the top row, and at every seat of a table for five) the
-/// picture stands whole beside them, at their height, and wears the round ring that every other seat wears, which no
-/// card's face crosses.
+/// Whether `over` is drawn after `under`, and so over it where the two meet: by the order of their branches under
+/// the item that holds both, the higher z first, then the later sibling.
+bool DrawnOver(QQuickItem& over, QQuickItem& under) {
+    const auto branch = [](QQuickItem& item) {
+        std::vector<QQuickItem*> line;
+        for (QQuickItem* at = &item; at != nullptr; at = at->parentItem())
+            line.insert(line.begin(), at);
+        return line;
+    };
+    const std::vector<QQuickItem*> a = branch(over);
+    const std::vector<QQuickItem*> b = branch(under);
+    std::size_t common = 0;
+    while (common < a.size() && common < b.size() && a[common] == b[common])
+        ++common;
+    if (common == 0 || common == a.size() || common == b.size())
+        return common == b.size() && common < a.size();
+    const QList<QQuickItem*> siblings = a[common - 1]->childItems();
+    if (a[common]->z() != b[common]->z())
+        return a[common]->z() > b[common]->z();
+    return siblings.indexOf(a[common]) > siblings.indexOf(b[common]);
+}
+
+/// At the player's own turn the own seat wears the round ring that every other seat wears, at the picture's place,
+/// wherever the player sits. Where the own cards lie over the picture the ring is drawn over them; where they lie
+/// beside it (in the top row, at the upper sides, and at every seat of a table for five) the picture stands whole
+/// beside them, at their height, and no card's face crosses the ring.
 TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
     for (const auto& [game, seats] :
          {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
@@ -2074,54 +2095,37 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                 ASSERT_FALSE(cards.empty());
                 const QRectF seatRect = OnScreen(Find(seat));
                 const double scale = seatRect.width() / Find(seat).Get("width").toDouble();
-                const QRectF plate(seatRect.left(), seatRect.bottom() - 58 * scale, seatRect.width(), 58 * scale);
-                // The ring's middle line, round or a rounded rectangle, walked round in equal steps.
+                // The ring of every seat: round, filling the picture's slot, 7 outside the picture itself.
                 const QRectF round = OnScreen(ring);
-                const QRectF middle = round.adjusted(3.5 * scale, 3.5 * scale, -3.5 * scale, -3.5 * scale);
-                const double corner = ring.Get("corner").toDouble();
-                QPainterPath line;
-                line.addRoundedRect(middle, corner < 0 ? middle.width() / 2 : corner * scale,
-                                    corner < 0 ? middle.height() / 2 : corner * scale);
-                int clear = 0;
-                int underCards = 0;
-                constexpr int Steps = 180;
-                for (int step = 0; step < Steps; ++step) {
-                    const QPointF point = line.pointAtPercent(static_cast<double>(step) / Steps);
-                    if (std::ranges::any_of(cards, [&](const QRectF& card) { return card.contains(point); }))
-                        ++underCards;
-                    else if (!plate.contains(point))
-                        ++clear;
+                const QRectF face = OnScreen(Find(seat + "/avatar"));
+                EXPECT_NEAR(round.width(), round.height(), 1) << "a round ring";
+                EXPECT_NEAR(round.center().x(), face.center().x(), 1) << "the ring round the picture";
+                EXPECT_NEAR(round.center().y(), face.center().y(), 1) << "the ring round the picture";
+                EXPECT_NEAR(round.width(), face.width() + 14 * scale, 1) << "as large as every seat's";
+                QRectF cardsShown;
+                bool overTheRing = false;
+                for (int card = 0; card < 4; ++card) {
+                    if (!IsShown(fan + QString::number(card)))
+                        continue;
+                    QQuickItem& item = *Find(fan + QString::number(card)).Item();
+                    const QRectF box = OnScreen(Find(fan + QString::number(card)));
+                    const QSizeF size = Testing::FaceOf(item);
+                    const QRectF inside(box.center() - QPointF(size.width(), size.height()) / 2, size);
+                    overTheRing = overTheRing || inside.intersects(round);
+                    cardsShown |= box;
                 }
-                // Omaha's four in the top row, beside the picture, too: a sliver at the most.
-                EXPECT_LE(underCards, 2) << "the own cards lie over " << underCards * 2 << " degrees of its round";
-                EXPECT_GE(clear, Steps / 2) << "of the ring's round only " << clear * 2 << " degrees show";
-                // It stays by the own seat: its middle over the plate's width.
-                EXPECT_LT(std::abs(round.center().x() - seatRect.center().x()), seatRect.width() / 2);
-                // Beside the picture in the top row and at the upper sides, at Omaha's bottom row's left end, at
-                // Hold'em's bottom middle, and at every seat of a table for five.
+                // Where the own cards lie over the picture the ring is drawn over them, at the picture's place.
+                if (overTheRing) {
+                    EXPECT_TRUE(DrawnOver(*ring.Item(), *Find(fan + "0").Item())) << "the ring under the own cards";
+                }
+                // Beside the picture, at its height, clear of the ring, in the top row and at the upper sides, at
+                // Omaha's bottom row's left end, at Hold'em's bottom middle, and at every seat of a table for five.
                 const bool beside = seats == 5 || QList{0, 1, 7, 8}.contains(own) ||
                                     (game == GameType::OmahaPoker && own == 5) || (game == GameType::Poker && own == 4);
                 if (beside) {
                     const QString picture = seat + "/avatar";
                     ASSERT_TRUE(IsShown(picture) && Testing::CanBeSeen(*Find(picture).Item())) << "the own picture";
-                    const QRectF face = OnScreen(Find(picture));
-                    // The ring of every seat: round, filling the picture's slot, 7 outside the picture itself.
-                    EXPECT_LT(corner, 0) << "a round ring";
-                    EXPECT_NEAR(round.center().x(), face.center().x(), 1) << "the ring round the picture";
-                    EXPECT_NEAR(round.center().y(), face.center().y(), 1) << "the ring round the picture";
-                    EXPECT_NEAR(round.width(), face.width() + 14 * scale, 1) << "as large as every seat's";
-                    QRectF cardsShown;
-                    for (int card = 0; card < 4; ++card) {
-                        if (!IsShown(fan + QString::number(card)))
-                            continue;
-                        QQuickItem& item = *Find(fan + QString::number(card)).Item();
-                        const QRectF box = OnScreen(Find(fan + QString::number(card)));
-                        const QSizeF size = Testing::FaceOf(item);
-                        const QRectF inside(box.center() - QPointF(size.width(), size.height()) / 2, size);
-                        EXPECT_FALSE(inside.intersects(round)) << "card " << card << "'s face over the ring";
-                        cardsShown |= box;
-                    }
-                    // Beside the picture, at its height, rather than above or under it.
+                    EXPECT_FALSE(overTheRing) << "a card's face over the ring";
                     EXPECT_GT(cardsShown.bottom(), face.center().y()) << "the own cards above the picture";
                     EXPECT_LT(cardsShown.top(), face.center().y()) << "the own cards under the picture";
                 }
@@ -2194,6 +2198,8 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
     constexpr double Near = 45;
     // An upper side's button stands as close to its plate, beside it, where the player's own cards leave room.
     constexpr double NearUpperSide = 30;
+    // A bottom row's end's button beside the picture stands as close to its ring.
+    constexpr double NearPicture = 30;
     // The cloth inside the rail, on the table's canvas of 1280 x 720: a band with round ends round the felt's middle.
     const auto onTheCloth = [](const QRectF& button, const QRectF& table) {
         const double scale = table.width() / 1280;
@@ -2260,17 +2266,20 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                 const QRectF button = Testing::CanvasRect(*Find("dealerIcon").Item());
                 EXPECT_TRUE(onTheCloth(button, Testing::CanvasRect(*Find("table").Item())))
                     << "the player at " << own << ", the dealer at " << dealer;
-                EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), button, QString("seat%1").arg(dealer), 40),
-                          "")
+                // Plainly nearer its own plate than any other; at the bottom row's right end, where it stands at the
+                // picture's ring (below) with its plate under the picture, nearer its own seat, picture and plate.
+                const bool byThePicture = seats == 9 && dealer == 3 && own != 3;
+                EXPECT_EQ(
+                    byThePicture
+                        ? Testing::AwayFromItsSeat(*Find("seats").Item(), button, QString("seat%1").arg(dealer), 40)
+                        : Testing::AwayFromItsPlate(*Find("seats").Item(), button, QString("seat%1").arg(dealer), 40),
+                    "")
                     << "the player at " << own << ", the dealer at " << dealer;
                 for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
                     const double gap = Testing::Gap(button, Testing::PlateOf(*seat));
                     EXPECT_GE(gap, Clear) << seat->objectName().toStdString() << "'s plate, the player at " << own
                                           << ", the dealer at " << dealer;
-                    // At Omaha the player's four own cards at the bottom row's right end reach the lower right's
-                    // place beside its plate, so that its button stands beside its bet, towards the middle.
-                    const bool crowded = game == GameType::OmahaPoker && dealer == 2;
-                    if (seat->objectName() == QString("seat%1").arg(dealer) && !crowded) {
+                    if (seat->objectName() == QString("seat%1").arg(dealer)) {
                         EXPECT_LE(Testing::Gap(button, Testing::CanvasRect(*seat)), Near)
                             << "its own seat, the player at " << own << ", the dealer at " << dealer;
                     }
@@ -2283,10 +2292,28 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                             << "an upper side's plate, the player at " << own << ", the dealer at " << dealer;
                     }
                 }
+                // At the bottom row's right end, with the lower right's plate close above, it stands at the
+                // picture's ring, where the player's own cards leave it room.
+                if (byThePicture) {
+                    const QRectF picture = Testing::CanvasRect(*Find("seat3/avatar").Item());
+                    const QPointF off(
+                        std::max({picture.center().x() - button.right(), 0.0, button.left() - picture.center().x()}),
+                        std::max({picture.center().y() - button.bottom(), 0.0, button.top() - picture.center().y()}));
+                    EXPECT_LE(std::hypot(off.x(), off.y()) - picture.width() / 2, NearPicture)
+                        << "the right end's picture, the player at " << own;
+                }
                 for (const char* card : {"card0", "card1", "card2", "card3", "card4"}) {
                     ASSERT_TRUE(IsShown(card));
                     EXPECT_GE(Testing::Gap(button, Testing::CanvasRect(*Find(card).Item())), Clear)
                         << card << ", the player at " << own << ", the dealer at " << dealer;
+                }
+                // Clear of the player's own cards as of the board's, but where a lower side's button stands between
+                // its bet and the own cards over the picture at the bottom row's end, with its plate on the other side:
+                // there it only touches neither.
+                const bool squeezed = (dealer == 2 && own == 3) || (game == GameType::Poker && dealer == 6 && own == 5);
+                if (seats != 9 || !squeezed) {
+                    EXPECT_GE(Testing::Gap(button, Testing::ShownRect(*Find("yourCards").Item())), Clear)
+                        << "the player's own cards, the player at " << own << ", the dealer at " << dealer;
                 }
                 if (game == GameType::Poker && own == 4 && (dealer == 1 || dealer == 7))
                     Screenshot(QString("poker/dealer-at-%1").arg(dealer));
@@ -2802,11 +2829,15 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                     Screenshot(
                         QString("poker/bets-%1-%2-%3").arg(code).arg(static_cast<int>(table.game)).arg(table.own));
                 // Every bet, its chips and its amount, lies on the cloth, clear of the rail and its gold edge, at each
-                // shape of screen: the felt's own shape read, not its bounding box. At a table for nine the upper
-                // sides' seats stand off the cloth with their neighbours close below and beside, and the bottom row's
-                // middle, and at Omaha its left end, have the player's own cards over the picture beside their bets:
-                // their bets still lie on the rail.
-                const std::vector<int> onTheRail{1, 4, 7};
+                // shape of screen: the felt's own shape read, not its bounding box. At a table for nine the bottom
+                // row's middle, whose neighbours' bets lie close on both sides, still lays its bet on the rail, as
+                // does the upper left, whose cloth beside the plate the top row's left end's bet and button fill, with
+                // the lower left standing high below; and the upper right while the player's own cards take its place
+                // on the cloth: at the upper right, in the top row beside it, and at the lower right.
+                const bool upperRightCrowded = table.own == 0 || table.own == 1 || table.own == 2;
+                const auto onTheRail = [&](int seat) {
+                    return seat == 4 || seat == 7 || (seat == 1 && upperRightCrowded);
+                };
                 if (code == std::string_view("PT")) {
                     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
                         Resize(screen);
@@ -2814,7 +2845,7 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                         const double edge = 3 * std::min(screen.width() / 1280.0, screen.height() / 720.0);
                         for (const Node& bet : FindAllVisible("bet")) {
                             const int seat = owners.at(bet.TryFind("amountText").Get("text").toString());
-                            if (table.seats == 9 && std::ranges::find(onTheRail, seat) != onTheRail.end())
+                            if (table.seats == 9 && onTheRail(seat))
                                 continue;
                             const QRectF box = Testing::ShownRect(*bet.Item());
                             EXPECT_TRUE(Testing::OnTheCloth(cloth, box.adjusted(-edge, -edge, edge, edge)))

@@ -41,13 +41,17 @@ RoomTable {
     readonly property list<int> leanings: isSmall ? [1, -1, -1, -1] : [1, 1, -1, -1]
 
     // Each bet lies between its own seat and the pot, and plainly nearer its own plate than any other: under the plate
-    // in the top row and at the upper sides, beside the picture towards the centre at the lower sides, clear of Omaha's
-    // four own cards there, beside the plate on the right in the bottom row (on the cloth beside the picture, above the
-    // plate, where `besideTheMiddle` and `besideTheLeftEnd` say), and at the bottom row's right end, where the rail
+    // in the top row and at the upper left, at the upper right on the cloth under the plate's inner corner (under the
+    // plate, `underTheUpperRight`, where the player's own cards take that place, `roomForYourCards`), beside the
+    // picture towards the centre at the lower sides, clear of Omaha's four own cards there, beside the plate on the
+    // right in the bottom row (on the cloth beside the picture, above the plate, where `besideTheMiddle` and
+    // `besideTheLeftEnd` say), and at the bottom row's right end, where the rail
     // lies beside the plate, beside the picture's left, low above the plate's end and clear of Omaha's four own cards
     // over the picture, on the felt's side, with the dealer button above it.
+    readonly property point upperRightBet: Qt.point(412, 60)
+    readonly property point underTheUpperRight: Qt.point(530, 83)
     readonly property list<point> betPoints: [
-        Qt.point(215, 80), Qt.point(530, 83), Qt.point(354, -13), hugsItsSeat, besideTheMiddle,
+        Qt.point(215, 80), upperRightBet, Qt.point(354, -13), hugsItsSeat, besideTheMiddle,
         besideTheLeftEnd, Qt.point(-349, -14), Qt.point(-530, 81), Qt.point(-215, 80)
     ]
     // The dealer button on the cloth by its seat, towards the felt's middle, close to its seat and nearer its plate
@@ -55,16 +59,19 @@ RoomTable {
     // seats' own, over their pictures, and the player's. In the top row it stands just under the plate's outer corner,
     // beside the bet; at the upper sides beside the plate's lower inner corner, above the bet's end (beside the bet
     // towards the middle while the player's own cards and status take that place, `roomForYourCards`); at the lower
-    // right under its status, beside the plate towards the middle (at Omaha, whose four own cards at the bottom row's
-    // right end reach there, beside its bet); at the lower left just beside the plate, between its bet and the
+    // right under its status, beside the plate's lower corner towards the middle (lower there while the player's
+    // four Omaha cards at the bottom row's right end reach that corner, the seat's status going under the plate);
+    // at the lower left just beside the plate, between its bet and the
     // player's own cards of the seat below; in the bottom row above the plate beside the picture (and the player's
-    // own cards over it), where the bottom row's bets leave room: at the right end above the seat's bet, in the middle
+    // own cards over it), where the bottom row's bets leave room: at the right end, where the lower right's plate
+    // stands close above, at the picture's upper corner towards the middle, above the seat's bet (further in, above
+    // the bet's end, while the player's own cards lie over that picture, `roomForYourCards`), in the middle
     // of a table for nine above the picture's right, since the left end's bet lies to its left, and at the left end
     // above its status.
     readonly property point upperSidesDealer: Qt.point(438, 122)
     readonly property list<point> dealerPoints: [
-        Qt.point(314, 78), upperSidesDealer, isOmaha ? Qt.point(372, -52) : Qt.point(454, -98),
-        Qt.point(238, -120), isSmall ? Qt.point(-132, -160) : Qt.point(109, -118),
+        Qt.point(314, 78), upperSidesDealer, Qt.point(454, -98),
+        Qt.point(283, -106), isSmall ? Qt.point(-132, -160) : Qt.point(109, -118),
         isOmaha ? Qt.point(-212, -100) : Qt.point(-243, -100),
         Qt.point(-436, isOmaha ? -56 : -53), Qt.point(-upperSidesDealer.x, upperSidesDealer.y), Qt.point(-314, 78)
     ]
@@ -84,24 +91,33 @@ RoomTable {
     // and the bottom row's right end, with its bet and dealer button, stands further out (`rightEndMadeRoom`), the own
     // bet keeping its place beside the plate and the own dealer button going to the picture's left. At Omaha, whose
     // four cards in the middle of the bottom row of a table for nine lie over the picture and reach further, the left
-    // end's bet gives them a clear gap. At an upper side, and in the top row beside it, the upper side's dealer button
-    // goes beside its bet towards the middle, where the own cards and status leave it room.
+    // end's bet gives them a clear gap. Omaha's four own cards at the bottom row's right end, and at the lower right
+    // over its picture, reach the lower right's plate's corner: its dealer button keeps clear of them a little lower
+    // beside the plate, and at the right end the lower right's status goes under the plate. At an upper side, and in
+    // the top row beside it, the upper side's dealer button goes beside its bet towards the middle, where the own
+    // cards and status leave it room; there and at the lower right, whose own cards lie close under it, the upper
+    // right's bet goes under its plate. A dealer button that stands close beside the own cards over a picture steps
+    // a little away from them, to keep its clear gap.
     readonly property var roomForYourCards: isSmall ? {
-        2: { bets: { 2: Qt.point(350, -98) } },
+        2: { bets: { 2: Qt.point(350, -98) }, dealers: { 2: Qt.point(454, -102) } },
         4: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } },
-        6: { bets: { 6: Qt.point(-378, -64) }, dealers: { 6: Qt.point(-435, -120), 8: Qt.point(-340, 124) } }
+        6: { bets: { 6: Qt.point(-378, -64) }, dealers: { 6: Qt.point(-435, -120), 8: Qt.point(-340, 126) } }
     } : {
-        0: { dealers: { 1: Qt.point(427, 81) } },
-        1: { statuses: { 0: { side: -1, bottom: 94, inset: 48 } }, dealers: { 1: Qt.point(427, 81) } },
-        4: isOmaha ? { bets: { 5: Qt.point(-195, -177) } } : {
+        0: { bets: { 1: underTheUpperRight }, dealers: { 1: Qt.point(427, 81) } },
+        1: { statuses: { 0: { side: -1, bottom: 94, inset: 48 } }, bets: { 1: underTheUpperRight },
+             dealers: { 1: Qt.point(427, 81) } },
+        2: { bets: { 1: underTheUpperRight }, dealers: { 2: Qt.point(446, -106) } },
+        3: isOmaha ? { statuses: { 2: { side: 0, bottom: 0, inset: 0, under: true } },
+                       dealers: { 2: Qt.point(454, -52), 3: Qt.point(228, -120) } }
+                   : { dealers: { 3: Qt.point(238, -120) } },
+        4: isOmaha ? { bets: { 5: Qt.point(-195, -177) }, dealers: { 4: Qt.point(115, -118) } } : {
             seats: { 3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) },
-            // Out there the right end's shown cards stand close under the lower right's plate: its status beside
-            // them towards the middle, where the bets have gone to the pots.
-            statuses: { 3: { side: 1, bottom: 80, inset: 48, shown: -1 } },
             bets: { 3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y) },
             dealers: { 3: Qt.point(dealerPoints[3].x + rightEndMadeRoom, dealerPoints[3].y),
                        4: Qt.point(-100, -102) }
         },
+        5: isOmaha ? {} : { dealers: { 5: Qt.point(-240, -100) } },
+        6: { dealers: { 6: Qt.point(-436, -64) } },
         7: { statuses: { 8: { side: 1, bottom: 94, inset: 48 } }, dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } },
         8: { dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } }
     }
@@ -140,8 +156,8 @@ RoomTable {
 
     // Where each seat's status stands, by its place in `seatPoints`: on which side of the picture (-1 the left, 1 the
     // right, 0 above it), the slot's lower edge down from the seat's top, and from the plate's middle to the slot's
-    // near end ("ring" just outside the own turn's ring, "fan" just beside the own cards); `own` while the player sits
-    // there, `over` where the own cards then lie over the picture.
+    // near end ("ring" a clear gap outside the own cards over the picture, "fan" just beside them); `own` while the
+    // player sits there, `over` where the own cards then lie over the picture.
     // One rule where there is room: beside the picture, its near end at the picture's ring, growing away from it. A
     // seat differs where something of its own or of a neighbour takes that place:
     // - the top row: away from the centre and from the house dealer; beside the own cards, which lie there, towards
@@ -160,8 +176,9 @@ RoomTable {
     //   left, at the name's height, where the own cards take the picture's right and the bets and the dealer button
     //   the picture's left.
     // Another seat's status stands in one place at every kind of table. Beside the seat's shown cards it stands
-    // further out, except where that would take it onto the rail (`shown`, the side it takes while they lie there):
-    // at the bottom row's right end it stands above them, on the cloth.
+    // further out, except where that would take it onto the rail (`shown`, the side it takes while they lie there,
+    // and `shownBottom`): at the bottom row's right end, where above them it would meet the seat's dealer button, it
+    // stands beside them towards the middle, higher than beside the picture, on the cloth where the bet lay.
     readonly property var statusPlaces: [
         // The top row's right end, the upper right, the lower right.
         { side: 1, bottom: 80, inset: 48, own: { side: -1, bottom: 94, inset: 48, over: false } },
@@ -169,7 +186,8 @@ RoomTable {
         { side: -1, bottom: 80, inset: 48,
           own: { side: -1, bottom: 80, inset: "ring", over: !table.isSmall, under: true } },
         // The bottom row: its right end, its middle, its left end.
-        { side: 1, bottom: 80, inset: 48, shown: 0, own: { side: 1, bottom: 137, inset: 78, over: true } },
+        { side: 1, bottom: 80, inset: 48, shown: -1, shownBottom: 58,
+          own: { side: 1, bottom: 137, inset: 78, over: true } },
         { side: 0, bottom: 80, inset: 48,
           own: table.isSmall || !table.isOmaha ? { side: -1, bottom: 137, inset: 78, over: false }
                              : { side: 1, bottom: 86, inset: "fan", over: true } },
@@ -344,6 +362,20 @@ RoomTable {
             }
         }
     }
+    // Omaha's four as large as Hold'em's two, each showing its rank and suit under the next, and laid straight, so
+    // that the fan fits between two plates of the bottom row.
+    // The art leaves a margin round each card's face, which is 90 x 126 at this width.
+    // At the upper sides, where they stand between the top bar and the name, Hold'em's two lie straight too.
+    // Under the seats, so that the own seat's turn ring shows over them where they lie over the picture.
+    HoleCards {
+        id: yourCards
+
+        objectName: "yourCards"
+        cardWidth: 93
+        spread: table.yourPlace === 1 || table.yourPlace === 7 ? 0 : 5
+        omahaSpread: 0
+        omahaPitch: 34
+    }
     Item {
         id: seatsLayer
 
@@ -381,25 +413,21 @@ RoomTable {
 
                 // Only under cards that lie there whole: under cards that fade the picture stands in full.
                 pictureHidden: seatCards.covers || hasYourCardsOver && yourCards.covers
-                // The player's own cards lie over the picture and its ring: the turn's ring goes round them closely,
-                // a rounded rectangle clear of their corners, so that the player sees it whole, and plainly that it is
-                // their turn; its foot passes under the plate.
-                readonly property real ringGap: 1
-                ringRadius: hasYourCardsOver ? yourCards.reach.width + ringGap + 7 : 0
-                ringHalfHeight: yourCards.reach.height + ringGap + 7
-                ringCorner: 12
-                ringCentre: Qt.point(yourCards.x - x, yourCards.y - y)
+                // The player's own cards lie over the picture: the seat, drawn over them, keeps its one round turn
+                // ring at the picture's place, across the cards' lower part, so that the player sees it whole, as at
+                // every seat. How far out from the cards' middle the own status keeps clear of them.
+                readonly property real yourCardsReach: yourCards.reach.width + 10
                 // How far the own cards lie to the right of the plate's middle.
                 readonly property real yourCardsAcross: yourCards.x - x - width / 2
                 statusBelow: statusPlace.under === true
-                statusSide: seatCards.shown && statusPlace.shown !== undefined ? statusPlace.shown : statusPlace.side
+                statusSide: seatCards.shown ? statusPlace.shown ?? statusPlace.side : statusPlace.side
                 statusAway: statusPlace.away ?? 0
-                statusBesideBottom: statusPlace.bottom
+                statusBesideBottom: seatCards.shown ? statusPlace.shownBottom ?? statusPlace.bottom : statusPlace.bottom
                 // Beside or above the seat's shown cards, a clear gap from their faces, so that on a phone the pill
                 // and the cards read as two things.
                 statusAboveBottom: seatCards.shown ? 3 : 8
                 statusInset: seatCards.shown ? seatCards.halfWidth + 11
-                           : statusPlace.inset === "ring" ? ringRadius + 2 + statusSide * yourCardsAcross
+                           : statusPlace.inset === "ring" ? yourCardsReach + statusSide * yourCardsAcross
                            : statusPlace.inset === "fan" ? yourCards.reach.width + 9 + statusSide * yourCardsAcross
                            : statusPlace.inset
                 ribbonWidth: 148
@@ -443,19 +471,6 @@ RoomTable {
                 }
             }
         }
-    }
-    // Omaha's four as large as Hold'em's two, each showing its rank and suit under the next, and laid straight, so
-    // that the fan fits between two plates of the bottom row.
-    // The art leaves a margin round each card's face, which is 90 x 126 at this width.
-    // At the upper sides, where they stand between the top bar and the name, Hold'em's two lie straight too.
-    HoleCards {
-        id: yourCards
-
-        objectName: "yourCards"
-        cardWidth: 93
-        spread: table.yourPlace === 1 || table.yourPlace === 7 ? 0 : 5
-        omahaSpread: 0
-        omahaPitch: 34
     }
     StartTimer { objectName: "startTimer"; cy: 6 }
 
