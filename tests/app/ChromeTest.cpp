@@ -577,7 +577,7 @@ void OpenPlayNowAsAViewer(AppDriver& app, GameType game, Language language) {
 
 /// A viewer's open play-now list stands below the top bar, whose every part stays in sight, and off the round's dial
 /// or the domino tables' countdown in the middle of the felt, at every shape of screen; it ends above its button, and
-/// covers a seat's plate whole or not at all.
+/// covers a seat's plate, banker mark or sit button whole or not at all.
 TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlatesWhole) {
     if (GetParam() == GameType::PrivatePoker)
         GTEST_SKIP() << "a private table offers no quick seat";
@@ -622,10 +622,11 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
                                                                      : Layout::DrawnArea(*item));
                 EXPECT_FALSE(Overlap(box, list)) << Layout::Describe(*item).toStdString() << " " << Describe({box});
             }
-            // A seat's plate and its banker mark lie clear of the list or wholly under it: a sliver beside the list
-            // reads as a plate cut in two.
+            // A seat's plate, its banker mark and an empty seat's sit button lie clear of the list or wholly under
+            // it: a sliver beside the list reads as a plate cut in two, or a button that may still be pressed.
             for (QQuickItem* item : Descendants(canvas)) {
-                if (!CanBeSeen(*item) || !(IsA(*item, "SeatPlate") || IsA(*item, "BankerMark")))
+                if (!CanBeSeen(*item) ||
+                    !(IsA(*item, "SeatPlate") || IsA(*item, "BankerMark") || IsA(*item, "SitButton")))
                     continue;
                 const QRectF plate = canvas.mapRectFromItem(item, QRectF(0, 0, item->width(), item->height()));
                 // Mapped through the canvas's scale, an edge that meets the list's may stand a hair past it.
