@@ -666,7 +666,8 @@ std::string FirstStakesByHeading(AppDriver& app) {
 }
 
 /// A table's play-now list names its columns, one heading over each figure of a row, in every language, and the same
-/// stakes read there as in the lobby's list: each figure under the heading that the lobby gives it.
+/// stakes read there as in the lobby's list: each figure under the heading that the lobby gives it, and each stake
+/// level on a line of its own, once.
 TEST_P(TableChrome, ThePlayNowListNamesItsColumnsAsTheLobbysDoes) {
     if (GetParam() == GameType::PrivatePoker)
         GTEST_SKIP() << "a private table offers no quick seat";
@@ -685,6 +686,17 @@ TEST_P(TableChrome, ThePlayNowListNamesItsColumnsAsTheLobbysDoes) {
         const std::string atTable = FirstStakesByHeading(table);
         EXPECT_EQ(atTable.find("under no heading"), std::string::npos) << atTable;
         EXPECT_EQ(atTable, inLobby);
+        QStringList lines;
+        for (const auto& row : table.FindAllVisible("playNowRow")) {
+            QStringList figures;
+            for (QQuickItem* item : Descendants(*row.Item())) {
+                if (CanBeSeen(*item) && !Layout::TextOf(*item).isEmpty())
+                    figures.append(Layout::TextOf(*item));
+            }
+            lines.append(figures.join(u' '));
+        }
+        EXPECT_GT(lines.size(), 1);
+        EXPECT_EQ(QSet(lines.begin(), lines.end()).size(), lines.size()) << lines.join(u'\n').toStdString();
         Localization::Instance().SetLanguage(Language::EN);
     }
 }
