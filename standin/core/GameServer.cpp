@@ -119,7 +119,11 @@ JoinedGameServerPacket GameServer::Welcome(const Guest& guest, const RoomInfo& r
     welcome.AllowSitIn = guest.BuyIn.has_value();
     welcome.SitInAmount = guest.BuyIn.value_or(0);
     welcome.AgentID = room.Agent;
+    // One setting for each stake level, though several rooms share it.
     for (const RoomInfo* level : _rooms.Of(room.Type, room.Agent)) {
+        if (std::ranges::any_of(welcome.QuickSeatSettings,
+                                [level](const auto& setting) { return setting.Id == level->SettingId; }))
+            continue;
         welcome.QuickSeatSettings.push_back({level->SettingId, level->MinimumBuyIn, level->MaximumBuyIn,
                                              level->DealerMinimumBuyIn, level->QuickSeatTexts});
     }

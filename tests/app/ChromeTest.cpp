@@ -610,7 +610,7 @@ void OpenPlayNowAsAViewer(AppDriver& app, GameType game, Language language) {
 
 /// A viewer's open play-now list stands below the top bar, whose every part stays in sight, and off the round's dial
 /// or the domino tables' countdown in the middle of the felt, at every shape of screen; it ends above its button, and
-/// covers a seat's plate whole or not at all.
+/// covers a seat's plate, banker mark or sit button whole or not at all.
 TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlatesWhole) {
     if (GetParam() == GameType::PrivatePoker)
         GTEST_SKIP() << "a private table offers no quick seat";
@@ -655,10 +655,11 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
                                                                      : Layout::DrawnArea(*item));
                 EXPECT_FALSE(Overlap(box, list)) << Layout::Describe(*item).toStdString() << " " << Describe({box});
             }
-            // A seat's plate and its banker mark lie clear of the list or wholly under it: a sliver beside the list
-            // reads as a plate cut in two.
+            // A seat's plate, its banker mark and an empty seat's sit button lie clear of the list or wholly under
+            // it: a sliver beside the list reads as a plate cut in two, or a button that may still be pressed.
             for (QQuickItem* item : Descendants(canvas)) {
-                if (!CanBeSeen(*item) || !(IsA(*item, "SeatPlate") || IsA(*item, "BankerMark")))
+                if (!CanBeSeen(*item) ||
+                    !(IsA(*item, "SeatPlate") || IsA(*item, "BankerMark") || IsA(*item, "SitButton")))
                     continue;
                 const QRectF plate = canvas.mapRectFromItem(item, QRectF(0, 0, item->width(), item->height()));
                 // Mapped through the canvas's scale, an edge that meets the list's may stand a hair past it.
@@ -698,7 +699,8 @@ std::string FirstStakesByHeading(AppDriver& app) {
 }
 
 /// A table's play-now list names its columns, one heading over each figure of a row, in every language, and the same
-/// stakes read there as in the lobby's list: each figure under the heading that the lobby gives it.
+/// stakes read there as in the lobby's list: each figure under the heading that the lobby gives it, and each stake
+/// level on a line of its own, once.
 TEST_P(TableChrome, ThePlayNowListNamesItsColumnsAsTheLobbysDoes) {
     if (GetParam() == GameType::PrivatePoker)
         GTEST_SKIP() << "a private table offers no quick seat";
@@ -717,6 +719,17 @@ TEST_P(TableChrome, ThePlayNowListNamesItsColumnsAsTheLobbysDoes) {
         const std::string atTable = FirstStakesByHeading(table);
         EXPECT_EQ(atTable.find("under no heading"), std::string::npos) << atTable;
         EXPECT_EQ(atTable, inLobby);
+        QStringList lines;
+        for (const auto& row : table.FindAllVisible("playNowRow")) {
+            QStringList figures;
+            for (QQuickItem* item : Descendants(*row.Item())) {
+                if (CanBeSeen(*item) && !Layout::TextOf(*item).isEmpty())
+                    figures.append(Layout::TextOf(*item));
+            }
+            lines.append(figures.join(u' '));
+        }
+        EXPECT_GT(lines.size(), 1);
+        EXPECT_EQ(QSet(lines.begin(), lines.end()).size(), lines.size()) << lines.join(u'\n').toStdString();
         Localization::Instance().SetLanguage(Language::EN);
     }
 }

@@ -4,6 +4,9 @@ import Nimbra.Engine
 // The one mark of the banker's seat at every table: a gold coin with a crown, in the top corner of the seat beside
 // its picture, on the side away from the felt's centre.
 Rectangle {
+    // A list over the table covers it whole or not at all.
+    readonly property bool keptWhole: true
+
     width: 40
     height: 40
     radius: width / 2

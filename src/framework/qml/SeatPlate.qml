@@ -22,6 +22,9 @@ Item {
     // shorter.
     property real pictureSize: 88
 
+    // A list over the table covers it whole or not at all.
+    readonly property bool keptWhole: true
+
     implicitWidth: 148
     implicitHeight: pictureSize + 54
 

@@ -8,6 +8,9 @@ T.Button {
 
     property string iconName: "plus"
 
+    // A list over the table covers it whole or not at all.
+    readonly property bool keptWhole: true
+
     implicitWidth: 92
     implicitHeight: 92
     focusPolicy: Qt.NoFocus

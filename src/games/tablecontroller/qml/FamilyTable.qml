@@ -136,6 +136,7 @@ TableScene {
             buttonX: width - buttonWidth - 12
             buttonY: table.screenBottom - buttonHeight - Theme.spacingSmall
             columnWidth: 180
+            scene: table
             // Below the top bar, and below the round's dial where the list would reach over it.
             listTop: {
                 const bar = table.topBar.y + table.topBar.height;
