@@ -65,6 +65,32 @@ std::string CrowdingOf(const Driver& table, const QString& path, double gap, boo
     return faults.join(u'\n').toStdString();
 }
 
+/// Where a seat's revealed hand of thirteen is drawn out of its order or hides what a card reads by: the back hand
+/// (places 0 to 4) is drawn over the middle hand (5 to 9) and that over the front hand (10 to 12), each hand's cards
+/// from the left, so that each card lies over every card of a lower order that it meets; and none covers the top left
+/// corner of a card that it lies over, where the card's rank stands. One line a fault, such as "place 10 over 9".
+std::string HandDrawingFaults(const Driver& table, int seat) {
+    const auto order = [](int place) { return place < 5 ? place + 11 : place < 10 ? place + 1 : place - 7; };
+    const auto card = [&](int place) {
+        return table.Find(QString("seat%1/cardPosition%2/openCard").arg(seat).arg(place)).Item();
+    };
+    QStringList faults;
+    for (int place = 0; place < 13; ++place) {
+        const QRectF box = CanvasRect(*card(place));
+        const QRectF corner(box.topLeft(), QSizeF(box.width() * 0.3, box.height() * 0.25));
+        for (int other = 0; other < 13; ++other) {
+            const QRectF over = CanvasRect(*card(other));
+            if (other == place || !over.intersects(box) || !DrawnOver(*card(other), *card(place)))
+                continue;
+            if (order(other) < order(place))
+                faults << QString("place %1 over %2").arg(other).arg(place);
+            else if (over.intersects(corner))
+                faults << QString("place %1 over %2's corner").arg(other).arg(place);
+        }
+    }
+    return faults.join(u'\n').toStdString();
+}
+
 /// Where the head of the table is crowded, at the screen's present size and in the canvas's units: a player banker's
 /// amount or ribbon within 12 of a hand's title or points, another seat's within 10, or a closed card in the middle
 /// within 16 of an area or of a player banker's plate. One line a fault, such as "seat0/winnerSign: 5 from
@@ -927,10 +953,10 @@ TEST_F(BaccaratTable, SeatsTakenInOrderFillBothSidesByTurnsFromTheTop) {
 }
 
 /// Every seat whose hand OPEN_CARD turns up shows it at once, each in a place of its own that reads as its seat's: the
-/// seat's own cards, large enough to read, over no other hand, nearer that seat than any other, and clear of every
-/// area's title, total and odds, every seat, the hands' titles, the shoe and the closed cards in the middle; and at the
-/// result, which comes while the hands lie open, clear of every seat's amount and ribbon, in the languages whose texts
-/// are longest or drawn in other fonts.
+/// seat's own cards, large enough to read, drawn back hand over middle over front with every card's corner in sight,
+/// over no other hand, nearer that seat than any other, and clear of every area's title, total and odds, every seat,
+/// the hands' titles, the shoe and the closed cards in the middle; and at the result, which comes while the hands lie
+/// open, clear of every seat's amount and ribbon, in the languages whose texts are longest or drawn in other fonts.
 TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSeatTitleOrResult) {
     const std::pair<const char*, GameType> cases[] = {{"PT", GameType::Baccarat},
                                                       {"CN", GameType::BaccaratDealer},
@@ -961,6 +987,8 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
         Push(10033);
         Pass(3s);
         ASSERT_EQ(FindAllVisible("openCard").size(), 13 * seats);
+        for (int seat = 0; seat < seats; ++seat)
+            EXPECT_EQ(HandDrawingFaults(*this, seat), "") << "seat " << seat << "'s hand as it is drawn";
         // Losses, wide wins and a win narrower than its ribbon.
         const std::array<Decimal, 3> amounts{-25'000'000, 12'345'678, 2'850};
         for (int seat = 0; seat < seats; ++seat)

@@ -37,10 +37,10 @@ FamilyTable {
     // hand's side and its "reserved" and challenge under it: the shoe then lies on the Player hand's side, between
     // that hand and the banker's crown and plate, low enough that the black card stays on the cloth.
     readonly property point shoePlace: hasBanker ? Qt.point(-118, 194) : Qt.point(0, 160)
-    readonly property list<point> seatCentres: [
-        Qt.point(554, 210), Qt.point(554, 74), Qt.point(554, -62), Qt.point(554, -198),
-        Qt.point(-554, -198), Qt.point(-554, -62), Qt.point(-554, 74), Qt.point(-554, 210)
-    ]
+    // Where the side seats stand: the top one's centre, and how far each of the others lies below the one above it.
+    readonly property real sideX: 554
+    readonly property real topSeatY: 210
+    readonly property real seatPitch: 136
 
     // The two pair areas, which show no total, are narrower than the three between them, but as wide as a stake of
     // 10,500,000 needs to stay inside their border; the three hold such a total beside its chip. Outside them a column
@@ -53,15 +53,13 @@ FamilyTable {
 
     // The side seats take the two columns by turns, from the top down, so that a table filled from the first seat on
     // stays balanced: the first on the right, the next on the left, and so on.
-    readonly property list<int> columnsByTurns: [0, 7, 1, 6, 2, 5, 3, 4]
-
     component SideSeat: BaccaratSeat {
         // This seat's turn in taking the side columns, counted without the banker.
         required property int turn
 
-        cx: table.seatCentres[table.columnsByTurns[turn]].x
-        cy: table.seatCentres[table.columnsByTurns[turn]].y
-        endsColumn: table.columnsByTurns[turn] % 4 === 0 || table.columnsByTurns[turn] % 4 === 3
+        sideRow: Math.floor(turn / 2)
+        cx: turn % 2 === 0 ? table.sideX : -table.sideX
+        cy: table.topSeatY - table.seatPitch * sideRow
     }
     // A player banker sits at the head of the table, between the columns' slots, its result beside its picture
     // under the top bar, and its plate high enough to leave the closed cards a clear space above the areas.
@@ -69,9 +67,8 @@ FamilyTable {
         id: head
 
         objectName: "seat0"
-        cx: table.hasBanker ? 0 : 554
-        cy: table.hasBanker ? 181 : 210
-        endsColumn: !table.hasBanker
+        cx: table.hasBanker ? 0 : table.sideX
+        cy: table.hasBanker ? 181 : table.topSeatY
     }
     SideSeat { objectName: "seat1"; turn: table.hasBanker ? 0 : 1 }
     SideSeat { objectName: "seat2"; turn: table.hasBanker ? 1 : 2 }

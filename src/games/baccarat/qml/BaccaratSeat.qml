@@ -17,16 +17,14 @@ FamilySeat {
     // A side seat's revealed hand of thirteen takes the lower part of its band, below the line of its result.
     readonly property bool handOpen: hand.openCount > 0
     readonly property bool showsHand: !isHead && handOpen
-    // The top and the bottom seat of a side, where the rail curves in close by the slot beside the plate: set by the
-    // table.
-    property bool endsColumn: false
+    // Which of the four places down its side a side seat takes, from the top: set by the table where it places the
+    // seat. The top and the bottom one stand where the rail curves in close by the slot beside the plate.
+    property int sideRow: 0
     // The top seat of a side lays its result level with its name, clear of the plate, where the slot above its name
     // lies on the rail.
-    readonly property bool resultByName: endsColumn && cy > 0 && !showsHand
+    readonly property bool resultByName: !isHead && sideRow === 0 && !showsHand
     // The bottom seat of a side keeps its amount and its "reserved" out of the rail's curve below them.
-    readonly property bool resultInCorner: endsColumn && cy < 0 && !showsHand
-    // Which of the four places down its side a side seat takes, from the top.
-    readonly property int sideRow: Math.round((210 - cy) / 136)
+    readonly property bool resultInCorner: !isHead && sideRow === 3 && !showsHand
 
     pictureSize: 70
     statusY: isHead ? -29 : 4
@@ -55,7 +53,9 @@ FamilySeat {
     slotInset: showsHand ? 37 : resultInCorner ? 0 : 33
     // With a hand open, the second seat's result, level with its name, starts at the plate's edge, and the bottom
     // seat's, above its plate, a clear space beside the plate of the seat above it.
-    resultInset: isHead ? 35 : showsHand ? [-8, 0, 37, 0][sideRow] : resultByName ? -8 : resultInCorner ? 17 : 37
+    resultInset: isHead ? 35
+        : showsHand ? (sideRow === 0 ? -8 : sideRow === 2 ? 37 : 0)
+        : resultByName ? -8 : resultInCorner ? 17 : 37
     // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into.
     statusTop: isHead ? height + 9 : resultInCorner ? statusY - 14 : statusY - 8
     statusShift: isHead ? -58 : 0

@@ -13,8 +13,9 @@ Place {
     property real rowPitch: 60
     // How many faces are shown, so that what lies beside the hand can make room for it.
     property int openCount: 0
-    // Lays the middle and the front hand in one row behind the back hand, closer together, for a seat whose place is
-    // too low for three rows: each card still shows its corner beside the next.
+    // Lays the front and the middle hand in one row behind the back hand, closer together, for a seat whose place is
+    // too low for three rows: the front hand on the left, under the middle hand, so that each card still shows its
+    // corner beside the next.
     property bool twoRows: false
 
     width: twoRows ? 70 + 7 * 26 : 246
@@ -28,9 +29,11 @@ Place {
             readonly property int row: Math.floor(index / 5)
 
             objectName: "cardPosition" + index
-            x: places.twoRows && row > 0 ? 26 * (index - 5) : 44 * (index % 5 + (row === 2 ? 1 : 0))
+            x: places.twoRows && row > 0 ? 26 * (row === 1 ? index - 2 : index - 10)
+                : 44 * (index % 5 + (row === 2 ? 1 : 0))
             y: places.rowPitch * (places.twoRows ? (row === 0 ? 1 : 0) : 2 - row)
-            z: places.twoRows ? index + (row === 0 ? 20 : 0) : index + [11, 1, -7][row]
+            // The back hand 11 to 15, the middle 6 to 10, the front 3 to 5.
+            z: index + (row === 0 ? 11 : row === 1 ? 1 : -7)
             width: 70
             height: 98
 
