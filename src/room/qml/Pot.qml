@@ -26,6 +26,10 @@ Item {
 
     // The amount's size: a table whose pots stand close side by side draws it down to the small text's.
     property alias amountSize: amount.fontSize
+    // The room at each end of the amount, and the pill's fill: a pot that stands close by a picture or on the rail
+    // gives its amount less room and a fill that hides what lies under it.
+    property alias amountPadding: amount.endPadding
+    property alias amountFill: amount.color
 
     objectName: "pot"
     width: 110

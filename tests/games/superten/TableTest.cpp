@@ -1117,9 +1117,13 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
             if (Testing::CanvasRect(*pot.Item()).center().y() > dealer.bottom())
                 continue;
             ++besideTheDealer;
-            const QRectF amount = Testing::ShownRect(*pot.TryFind("amountPlate").Item());
+            // The pill itself, round ends and all, not only its text.
+            const Node plate = pot.TryFind("amountPlate");
+            const QRectF amount = Testing::CanvasRect(*plate.Item()).united(Testing::ShownRect(*plate.Item()));
             EXPECT_GE(fromTheDealer(amount, amount.height() / 2), DealerApart)
                 << "the amount at " << amount.left() << " to " << amount.right();
+            EXPECT_EQ(plate.Get("color").value<QColor>().alpha(), 255)
+                << "the rail's edge shows through the amount at " << amount.left();
             for (QQuickItem* chip : Testing::Descendants(*pot.Item())) {
                 if (!Node(chip).Name().startsWith("chip") || !Testing::CanBeSeen(*chip))
                     continue;

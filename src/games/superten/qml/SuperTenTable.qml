@@ -65,7 +65,7 @@ RoomTable {
         objectName: "potAnchors"
         points: [
             Qt.point(0, 19), Qt.point(144, 19), Qt.point(-144, 19), Qt.point(0, -59), Qt.point(144, -59),
-            Qt.point(-144, -59), Qt.point(100, 240), Qt.point(-100, 240)
+            Qt.point(-144, -59), Qt.point(102, 240), Qt.point(-102, 240)
         ]
     }
     // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle, close
@@ -90,7 +90,13 @@ RoomTable {
         anchors.fill: parent
 
         // A pot above lies over the one below it, whose full stacks end where its amount does.
-        Template { objectName: "potTemplate"; Pot { z: -y; amountSize: Theme.fontSmall } }
+        // The two beside the dealer stand on the rail, between the dealer's picture and the top row's, so every
+        // pot's amount keeps little room at its ends and a fill through which the rail's edge doesn't show.
+        Template {
+            objectName: "potTemplate"
+
+            Pot { z: -y; amountSize: Theme.fontSmall; amountPadding: 6; amountFill: Theme.surfaceSunken }
+        }
     }
     Item {
         objectName: "bets"
