@@ -93,9 +93,9 @@ Item {
 
             objectName: "dropdownTitle"
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: playNow.gap }
-            // What a top at a row's boundary adds, the title takes, standing in the middle of it. Over a table the
-            // title keeps to the top, and the lines to the foot.
-            height: list.titleRoom + (list.keepsToRows ? Math.max(0, list.height - list.linesHeight) : 0)
+            // What a top at a row's boundary, or one risen to cover a seat's part whole, adds, the title takes,
+            // standing in the middle of it, just as the lines keep to the foot.
+            height: list.titleRoom + Math.max(0, list.height - list.linesHeight)
             // A list that stops short below a seat gives up its title first.
             visible: list.titleRoom > 0 && (list.keepsToRows || list.height >= list.linesHeight - 0.5)
             horizontalAlignment: Text.AlignLeft
@@ -116,6 +116,7 @@ Item {
         Flickable {
             id: lines
 
+            objectName: "dropdownLines"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: playNow.gap }
             height: Math.min(rows.height,
                              list.height - (title.visible ? title.height : 0) - heading.height - 2 * playNow.gap)
