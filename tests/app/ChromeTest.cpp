@@ -624,6 +624,17 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
         OpenPlayNowAsAViewer(app, GetParam(), language);
         ASSERT_FALSE(app.FindAllVisible("playNowRow").empty());
         QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
+        // For the eye, with the gallery: the open list, and the dialog that a row opens over it.
+        const bool shootsForTheEye = qEnvironmentVariableIsSet("NIMBRA_GALLERY");
+        const auto shoot = [&](const QString& what, QSize screen) {
+            const QString shot = QStringLiteral("%1/chrome/%2/%3-%4.%5x%6.png")
+                                     .arg(ScreenshotFolder(), what, QString::fromStdString(NameOfGame({GetParam(), 0})),
+                                          QString::fromStdString(code))
+                                     .arg(screen.width())
+                                     .arg(screen.height());
+            QDir().mkpath(QFileInfo(shot).path());
+            EXPECT_TRUE(app.Grab(screen, shot).save(shot));
+        };
         for (const QSize screen : Screens) {
             // As the player sees it: in the frame after the screen took its new shape.
             app.Resize(screen);
@@ -678,21 +689,23 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
                 EXPECT_TRUE(lines.adjusted(-0.01, -0.01, 0.01, 0.01).contains(line))
                     << "the stakes " << Describe({line}) << " out of sight of the lines " << Describe({lines});
             }
-            // For the eye, with the gallery.
-            if (!qEnvironmentVariableIsSet("NIMBRA_GALLERY"))
-                continue;
-            const QString shot = QStringLiteral("%1/chrome/play-now/%2-%3.%4x%5.png")
-                                     .arg(ScreenshotFolder(), QString::fromStdString(NameOfGame({GetParam(), 0})),
-                                          QString::fromStdString(code))
-                                     .arg(screen.width())
-                                     .arg(screen.height());
-            QDir().mkpath(QFileInfo(shot).path());
-            EXPECT_TRUE(app.Grab(screen, shot).save(shot));
+            if (shootsForTheEye)
+                shoot("play-now", screen);
         }
         app.Resize({1280, 720});
         app.Step();
         app.Screenshot("chrome/play-now-" + QString::fromStdString(NameOfGame({GetParam(), 0})) + "-" +
                        QString::fromStdString(code));
+        // And what a row opens over it.
+        if (shootsForTheEye) {
+            app.Tap("playNowRow");
+            for (const QSize screen : Screens) {
+                app.Resize(screen);
+                app.Step();
+                shoot("quick-seat", screen);
+            }
+            app.Resize({1280, 720});
+        }
         Localization::Instance().SetLanguage(Language::EN);
     }
 }
