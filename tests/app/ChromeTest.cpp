@@ -7,6 +7,8 @@
 #include "support/LayoutItems.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -609,8 +611,8 @@ void OpenPlayNowAsAViewer(AppDriver& app, GameType game, Language language) {
 }
 
 /// A viewer's open play-now list stands below the top bar, whose every part stays in sight, and off the round's dial
-/// or the domino tables' countdown in the middle of the felt, at every shape of screen; it ends above its button, and
-/// covers a seat's plate, banker mark or sit button whole or not at all.
+/// or the domino tables' countdown in the middle of the felt, at every shape of screen; it ends above its button,
+/// covers a seat's plate, banker mark or sit button whole or not at all, and shows every stake level whole.
 TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlatesWhole) {
     if (GetParam() == GameType::PrivatePoker)
         GTEST_SKIP() << "a private table offers no quick seat";
@@ -622,8 +624,21 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
         OpenPlayNowAsAViewer(app, GetParam(), language);
         ASSERT_FALSE(app.FindAllVisible("playNowRow").empty());
         QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
+        // For the eye, with the gallery: the open list, and the dialog that a row opens over it.
+        const bool shootsForTheEye = qEnvironmentVariableIsSet("NIMBRA_GALLERY");
+        const auto shoot = [&](const QString& what, QSize screen) {
+            const QString shot = QStringLiteral("%1/chrome/%2/%3-%4.%5x%6.png")
+                                     .arg(ScreenshotFolder(), what, QString::fromStdString(NameOfGame({GetParam(), 0})),
+                                          QString::fromStdString(code))
+                                     .arg(screen.width())
+                                     .arg(screen.height());
+            QDir().mkpath(QFileInfo(shot).path());
+            EXPECT_TRUE(app.Grab(screen, shot).save(shot));
+        };
         for (const QSize screen : Screens) {
+            // As the player sees it: in the frame after the screen took its new shape.
             app.Resize(screen);
+            app.Step();
             const std::string size = QStringLiteral(" at %1x%2").arg(screen.width()).arg(screen.height()).toStdString();
             const auto box = [&](const QString& path) {
                 const QQuickItem& item = *app.Find(path).Item();
@@ -666,10 +681,31 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
                 EXPECT_TRUE(!Overlap(plate, list) || list.adjusted(-0.01, -0.01, 0.01, 0.01).contains(plate))
                     << Layout::Describe(*item).toStdString() << " " << Describe({plate}) << " shows in part";
             }
+            // Every stake level is in sight whole: none waits below the others, where nothing says that it does.
+            const QRectF lines = box("dropdownLines");
+            for (const Node& row : app.FindAllVisible("playNowRow")) {
+                const QQuickItem& item = *row.Item();
+                const QRectF line = canvas.mapRectFromItem(&item, QRectF(0, 0, item.width(), item.height()));
+                EXPECT_TRUE(lines.adjusted(-0.01, -0.01, 0.01, 0.01).contains(line))
+                    << "the stakes " << Describe({line}) << " out of sight of the lines " << Describe({lines});
+            }
+            if (shootsForTheEye)
+                shoot("play-now", screen);
         }
         app.Resize({1280, 720});
+        app.Step();
         app.Screenshot("chrome/play-now-" + QString::fromStdString(NameOfGame({GetParam(), 0})) + "-" +
                        QString::fromStdString(code));
+        // And what a row opens over it.
+        if (shootsForTheEye) {
+            app.Tap("playNowRow");
+            for (const QSize screen : Screens) {
+                app.Resize(screen);
+                app.Step();
+                shoot("quick-seat", screen);
+            }
+            app.Resize({1280, 720});
+        }
         Localization::Instance().SetLanguage(Language::EN);
     }
 }

@@ -298,4 +298,8 @@ QVariant Node::Get(const char* property) const {
     return IsEmpty() ? QVariant() : Item()->property(property);
 }
 
+Node Node::GetNode(const char* property) const {
+    return Node(qobject_cast<QQuickItem*>(Get(property).value<QObject*>()));
+}
+
 } // namespace Nimbra

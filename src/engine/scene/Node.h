@@ -94,6 +94,8 @@ public:
     /// store the value. Worth it for what is set at every frame.
     void SetIfChanged(const char* property, const QVariant& value) const;
     [[nodiscard]] QVariant Get(const char* property) const;
+    /// The item that a property of type Item holds; empty if it holds none.
+    [[nodiscard]] Node GetNode(const char* property) const;
 
     /// For the engine and the test driver. Null when empty.
     [[nodiscard]] QQuickItem* Item() const;

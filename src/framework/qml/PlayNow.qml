@@ -36,7 +36,7 @@ Item {
     property real rowsTop: 0
     // Elsewhere an upward list's top keeps clear of what must show whole or not at all (a seat's plate, its banker
     // mark, an empty seat's sit button: each says so by `keptWhole`), anywhere in `scene`. It rises to cover such a
-    // part whole where it can, or else stops below it, and the lines scroll.
+    // part whole where it can, or else stops below it, and the lines scroll: PlayNowDropdown gives that top.
     property Item scene: parent
 
     anchors.fill: parent
@@ -59,56 +59,22 @@ Item {
     Panel {
         id: list
 
-        // The title's height where the list has one, and the list's height with and without it.
+        // The title's height where the list has one, and the list's height with and without it. Each line is as
+        // tall as the headings.
         readonly property real titleRoom: heading.texts.length > 1 ? 44 : 0
-        readonly property real bareHeight: heading.height + rows.height + 2 * playNow.gap
+        property int lineCount: 0
+        readonly property real bareHeight: heading.height * (1 + lineCount) + 2 * playNow.gap
         readonly property real linesHeight: Math.min(playNow.listRoom, titleRoom + bareHeight)
         readonly property real foot: playNow.buttonY - playNow.clearance
         readonly property bool keepsToRows: playNow.opensUpward && playNow.rowPitch > 0
+        // An upward list's top over a table, kept clear of the parts that show whole or not at all.
+        property real clearTop: 0
         readonly property real topEdge: !visible || !playNow.opensUpward ? foot - linesHeight
-            : keepsToRows ? rowBoundaryAbove(foot - linesHeight)
-            : topClearOf(wholeParts(playNow.scene, playNow.width, playNow.height), foot - linesHeight)
+            : keepsToRows ? rowBoundaryAbove(foot - linesHeight) : clearTop
 
         function rowBoundaryAbove(top: real): real {
             const rowsAbove = Math.floor((top - playNow.rowEdge) / playNow.rowPitch);
             return Math.max(playNow.rowsTop, playNow.rowEdge + rowsAbove * playNow.rowPitch);
-        }
-        // The boxes of the parts under `item` that show whole or not at all. The scene's size is read so that the
-        // boxes are read again when it changes.
-        function wholeParts(item: var, sceneWidth: real, sceneHeight: real): var {
-            if (!item.visible || item.opacity === 0 || item === playNow)
-                return [];
-            if (item.keptWhole === true)
-                return [item.mapToItem(playNow, 0, 0, item.width, item.height)];
-            const parts = [];
-            for (let index = 0; index < item.children.length; ++index)
-                parts.push(...wholeParts(item.children[index], sceneWidth, sceneHeight));
-            return parts;
-        }
-        // A top under which each of `boxes` lies whole or not at all: risen a little from `natural` to cover a box
-        // whole; or else stopped below the boxes, where that leaves room for every line, if not for the title; or
-        // risen however far it must; or stopped below them over fewer lines, which scroll.
-        function topClearOf(boxes: var, natural: real): real {
-            const left = x, right = x + width;
-            const within = box => box.x >= left - 0.5 && box.x + box.width <= right + 0.5 && box.y + box.height <= foot;
-            const cut = edge => edge >= foot ? undefined : boxes.find(box =>
-                box.x < right && box.x + box.width > left && box.y < foot && box.y + box.height > edge
-                && !(within(box) && box.y >= edge - 0.5));
-            let risen = natural;
-            for (let box = cut(risen); box && within(box) && box.y - playNow.gap >= playNow.listTop; box = cut(risen))
-                risen = box.y - playNow.gap;
-            let below = natural;
-            for (let box = cut(below); box; box = cut(below))
-                below = box.y + box.height + playNow.gap;
-            const rises = !cut(risen);
-            if (rises && natural - risen <= 64)
-                return risen;
-            if (foot - below >= bareHeight - 0.5)
-                return below;
-            if (rises)
-                return risen;
-            const oneLine = heading.height + Math.min(rows.height, 64) + 2 * playNow.gap;
-            return foot - below >= oneLine ? below : playNow.listTop;
         }
 
         objectName: "Image_DropdownList"
@@ -127,9 +93,9 @@ Item {
 
             objectName: "dropdownTitle"
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: playNow.gap }
-            // What a top at a row's boundary adds, the title takes, standing in the middle of it. Over a table the
-            // title keeps to the top, and the lines to the foot.
-            height: list.titleRoom + (list.keepsToRows ? Math.max(0, list.height - list.linesHeight) : 0)
+            // What a top at a row's boundary, or one risen to cover a seat's part whole, adds, the title takes,
+            // standing in the middle of it, just as the lines keep to the foot.
+            height: list.titleRoom + Math.max(0, list.height - list.linesHeight)
             // A list that stops short below a seat gives up its title first.
             visible: list.titleRoom > 0 && (list.keepsToRows || list.height >= list.linesHeight - 0.5)
             horizontalAlignment: Text.AlignLeft
@@ -150,6 +116,7 @@ Item {
         Flickable {
             id: lines
 
+            objectName: "dropdownLines"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: playNow.gap }
             height: Math.min(rows.height,
                              list.height - (title.visible ? title.height : 0) - heading.height - 2 * playNow.gap)

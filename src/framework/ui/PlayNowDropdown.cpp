@@ -2,6 +2,7 @@
 
 #include "engine/platform/Localization.h"
 #include "framework/packets/Constance.h"
+#include "framework/ui/PlayNowPlacement.h"
 
 namespace Nimbra {
 
@@ -45,6 +46,18 @@ QStringList Headings(GameType game, const std::vector<PlayNowDropdown::Entry>& e
     return headings;
 }
 
+/// The parts under `node`, but for those under `list`, that say they show whole or not at all.
+void GatherWholeParts(const Node& node, const Node& list, std::vector<Node>& parts) {
+    if (node.Is(list))
+        return;
+    if (node.Get("keptWhole").toBool()) {
+        parts.push_back(node);
+        return;
+    }
+    for (const Node& child : node.Children())
+        GatherWholeParts(child, list, parts);
+}
+
 } // namespace
 
 PlayNowDropdown::Row::Row(Component& parent, const Node& node, const Entry& entry) : Component(parent, node) {
@@ -64,12 +77,70 @@ void PlayNowDropdown::ShowPlayNowDropdown() {
     _rows.DespawnAll();
     for (const Entry& entry : entries)
         _rows.Spawn(_rowColumn, entry);
+    _list.Set("lineCount", static_cast<int>(entries.size()));
     _list.Show();
+    if (KeepsPartsWhole()) {
+        _wholeParts = FindWholeParts();
+        PlaceList();
+    }
 }
 
 void PlayNowDropdown::HidePlayNowDropdown() {
     _list.Hide();
     _rows.DespawnAll();
+    _wholeParts.clear();
+}
+
+void PlayNowDropdown::OnUpdate() {
+    if (_list.IsShown() && KeepsPartsWhole())
+        PlaceList();
+}
+
+std::vector<Node> PlayNowDropdown::FindWholeParts() const {
+    std::vector<Node> parts;
+    GatherWholeParts(GetNode("scene"), *this, parts);
+    return parts;
+}
+
+bool PlayNowDropdown::KeepsPartsWhole() const {
+    return Get("opensUpward").toBool() && !_list.Get("keepsToRows").toBool();
+}
+
+void PlayNowDropdown::PlaceList() {
+    const Node scene = GetNode("scene");
+    const Size space = GetSize();
+    // Seen, if nothing between it and the scene is hidden or wholly faded.
+    const auto seen = [&scene](Node part) {
+        if (!part.IsVisible())
+            return false;
+        for (; !part.IsEmpty() && !part.Is(scene); part = part.Parent()) {
+            if (part.Alpha() == 0)
+                return false;
+        }
+        return true;
+    };
+    std::vector<ScreenBox> boxes;
+    for (const Node& part : _wholeParts) {
+        if (!seen(part))
+            continue;
+        const Size size = part.GetSize();
+        const Point topLeft = ToLocal(part.ToWorld({-size.Width / 2, size.Height / 2}));
+        const Point bottomRight = ToLocal(part.ToWorld({size.Width / 2, -size.Height / 2}));
+        boxes.push_back({.Left = space.Width / 2 + topLeft.X,
+                         .Top = space.Height / 2 - topLeft.Y,
+                         .Width = bottomRight.X - topLeft.X,
+                         .Height = topLeft.Y - bottomRight.Y});
+    }
+    const double foot = _list.Get("foot").toDouble();
+    const UpwardList list{.Left = Get("listLeft").toDouble(),
+                          .Right = Get("listRight").toDouble(),
+                          .Foot = foot,
+                          .Natural = foot - _list.Get("linesHeight").toDouble(),
+                          .Ceiling = Get("listTop").toDouble(),
+                          .Gap = Get("gap").toDouble(),
+                          .BareHeight = _list.Get("bareHeight").toDouble(),
+                          .LineHeight = _heading.GetSize().Height};
+    _list.SetIfChanged("clearTop", TopClearOf(boxes, list));
 }
 
 void PlayNowDropdown::HandleClick() {

@@ -40,6 +40,10 @@ public:
     void HidePlayNowDropdown();
     bool IsListShowing() const { return _list.IsShown(); }
 
+protected:
+    /// Keeps an upward list over a table clear of what must show whole or not at all.
+    void OnUpdate() override;
+
 private:
     class Row : public Component {
     public:
@@ -50,6 +54,12 @@ private:
     };
 
     void HandleClick();
+    /// An upward list that does not keep to rows of one height, as over a table.
+    bool KeepsPartsWhole() const;
+    /// The parts under the list's scene that show whole or not at all (each says so by `keptWhole`), shown or not.
+    std::vector<Node> FindWholeParts() const;
+    /// Gives an upward list over a table the top that keeps those parts whole.
+    void PlaceList();
 
     Button _button{*this, "Button_PlayNowDropdown"};
     Node _list{*this, "Image_DropdownList"};
@@ -59,6 +69,7 @@ private:
     MessageDialog _gameClosedDialog{*this, "gameClosedDialog"};
     MessageDialog _underPromotionDialog{*this, "underPromotionDialog"};
     Source _source;
+    std::vector<Node> _wholeParts;
 };
 
 } // namespace Nimbra

@@ -308,6 +308,7 @@ void DominoGameClientDominoDealer::BindSessionMessages() {
     });
     _client.On<QString>(Op::RETURN_PLAYNOW, [this](const QString& answer) {
         _buyInDialog.Hide();
+        CloseQuickSeatList();
         if (answer == AddedIntoQueueList) {
             Constance::isViewer = false;
             _waitingListText.SetText(QueuedForBanker);

@@ -219,6 +219,11 @@ std::optional<AmountRange> DominoGameClientDominoDealer::TopUpRange() const {
                        .IsUsd = IsUsd()};
 }
 
+void DominoGameClientDominoDealer::CloseQuickSeatList() {
+    if (_quickSeatList != nullptr)
+        _quickSeatList->HidePlayNowDropdown();
+}
+
 void DominoGameClientDominoDealer::OnLeaveSeat() {
     RemoveMyCard();
     HidePeekBlocks();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/PlayNowDropdown.h"
 #include "games/dominodealer/protocol/OpCodes.h"
 #include "games/dominodealer/protocol/ThreeCardPackets.h"
 #include "games/dominotable/TableBase.h"
@@ -33,6 +34,8 @@ struct WinnerPlayer {
 class DominoGameClientDominoDealer final : public DominoTableBase {
 public:
     DominoGameClientDominoDealer(Component& scene, Platform& platform, DominoClient& client, BankerRoom room);
+    /// The viewer's quick-seat list, which the server's answer to a seat or quick-seat request closes.
+    void Construct(PlayNowDropdown& quickSeatList) { _quickSeatList = &quickSeatList; }
 
     // The player's bets, each sent as the whole bet.
     void SendChip(const Decimal& chip);
@@ -61,6 +64,8 @@ private:
     bool QuickSeatOffersBanker() const override { return _room.ceme; }
     bool QuickSeatShowsBankersMinimum() const override { return !_room.adu; }
     void OnLeaveSeat() override;
+    void OnSeatRefused() override { CloseQuickSeatList(); }
+    void CloseQuickSeatList();
     void OnSeatGranted(bool roundStart) override;
     void OnUpdate() override;
 
@@ -100,6 +105,7 @@ private:
 
     const BankerRoom _room;
     const Faces _faces;
+    PlayNowDropdown* _quickSeatList = nullptr;
     BonusChoice _bonus{*this};
     Node _dealerPos{*this, "dealerPos"};
     /// The player's own tiles or cards, the pool's hand objects, in the order of their places.

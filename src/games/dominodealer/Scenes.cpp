@@ -19,6 +19,7 @@ private:
     Tarn::GameClient::IGameClientImplementation& ClientImplementation() override { return _client; }
     void OnBind() override {
         _playNow.Construct(GameServer(), _table);
+        _table.Construct(_playNow);
         _tutorial.Construct(GetPlatform().WebView);
         _tutorial.content = _isThreeCard ? "#threecardpoker-content" : "#ceme-content";
     }

@@ -361,6 +361,7 @@ void DominoTableBase::SeatRefused(const QString& reason) {
     isReadySit = false;
     ForgetSeatNumber();
     _buyInDialog.Hide();
+    OnSeatRefused();
     _logger.Info("Seat refused: " + reason);
     ShowEmptyGeneralDialog(reason.isEmpty() ? Tr("^seat_not_free") : TrIfKey(reason));
 }

@@ -110,6 +110,8 @@ protected:
     [[nodiscard]] virtual bool QuickSeatShowsBankersMinimum() const { return false; }
     /// The game's part of leaving the seat.
     virtual void OnLeaveSeat() {}
+    /// The game's part of a seat refused, once the buy-in dialog is hidden and before the reason shows.
+    virtual void OnSeatRefused() {}
     virtual void OnSeatGranted(bool roundStart) { (void)roundStart; }
     /// Whether the player's round is under way, for a reconnection.
     [[nodiscard]] virtual bool IsInRound() const { return playerPlaying; }

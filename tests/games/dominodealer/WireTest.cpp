@@ -827,6 +827,28 @@ TEST_F(BankerWire, TheRoundsEndShowsTheBonusAgainButTheBankerCannotArmIt) {
     }
 }
 
+/// The server's answer to a quick seat, or its refusal of a seat, closes the play-now list that a viewer left open
+/// under the buy-in dialog: the waiting-list notice or the reason stands alone.
+TEST_F(BankerWire, TheAnswerToAQuickSeatClosesThePlayNowList) {
+    // RETURN_PLAYNOW, and FAILED_SEAT with an empty reason: bare strings.
+    for (const auto& [op, answer, shown] :
+         {std::tuple{59, "AddedIntoQueueList", "waitingList"}, std::tuple{5, "", "emptyGeneralDialog"}}) {
+        for (const GameType game : {GameType::Ceme, GameType::ThreeCardPokerDealer}) {
+            SCOPED_TRACE(QStringLiteral("op %1 at game %2").arg(op).arg(int(game)).toStdString());
+            Join(true, game, false);
+            Tap("Button_PlayNowDropdown");
+            Tap("playNowRow");
+            ASSERT_TRUE(IsShown("buyInDialog"));
+            ASSERT_TRUE(IsShown("Image_DropdownList")) << "open under the dialog, until the server answers";
+            Push(op, QByteArray(answer));
+            EXPECT_TRUE(IsShown(shown));
+            EXPECT_FALSE(IsShown("buyInDialog"));
+            EXPECT_FALSE(IsShown("Image_DropdownList"));
+            EXPECT_TRUE(FindAllVisible("playNowRow").empty());
+        }
+    }
+}
+
 TEST_F(BankerWire, AQuickSeatInTheBankersQueueSaysSoAndLeads) {
     Join(true, GameType::Ceme, false);
     // RETURN_PLAYNOW: a bare string.
