@@ -703,6 +703,78 @@ TEST_F(BandarSakongTable, TheCardsFlyInFadeAndComeBackAtTheReveal) {
     Push(12);
 }
 
+/// Between a seat's cards and its plate the player sees the plate's own strip, as solid as the cards: as the backs fade
+/// out after the deal the picture shows there no more than through the backs, and a bet that goes in under the seat at
+/// the result, back to its player or to the banker, never shows there on its way.
+TEST_F(BandarSakongTable, NothingShowsBetweenASeatsCardsAndItsPlate) {
+    constexpr QSize Screen(1280, 720);
+    // What the scene's smoothing may change at the strip's edges.
+    constexpr int Slack = 16;
+    const QStringList seats{"seat0", "seat1", "seat2", "seat5"};
+    // The strip under each seat's cards, down to its plate, within the plate's round corners.
+    const auto strip = [this](const QString& seat) {
+        const QRectF plate = Testing::PlateOf(*Find(seat).Item());
+        const QRectF card = Testing::CanvasRect(*Find(seat + "/holdingCard2").Item());
+        return QRect(QPoint(int(std::ceil(plate.left())) + 14, int(std::ceil(card.bottom()))),
+                     QPoint(int(std::floor(plate.right())) - 15, int(std::floor(plate.top())) - 1));
+    };
+    // The most that any channel of any pixel in `box` differs between the two pictures.
+    const auto differs = [](const QImage& one, const QImage& other, const QRect& box) {
+        int most = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor a = one.pixelColor(x, y);
+                const QColor b = other.pixelColor(x, y);
+                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                 std::abs(a.blue() - b.blue())});
+            }
+        }
+        return most;
+    };
+    Join("global", {{"a", "1000"}, {"b", "10000"}, {"c", "100000"}});
+    Seat(0, "Hoa", 300'000);
+    for (const int seat : {1, 2, 3, 5})
+        Seat(seat, "Ann", 40'000);
+    for (const int seat : {1, 2, 3, 5})
+        Push(0, Hex(QString("%1 00002710").arg(seat, 2, 16, QChar('0')).toStdString()));
+    Pass(0.6s);
+    Push(3, Hex("00000009 01 01 01 00 01 00 00 00"));
+    Pass(1s);
+    ASSERT_NEAR(Find("seat5/holdingCard1").Alpha(), 1, 0.001) << "the backs lie whole on the pictures";
+    const QImage whole = Grab(Screen, "the backs whole");
+    for (int step = 1; step < 10; ++step) {
+        Pass(0.05s);
+        const double backs = Find("seat5/holdingCard1").Alpha();
+        const QImage now = Grab(Screen, "the backs fading");
+        for (const QString& seat : seats) {
+            EXPECT_LE(differs(whole, now, strip(seat)), (1 - backs) * 255 + Slack)
+                << seat.toStdString() << " with its backs at " << backs;
+        }
+    }
+    Pass(0.5s);
+    for (const int seat : {0, 1, 2, 3, 5})
+        Push(6, Hex(QString("%1 09 0A 0B 08").arg(seat, 2, 16, QChar('0')).toStdString()));
+    Push(7);
+    Pass(0.6s);
+    Push(9, Hex("00000001"));
+    Push(9, Hex("00000002"));
+    Push(9, Hex("00000005"));
+    Push(8, Hex("00000003"));
+    const Node stacks = Find("stacks");
+    for (int step = 0; step < 10; ++step) {
+        Pass(0.05s);
+        const QImage flying = Grab(Screen, "the bets flying");
+        stacks.SetShown(false);
+        const QImage without = Grab(Screen, "without the bets");
+        stacks.SetShown(true);
+        for (const QString& seat : seats) {
+            EXPECT_LE(differs(flying, without, strip(seat)), Slack)
+                << "a bet shows under " << seat.toStdString() << " at " << (step + 1) * 0.05 << " s";
+        }
+    }
+    Push(12);
+}
+
 /// The player's own three cards at the foot of the table, and every seat's cards once revealed, stand some units clear
 /// of every plate, their own seat's too, wherever the player sits; in the bottom row the own cards stand by the own
 /// seat, plainly farther from the other bottom seat.

@@ -101,6 +101,21 @@ RoomSeat {
     Card { id: card1; objectName: "holdingCard1"; offset: -50 }
     Card { id: card2; objectName: "holdingCard2"; offset: 0 }
     Card { id: card3; objectName: "holdingCard3"; offset: 50 }
+    // The cards stand on the plate: the strip between them is the plate's, as solid as the cards and fading with them,
+    // so that neither the bottom of the picture under cards that fade nor a bet that goes in under the seat shows
+    // between cards and plate. It keeps within the plate's round corners, and ends on its top (the plate is 58 high).
+    Rectangle {
+        objectName: "cardsShelf"
+        x: Theme.radius
+        y: seat.cardsTop + card1.height
+        z: 2.5
+        width: seat.width - 2 * Theme.radius
+        height: seat.height - 58 - y
+        color: Theme.surfaceRaised
+        opacity: Math.max(card1.onThePicture ? card1.opacity : 0, card2.onThePicture ? card2.opacity : 0,
+                          card3.onThePicture ? card3.opacity : 0)
+        visible: opacity > 0
+    }
     // By the cards, so that they cover none of the three, on the cloth within the rail's gold edge: in the top row
     // beside the cards' lower half towards the felt's centre, where the rail's straight edge leaves the cloth, and the
     // banker's under its plate's end away from its mark, so that no two of the top row's stand between the same two
