@@ -1032,7 +1032,8 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
 /// every hand revealed, wherever the player sits: a line longer than the message's three lines hold, said at each side
 /// seat and each seat of the bottom row in turn, fills its three lines under the top bar and inside the canvas at each
 /// screen's shape, and covers no seat's picture, name, money, cards or points, no bet's chips or amount, and none of
-/// the player's own cards.
+/// the player's own cards; said at a lower side or in the bottom row, also while every seat is held for its top-up
+/// and then while every seat has won, it covers no reserved countdown and no winner's ribbon.
 TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
     constexpr double TopBar = 72;
     const QString line = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
@@ -1045,20 +1046,33 @@ TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
         Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
         Push(4, Hex("0C 19 26"));
         Pass(1.6s);
-        for (const bool revealed : {false, true}) {
-            if (revealed) {
-                for (int seat = 0; seat < 9; ++seat)
+        enum class Moment { Dealt, Revealed, Reserved, Won };
+        for (const Moment moment : {Moment::Dealt, Moment::Revealed, Moment::Reserved, Moment::Won}) {
+            const QString named[] = {"", "-revealed", "-reserved", "-won"};
+            const QString& suffix = named[static_cast<int>(moment)];
+            const bool late = moment == Moment::Reserved || moment == Moment::Won;
+            for (int seat = 0; seat < 9; ++seat) {
+                const std::string at = "0000000" + std::to_string(seat);
+                if (moment == Moment::Revealed)
                     Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));
-                Push(7);
-                Pass(0.6s);
+                if (moment == Moment::Reserved)
+                    Push(7220, Hex(at));
+                if (moment == Moment::Won) {
+                    Push(7221, Hex(at));
+                    Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), 5000});
+                }
             }
-            for (const int seat : {2, 3, 4, 5, 6, 7}) {
+            if (moment == Moment::Revealed)
+                Push(7);
+            if (moment != Moment::Dealt)
+                Pass(moment == Moment::Won ? 1.5s : 0.6s);
+            for (const int seat : late ? std::vector{3, 4, 5, 6} : std::vector{2, 3, 4, 5, 6, 7}) {
                 Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
                 Pass(0.6s);
                 for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
                     SCOPED_TRACE(testing::Message()
-                                 << "the player at seat " << own << (revealed ? ", revealed" : "") << ", said at seat "
-                                 << seat << ", " << screen.width() << "x" << screen.height());
+                                 << "the player at seat " << own << suffix.toStdString() << ", said at seat " << seat
+                                 << ", " << screen.width() << "x" << screen.height());
                     Resize(screen);
                     const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
                     const double scale = canvas.width() / 1280;
@@ -1079,7 +1093,8 @@ TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
                         if (Testing::CanBeSeen(*part) &&
                             (name == "avatar" || name == "nameText" || name == "moneyText" || name == "valuePoint" ||
                              name.startsWith("holdingCard") || name.startsWith("ownCard") ||
-                             (name.startsWith("chip") && name != "chipText") || name == "amountText"))
+                             (name.startsWith("chip") && name != "chipText") || name == "amountText" ||
+                             name == "Status_Reserved" || name == "winnerSign"))
                             covered.emplace_back(name, Testing::CanvasRect(*part));
                     }
                     std::string faults;
@@ -1100,7 +1115,7 @@ TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
                 }
                 Resize({1280, 720});
                 if (own == 4)
-                    Screenshot(QString("sakong/chat-at-seat%1%2").arg(seat).arg(revealed ? "-revealed" : ""));
+                    Screenshot(QString("sakong/chat-at-seat%1%2").arg(seat).arg(suffix));
                 Pass(5.5s);
             }
         }

@@ -86,9 +86,13 @@ RoomSeat {
     readonly property bool holdsCards: card1.visible || card2.visible || card3.visible
     // Narrow enough that at the side seats, near the canvas's edges, the ribbon keeps 12 inside them.
     ribbonWidth: 150
-    // The winner's ribbon ends where the cards begin; at a lower side, whose points stand above the cards, it hangs
-    // under the plate.
-    ribbonBottom: seat.lowerSide ? seat.height + 4 + seat.ribbon.height : seat.cardsTop
+    // The winner's ribbon ends where the cards begin. At a lower side, whose points stand above the cards' inner
+    // corner, it stands outward, its end 12 inside the canvas's edge, and the points lie over its inner end, short of
+    // its word: under the plate lie the side's message and the bottom seat's beside it.
+    ribbonBottom: seat.cardsTop
+    ribbonShift: !seat.lowerSide || !seat.parent ? 0
+                 : seat.onTheLeft ? 12 - seat.x - (seat.width - seat.ribbonWidth) / 2
+                 : seat.parent.width - 12 - seat.x - (seat.width + seat.ribbonWidth) / 2
     pictureHidden: card1.covers || card2.covers || card3.covers
                    || seat.ownCardsHere
 
@@ -141,6 +145,8 @@ RoomSeat {
                                                                       : card3.offset + card3.width / 2 + 2)
                                     : towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
         leftSide: towardsTheLeft !== aboveTheCards
+        // Over the end of the winner's ribbon beside them.
+        z: aboveTheCards ? 6 : 4
         y: seat.ownCardsHere ? seat.ownCardsTop
                              : underThePlate ? seat.height + 4
                              : aboveTheCards ? seat.cardsTop - 2 - height
