@@ -49,6 +49,8 @@ Item {
     // The ribbon's lower edge, down from the seat's top: a game whose cards reach the top of the picture raises it
     // clear of them.
     property real ribbonBottom: 4
+    // And a game whose seat holds a mark above the cards' end stands the ribbon this far aside, to the right.
+    property real ribbonShift: 0
     // A game whose upper seats have room under their plates stands a chat message there, clear of the picture,
     // rather than over the picture.
     property bool chatBelowWhenHigh: false
@@ -136,7 +138,7 @@ Item {
 
         objectName: "winnerSign"
         captionName: "winnerText"
-        x: (seat.width - width) / 2
+        x: (seat.width - width) / 2 + seat.ribbonShift
         y: seat.ribbonBottom - height
         z: 5
         width: seat.ribbonWidth

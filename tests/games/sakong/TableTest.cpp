@@ -703,6 +703,78 @@ TEST_F(BandarSakongTable, TheCardsFlyInFadeAndComeBackAtTheReveal) {
     Push(12);
 }
 
+/// Between a seat's cards and its plate the player sees the plate's own strip, as solid as the cards: as the backs fade
+/// out after the deal the picture shows there no more than through the backs, and a bet that goes in under the seat at
+/// the result, back to its player or to the banker, never shows there on its way.
+TEST_F(BandarSakongTable, NothingShowsBetweenASeatsCardsAndItsPlate) {
+    constexpr QSize Screen(1280, 720);
+    // What the scene's smoothing may change at the strip's edges.
+    constexpr int Slack = 16;
+    const QStringList seats{"seat0", "seat1", "seat2", "seat5"};
+    // The strip under each seat's cards, down to its plate, within the plate's round corners.
+    const auto strip = [this](const QString& seat) {
+        const QRectF plate = Testing::PlateOf(*Find(seat).Item());
+        const QRectF card = Testing::CanvasRect(*Find(seat + "/holdingCard2").Item());
+        return QRect(QPoint(int(std::ceil(plate.left())) + 14, int(std::ceil(card.bottom()))),
+                     QPoint(int(std::floor(plate.right())) - 15, int(std::floor(plate.top())) - 1));
+    };
+    // The most that any channel of any pixel in `box` differs between the two pictures.
+    const auto differs = [](const QImage& one, const QImage& other, const QRect& box) {
+        int most = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor a = one.pixelColor(x, y);
+                const QColor b = other.pixelColor(x, y);
+                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                 std::abs(a.blue() - b.blue())});
+            }
+        }
+        return most;
+    };
+    Join("global", {{"a", "1000"}, {"b", "10000"}, {"c", "100000"}});
+    Seat(0, "Hoa", 300'000);
+    for (const int seat : {1, 2, 3, 5})
+        Seat(seat, "Ann", 40'000);
+    for (const int seat : {1, 2, 3, 5})
+        Push(0, Hex(QString("%1 00002710").arg(seat, 2, 16, QChar('0')).toStdString()));
+    Pass(0.6s);
+    Push(3, Hex("00000009 01 01 01 00 01 00 00 00"));
+    Pass(1s);
+    ASSERT_NEAR(Find("seat5/holdingCard1").Alpha(), 1, 0.001) << "the backs lie whole on the pictures";
+    const QImage whole = Grab(Screen, "the backs whole");
+    for (int step = 1; step < 10; ++step) {
+        Pass(0.05s);
+        const double backs = Find("seat5/holdingCard1").Alpha();
+        const QImage now = Grab(Screen, "the backs fading");
+        for (const QString& seat : seats) {
+            EXPECT_LE(differs(whole, now, strip(seat)), (1 - backs) * 255 + Slack)
+                << seat.toStdString() << " with its backs at " << backs;
+        }
+    }
+    Pass(0.5s);
+    for (const int seat : {0, 1, 2, 3, 5})
+        Push(6, Hex(QString("%1 09 0A 0B 08").arg(seat, 2, 16, QChar('0')).toStdString()));
+    Push(7);
+    Pass(0.6s);
+    Push(9, Hex("00000001"));
+    Push(9, Hex("00000002"));
+    Push(9, Hex("00000005"));
+    Push(8, Hex("00000003"));
+    const Node stacks = Find("stacks");
+    for (int step = 0; step < 10; ++step) {
+        Pass(0.05s);
+        const QImage flying = Grab(Screen, "the bets flying");
+        stacks.SetShown(false);
+        const QImage without = Grab(Screen, "without the bets");
+        stacks.SetShown(true);
+        for (const QString& seat : seats) {
+            EXPECT_LE(differs(flying, without, strip(seat)), Slack)
+                << "a bet shows under " << seat.toStdString() << " at " << (step + 1) * 0.05 << " s";
+        }
+    }
+    Push(12);
+}
+
 /// The player's own three cards at the foot of the table, and every seat's cards once revealed, stand some units clear
 /// of every plate, their own seat's too, wherever the player sits; in the bottom row the own cards stand by the own
 /// seat, plainly farther from the other bottom seat.
@@ -960,7 +1032,8 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
 /// every hand revealed, wherever the player sits: a line longer than the message's three lines hold, said at each side
 /// seat and each seat of the bottom row in turn, fills its three lines under the top bar and inside the canvas at each
 /// screen's shape, and covers no seat's picture, name, money, cards or points, no bet's chips or amount, and none of
-/// the player's own cards.
+/// the player's own cards; said at a lower side or in the bottom row, also while every seat is held for its top-up
+/// and then while every seat has won, it covers no reserved countdown and no winner's ribbon.
 TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
     constexpr double TopBar = 72;
     const QString line = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
@@ -973,20 +1046,33 @@ TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
         Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
         Push(4, Hex("0C 19 26"));
         Pass(1.6s);
-        for (const bool revealed : {false, true}) {
-            if (revealed) {
-                for (int seat = 0; seat < 9; ++seat)
+        enum class Moment { Dealt, Revealed, Reserved, Won };
+        for (const Moment moment : {Moment::Dealt, Moment::Revealed, Moment::Reserved, Moment::Won}) {
+            const QString named[] = {"", "-revealed", "-reserved", "-won"};
+            const QString& suffix = named[static_cast<int>(moment)];
+            const bool late = moment == Moment::Reserved || moment == Moment::Won;
+            for (int seat = 0; seat < 9; ++seat) {
+                const std::string at = "0000000" + std::to_string(seat);
+                if (moment == Moment::Revealed)
                     Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));
-                Push(7);
-                Pass(0.6s);
+                if (moment == Moment::Reserved)
+                    Push(7220, Hex(at));
+                if (moment == Moment::Won) {
+                    Push(7221, Hex(at));
+                    Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), 5000});
+                }
             }
-            for (const int seat : {2, 3, 4, 5, 6, 7}) {
+            if (moment == Moment::Revealed)
+                Push(7);
+            if (moment != Moment::Dealt)
+                Pass(moment == Moment::Won ? 1.5s : 0.6s);
+            for (const int seat : late ? std::vector{3, 4, 5, 6} : std::vector{2, 3, 4, 5, 6, 7}) {
                 Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
                 Pass(0.6s);
                 for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
                     SCOPED_TRACE(testing::Message()
-                                 << "the player at seat " << own << (revealed ? ", revealed" : "") << ", said at seat "
-                                 << seat << ", " << screen.width() << "x" << screen.height());
+                                 << "the player at seat " << own << suffix.toStdString() << ", said at seat " << seat
+                                 << ", " << screen.width() << "x" << screen.height());
                     Resize(screen);
                     const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
                     const double scale = canvas.width() / 1280;
@@ -1007,7 +1093,8 @@ TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
                         if (Testing::CanBeSeen(*part) &&
                             (name == "avatar" || name == "nameText" || name == "moneyText" || name == "valuePoint" ||
                              name.startsWith("holdingCard") || name.startsWith("ownCard") ||
-                             (name.startsWith("chip") && name != "chipText") || name == "amountText"))
+                             (name.startsWith("chip") && name != "chipText") || name == "amountText" ||
+                             name == "Status_Reserved" || name == "winnerSign"))
                             covered.emplace_back(name, Testing::CanvasRect(*part));
                     }
                     std::string faults;
@@ -1028,7 +1115,7 @@ TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
                 }
                 Resize({1280, 720});
                 if (own == 4)
-                    Screenshot(QString("sakong/chat-at-seat%1%2").arg(seat).arg(revealed ? "-revealed" : ""));
+                    Screenshot(QString("sakong/chat-at-seat%1%2").arg(seat).arg(suffix));
                 Pass(5.5s);
             }
         }

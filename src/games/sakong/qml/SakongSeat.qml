@@ -86,9 +86,13 @@ RoomSeat {
     readonly property bool holdsCards: card1.visible || card2.visible || card3.visible
     // Narrow enough that at the side seats, near the canvas's edges, the ribbon keeps 12 inside them.
     ribbonWidth: 150
-    // The winner's ribbon ends where the cards begin; at a lower side, whose points stand above the cards, it hangs
-    // under the plate.
-    ribbonBottom: seat.lowerSide ? seat.height + 4 + seat.ribbon.height : seat.cardsTop
+    // The winner's ribbon ends where the cards begin. At a lower side, whose points stand above the cards' inner
+    // corner, it stands outward, its end 12 inside the canvas's edge, and the points lie over its inner end, short of
+    // its word: under the plate lie the side's message and the bottom seat's beside it.
+    ribbonBottom: seat.cardsTop
+    ribbonShift: !seat.lowerSide || !seat.parent ? 0
+                 : seat.onTheLeft ? 12 - seat.x - (seat.width - seat.ribbonWidth) / 2
+                 : seat.parent.width - 12 - seat.x - (seat.width + seat.ribbonWidth) / 2
     pictureHidden: card1.covers || card2.covers || card3.covers
                    || seat.ownCardsHere
 
@@ -101,6 +105,21 @@ RoomSeat {
     Card { id: card1; objectName: "holdingCard1"; offset: -50 }
     Card { id: card2; objectName: "holdingCard2"; offset: 0 }
     Card { id: card3; objectName: "holdingCard3"; offset: 50 }
+    // The cards stand on the plate: the strip between them is the plate's, as solid as the cards and fading with them,
+    // so that neither the bottom of the picture under cards that fade nor a bet that goes in under the seat shows
+    // between cards and plate. It keeps within the plate's round corners, and ends on its top (the plate is 58 high).
+    Rectangle {
+        objectName: "cardsShelf"
+        x: Theme.radius
+        y: seat.cardsTop + card1.height
+        z: 2.5
+        width: seat.width - 2 * Theme.radius
+        height: seat.height - 58 - y
+        color: Theme.surfaceRaised
+        opacity: Math.max(card1.onThePicture ? card1.opacity : 0, card2.onThePicture ? card2.opacity : 0,
+                          card3.onThePicture ? card3.opacity : 0)
+        visible: opacity > 0
+    }
     // By the cards, so that they cover none of the three, on the cloth within the rail's gold edge: in the top row
     // beside the cards' lower half towards the felt's centre, where the rail's straight edge leaves the cloth, and the
     // banker's under its plate's end away from its mark, so that no two of the top row's stand between the same two
@@ -126,6 +145,8 @@ RoomSeat {
                                                                       : card3.offset + card3.width / 2 + 2)
                                     : towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
         leftSide: towardsTheLeft !== aboveTheCards
+        // Over the end of the winner's ribbon beside them.
+        z: aboveTheCards ? 6 : 4
         y: seat.ownCardsHere ? seat.ownCardsTop
                              : underThePlate ? seat.height + 4
                              : aboveTheCards ? seat.cardsTop - 2 - height
