@@ -23,8 +23,8 @@ Place {
     property bool centresResult: stacksResult
     // The result's own top, from the seat's top, where the status slot's place is taken beside the seat.
     property real resultY: statusY
-    // How far a result above or below the plate lies from the seat's outer edge towards the felt, where the rail's
-    // curve lies under the plate's outer end.
+    // How much further towards the felt a result lies, where the rail's curve lies under its slot: above or below the
+    // plate from the seat's outer edge, beside it past the plate's corner.
     property real resultShift: 0
     // The widest the result and the winner's ribbon may grow: the slot's width.
     property real resultWidth: 164
@@ -153,7 +153,8 @@ Place {
         Grid {
             id: resultRow
 
-            x: seat.resultBeside ? (seat.inward > 0 ? seat.width + 4 - seat.resultInset : seat.resultInset - width - 4)
+            x: seat.resultBeside ? (seat.inward > 0 ? seat.width + 4 - seat.resultInset + seat.resultShift
+                    : seat.resultInset - width - 4 - seat.resultShift)
                 : seat.centresResult ? (seat.width - width) / 2
                 : seat.inward > 0 ? seat.resultShift : seat.width - width - seat.resultShift
             y: seat.resultY - (seat.stacksResult && !seat.resultBeside && winner.visible ? 40 : 0)
