@@ -614,6 +614,52 @@ TEST_F(PokerDealerTable, TheDealersResultStandsApartBesideItsCards) {
     EXPECT_GE(Gap(rank, box("communityPlace")), 8);
 }
 
+/// Each seat's bet, "reserved", challenge, result and winner's ribbon, and the cards and hand's name of every seat but
+/// the lowest two, lie whole on the cloth, inside the felt's gold edge as its picture draws it, at every shape of
+/// screen; and every "reserved" keeps a clear space from every seat's picture. At the top corners the cloth's rounded
+/// end reaches under the outer corner of the "reserved" and of the first card, and under all of the slot beside the
+/// picture: they lie far enough in and down for it.
+void ExpectOnTheClothAndOffThePictures(Driver& table, const char* moment) {
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        table.Resize(screen);
+        const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+        const QImage cloth = ClothOf(*table.Find("background").Item());
+        for (int seat = 0; seat < 7; ++seat) {
+            // The lowest seats' cards and hand's name still reach the gold edge below them.
+            const bool lowest = seat == 3 || seat == 4;
+            for (const QQuickItem* card : table.Find(QString("seat%1/CardParent").arg(seat)).Item()->childItems()) {
+                if (!lowest && CanBeSeen(*card)) {
+                    const QRectF box = CanvasRect(*card);
+                    EXPECT_TRUE(OnTheCloth(cloth, box)) << moment << " seat" << seat << "'s card at " << box.x() << ", "
+                                                        << box.y() << ", at " << screen.width();
+                }
+            }
+            for (const char* part :
+                 {"reservedBox", "coinStack", "handRankObject", "challengeButton", "winLoseAmount", "winnerSign"}) {
+                const bool isBet = std::string(part) == "coinStack";
+                const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                QQuickItem& item = *table.Find(path).Item();
+                if (!CanBeSeen(item) || (isBet && ShownRect(item).isEmpty()))
+                    continue;
+                const QRectF box = isBet ? ShownRect(item) : CanvasRect(item);
+                EXPECT_TRUE((lowest && std::string(part) == "handRankObject") || OnTheCloth(cloth, box))
+                    << moment << " " << path.toStdString() << " at " << box.x() << ", " << box.y() << " " << box.width()
+                    << "x" << box.height() << ", at " << screen.width() << "x" << screen.height();
+                if (std::string(part) != "reservedBox")
+                    continue;
+                for (int other = 0; other < 7; ++other) {
+                    const QString picture = QString("seat%1/profilePicture").arg(other);
+                    if (CanBeSeen(*table.Find(picture).Item())) {
+                        EXPECT_GE(Gap(box, CanvasRect(*table.Find(picture).Item())) / unit, 8)
+                            << moment << " " << path.toStdString() << " by " << picture.toStdString() << " at "
+                            << screen.width();
+                    }
+                }
+            }
+        }
+    }
+}
+
 /// At a full table each result and winner's ribbon reads as its own seat's: against its own plate, well apart from
 /// every other plate and from the top bar, the player's own at the top right too, and the chips paid and taken come
 /// and go beside the dealer's cards, never over the card shoe.
@@ -642,9 +688,42 @@ TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
         }
         EXPECT_GE(Gap(OnCanvas(Find(stem + "winLoseAmount")), OnCanvas(Find(stem + "profilePicture"))), 6) << seat;
     }
+    // A side seat's amount against its own plate; at a top corner, where the cloth's rounded end lies under the slot
+    // beside the picture, and at the dealer's, against its own cards, well short of the shoe. Each ribbon beside its
+    // amount, and both apart from every other seat and below the top bar.
     QQuickItem& seats = Testing::SeatsBeside(*Find("seat0").Item());
-    EXPECT_EQ(Testing::PartsAwayFromTheirSeats(seats, "winLoseAmount", 24, *Find("topBar").Item()), "");
+    const double bar = CanvasRect(*Find("topBar").Item()).bottom();
+    const QRectF shoeBox = CanvasRect(*Find("cardSource").Item());
+    for (int seat = 0; seat < 7; ++seat) {
+        const QString own = QString("seat%1").arg(seat);
+        const QRectF amount = CanvasRect(*Find(own + "/winLoseAmount").Item());
+        QRectF cards;
+        for (const Node& card : FindAllVisible(own + "/tableCard"))
+            cards |= CanvasRect(*card.Item());
+        if (seat == 0 || seat == 1 || seat == 6) {
+            EXPECT_LE(Gap(amount, cards), 12) << own.toStdString() << "'s amount by its cards";
+            EXPECT_EQ(Testing::AwayFromItsSeat(seats, amount, own, 24), "") << own.toStdString();
+        } else {
+            EXPECT_LE(Gap(amount, CanvasRect(*Find(own).Item())), 4) << own.toStdString() << "'s amount by its plate";
+        }
+        for (const char* part : {"/winLoseAmount", "/winnerSign"}) {
+            if (!IsShown(own + part))
+                continue;
+            const QRectF box = CanvasRect(*Find(own + part).Item());
+            const std::string at = (own + part).toStdString();
+            EXPECT_LE(Gap(box, amount), 8) << at << " by its amount";
+            EXPECT_GE(Gap(box, shoeBox), 8) << at << " by the shoe";
+            for (int other = 0; other < 7; ++other) {
+                if (other != seat) {
+                    EXPECT_GE(Gap(box, CanvasRect(*Find(QString("seat%1").arg(other)).Item())), 24)
+                        << at << " by " << other;
+                }
+            }
+            EXPECT_GE(box.top() - bar, 12) << at << " by the top bar";
+        }
+    }
     EXPECT_EQ(LayoutFaults(*this, false), "");
+    ExpectOnTheClothAndOffThePictures(*this, "every result");
     Screenshot("pokerdealer/results-full");
 }
 
@@ -791,50 +870,6 @@ TEST_F(PokerDealerTable, ThePeeksBackCardTellsTheServerOnceAndADragShowsTheCardU
 /// Full, in the three languages whose texts are longest or drawn in other fonts: while every other seat is reserved
 /// and may be challenged, in the peek, and at every seat's cards and result, nothing covers a name, an amount, a card
 /// or a button that may be pressed.
-/// Each seat's bet, "reserved" and challenge, and the cards and hand's name of every seat but the lowest two, lie whole
-/// on the cloth, inside the felt's gold edge as its picture draws it, at every shape of screen; and every "reserved"
-/// keeps a clear space from every seat's picture. At the top corners the cloth's rounded end reaches under the outer
-/// corner of the "reserved" and of the first card: both lie far enough in and down for it.
-void ExpectOnTheClothAndOffThePictures(Driver& table, const char* moment) {
-    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-        table.Resize(screen);
-        const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
-        const QImage cloth = ClothOf(*table.Find("background").Item());
-        for (int seat = 0; seat < 7; ++seat) {
-            // The lowest seats' cards and hand's name still reach the gold edge below them.
-            const bool lowest = seat == 3 || seat == 4;
-            for (const QQuickItem* card : table.Find(QString("seat%1/CardParent").arg(seat)).Item()->childItems()) {
-                if (!lowest && CanBeSeen(*card)) {
-                    const QRectF box = CanvasRect(*card);
-                    EXPECT_TRUE(OnTheCloth(cloth, box)) << moment << " seat" << seat << "'s card at " << box.x() << ", "
-                                                        << box.y() << ", at " << screen.width();
-                }
-            }
-            for (const char* part : {"reservedBox", "coinStack", "handRankObject", "challengeButton"}) {
-                const bool isBet = std::string(part) == "coinStack";
-                const QString path = QString("seat%1/%2").arg(seat).arg(part);
-                QQuickItem& item = *table.Find(path).Item();
-                if (!CanBeSeen(item) || (isBet && ShownRect(item).isEmpty()))
-                    continue;
-                const QRectF box = isBet ? ShownRect(item) : CanvasRect(item);
-                EXPECT_TRUE((lowest && std::string(part) == "handRankObject") || OnTheCloth(cloth, box))
-                    << moment << " " << path.toStdString() << " at " << box.x() << ", " << box.y() << " " << box.width()
-                    << "x" << box.height() << ", at " << screen.width() << "x" << screen.height();
-                if (std::string(part) != "reservedBox")
-                    continue;
-                for (int other = 0; other < 7; ++other) {
-                    const QString picture = QString("seat%1/profilePicture").arg(other);
-                    if (CanBeSeen(*table.Find(picture).Item())) {
-                        EXPECT_GE(Gap(box, CanvasRect(*table.Find(picture).Item())) / unit, 8)
-                            << moment << " " << path.toStdString() << " by " << picture.toStdString() << " at "
-                            << screen.width();
-                    }
-                }
-            }
-        }
-    }
-}
-
 TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheResult) {
     // The room's name, and the detail of a hand's rank, which the server writes.
     const QStringList sitesOwn = {"Bali", "Ace"};

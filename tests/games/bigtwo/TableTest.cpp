@@ -288,22 +288,53 @@ TEST_F(BigTwoTable, APassStandsAtItsOwnSeat) {
     }
 }
 
-/// Each seat's result reads as its own: against its own plate, clear of the top bar and well apart from the plate
-/// above or beside it.
+/// Each seat's result, its amount and its points pill, reads as its own: nearer its own seat than any other by far,
+/// well apart from every other seat and clear of the top bar; and lies wholly on the cloth, clear of the rail and its
+/// gold edge, at every shape of screen, over no seat's last play.
 TEST_F(BigTwoTable, EachResultStandsByItsOwnSeat) {
     Join();
     for (const auto& [seat, name] : {std::pair{0, "Bob"}, {1, "Ann"}, {2, "Cy"}, {3, "Di"}})
         Seat(seat, name);
     Deal("5h 6d 7s 8h 9s Tc Jd Qh Ks Ad 2c 3s 4c");
+    for (int seat = 0; seat < 4; ++seat)
+        Push(10016, Packets::TableCardPacket{"20 24 28 32 36", seat});
     for (const char* result : {"00000000 000005DC 00000000 00000000 00000000 FFFFFFFD 00",
                                "00000001 00001450 00000000 00000000 00000000 FFFFFFE6 00",
                                "00000002 000005DC 00000000 00000000 00000000 FFFFFFFD 00",
                                "00000003 00001900 00000000 00000000 00000000 00000020 01"})
         Push(10034, Hex(result));
     EXPECT_EQ(FindAllVisible("winLoseAmount").size(), 4);
-    EXPECT_EQ(Testing::PartsAwayFromTheirSeats(Testing::SeatsBeside(*Find("seat0").Item()), "winLoseAmount", 24,
-                                               *Find("topBar").Item()),
-              "");
+    EXPECT_EQ(FindAllVisible("scorePanel").size(), 4);
+    QQuickItem& seats = SeatsBeside(*Find("seat0").Item());
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        Resize(screen);
+        const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+        const QImage cloth = ClothOf(*Find("background").Item());
+        const QRectF bar = CanvasRect(*Find("topBar").Item());
+        for (int seat = 0; seat < 4; ++seat) {
+            const QString own = QString("seat%1").arg(seat);
+            for (const char* part : {"/winLoseAmount", "/scorePanel"}) {
+                const QRectF box = CanvasRect(*Find(own + part).Item());
+                const std::string at = (own + part).toStdString() + " at " + std::to_string(int(box.x())) + ", " +
+                                       std::to_string(int(box.y())) + ", at " + std::to_string(screen.width());
+                EXPECT_TRUE(OnTheCloth(cloth, box)) << at << ": across the rail's edge";
+                EXPECT_EQ(AwayFromItsSeat(seats, box, own, 24 * unit), "") << at;
+                EXPECT_GE((box.top() - bar.bottom()) / unit, 12) << at << ": against the top bar";
+                for (int other = 0; other < 4; ++other) {
+                    const QString seatOf = QString("seat%1").arg(other);
+                    if (other != seat) {
+                        EXPECT_GE(Gap(box, CanvasRect(*Find(seatOf).Item())) / unit, 24)
+                            << at << " by " << seatOf.toStdString();
+                    }
+                }
+                for (const Node& card : FindAllVisible("playedCard"))
+                    EXPECT_GE(Gap(box, CanvasRect(*card.Item())) / unit, 4)
+                        << at << " on " << card.Path().toStdString();
+            }
+        }
+    }
+    Resize({1280, 720});
+    Screenshot("bigtwo/results-beside-plays");
     EXPECT_EQ(LayoutFaultsOf(*this, "/seat", false), "");
 }
 

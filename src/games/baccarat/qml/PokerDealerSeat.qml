@@ -40,7 +40,7 @@ FamilySeat {
     // the hand's name below them still ends short of the next seat's result. The dealer's end 8 above the board, and
     // begin 8 below its plate. The others' small cards at a top corner begin low enough for their outer corner to
     // lie on the cloth below its rounded end.
-    readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 84 : largeCards ? 48 : atTop ? 70 : 42
+    readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 84 : largeCards ? 48 : atTop ? 76 : 42
 
     // Every result lies beside its own plate, towards the felt, where no other plate is near: the dealer's beside its
     // name, with the winner's ribbon beside the amount as at every seat, a trophy short of a top corner's bet and
@@ -53,13 +53,17 @@ FamilySeat {
     // The side seats stand three in a column, with the large cards of a top corner between the upper two.
     pictureSize: isDealersPlace ? 88 : 72
     statusY: isDealersPlace ? 62 : -36
-    resultY: isDealersPlace ? 84 : -24
+    // At a top corner, where the cloth's rounded end lies under the slot beside the picture, the result and the
+    // ribbon's short form lie above the seat's cards instead, from the rail's curve towards the felt, short of the
+    // shoe; the dealer's beside its cards, above its hand's name, clear of the top right corner's row.
+    resultY: isDealersPlace ? 153 : atTop ? 9 : -24
+    resultShift: isDealersPlace ? -28 : atTop ? 106 : 0
     resultWidth: isDealersPlace ? 164 : 144
     resultSpacing: isDealersPlace ? 8 : 4
     // Beside the room's usual amounts the ribbon keeps one place, near enough to read as the seat's.
     ribbonReach: isDealersPlace ? 0 : 122
-    ribbonTrophy: isDealersPlace
-    ribbonWidth: isDealersPlace ? 36 : 132
+    ribbonTrophy: isDealersPlace || atTop
+    ribbonWidth: ribbonTrophy ? 36 : 132
     slotBeside: true
     // A middle seat's slot reaches further into the plate's corner, so that its ribbon beside the widest amount still
     // ends a clear space short of the community cards.

@@ -20,6 +20,14 @@ FamilySeat {
     statusShift: isTop ? 175 : 121
     // The amount bears the balance's coin, so that money reads apart from the points pill of the same colours.
     resultPicture: "chips/coin"
+    // The result lies on the cloth, clear of the rail under the plate's outer end. A lower seat's stands above its
+    // plate, in from the rail's curve; a top seat's, where the cloth's rounded end lies under all of that slot, stands
+    // beside the picture towards the felt, its points pill first and the amount after it, in one row above the
+    // seat's last play.
+    resultShift: isTop ? 272 : 66
+    resultY: isTop ? -3 : statusY
+    scoreShift: isTop ? 159 : 92
+    scoreY: isTop ? -1 : 16
     halo: Ring { objectName: "timerBar"; anchors.fill: parent; fill: 0; color: fill > 0.2 ? Theme.turn : Theme.danger }
 
     Picture {

@@ -23,6 +23,9 @@ Place {
     property bool centresResult: stacksResult
     // The result's own top, from the seat's top, where the status slot's place is taken beside the seat.
     property real resultY: statusY
+    // How much further towards the felt a result lies, where the rail's curve lies under its slot: above or below the
+    // plate from the seat's outer edge, beside it past the plate's corner.
+    property real resultShift: 0
     // The widest the result and the winner's ribbon may grow: the slot's width.
     property real resultWidth: 164
     // The room at each end of the result's text.
@@ -50,8 +53,10 @@ Place {
     // How far the status lies from the slot's middle towards the felt.
     property real statusShift: 0
     property real statusWidth: Math.min(132, resultWidth - 20)
-    // How far the points pill's middle lies from the plate's, towards the felt: beside the picture, past the plate.
+    // How far the points pill's middle lies from the plate's, towards the felt: beside the picture, past the plate;
+    // and its top, from the seat's top.
     property real scoreShift: 92
+    property real scoreY: 16
     // The banker mark's top, from the seat's top: a seat close under the top bar keeps it lower, on the felt.
     property real bankerMarkY: -2
     // A picture before the result's amount, for a game that marks the result beyond its sign.
@@ -148,9 +153,10 @@ Place {
         Grid {
             id: resultRow
 
-            x: seat.resultBeside ? (seat.inward > 0 ? seat.width + 4 - seat.resultInset : seat.resultInset - width - 4)
+            x: seat.resultBeside ? (seat.inward > 0 ? seat.width + 4 - seat.resultInset + seat.resultShift
+                    : seat.resultInset - width - 4 - seat.resultShift)
                 : seat.centresResult ? (seat.width - width) / 2
-                : seat.inward > 0 ? 0 : seat.width - width
+                : seat.inward > 0 ? seat.resultShift : seat.width - width - seat.resultShift
             y: seat.resultY - (seat.stacksResult && !seat.resultBeside && winner.visible ? 40 : 0)
             columns: seat.stacksResult ? 1 : 3
             layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
@@ -207,7 +213,7 @@ Place {
 
             objectName: "scorePanel"
             x: seat.width / 2 + seat.inward * seat.scoreShift - width / 2
-            y: 16
+            y: seat.scoreY
             width: 62
             height: scoreText.height + 4
             visible: false
