@@ -1027,6 +1027,8 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
     constexpr double StatusesApart = 60;
     // Room between a bet and a pot's chips and amount, that neither lies on the other.
     constexpr double PotsApart = 4;
+    // From a pot's amount to a bet under it.
+    constexpr double UnderAPot = 8;
     // Between two pots' amounts, that their pills read as two rather than one long line of digits.
     constexpr double AmountsApart = 24;
     // From a winning hand's name to its cards and their points beside it.
@@ -1150,6 +1152,23 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
         check("with the pots and the second street's bets out");
         EXPECT_EQ(Near(Amounts("bet"), Amounts("pot"), PotsApart), "")
             << "with the pots and the second street's bets out";
+        // A bet under a pot's amount, in its column, as the bottom row's are, keeps a clear gap from it, so that the
+        // two read as two lines rather than one pot's.
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            const double scale =
+                Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
+            for (const auto& [bet, box] : Amounts("bet")) {
+                for (const Node& pot : FindAllVisible("pot")) {
+                    const QRectF amount = Testing::ShownRect(*pot.TryFind("amountPlate").Item());
+                    if (box.top() >= amount.bottom() && box.left() < amount.right() && amount.left() < box.right()) {
+                        EXPECT_GE((box.top() - amount.bottom()) / scale, UnderAPot)
+                            << "the bet at " << box.left() << ", " << box.top() << ", at " << screen.width();
+                    }
+                }
+            }
+        }
+        Resize({1280, 720});
         Screenshot(QString("superten/street-%1-seat%2").arg(LanguageCode(language)).arg(own));
         Push(14, AddBetsToPotPacket{0, 0, 3000, 1000});
         Pass(1.5s);
