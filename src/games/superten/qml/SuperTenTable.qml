@@ -56,12 +56,12 @@ RoomTable {
             Qt.point(-408, -55), Qt.point(-382, 136), Qt.point(-301, 63)
         ]
     }
-    // Six pots in two rows in the middle, 154 apart and their amounts in the small text, so that amounts of hundreds
-    // of millions keep 24 apart on pills of their own, and the rows 75.25 apart, their chips piled close, so that a
-    // large pot's full stacks end just under the pill of the amount above them and the bottom row's bets keep 8
-    // under the lower ones' amounts, between the top row's cards and plates and the bottom row's
-    // bets; the last two close beside the dealer, clear of the top row's pictures, their
-    // chips and amounts clear of the dealer's round picture and their chips clear under the top bar.
+    // Six pots in two rows in the middle, between the top row's cards and plates and the bottom row's bets: 154
+    // apart, their amounts in the small text, so that amounts of hundreds of millions keep 24 apart on pills of their
+    // own; the rows 75.25 apart, their chips piled close, so that a large pot's full stacks end just under the pill
+    // above them and the bottom row's bets keep 8 under the lower amounts. The last two close beside the dealer,
+    // clear of the top row's pictures, their chips and amounts clear of the dealer's round picture and their chips
+    // clear under the top bar.
     Anchors {
         objectName: "potAnchors"
         points: [
