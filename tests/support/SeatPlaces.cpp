@@ -48,12 +48,28 @@ QString NearestPlate(QQuickItem& seats, const QRectF& box) {
 
 QRectF ShownRect(QQuickItem& item) {
     QRectF shown;
+    // The item itself where it draws, as a pill or a plate does under its text.
+    if (item.flags().testFlag(QQuickItem::ItemHasContents) && item.width() > 0 && item.height() > 0 && CanBeSeen(item))
+        shown = CanvasRect(item);
     for (QQuickItem* part : Descendants(item)) {
         const bool draws = part->flags().testFlag(QQuickItem::ItemHasContents) || part->childItems().isEmpty();
         if (draws && part->width() > 0 && part->height() > 0 && CanBeSeen(*part))
             shown = shown.united(CanvasRect(*part));
     }
     return shown;
+}
+
+std::vector<std::pair<QString, QRectF>> DrawnBubble(QQuickItem& bubble) {
+    std::vector<std::pair<QString, QRectF>> drawn;
+    for (QQuickItem* part : bubble.childItems()) {
+        if (part->inherits("QQuickText") || !CanBeSeen(*part))
+            continue;
+        // The bubble fills the message's box; the tail stands out of one of its sides.
+        const bool body = part->width() == bubble.width() && part->height() == bubble.height();
+        drawn.emplace_back(body ? "the message" : "its tail", CanvasRect(*part));
+    }
+    std::ranges::sort(drawn, {}, [](const auto& part) { return part.first != "the message"; });
+    return drawn;
 }
 
 QQuickItem& PartOf(QQuickItem& container, QQuickItem& descendant) {

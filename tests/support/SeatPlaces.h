@@ -67,9 +67,14 @@ QRectF PlateOf(QQuickItem& seat);
 /// where no seat is shown.
 QString NearestPlate(QQuickItem& seats, const QRectF& box);
 
-/// What of `item` is shown, on the canvas: the union of its shown parts that draw something or hold no others (a
-/// stack's shown chips, their faces and its amount, not its empty slots).
+/// What of `item` is shown, on the canvas: the item itself where it draws (a pill under its text) and its shown parts
+/// that draw something or hold no others (a stack's shown chips, their faces and its amount, not its empty slots).
 QRectF ShownRect(QQuickItem& item);
+
+/// A chat message as it is drawn, on the canvas: "the message", its bubble, first, then "its tail", each apart, and
+/// not the box its lines are laid out in, which is as wide as the longest line that the bubble holds however short
+/// the message.
+std::vector<std::pair<QString, QRectF>> DrawnBubble(QQuickItem& bubble);
 
 /// The child of `container` that holds `descendant` (or is it): a whole stack, say, for one of its texts.
 QQuickItem& PartOf(QQuickItem& container, QQuickItem& descendant);

@@ -8,6 +8,10 @@ Item {
     id: pot
 
     component Stack: Item {
+        id: stack
+
+        property real step
+
         Repeater {
             model: 5
 
@@ -16,7 +20,7 @@ Item {
 
                 objectName: "chip" + index
                 x: -20
-                y: -5 * index
+                y: -stack.step * index
                 width: 40
                 height: 26
                 visible: false
@@ -30,14 +34,17 @@ Item {
     // gives its amount less room and a fill that hides what lies under it.
     property alias amountPadding: amount.endPadding
     property alias amountFill: amount.color
+    // How far each chip of a stack stands above the one under it: a table whose pots stand in rows close above each
+    // other piles them closer.
+    property real chipStep: 5
 
     objectName: "pot"
     width: 110
     height: 72
 
-    Stack { objectName: "leftStack"; x: pot.width / 2 - 35; y: 13 }
-    Stack { objectName: "rightStack"; x: pot.width / 2 + 35; y: 13 }
-    Stack { objectName: "mainStack"; x: pot.width / 2; y: 17 }
+    Stack { objectName: "leftStack"; step: pot.chipStep; x: pot.width / 2 - 35; y: 13 }
+    Stack { objectName: "rightStack"; step: pot.chipStep; x: pot.width / 2 + 35; y: 13 }
+    Stack { objectName: "mainStack"; step: pot.chipStep; x: pot.width / 2; y: 17 }
     Badge {
         id: amount
 

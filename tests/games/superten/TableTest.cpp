@@ -901,52 +901,63 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
 }
 
 /// Wherever the player sits, with every seat's bet of 25,000,000 out and the longest of the words, such as
-/// "Aumentar", shown at every seat, a line longer than the message holds, said at each seat in turn, fills its lines
-/// (three, or two wider ones at the lower sides and in the bottom row; the rest cut short with an ellipsis) under the
-/// top bar and inside the canvas, and covers no seat's status, picture, cards, name or money, no bet and none of the
-/// player's own cards, at each shape of screen and in PT, CN and TH.
-TEST_F(SuperTenTable, AThreeLineMessageCoversNothing) {
+/// "Aumentar", shown at every seat, a word, a short line and a line longer than the message holds, each said at each
+/// seat in turn, stand under the top bar and inside the canvas, the long one filling its lines (three, or two wider
+/// ones at the lower sides and in the bottom row; the rest cut short with an ellipsis), and cover no seat's status,
+/// picture, cards, name or money, no bet and none of the player's own cards, at each shape of screen and in PT, CN
+/// and TH.
+TEST_F(SuperTenTable, AMessageShortOrLongCoversNothing) {
     constexpr double TopBar = 72;
-    const QString line = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
+    const QString longLine = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
     AtEverySeatInTurn([&](int own, Language language) {
         RaiseAndDealTheThird();
         ASSERT_TRUE(IsShown("yourCards/ownCard3"));
         for (int seat = 0; seat < 8; ++seat) {
-            Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
-            Pass(0.6s);
-            const QString bubbleName = QString("seat%1/chatBubble").arg(seat);
-            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-                SCOPED_TRACE(QString("said at seat %1, %2 x %3")
-                                 .arg(seat)
-                                 .arg(screen.width())
-                                 .arg(screen.height())
-                                 .toStdString());
-                Resize(screen);
-                const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
-                const double scale = canvas.width() / Find("table").Get("width").toDouble();
-                const QRectF bubble = Testing::DrawnRect(*Find(bubbleName).Item());
-                EXPECT_GE(bubble.height(), 3 * 20 * scale) << "filled lines";
-                EXPECT_GE(bubble.top(), canvas.top() + TopBar * scale) << "under the top bar";
-                EXPECT_TRUE(canvas.contains(bubble)) << "inside the canvas";
-                Named covered = Statuses();
-                const Named bets = Amounts("bet");
-                covered.insert(covered.end(), bets.begin(), bets.end());
-                for (QQuickItem* each : Testing::ShownSeats(*Find("seats").Item())) {
-                    for (QQuickItem* part : Testing::Descendants(*each)) {
-                        const QString name = Node(part).Name();
-                        if (Testing::CanBeSeen(*part) && (name == "avatar" || name == "nameText" ||
-                                                          name == "moneyText" || name.startsWith("holdingCard")))
-                            covered.emplace_back(Node(each).Name() + "/" + name, Testing::CanvasRect(*part));
+            for (const QString& line : {QString("Oi"), QString("Boa sorte!"), longLine}) {
+                Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
+                Pass(0.6s);
+                const QString bubbleName = QString("seat%1/chatBubble").arg(seat);
+                for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                    SCOPED_TRACE(QString("\"%1\" said at seat %2, %3 x %4")
+                                     .arg(line)
+                                     .arg(seat)
+                                     .arg(screen.width())
+                                     .arg(screen.height())
+                                     .toStdString());
+                    Resize(screen);
+                    const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+                    const double scale = canvas.width() / Find("table").Get("width").toDouble();
+                    const Named drawn = Testing::DrawnBubble(*Find(bubbleName).Item());
+                    ASSERT_EQ(drawn.size(), 2U);
+                    const QRectF bubble = drawn.front().second;
+                    if (line == longLine) {
+                        EXPECT_GE(bubble.height(), 3 * 20 * scale) << "filled lines";
                     }
+                    for (const auto& [part, box] : drawn) {
+                        EXPECT_GE(box.top(), canvas.top() + TopBar * scale)
+                            << part.toStdString() << " under the top bar";
+                        EXPECT_TRUE(canvas.contains(box)) << part.toStdString() << " inside the canvas";
+                    }
+                    Named covered = Statuses();
+                    const Named bets = Amounts("bet");
+                    covered.insert(covered.end(), bets.begin(), bets.end());
+                    for (QQuickItem* each : Testing::ShownSeats(*Find("seats").Item())) {
+                        for (QQuickItem* part : Testing::Descendants(*each)) {
+                            const QString name = Node(part).Name();
+                            if (Testing::CanBeSeen(*part) && (name == "avatar" || name == "nameText" ||
+                                                              name == "moneyText" || name.startsWith("holdingCard")))
+                                covered.emplace_back(Node(each).Name() + "/" + name, Testing::CanvasRect(*part));
+                        }
+                    }
+                    for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
+                        covered.emplace_back(card, Testing::CanvasRect(*Find(QString("yourCards/") + card).Item()));
+                    EXPECT_EQ(Near(drawn, covered, 1), "");
                 }
-                for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
-                    covered.emplace_back(card, Testing::CanvasRect(*Find(QString("yourCards/") + card).Item()));
-                EXPECT_EQ(Near({{"the message", bubble}}, covered, 1), "");
+                Resize({1280, 720});
+                if (seat == (own + 2) % 8 && line == longLine)
+                    Screenshot(QString("superten/chat-%1-seat%2").arg(LanguageCode(language)).arg(own));
+                Pass(5.5s);
             }
-            Resize({1280, 720});
-            if (seat == (own + 2) % 8)
-                Screenshot(QString("superten/chat-%1-seat%2").arg(LanguageCode(language)).arg(own));
-            Pass(5.5s);
         }
         Push(18);
     });
@@ -1016,6 +1027,8 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
     constexpr double StatusesApart = 60;
     // Room between a bet and a pot's chips and amount, that neither lies on the other.
     constexpr double PotsApart = 4;
+    // From a pot's amount to a bet under it.
+    constexpr double UnderAPot = 8;
     // Between two pots' amounts, that their pills read as two rather than one long line of digits.
     constexpr double AmountsApart = 24;
     // From a winning hand's name to its cards and their points beside it.
@@ -1119,7 +1132,7 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
             ++besideTheDealer;
             // The pill itself, round ends and all, not only its text.
             const Node plate = pot.TryFind("amountPlate");
-            const QRectF amount = Testing::CanvasRect(*plate.Item()).united(Testing::ShownRect(*plate.Item()));
+            const QRectF amount = Testing::ShownRect(*plate.Item());
             EXPECT_GE(fromTheDealer(amount, amount.height() / 2), DealerApart)
                 << "the amount at " << amount.left() << " to " << amount.right();
             EXPECT_EQ(plate.Get("color").value<QColor>().alpha(), 255)
@@ -1139,6 +1152,23 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
         check("with the pots and the second street's bets out");
         EXPECT_EQ(Near(Amounts("bet"), Amounts("pot"), PotsApart), "")
             << "with the pots and the second street's bets out";
+        // A bet under a pot's amount, in its column, as the bottom row's are, keeps a clear gap from it, so that the
+        // two read as two lines rather than one pot's.
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            const double scale =
+                Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
+            for (const auto& [bet, box] : Amounts("bet")) {
+                for (const Node& pot : FindAllVisible("pot")) {
+                    const QRectF amount = Testing::ShownRect(*pot.TryFind("amountPlate").Item());
+                    if (box.top() >= amount.bottom() && box.left() < amount.right() && amount.left() < box.right()) {
+                        EXPECT_GE((box.top() - amount.bottom()) / scale, UnderAPot)
+                            << "the bet at " << box.left() << ", " << box.top() << ", at " << screen.width();
+                    }
+                }
+            }
+        }
+        Resize({1280, 720});
         Screenshot(QString("superten/street-%1-seat%2").arg(LanguageCode(language)).arg(own));
         Push(14, AddBetsToPotPacket{0, 0, 3000, 1000});
         Pass(1.5s);

@@ -8,10 +8,10 @@ BettingSeat {
     id: seat
 
     // Above the cards, which lie over the picture, with a gap; in the bottom row from the picture's edge outward,
-    // away from the bet beside the picture's top; at the lower sides 8 higher, clear above the bet beside the
+    // away from the bet beside the picture's top; at the lower sides 9 higher, clear above the bet beside the
     // picture. The reserved countdown's pill ends where its two lines do, so that above the top row it keeps clear
     // under the top bar.
-    statusAboveBottom: atALowerSide ? -10 : -2
+    statusAboveBottom: atALowerSide ? -11 : -2
     // A check, a call and a raise wear the one dark pill of a pass, as at poker; a fold and an all-in stand out.
     plainActionsAlike: true
     reservedMargin: 0
@@ -55,7 +55,8 @@ BettingSeat {
     readonly property bool chatInTwoLines: atALowerSide || inTheBottomRow
     chatWidth: chatInTwoLines ? 240 : 190
     chatLines: chatInTwoLines ? 2 : 3
-    chatBesideInset: inTheTopRow || atAnUpperSide ? 70 : 69
+    // At the sides the tail stands clear of the longest status, which reaches furthest in beside the picture.
+    chatBesideInset: inTheTopRow ? 70 : 77
     chatLift: inTheTopRow ? 0 : atAnUpperSide ? 40 : atALowerSide ? 86 : 90
     chatShift: !inTheBottomRow ? 0 : (onTheLeft ? -1 : 1) * (72 - (chatWidth - chatDrawnWidth) / 2)
     chatTailAtSeat: inTheBottomRow

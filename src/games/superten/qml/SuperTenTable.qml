@@ -52,20 +52,21 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(297, 63), Qt.point(380, 136), Qt.point(398, -55), Qt.point(140, -115.5), Qt.point(-150, -115.5),
+            Qt.point(299, 63), Qt.point(380, 136), Qt.point(398, -55), Qt.point(140, -115.5), Qt.point(-150, -115.5),
             Qt.point(-408, -55), Qt.point(-382, 136), Qt.point(-301, 63)
         ]
     }
-    // Six pots in two rows in the middle, 144 apart and their amounts in the small text, so that amounts of hundreds
-    // of millions keep apart on pills of their own, and the rows 78 apart, so that a large pot's full stacks end
-    // where the amount above them does, between the top row's cards and plates and the bottom row's bets; the last
-    // two close beside the dealer, clear of the top row's pictures, their
-    // chips and amounts clear of the dealer's round picture and their chips clear under the top bar.
+    // Six pots in two rows in the middle, between the top row's cards and plates and the bottom row's bets: 154
+    // apart, their amounts in the small text, so that amounts of hundreds of millions keep 24 apart on pills of their
+    // own; the rows 75.25 apart, their chips piled close, so that a large pot's full stacks end just under the pill
+    // above them and the bottom row's bets keep 8 under the lower amounts. The last two close beside the dealer,
+    // clear of the top row's pictures, their chips and amounts clear of the dealer's round picture and their chips
+    // clear under the top bar.
     Anchors {
         objectName: "potAnchors"
         points: [
-            Qt.point(0, 19), Qt.point(144, 19), Qt.point(-144, 19), Qt.point(0, -59), Qt.point(144, -59),
-            Qt.point(-144, -59), Qt.point(102, 240), Qt.point(-102, 240)
+            Qt.point(0, 20), Qt.point(154, 20), Qt.point(-154, 20), Qt.point(0, -55.25), Qt.point(154, -55.25),
+            Qt.point(-154, -55.25), Qt.point(102, 240), Qt.point(-102, 240)
         ]
     }
     // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle, close
@@ -95,7 +96,7 @@ RoomTable {
         Template {
             objectName: "potTemplate"
 
-            Pot { z: -y; amountSize: Theme.fontSmall; amountPadding: 6; amountFill: Theme.surfaceSunken }
+            Pot { z: -y; amountSize: Theme.fontSmall; amountPadding: 6; amountFill: Theme.surfaceSunken; chipStep: 4 }
         }
     }
     Item {
