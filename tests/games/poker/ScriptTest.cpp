@@ -2114,9 +2114,46 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                     overTheRing = overTheRing || inside.intersects(round);
                     cardsShown |= box;
                 }
-                // Where the own cards lie over the picture the ring is drawn over them, at the picture's place.
+                // Where the own cards lie over the picture the ring is drawn over them, at the picture's place,
+                // round their lower part: on the screen no point of the ring's colour lies in any card's upper
+                // corner, where its rank and suit stand, and a good part of the ring shows, its lowest point too.
                 if (overTheRing) {
                     EXPECT_TRUE(DrawnOver(*ring.Item(), *Find(fan + "0").Item())) << "the ring under the own cards";
+                    if (screen == QSize(1280, 720)) {
+                        const QImage shot = Grab(screen, "own turn ring");
+                        const QColor colour = ring.Get("color").value<QColor>();
+                        const auto ringColoured = [&shot, &colour](const QRectF& area) {
+                            int points = 0;
+                            for (int y = int(area.top()); y < int(area.bottom()); ++y) {
+                                for (int x = int(area.left()); x < int(area.right()); ++x) {
+                                    const QColor here = shot.pixelColor(x, y);
+                                    points += std::abs(here.red() - colour.red()) < 40 &&
+                                              std::abs(here.green() - colour.green()) < 40 &&
+                                              std::abs(here.blue() - colour.blue()) < 40;
+                                }
+                            }
+                            return points;
+                        };
+                        for (int card = 0; card < 4; ++card) {
+                            if (!IsShown(fan + QString::number(card)))
+                                continue;
+                            QQuickItem& item = *Find(fan + QString::number(card)).Item();
+                            const QSizeF size = Testing::FaceOf(item);
+                            const QRectF face(OnScreen(Find(fan + QString::number(card))).center() -
+                                                  QPointF(size.width(), size.height()) / 2,
+                                              size);
+                            const QRectF corner(face.left() + 0.03 * face.width(), face.top() + 0.03 * face.height(),
+                                                0.29 * face.width(), 0.53 * face.height());
+                            EXPECT_EQ(ringColoured(corner), 0) << "the ring over the rank and suit of card " << card;
+                        }
+                        const double outer = round.width() / 2;
+                        const double inner = outer - 7 * scale;
+                        const double whole = std::numbers::pi * (outer * outer - inner * inner);
+                        EXPECT_GT(ringColoured(round), whole / 3) << "the ring shows";
+                        EXPECT_GT(
+                            ringColoured(QRectF(round.center().x() - 3, round.bottom() - 7 * scale, 6, 7 * scale)), 0)
+                            << "the ring's lowest point";
+                    }
                 }
                 // Beside the picture, at its height, clear of the ring, in the top row and at the upper sides, at
                 // Omaha's bottom row's left end, at Hold'em's bottom middle, and at every seat of a table for five.

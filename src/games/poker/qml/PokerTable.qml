@@ -414,8 +414,16 @@ RoomTable {
                 // Only under cards that lie there whole: under cards that fade the picture stands in full.
                 pictureHidden: seatCards.covers || hasYourCardsOver && yourCards.covers
                 // The player's own cards lie over the picture: the seat, drawn over them, keeps its one round turn
-                // ring at the picture's place, across the cards' lower part, so that the player sees it whole, as at
-                // every seat. How far out from the cards' middle the own status keeps clear of them.
+                // ring at the picture's place, round the cards' lower part, as at every seat. Their ranks and suits,
+                // in their upper corners, reach just below their middle (`yourCornersAbove`, up from the ring's
+                // middle, with a small gap): the ring stands open at its top from where it would cross them, so
+                // that it hides none. How far out from the cards' middle the own status keeps clear of them.
+                readonly property real yourCornersAbove: pictureSize / 2 - (yourCards.y + 12 - y)
+                // The cosine of the angle from the ring's top at which its outer edge comes down to that line: its
+                // middle line runs 3.5, half its width of 7, inside the outer edge.
+                readonly property real ringMeetsCorners: (yourCornersAbove - 3.5) / (pictureSize / 2 - 3.5)
+                turnRingOpening: hasYourCardsOver
+                                 ? 2 * Math.acos(Math.min(1, Math.max(-1, ringMeetsCorners))) * 180 / Math.PI : 0
                 readonly property real yourCardsReach: yourCards.reach.width + 10
                 // How far the own cards lie to the right of the plate's middle.
                 readonly property real yourCardsAcross: yourCards.x - x - width / 2
