@@ -2717,6 +2717,8 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
     };
     const Table tables[] = {
         {"Hold'em, the player at the bottom", GameType::Poker, 9, 3},
+        {"Hold'em, the player at the lower left", GameType::Poker, 9, 6},
+        {"Omaha, the player at the lower left", GameType::OmahaPoker, 9, 6},
         {"Hold'em, the player at the bottom row's left end", GameType::Poker, 9, 5},
         {"Hold'em, the player in the top row", GameType::Poker, 9, 0},
         {"Hold'em, the player in the top row's other end", GameType::Poker, 9, 8},
@@ -2867,13 +2869,13 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                         QString("poker/bets-%1-%2-%3").arg(code).arg(static_cast<int>(table.game)).arg(table.own));
                 // Every bet, its chips and its amount, lies on the cloth, clear of the rail and its gold edge, at each
                 // shape of screen: the felt's own shape read, not its bounding box. At a table for nine the bottom
-                // row's middle, whose neighbours' bets lie close on both sides, still lays its bet on the rail, as
-                // does the upper left, whose cloth beside the plate the top row's left end's bet and button fill, with
-                // the lower left standing high below; and the upper right while the player's own cards take its place
-                // on the cloth: at the upper right, in the top row beside it, and at the lower right.
+                // row's middle, whose neighbours' bets lie close on both sides, still lays its bet on the rail; and
+                // an upper side while the player's own cards take its place on the cloth: at the upper side itself,
+                // in the top row beside it, and at the lower right.
                 const bool upperRightCrowded = table.own == 0 || table.own == 1 || table.own == 2;
+                const bool upperLeftCrowded = table.own == 7 || table.own == 8;
                 const auto onTheRail = [&](int seat) {
-                    return seat == 4 || seat == 7 || (seat == 1 && upperRightCrowded);
+                    return seat == 4 || (seat == 1 && upperRightCrowded) || (seat == 7 && upperLeftCrowded);
                 };
                 if (code == std::string_view("PT")) {
                     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
