@@ -23,8 +23,13 @@ RoomSeat {
     // A game may give the plain actions, check, call and raise, the one look of a pass, and frame every status alike,
     // so that they read as one family and a fold and an all-in stand out by their underlays' colour alone.
     property bool plainActionsAlike: false
+    // A game whose cards may lie over the picture leaves the turn ring open at its top by this many degrees, so that
+    // it runs round their lower part and leaves their corners clear.
+    property alias turnRingOpening: turnRing.opening
 
     halo: TurnRing {
+        id: turnRing
+
         objectName: "turnRing"
         width: parent.width
         height: width

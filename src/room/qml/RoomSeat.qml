@@ -30,6 +30,7 @@ Item {
     // room under the top bar draws it closer round them.
     property real reservedMargin: 2
     readonly property real pictureEdge: plate.pictureSize / 2 - 4
+    readonly property alias pictureSize: plate.pictureSize
     readonly property bool statusBeside: !statusBelow
                                          && (statusSide !== 0 || y + statusAboveBottom - 48 < Theme.barHeight)
     readonly property bool statusOnTheLeft: statusSide !== 0 ? statusSide < 0 : onTheLeft

@@ -2114,9 +2114,46 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                     overTheRing = overTheRing || inside.intersects(round);
                     cardsShown |= box;
                 }
-                // Where the own cards lie over the picture the ring is drawn over them, at the picture's place.
+                // Where the own cards lie over the picture the ring is drawn over them, at the picture's place,
+                // round their lower part: on the screen no point of the ring's colour lies in any card's upper
+                // corner, where its rank and suit stand, and a good part of the ring shows, its lowest point too.
                 if (overTheRing) {
                     EXPECT_TRUE(DrawnOver(*ring.Item(), *Find(fan + "0").Item())) << "the ring under the own cards";
+                    if (screen == QSize(1280, 720)) {
+                        const QImage shot = Grab(screen, "own turn ring");
+                        const QColor colour = ring.Get("color").value<QColor>();
+                        const auto ringColoured = [&shot, &colour](const QRectF& area) {
+                            int points = 0;
+                            for (int y = int(area.top()); y < int(area.bottom()); ++y) {
+                                for (int x = int(area.left()); x < int(area.right()); ++x) {
+                                    const QColor here = shot.pixelColor(x, y);
+                                    points += std::abs(here.red() - colour.red()) < 40 &&
+                                              std::abs(here.green() - colour.green()) < 40 &&
+                                              std::abs(here.blue() - colour.blue()) < 40;
+                                }
+                            }
+                            return points;
+                        };
+                        for (int card = 0; card < 4; ++card) {
+                            if (!IsShown(fan + QString::number(card)))
+                                continue;
+                            QQuickItem& item = *Find(fan + QString::number(card)).Item();
+                            const QSizeF size = Testing::FaceOf(item);
+                            const QRectF face(OnScreen(Find(fan + QString::number(card))).center() -
+                                                  QPointF(size.width(), size.height()) / 2,
+                                              size);
+                            const QRectF corner(face.left() + 0.03 * face.width(), face.top() + 0.03 * face.height(),
+                                                0.29 * face.width(), 0.53 * face.height());
+                            EXPECT_EQ(ringColoured(corner), 0) << "the ring over the rank and suit of card " << card;
+                        }
+                        const double outer = round.width() / 2;
+                        const double inner = outer - 7 * scale;
+                        const double whole = std::numbers::pi * (outer * outer - inner * inner);
+                        EXPECT_GT(ringColoured(round), whole / 3) << "the ring shows";
+                        EXPECT_GT(
+                            ringColoured(QRectF(round.center().x() - 3, round.bottom() - 7 * scale, 6, 7 * scale)), 0)
+                            << "the ring's lowest point";
+                    }
                 }
                 // Beside the picture, at its height, clear of the ring, in the top row and at the upper sides, at
                 // Omaha's bottom row's left end, at Hold'em's bottom middle, and at every seat of a table for five.
@@ -2680,6 +2717,8 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
     };
     const Table tables[] = {
         {"Hold'em, the player at the bottom", GameType::Poker, 9, 3},
+        {"Hold'em, the player at the lower left", GameType::Poker, 9, 6},
+        {"Omaha, the player at the lower left", GameType::OmahaPoker, 9, 6},
         {"Hold'em, the player at the bottom row's left end", GameType::Poker, 9, 5},
         {"Hold'em, the player in the top row", GameType::Poker, 9, 0},
         {"Hold'em, the player in the top row's other end", GameType::Poker, 9, 8},
@@ -2830,13 +2869,13 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                         QString("poker/bets-%1-%2-%3").arg(code).arg(static_cast<int>(table.game)).arg(table.own));
                 // Every bet, its chips and its amount, lies on the cloth, clear of the rail and its gold edge, at each
                 // shape of screen: the felt's own shape read, not its bounding box. At a table for nine the bottom
-                // row's middle, whose neighbours' bets lie close on both sides, still lays its bet on the rail, as
-                // does the upper left, whose cloth beside the plate the top row's left end's bet and button fill, with
-                // the lower left standing high below; and the upper right while the player's own cards take its place
-                // on the cloth: at the upper right, in the top row beside it, and at the lower right.
+                // row's middle, whose neighbours' bets lie close on both sides, still lays its bet on the rail; and
+                // an upper side while the player's own cards take its place on the cloth: at the upper side itself,
+                // in the top row beside it, and at the lower right.
                 const bool upperRightCrowded = table.own == 0 || table.own == 1 || table.own == 2;
+                const bool upperLeftCrowded = table.own == 7 || table.own == 8;
                 const auto onTheRail = [&](int seat) {
-                    return seat == 4 || seat == 7 || (seat == 1 && upperRightCrowded);
+                    return seat == 4 || (seat == 1 && upperRightCrowded) || (seat == 7 && upperLeftCrowded);
                 };
                 if (code == std::string_view("PT")) {
                     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {

@@ -36,13 +36,15 @@ RoomTable {
     readonly property point besideTheMiddle: isSmall ? Qt.point(147, -177) : Qt.point(147, -242)
     readonly property point besideTheLeftEnd: Qt.point(-187, -177)
     readonly property list<point> leaningBets: isSmall
-        ? [Qt.point(354, -13), Qt.point(-349, -14), besideTheMiddle, besideTheLeftEnd]
-        : [hugsItsSeat, Qt.point(354, -13), Qt.point(-349, -14), besideTheLeftEnd]
-    readonly property list<int> leanings: isSmall ? [1, -1, -1, -1] : [1, 1, -1, -1]
+        ? [Qt.point(354, -13), Qt.point(-349, -14), besideTheMiddle, besideTheLeftEnd, upperLeftBet]
+        : [hugsItsSeat, Qt.point(354, -13), Qt.point(-349, -14), besideTheLeftEnd, upperLeftBet]
+    readonly property list<int> leanings: isSmall ? [1, -1, -1, -1, -1] : [1, 1, -1, -1, -1]
 
     // Each bet lies between its own seat and the pot, and plainly nearer its own plate than any other: under the plate
-    // in the top row and at the upper left, at the upper right on the cloth under the plate's inner corner (under the
-    // plate, `underTheUpperRight`, where the player's own cards take that place, `roomForYourCards`), beside the
+    // in the top row, at the upper sides on the cloth under the plate's inner corner (at the upper left, with the
+    // lower left standing high below, close under it, keeping its end towards the seat; under the plate,
+    // `underTheUpperRight` and `underTheUpperLeft`, where the player's own cards take that place,
+    // `roomForYourCards`), beside the
     // picture towards the centre at the lower sides, clear of Omaha's four own cards there, beside the plate on the
     // right in the bottom row (on the cloth beside the picture, above the plate, where `besideTheMiddle` and
     // `besideTheLeftEnd` say), and at the bottom row's right end, where the rail
@@ -50,9 +52,11 @@ RoomTable {
     // over the picture, on the felt's side, with the dealer button above it.
     readonly property point upperRightBet: Qt.point(412, 60)
     readonly property point underTheUpperRight: Qt.point(530, 83)
+    readonly property point upperLeftBet: Qt.point(-414, 85)
+    readonly property point underTheUpperLeft: Qt.point(-530, 81)
     readonly property list<point> betPoints: [
         Qt.point(215, 80), upperRightBet, Qt.point(354, -13), hugsItsSeat, besideTheMiddle,
-        besideTheLeftEnd, Qt.point(-349, -14), Qt.point(-530, 81), Qt.point(-215, 80)
+        besideTheLeftEnd, Qt.point(-349, -14), upperLeftBet, Qt.point(-215, 80)
     ]
     // The dealer button on the cloth by its seat, towards the felt's middle, close to its seat and nearer its plate
     // than any other, a clear gap from every plate and clear of every status, bet, pot and card: the board's, the
@@ -73,7 +77,7 @@ RoomTable {
         Qt.point(314, 78), upperSidesDealer, Qt.point(454, -98),
         Qt.point(283, -106), isSmall ? Qt.point(-132, -160) : Qt.point(109, -118),
         isOmaha ? Qt.point(-212, -100) : Qt.point(-243, -100),
-        Qt.point(-436, isOmaha ? -56 : -53), Qt.point(-upperSidesDealer.x, upperSidesDealer.y), Qt.point(-314, 78)
+        Qt.point(-436, isOmaha ? -56 : -53), Qt.point(-upperSidesDealer.x, upperSidesDealer.y + 4), Qt.point(-314, 78)
     ]
     // The place of the player's own seat, -1 while the player stands.
     readonly property int yourPlace: {
@@ -97,7 +101,8 @@ RoomTable {
     // the top row beside it, the upper side's dealer button goes beside its bet towards the middle, where the own
     // cards and status leave it room; there and at the lower right, whose own cards lie close under it, the upper
     // right's bet goes under its plate. A dealer button that stands close beside the own cards over a picture steps
-    // a little away from them, to keep its clear gap.
+    // a little away from them, to keep its clear gap. At the lower left of a table for nine the seat itself, with its
+    // bet and dealer button, stands lower (`lowerLeftMadeRoom`), since the own cards over its picture reach higher.
     readonly property var roomForYourCards: isSmall ? {
         2: { bets: { 2: Qt.point(350, -98) }, dealers: { 2: Qt.point(454, -102) } },
         4: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } },
@@ -117,14 +122,23 @@ RoomTable {
                        4: Qt.point(-100, -102) }
         },
         5: isOmaha ? {} : { dealers: { 5: Qt.point(-240, -100) } },
-        6: { dealers: { 6: Qt.point(-436, -64) } },
-        7: { statuses: { 8: { side: 1, bottom: 94, inset: 48 } }, dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } },
-        8: { dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } }
+        6: {
+            seats: { 6: Qt.point(seatPoints[6].x, seatPoints[6].y - lowerLeftMadeRoom) },
+            bets: { 6: Qt.point(betPoints[6].x, betPoints[6].y - lowerLeftMadeRoom) },
+            dealers: { 6: Qt.point(-436, -64 - lowerLeftMadeRoom) }
+        },
+        7: { statuses: { 8: { side: 1, bottom: 94, inset: 48 } }, bets: { 7: underTheUpperLeft },
+             dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } },
+        8: { bets: { 7: underTheUpperLeft }, dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } }
     }
     // At Hold'em's table for nine, while the player sits in the middle of the bottom row, whose own cards then lie
     // beside the picture on the right, the right end's seat stands this much further out, with its bet and dealer
     // button, so that its widest bet keeps a clear gap from the own cards.
     readonly property real rightEndMadeRoom: 100
+    // At a table for nine, while the player sits at the lower left, whose own cards over the picture reach higher
+    // than it, the seat stands this much lower, with its bet and dealer button, so that the cards keep a clear gap
+    // from the upper left's plate and bet.
+    readonly property real lowerLeftMadeRoom: 45
     // How far an item of a seat at its place stands from it while it makes room for the player's own cards, in the
     // canvas's units: all the way at its place, less as it leaves it, none 60 away; and a bet's lean there, towards
     // its seat. With `towards`, all the way along the line from the place to the one there: a bet on its way between
@@ -246,7 +260,7 @@ RoomTable {
             Qt.point(table.isOmaha ? 354.5 : 352, -142),
             table.isSmall || !table.isOmaha ? Qt.point(114.5, -144) : Qt.point(-10, -143),
             table.isOmaha ? Qt.point(-521.5, -197) : Qt.point(-344, -141),
-            table.isSmall ? Qt.point(-411.5, 32) : Qt.point(-536, 29),
+            table.isSmall ? Qt.point(-411.5, 32) : Qt.point(table.isOmaha ? -528 : -536, 29 - table.lowerLeftMadeRoom),
             Qt.point(table.isOmaha ? -411.5 : -429.5, 218.5), Qt.point(-table.topRowCards, 192)
         ]
     }
@@ -354,7 +368,8 @@ RoomTable {
                     return table.leanings[index] * table.nearness(bet, place, place);
                 }
 
-                lean: roomMade.lean !== 0 ? roomMade.lean : leaning(0) + leaning(1) + leaning(2) + leaning(3)
+                lean: roomMade.lean !== 0 ? roomMade.lean
+                                          : leaning(0) + leaning(1) + leaning(2) + leaning(3) + leaning(4)
                 transform: Translate {
                     x: bet.shift.x
                     y: bet.shift.y
@@ -414,8 +429,17 @@ RoomTable {
                 // Only under cards that lie there whole: under cards that fade the picture stands in full.
                 pictureHidden: seatCards.covers || hasYourCardsOver && yourCards.covers
                 // The player's own cards lie over the picture: the seat, drawn over them, keeps its one round turn
-                // ring at the picture's place, across the cards' lower part, so that the player sees it whole, as at
-                // every seat. How far out from the cards' middle the own status keeps clear of them.
+                // ring at the picture's place, round the cards' lower part, as at every seat. Their ranks and suits,
+                // in their upper corners, reach just below their middle (`yourCornersAbove`, up from the ring's
+                // middle where the seat is drawn, with a small gap): the ring stands open at its top from where it
+                // would cross them, so that it hides none.
+                readonly property real yourCornersAbove: pictureSize / 2 - (yourCards.y + 12 - y - roomMade.y)
+                // The cosine of the angle from the ring's top at which its outer edge comes down to that line: its
+                // middle line runs 3.5, half its width of 7, inside the outer edge.
+                readonly property real ringMeetsCorners: (yourCornersAbove - 3.5) / (pictureSize / 2 - 3.5)
+                turnRingOpening: hasYourCardsOver
+                                 ? 2 * Math.acos(Math.min(1, Math.max(-1, ringMeetsCorners))) * 180 / Math.PI : 0
+                // How far out from the cards' middle the own status keeps clear of them.
                 readonly property real yourCardsReach: yourCards.reach.width + 10
                 // How far the own cards lie to the right of the plate's middle.
                 readonly property real yourCardsAcross: yourCards.x - x - width / 2
