@@ -341,6 +341,8 @@ Place {
             : Math.min(widest, 2 * Math.floor(Math.min(seat.x + seat.width / 2,
                                                        seat.parent.width - seat.x - seat.width / 2) - 13))
         lines: seat.chatAside ? seat.place.resultChatLines : seat.chatLines
+        lineSpacing: seat.place ? seat.place.chatLineSpacing : 0
+        padding: seat.place ? seat.place.chatPadding : 7
         visible: false
     }
 }
