@@ -64,6 +64,8 @@ QtObject {
     property real resultChatNearEdge: NaN
     property real resultChatTop: 0
     property bool resultChatUnder: false
+    // How far right of the middle under the won amount that bubble stands, its tail still under the amount.
+    property real resultChatShift: 0
     property real resultChatWidth: chatWidth
     property int resultChatLines: chatLines
 }
