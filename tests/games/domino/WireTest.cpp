@@ -109,6 +109,22 @@ protected:
         }
     }
 
+    /// A full table where every seat says `said` and then wins at the show-down, every seat's four tiles face up with
+    /// their totals over them.
+    void EveryoneWinsAfterSaying(const char* said) {
+        FillTheTable();
+        for (int seat = 0; seat < 6; ++seat)
+            Push(46, Testing::Text(QString::fromUtf8(said)) + Int(seat));
+        Push(34);
+        for (int seat = 0; seat < 6; ++seat) {
+            for (int slot = 0; slot < 4; ++slot)
+                Push(35, Int(7) + Int(5) + Int(slot) + Int(seat) + Int(4 * seat + slot));
+        }
+        for (int seat = 0; seat < 6; ++seat)
+            Push(38, Int(seat) + Dec(0) + Dec(130'000) + Dec(25'000'000));
+        Pass(0.5s);
+    }
+
     /// Seats a player with 25,000,000 and the longest name at each other seat, starts a round and deals every seat
     /// three tiles, the player's own 20, 21 and 22.
     void DealThreeTilesToAFullTableOfLongNames() {
@@ -632,18 +648,7 @@ TEST_F(QiuQiuWire, EveryWinnersRibbonAndAmountStandTogetherAndLeaveEveryPictureN
     for (const auto& [language, said] : LongChatLines) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         Localization::Instance().SetLanguage(language);
-        FillTheTable();
-        for (int seat = 0; seat < 6; ++seat)
-            Push(46, Testing::Text(QString::fromUtf8(said)) + Int(seat));
-        // The show-down: every seat's four tiles face up, their totals over them.
-        Push(34);
-        for (int seat = 0; seat < 6; ++seat) {
-            for (int slot = 0; slot < 4; ++slot)
-                Push(35, Int(7) + Int(5) + Int(slot) + Int(seat) + Int(4 * seat + slot));
-        }
-        for (int seat = 0; seat < 6; ++seat)
-            Push(38, Int(seat) + Dec(0) + Dec(130'000) + Dec(25'000'000));
-        Pass(0.5s);
+        EveryoneWinsAfterSaying(said);
         QQuickItem& seats = *Find("seat0").Item()->parentItem();
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
             SCOPED_TRACE(screen.width());
@@ -694,17 +699,7 @@ TEST_F(QiuQiuWire, AtTheResultEverySeatsChatBubbleReadsAsItsOwn) {
         for (const char* said : {long_, "Ayo!"}) {
             SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " " << said);
             Localization::Instance().SetLanguage(language);
-            FillTheTable();
-            for (int seat = 0; seat < 6; ++seat)
-                Push(46, Testing::Text(QString::fromUtf8(said)) + Int(seat));
-            Push(34);
-            for (int seat = 0; seat < 6; ++seat) {
-                for (int slot = 0; slot < 4; ++slot)
-                    Push(35, Int(7) + Int(5) + Int(slot) + Int(seat) + Int(4 * seat + slot));
-            }
-            for (int seat = 0; seat < 6; ++seat)
-                Push(38, Int(seat) + Dec(0) + Dec(130'000) + Dec(25'000'000));
-            Pass(0.5s);
+            EveryoneWinsAfterSaying(said);
             for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
                 SCOPED_TRACE(screen.width());
                 Resize(screen);

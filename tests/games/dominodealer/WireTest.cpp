@@ -789,6 +789,13 @@ TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
                         Push(30,
                              Hex(QString("%1").arg(utf8.size(), 4, 16, QChar(u'0')).toStdString()) + utf8 + Int(seat));
                 };
+                const auto shoot = [&](const char* moment) {
+                    Screenshot(QString("%1/chat-every-seat-%2%3-%4")
+                                   .arg(game == GameType::DominoDealer ? "dominodealer"
+                                        : game == GameType::CemeAdu    ? "ceme-adu"
+                                                                       : "threecard",
+                                        moment, LanguageCode(language), text == texts.first ? "short" : "long"));
+                };
                 // FREE_JACKPOT_AMOUNT, and RETURN_BONUS_SUCCESS: the bonus bought stays for the round.
                 Push(77, Dec(123'456'789));
                 Push(54, Dec(48'000) + Dec(2'000));
@@ -798,11 +805,7 @@ TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
                 everyoneSays();
                 Pass(1s);
                 EXPECT_EQ(faults(game, checksEnglish), "") << "while bets are taken";
-                Screenshot(QString("%1/chat-every-seat-bets-%2-%3")
-                               .arg(game == GameType::DominoDealer ? "dominodealer"
-                                    : game == GameType::CemeAdu    ? "ceme-adu"
-                                                                   : "threecard",
-                                    LanguageCode(language), text == texts.first ? "short" : "long"));
+                shoot("bets-");
 
                 Pass(10s);
                 DealEveryHand(dealt);
@@ -814,11 +817,7 @@ TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
                 everyoneSays();
                 Pass(0.5s);
                 EXPECT_EQ(faults(game, checksEnglish), "") << "at the result";
-                Screenshot(QString("%1/chat-every-seat-%2-%3")
-                               .arg(game == GameType::DominoDealer ? "dominodealer"
-                                    : game == GameType::CemeAdu    ? "ceme-adu"
-                                                                   : "threecard",
-                                    LanguageCode(language), text == texts.first ? "short" : "long"));
+                shoot("");
                 Resize({1280, 720});
             }
         }
