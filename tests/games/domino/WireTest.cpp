@@ -109,6 +109,22 @@ protected:
         }
     }
 
+    /// A full table where every seat says `said` and then wins at the show-down, every seat's four tiles face up with
+    /// their totals over them.
+    void EveryoneWinsAfterSaying(const char* said) {
+        FillTheTable();
+        for (int seat = 0; seat < 6; ++seat)
+            Push(46, Testing::Text(QString::fromUtf8(said)) + Int(seat));
+        Push(34);
+        for (int seat = 0; seat < 6; ++seat) {
+            for (int slot = 0; slot < 4; ++slot)
+                Push(35, Int(7) + Int(5) + Int(slot) + Int(seat) + Int(4 * seat + slot));
+        }
+        for (int seat = 0; seat < 6; ++seat)
+            Push(38, Int(seat) + Dec(0) + Dec(130'000) + Dec(25'000'000));
+        Pass(0.5s);
+    }
+
     /// Seats a player with 25,000,000 and the longest name at each other seat, starts a round and deals every seat
     /// three tiles, the player's own 20, 21 and 22.
     void DealThreeTilesToAFullTableOfLongNames() {
@@ -632,18 +648,7 @@ TEST_F(QiuQiuWire, EveryWinnersRibbonAndAmountStandTogetherAndLeaveEveryPictureN
     for (const auto& [language, said] : LongChatLines) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         Localization::Instance().SetLanguage(language);
-        FillTheTable();
-        for (int seat = 0; seat < 6; ++seat)
-            Push(46, Testing::Text(QString::fromUtf8(said)) + Int(seat));
-        // The show-down: every seat's four tiles face up, their totals over them.
-        Push(34);
-        for (int seat = 0; seat < 6; ++seat) {
-            for (int slot = 0; slot < 4; ++slot)
-                Push(35, Int(7) + Int(5) + Int(slot) + Int(seat) + Int(4 * seat + slot));
-        }
-        for (int seat = 0; seat < 6; ++seat)
-            Push(38, Int(seat) + Dec(0) + Dec(130'000) + Dec(25'000'000));
-        Pass(0.5s);
+        EveryoneWinsAfterSaying(said);
         QQuickItem& seats = *Find("seat0").Item()->parentItem();
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
             SCOPED_TRACE(screen.width());
@@ -680,6 +685,50 @@ TEST_F(QiuQiuWire, EveryWinnersRibbonAndAmountStandTogetherAndLeaveEveryPictureN
             Screenshot(QString("domino/winners-chat-%1-%2").arg(LanguageCode(language)).arg(screen.width()));
         }
         Resize({1280, 720});
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+/// At the result, when every upper seat's result takes its bubble's place under its plate, what each seat says still
+/// reads plainly as its own: of every seat's picture the bubble stands nearest its own, a side bubble's tail points
+/// towards it, and it covers no seat's picture, name, balance, tiles, totals or result, nor another bubble. All six win
+/// at once, each with a long line and with a word, at every size and in the longest language and two drawn in other
+/// letters.
+TEST_F(QiuQiuWire, AtTheResultEverySeatsChatBubbleReadsAsItsOwn) {
+    for (const auto& [language, long_] : LongChatLines) {
+        for (const char* said : {long_, "Ayo!"}) {
+            SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " " << said);
+            Localization::Instance().SetLanguage(language);
+            EveryoneWinsAfterSaying(said);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(screen.width());
+                Resize(screen);
+                const auto needed = EverySeats({"timer", "profile/nameText", "profile/moneyText", "shown0", "shown1",
+                                                "shown2", "shown3", "point01", "point02", "winnerSign", "winAmount"});
+                for (int seat = 0; seat < 6; ++seat) {
+                    const QString at = QString("seat%1").arg(seat);
+                    ASSERT_TRUE(IsShown(at + "/chatBox")) << seat;
+                    const QRectF bubble = OnScreen(Find(at + "/chatBox"));
+                    const QRectF own = OnScreen(Find(at + "/timer"));
+                    for (int other = 0; other < 6; ++other) {
+                        EXPECT_TRUE(other == seat ||
+                                    Gap(bubble, own) < Gap(bubble, OnScreen(Find(QString("seat%1/timer").arg(other)))))
+                            << seat << " nearer the picture of " << other;
+                        if (other != seat) {
+                            EXPECT_FALSE(bubble.intersects(OnScreen(Find(QString("seat%1/chatBox").arg(other)))))
+                                << seat << " over the bubble of " << other;
+                        }
+                    }
+                    const int side = Find(at + "/chatBox").Get("pointsSide").toInt();
+                    if (side != 0) {
+                        EXPECT_EQ(side, own.center().x() < bubble.center().x() ? -1 : 1) << seat;
+                    }
+                    for (const auto& [path, part] : needed)
+                        EXPECT_FALSE(bubble.intersects(part)) << seat << " over " << path.toStdString();
+                }
+            }
+            Resize({1280, 720});
+        }
     }
     Localization::Instance().SetLanguage(Language::EN);
 }

@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QLineF>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -735,6 +736,90 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
             Push(23, Int(0) + Dec(1'234'500) + Dec(901'000));
             Pass(0.5s);
             check("result");
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+/// What every seat says, a word or three lines of it, stands where it covers nothing that the player needs: no seat's
+/// picture, name, balance, tiles or cards, bet or result, nor the own hand, the bet window's count, the free jackpot's
+/// amount or the notice of the bonus bought in the felt's middle, nor another bubble, and is not cut short. At every
+/// banker table, with every seat speaking at once, while bets are taken and at the result, at the three sizes, in the
+/// longest language and two drawn in other letters.
+/// Two exceptions are left, where the rows leave no room: past a seat's column there is less than a bubble's least
+/// width in the lowest row at the tile tables and in every row at Three Card Poker, so that the bubble stands over its
+/// own column, that is over its own bet or result alone; and at Three Card Poker the row over the lowest (seats 1 and
+/// 4, with the player at 3) keeps to two lines, over the own hand's name.
+TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
+    const std::map<GameType, std::set<int>> inTheColumn{{GameType::DominoDealer, {2, 3}},
+                                                        {GameType::CemeAdu, {2, 3}},
+                                                        {GameType::ThreeCardPokerDealer, {0, 1, 2, 3, 4, 5, 6, 7}}};
+    const auto faults = [&](GameType game, bool checksEnglish) {
+        const QRegularExpression overItsColumn(R"(/seat(\d)/(chips|betResult|winAmount|winnerSign)/.* covered by )"
+                                               R"(\w+/seat\1/chatBox/)");
+        const QRegularExpression inTwoLines(R"(/seat[14]/chatBox/text .* is cut short)");
+        QStringList left;
+        for (const QString& line :
+             QString::fromStdString(LayoutFaults(*this, checksEnglish, {"Table 3"})).split('\n')) {
+            const QRegularExpressionMatch match = overItsColumn.match(line);
+            if (line.isEmpty() || (match.hasMatch() && inTheColumn.at(game).contains(match.captured(1).toInt())) ||
+                (game == GameType::ThreeCardPokerDealer && inTwoLines.match(line).hasMatch()))
+                continue;
+            left << line;
+        }
+        return left.join('\n').toStdString();
+    };
+    const std::pair<Language, std::pair<const char*, const char*>> said[] = {
+        {Language::PT, {"Ayo!", "Selamat malam semua, siapa mau main?"}},
+        {Language::CN, {"好", "大家晚上好，谁想一直玩到明天早上"}},
+        {Language::TH, {"ดี", "สวัสดีตอนเย็นทุกคน ใครอยากเล่นบ้าง"}}};
+    for (const GameType game : {GameType::DominoDealer, GameType::CemeAdu, GameType::ThreeCardPokerDealer}) {
+        const bool hasBanker = game != GameType::CemeAdu;
+        const int dealt = game == GameType::ThreeCardPokerDealer ? 3 : 2;
+        for (const auto& [language, texts] : said) {
+            for (const char* text : {texts.first, texts.second}) {
+                SCOPED_TRACE(testing::Message()
+                             << LanguageCode(language).toStdString() << " " << static_cast<int>(game) << " " << text);
+                Localization::Instance().SetLanguage(language);
+                const bool checksEnglish = language != Language::PT;
+                JoinAFullTable(game);
+                const QByteArray utf8 = QString::fromUtf8(text).toUtf8();
+                const auto everyoneSays = [&] {
+                    for (int seat = 0; seat < 8; ++seat)
+                        Push(30,
+                             Hex(QString("%1").arg(utf8.size(), 4, 16, QChar(u'0')).toStdString()) + utf8 + Int(seat));
+                };
+                const auto shoot = [&](const char* moment) {
+                    Screenshot(QString("%1/chat-every-seat-%2%3-%4")
+                                   .arg(game == GameType::DominoDealer ? "dominodealer"
+                                        : game == GameType::CemeAdu    ? "ceme-adu"
+                                                                       : "threecard",
+                                        moment, LanguageCode(language), text == texts.first ? "short" : "long"));
+                };
+                // FREE_JACKPOT_AMOUNT, and RETURN_BONUS_SUCCESS: the bonus bought stays for the round.
+                Push(77, Dec(123'456'789));
+                Push(54, Dec(48'000) + Dec(2'000));
+                OpenBetting();
+                for (int seat = 1; seat < 8; ++seat)
+                    Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(1'234'500));
+                everyoneSays();
+                Pass(1s);
+                EXPECT_EQ(faults(game, checksEnglish), "") << "while bets are taken";
+                shoot("bets-");
+
+                Pass(10s);
+                DealEveryHand(dealt);
+                RevealEveryHand(game);
+                for (int seat = 1; seat < 8; ++seat)
+                    Push(seat % 2 == 0 ? 20 : 21, Int(seat) + Dec(1'234'500) + Dec(20'000'000));
+                if (hasBanker)
+                    Push(23, Int(0) + Dec(1'234'500) + Dec(901'000));
+                everyoneSays();
+                Pass(0.5s);
+                EXPECT_EQ(faults(game, checksEnglish), "") << "at the result";
+                shoot("");
+                Resize({1280, 720});
+            }
         }
     }
     Localization::Instance().SetLanguage(Language::EN);

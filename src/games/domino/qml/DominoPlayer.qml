@@ -69,15 +69,17 @@ DominoFrame {
         chatBelow: true
         chatWidth: lower ? 300 : 220
         chatLines: lower ? 2 : 3
-        // While an upper seat's result shows under its plate, where its bubble stands, the bubble makes way: at an
-        // inner seat beside the plate's top, away from its tiles and above the outer seat's, in two lines; at an outer
-        // one, whose result stands inwards on the cloth rather than on the rail, under the won amount, narrower than
-        // the lower seat's picture lets it be.
-        resultChatNearEdge: !lower && !outer ? -side * 86 : NaN
-        resultChatTop: 3
-        resultChatUnder: outer
-        resultChatWidth: outer ? 124 : 170
-        resultChatLines: outer ? 3 : 2
+        // While an upper seat's result shows under its plate, where its bubble stands, the bubble makes way, in two
+        // lines, to a place that reads as the seat's alone: at an outer seat, whose result stands inwards on the
+        // cloth, beside its picture's top towards the felt, 8 clear of it and pointing at it, over its tiles' totals
+        // and clear of the inner seat; at an inner one under its won amount, moved towards the felt's middle, clear
+        // of the lower seat's result, its tail under the amount's inner end.
+        resultChatNearEdge: outer ? side * 47 : NaN
+        resultChatTop: -40
+        resultChatUnder: !lower && !outer
+        resultChatShift: side * 134
+        resultChatWidth: outer ? 170 : 180
+        resultChatLines: 2
     }
     // A button of the turn's bar, as wide as its words on one line at their full size, and its picture before them, so
     // that no language wraps or shrinks them; never narrower than `least`.

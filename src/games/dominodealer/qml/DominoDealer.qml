@@ -107,6 +107,17 @@ DominoFrame {
     // wider than the column; and how wide that bubble grows at the least there, for more than a word a line.
     readonly property real chatGap: 12
     readonly property real chatLeast: 180
+    // Its lines stand close and its padding is thin, so that three lines (83 tall) leave 48 or more between the
+    // bubbles of two rows, where the felt's middle holds its notice of the bonus bought and the free jackpot's amount.
+    readonly property real chatLineSpacing: 25
+    readonly property real chatPadding: 4
+    readonly property real chatHeight: 3 * chatLineSpacing + 2 * chatPadding
+    // How many lines the row over the lowest one has, over the own hand's total and name.
+    property int chatLinesOverOwnRow: 3
+    // The middle of the room between the bubbles of a row and of the row under it, from the canvas's top.
+    function underRowsChat(row: int): real {
+        return 360 - rowTop[row + 1] - (rowPitch - chatHeight) / 2
+    }
 
     // Where chips paid to a seat land, one under each seat's plate's box of the name and the balance (its lowest 54),
     // which hides them whole, so that none shows between the picture and the name; below every seat, so that chips
@@ -173,8 +184,8 @@ DominoFrame {
                 // of the felt no further than 8 short of it, or, in the lowest row, of the own hand and its peek's
                 // grips, or of the count beside them. Where the room past the column is too narrow for more than a
                 // word a line, as it is in the lowest row and at Three Card Poker, whose rows are the longest, it
-                // stands in the column instead. Over the lowest row, the row above keeps to two lines, clear of the
-                // own hand's total and name.
+                // stands in the column instead. At Three Card Poker the row over the lowest keeps to two lines, clear
+                // of the own hand's total and name.
                 readonly property int row: table.placeRows[seat.at]
                 readonly property real room: table.plateX - seat.column + table.columnWidth / 2 - 8
                     - (row !== 3 ? 0
@@ -185,7 +196,9 @@ DominoFrame {
                 chatNearEdge: -seat.side * (seat.column - table.columnWidth / 2 + past)
                 chatTop: 0
                 chatWidth: Math.min(220, room - past)
-                chatLines: row === 2 ? 2 : 3
+                chatLines: row === 2 ? table.chatLinesOverOwnRow : 3
+                chatLineSpacing: table.chatLineSpacing
+                chatPadding: table.chatPadding
             }
             tileSlots: table.slots
             tileWidth: table.slotWidth
@@ -411,26 +424,41 @@ DominoFrame {
     countdown: betTimeRing
     CountdownRing { id: betTimeRing; objectName: "betTime"; cx: table.countX; cy: table.countY }
     logoGivesWay: betTimeRing.visible && !table.countInOwnRow
+        || freeJackpotText.text !== "" && Math.abs(table.freeJackpotY - 360 - table.logoY) < 40
 
     // The felt's notices stand on the own hand's top, which is empty while they show, over the count beside it and
     // under the chat bubbles of the row above.
     readonly property real noticeY: ownHand.cy + ownHand.height / 2 + 20
     TableNotice { objectName: "waitNextRound"; cx: ownHand.cx; cy: table.noticeY; text: qsTr("^waiting_next_round") }
     TableNotice { objectName: "noDealer"; cx: ownHand.cx; cy: table.noticeY; captionName: "text"; text: " " }
+    // The free jackpot's amount and the notice of the bonus bought stand in the felt's middle, each between two rows'
+    // chat bubbles, clear of them and of every seat's things: the notice under the top row's, the amount under the
+    // second row's, where the table's mark gives way to it; at Three Card Poker, whose bubbles leave the middle free,
+    // the amount stands over the notice, at the top of the felt.
+    property real freeJackpotY: underRowsChat(1)
     Place {
         objectName: "freeJackpot"
         cx: 0
-        cy: 250
+        cy: 360 - table.freeJackpotY
         width: 1
         height: 1
-        Caption {
-            objectName: "text"
+        // On the felt's dark pill of every table's texts, after the trophy, so that it reads as the jackpot's.
+        Badge {
+            id: freeJackpotText
+
             anchors.centerIn: parent
-            color: Theme.goldLight
-            font.pixelSize: Theme.fontSmall
+            visible: text !== ""
+            captionName: "text"
+            picture: "icons/trophy"
+            textColor: Theme.goldLight
         }
     }
-    FeedbackNotice { objectName: "jackpotFeedBack"; anchors.horizontalCenter: parent.horizontalCenter; y: 232; z: 30 }
+    FeedbackNotice {
+        objectName: "jackpotFeedBack"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: table.underRowsChat(0) - height / 2
+        z: 30
+    }
 
     BonusControls {
         buttonX: table.bottomLeftEnd

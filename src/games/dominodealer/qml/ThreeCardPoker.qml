@@ -29,6 +29,11 @@ DominoDealer {
     countInOwnRow: false
     countX: 0
     countY: 5
+    // Its bubbles stand in their columns, and the row over the lowest keeps to two lines there, over the own hand's
+    // name, which its wide cards lift nearer.
+    chatLinesOverOwnRow: 2
+    // Its bubbles stand in their columns, so that the free jackpot's amount has the top of the felt's middle.
+    freeJackpotY: 110
     // The name of a hand stands right under its cards, under the margin of their pictures, and no total over them.
     cardsTop: 0
     rankGap: 0

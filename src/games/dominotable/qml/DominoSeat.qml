@@ -329,18 +329,24 @@ Place {
 
         objectName: "chatBox"
         captionName: "text"
-        x: !beside ? (seat.width - width) / 2 : seat.width / 2 + nearEdge - (nearEdge < 0 ? width : 0)
+        readonly property real shift: underResult ? seat.place.resultChatShift : 0
+
+        x: !beside ? (seat.width - width) / 2 + shift : seat.width / 2 + nearEdge - (nearEdge < 0 ? width : 0)
         y: beside ? (seat.chatAside ? seat.place.resultChatTop
                      : seat.place && !isNaN(seat.place.chatTop) ? seat.place.chatTop : (seat.height - height) / 2)
             : underResult ? winAmount.y + winAmount.height + 6
             : seat.chatBelow ? seat.height + 6 : -height - 6
         z: 6
         pointsUp: !beside && (seat.chatBelow || underResult)
+        // Moved aside under the won amount, its tail stays under the amount's end, pointing up at it.
+        tailAt: shift === 0 ? -1 : shift > 0 ? 24 : width - 24
         pointsSide: !beside ? 0 : nearEdge > 0 ? -1 : 1
         maximumWidth: beside ? widest
             : Math.min(widest, 2 * Math.floor(Math.min(seat.x + seat.width / 2,
                                                        seat.parent.width - seat.x - seat.width / 2) - 13))
         lines: seat.chatAside ? seat.place.resultChatLines : seat.chatLines
+        lineSpacing: seat.place ? seat.place.chatLineSpacing : 0
+        padding: seat.place ? seat.place.chatPadding : 7
         visible: false
     }
 }

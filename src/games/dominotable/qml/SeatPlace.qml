@@ -53,6 +53,10 @@ QtObject {
     property real chatTop: NaN
     property real chatWidth: 220
     property int chatLines: 3
+    // Where rows stand close, its lines may stand this far apart, closer than the font's own spacing (0 keeps it), and
+    // the room above and under them be taken in, so that it leaves room between the rows' bubbles.
+    property real chatLineSpacing: 0
+    property real chatPadding: 7
     // While the seat's winner's ribbon shows, the result has its place, and the bubble stands elsewhere: beside the
     // plate as `chatNearEdge` says, its top `resultChatTop` under the plate's, where `resultChatNearEdge` is a number;
     // under the won amount, pointing up at the seat, where `resultChatUnder`; else where it always stands. It then
@@ -60,6 +64,8 @@ QtObject {
     property real resultChatNearEdge: NaN
     property real resultChatTop: 0
     property bool resultChatUnder: false
+    // How far right of the middle under the won amount that bubble stands, its tail still under the amount.
+    property real resultChatShift: 0
     property real resultChatWidth: chatWidth
     property int resultChatLines: chatLines
 }
