@@ -713,14 +713,27 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                     others.push_back(seat);
             }
             ExpectLabelledChallenges(*this, others);
-            // A player banker's "reserved", two lines, lies on the cloth clear of the rail's gold edge, and so do the
-            // bottom seats' of each side, where the rail curves in below them.
-            if (hasBanker) {
-                EXPECT_EQ(OffTheCloth(1, {"reservedBox"}), "") << "while reserved";
-            }
-            const std::vector<int> bottoms = hasBanker ? std::vector{7, 8} : std::vector{6, 7};
-            EXPECT_EQ(OffTheCloth(bottoms, {"reservedBox"}), "") << "the bottom seats, while reserved";
+            // Every seat's "reserved" and challenge lie on the cloth clear of the rail's gold edge, a player banker's
+            // too, and the top and bottom seats' of each side, where the rail curves in by them; each nearer its own
+            // plate than any other, so that it reads as its seat's.
+            EXPECT_EQ(OffTheCloth(seats, {"reservedBox", "challengeButton"}), "") << "while reserved";
             Resize({1280, 720});
+            for (int seat = 0; seat < seats; ++seat) {
+                for (const char* part : {"reservedBox", "challengeButton"}) {
+                    const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                    if (!IsShown(path))
+                        continue;
+                    const QPointF mark = OnCanvas(Find(path)).center();
+                    const auto distanceTo = [&](int other) {
+                        return QLineF(mark, OnCanvas(Find(QString("seat%1/profile").arg(other))).center()).length();
+                    };
+                    for (int other = 0; other < seats; ++other) {
+                        if (other != seat) {
+                            EXPECT_LT(distanceTo(seat), distanceTo(other)) << path.toStdString() << " by " << other;
+                        }
+                    }
+                }
+            }
             EXPECT_EQ(CrowdingOf(*this, "cardSource", 6), "") << "by the banker's reserved mark and challenge";
             // Each seat's "reserved" keeps off its own plate, whose panel of name and balance is the profile's foot.
             for (int seat = 0; seat < seats; ++seat) {
@@ -1070,9 +1083,10 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
                     }
                 }
             }
+            // A hand reads as its seat's by itself, and so with the result just above it: each lies plainly nearer
+            // its own plate than any other, by a tenth of the distance at least.
+            const double unit = OnCanvas(Find("topBar")).width() / 1280;
             for (int seat = 0; seat < seats; ++seat) {
-                // A hand reads as its seat's together with the result just above it, which stands by the seat's
-                // name where the rail leaves no room above the hand.
                 const QRectF handAndResult =
                     hands[seat].united(OnCanvas(Find(QString("seat%1/winLoseAmount").arg(seat))));
                 for (int other = 0; other < seats; ++other) {
@@ -1082,7 +1096,11 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
                         << "seat " << seat << "'s hand over " << other << "'s";
                     EXPECT_LT(QLineF(handAndResult.center(), seatCentres[seat]).length(),
                               QLineF(handAndResult.center(), seatCentres[other]).length())
-                        << "seat " << seat << "'s hand nearer seat " << other;
+                        << "seat " << seat << "'s hand and result nearer seat " << other;
+                    const double own = QLineF(hands[seat].center(), seatCentres[seat]).length() / unit;
+                    const double theirs = QLineF(hands[seat].center(), seatCentres[other]).length() / unit;
+                    EXPECT_LT(own * 1.1, theirs) << "seat " << seat << "'s hand, " << own << " from its plate and "
+                                                 << theirs << " from seat " << other << "'s";
                 }
             }
         }

@@ -22,7 +22,8 @@ FamilySeat {
     property int sideRow: 0
     // The top seat of a side lays its result level with its name, clear of the plate, where the slot above its name
     // lies on the rail.
-    readonly property bool resultByName: !isHead && sideRow === 0 && !showsHand
+    readonly property bool atTop: !isHead && sideRow === 0
+    readonly property bool resultByName: atTop && !showsHand
     // The bottom seat of a side keeps its amount and its "reserved" out of the rail's curve below them.
     readonly property bool resultInCorner: !isHead && sideRow === 3 && !showsHand
 
@@ -30,9 +31,10 @@ FamilySeat {
     statusY: isHead ? -29 : 4
     // A player banker's result stands on the cloth beside its picture, towards the Banker hand, above that hand's
     // title. With the hands of thirteen open, each side seat's result stands just above its hand, the four of a side
-    // closer together than the seats, the top one's level with its name, so that they keep to the cloth between the
-    // rail's curves at the column's ends.
-    resultY: isHead ? 6 : showsHand ? 72 - 32 * sideRow : resultByName ? 72 : statusY
+    // closer together than the seats, so that they keep to the cloth between the rail's curves at the column's ends;
+    // the top one's stands where its "reserved" does, in the cloth's corner above the hands' titles, so that the hand
+    // itself lies close under the name, plainly its own plate's.
+    resultY: isHead ? 6 : atTop ? (showsHand ? 38 : 72) : showsHand ? 72 - 32 * sideRow : statusY
     slotBeside: !isHead
     resultBeside: true
     centresResult: true
@@ -52,22 +54,33 @@ FamilySeat {
     // starts a clear space from the plate, and at the bottom of a side, where the rail curves in below it, less far.
     slotInset: showsHand ? 37 : resultInCorner ? 0 : 33
     // With a hand open, the second seat's result, level with its name, starts at the plate's edge, and the bottom
-    // seat's, above its plate, a clear space beside the plate of the seat above it.
+    // seat's, above its plate, a clear space beside the plate of the seat above it; the top seat's starts where its
+    // "reserved" does.
     resultInset: isHead ? 35
-        : showsHand ? (sideRow === 0 ? -8 : sideRow === 2 ? 37 : 0)
+        : showsHand ? (sideRow === 0 ? -86 : sideRow === 2 ? 37 : 0)
         : resultByName ? -8 : resultInCorner ? 17 : 37
-    // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into.
-    statusTop: isHead ? height + 9 : resultInCorner ? statusY - 14 : statusY - 8
-    statusShift: isHead ? -58 : 0
+    // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into. The top seat's,
+    // where the rail's gold edge runs through that place, stands on one line in the cloth's corner above its challenge,
+    // towards the middle and above the hands' titles, the nearest place on the cloth in its band.
+    statusTop: isHead ? height + 9 : atTop ? 40 : resultInCorner ? statusY - 14 : statusY - 8
+    statusLines: atTop ? 1 : 2
+    statusWidth: atTop ? 140 : 112
+    statusShift: isHead ? -58 : atTop ? 131 : 0
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 
     // Beside the name, below the slot, so that a reserved seat can still be challenged; a player banker's under its
     // plate beside its "reserved", a clear space from both and from the hands' titles and the shoe on either side,
-    // where the hands lie only once the betting, and with it the challenge, is over.
+    // where the hands lie only once the betting, and with it the challenge, is over. Where the rail curves in, the top
+    // seat's stands a little further from its plate, and the bottom seat's beside its "reserved", towards the middle,
+    // so that both keep to the cloth.
     SeatChallenge {
-        x: seat.isHead ? seat.width / 2 + 26 : seat.inward > 0 ? seat.width + 4 : -width - 4
-        y: seat.isHead ? seat.height + 10 : seat.height - height - 5
+        readonly property real apart: seat.atTop ? 16 : 4
+
+        x: seat.isHead ? seat.width / 2 + 26
+            : seat.resultInCorner ? (seat.inward > 0 ? seat.width + 142 : -width - 142)
+            : seat.inward > 0 ? seat.width + apart : -width - apart
+        y: seat.isHead ? seat.height + 10 : seat.resultInCorner ? 9 : seat.height - height - (seat.atTop ? 1 : 5)
     }
 
     // The three rows of the hand, the back row lowest. A side seat's lies in the column between its plate and the
@@ -80,8 +93,8 @@ FamilySeat {
     ArrangementPlaces {
         id: hand
 
-        cx: seat.isHead ? -190 : seat.inward * (seat.sideRow === 3 ? 166 : 146)
-        cy: seat.isHead ? 86 - seat.cy : 32 * seat.sideRow - 79
+        cx: seat.isHead ? -190 : seat.inward * (seat.sideRow === 3 ? 166 : seat.atTop ? 140 : 146)
+        cy: seat.isHead ? 86 - seat.cy : seat.atTop ? -47 : 32 * seat.sideRow - 79
         scale: seat.isHead ? 0.56 : 0.49
         rowPitch: seat.isHead ? 58 : 28
         twoRows: !seat.isHead
