@@ -455,6 +455,11 @@ TEST_F(BaccaratTable, OnlyTheDealerRoomOffersTheBankersSeatAndTheBlackCardWaitsF
 /// and nothing else that the player needs.
 TEST_F(BaccaratTable, TheBannersKeepClearOfTheChipsWhileBetsAreTaken) {
     SitAndOpenBetting();
+    // The bottom seats' challenges stand beside their "reserved" towards the middle, by the banners.
+    Seat(6, "Cai");
+    Seat(7, "Dee");
+    Push(10015, Packets::PlayerDetails{6, 7, 0, 50'000, false, "Cai", 20, false});
+    ASSERT_TRUE(IsShown("seat6/challengeButton") && IsShown("seat7/challengeButton") && IsShown("seat6/reservedBox"));
     Push(10036, "P");
     Push(10026);
     ASSERT_TRUE(IsShown("coin0") && IsShown("winObject0") && IsShown("lastRoundBanner"));
@@ -791,6 +796,38 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             EXPECT_EQ(TimerText(), "00") << "the betting time, run out, at the result";
             EXPECT_FALSE(CanBeSeen(*Find("timerDigit1").Item())) << "nothing is timed at the result";
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "at the result";
+            // Side seats reserved as the round ends: a top seat's "reserved" stands clear of its result, level with
+            // its name; each other seat's, in its result's place, gives way to the result while it shows, and comes
+            // back after it.
+            const int firstSide = hasBanker ? 1 : 0;
+            for (int seat = firstSide; seat < seats; ++seat) {
+                if (seat != 2)
+                    Push(10015, Packets::PlayerDetails{seat, seat + 1, 0, 1'250'300'000, false, "Nguyễn Thị Minh Khai",
+                                                       20, false});
+            }
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "reserved at the result";
+            const std::vector<int> besideResults = hasBanker ? std::vector{1, 2} : std::vector{0, 1};
+            for (int seat = firstSide; seat < seats; ++seat) {
+                const QString at = QString("seat%1/").arg(seat);
+                if (seat == 2)
+                    continue;
+                const bool beside = std::ranges::find(besideResults, seat) != besideResults.end();
+                ASSERT_TRUE(IsShown(at + "winLoseAmount"));
+                EXPECT_EQ(CanBeSeen(*Find(at + "reservedText").Item()), beside) << "seat " << seat;
+                for (const char* part : {"winLoseAmount", "winnerSign"}) {
+                    if (beside && IsShown(at + part)) {
+                        EXPECT_GE(Gap(OnCanvas(Find(at + "reservedBox")), OnCanvas(Find(at + part))), 4)
+                            << "seat " << seat << "'s status by its " << part;
+                    }
+                }
+            }
+            // Results show for five seconds.
+            Pass(5s);
+            for (int seat = firstSide; seat < seats; ++seat) {
+                if (seat != 2) {
+                    EXPECT_TRUE(CanBeSeen(*Find(QString("seat%1/reservedText").arg(seat)).Item())) << "seat " << seat;
+                }
+            }
             // Every seat's result and ribbon, the banker's too, lies on the cloth a clear space from the rail's gold
             // edge, and so under the top bar, at every shape of screen.
             EXPECT_EQ(OffTheCloth(seats, {"winLoseAmount", "winnerSign"}), "") << "at the result";

@@ -204,11 +204,12 @@ FamilyTable {
 
     // The round's winner stands beside the shoe's banners, in their place: in the middle of the bottom band, just
     // below the history whose rounds they close, or, while the bets are taken and the history is put away, in its
-    // place, clear of the chips in the band. They hide no card, no area, no seat and no bead.
+    // place, low enough to keep clear of the bottom seats' challenges beside the pair areas and clear of the chips in
+    // the band. They hide no card, no area, no seat and no bead.
     ShoeBanners {
         table: table
         betting: betting.visible
-        bettingY: 560
+        bettingY: 576
 
         component WinBanner: Banner {
             width: 340

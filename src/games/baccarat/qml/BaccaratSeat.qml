@@ -25,7 +25,8 @@ FamilySeat {
     readonly property bool atTop: !isHead && sideRow === 0
     readonly property bool resultByName: atTop && !showsHand
     // The bottom seat of a side keeps its amount and its "reserved" out of the rail's curve below them.
-    readonly property bool resultInCorner: !isHead && sideRow === 3 && !showsHand
+    readonly property bool atBottom: !isHead && sideRow === 3
+    readonly property bool resultInCorner: atBottom && !showsHand
 
     pictureSize: 70
     statusY: isHead ? -29 : 4
@@ -34,7 +35,7 @@ FamilySeat {
     // closer together than the seats, so that they keep to the cloth between the rail's curves at the column's ends;
     // the top one's stands where its "reserved" does, in the cloth's corner above the hands' titles, so that the hand
     // itself lies close under the name, plainly its own plate's.
-    resultY: isHead ? 6 : atTop ? (showsHand ? 38 : 72) : showsHand ? 72 - 32 * sideRow : statusY
+    resultY: isHead ? 6 : atTop ? (showsHand ? 36 : 77) : showsHand ? 72 - 32 * sideRow : statusY
     slotBeside: !isHead
     resultBeside: true
     centresResult: true
@@ -57,15 +58,19 @@ FamilySeat {
     // seat's, above its plate, a clear space beside the plate of the seat above it; the top seat's starts where its
     // "reserved" does.
     resultInset: isHead ? 35
-        : showsHand ? (sideRow === 0 ? -86 : sideRow === 2 ? 37 : 0)
+        : showsHand ? (sideRow === 0 ? -98 : sideRow === 2 ? 37 : 0)
         : resultByName ? -8 : resultInCorner ? 17 : 37
-    // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into. The top seat's,
+    // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into; the bottom
+    // seat's stands a little higher and further from the corner, where the rail curves in below it. The top seat's,
     // where the rail's gold edge runs through that place, stands on one line in the cloth's corner above its challenge,
     // towards the middle and above the hands' titles, the nearest place on the cloth in its band.
-    statusTop: isHead ? height + 9 : atTop ? 40 : resultInCorner ? statusY - 14 : statusY - 8
+    statusTop: isHead ? height + 9 : atTop ? 38 : resultInCorner ? statusY - 14 : statusY - 8
     statusLines: atTop ? 1 : 2
     statusWidth: atTop ? 140 : 112
-    statusShift: isHead ? -58 : atTop ? 131 : 0
+    statusShift: isHead ? -58 : atTop ? 143 : 0
+    // Below the top the "reserved" and the result share the seat's place beside its picture; the result, shown for a
+    // few seconds as a round ends, takes it while it lasts.
+    statusGivesWay: !isHead && !atTop
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 
@@ -73,14 +78,12 @@ FamilySeat {
     // plate beside its "reserved", a clear space from both and from the hands' titles and the shoe on either side,
     // where the hands lie only once the betting, and with it the challenge, is over. Where the rail curves in, the top
     // seat's stands a little further from its plate, and the bottom seat's beside its "reserved", towards the middle,
-    // so that both keep to the cloth.
+    // under the pair area, where the history lies only once the betting, and with it the challenge, is over.
     SeatChallenge {
-        readonly property real apart: seat.atTop ? 16 : 4
+        readonly property real apart: seat.atTop ? 16 : seat.atBottom ? 142 : 4
 
-        x: seat.isHead ? seat.width / 2 + 26
-            : seat.resultInCorner ? (seat.inward > 0 ? seat.width + 142 : -width - 142)
-            : seat.inward > 0 ? seat.width + apart : -width - apart
-        y: seat.isHead ? seat.height + 10 : seat.resultInCorner ? 9 : seat.height - height - (seat.atTop ? 1 : 5)
+        x: seat.isHead ? seat.width / 2 + 26 : seat.inward > 0 ? seat.width + apart : -width - apart
+        y: seat.isHead ? seat.height + 10 : seat.atBottom ? -6 : seat.height - height - (seat.atTop ? 1 : 5)
     }
 
     // The three rows of the hand, the back row lowest. A side seat's lies in the column between its plate and the
