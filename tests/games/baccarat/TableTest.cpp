@@ -756,8 +756,8 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             for (const Node& status : FindAllVisible("reservedBox"))
                 EXPECT_GE(Gap(timer, CanvasRect(*status.Item())), 4) << "a status by the betting time";
             if (hasBanker) {
-                // The head of the table: the banker's status under its plate, the betting time beside the banker, each
-                // in a clear place of its own.
+                // The head of the table: the banker's status beside its picture, the betting time beside the banker,
+                // each in a clear place of its own.
                 const auto box = [this](const QString& path) { return CanvasRect(*Find(path).Item()); };
                 const QRectF status = box("seat0/reservedBox");
                 EXPECT_GE(Gap(status, timer), 100) << "the banker's status by the betting time";
@@ -799,7 +799,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             // Side seats reserved as the round ends: a top seat's "reserved" stands clear of its result, level with
             // its name; each other seat's, in its result's place, gives way to the result while it shows, and comes
             // back after it.
-            const int firstSide = hasBanker ? 1 : 0;
+            const int firstSide = 0;
             for (int seat = firstSide; seat < seats; ++seat) {
                 if (seat != 2)
                     Push(10015, Packets::PlayerDetails{seat, seat + 1, 0, 1'250'300'000, false, "Nguyễn Thị Minh Khai",
@@ -828,6 +828,13 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                     EXPECT_TRUE(CanBeSeen(*Find(QString("seat%1/reservedText").arg(seat)).Item())) << "seat " << seat;
                 }
             }
+            // The next betting time, the closed cards of the last deal waiting in the middle, the seats still reserved
+            // and challenged.
+            Push(10044);
+            Push(10030, Hex("01"));
+            ASSERT_EQ(FindAllVisible("ClosedCard").size(), 2);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "reserved in the next betting time";
+            Push(10030, Hex("00"));
             // Every seat's result and ribbon, the banker's too, lies on the cloth a clear space from the rail's gold
             // edge, and so under the top bar, at every shape of screen.
             EXPECT_EQ(OffTheCloth(seats, {"winLoseAmount", "winnerSign"}), "") << "at the result";

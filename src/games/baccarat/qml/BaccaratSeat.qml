@@ -11,8 +11,8 @@ FamilySeat {
     // beside the picture, towards the felt, from the plate's empty corner on, in the seat's own band, the winner's
     // ribbon beside the amount, towards the felt. The felt keeps a column free for it beside each side of seats. A
     // player banker's result stands above the middle of its plate, the ribbon beside the amount, so that it reads as
-    // the banker's and lies on neither hand's side; its "reserved" stands under the plate beside its challenge, on
-    // the cloth, where the rail's gold edge runs above the plate's sides.
+    // the banker's and lies on neither hand's side; its "reserved" stands on one line in the result's place, and its
+    // challenge on the cloth where the Banker hand lies after the betting, clear of the closed cards in the middle.
     readonly property bool isHead: cx === 0
     // A side seat's revealed hand of thirteen takes the lower part of its band, below the line of its result.
     readonly property bool handOpen: hand.openCount > 0
@@ -63,27 +63,28 @@ FamilySeat {
     // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into; the bottom
     // seat's stands a little higher and further from the corner, where the rail curves in below it. The top seat's,
     // where the rail's gold edge runs through that place, stands on one line in the cloth's corner above its challenge,
-    // towards the middle and above the hands' titles, the nearest place on the cloth in its band.
-    statusTop: isHead ? height + 9 : atTop ? 38 : resultInCorner ? statusY - 14 : statusY - 8
-    statusLines: atTop ? 1 : 2
-    statusWidth: atTop ? 140 : 112
-    statusShift: isHead ? -58 : atTop ? 143 : 0
-    // Below the top the "reserved" and the result share the seat's place beside its picture; the result, shown for a
-    // few seconds as a round ends, takes it while it lasts.
-    statusGivesWay: !isHead && !atTop
+    // towards the middle and above the hands' titles, the nearest place on the cloth in its band. A player banker's
+    // stands on one line in its result's place, beside its picture.
+    statusTop: isHead ? 7 : atTop ? 38 : resultInCorner ? statusY - 14 : statusY - 8
+    statusLines: isHead || atTop ? 1 : 2
+    statusWidth: isHead || atTop ? 140 : 112
+    statusShift: isHead ? 121 : atTop ? 143 : 0
+    // Below the top, and at the head, the "reserved" and the result share the seat's place beside its picture; the
+    // result, shown for a few seconds as a round ends, takes it while it lasts.
+    statusGivesWay: !atTop
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 
-    // Beside the name, below the slot, so that a reserved seat can still be challenged; a player banker's under its
-    // plate beside its "reserved", a clear space from both and from the hands' titles and the shoe on either side,
-    // where the hands lie only once the betting, and with it the challenge, is over. Where the rail curves in, the top
-    // seat's stands a little further from its plate, and the bottom seat's beside its "reserved", towards the middle,
-    // under the pair area, where the history lies only once the betting, and with it the challenge, is over.
+    // Beside the name, below the slot, so that a reserved seat can still be challenged; a player banker's below and
+    // beside its plate, towards the Banker hand's place, clear of the closed cards that wait in the middle and of the
+    // hands' titles, where the hands lie only once the betting, and with it the challenge, is over. Where the rail
+    // curves in, the top seat's stands a little further from its plate, and the bottom seat's beside its "reserved",
+    // towards the middle, under the pair area, where the history lies only once the betting is over.
     SeatChallenge {
         readonly property real apart: seat.atTop ? 16 : seat.atBottom ? 142 : 4
 
-        x: seat.isHead ? seat.width / 2 + 26 : seat.inward > 0 ? seat.width + apart : -width - apart
-        y: seat.isHead ? seat.height + 10 : seat.atBottom ? -6 : seat.height - height - (seat.atTop ? 1 : 5)
+        x: seat.isHead ? 189 : seat.inward > 0 ? seat.width + apart : -width - apart
+        y: seat.isHead ? 143 : seat.atBottom ? -6 : seat.height - height - (seat.atTop ? 1 : 5)
     }
 
     // The three rows of the hand, the back row lowest. A side seat's lies in the column between its plate and the
