@@ -455,6 +455,11 @@ TEST_F(BaccaratTable, OnlyTheDealerRoomOffersTheBankersSeatAndTheBlackCardWaitsF
 /// and nothing else that the player needs.
 TEST_F(BaccaratTable, TheBannersKeepClearOfTheChipsWhileBetsAreTaken) {
     SitAndOpenBetting();
+    // The bottom seats' challenges stand beside their "reserved" towards the middle, by the banners.
+    Seat(6, "Cai");
+    Seat(7, "Dee");
+    Push(10015, Packets::PlayerDetails{6, 7, 0, 50'000, false, "Cai", 20, false});
+    ASSERT_TRUE(IsShown("seat6/challengeButton") && IsShown("seat7/challengeButton") && IsShown("seat6/reservedBox"));
     Push(10036, "P");
     Push(10026);
     ASSERT_TRUE(IsShown("coin0") && IsShown("winObject0") && IsShown("lastRoundBanner"));
@@ -713,14 +718,27 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                     others.push_back(seat);
             }
             ExpectLabelledChallenges(*this, others);
-            // A player banker's "reserved", two lines, lies on the cloth clear of the rail's gold edge, and so do the
-            // bottom seats' of each side, where the rail curves in below them.
-            if (hasBanker) {
-                EXPECT_EQ(OffTheCloth(1, {"reservedBox"}), "") << "while reserved";
-            }
-            const std::vector<int> bottoms = hasBanker ? std::vector{7, 8} : std::vector{6, 7};
-            EXPECT_EQ(OffTheCloth(bottoms, {"reservedBox"}), "") << "the bottom seats, while reserved";
+            // Every seat's "reserved" and challenge lie on the cloth clear of the rail's gold edge, a player banker's
+            // too, and the top and bottom seats' of each side, where the rail curves in by them; each nearer its own
+            // plate than any other, so that it reads as its seat's.
+            EXPECT_EQ(OffTheCloth(seats, {"reservedBox", "challengeButton"}), "") << "while reserved";
             Resize({1280, 720});
+            for (int seat = 0; seat < seats; ++seat) {
+                for (const char* part : {"reservedBox", "challengeButton"}) {
+                    const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                    if (!IsShown(path))
+                        continue;
+                    const QPointF mark = OnCanvas(Find(path)).center();
+                    const auto distanceTo = [&](int other) {
+                        return QLineF(mark, OnCanvas(Find(QString("seat%1/profile").arg(other))).center()).length();
+                    };
+                    for (int other = 0; other < seats; ++other) {
+                        if (other != seat) {
+                            EXPECT_LT(distanceTo(seat), distanceTo(other)) << path.toStdString() << " by " << other;
+                        }
+                    }
+                }
+            }
             EXPECT_EQ(CrowdingOf(*this, "cardSource", 6), "") << "by the banker's reserved mark and challenge";
             // Each seat's "reserved" keeps off its own plate, whose panel of name and balance is the profile's foot.
             for (int seat = 0; seat < seats; ++seat) {
@@ -738,8 +756,8 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             for (const Node& status : FindAllVisible("reservedBox"))
                 EXPECT_GE(Gap(timer, CanvasRect(*status.Item())), 4) << "a status by the betting time";
             if (hasBanker) {
-                // The head of the table: the banker's status under its plate, the betting time beside the banker, each
-                // in a clear place of its own.
+                // The head of the table: the banker's status beside its picture, the betting time beside the banker,
+                // each in a clear place of its own.
                 const auto box = [this](const QString& path) { return CanvasRect(*Find(path).Item()); };
                 const QRectF status = box("seat0/reservedBox");
                 EXPECT_GE(Gap(status, timer), 100) << "the banker's status by the betting time";
@@ -778,6 +796,45 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             EXPECT_EQ(TimerText(), "00") << "the betting time, run out, at the result";
             EXPECT_FALSE(CanBeSeen(*Find("timerDigit1").Item())) << "nothing is timed at the result";
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "at the result";
+            // Side seats reserved as the round ends: a top seat's "reserved" stands clear of its result, level with
+            // its name; each other seat's, in its result's place, gives way to the result while it shows, and comes
+            // back after it.
+            const int firstSide = 0;
+            for (int seat = firstSide; seat < seats; ++seat) {
+                if (seat != 2)
+                    Push(10015, Packets::PlayerDetails{seat, seat + 1, 0, 1'250'300'000, false, "Nguyễn Thị Minh Khai",
+                                                       20, false});
+            }
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "reserved at the result";
+            const std::vector<int> besideResults = hasBanker ? std::vector{1, 2} : std::vector{0, 1};
+            for (int seat = firstSide; seat < seats; ++seat) {
+                const QString at = QString("seat%1/").arg(seat);
+                if (seat == 2)
+                    continue;
+                const bool beside = std::ranges::find(besideResults, seat) != besideResults.end();
+                ASSERT_TRUE(IsShown(at + "winLoseAmount"));
+                EXPECT_EQ(CanBeSeen(*Find(at + "reservedText").Item()), beside) << "seat " << seat;
+                for (const char* part : {"winLoseAmount", "winnerSign"}) {
+                    if (beside && IsShown(at + part)) {
+                        EXPECT_GE(Gap(OnCanvas(Find(at + "reservedBox")), OnCanvas(Find(at + part))), 4)
+                            << "seat " << seat << "'s status by its " << part;
+                    }
+                }
+            }
+            // Results show for five seconds.
+            Pass(5s);
+            for (int seat = firstSide; seat < seats; ++seat) {
+                if (seat != 2) {
+                    EXPECT_TRUE(CanBeSeen(*Find(QString("seat%1/reservedText").arg(seat)).Item())) << "seat " << seat;
+                }
+            }
+            // The next betting time, the closed cards of the last deal waiting in the middle, the seats still reserved
+            // and challenged.
+            Push(10044);
+            Push(10030, Hex("01"));
+            ASSERT_EQ(FindAllVisible("ClosedCard").size(), 2);
+            EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "reserved in the next betting time";
+            Push(10030, Hex("00"));
             // Every seat's result and ribbon, the banker's too, lies on the cloth a clear space from the rail's gold
             // edge, and so under the top bar, at every shape of screen.
             EXPECT_EQ(OffTheCloth(seats, {"winLoseAmount", "winnerSign"}), "") << "at the result";
@@ -1070,9 +1127,10 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
                     }
                 }
             }
+            // A hand reads as its seat's by itself, and so with the result just above it: each lies plainly nearer
+            // its own plate than any other, by a tenth of the distance at least.
+            const double unit = OnCanvas(Find("topBar")).width() / 1280;
             for (int seat = 0; seat < seats; ++seat) {
-                // A hand reads as its seat's together with the result just above it, which stands by the seat's
-                // name where the rail leaves no room above the hand.
                 const QRectF handAndResult =
                     hands[seat].united(OnCanvas(Find(QString("seat%1/winLoseAmount").arg(seat))));
                 for (int other = 0; other < seats; ++other) {
@@ -1082,7 +1140,11 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
                         << "seat " << seat << "'s hand over " << other << "'s";
                     EXPECT_LT(QLineF(handAndResult.center(), seatCentres[seat]).length(),
                               QLineF(handAndResult.center(), seatCentres[other]).length())
-                        << "seat " << seat << "'s hand nearer seat " << other;
+                        << "seat " << seat << "'s hand and result nearer seat " << other;
+                    const double own = QLineF(hands[seat].center(), seatCentres[seat]).length() / unit;
+                    const double theirs = QLineF(hands[seat].center(), seatCentres[other]).length() / unit;
+                    EXPECT_LT(own * 1.1, theirs) << "seat " << seat << "'s hand, " << own << " from its plate and "
+                                                 << theirs << " from seat " << other << "'s";
                 }
             }
         }

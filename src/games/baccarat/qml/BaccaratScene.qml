@@ -80,14 +80,15 @@ FamilyTable {
     SideSeat { objectName: "seat8"; turn: 7 }
 
     // The closed cards wait lying sideways between the hands, in the middle of the room between a player banker's
-    // plate and the areas, a clear space from each. Under a player banker the hands and their titles stand a little
-    // lower, so that the banker's result has a clear space between the top bar and the Banker title.
+    // plate and the areas, a clear space from each. The hands and their titles stand low, so that a player banker's
+    // result has a clear space between the top bar and the Banker title, and the top seats' "reserved" and their
+    // results over an open hand of thirteen stand on the cloth above the titles.
     ShoeHands {
         middleY: 72
         middleX: 62
         middleRotation: 90
-        rowY: table.hasBanker ? 91 : 100
-        titleY: table.hasBanker ? 170 : 190
+        rowY: 91
+        titleY: 170
         // Beside a player banker the Player title and its points stand a little out from the middle, so that the shoe
         // between the Player hand and the banker's crown keeps a clear space from both, and the Banker title a little
         // in, clear of the top right seat's result, below the banker's. In the other room both stand a little in,
@@ -203,11 +204,12 @@ FamilyTable {
 
     // The round's winner stands beside the shoe's banners, in their place: in the middle of the bottom band, just
     // below the history whose rounds they close, or, while the bets are taken and the history is put away, in its
-    // place, clear of the chips in the band. They hide no card, no area, no seat and no bead.
+    // place, low enough to keep clear of the bottom seats' challenges beside the pair areas and clear of the chips in
+    // the band. They hide no card, no area, no seat and no bead.
     ShoeBanners {
         table: table
         betting: betting.visible
-        bettingY: 560
+        bettingY: 576
 
         component WinBanner: Banner {
             width: 340

@@ -11,8 +11,8 @@ FamilySeat {
     // beside the picture, towards the felt, from the plate's empty corner on, in the seat's own band, the winner's
     // ribbon beside the amount, towards the felt. The felt keeps a column free for it beside each side of seats. A
     // player banker's result stands above the middle of its plate, the ribbon beside the amount, so that it reads as
-    // the banker's and lies on neither hand's side; its "reserved" stands under the plate beside its challenge, on
-    // the cloth, where the rail's gold edge runs above the plate's sides.
+    // the banker's and lies on neither hand's side; its "reserved" stands on one line in the result's place, and its
+    // challenge on the cloth where the Banker hand lies after the betting, clear of the closed cards in the middle.
     readonly property bool isHead: cx === 0
     // A side seat's revealed hand of thirteen takes the lower part of its band, below the line of its result.
     readonly property bool handOpen: hand.openCount > 0
@@ -22,17 +22,20 @@ FamilySeat {
     property int sideRow: 0
     // The top seat of a side lays its result level with its name, clear of the plate, where the slot above its name
     // lies on the rail.
-    readonly property bool resultByName: !isHead && sideRow === 0 && !showsHand
+    readonly property bool atTop: !isHead && sideRow === 0
+    readonly property bool resultByName: atTop && !showsHand
     // The bottom seat of a side keeps its amount and its "reserved" out of the rail's curve below them.
-    readonly property bool resultInCorner: !isHead && sideRow === 3 && !showsHand
+    readonly property bool atBottom: !isHead && sideRow === 3
+    readonly property bool resultInCorner: atBottom && !showsHand
 
     pictureSize: 70
     statusY: isHead ? -29 : 4
     // A player banker's result stands on the cloth beside its picture, towards the Banker hand, above that hand's
     // title. With the hands of thirteen open, each side seat's result stands just above its hand, the four of a side
-    // closer together than the seats, the top one's level with its name, so that they keep to the cloth between the
-    // rail's curves at the column's ends.
-    resultY: isHead ? 6 : showsHand ? 72 - 32 * sideRow : resultByName ? 72 : statusY
+    // closer together than the seats, so that they keep to the cloth between the rail's curves at the column's ends;
+    // the top one's stands where its "reserved" does, in the cloth's corner above the hands' titles, so that the hand
+    // itself lies close under the name, plainly its own plate's.
+    resultY: isHead ? 6 : atTop ? (showsHand ? 36 : 77) : showsHand ? 72 - 32 * sideRow : statusY
     slotBeside: !isHead
     resultBeside: true
     centresResult: true
@@ -52,22 +55,36 @@ FamilySeat {
     // starts a clear space from the plate, and at the bottom of a side, where the rail curves in below it, less far.
     slotInset: showsHand ? 37 : resultInCorner ? 0 : 33
     // With a hand open, the second seat's result, level with its name, starts at the plate's edge, and the bottom
-    // seat's, above its plate, a clear space beside the plate of the seat above it.
+    // seat's, above its plate, a clear space beside the plate of the seat above it; the top seat's starts where its
+    // "reserved" does.
     resultInset: isHead ? 35
-        : showsHand ? (sideRow === 0 ? -8 : sideRow === 2 ? 37 : 0)
+        : showsHand ? (sideRow === 0 ? -98 : sideRow === 2 ? 37 : 0)
         : resultByName ? -8 : resultInCorner ? 17 : 37
-    // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into.
-    statusTop: isHead ? height + 9 : resultInCorner ? statusY - 14 : statusY - 8
-    statusShift: isHead ? -58 : 0
+    // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into; the bottom
+    // seat's stands a little higher and further from the corner, where the rail curves in below it. The top seat's,
+    // where the rail's gold edge runs through that place, stands on one line in the cloth's corner above its challenge,
+    // towards the middle and above the hands' titles, the nearest place on the cloth in its band. A player banker's
+    // stands on one line in its result's place, beside its picture.
+    statusTop: isHead ? 7 : atTop ? 38 : resultInCorner ? statusY - 14 : statusY - 8
+    statusLines: isHead || atTop ? 1 : 2
+    statusWidth: isHead || atTop ? 140 : 112
+    statusShift: isHead ? 121 : atTop ? 143 : 0
+    // Below the top, and at the head, the "reserved" and the result share the seat's place beside its picture; the
+    // result, shown for a few seconds as a round ends, takes it while it lasts.
+    statusGivesWay: !atTop
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 
-    // Beside the name, below the slot, so that a reserved seat can still be challenged; a player banker's under its
-    // plate beside its "reserved", a clear space from both and from the hands' titles and the shoe on either side,
-    // where the hands lie only once the betting, and with it the challenge, is over.
+    // Beside the name, below the slot, so that a reserved seat can still be challenged; a player banker's below and
+    // beside its plate, towards the Banker hand's place, clear of the closed cards that wait in the middle and of the
+    // hands' titles, where the hands lie only once the betting, and with it the challenge, is over. Where the rail
+    // curves in, the top seat's stands a little further from its plate, and the bottom seat's beside its "reserved",
+    // towards the middle, under the pair area, where the history lies only once the betting is over.
     SeatChallenge {
-        x: seat.isHead ? seat.width / 2 + 26 : seat.inward > 0 ? seat.width + 4 : -width - 4
-        y: seat.isHead ? seat.height + 10 : seat.height - height - 5
+        readonly property real apart: seat.atTop ? 16 : seat.atBottom ? 142 : 4
+
+        x: seat.isHead ? 189 : seat.inward > 0 ? seat.width + apart : -width - apart
+        y: seat.isHead ? 143 : seat.atBottom ? -6 : seat.height - height - (seat.atTop ? 1 : 5)
     }
 
     // The three rows of the hand, the back row lowest. A side seat's lies in the column between its plate and the
@@ -80,8 +97,8 @@ FamilySeat {
     ArrangementPlaces {
         id: hand
 
-        cx: seat.isHead ? -190 : seat.inward * (seat.sideRow === 3 ? 166 : 146)
-        cy: seat.isHead ? 86 - seat.cy : 32 * seat.sideRow - 79
+        cx: seat.isHead ? -190 : seat.inward * (seat.sideRow === 3 ? 166 : seat.atTop ? 140 : 146)
+        cy: seat.isHead ? 86 - seat.cy : seat.atTop ? -47 : 32 * seat.sideRow - 79
         scale: seat.isHead ? 0.56 : 0.49
         rowPitch: seat.isHead ? 58 : 28
         twoRows: !seat.isHead

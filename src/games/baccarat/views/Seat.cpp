@@ -19,4 +19,10 @@ void Seat::Restart() {
     RemoveCards();
 }
 
+QString Seat::ReservedLabel(int secondsLeft) const {
+    if (Get("statusLines").toInt() != 1)
+        return SeatView::ReservedLabel(secondsLeft);
+    return Tr("^reserved") + u' ' + QString::number(secondsLeft);
+}
+
 } // namespace Nimbra::Baccarat

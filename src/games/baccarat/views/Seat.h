@@ -24,6 +24,10 @@ public:
     void RemoveCards() { _arrangement.RemoveCards(); }
     void Restart() override;
 
+protected:
+    /// On two lines, unless the seat's place holds its status on one (`statusLines`), where the rail leaves no room.
+    QString ReservedLabel(int secondsLeft) const override;
+
 private:
     TableController::ArrangementView _arrangement;
 };

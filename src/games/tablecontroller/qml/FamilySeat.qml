@@ -53,6 +53,9 @@ Place {
     // How far the status lies from the slot's middle towards the felt.
     property real statusShift: 0
     property real statusWidth: Math.min(132, resultWidth - 20)
+    // Where the status shares its place with the result, it gives way while the result shows, and comes back after.
+    property bool statusGivesWay: false
+    readonly property bool statusHidden: statusGivesWay && amount.visible
     // How far the points pill's middle lies from the plate's, towards the felt: beside the picture, past the plate;
     // and its top, from the seat's top.
     property real scoreShift: 92
@@ -104,6 +107,7 @@ Place {
             width: reserved.width + 16
             height: reserved.contentHeight + 8
             visible: reserved.visible
+            opacity: reserved.opacity
             radius: Theme.radius
             color: Theme.surfaceSunken
             border { width: 2; color: Theme.goldDark }
@@ -119,6 +123,7 @@ Place {
             width: seat.statusWidth
             height: 32 * seat.statusLines
             visible: false
+            opacity: seat.statusHidden ? 0 : 1
             font { pixelSize: Theme.fontSmall; bold: true }
         }
 
