@@ -11,11 +11,20 @@ Item {
     property alias stayText: stay.text
     property string moreText
 
+    // As wide as its caption on one line needs, and no narrower than `usual`.
     component QuickAmount: ActionButton {
-        width: 72
+        id: quickAmount
+
+        readonly property real needs: Math.ceil(words.advanceWidth) + 2 * horizontalPadding + 2
+        property real usual: 72
+
+        width: Math.max(usual, needs)
         height: Theme.controlHeight
+        horizontalPadding: 6
         kind: ActionButton.Quiet
         font.pixelSize: Theme.fontSmall
+
+        TextMetrics { id: words; font: quickAmount.font; text: quickAmount.text }
     }
 
     anchors.fill: parent
@@ -53,14 +62,20 @@ Item {
         Row {
             id: quick
 
+            // What the words' buttons need beyond their usual width, in a language whose words are long: the
+            // fractions' buttons, whose captions need less, give it up, so that the slider keeps its length.
+            readonly property real wordsNeed: Math.max(0, lowest.needs - lowest.usual)
+                                             + Math.max(0, highest.needs - highest.usual)
+            readonly property real fractionsWidth: Math.max(56, 72 - wordsNeed / 2)
+
             x: 6
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
 
-            QuickAmount { objectName: "minButton"; text: qsTr("^min") }
-            QuickAmount { objectName: "halfButton"; text: "1/2" }
-            QuickAmount { objectName: "threeQuartersButton"; text: "3/4" }
-            QuickAmount { objectName: "maxButton"; text: qsTr("^max") }
+            QuickAmount { id: lowest; objectName: "minButton"; text: qsTr("^min") }
+            QuickAmount { objectName: "halfButton"; text: "1/2"; usual: quick.fractionsWidth }
+            QuickAmount { objectName: "threeQuartersButton"; text: "3/4"; usual: quick.fractionsWidth }
+            QuickAmount { id: highest; objectName: "maxButton"; text: qsTr("^max") }
         }
         AmountSlider {
             objectName: "slider"

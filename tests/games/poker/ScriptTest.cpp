@@ -1668,6 +1668,7 @@ TEST_F(PokerScript, TheTelevisionSwapsItsBoardsAndEnlargesTheOneShown) {
 }
 
 TEST_F(PokerScript, TheTableReadsInOtherLanguages) {
+    std::optional<double> sliderLength;
     for (const char* code : {"TH", "VN", "PT", "CN", "ID"}) {
         Localization::Instance().SetLanguage(code);
         JoinSeated(Welcome(), 1'250'300'000);
@@ -1693,6 +1694,29 @@ TEST_F(PokerScript, TheTableReadsInOtherLanguages) {
         YourTurn(0, 25'000'000, 1'250'300'000);
         Tap("sliderToggle");
         Pass(0.5s);
+        // The quick amounts' captions each on one line in their full size of letters, the buttons side by side, and
+        // the slider beside them as long in every language.
+        QRectF row;
+        for (const char* name : {"minButton", "halfButton", "threeQuartersButton", "maxButton"}) {
+            const QRectF button = Testing::CanvasRect(*Find(name).Item());
+            EXPECT_FALSE(row.intersects(button)) << code << ' ' << name;
+            row |= button;
+            for (QQuickItem* caption : Testing::Descendants(*Find(name).Item())) {
+                if (!caption->inherits("QQuickText"))
+                    continue;
+                EXPECT_EQ(caption->property("lineCount").toInt(), 1) << code << ' ' << name;
+                EXPECT_FALSE(caption->property("truncated").toBool()) << code << ' ' << name;
+                const QFontMetricsF metrics(caption->property("font").value<QFont>());
+                const double words = metrics.horizontalAdvance(caption->property("text").toString());
+                EXPECT_GE(caption->property("contentWidth").toDouble(), words - 1)
+                    << code << ' ' << name << " unshrunk";
+                EXPECT_LE(words, caption->width() + 1) << code << ' ' << name;
+            }
+        }
+        const QRectF slider = Testing::CanvasRect(*Find("slider").Item());
+        EXPECT_GE(slider.left(), row.right()) << code;
+        EXPECT_NEAR(slider.width(), sliderLength.value_or(slider.width()), 0.5) << code;
+        sliderLength = slider.width();
         for (const char* card : {"card0", "card1"}) {
             for (const Node& shown : FindAllVisible(card))
                 EXPECT_EQ(shown.Get("opacity").toDouble(), 1.0) << code << ' ' << shown.Path().toStdString();

@@ -192,10 +192,12 @@ RoomTable {
     // Another seat's status stands in one place at every kind of table. Beside the seat's shown cards it stands
     // further out, except where that would take it onto the rail (`shown`, the side it takes while they lie there,
     // and `shownBottom`): at the bottom row's right end, where above them it would meet the seat's dealer button, it
-    // stands beside them towards the middle, higher than beside the picture, on the cloth where the bet lay.
+    // stands beside them towards the middle, higher than beside the picture, on the cloth where the bet lay; in the
+    // top row, where beside Omaha's four at the picture's height it would reach the rail's curve, lower, at the
+    // name's height.
     readonly property var statusPlaces: [
         // The top row's right end, the upper right, the lower right.
-        { side: 1, bottom: 80, inset: 48, own: { side: -1, bottom: 94, inset: 48, over: false } },
+        { side: 1, bottom: 80, inset: 48, shownBottom: 104, own: { side: -1, bottom: 94, inset: 48, over: false } },
         { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 78, over: false } },
         { side: -1, bottom: 80, inset: 48,
           own: { side: -1, bottom: 80, inset: "ring", over: !table.isSmall, under: true } },
@@ -213,7 +215,7 @@ RoomTable {
           own: table.isSmall ? { side: 0, bottom: 0, inset: 0, over: false, under: true }
                              : { side: 1, bottom: 44, inset: "ring", over: true } },
         { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: false } },
-        { side: -1, bottom: 80, inset: 48, own: { side: 1, bottom: 94, inset: 48, over: false } }
+        { side: -1, bottom: 80, inset: 48, shownBottom: 104, own: { side: 1, bottom: 94, inset: 48, over: false } }
     ]
 
     component BoardCard: Picture {
