@@ -614,21 +614,19 @@ TEST_F(PokerDealerTable, TheDealersResultStandsApartBesideItsCards) {
     EXPECT_GE(Gap(rank, box("communityPlace")), 8);
 }
 
-/// Each seat's bet, "reserved", challenge, result and winner's ribbon, and the cards and hand's name of every seat but
-/// the lowest two, lie whole on the cloth, inside the felt's gold edge as its picture draws it, at every shape of
-/// screen; and every "reserved" keeps a clear space from every seat's picture. At the top corners the cloth's rounded
-/// end reaches under the outer corner of the "reserved" and of the first card, and under all of the slot beside the
-/// picture: they lie far enough in and down for it.
+/// Each seat's bet, "reserved", challenge, result and winner's ribbon, cards and hand's name lie whole on the cloth,
+/// inside the felt's gold edge as its picture draws it, at every shape of screen; and every "reserved" keeps a clear
+/// space from every seat's picture. At the top corners the cloth's rounded end reaches under the outer corner of the
+/// "reserved" and of the first card, and under all of the slot beside the picture, and at the lowest seats under the
+/// cards and the hand's name: they lie far enough in and up for it.
 void ExpectOnTheClothAndOffThePictures(Driver& table, const char* moment) {
     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
         table.Resize(screen);
         const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
         const QImage cloth = ClothOf(*table.Find("background").Item());
         for (int seat = 0; seat < 7; ++seat) {
-            // The lowest seats' cards and hand's name still reach the gold edge below them.
-            const bool lowest = seat == 3 || seat == 4;
             for (const QQuickItem* card : table.Find(QString("seat%1/CardParent").arg(seat)).Item()->childItems()) {
-                if (!lowest && CanBeSeen(*card)) {
+                if (CanBeSeen(*card)) {
                     const QRectF box = CanvasRect(*card);
                     EXPECT_TRUE(OnTheCloth(cloth, box)) << moment << " seat" << seat << "'s card at " << box.x() << ", "
                                                         << box.y() << ", at " << screen.width();
@@ -642,7 +640,7 @@ void ExpectOnTheClothAndOffThePictures(Driver& table, const char* moment) {
                 if (!CanBeSeen(item) || (isBet && ShownRect(item).isEmpty()))
                     continue;
                 const QRectF box = isBet ? ShownRect(item) : CanvasRect(item);
-                EXPECT_TRUE((lowest && std::string(part) == "handRankObject") || OnTheCloth(cloth, box))
+                EXPECT_TRUE(OnTheCloth(cloth, box))
                     << moment << " " << path.toStdString() << " at " << box.x() << ", " << box.y() << " " << box.width()
                     << "x" << box.height() << ", at " << screen.width() << "x" << screen.height();
                 if (std::string(part) != "reservedBox")
