@@ -16,6 +16,7 @@
 #include <QQuickItem>
 
 #include <map>
+#include <optional>
 
 namespace Nimbra::Testing {
 namespace {
@@ -914,6 +915,34 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
             for (const Node& status : FindAllVisible("reservedBox"))
                 EXPECT_GE(Gap(CanvasRect(*challenge.Item()), CanvasRect(*status.Item())), 8)
                     << challenge.Path().toStdString() << " by " << status.Path().toStdString();
+        }
+        // Each "reserved" and each challenge reads as its own seat's: nearer its plate, or the other of the two, than
+        // any other seat's plate, "reserved" or challenge, by a clear space.
+        const auto partOf = [this](int seat, const char* part) {
+            QQuickItem& item = *Find(QString("seat%1/%2").arg(seat).arg(part)).Item();
+            return CanBeSeen(item) ? std::optional(CanvasRect(item)) : std::nullopt;
+        };
+        for (int seat = 0; seat < 7; ++seat) {
+            for (const auto& [part, pair] :
+                 {std::pair{"reservedBox", "challengeButton"}, {"challengeButton", "reservedBox"}}) {
+                const std::optional box = partOf(seat, part);
+                if (!box)
+                    continue;
+                double own = Gap(*box, PlateOf(*Find(QString("seat%1").arg(seat)).Item()));
+                if (const std::optional other = partOf(seat, pair))
+                    own = std::min(own, Gap(*box, *other));
+                for (int other = 0; other < 7; ++other) {
+                    if (other == seat)
+                        continue;
+                    std::vector theirs{PlateOf(*Find(QString("seat%1").arg(other)).Item())};
+                    for (const char* their : {"reservedBox", "challengeButton"}) {
+                        if (const std::optional shown = partOf(other, their))
+                            theirs.push_back(*shown);
+                    }
+                    for (const QRectF& near : theirs)
+                        EXPECT_GE(Gap(*box, near), own + 24) << "seat" << seat << "'s " << part << " by seat" << other;
+                }
+            }
         }
         Screenshot(QString("pokerdealer/reserved-%1").arg(code));
         // A bet at every seat, as wide as the room's largest, beside the challenges that stay while the betting lasts.

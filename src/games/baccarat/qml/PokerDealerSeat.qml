@@ -81,12 +81,13 @@ FamilySeat {
     // A middle seat's slot reaches further into the plate's corner, so that its ribbon beside the widest amount still
     // ends a clear space short of the community cards.
     slotInset: isDealersPlace ? 0 : atSide ? 42 : atBottom ? 36 : 30
-    // The dealer's a clear space below its challenge; at the lowest seats lower, above the challenge there.
-    statusTop: isDealersPlace ? 112 : atTop ? 8 : atBottom ? -17 : -36
+    // The dealer's under its plate, in its cards' place, which is empty while the bets are taken, well apart from
+    // the seats beside it; at the lowest seats lower, above the challenge there.
+    statusTop: isDealersPlace ? height + 8 : atTop ? 8 : atBottom ? -17 : -36
     // The slot beside the plate starts 30 within it: the status keeps a clear space beside the picture. At a top
     // corner it lies further in, past the challenge beside the name, where the cloth's rounded end reaches under its
     // outer corner; at the lowest seats past the bet, from where the challenge below it begins.
-    statusShift: isDealersPlace ? 0 : atTop ? 104 : atSide ? 12 : atBottom ? 178 : 0
+    statusShift: isDealersPlace ? -(width / 2 + 4 + resultWidth / 2) : atTop ? 104 : atSide ? 12 : atBottom ? 178 : 0
 
     // Beside the name, towards the felt, where the seat's cards lie only once the betting is over, a clear space from
     // every "reserved": at a top corner a little lower, below the one above it; at the lowest seats further in, past
