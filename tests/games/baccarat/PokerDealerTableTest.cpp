@@ -16,6 +16,7 @@
 #include <QQuickItem>
 
 #include <map>
+#include <optional>
 
 namespace Nimbra::Testing {
 namespace {
@@ -614,21 +615,19 @@ TEST_F(PokerDealerTable, TheDealersResultStandsApartBesideItsCards) {
     EXPECT_GE(Gap(rank, box("communityPlace")), 8);
 }
 
-/// Each seat's bet, "reserved", challenge, result and winner's ribbon, and the cards and hand's name of every seat but
-/// the lowest two, lie whole on the cloth, inside the felt's gold edge as its picture draws it, at every shape of
-/// screen; and every "reserved" keeps a clear space from every seat's picture. At the top corners the cloth's rounded
-/// end reaches under the outer corner of the "reserved" and of the first card, and under all of the slot beside the
-/// picture: they lie far enough in and down for it.
+/// Each seat's bet, "reserved", challenge, result and winner's ribbon, cards and hand's name lie whole on the cloth,
+/// inside the felt's gold edge as its picture draws it, at every shape of screen; and every "reserved" keeps a clear
+/// space from every seat's picture. At the top corners the cloth's rounded end reaches under the outer corner of the
+/// "reserved" and of the first card, and under all of the slot beside the picture, and at the lowest seats under the
+/// cards and the hand's name: they lie far enough in and up for it.
 void ExpectOnTheClothAndOffThePictures(Driver& table, const char* moment) {
     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
         table.Resize(screen);
         const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
         const QImage cloth = ClothOf(*table.Find("background").Item());
         for (int seat = 0; seat < 7; ++seat) {
-            // The lowest seats' cards and hand's name still reach the gold edge below them.
-            const bool lowest = seat == 3 || seat == 4;
             for (const QQuickItem* card : table.Find(QString("seat%1/CardParent").arg(seat)).Item()->childItems()) {
-                if (!lowest && CanBeSeen(*card)) {
+                if (CanBeSeen(*card)) {
                     const QRectF box = CanvasRect(*card);
                     EXPECT_TRUE(OnTheCloth(cloth, box)) << moment << " seat" << seat << "'s card at " << box.x() << ", "
                                                         << box.y() << ", at " << screen.width();
@@ -642,7 +641,7 @@ void ExpectOnTheClothAndOffThePictures(Driver& table, const char* moment) {
                 if (!CanBeSeen(item) || (isBet && ShownRect(item).isEmpty()))
                     continue;
                 const QRectF box = isBet ? ShownRect(item) : CanvasRect(item);
-                EXPECT_TRUE((lowest && std::string(part) == "handRankObject") || OnTheCloth(cloth, box))
+                EXPECT_TRUE(OnTheCloth(cloth, box))
                     << moment << " " << path.toStdString() << " at " << box.x() << ", " << box.y() << " " << box.width()
                     << "x" << box.height() << ", at " << screen.width() << "x" << screen.height();
                 if (std::string(part) != "reservedBox")
@@ -916,6 +915,34 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
             for (const Node& status : FindAllVisible("reservedBox"))
                 EXPECT_GE(Gap(CanvasRect(*challenge.Item()), CanvasRect(*status.Item())), 8)
                     << challenge.Path().toStdString() << " by " << status.Path().toStdString();
+        }
+        // Each "reserved" and each challenge reads as its own seat's: nearer its plate, or the other of the two, than
+        // any other seat's plate, "reserved" or challenge, by a clear space.
+        const auto partOf = [this](int seat, const char* part) {
+            QQuickItem& item = *Find(QString("seat%1/%2").arg(seat).arg(part)).Item();
+            return CanBeSeen(item) ? std::optional(CanvasRect(item)) : std::nullopt;
+        };
+        for (int seat = 0; seat < 7; ++seat) {
+            for (const auto& [part, pair] :
+                 {std::pair{"reservedBox", "challengeButton"}, {"challengeButton", "reservedBox"}}) {
+                const std::optional box = partOf(seat, part);
+                if (!box)
+                    continue;
+                double own = Gap(*box, PlateOf(*Find(QString("seat%1").arg(seat)).Item()));
+                if (const std::optional other = partOf(seat, pair))
+                    own = std::min(own, Gap(*box, *other));
+                for (int other = 0; other < 7; ++other) {
+                    if (other == seat)
+                        continue;
+                    std::vector theirs{PlateOf(*Find(QString("seat%1").arg(other)).Item())};
+                    for (const char* their : {"reservedBox", "challengeButton"}) {
+                        if (const std::optional shown = partOf(other, their))
+                            theirs.push_back(*shown);
+                    }
+                    for (const QRectF& near : theirs)
+                        EXPECT_GE(Gap(*box, near), own + 24) << "seat" << seat << "'s " << part << " by seat" << other;
+                }
+            }
         }
         Screenshot(QString("pokerdealer/reserved-%1").arg(code));
         // A bet at every seat, as wide as the room's largest, beside the challenges that stay while the betting lasts.

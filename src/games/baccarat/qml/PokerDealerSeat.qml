@@ -34,13 +34,25 @@ FamilySeat {
     // The cards keep 12 from the plate, and the bet beside them as far; at a top corner 8 beyond the bet.
     // The dealer's overlap and lie a little left of its plate's middle, so that the hand's name beside them ends a
     // clear space short of a top corner's name, which lies level with it.
-    readonly property real cardsX: atTopCorner ? inward * 256 : largeCards ? inward * 156 : isDealersPlace ? -8 : feltX
+    // The lowest seats' small cards, where the cloth's rounded end curves up under the plate's side, lie further in,
+    // overlapping, half of the first in sight, ending 8 short of the peek; their bet lies between them and the plate.
+    readonly property bool atBottomRow: atBottom && !largeCards
+    readonly property real cardsX: atTopCorner ? inward * 256 : largeCards ? inward * 156 : isDealersPlace ? -8
+        : atBottomRow ? inward * 281 : feltX
     // Where the cards end, from the seat's middle. The own large cards end a little lower, so that the winner's ribbon
     // above the plate keeps off them, and at a top corner they begin as low as the others' there, off the rail's curve;
     // the hand's name below them still ends short of the next seat's result. The dealer's end 8 above the board, and
     // begin 8 below its plate. The others' small cards at a top corner begin low enough for their outer corner to
-    // lie on the cloth below its rounded end.
-    readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 84 : largeCards ? 48 : atTop ? 76 : 42
+    // lie on the cloth below its rounded end; at the lowest seats the cards stand level with the picture, so that
+    // the hand's name below them ends above the cloth's bottom edge.
+    readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 84 : largeCards ? 48 : atTop ? 76
+        : atBottomRow ? -10 : 42
+    readonly property real cardsWidth: 2 * cardWidth + cardSpacing
+    readonly property real cardSpacing: largeCards ? -40 : isDealersPlace ? -20 : atBottomRow ? -30 : 4
+    // A bet's middle, from the seat's middle, towards the felt. The own large cards push it towards the felt, short
+    // of the community cards, and at a lower seat short of the peek below them; at the lowest seats it lies between
+    // the plate and the cards.
+    readonly property real betX: isDealersPlace ? 150 : atTopCorner ? 132 : largeCards ? 280 : atBottomRow ? 140 : 250
 
     // Every result lies beside its own plate, towards the felt, where no other plate is near: the dealer's beside its
     // name, with the winner's ribbon beside the amount as at every seat, a trophy short of a top corner's bet and
@@ -55,34 +67,36 @@ FamilySeat {
     statusY: isDealersPlace ? 62 : -36
     // At a top corner, where the cloth's rounded end lies under the slot beside the picture, the result and the
     // ribbon's short form lie above the seat's cards instead, from the rail's curve towards the felt, short of the
-    // shoe; the dealer's beside its cards, above its hand's name, clear of the top right corner's row.
+    // shoe; the dealer's beside its cards, above its hand's name, clear of the top right corner's row. At the lowest
+    // seats it begins a little nearer the picture, so that the ribbon's short form beside it ends short of the cards.
     resultY: isDealersPlace ? 153 : atTop ? 9 : -24
     resultShift: isDealersPlace ? -28 : atTop ? 106 : 0
     resultWidth: isDealersPlace ? 164 : 144
     resultSpacing: isDealersPlace ? 8 : 4
     // Beside the room's usual amounts the ribbon keeps one place, near enough to read as the seat's.
     ribbonReach: isDealersPlace ? 0 : 122
-    ribbonTrophy: isDealersPlace || atTop
+    ribbonTrophy: isDealersPlace || atTop || atBottom
     ribbonWidth: ribbonTrophy ? 36 : 132
     slotBeside: true
     // A middle seat's slot reaches further into the plate's corner, so that its ribbon beside the widest amount still
     // ends a clear space short of the community cards.
-    slotInset: isDealersPlace ? 0 : atSide ? 42 : 30
-    // The dealer's a clear space below its challenge; at the lowest seats a little higher, above the challenge there.
-    statusTop: isDealersPlace ? 112 : atTop ? 8 : atBottom ? -43 : -36
+    slotInset: isDealersPlace ? 0 : atSide ? 42 : atBottom ? 36 : 30
+    // The dealer's under its plate, in its cards' place, which is empty while the bets are taken, well apart from
+    // the seats beside it; at the lowest seats lower, above the challenge there.
+    statusTop: isDealersPlace ? height + 8 : atTop ? 8 : atBottom ? -17 : -36
     // The slot beside the plate starts 30 within it: the status keeps a clear space beside the picture. At a top
     // corner it lies further in, past the challenge beside the name, where the cloth's rounded end reaches under its
-    // outer corner.
-    statusShift: isDealersPlace ? 0 : atTop ? 104 : atSide ? 12 : 0
+    // outer corner; at the lowest seats past the bet, from where the challenge below it begins.
+    statusShift: isDealersPlace ? -(width / 2 + 4 + resultWidth / 2) : atTop ? 104 : atSide ? 12 : atBottom ? 178 : 0
 
     // Beside the name, towards the felt, where the seat's cards lie only once the betting is over, a clear space from
-    // every "reserved": at a top corner a little lower, below the one above it; at the lowest seats higher and
-    // further in, where the cloth's rounded end still reaches under it, short of the bet; the dealer's on its
+    // every "reserved": at a top corner a little lower, below the one above it; at the lowest seats further in, past
+    // the bet, where the cards lie later, off the rail's curve, below their "reserved"; the dealer's on its
     // picture's other side from the crown, beside the plate, below the cloth's top edge.
     SeatChallenge {
-        x: seat.isDealersPlace ? seat.width + 8 : seat.inward > 0 ? seat.width + (seat.atBottom ? 26 : 4)
-            : -width - (seat.atBottom ? 26 : 4)
-        y: seat.isDealersPlace ? 52 : seat.height - height - (seat.atBottom ? 52 : seat.atTop ? 1 : 5)
+        x: seat.isDealersPlace ? seat.width + 8 : seat.inward > 0 ? seat.width + (seat.atBottom ? 148 : 4)
+            : -width - (seat.atBottom ? 148 : 4)
+        y: seat.isDealersPlace ? 52 : seat.height - height - (seat.atBottom ? 25 : seat.atTop ? 1 : 5)
     }
 
     // Large cards grow upwards from the bottom edge of the small ones, so that the rank below them keeps its place.
@@ -92,7 +106,7 @@ FamilySeat {
         y: seat.height / 2 - seat.feltY + seat.cardsBottom - height
         height: seat.cardHeight
         // More than half of the first large card stays in sight, and two thirds of the dealer's first.
-        spacing: seat.largeCards ? -40 : seat.isDealersPlace ? -20 : 4
+        spacing: seat.cardSpacing
     }
     // Beside the dealer's cards, which lie above the middle, level with their lower half, below the large cards of a
     // top corner; below the others', and never over the seat's plate.
@@ -100,9 +114,13 @@ FamilySeat {
         readonly property real underCards: seat.width / 2 + seat.cardsX - width / 2
         // At a top corner under the cards and the bet, ending where the bet ends, short of the plate.
         readonly property real underBet: seat.width / 2 + seat.inward * 86 - (seat.inward > 0 ? 0 : width)
+        // At the lowest seats ending where the cards end, towards the felt, clear of the rail's curve.
+        readonly property real endingWithCards: seat.width / 2 + seat.cardsX + seat.inward * seat.cardsWidth / 2
+            - (seat.inward > 0 ? width : 0)
 
         objectName: "handRankObject"
         x: seat.isDealersPlace ? seat.width / 2 + 50 : seat.atTopCorner ? underBet
+            : seat.atBottomRow ? endingWithCards
             : seat.inward > 0 ? Math.max(seat.width + 8, underCards) : Math.min(-width - 8, underCards)
         y: seat.height / 2 - seat.feltY + (seat.isDealersPlace ? 16 : seat.cardsBottom + 2)
         visible: false
@@ -112,13 +130,12 @@ FamilySeat {
     }
     CoinStack {
         objectName: "coinStack"
-        // The own large cards push the bet towards the felt, short of the community cards, and at a lower seat short of
-        // the peek below them, as a lowest seat's challenge does in the betting time; at a top corner it lies 12 from
-        // the plate, as high as the cards, and narrower, so that its amount keeps 8 from them.
-        x: seat.width / 2 + (seat.isDealersPlace ? 150
-            : seat.inward * (seat.atTopCorner ? 132 : seat.largeCards ? 280 : seat.atBottom ? 264 : 250)) - width / 2
+        // At a top corner it lies 12 from the plate, as high as the cards, and narrower, so that its amount keeps 8
+        // from them; at the lowest seats its amount ends 6 above the cards' foot, clear of the hand's name below.
+        x: seat.width / 2 + (seat.isDealersPlace ? seat.betX : seat.inward * seat.betX) - width / 2
         y: seat.atTopCorner ? seat.height / 2 + seat.cardsBottom - 126
-            : seat.height / 2 + (seat.isDealersPlace ? 18 : seat.atSide ? -6 : seat.atBottom ? -12 : 6) - height / 2
+            : seat.height / 2 + (seat.isDealersPlace ? 18 : seat.atSide ? -6 : seat.atBottomRow
+                ? seat.cardsBottom - 6 - height / 2 : seat.atBottom ? -12 : 6) - height / 2
         width: seat.atTopCorner ? 72 : 100
         height: seat.atTopCorner ? 64 : 92
     }
