@@ -1661,6 +1661,20 @@ TEST_F(QiuQiuWire, AViewerHasThePlayNowButtonAndNoPreTurnChoices) {
     EXPECT_EQ(shownChoices(), "") << "after leaving the seat";
 }
 
+/// A seat taken while the play-now list is open (COMFIRM_SEAT) takes the list with its button: it could no longer be
+/// closed, and would offer a seat to a player who has one.
+TEST_F(QiuQiuWire, ASeatTakenClosesThePlayNowListWithItsButton) {
+    Join();
+    Push(1, SeatBytes(0, 123'000, "Bob"));
+    Step();
+    Tap("Button_PlayNowDropdown");
+    ASSERT_TRUE(IsShown("Image_DropdownList"));
+    SitWith(Dec(50'000));
+    EXPECT_FALSE(IsShown("Button_PlayNowDropdown"));
+    EXPECT_FALSE(IsShown("Image_DropdownList"));
+    EXPECT_TRUE(FindAllVisible("playNowRow").empty());
+}
+
 /// The bonus button's gift keeps its room before its word in every language, also once the raise picker, beside
 /// which the button shows its gift alone, has been opened and closed again.
 TEST_F(QiuQiuWire, TheBonusGiftKeepsItsRoomBeforeItsWord) {

@@ -934,6 +934,21 @@ TEST_F(BankerWire, TheAnswerToAQuickSeatClosesThePlayNowList) {
     }
 }
 
+/// A seat taken by a tap on the felt while the play-now list is open (COMFIRM_SEAT) takes the list with its button: it
+/// could no longer be closed, and would offer a seat to a player who has one.
+TEST_F(BankerWire, ASeatTakenClosesThePlayNowListWithItsButton) {
+    for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::ThreeCardPokerDealer}) {
+        SCOPED_TRACE(int(game));
+        Join(true, game, false);
+        Tap("Button_PlayNowDropdown");
+        ASSERT_TRUE(IsShown("Image_DropdownList"));
+        Push(3, SeatBytes(3, 50'000, "Ann"));
+        EXPECT_FALSE(IsShown("Button_PlayNowDropdown"));
+        EXPECT_FALSE(IsShown("Image_DropdownList"));
+        EXPECT_TRUE(FindAllVisible("playNowRow").empty());
+    }
+}
+
 TEST_F(BankerWire, AQuickSeatInTheBankersQueueSaysSoAndLeads) {
     Join(true, GameType::Ceme, false);
     // RETURN_PLAYNOW: a bare string.
