@@ -1675,6 +1675,22 @@ TEST_F(QiuQiuWire, ASeatTakenClosesThePlayNowListWithItsButton) {
     EXPECT_TRUE(FindAllVisible("playNowRow").empty());
 }
 
+/// A seat refused without a reason (FAILED_SEAT) shows the table's own notice that the seat is not free; one with a
+/// reason shows the reason.
+TEST_F(QiuQiuWire, ARefusedSeatSaysWhy) {
+    for (const auto& [reason, notice, shown] :
+         {std::tuple{QString(), "failedSeatDialog", Tr("^seat_not_free")},
+          std::tuple{QString("Table closed"), "emptyGeneralDialog", QString("Table closed")}}) {
+        SCOPED_TRACE(notice);
+        Join();
+        Push(5, reason);
+        ASSERT_TRUE(IsShown(notice));
+        EXPECT_EQ(Text(QString(notice) + "/messageText"), shown);
+        Tap(QString(notice) + "/okButton");
+        EXPECT_FALSE(IsShown(notice));
+    }
+}
+
 /// The bonus button's gift keeps its room before its word in every language, also once the raise picker, beside
 /// which the button shows its gift alone, has been opened and closed again.
 TEST_F(QiuQiuWire, TheBonusGiftKeepsItsRoomBeforeItsWord) {
