@@ -1,5 +1,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/scene/Stage.h"
+#include "framework/packets/OpCodes.h"
+#include "framework/packets/RoomPackets.h"
 #include "lobby/Games.h"
 #include "player/AutoPlayer.h"
 #include "support/ItemSearch.h"
@@ -610,6 +612,23 @@ void OpenPlayNowAsAViewer(AppDriver& app, GameType game, Language language) {
     app.Tap("Button_PlayNowDropdown");
 }
 
+/// A seat's plate, its banker mark and an empty seat's sit button lie clear of the open play-now list or wholly under
+/// it: a sliver beside the list reads as a plate cut in two, or a button that may still be pressed.
+void ExpectPartsWholeOrHiddenUnderTheList(const AppDriver& app) {
+    QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
+    const QQuickItem& shown = *app.Find("Image_DropdownList").Item();
+    const QRectF list = canvas.mapRectFromItem(&shown, QRectF(0, 0, shown.width(), shown.height()));
+    for (QQuickItem* item : Descendants(canvas)) {
+        if (!CanBeSeen(*item) || !(IsA(*item, "SeatPlate") || IsA(*item, "BankerMark") || IsA(*item, "SitButton")))
+            continue;
+        const QRectF plate = canvas.mapRectFromItem(item, QRectF(0, 0, item->width(), item->height()));
+        // Mapped through the canvas's scale, an edge that meets the list's may stand a hair past it.
+        EXPECT_TRUE(!Overlap(plate, list) || list.adjusted(-0.01, -0.01, 0.01, 0.01).contains(plate))
+            << Layout::Describe(*item).toStdString() << " " << Describe({plate}) << " shows in part beside the list "
+            << Describe({list});
+    }
+}
+
 /// A viewer's open play-now list stands below the top bar, whose every part stays in sight, and off the round's dial
 /// or the domino tables' countdown in the middle of the felt, at every shape of screen; it ends above its button,
 /// covers a seat's plate, banker mark or sit button whole or not at all, and shows every stake level whole.
@@ -636,9 +655,8 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
             EXPECT_TRUE(app.Grab(screen, shot).save(shot));
         };
         for (const QSize screen : Screens) {
-            // As the player sees it: in the frame after the screen took its new shape.
+            // As soon as the screen takes its new shape, before another frame.
             app.Resize(screen);
-            app.Step();
             const std::string size = QStringLiteral(" at %1x%2").arg(screen.width()).arg(screen.height()).toStdString();
             const auto box = [&](const QString& path) {
                 const QQuickItem& item = *app.Find(path).Item();
@@ -649,6 +667,9 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
             SCOPED_TRACE("the list " + Describe({list}) + size);
             EXPECT_GE(list.top(), bar.bottom()) << "the top bar " << Describe({bar});
             EXPECT_LT(list.bottom(), box("Button_PlayNowDropdown").top());
+            // Where it stands at once is where it stays: not where the screen's shape before put its top.
+            app.Step();
+            EXPECT_EQ(Describe({box("Image_DropdownList")}), Describe({list})) << "in the next frame";
             // The list's own texts: none too small, cut short, out of its column or, but for the rooms' own
             // figures, in English. What it covers of the table is read below.
             QStringList faults;
@@ -670,17 +691,7 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
                                                                      : Layout::DrawnArea(*item));
                 EXPECT_FALSE(Overlap(box, list)) << Layout::Describe(*item).toStdString() << " " << Describe({box});
             }
-            // A seat's plate, its banker mark and an empty seat's sit button lie clear of the list or wholly under
-            // it: a sliver beside the list reads as a plate cut in two, or a button that may still be pressed.
-            for (QQuickItem* item : Descendants(canvas)) {
-                if (!CanBeSeen(*item) ||
-                    !(IsA(*item, "SeatPlate") || IsA(*item, "BankerMark") || IsA(*item, "SitButton")))
-                    continue;
-                const QRectF plate = canvas.mapRectFromItem(item, QRectF(0, 0, item->width(), item->height()));
-                // Mapped through the canvas's scale, an edge that meets the list's may stand a hair past it.
-                EXPECT_TRUE(!Overlap(plate, list) || list.adjusted(-0.01, -0.01, 0.01, 0.01).contains(plate))
-                    << Layout::Describe(*item).toStdString() << " " << Describe({plate}) << " shows in part";
-            }
+            ExpectPartsWholeOrHiddenUnderTheList(app);
             // Every stake level is in sight whole: none waits below the others, where nothing says that it does.
             const QRectF lines = box("dropdownLines");
             for (const Node& row : app.FindAllVisible("playNowRow")) {
@@ -708,6 +719,33 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
         }
         Localization::Instance().SetLanguage(Language::EN);
     }
+}
+
+/// At the card rooms a seat that is taken while the list is open brings a plate that was not there when it opened,
+/// from the seats' pool or made anew: the list keeps it whole or hidden too, at every seat, in the frame that seats it.
+TEST_P(TableChrome, ThePlayNowListKeepsWholeTheSeatsTakenWhileItIsOpen) {
+    const GameType game = GetParam();
+    if (game != GameType::Poker && game != GameType::OmahaPoker && game != GameType::SuperTen &&
+        game != GameType::BandarSakong)
+        GTEST_SKIP() << "the other tables' seats stand in the scene from the start";
+    AppDriver app;
+    OpenPlayNowAsAViewer(app, game, Language::PT);
+    ASSERT_TRUE(app.IsShown("Image_DropdownList"));
+    for (const QSize screen : Screens) {
+        app.Resize(screen);
+        for (int seat = 0; seat < app.ServerTable().Info().SeatCount; ++seat) {
+            SCOPED_TRACE(QStringLiteral("seat %1 taken at %2x%3")
+                             .arg(seat)
+                             .arg(screen.width())
+                             .arg(screen.height())
+                             .toStdString());
+            app.Push(RoomServerToClient::PlayerTakeSeat,
+                     Room::SittingPlayerInfoPacket{seat, QStringLiteral("Guest %1").arg(seat), 250'000, {}});
+            ASSERT_TRUE(app.IsShown("Image_DropdownList"));
+            ExpectPartsWholeOrHiddenUnderTheList(app);
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 /// What the open play-now list shows of its first stake level: each heading with the figure that stands under it, as

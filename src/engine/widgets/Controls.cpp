@@ -37,6 +37,13 @@ void Control::Relay(const char* signal, std::function<void()> handler) {
         throw SceneError(QStringLiteral("%1 has no signal \"%2\"").arg(Path(), QLatin1String(signal)));
 }
 
+PropertyWatch::PropertyWatch(const Node& parent, const QString& path, std::initializer_list<const char*> properties,
+                             const std::function<void()>& handler)
+    : Control(parent, path) {
+    for (const char* property : properties)
+        Relay((QByteArray(property) + "Changed").constData(), handler);
+}
+
 Button::Button(const Node& parent, const QString& path) : Control(parent, path) {
     Relay("clicked", [this] {
         if (!std::exchange(_isClickSpent, false))

@@ -4,6 +4,9 @@
 #include "engine/core/Reactive.h"
 #include "engine/scene/Node.h"
 
+#include <functional>
+#include <initializer_list>
+
 namespace Nimbra {
 
 /// A node that the player works. What its subscribers throw is logged and goes no further.
@@ -21,6 +24,15 @@ protected:
 
 private:
     std::vector<std::unique_ptr<QObject>> _relays;
+};
+
+/// Hears at once when any of some properties of a node changes, as a binding would: for code that keeps something of
+/// the scene in step with its layout between frames.
+class PropertyWatch : public Control {
+public:
+    /// `handler` runs at each change of each of `properties`. Throws a SceneError if the node lacks one.
+    PropertyWatch(const Node& parent, const QString& path, std::initializer_list<const char*> properties,
+                  const std::function<void()>& handler);
 };
 
 /// A QML button or `MouseArea`.

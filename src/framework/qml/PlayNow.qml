@@ -29,8 +29,8 @@ Item {
     readonly property real listRight: list.x + list.width
     // Where the list opens upward over rows of one height (the lobby's rooms), its top keeps to a boundary between two
     // of them, so that no row's button shows in part above it: `rowEdge` is one such boundary, as the rows now lie,
-    // and `rowsTop` the highest that is in sight. Longer lists scroll below it. A `rowPitch` of 0 leaves the top where
-    // the list's lines put it.
+    // and `rowsTop` the highest that is in sight. Longer lists scroll below it: PlayNowDropdown gives that top. A
+    // `rowPitch` of 0 leaves the top where the list's lines put it.
     property real rowPitch: 0
     property real rowEdge: 0
     property real rowsTop: 0
@@ -67,15 +67,10 @@ Item {
         readonly property real linesHeight: Math.min(playNow.listRoom, titleRoom + bareHeight)
         readonly property real foot: playNow.buttonY - playNow.clearance
         readonly property bool keepsToRows: playNow.opensUpward && playNow.rowPitch > 0
-        // An upward list's top over a table, kept clear of the parts that show whole or not at all.
+        // An upward list's top: at a boundary between two rows, or kept clear of the parts that show whole or not at
+        // all. PlayNowDropdown gives it.
         property real clearTop: 0
-        readonly property real topEdge: !visible || !playNow.opensUpward ? foot - linesHeight
-            : keepsToRows ? rowBoundaryAbove(foot - linesHeight) : clearTop
-
-        function rowBoundaryAbove(top: real): real {
-            const rowsAbove = Math.floor((top - playNow.rowEdge) / playNow.rowPitch);
-            return Math.max(playNow.rowsTop, playNow.rowEdge + rowsAbove * playNow.rowPitch);
-        }
+        readonly property real topEdge: !visible || !playNow.opensUpward ? foot - linesHeight : clearTop
 
         objectName: "Image_DropdownList"
         x: Math.max(Theme.spacing, playNow.buttonX + playNow.buttonWidth - width)

@@ -2,7 +2,6 @@
 
 #include "engine/platform/Localization.h"
 #include "framework/packets/Constance.h"
-#include "framework/ui/PlayNowPlacement.h"
 
 namespace Nimbra {
 
@@ -46,16 +45,17 @@ QStringList Headings(GameType game, const std::vector<PlayNowDropdown::Entry>& e
     return headings;
 }
 
-/// The parts under `node`, but for those under `list`, that say they show whole or not at all.
-void GatherWholeParts(const Node& node, const Node& list, std::vector<Node>& parts) {
-    if (node.Is(list))
+/// The parts in sight under `node`, but for those under the play-now control itself, that say they show whole or not
+/// at all. A part is in sight if nothing between it and `node` is hidden or wholly faded.
+void GatherWholeParts(const Node& node, const Node& playNow, std::vector<Node>& parts) {
+    if (node.Is(playNow) || !node.IsShown() || node.Alpha() == 0)
         return;
     if (node.Get("keptWhole").toBool()) {
         parts.push_back(node);
         return;
     }
     for (const Node& child : node.Children())
-        GatherWholeParts(child, list, parts);
+        GatherWholeParts(child, playNow, parts);
 }
 
 } // namespace
@@ -79,50 +79,26 @@ void PlayNowDropdown::ShowPlayNowDropdown() {
         _rows.Spawn(_rowColumn, entry);
     _list.Set("lineCount", static_cast<int>(entries.size()));
     _list.Show();
-    if (KeepsPartsWhole()) {
-        _wholeParts = FindWholeParts();
-        PlaceList();
-    }
+    PlaceList();
 }
 
 void PlayNowDropdown::HidePlayNowDropdown() {
     _list.Hide();
     _rows.DespawnAll();
-    _wholeParts.clear();
 }
 
 void PlayNowDropdown::OnUpdate() {
-    if (_list.IsShown() && KeepsPartsWhole())
-        PlaceList();
+    PlaceList();
 }
 
-std::vector<Node> PlayNowDropdown::FindWholeParts() const {
-    std::vector<Node> parts;
-    GatherWholeParts(GetNode("scene"), *this, parts);
-    return parts;
-}
-
-bool PlayNowDropdown::KeepsPartsWhole() const {
-    return Get("opensUpward").toBool() && !_list.Get("keepsToRows").toBool();
-}
-
-void PlayNowDropdown::PlaceList() {
+std::vector<ScreenBox> PlayNowDropdown::WholePartsInSight() const {
     const Node scene = GetNode("scene");
+    std::vector<Node> parts;
+    if (scene.IsVisible())
+        GatherWholeParts(scene, *this, parts);
     const Size space = GetSize();
-    // Seen, if nothing between it and the scene is hidden or wholly faded.
-    const auto seen = [&scene](Node part) {
-        if (!part.IsVisible())
-            return false;
-        for (; !part.IsEmpty() && !part.Is(scene); part = part.Parent()) {
-            if (part.Alpha() == 0)
-                return false;
-        }
-        return true;
-    };
     std::vector<ScreenBox> boxes;
-    for (const Node& part : _wholeParts) {
-        if (!seen(part))
-            continue;
+    for (const Node& part : parts) {
         const Size size = part.GetSize();
         const Point topLeft = ToLocal(part.ToWorld({-size.Width / 2, size.Height / 2}));
         const Point bottomRight = ToLocal(part.ToWorld({size.Width / 2, -size.Height / 2}));
@@ -131,16 +107,29 @@ void PlayNowDropdown::PlaceList() {
                          .Width = bottomRight.X - topLeft.X,
                          .Height = topLeft.Y - bottomRight.Y});
     }
+    return boxes;
+}
+
+void PlayNowDropdown::PlaceList() {
+    if (!IsListShowing() || !Get("opensUpward").toBool())
+        return;
     const double foot = _list.Get("foot").toDouble();
+    const double natural = foot - _list.Get("linesHeight").toDouble();
+    if (_list.Get("keepsToRows").toBool()) {
+        const RowGrid rows{
+            .Pitch = Get("rowPitch").toDouble(), .Edge = Get("rowEdge").toDouble(), .Top = Get("rowsTop").toDouble()};
+        _list.SetIfChanged("clearTop", RowBoundaryAbove(natural, rows));
+        return;
+    }
     const UpwardList list{.Left = Get("listLeft").toDouble(),
                           .Right = Get("listRight").toDouble(),
                           .Foot = foot,
-                          .Natural = foot - _list.Get("linesHeight").toDouble(),
+                          .Natural = natural,
                           .Ceiling = Get("listTop").toDouble(),
                           .Gap = Get("gap").toDouble(),
                           .BareHeight = _list.Get("bareHeight").toDouble(),
                           .LineHeight = _heading.GetSize().Height};
-    _list.SetIfChanged("clearTop", TopClearOf(boxes, list));
+    _list.SetIfChanged("clearTop", TopClearOf(WholePartsInSight(), list));
 }
 
 void PlayNowDropdown::HandleClick() {

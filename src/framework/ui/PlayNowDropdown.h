@@ -3,6 +3,7 @@
 #include "engine/scene/Spawner.h"
 #include "framework/packets/GameType.h"
 #include "framework/ui/MessageDialog.h"
+#include "framework/ui/PlayNowPlacement.h"
 
 #include <QStringList>
 
@@ -41,7 +42,7 @@ public:
     bool IsListShowing() const { return _list.IsShown(); }
 
 protected:
-    /// Keeps an upward list over a table clear of what must show whole or not at all.
+    /// Keeps an upward list's top in step with what lies under it: the parts that come, go and move as the table plays.
     void OnUpdate() override;
 
 private:
@@ -54,11 +55,11 @@ private:
     };
 
     void HandleClick();
-    /// An upward list that does not keep to rows of one height, as over a table.
-    bool KeepsPartsWhole() const;
-    /// The parts under the list's scene that show whole or not at all (each says so by `keptWhole`), shown or not.
-    std::vector<Node> FindWholeParts() const;
-    /// Gives an upward list over a table the top that keeps those parts whole.
+    /// The boxes of the parts in sight under the list's scene that show whole or not at all (each says so by
+    /// `keptWhole`), from the scene's top left.
+    std::vector<ScreenBox> WholePartsInSight() const;
+    /// Gives an open upward list its top: at a boundary between two rows of one height where it lies over such rows,
+    /// else the top that keeps the parts in sight whole.
     void PlaceList();
 
     Button _button{*this, "Button_PlayNowDropdown"};
@@ -69,7 +70,19 @@ private:
     MessageDialog _gameClosedDialog{*this, "gameClosedDialog"};
     MessageDialog _underPromotionDialog{*this, "underPromotionDialog"};
     Source _source;
-    std::vector<Node> _wholeParts;
+    /// What the list's top follows at once, between frames: the screen's shape, through the button's place and the
+    /// room above it, and the rows under it as they scroll.
+    PropertyWatch _layout{*this,
+                          ".",
+                          {"buttonY", "listTop", "listLeft", "listRight", "rowPitch", "rowEdge", "rowsTop"},
+                          [this] { PlaceList(); }};
+    PropertyWatch _listLayout{
+        *this, "Image_DropdownList", {"foot", "linesHeight", "bareHeight"}, [this] { PlaceList(); }};
+    /// A list whose button goes can no longer be closed, and would offer a seat to a player who has one.
+    PropertyWatch _buttonShown{*this, "Button_PlayNowDropdown", {"visible"}, [this] {
+                                   if (!_button.IsShown() && IsListShowing())
+                                       HidePlayNowDropdown();
+                               }};
 };
 
 } // namespace Nimbra

@@ -1,6 +1,7 @@
 #include "framework/ui/PlayNowPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace Nimbra {
@@ -40,6 +41,11 @@ double TopClearOf(std::span<const ScreenBox> wholeParts, const UpwardList& list)
     // The headings and one line, with the list's margins, if it has a line.
     const double oneLine = std::min(list.BareHeight, 2 * list.LineHeight + 2 * list.Gap);
     return list.Foot - below >= oneLine ? below : list.Ceiling;
+}
+
+double RowBoundaryAbove(double top, const RowGrid& rows) {
+    const double rowsAbove = std::floor((top - rows.Edge) / rows.Pitch);
+    return std::max(rows.Top, rows.Edge + rowsAbove * rows.Pitch);
 }
 
 } // namespace Nimbra

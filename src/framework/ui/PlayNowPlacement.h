@@ -40,4 +40,17 @@ struct UpwardList {
 /// them over fewer lines, which scroll, as long as the headings and one line fit; or else at the ceiling.
 [[nodiscard]] double TopClearOf(std::span<const ScreenBox> wholeParts, const UpwardList& list);
 
+/// Rows of one height under an upward list, as the lobby's rooms lie, from the top of the scene.
+struct RowGrid {
+    double Pitch = 0;
+    /// A boundary between two rows, as they now lie, scrolled or not.
+    double Edge = 0;
+    /// The highest boundary in sight.
+    double Top = 0;
+};
+
+/// The boundary between two rows at `top` or above it, so that no row shows in part above the list; never above the
+/// highest row in sight.
+[[nodiscard]] double RowBoundaryAbove(double top, const RowGrid& rows);
+
 } // namespace Nimbra

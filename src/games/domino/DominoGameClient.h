@@ -77,6 +77,7 @@ private:
     std::optional<AmountRange> TopUpRange() const override;
     void OnLeaveSeat() override;
     void OnSeatGranted(bool roundStart) override;
+    void ShowFailedSeatNotice() override { _failedSeatDialog.Show(); }
     void OnUpdate() override;
 
     void BindSeatMessages();
@@ -117,6 +118,7 @@ private:
     [[nodiscard]] Decimal InRoomUnits(const Decimal& value) const;
 
     Node _dealerPos{*this, "dealerPos"};
+    MessageDialog _failedSeatDialog{*this, "failedSeatDialog"};
     /// The player's own tiles, `CardHolder_Player`, with their slots.
     Node playerCardHolder{*this, "playerCardHolder"};
     static constexpr std::array<double, 4> CARD_POSX{-130, -47, 49, 132};

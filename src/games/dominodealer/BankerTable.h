@@ -65,6 +65,7 @@ private:
     bool QuickSeatShowsBankersMinimum() const override { return !_room.adu; }
     void OnLeaveSeat() override;
     void OnSeatRefused() override { CloseQuickSeatList(); }
+    void ShowFailedSeatNotice() override { _failedRequestSeat.Show(); }
     void CloseQuickSeatList();
     void OnSeatGranted(bool roundStart) override;
     void OnUpdate() override;
@@ -108,6 +109,7 @@ private:
     PlayNowDropdown* _quickSeatList = nullptr;
     BonusChoice _bonus{*this};
     Node _dealerPos{*this, "dealerPos"};
+    MessageDialog _failedRequestSeat{*this, "failedRequestSeat"};
     /// The player's own tiles or cards, the pool's hand objects, in the order of their places.
     Node playerCardHolder{*this, "playerCardHolder"};
     const std::vector<double> CARD_POSX = SlotsOf(playerCardHolder);

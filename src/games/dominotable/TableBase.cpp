@@ -363,7 +363,10 @@ void DominoTableBase::SeatRefused(const QString& reason) {
     _buyInDialog.Hide();
     OnSeatRefused();
     _logger.Info("Seat refused: " + reason);
-    ShowEmptyGeneralDialog(reason.isEmpty() ? Tr("^seat_not_free") : TrIfKey(reason));
+    if (reason.isEmpty())
+        ShowFailedSeatNotice();
+    else
+        ShowEmptyGeneralDialog(TrIfKey(reason));
 }
 
 void DominoTableBase::SeatAlreadyTaken() {

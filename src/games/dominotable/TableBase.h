@@ -112,6 +112,8 @@ protected:
     virtual void OnLeaveSeat() {}
     /// The game's part of a seat refused, once the buy-in dialog is hidden and before the reason shows.
     virtual void OnSeatRefused() {}
+    /// The game's own notice of a seat refused without a reason.
+    virtual void ShowFailedSeatNotice() = 0;
     virtual void OnSeatGranted(bool roundStart) { (void)roundStart; }
     /// Whether the player's round is under way, for a reconnection.
     [[nodiscard]] virtual bool IsInRound() const { return playerPlaying; }

@@ -1661,6 +1661,36 @@ TEST_F(QiuQiuWire, AViewerHasThePlayNowButtonAndNoPreTurnChoices) {
     EXPECT_EQ(shownChoices(), "") << "after leaving the seat";
 }
 
+/// A seat taken while the play-now list is open (COMFIRM_SEAT) takes the list with its button: it could no longer be
+/// closed, and would offer a seat to a player who has one.
+TEST_F(QiuQiuWire, ASeatTakenClosesThePlayNowListWithItsButton) {
+    Join();
+    Push(1, SeatBytes(0, 123'000, "Bob"));
+    Step();
+    Tap("Button_PlayNowDropdown");
+    ASSERT_TRUE(IsShown("Image_DropdownList"));
+    SitWith(Dec(50'000));
+    EXPECT_FALSE(IsShown("Button_PlayNowDropdown"));
+    EXPECT_FALSE(IsShown("Image_DropdownList"));
+    EXPECT_TRUE(FindAllVisible("playNowRow").empty());
+}
+
+/// A seat refused without a reason (FAILED_SEAT) shows the table's own notice that the seat is not free; one with a
+/// reason shows the reason.
+TEST_F(QiuQiuWire, ARefusedSeatSaysWhy) {
+    for (const auto& [reason, notice, shown] :
+         {std::tuple{QString(), "failedSeatDialog", Tr("^seat_not_free")},
+          std::tuple{QString("Table closed"), "emptyGeneralDialog", QString("Table closed")}}) {
+        SCOPED_TRACE(notice);
+        Join();
+        Push(5, reason);
+        ASSERT_TRUE(IsShown(notice));
+        EXPECT_EQ(Text(QString(notice) + "/messageText"), shown);
+        Tap(QString(notice) + "/okButton");
+        EXPECT_FALSE(IsShown(notice));
+    }
+}
+
 /// The bonus button's gift keeps its room before its word in every language, also once the raise picker, beside
 /// which the button shows its gift alone, has been opened and closed again.
 TEST_F(QiuQiuWire, TheBonusGiftKeepsItsRoomBeforeItsWord) {

@@ -917,7 +917,7 @@ TEST_F(BankerWire, TheRoundsEndShowsTheBonusAgainButTheBankerCannotArmIt) {
 TEST_F(BankerWire, TheAnswerToAQuickSeatClosesThePlayNowList) {
     // RETURN_PLAYNOW, and FAILED_SEAT with an empty reason: bare strings.
     for (const auto& [op, answer, shown] :
-         {std::tuple{59, "AddedIntoQueueList", "waitingList"}, std::tuple{5, "", "emptyGeneralDialog"}}) {
+         {std::tuple{59, "AddedIntoQueueList", "waitingList"}, std::tuple{5, "", "failedRequestSeat"}}) {
         for (const GameType game : {GameType::Ceme, GameType::ThreeCardPokerDealer}) {
             SCOPED_TRACE(QStringLiteral("op %1 at game %2").arg(op).arg(int(game)).toStdString());
             Join(true, game, false);
@@ -931,6 +931,21 @@ TEST_F(BankerWire, TheAnswerToAQuickSeatClosesThePlayNowList) {
             EXPECT_FALSE(IsShown("Image_DropdownList"));
             EXPECT_TRUE(FindAllVisible("playNowRow").empty());
         }
+    }
+}
+
+/// A seat taken by a tap on the felt while the play-now list is open (COMFIRM_SEAT) takes the list with its button: it
+/// could no longer be closed, and would offer a seat to a player who has one.
+TEST_F(BankerWire, ASeatTakenClosesThePlayNowListWithItsButton) {
+    for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::ThreeCardPokerDealer}) {
+        SCOPED_TRACE(int(game));
+        Join(true, game, false);
+        Tap("Button_PlayNowDropdown");
+        ASSERT_TRUE(IsShown("Image_DropdownList"));
+        Push(3, SeatBytes(3, 50'000, "Ann"));
+        EXPECT_FALSE(IsShown("Button_PlayNowDropdown"));
+        EXPECT_FALSE(IsShown("Image_DropdownList"));
+        EXPECT_TRUE(FindAllVisible("playNowRow").empty());
     }
 }
 
@@ -1086,12 +1101,13 @@ TEST_F(BankerWire, ARefusedSeatSaysWhy) {
         std::int16_t op;
         QByteArray reason;
         QString shown;
+        QString notice = "emptyGeneralDialog";
     } cases[] = {
-        // FAILED_TO_SIT, the seat taken, and FAILED_SEAT with a reason and without.
+        // FAILED_TO_SIT, the seat taken, and FAILED_SEAT with a reason and without: then the table's own notice.
         {GameType::ThreeCardPokerDealer, 6, {}, Tr("^seat_not_free")},
         {GameType::DominoDealer, 6, {}, Tr("^seat_not_free")},
         {GameType::DominoDealer, 5, QString("Table closed").toUtf8(), "Table closed"},
-        {GameType::Ceme, 5, {}, Tr("^seat_not_free")},
+        {GameType::Ceme, 5, {}, Tr("^seat_not_free"), "failedRequestSeat"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(each.game) << " op " << each.op);
@@ -1105,13 +1121,13 @@ TEST_F(BankerWire, ARefusedSeatSaysWhy) {
             Push(1, SeatBytes(4, 20'000, "Indra"));
         Push(each.op, each.reason);
         Step();
-        ASSERT_TRUE(IsShown("emptyGeneralDialog"));
-        EXPECT_EQ(Text("emptyGeneralDialog/messageText"), each.shown);
+        ASSERT_TRUE(IsShown(each.notice));
+        EXPECT_EQ(Text(each.notice + "/messageText"), each.shown);
         EXPECT_FALSE(IsShown("standUpButton")) << "the player stands";
         if (each.op == 6 && each.game == GameType::ThreeCardPokerDealer)
             Screenshot("threecard/seat-taken");
-        Tap("emptyGeneralDialog/okButton");
-        EXPECT_FALSE(IsShown("emptyGeneralDialog"));
+        Tap(each.notice + "/okButton");
+        EXPECT_FALSE(IsShown(each.notice));
     }
 }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Nimbra.Engine
+import Nimbra.Framework
 import Nimbra.DominoTable
 import Nimbra.Room
 
@@ -325,4 +326,6 @@ DominoFrame {
 
     // A special hand's name stands over the pots, between their chips, whose tallest stacks reach 64 over the felt's
     // middle, and the top row's tiles, which end 144 over it: its line 72 tall, 4 clear of either.
+
+    MessageDialog { objectName: "failedSeatDialog"; message: qsTr("^seat_not_free") }
 }

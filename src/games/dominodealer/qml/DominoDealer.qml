@@ -501,4 +501,5 @@ DominoFrame {
     }
 
     PrizeEffects { objectName: "jackpotFx" }
+    MessageDialog { objectName: "failedRequestSeat"; message: qsTr("^seat_not_free") }
 }
