@@ -19,8 +19,10 @@ Item {
     property real lineSpacing: 0
     // The room above and under the lines, which a seat with little room may take in.
     property real padding: 7
+    // The room beside the lines, which a seat with little room may take in too.
+    property real sidePadding: 14
 
-    implicitWidth: Math.max(56, caption.contentWidth + 28)
+    implicitWidth: Math.max(56, caption.contentWidth + 2 * sidePadding)
     implicitHeight: caption.height + 2 * padding
 
     Rectangle {
@@ -43,7 +45,7 @@ Item {
         id: caption
 
         anchors.centerIn: parent
-        width: bubble.maximumWidth - 28
+        width: bubble.maximumWidth - 2 * bubble.sidePadding
         color: Theme.surface
         font.pixelSize: Theme.fontSmall
         fontSizeMode: Text.FixedSize

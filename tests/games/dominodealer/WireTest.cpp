@@ -614,12 +614,13 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
         {Language::PT, "Selamat malam semua, siapa yang mau main sampai pagi nanti? Ayo!"},
         {Language::CN, "大家晚上好，谁想一直玩到明天早上？我们一起来吧，好不好呢朋友们"},
         {Language::TH, "สวัสดีตอนเย็นทุกคน ใครอยากเล่นจนถึงเช้าบ้าง มาเล่นด้วยกันเถอะนะเพื่อน"}};
-    // The seats whose bubble stands in their own column, over their bet or result and the end of their hand's name:
-    // past it the row leaves less than the bubble's least width, between the column and the own hand and its grips
-    // in the lowest row (the player's seat and the one beside it), and between the column and the felt's middle at
-    // Three Card Poker, whose rows are the longest (155 on the canvas).
-    const std::map<GameType, std::set<int>> inTheColumn{{GameType::DominoDealer, {2, 3}},
-                                                        {GameType::ThreeCardPokerDealer, {0, 1, 2, 3, 4, 5, 6, 7}}};
+    // The seats whose bubble stands in their own column, over their bet or result and the end of their hand's name,
+    // once the hand is dealt: past it the row leaves less than the bubble's least width, between the column and the
+    // own hand and its grips in the lowest row (the seat beside the player's, and at Three Card Poker, whose rows are
+    // the longest, the player's too). While bets are taken the count stands in the own hand's place, and every
+    // bubble past its column.
+    const std::map<GameType, std::set<int>> inTheColumn{{GameType::DominoDealer, {2}},
+                                                        {GameType::ThreeCardPokerDealer, {2, 3}}};
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
         const int dealt = game == GameType::ThreeCardPokerDealer ? 3 : 2;
         for (const auto& [language, text] : said) {
@@ -671,7 +672,8 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
                         ASSERT_TRUE(IsShown(at + "/chatBox")) << seat;
                         const QRectF bubble = OnScreen(Find(at + "/chatBox"));
                         const QRectF plate = OnScreen(Find(at + "/profile"));
-                        const bool overItsColumn = inTheColumn.at(game).contains(seat);
+                        const bool overItsColumn =
+                            std::string_view(moment) != "bets" && inTheColumn.at(game).contains(seat);
                         // Level with its plate, its top at the plate's, its tail on the side towards it.
                         EXPECT_NEAR(bubble.top(), plate.top(), 1) << seat;
                         EXPECT_EQ(Find(at + "/chatBox").Get("pointsSide").toInt(),
@@ -695,8 +697,10 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
                                 << seat << " nearer " << other;
                         }
                         EXPECT_TRUE(canvas.contains(bubble)) << seat;
-                        // Wide enough for two words on a line, at the lowest row beside the own hand too.
-                        EXPECT_GE(std::round(bubble.width() / scale), MinimumWidth) << seat;
+                        // Wide enough for two words on a line, at the lowest row beside the own hand too: its lines
+                        // have the room of a bubble of the least width with the common padding beside them (14).
+                        EXPECT_GE(std::round(OnScreen(Find(at + "/chatBox/text")).width() / scale), MinimumWidth - 28)
+                            << seat;
                         for (const auto& [owner, path, part] : needed) {
                             const bool inItsColumn = owner == seat && !path.contains("profile") &&
                                                      !path.contains("cardHolder") && !path.contains("point");
@@ -746,15 +750,15 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
 /// amount or the notice of the bonus bought in the felt's middle, nor another bubble, and is not cut short. At every
 /// banker table, with every seat speaking at once, while bets are taken and at the result, at the three sizes, in the
 /// longest language and two drawn in other letters.
-/// Two exceptions are left, where the rows leave no room: past a seat's column there is less than a bubble's least
-/// width in the lowest row at the tile tables and in every row at Three Card Poker, so that the bubble stands over its
-/// own column, that is over its own bet or result alone; and at Three Card Poker the row over the lowest (seats 1 and
-/// 4, with the player at 3) keeps to two lines, over the own hand's name.
+/// Two exceptions are left, where the rows leave no room: at the result, with the own hand dealt, in the lowest row
+/// past the other seat's column (seat 2, with the player at 3), and at Three Card Poker past the own seat's too, there
+/// is less than a bubble's least width, so that the bubble stands over its own column, that is over its own bet or
+/// result alone; and at Three Card Poker the row over the lowest (seats 1 and 4) keeps to two lines, over the own
+/// hand's name.
 TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
-    const std::map<GameType, std::set<int>> inTheColumn{{GameType::DominoDealer, {2, 3}},
-                                                        {GameType::CemeAdu, {2, 3}},
-                                                        {GameType::ThreeCardPokerDealer, {0, 1, 2, 3, 4, 5, 6, 7}}};
-    const auto faults = [&](GameType game, bool checksEnglish) {
+    const std::map<GameType, std::set<int>> inTheColumn{
+        {GameType::DominoDealer, {2}}, {GameType::CemeAdu, {2}}, {GameType::ThreeCardPokerDealer, {2, 3}}};
+    const auto faults = [&](GameType game, bool checksEnglish, bool handDealt) {
         const QRegularExpression overItsColumn(R"(/seat(\d)/(chips|betResult|winAmount|winnerSign)/.* covered by )"
                                                R"(\w+/seat\1/chatBox/)");
         const QRegularExpression inTwoLines(R"(/seat[14]/chatBox/text .* is cut short)");
@@ -762,8 +766,9 @@ TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
         for (const QString& line :
              QString::fromStdString(LayoutFaults(*this, checksEnglish, {"Table 3"})).split('\n')) {
             const QRegularExpressionMatch match = overItsColumn.match(line);
-            if (line.isEmpty() || (match.hasMatch() && inTheColumn.at(game).contains(match.captured(1).toInt())) ||
-                (game == GameType::ThreeCardPokerDealer && inTwoLines.match(line).hasMatch()))
+            if (line.isEmpty() ||
+                (handDealt && match.hasMatch() && inTheColumn.at(game).contains(match.captured(1).toInt())) ||
+                (handDealt && game == GameType::ThreeCardPokerDealer && inTwoLines.match(line).hasMatch()))
                 continue;
             left << line;
         }
@@ -804,7 +809,7 @@ TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
                     Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(1'234'500));
                 everyoneSays();
                 Pass(1s);
-                EXPECT_EQ(faults(game, checksEnglish), "") << "while bets are taken";
+                EXPECT_EQ(faults(game, checksEnglish, false), "") << "while bets are taken";
                 shoot("bets-");
 
                 Pass(10s);
@@ -816,7 +821,7 @@ TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
                     Push(23, Int(0) + Dec(1'234'500) + Dec(901'000));
                 everyoneSays();
                 Pass(0.5s);
-                EXPECT_EQ(faults(game, checksEnglish), "") << "at the result";
+                EXPECT_EQ(faults(game, checksEnglish, true), "") << "at the result";
                 shoot("");
                 Resize({1280, 720});
             }

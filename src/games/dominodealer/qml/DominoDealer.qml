@@ -98,21 +98,35 @@ DominoFrame {
     readonly property real rankWidth: columnWidth + 2 * rowHalf
     // How far the own hand and its peek's grips reach from its middle.
     readonly property real handReach: handWidth / 2 + leftBlock.grip + leftBlock.margin
-    // Where the count stands: in the own row, in the middle of the room between the own seat's column and the own
-    // hand's grips, or elsewhere where `countInOwnRow` is false.
+    // Where the count stands. While the player's own hand is not dealt, as while bets are taken, in the own hand's
+    // place, which is empty then, half way between the lowest row's two columns, so that the bubble past each keeps
+    // clear of it. Once the hand is dealt, and for a viewer, whose play-now list keeps beside the count, the count
+    // stands in the own row, in the middle of the room between the own seat's column and the own hand's grips, or,
+    // where `countInOwnRow` is false, at `countX` and `countY`.
+    readonly property bool ownHandEmpty: ownCards.children.length === 0
+    readonly property bool countOnHand: ownHandEmpty && ownSeat >= 0
+    readonly property real countOnHandX: (ownColumn - rowColumn) / 2
     property bool countInOwnRow: true
     property real countX: (-plateX + ownColumn + columnWidth / 2 + ownHandX - handReach) / 2
     property real countY: rowY[3]
+    // Whether the count stands now beside the own hand or in the felt's middle, where the bubbles give way to it.
+    readonly property bool countBesideHand: betTimeRing.visible && !countOnHand && countInOwnRow
+    readonly property bool countInMiddle: betTimeRing.visible && !countOnHand && !countInOwnRow
     // From a seat's column to its chat bubble, past it, clear of a won or lost amount of eight digits, which is
-    // wider than the column; and how wide that bubble grows at the least there, for more than a word a line.
-    readonly property real chatGap: 12
-    readonly property real chatLeast: 180
+    // wider than the column; how far short of the felt's middle it ends; and how wide it grows at the least there,
+    // for more than a word a line.
+    property real chatGap: 12
+    property real chatMiddle: 8
+    readonly property real chatLeast: 160
     // Its lines stand close and its padding is thin, so that three lines (83 tall) leave 48 or more between the
     // bubbles of two rows, where the felt's middle holds its notice of the bonus bought and the free jackpot's amount.
     readonly property real chatLineSpacing: 25
     readonly property real chatPadding: 4
+    // Beside its lines too, so that a bubble as narrow as past the own seat's column (161) or Three Card Poker's
+    // (163) still holds more than a word a line.
+    readonly property real chatSidePadding: 7
     readonly property real chatHeight: 3 * chatLineSpacing + 2 * chatPadding
-    // How many lines the row over the lowest one has, over the own hand's total and name.
+    // How many lines the row over the lowest one has, over the own hand's total and name, once it is dealt.
     property int chatLinesOverOwnRow: 3
     // The middle of the room between the bubbles of a row and of the row under it, from the canvas's top.
     function underRowsChat(row: int): real {
@@ -181,24 +195,28 @@ DominoFrame {
                 rankGap: table.rankGap
                 // Chat stands past the seat's column, its top level with its plate's, pointing across its bet or
                 // result and its tiles or cards at it, so that it covers none of them, and grows towards the middle
-                // of the felt no further than 8 short of it, or, in the lowest row, of the own hand and its peek's
-                // grips, or of the count beside them. Where the room past the column is too narrow for more than a
-                // word a line, as it is in the lowest row and at Three Card Poker, whose rows are the longest, it
-                // stands in the column instead. At Three Card Poker the row over the lowest keeps to two lines, clear
-                // of the own hand's total and name.
+                // of the felt no further than `chatMiddle` short of it, or, in the lowest row, 8 short of the count
+                // in the own hand's place, or of the own hand and its peek's grips and the count beside them. Where
+                // the room past the column is too narrow for more than a word a line, as it is past the lowest row's
+                // other seat once the hand is dealt, or where the count stands in the middle of the felt, it stands
+                // in the column instead. At Three Card Poker the row over the lowest keeps to two lines once the own
+                // hand is dealt, clear of its name.
                 readonly property int row: table.placeRows[seat.at]
-                readonly property real room: table.plateX - seat.column + table.columnWidth / 2 - 8
-                    - (row !== 3 ? 0
-                       : seat.own && table.countInOwnRow ? -table.countX + betTimeRing.width / 2
-                       : table.handReach + seat.side * table.ownHandX)
+                readonly property real room: table.plateX - seat.column + table.columnWidth / 2
+                    - (row !== 3 ? table.chatMiddle
+                       : table.countOnHand ? 8 + seat.side * table.countOnHandX + betTimeRing.width / 2
+                       : seat.own && table.countBesideHand ? 8 - table.countX + betTimeRing.width / 2
+                       : 8 + table.handReach + seat.side * table.ownHandX)
                 readonly property bool pastColumn: room - table.columnWidth - table.chatGap >= table.chatLeast
+                    && (row === 3 || !table.countInMiddle)
                 readonly property real past: pastColumn ? table.columnWidth + table.chatGap : 0
                 chatNearEdge: -seat.side * (seat.column - table.columnWidth / 2 + past)
                 chatTop: 0
                 chatWidth: Math.min(220, room - past)
-                chatLines: row === 2 ? table.chatLinesOverOwnRow : 3
+                chatLines: row === 2 && !table.ownHandEmpty ? table.chatLinesOverOwnRow : 3
                 chatLineSpacing: table.chatLineSpacing
                 chatPadding: table.chatPadding
+                chatSidePadding: table.chatSidePadding
             }
             tileSlots: table.slots
             tileWidth: table.slotWidth
@@ -417,13 +435,19 @@ DominoFrame {
         }
     }
 
-    // The count of the bet window and of the peek stands in the own row, between the own seat's column and the own
-    // hand's grips, clear of the seats' chat bubbles in the middle of the felt; at Three Card Poker, whose own hand is
-    // too wide for it there, in the middle, where the table's mark lies, which gives way to it while it shows, so that
-    // the ring does not cut its letters in two.
+    // The count of the bet window stands in the own hand's place, and that of the peek beside the own hand, between
+    // the own seat's column and its grips; at Three Card Poker, whose own hand is too wide for it there, in the
+    // middle, where the table's mark lies, which gives way to it while it shows, so that the ring does not cut its
+    // letters in two.
     countdown: betTimeRing
-    CountdownRing { id: betTimeRing; objectName: "betTime"; cx: table.countX; cy: table.countY }
-    logoGivesWay: betTimeRing.visible && !table.countInOwnRow
+    CountdownRing {
+        id: betTimeRing
+
+        objectName: "betTime"
+        cx: table.countOnHand ? table.countOnHandX : table.countX
+        cy: table.countOnHand ? ownHand.cy : table.countY
+    }
+    logoGivesWay: table.countInMiddle
         || freeJackpotText.text !== "" && Math.abs(table.freeJackpotY - 360 - table.logoY) < 40
 
     // The felt's notices stand on the own hand's top, which is empty while they show, over the count beside it and
@@ -433,9 +457,8 @@ DominoFrame {
     TableNotice { objectName: "noDealer"; cx: ownHand.cx; cy: table.noticeY; captionName: "text"; text: " " }
     // The free jackpot's amount and the notice of the bonus bought stand in the felt's middle, each between two rows'
     // chat bubbles, clear of them and of every seat's things: the notice under the top row's, the amount under the
-    // second row's, where the table's mark gives way to it; at Three Card Poker, whose bubbles leave the middle free,
-    // the amount stands over the notice, at the top of the felt.
-    property real freeJackpotY: underRowsChat(1)
+    // second row's, where the table's mark gives way to it.
+    readonly property real freeJackpotY: underRowsChat(1)
     Place {
         objectName: "freeJackpot"
         cx: 0

@@ -25,15 +25,16 @@ DominoDealer {
     // Its peek's grips keep their narrower width: the own hand already meets the row above's hand's name on its left
     // and leaves the other seat's chat bubble no more than it needs on its right.
     peekGrip: 22
-    // The count stands in the middle: the own row leaves it no room beside the own hand.
+    // The count of the peek stands in the middle: the own row leaves it no room beside the own hand.
     countInOwnRow: false
     countX: 0
     countY: 5
-    // Its bubbles stand in their columns, and the row over the lowest keeps to two lines there, over the own hand's
-    // name, which its wide cards lift nearer.
+    // Its rows are the longest: a bubble past a column keeps 8 from it, where a won or lost amount is as wide as the
+    // column, and 4 short of the middle, 8 from the bubble facing it, and the row over the lowest keeps to two lines
+    // there once the own hand is dealt, over its name, which its tall cards lift nearer.
+    chatGap: 8
+    chatMiddle: 4
     chatLinesOverOwnRow: 2
-    // Its bubbles stand in their columns, so that the free jackpot's amount has the top of the felt's middle.
-    freeJackpotY: 110
     // The name of a hand stands right under its cards, under the margin of their pictures, and no total over them.
     cardsTop: 0
     rankGap: 0

@@ -347,6 +347,7 @@ Place {
         lines: seat.chatAside ? seat.place.resultChatLines : seat.chatLines
         lineSpacing: seat.place ? seat.place.chatLineSpacing : 0
         padding: seat.place ? seat.place.chatPadding : 7
+        sidePadding: seat.place ? seat.place.chatSidePadding : 14
         visible: false
     }
 }

@@ -57,6 +57,7 @@ QtObject {
     // the room above and under them be taken in, so that it leaves room between the rows' bubbles.
     property real chatLineSpacing: 0
     property real chatPadding: 7
+    property real chatSidePadding: 14
     // While the seat's winner's ribbon shows, the result has its place, and the bubble stands elsewhere: beside the
     // plate as `chatNearEdge` says, its top `resultChatTop` under the plate's, where `resultChatNearEdge` is a number;
     // under the won amount, pointing up at the seat, where `resultChatUnder`; else where it always stands. It then
