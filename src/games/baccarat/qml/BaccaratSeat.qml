@@ -72,6 +72,10 @@ FamilySeat {
     // Below the top, and at the head, the "reserved" and the result share the seat's place beside its picture; the
     // result, shown for a few seconds as a round ends, takes it while it lasts.
     statusGivesWay: !atTop
+    // The side seats stand too close for a bubble above the picture: it stands beside it, in the column before the
+    // areas.
+    chatBeside: !isHead
+    chatBesideWidth: 160
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 

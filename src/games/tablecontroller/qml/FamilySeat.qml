@@ -64,6 +64,10 @@ Place {
     property real bankerMarkY: -2
     // A picture before the result's amount, for a game that marks the result beyond its sign.
     property alias resultPicture: amount.picture
+    // Where the seat has no room above its picture for what its player says, the bubble stands beside the picture
+    // towards the felt's middle, at most this wide.
+    property bool chatBeside: false
+    property real chatBesideWidth: 220
     // Which way the middle of the table lies: 1 for right, -1 for left.
     readonly property int inward: cx > 0 ? -1 : 1
     readonly property bool isTaken: plate.visible
@@ -255,11 +259,31 @@ Place {
         Item {
             objectName: "chatBubble"
 
-            // Above the picture, and wholly on the canvas.
+            // Above the picture, wholly on the canvas and under the top bar, in as many of its lines as fit there;
+            // where not even one fits, or the seat has no room above it, beside the picture towards the felt's
+            // middle, level with the picture, its tail pointing at it.
             ChatBubble {
-                x: Math.max(-632 - seat.cx, Math.min(-width / 2, 632 - seat.cx - width))
-                y: Math.max(-height, 4 - seat.y)
+                id: bubble
+
+                // The room between the top bar (and a gap under it) and the bubble's place over the picture, which its
+                // tail reaches past.
+                readonly property real roomAbove: seat.y - 4 - 76
+                readonly property int linesAbove: Math.floor((roomAbove - 2 * padding) / lineHeight.height)
+                readonly property bool beside: seat.chatBeside || linesAbove < 1
+
+                x: beside ? (seat.inward > 0 ? seat.pictureSize / 2 + 12 : -seat.pictureSize / 2 - 12 - width)
+                    : Math.max(-632 - seat.cx, Math.min(-width / 2, 632 - seat.cx - width))
+                y: beside ? Math.max(76 - seat.y, 4 + seat.pictureSize / 2 - height / 2) : -height
+                pointsSide: beside ? -seat.inward : 0
+                lines: beside ? 3 : Math.min(3, linesAbove)
+                maximumWidth: beside ? Math.min(220, seat.chatBesideWidth) : 220
                 captionName: "bubbleText"
+
+                FontMetrics {
+                    id: lineHeight
+
+                    font.pixelSize: Theme.fontSmall
+                }
             }
         }
     }

@@ -1,0 +1,116 @@
+#include "engine/platform/Localization.h"
+#include "framework/packets/CommonSequencedPacket.h"
+#include "lobby/Games.h"
+#include "player/AutoPlayer.h"
+#include "support/ItemSearch.h"
+#include "support/LayoutCheck.h"
+#include "support/SeatPlaces.h"
+
+#include <QQuickItem>
+
+#include <set>
+
+namespace Nimbra::Testing {
+namespace {
+
+/// The tables that share the family's seat and its chat bubble, with the op code of a player's line at each.
+struct FamilyTable {
+    GameType Game;
+    AnyOpCode Chat;
+};
+const FamilyTable FamilyTables[] = {{GameType::CapsaPlayer, 10010}, {GameType::CapsaDealer, 10010},
+                                    {GameType::PokerDealer, 10010}, {GameType::BigTwo, 10011},
+                                    {GameType::Baccarat, 10010},    {GameType::BaccaratDealer, 10010}};
+
+std::string NameOfTable(const testing::TestParamInfo<FamilyTable>& info) {
+    return NameOfGame(testing::TestParamInfo<GameType>(info.param.Game, info.index));
+}
+
+QStringList NewLines(const std::string& before, const std::string& after) {
+    const QStringList old = QString::fromStdString(before).split('\n');
+    QStringList added;
+    for (const QString& line : QString::fromStdString(after).split('\n')) {
+        if (!line.isEmpty() && !old.contains(line))
+            added << line;
+    }
+    return added;
+}
+
+struct FamilyChat : testing::TestWithParam<FamilyTable> {};
+
+/// What another player says at a table of the family, a word or three lines of it, said at every seat in turn in the
+/// middle of a round and at its result: its bubble and its tail stand whole on the canvas under the top bar, the tail
+/// nearer its own seat's plate than any other, with at least one line, and nothing of the bar covers it nor it anything
+/// of the bar, at the three sizes, in PT, CN and TH.
+TEST_P(FamilyChat, EverySeatsBubbleStandsWholeUnderTheTopBarPointingAtItsSeat) {
+    const std::pair<Language, std::pair<const char*, const char*>> said[] = {
+        {Language::PT, {"Oi", "Boa sorte a todos, que a mesa seja boa hoje"}},
+        {Language::CN, {"好", "大家晚上好，谁想一直玩到明天早上？我们一起来"}},
+        {Language::TH, {"ดี", "สวัสดีตอนเย็นทุกคน ใครอยากเล่นจนถึงเช้าบ้าง"}}};
+    // The canvas's top that the top bar holds.
+    constexpr double TopBar = 72;
+    const auto [game, chat] = GetParam();
+    for (const auto& [language, texts] : said) {
+        for (const char* text : {texts.first, texts.second}) {
+            SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " \"" << text << "\"");
+            AppDriver app;
+            Localization::Instance().SetLanguage(language);
+            AutoPlayer player(app);
+            app.Sit(game);
+            const auto check = [&](const char* moment) {
+                SCOPED_TRACE(moment);
+                QQuickItem& seats = *app.Find("seat0").Item()->parentItem();
+                const std::string before = LayoutFaults(app, language != Language::PT);
+                std::set<QQuickItem*> shown;
+                for (const Node& bubble : app.FindAllVisible("chatBubble"))
+                    shown.insert(bubble.Item());
+                for (QQuickItem* seat : ShownSeats(seats)) {
+                    const QString name = Node(seat).TryFind("userNameText").Get("text").toString();
+                    if (name.isEmpty())
+                        continue;
+                    app.Push(chat, CommonSequencedPacket::DoubleStringPacket{name, QString::fromUtf8(text)});
+                    QQuickItem* bubble = nullptr;
+                    for (const Node& each : app.FindAllVisible("chatBubble")) {
+                        if (!shown.contains(each.Item()))
+                            bubble = each.Item();
+                    }
+                    ASSERT_NE(bubble, nullptr) << name.toStdString();
+                    shown.insert(bubble);
+                    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                        SCOPED_TRACE(testing::Message() << seat->objectName().toStdString() << " " << screen.width());
+                        app.Resize(screen);
+                        const QRectF canvas = CanvasRect(seats);
+                        const double scale = canvas.width() / 1280;
+                        const auto drawn = DrawnBubble(*bubble->childItems().front());
+                        ASSERT_EQ(drawn.size(), 2U);
+                        for (const auto& [part, box] : drawn) {
+                            EXPECT_GE(box.top(), canvas.top() + TopBar * scale - 0.5)
+                                << part.toStdString() << " under the top bar";
+                            EXPECT_TRUE(canvas.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box)) << part.toStdString();
+                        }
+                        EXPECT_EQ(NearestPlate(seats, drawn.back().second), seat->objectName()) << "its tail";
+                        EXPECT_GE(drawn.front().second.height(), 20 * scale) << "its line";
+                    }
+                }
+                // Nothing of the top bar covers a bubble, nor a bubble anything of the bar.
+                QStringList faults = NewLines(before, LayoutFaults(app, language != Language::PT));
+                faults = faults.filter("/topBar/");
+                EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+                app.Resize({1280, 720});
+                app.Screenshot(QString("family/chat-%1-%2-%3-%4")
+                                   .arg(MainClient::FindGame(game)->Name, moment, LanguageCode(language),
+                                        text == texts.first ? "word" : "lines"));
+            };
+            player.PlayToMidRound();
+            check("mid-round");
+            player.PlayToResult();
+            check("result");
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FamilyChat, testing::ValuesIn(FamilyTables), NameOfTable);
+
+} // namespace
+} // namespace Nimbra::Testing
