@@ -54,8 +54,9 @@ RoomSeat {
     // Their edges from the seat's middle, and whether they lie over this seat's picture.
     property real ownCardsFrom: 0
     property real ownCardsTo: 0
-    // Their top from the seat's top.
+    // Their top and bottom from the seat's top.
     property real ownCardsTop: 0
+    property real ownCardsBottom: 0
     readonly property bool ownCardsHere: seat.highlighted && seat.ownCardsOver
     // The player's own cards are shown under this seat's plate, the banker's.
     property bool ownCardsUnder: false
@@ -138,6 +139,9 @@ RoomSeat {
         readonly property bool towardsTheLeft: !bankerMark.visible && onTheRight !== seat.bottomRow
         // The banker's, the player's own too, but while the player's own cards lie there.
         readonly property bool underThePlate: bankerMark.visible && !(seat.highlighted && seat.ownCardsUnder)
+        // While they lie under the banker's plate, beside their lower half: beside the seat's cards above them they
+        // would stand over the top of a full column of the bet beside the banker.
+        readonly property bool byTheOwnCardsUnder: seat.highlighted && seat.ownCardsUnder
 
         // Above the cards' inner corner rather than beside them, reaching a little past it towards the centre.
         readonly property bool aboveTheCards: seat.lowerSide && !seat.ownCardsHere
@@ -145,7 +149,7 @@ RoomSeat {
         // over the top of a full column of the seat's bet.
         readonly property bool underTheMiddle: seat.besideTheBanker && !seat.ownCardsHere
 
-        cardEdge: seat.ownCardsHere ? (towardsTheLeft ? seat.ownCardsFrom : seat.ownCardsTo)
+        cardEdge: seat.ownCardsHere || byTheOwnCardsUnder ? (towardsTheLeft ? seat.ownCardsFrom : seat.ownCardsTo)
                                     : underThePlate ? seat.pictureHalf + 11
                                     : underTheMiddle ? -width / 2 - gap
                                     : aboveTheCards ? (towardsTheLeft ? card1.offset - card1.width / 2 - 2
@@ -155,6 +159,7 @@ RoomSeat {
         // Over the end of the winner's ribbon beside them.
         z: aboveTheCards ? 6 : 4
         y: seat.ownCardsHere ? seat.ownCardsTop
+                             : byTheOwnCardsUnder ? seat.ownCardsBottom - height
                              : underThePlate || underTheMiddle ? seat.height + 4
                              : aboveTheCards ? seat.cardsTop - 2 - height
                              : seat.bottomRow || seat.upperSide ? 26 : 40

@@ -31,10 +31,12 @@ RoomTable {
     property bool ownCardsOver: false
     // The own cards are shown under the banker's plate, where the player is the banker.
     property bool ownCardsUnder: false
-    // Their edges and top on the table, which the own seat's points stand beside while the cards lie over its picture.
+    // Their edges, top and bottom on the table, which the own seat's points stand beside while the cards lie over its
+    // picture or under the banker's plate.
     property real ownCardsLeft: 0
     property real ownCardsRight: 0
     property real ownCardsTop: 0
+    property real ownCardsBottom: 0
 
     objectName: "table"
     cloth: "red"
@@ -182,6 +184,7 @@ RoomTable {
                 ownCardsFrom: table.ownCardsLeft - each.x - each.width / 2
                 ownCardsTo: table.ownCardsRight - each.x - each.width / 2
                 ownCardsTop: table.ownCardsTop - each.y
+                ownCardsBottom: table.ownCardsBottom - each.y
             }
         }
     }
