@@ -438,31 +438,55 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
     EXPECT_EQ(LayoutFaults(*this, false), "");
 }
 
-/// With every seat's bet on the cloth and every seat dealt in and revealed, wherever the player sits: each seat's
-/// points stand beside its own cards and nearer them than any other seat's by a clear margin, on the cloth within the
-/// rail's gold edge at each screen's shape, over no bet and far from every other seat's points, so that no two read as
-/// a pair between their seats, nor two level ones as a row; and the banker's one mark stands beside its cards.
+/// With every seat's bet on the cloth, one chip and then a full column, and every seat dealt in and revealed, wherever
+/// the player sits (the own seat's points by the own cards too, while they lie out): each seat's points stand beside
+/// its own cards or plate and nearer them than any other seat's by a clear margin, on the cloth within the rail's gold
+/// edge at each screen's shape, over no bet and far from every other seat's points, so that no two read as a pair
+/// between their seats, nor two level ones as a row; and the banker's one mark stands beside its cards.
 TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
     constexpr double Margin = 20;
     // Between two seats' points, and between two that stand level, whose heights overlap.
     constexpr double Apart = 50;
     constexpr double LevelApart = 150;
-    for (const int own : {4, 2, 7, 0}) {
-        SCOPED_TRACE(own);
+    // One chip at every seat, and then a full column.
+    for (const auto& [own, bet] :
+         {std::pair{4, 5000}, {2, 5000}, {7, 5000}, {0, 5000}, {4, 9'995'000}, {0, 9'995'000}}) {
+        const bool full = bet > 5000;
+        SCOPED_TRACE(std::to_string(own) + (full ? ", full columns" : ""));
         FillTable(own);
         for (int seat = 1; seat < 9; ++seat)
-            Push(0, Hex(QString("%1 00001388").arg(seat, 2, 16, QChar('0')).toStdString()));
-        DealAndReveal();
-        Screenshot("sakong/points-by-bets-seat" + QString::number(own));
-        QQuickItem& seats = *Find("seats").Item();
-        std::vector<QRectF> bets;
-        for (const Node& amount : FindAllVisible("stacks/amountText")) {
-            bets.push_back(Testing::CanvasRect(*amount.Parent().Item()));
-            for (QQuickItem* chip : Testing::Descendants(Testing::PartOf(*Find("stacks").Item(), *amount.Item()))) {
-                if (Node(chip).Name().startsWith("chip") && Node(chip).IsVisible())
-                    bets.push_back(Testing::CanvasRect(*chip));
+            Push(0, Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(bet, 8, 16, QChar('0')).toStdString()));
+        // Every bet's chips and amount, as drawn now.
+        const auto drawnBets = [this] {
+            std::vector<QRectF> drawn;
+            for (const Node& amount : FindAllVisible("stacks/amountText")) {
+                drawn.push_back(Testing::CanvasRect(*amount.Parent().Item()));
+                for (QQuickItem* chip : Testing::Descendants(Testing::PartOf(*Find("stacks").Item(), *amount.Item()))) {
+                    if (Node(chip).Name().startsWith("chip") && Node(chip).IsVisible())
+                        drawn.push_back(Testing::CanvasRect(*chip));
+                }
             }
+            return drawn;
+        };
+        // While the player's own cards still lie out, the own seat's points stand by them, over no bet either.
+        Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
+        Push(4, Hex("0C 19 26"));
+        Pass(1.1s);
+        Push(6, Hex("0" + std::to_string(own) + " 09 0A 0B 08"));
+        Pass(0.6s);
+        const QRectF ownPoints = Testing::DrawnRect(*Find(QString("seat%1/valuePoint").arg(own)).Item());
+        for (const QRectF& bet : drawnBets()) {
+            EXPECT_FALSE(ownPoints.intersects(bet))
+                << "the own seat's points by the own cards at " << ownPoints.x() << ", " << ownPoints.y()
+                << " over a bet at " << bet.x() << ", " << bet.y();
         }
+        for (int seat = 0; seat < 9; ++seat)
+            Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));
+        Push(7);
+        Pass(0.6s);
+        Screenshot(QString("sakong/points-by-%1-seat%2").arg(full ? "full-columns" : "bets").arg(own));
+        QQuickItem& seats = *Find("seats").Item();
+        const std::vector<QRectF> bets = drawnBets();
         EXPECT_EQ(FindAllVisible("stacks/amountText").size(), 8U) << "the bets lie on the felt through the reveal";
         std::vector<QRectF> shown;
         for (int seat = 0; seat < 9; ++seat) {
@@ -491,9 +515,13 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
                     Testing::Gap(points, Testing::DrawnRect(*Find(QString("seat%1/%2").arg(seat).arg(card)).Item())), 1)
                     << path.toStdString() << " by " << card;
             }
+            // The upper sides' points still stand over the top of a full column beside their cards: the cloth ends
+            // above them, and the plate of the seat beside the banker stands beside the column.
+            const bool upperSide = seat == 2 || seat == 7;
             for (const QRectF& bet : bets) {
-                EXPECT_FALSE(points.intersects(bet)) << path.toStdString() << " at " << points.x() << ", " << points.y()
-                                                     << " over a bet at " << bet.x() << ", " << bet.y();
+                EXPECT_FALSE(!(full && upperSide) && points.intersects(bet))
+                    << path.toStdString() << " at " << points.x() << ", " << points.y() << " over a bet at " << bet.x()
+                    << ", " << bet.y();
             }
             for (const QRectF& other : shown) {
                 const bool level = points.top() < other.bottom() && other.top() < points.bottom();

@@ -21,6 +21,7 @@ RoomScene {
         ownCardsLeft: ownCards.x
         ownCardsRight: ownCards.x + ownCards.width
         ownCardsTop: ownCards.y
+        ownCardsBottom: ownCards.y + ownCards.height
     }
     OwnCards {
         id: ownCards

@@ -31,10 +31,12 @@ RoomTable {
     property bool ownCardsOver: false
     // The own cards are shown under the banker's plate, where the player is the banker.
     property bool ownCardsUnder: false
-    // Their edges and top on the table, which the own seat's points stand beside while the cards lie over its picture.
+    // Their edges, top and bottom on the table, which the own seat's points stand beside while the cards lie over its
+    // picture or under the banker's plate.
     property real ownCardsLeft: 0
     property real ownCardsRight: 0
     property real ownCardsTop: 0
+    property real ownCardsBottom: 0
 
     objectName: "table"
     cloth: "red"
@@ -42,7 +44,7 @@ RoomTable {
     showsPrint: false
     showsDealer: false
     dealerY: 110
-    noticeY: 96
+    noticeY: 98
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
     // The seat whose middle stands at (`x`, `y`) on the table, or -1.
@@ -54,23 +56,24 @@ RoomTable {
     // and clear of its picture, name, money, cards and points: `x` is the label's edge on its `side` (1 reaching right
     // from it, -1 left, 0 centred on it), `y` its middle, and `widest` its widest. The banker's stands under its plate,
     // rising up to it, beside its points under the plate's end, and its neighbours' under theirs towards the banker's
-    // middle (outward of them the felt curves away). The sides' stand beside the name towards the felt, the upper
-    // sides' under the points and low enough to stay off the plates above all the way up; the lower sides' from beside
-    // the plate's top up beside the cards, above the points, high enough to float wholly on the cloth within the rail's
-    // gold edge, which curves in below them, and above the bottom seat's cards. The bottom row's stand beside the cards
-    // towards the other bottom seat, each in its own half of the cloth between them with a clear gap, their whole float
-    // on the cloth above its gold edge (outward the rail's round corner and the side seat above leave no room). Every
-    // result floats on the cloth.
+    // middle, off their own points under the plate's middle and low enough to rise clear of the notice that the
+    // banker's seat is empty (outward of them the felt curves away). The sides' stand beside the name towards the felt,
+    // the upper sides' under the points and low enough to stay off the plates above all the way up; the lower sides'
+    // from beside the plate's top up beside the cards, above the points, high enough to float wholly on the cloth
+    // within the rail's gold edge, which curves in below them, and above the bottom seat's cards. The bottom row's
+    // stand beside the cards towards the other bottom seat, each in its own half of the cloth between them with a clear
+    // gap, their whole float on the cloth above its gold edge (outward the rail's round corner and the side seat above
+    // leave no room). Every result floats on the cloth.
     readonly property var resultPlaces: [
         { x: 44, y: 135, side: -1, widest: 136 },   // the banker: just under its plate once risen, by its points
-        { x: 2, y: 142, side: -1, widest: 136 },    // the banker's neighbours
+        { x: -28, y: 150, side: -1, widest: 136 },  // the banker's neighbours
         { x: -83, y: 108, side: -1, widest: 136 },  // the upper sides: 9 beside the plate
         { x: -85, y: -12, side: -1, widest: 136 },  // the lower sides
         { x: -89, y: -20, side: -1, widest: 124 },  // the bottom row: 9 beside the cards
         { x: 89, y: -20, side: 1, widest: 124 },
         { x: 85, y: -12, side: 1, widest: 136 },
         { x: 83, y: 108, side: 1, widest: 136 },
-        { x: -2, y: 142, side: 1, widest: 136 }
+        { x: 28, y: 150, side: 1, widest: 136 }
     ]
     // Each bet towards the felt's centre from its own plate; at the sides level with the plate, the upper sides' close
     // beside it, so that the two seats on a side do not stand their bets in one column between them. The banker's
@@ -181,6 +184,7 @@ RoomTable {
                 ownCardsFrom: table.ownCardsLeft - each.x - each.width / 2
                 ownCardsTo: table.ownCardsRight - each.x - each.width / 2
                 ownCardsTop: table.ownCardsTop - each.y
+                ownCardsBottom: table.ownCardsBottom - each.y
             }
         }
     }
