@@ -10,6 +10,7 @@
 #include "support/Bytes.h"
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
+#include "support/LayoutItems.h"
 #include "support/SeatPlaces.h"
 
 #include <QFont>
@@ -123,6 +124,64 @@ std::string HeadCrowding(const Driver& table, int seats, bool hasBanker) {
             crowds("ClosedCard", box, neighbour, 16);
         if (hasBanker)
             crowds("ClosedCard", box, "seat0/profile", 16);
+    }
+    return faults.join(u'\n').toStdString();
+}
+
+/// How far `box`, on the canvas, lies from the seat's plate, its picture or its panel of name and balance (the
+/// profile's foot), whichever is nearer, in the canvas's units at the screen's present size.
+double FromPlate(const Driver& table, int seat, const QRectF& box) {
+    const double unit = CanvasRect(*table.Find("topBar").Item()).width() / 1280;
+    const QRectF profile = CanvasRect(*table.Find(QString("seat%1/profile").arg(seat)).Item());
+    const QRectF panel = profile.adjusted(0, profile.height() - 58 * unit, 0, 0);
+    const QRectF picture = CanvasRect(*table.Find(QString("seat%1/profilePicture").arg(seat)).Item());
+    return std::min(Gap(box, panel), Gap(box, picture)) / unit;
+}
+
+/// Where a mark of the kinds `parts` (a "reserved", a challenge, a result with its ribbon) of one of `seats`, the
+/// seats at the head of the table, which stand in one row under the rail, fails to read as its seat's, in the canvas's
+/// units at the screen's present size: it must lie at most half as far from its own plate, its picture or its panel of
+/// name and balance, as from any other of their plates, and nearer its own plate than to another's mark of its kind,
+/// so that two marks side by side do not read as a pair. One line a fault, such as "seat1/reservedBox: 102 from its
+/// plate, 23 from seat0's reservedBox".
+std::string StrayMarks(const Driver& table, const std::vector<int>& seats, std::initializer_list<const char*> parts) {
+    const double unit = CanvasRect(*table.Find("topBar").Item()).width() / 1280;
+    const auto toPlate = [&](int seat, const QRectF& box) { return FromPlate(table, seat, box); };
+    // A result is its amount with its ribbon beside it.
+    const auto mark = [&](int seat, const char* part) -> std::optional<QRectF> {
+        const QString at = QString("seat%1/").arg(seat);
+        if (!table.IsShown(at + part) || !CanBeSeen(*table.Find(at + part).Item()))
+            return std::nullopt;
+        QRectF box = CanvasRect(*table.Find(at + part).Item());
+        if (std::string(part) == "winLoseAmount" && table.IsShown(at + "winnerSign"))
+            box |= CanvasRect(*table.Find(at + "winnerSign").Item());
+        return box;
+    };
+    QStringList faults;
+    for (const char* part : parts) {
+        for (const int seat : seats) {
+            const std::optional<QRectF> box = mark(seat, part);
+            if (!box)
+                continue;
+            const double own = toPlate(seat, *box);
+            for (const int other : seats) {
+                if (other == seat)
+                    continue;
+                const auto fault = [&](double apart, const QString& what) {
+                    faults << QString("seat%1/%2: %3 from its plate, %4 from seat%5's%6")
+                                  .arg(seat)
+                                  .arg(part)
+                                  .arg(std::round(own))
+                                  .arg(std::round(apart))
+                                  .arg(other)
+                                  .arg(what);
+                };
+                if (const double theirs = toPlate(other, *box); own > theirs / 2)
+                    fault(theirs, "");
+                if (const std::optional<QRectF> next = mark(other, part); next && own >= Gap(*box, *next) / unit)
+                    fault(Gap(*box, *next) / unit, QString(" ") + part);
+            }
+        }
     }
     return faults.join(u'\n').toStdString();
 }
@@ -452,10 +511,11 @@ TEST_F(BaccaratTable, OnlyTheDealerRoomOffersTheBankersSeatAndTheBlackCardWaitsF
 }
 
 /// A last round announced while the bets are taken, beside a winner's banner that is still up, covers no chip, no area
-/// and nothing else that the player needs.
+/// and nothing else that the player needs, and its rays lie under every challenge that may be tapped. A bottom seat's
+/// challenge stands by its own plate, or beside its "reserved" by the plate while the seat is reserved.
 TEST_F(BaccaratTable, TheBannersKeepClearOfTheChipsWhileBetsAreTaken) {
     SitAndOpenBetting();
-    // The bottom seats' challenges stand beside their "reserved" towards the middle, by the banners.
+    // The bottom seats' challenges stand by the banners, one of them reserved.
     Seat(6, "Cai");
     Seat(7, "Dee");
     Push(10015, Packets::PlayerDetails{6, 7, 0, 50'000, false, "Cai", 20, false});
@@ -465,7 +525,39 @@ TEST_F(BaccaratTable, TheBannersKeepClearOfTheChipsWhileBetsAreTaken) {
     ASSERT_TRUE(IsShown("coin0") && IsShown("winObject0") && IsShown("lastRoundBanner"));
     EXPECT_EQ(LayoutFaults(*this, false), "");
     EXPECT_EQ(ShoeBannerFaults(*this, "lastRoundBanner", true), "");
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        Resize(screen);
+        SCOPED_TRACE(screen.width());
+        const double unit = CanvasRect(*Find("topBar").Item()).width() / 1280;
+        for (const Node& button : FindAllVisible("challengeButton")) {
+            ASSERT_TRUE(button.Item()->isEnabled());
+            const QRectF box = CanvasRect(*button.Item());
+            for (const Node& rays : FindAllVisible("rays")) {
+                const QRectF shared = box & CanvasRect(*rays.Item());
+                EXPECT_FALSE(shared.width() > unit && shared.height() > unit && DrawnOver(*rays.Item(), *button.Item()))
+                    << Layout::Describe(*rays.Item()).toStdString() << " over "
+                    << Layout::Describe(*button.Item()).toStdString();
+            }
+        }
+        // By its plate's corner, within the cloth's room there, or beside its "reserved", which stands so by the plate.
+        for (const int seat : {6, 7}) {
+            const QString at = QString("seat%1/").arg(seat);
+            const QRectF challenge = CanvasRect(*Find(at + "challengeButton").Item());
+            double apart = FromPlate(*this, seat, challenge);
+            if (IsShown(at + "reservedBox")) {
+                const QRectF reserved = CanvasRect(*Find(at + "reservedBox").Item());
+                EXPECT_LE(FromPlate(*this, seat, reserved), 32) << "seat " << seat << "'s reserved from its plate";
+                apart = std::min(apart, Gap(challenge, reserved) / unit);
+            }
+            EXPECT_LE(apart, 32) << "seat " << seat << "'s challenge from its plate";
+        }
+    }
+    Resize({1280, 720});
     Screenshot("baccarat/last-round-betting");
+    // Once the seat is no longer reserved, its challenge stands by its plate as the other's does.
+    Pass(21s);
+    ASSERT_FALSE(IsShown("seat6/reservedBox"));
+    EXPECT_LE(FromPlate(*this, 6, CanvasRect(*Find("seat6/challengeButton").Item())), 32);
 }
 
 TEST_F(BaccaratTable, ANewcomerFindsTheTableAsItStands) {
@@ -739,7 +831,26 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                     }
                 }
             }
+            // At the head of the table, where the top seats and a player banker stand in one row under the rail,
+            // each mark stands plainly nearer its own plate than the others' and their marks, at every size.
+            const std::vector<int> head = hasBanker ? std::vector{0, 1, 2} : std::vector{0, 1};
+            for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
+                Resize(screen);
+                EXPECT_EQ(StrayMarks(*this, head, {"reservedBox", "challengeButton"}), "")
+                    << "while reserved at " << screen.width();
+            }
             EXPECT_EQ(CrowdingOf(*this, "cardSource", 6), "") << "by the banker's reserved mark and challenge";
+            // The "reserved" marks and challenges keep a clear space from each other, so that each reads apart.
+            std::vector<std::pair<std::string, QRectF>> marks;
+            for (const char* part : {"reservedBox", "challengeButton"}) {
+                for (const Node& node : FindAllVisible(part))
+                    marks.emplace_back(Layout::Describe(*node.Item()).toStdString(), OnCanvas(node));
+            }
+            for (std::size_t one = 0; one < marks.size(); ++one) {
+                for (std::size_t other = one + 1; other < marks.size(); ++other)
+                    EXPECT_GE(Gap(marks[one].second, marks[other].second), 4)
+                        << marks[one].first << " by " << marks[other].first;
+            }
             // Each seat's "reserved" keeps off its own plate, whose panel of name and balance is the profile's foot.
             for (int seat = 0; seat < seats; ++seat) {
                 const QString at = QString("seat%1/").arg(seat);
@@ -796,9 +907,8 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             EXPECT_EQ(TimerText(), "00") << "the betting time, run out, at the result";
             EXPECT_FALSE(CanBeSeen(*Find("timerDigit1").Item())) << "nothing is timed at the result";
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "at the result";
-            // Side seats reserved as the round ends: a top seat's "reserved" stands clear of its result, level with
-            // its name; each other seat's, in its result's place, gives way to the result while it shows, and comes
-            // back after it.
+            // Seats reserved as the round ends: each seat's "reserved", in its result's place or beside it, gives way
+            // to the result while it shows, and comes back after it.
             const int firstSide = 0;
             for (int seat = firstSide; seat < seats; ++seat) {
                 if (seat != 2)
@@ -806,20 +916,12 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                                                        20, false});
             }
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "reserved at the result";
-            const std::vector<int> besideResults = hasBanker ? std::vector{1, 2} : std::vector{0, 1};
             for (int seat = firstSide; seat < seats; ++seat) {
                 const QString at = QString("seat%1/").arg(seat);
                 if (seat == 2)
                     continue;
-                const bool beside = std::ranges::find(besideResults, seat) != besideResults.end();
                 ASSERT_TRUE(IsShown(at + "winLoseAmount"));
-                EXPECT_EQ(CanBeSeen(*Find(at + "reservedText").Item()), beside) << "seat " << seat;
-                for (const char* part : {"winLoseAmount", "winnerSign"}) {
-                    if (beside && IsShown(at + part)) {
-                        EXPECT_GE(Gap(OnCanvas(Find(at + "reservedBox")), OnCanvas(Find(at + part))), 4)
-                            << "seat " << seat << "'s status by its " << part;
-                    }
-                }
+                EXPECT_FALSE(CanBeSeen(*Find(at + "reservedText").Item())) << "seat " << seat;
             }
             // Results show for five seconds.
             Pass(5s);

@@ -210,6 +210,9 @@ FamilyTable {
         table: table
         betting: betting.visible
         bettingY: 576
+        // While the bets are taken the row lies under the seats, so that the winner's rays stand behind the bottom
+        // seats' challenges, which may be tapped then, and not over them.
+        z: betting.visible ? 4 : 46
 
         component WinBanner: Banner {
             width: 340

@@ -55,23 +55,23 @@ FamilySeat {
     // starts a clear space from the plate, and at the bottom of a side, where the rail curves in below it, less far.
     slotInset: showsHand ? 37 : resultInCorner ? 0 : 33
     // With a hand open, the second seat's result, level with its name, starts at the plate's edge, and the bottom
-    // seat's, above its plate, a clear space beside the plate of the seat above it; the top seat's starts where its
-    // "reserved" does.
+    // seat's, above its plate, a clear space beside the plate of the seat above it; the top seat's, above its hand in
+    // the cloth's corner, ends as near its plate as the rail's curve leaves room.
     resultInset: isHead ? 35
-        : showsHand ? (sideRow === 0 ? -98 : sideRow === 2 ? 37 : 0)
+        : showsHand ? (sideRow === 0 ? -86 : sideRow === 2 ? 37 : 0)
         : resultByName ? -8 : resultInCorner ? 17 : 37
     // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into; the bottom
     // seat's stands a little higher and further from the corner, where the rail curves in below it. The top seat's,
-    // where the rail's gold edge runs through that place, stands on one line in the cloth's corner above its challenge,
-    // towards the middle and above the hands' titles, the nearest place on the cloth in its band. A player banker's
-    // stands on one line in its result's place, beside its picture.
-    statusTop: isHead ? 7 : atTop ? 38 : resultInCorner ? statusY - 14 : statusY - 8
+    // where the rail's gold edge runs through that place, stands on one line beside its name, a clear space from the
+    // plate, where its challenge stands while the seat is not reserved, so that it reads as that seat's and not as the
+    // player banker's beside it. A player banker's stands on one line in its result's place, beside its picture.
+    statusTop: isHead ? 7 : atTop ? 87 : resultInCorner ? statusY - 14 : statusY - 8
     statusLines: isHead || atTop ? 1 : 2
     statusWidth: isHead || atTop ? 140 : 112
-    statusShift: isHead ? 121 : atTop ? 143 : 0
-    // Below the top, and at the head, the "reserved" and the result share the seat's place beside its picture; the
-    // result, shown for a few seconds as a round ends, takes it while it lasts.
-    statusGivesWay: !atTop
+    statusShift: isHead ? 121 : atTop ? 57 : 0
+    // The "reserved" and the result share the seat's place beside its plate; the result, shown for a few seconds as a
+    // round ends, takes it while it lasts.
+    statusGivesWay: true
     // The side seats stand too close for a bubble above the picture: it stands beside it, in the column before the
     // areas.
     chatBeside: !isHead
@@ -82,13 +82,17 @@ FamilySeat {
     // Beside the name, below the slot, so that a reserved seat can still be challenged; a player banker's below and
     // beside its plate, towards the Banker hand's place, clear of the closed cards that wait in the middle and of the
     // hands' titles, where the hands lie only once the betting, and with it the challenge, is over. Where the rail
-    // curves in, the top seat's stands a little further from its plate, and the bottom seat's beside its "reserved",
-    // towards the middle, under the pair area, where the history lies only once the betting is over.
+    // curves in, the top seat's stands a little further from its plate, and the bottom seat's above its name, by its
+    // plate's corner, in the place of its "reserved", or, while the seat is reserved, beside that towards the middle,
+    // under the pair area, where the history lies only once the betting is over.
     SeatChallenge {
-        readonly property real apart: seat.atTop ? 16 : seat.atBottom ? 142 : 4
+        // The top seat's, while its "reserved" stands beside its name, in the cloth's corner above it, as near the
+        // plate as the rail's curve leaves room.
+        readonly property bool inCorner: seat.atTop && seat.isReserved
+        readonly property real apart: inCorner ? 92 : seat.atTop ? 16 : !seat.atBottom ? 4 : seat.isReserved ? 142 : 8
 
         x: seat.isHead ? 189 : seat.inward > 0 ? seat.width + apart : -width - apart
-        y: seat.isHead ? 143 : seat.atBottom ? -6 : seat.height - height - (seat.atTop ? 1 : 5)
+        y: seat.isHead ? 143 : inCorner ? 35 : seat.atBottom ? -6 : seat.height - height - (seat.atTop ? 1 : 5)
     }
 
     // The three rows of the hand, the back row lowest. A side seat's lies in the column between its plate and the

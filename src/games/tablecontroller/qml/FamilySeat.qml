@@ -56,6 +56,9 @@ Place {
     // Where the status shares its place with the result, it gives way while the result shows, and comes back after.
     property bool statusGivesWay: false
     readonly property bool statusHidden: statusGivesWay && amount.visible
+    // Whether the seat is held for a player who stepped away, its "reserved" shown, for a game that lays its other
+    // marks by it.
+    readonly property bool isReserved: reserved.visible
     // How far the points pill's middle lies from the plate's, towards the felt: beside the picture, past the plate;
     // and its top, from the seat's top.
     property real scoreShift: 92
