@@ -691,7 +691,7 @@ TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
     // beside the picture, and at the dealer's, against its own cards, well short of the shoe. Each ribbon beside its
     // amount, and both apart from every other seat and below the top bar.
     QQuickItem& seats = Testing::SeatsBeside(*Find("seat0").Item());
-    const double bar = CanvasRect(*Find("topBar").Item()).bottom();
+    const QQuickItem& bar = *Find("topBar").Item();
     const QRectF shoeBox = CanvasRect(*Find("cardSource").Item());
     for (int seat = 0; seat < 7; ++seat) {
         const QString own = QString("seat%1").arg(seat);
@@ -712,13 +712,7 @@ TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
             const std::string at = (own + part).toStdString();
             EXPECT_LE(Gap(box, amount), 8) << at << " by its amount";
             EXPECT_GE(Gap(box, shoeBox), 8) << at << " by the shoe";
-            for (int other = 0; other < 7; ++other) {
-                if (other != seat) {
-                    EXPECT_GE(Gap(box, CanvasRect(*Find(QString("seat%1").arg(other)).Item())), 24)
-                        << at << " by " << other;
-                }
-            }
-            EXPECT_GE(box.top() - bar, 12) << at << " by the top bar";
+            EXPECT_EQ(Testing::ApartFromTheOtherSeats(seats, box, own, 24, bar, 12), "") << at;
         }
     }
     EXPECT_EQ(LayoutFaults(*this, false), "");
