@@ -659,9 +659,10 @@ void ExpectOnTheClothAndOffThePictures(Driver& table, const char* moment) {
     }
 }
 
-/// At a full table each result and winner's ribbon reads as its own seat's: against its own plate, well apart from
-/// every other plate and from the top bar, the player's own at the top right too, and the chips paid and taken come
-/// and go beside the dealer's cards, never over the card shoe.
+/// At a full table each result and winner's ribbon reads as its own seat's: a middle seat's against its own plate, a
+/// top corner's and the dealer's by their own cards, each well apart from every other plate and from the top bar, the
+/// player's own at the top right too, and the chips paid and taken come and go beside the dealer's cards, never over
+/// the card shoe.
 TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
     ShowEveryHandWithAnnAtTheTopRight();
     for (int seat = 0; seat < 7; ++seat)
@@ -720,8 +721,8 @@ TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
     Screenshot("pokerdealer/results-full");
 }
 
-/// A seat's winner ribbon keeps one place by the seat beside the room's usual amounts, from 1,000 to 100,000, and every
-/// amount, a win or a loss, keeps a clear space from its seat's cards.
+/// A seat's winner ribbon keeps one place by the seat beside the room's usual amounts, from 1,000 to 100,000, its
+/// trophy right beside them, and every amount, a win or a loss, keeps a clear space from its seat's cards.
 TEST_F(PokerDealerTable, TheRibbonKeepsItsPlaceAndTheAmountItsGapFromTheCards) {
     std::map<int, QRectF> ribbons;
     for (const std::int32_t amount : {1000, 100'000, -1000, -5'000'000}) {
@@ -740,6 +741,11 @@ TEST_F(PokerDealerTable, TheRibbonKeepsItsPlaceAndTheAmountItsGapFromTheCards) {
                 continue;
             ASSERT_TRUE(IsShown(stem + "winnerSign")) << seat;
             const QRectF ribbon = CanvasRect(*Find(stem + "winnerSign").Item());
+            // The short form, a trophy, stands right beside the amount, however short; the word keeps its place.
+            if (Text(stem + "winnerText").isEmpty()) {
+                EXPECT_LE(Gap(ribbon, result), 6) << "the trophy apart from its amount at " << seat;
+                continue;
+            }
             if (const auto known = ribbons.find(seat); known != ribbons.end()) {
                 EXPECT_LE((ribbon.topLeft() - known->second.topLeft()).manhattanLength(), 1)
                     << "the ribbon moved at " << seat << ": " << ribbon.x() << " from " << known->second.x();
