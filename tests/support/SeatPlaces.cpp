@@ -334,27 +334,15 @@ QQuickItem& SeatsBeside(QQuickItem& seat) {
     return *seat.parentItem();
 }
 
-std::string PartsAwayFromTheirSeats(QQuickItem& seats, const QString& part, double apart, const QQuickItem& bar) {
-    constexpr double touching = 4;
-    constexpr double belowTheBar = 12;
-    const std::vector<QQuickItem*> shown = ShownSeats(seats);
+std::string ApartFromTheOtherSeats(QQuickItem& seats, const QRectF& box, const QString& seat, double apart,
+                                   const QQuickItem& bar, double belowTheBar) {
     QStringList faults;
-    for (QQuickItem* seat : shown) {
-        for (QQuickItem* item : Descendants(*seat)) {
-            if (item->objectName() != part || !CanBeSeen(*item))
-                continue;
-            const QRectF box = CanvasRect(*item);
-            const QString name = seat->objectName() + "/" + part;
-            if (const double own = Gap(box, CanvasRect(*seat)); own > touching)
-                faults << QString("%1: %2 from its own plate").arg(name).arg(own);
-            for (QQuickItem* other : shown) {
-                if (const double gap = Gap(box, CanvasRect(*other)); other != seat && gap < apart)
-                    faults << QString("%1: %2 from %3").arg(name).arg(gap).arg(other->objectName());
-            }
-            if (const double gap = box.top() - CanvasRect(bar).bottom(); gap < belowTheBar)
-                faults << QString("%1: %2 below the top bar").arg(name).arg(gap);
-        }
+    for (QQuickItem* other : ShownSeats(seats)) {
+        if (const double gap = Gap(box, CanvasRect(*other)); other->objectName() != seat && gap < apart)
+            faults << QString("%1 from %2").arg(gap).arg(other->objectName());
     }
+    if (const double gap = box.top() - CanvasRect(bar).bottom(); gap < belowTheBar)
+        faults << QString("%1 below the top bar").arg(gap);
     return faults.join(QChar('\n')).toStdString();
 }
 

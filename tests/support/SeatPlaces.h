@@ -95,9 +95,10 @@ std::string NearPlates(QQuickItem& seats, std::span<QQuickItem* const> items, do
 /// The item that holds `seat` and the seats beside it, for the checks below.
 QQuickItem& SeatsBeside(QQuickItem& seat);
 
-/// Each shown item named `part` under one of the seats of `seats` that does not read as its own seat's: it must touch
-/// or reach into its own plate, keep at least `apart` from every other shown plate and lie 12 or more below `bar`, the
-/// top bar above them all. One line a fault, such as "seat2/winLoseAmount: 12 from seat1".
-std::string PartsAwayFromTheirSeats(QQuickItem& seats, const QString& part, double apart, const QQuickItem& bar);
+/// Whether `box`, a part of `seat`, keeps apart from the rest of the table: `apart` or more from every other shown
+/// seat of `seats`, and `belowTheBar` or more below `bar`, the top bar above them all. "" or one line a fault, such
+/// as "12 from seat1".
+std::string ApartFromTheOtherSeats(QQuickItem& seats, const QRectF& box, const QString& seat, double apart,
+                                   const QQuickItem& bar, double belowTheBar);
 
 } // namespace Nimbra::Testing

@@ -659,9 +659,10 @@ void ExpectOnTheClothAndOffThePictures(Driver& table, const char* moment) {
     }
 }
 
-/// At a full table each result and winner's ribbon reads as its own seat's: against its own plate, well apart from
-/// every other plate and from the top bar, the player's own at the top right too, and the chips paid and taken come
-/// and go beside the dealer's cards, never over the card shoe.
+/// At a full table each result and winner's ribbon reads as its own seat's: a middle seat's against its own plate, a
+/// top corner's and the dealer's by their own cards, each well apart from every other plate and from the top bar, the
+/// player's own at the top right too, and the chips paid and taken come and go beside the dealer's cards, never over
+/// the card shoe.
 TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
     ShowEveryHandWithAnnAtTheTopRight();
     for (int seat = 0; seat < 7; ++seat)
@@ -691,7 +692,7 @@ TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
     // beside the picture, and at the dealer's, against its own cards, well short of the shoe. Each ribbon beside its
     // amount, and both apart from every other seat and below the top bar.
     QQuickItem& seats = Testing::SeatsBeside(*Find("seat0").Item());
-    const double bar = CanvasRect(*Find("topBar").Item()).bottom();
+    const QQuickItem& bar = *Find("topBar").Item();
     const QRectF shoeBox = CanvasRect(*Find("cardSource").Item());
     for (int seat = 0; seat < 7; ++seat) {
         const QString own = QString("seat%1").arg(seat);
@@ -712,13 +713,7 @@ TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
             const std::string at = (own + part).toStdString();
             EXPECT_LE(Gap(box, amount), 8) << at << " by its amount";
             EXPECT_GE(Gap(box, shoeBox), 8) << at << " by the shoe";
-            for (int other = 0; other < 7; ++other) {
-                if (other != seat) {
-                    EXPECT_GE(Gap(box, CanvasRect(*Find(QString("seat%1").arg(other)).Item())), 24)
-                        << at << " by " << other;
-                }
-            }
-            EXPECT_GE(box.top() - bar, 12) << at << " by the top bar";
+            EXPECT_EQ(Testing::ApartFromTheOtherSeats(seats, box, own, 24, bar, 12), "") << at;
         }
     }
     EXPECT_EQ(LayoutFaults(*this, false), "");
@@ -726,8 +721,8 @@ TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
     Screenshot("pokerdealer/results-full");
 }
 
-/// A seat's winner ribbon keeps one place by the seat beside the room's usual amounts, from 1,000 to 100,000, and every
-/// amount, a win or a loss, keeps a clear space from its seat's cards.
+/// A seat's winner ribbon keeps one place by the seat beside the room's usual amounts, from 1,000 to 100,000, its
+/// trophy right beside them, and every amount, a win or a loss, keeps a clear space from its seat's cards.
 TEST_F(PokerDealerTable, TheRibbonKeepsItsPlaceAndTheAmountItsGapFromTheCards) {
     std::map<int, QRectF> ribbons;
     for (const std::int32_t amount : {1000, 100'000, -1000, -5'000'000}) {
@@ -746,6 +741,11 @@ TEST_F(PokerDealerTable, TheRibbonKeepsItsPlaceAndTheAmountItsGapFromTheCards) {
                 continue;
             ASSERT_TRUE(IsShown(stem + "winnerSign")) << seat;
             const QRectF ribbon = CanvasRect(*Find(stem + "winnerSign").Item());
+            // The short form, a trophy, stands right beside the amount, however short; the word keeps its place.
+            if (Text(stem + "winnerText").isEmpty()) {
+                EXPECT_LE(Gap(ribbon, result), 6) << "the trophy apart from its amount at " << seat;
+                continue;
+            }
             if (const auto known = ribbons.find(seat); known != ribbons.end()) {
                 EXPECT_LE((ribbon.topLeft() - known->second.topLeft()).manhattanLength(), 1)
                     << "the ribbon moved at " << seat << ": " << ribbon.x() << " from " << known->second.x();

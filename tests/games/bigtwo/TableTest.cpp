@@ -310,7 +310,7 @@ TEST_F(BigTwoTable, EachResultStandsByItsOwnSeat) {
         Resize(screen);
         const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
         const QImage cloth = ClothOf(*Find("background").Item());
-        const QRectF bar = CanvasRect(*Find("topBar").Item());
+        const QQuickItem& bar = *Find("topBar").Item();
         for (int seat = 0; seat < 4; ++seat) {
             const QString own = QString("seat%1").arg(seat);
             for (const char* part : {"/winLoseAmount", "/scorePanel"}) {
@@ -319,14 +319,7 @@ TEST_F(BigTwoTable, EachResultStandsByItsOwnSeat) {
                                        std::to_string(int(box.y())) + ", at " + std::to_string(screen.width());
                 EXPECT_TRUE(OnTheCloth(cloth, box)) << at << ": across the rail's edge";
                 EXPECT_EQ(AwayFromItsSeat(seats, box, own, 24 * unit), "") << at;
-                EXPECT_GE((box.top() - bar.bottom()) / unit, 12) << at << ": against the top bar";
-                for (int other = 0; other < 4; ++other) {
-                    const QString seatOf = QString("seat%1").arg(other);
-                    if (other != seat) {
-                        EXPECT_GE(Gap(box, CanvasRect(*Find(seatOf).Item())) / unit, 24)
-                            << at << " by " << seatOf.toStdString();
-                    }
-                }
+                EXPECT_EQ(ApartFromTheOtherSeats(seats, box, own, 24 * unit, bar, 12 * unit), "") << at;
                 for (const Node& card : FindAllVisible("playedCard"))
                     EXPECT_GE(Gap(box, CanvasRect(*card.Item())) / unit, 4)
                         << at << " on " << card.Path().toStdString();
@@ -336,6 +329,25 @@ TEST_F(BigTwoTable, EachResultStandsByItsOwnSeat) {
     Resize({1280, 720});
     Screenshot("bigtwo/results-beside-plays");
     EXPECT_EQ(LayoutFaultsOf(*this, "/seat", false), "");
+    // A seat that passed in the last trick keeps its pass at the result: every result keeps clear of every pass.
+    for (const char* pass : {"00000000 01", "00000001 01", "00000002 01", "00000003 01"})
+        Push(10024, Hex(pass));
+    ASSERT_EQ(FindAllVisible("passImage").size(), 4);
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        Resize(screen);
+        const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+        for (const Node& pass : FindAllVisible("passImage")) {
+            for (const char* part : {"winLoseAmount", "scorePanel"}) {
+                for (const Node& result : FindAllVisible(part)) {
+                    EXPECT_GE(Gap(CanvasRect(*pass.Item()), CanvasRect(*result.Item())) / unit, 4)
+                        << pass.Path().toStdString() << " by " << result.Path().toStdString() << " at "
+                        << screen.width();
+                }
+            }
+        }
+    }
+    Resize({1280, 720});
+    Screenshot("bigtwo/results-after-passes");
 }
 
 /// The refusal of a play covers nothing in play; and the lower seats' plays keep a clear space from the sorting

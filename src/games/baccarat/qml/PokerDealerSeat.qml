@@ -54,12 +54,11 @@ FamilySeat {
     // the plate and the cards.
     readonly property real betX: isDealersPlace ? 150 : atTopCorner ? 132 : largeCards ? 280 : atBottomRow ? 140 : 250
 
-    // Every result lies beside its own plate, towards the felt, where no other plate is near: the dealer's beside its
-    // name, with the winner's ribbon beside the amount as at every seat, a trophy short of a top corner's bet and
-    // cards; the others' from the empty corner
-    // beside the picture on, over their cards, the ribbon further in, short of the community cards. The two lines of
-    // "reserved" reach down beside the picture, above the seat's cards, at a top corner lower and further in, on the
-    // felt below the rail and clear of the picture; the dealer's keep a clear space below its challenge.
+    // Every result reads as its own seat's, where no other plate is near (see the result's places below): a middle
+    // seat's beside its plate, from the empty corner beside the picture on, over its cards, the word ribbon further
+    // in, short of the community cards. The two lines of "reserved" reach down beside the picture, above the seat's
+    // cards, at a top corner lower and further in, on the felt below the rail and clear of the picture; the dealer's
+    // lie under its plate, in its cards' place.
     // The dealer's plate stands close under the top bar: its crown keeps a clear space below the bar's band.
     bankerMarkY: isDealersPlace ? 14 : -2
     // The side seats stand three in a column, with the large cards of a top corner between the upper two.
@@ -73,8 +72,9 @@ FamilySeat {
     resultShift: isDealersPlace ? -28 : atTop ? 106 : 0
     resultWidth: isDealersPlace ? 164 : 144
     resultSpacing: isDealersPlace ? 8 : 4
-    // Beside the room's usual amounts the ribbon keeps one place, near enough to read as the seat's.
-    ribbonReach: isDealersPlace ? 0 : 122
+    // Beside the room's usual amounts the word ribbon keeps one place, near enough to read as the seat's; its short
+    // form, a trophy, stands right beside the amount, however short.
+    ribbonReach: ribbonTrophy ? 0 : 122
     ribbonTrophy: isDealersPlace || atTop || atBottom
     ribbonWidth: ribbonTrophy ? 36 : 132
     slotBeside: true

@@ -27,7 +27,7 @@ FamilySeat {
     resultShift: isTop ? 272 : 66
     resultY: isTop ? -3 : statusY
     scoreShift: isTop ? 159 : 92
-    scoreY: isTop ? -1 : 16
+    scoreY: isTop ? -1 : 40
     halo: Ring { objectName: "timerBar"; anchors.fill: parent; fill: 0; color: fill > 0.2 ? Theme.turn : Theme.danger }
 
     Picture {
@@ -49,9 +49,10 @@ FamilySeat {
         cy: seat.playY - seat.cy
     }
     // A pass is the seat's status: it stands beside the picture towards the felt, on the felt inside its rail, at the
-    // size of the family's other statuses; at a top seat level with the picture's middle, below the cloth's rounded
-    // end rather than across its gold edge, and at a lower seat a little higher. A long word grows towards the felt
-    // rather than onto the picture's ring.
+    // size of the family's other statuses; at a top seat a little below the picture's middle, below the cloth's
+    // rounded end rather than across its gold edge, and at a lower seat beside the picture's foot. A pass from the
+    // last trick stays at the result, so it keeps a clear space below the points pill beside the picture. A long
+    // word grows towards the felt rather than onto the picture's ring.
     Badge {
         readonly property real clearOfPicture: seat.pictureSize / 2 + 10
         // From the plate's middle to the badge's middle, towards the felt.
@@ -62,7 +63,7 @@ FamilySeat {
 
         x: seat.width / 2 + (seat.inward > 0 ? Math.max(shift - width / 2, clearOfPicture)
             : Math.min(-shift - width / 2, -clearOfPicture - width))
-        y: (seat.isTop ? 44 : 24) - height / 2
+        y: (seat.isTop ? 52 : 18) - height / 2
         visible: false
         kind: Badge.Shade
         text: qsTr("^bigtwo_pass")
