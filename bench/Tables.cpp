@@ -204,7 +204,7 @@ private:
 /// 99th percentile (ms), and the share of a core (%).
 struct PlayNowList : testing::TestWithParam<GameType> {};
 
-TEST_P(PlayNowList, Costs) {
+TEST_P(PlayNowList, OpenAgainstClosed) {
     qunsetenv("QML_DISABLE_DISK_CACHE");
     AppDriver app;
     app.SetDrawing(true);
