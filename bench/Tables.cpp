@@ -3,6 +3,7 @@
 #include "engine/scene/FramePump.h"
 #include "engine/scene/Stage.h"
 #include "player/AutoPlayer.h"
+#include "support/ItemSearch.h"
 
 #include "ResidentMemory.h"
 #include "Responsiveness.h"
@@ -175,6 +176,64 @@ TEST_P(Table, Costs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Table, testing::ValuesIn(EveryGame()), NameOfGame);
+
+/// The client's step of its clock alone, in the main thread's time on a core: where the components' updates run.
+class StepWork : public Scope {
+public:
+    explicit StepWork(AppDriver& app) {
+        app.BeforeStep.Subscribe(*this, [this] { _started = ThreadClock::now(); });
+        app.Clock.OnFrameEnd.Subscribe(*this, [this] { _steps.push_back(ThreadClock::now() - _started); });
+    }
+
+    double Median() { return At(50); }
+    double Percentile99() { return At(99); }
+
+private:
+    double At(std::size_t percent) {
+        std::ranges::sort(_steps);
+        return _steps.at(_steps.size() * percent / 100).count();
+    }
+
+    ThreadClock::time_point _started;
+    std::vector<Milliseconds> _steps;
+};
+
+/// What an open play-now list adds to a watched table's frames, drawn in software: each frame's work and the clock's
+/// step alone, over the same stretch of play with the list closed and then open, and the share of a core in real time.
+/// A row: the table, the list, the items in the scene, the frame's work at the 99th percentile, the step's median and
+/// 99th percentile (ms), and the share of a core (%).
+struct PlayNowList : testing::TestWithParam<GameType> {};
+
+TEST_P(PlayNowList, OpenAgainstClosed) {
+    qunsetenv("QML_DISABLE_DISK_CACHE");
+    AppDriver app;
+    app.SetDrawing(true);
+    app.Watch(GetParam());
+    app.UntilShown("Button_PlayNowDropdown");
+    app.Pass(3s);
+    constexpr int frames = 1200; // 20 s of play at 60 frames a second.
+    const auto measure = [&] {
+        FrameWork work(app);
+        StepWork step(app);
+        app.Step(frames);
+        return std::array{work.Percentile99(), step.Median(), step.Percentile99(), PercentOfACore(app)};
+    };
+    const auto closed = measure();
+    app.Tap("Button_PlayNowDropdown");
+    if (!app.IsShown("Image_DropdownList"))
+        GTEST_SKIP() << "the list did not open";
+    const auto open = measure();
+    ASSERT_TRUE(app.IsShown("Image_DropdownList"));
+    const auto items = Descendants(*app.GetStage().GetWindow().Canvas().Item()).size();
+    for (const auto& [name, row] : {std::pair{"closed", closed}, std::pair{"open", open}})
+        std::printf("| %-20s | %-6s | %6zu | %13.3f | %12.3f | %12.3f | %12.1f |\n",
+                    MainClient::FindGame(GetParam())->Name, name, items, row[0], row[1], row[2], row[3]);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayNowList,
+                         testing::Values(GameType::Poker, GameType::BandarSakong, GameType::DominoDealer,
+                                         GameType::Baccarat),
+                         NameOfGame);
 
 } // namespace
 } // namespace Nimbra::Testing

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/widgets/PictureItem.h"
+#include "engine/widgets/Tag.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -69,6 +70,8 @@ Window::Window(Input& input)
     : _input(input), _incubation(std::make_unique<QQmlIncubationController>()), _engine(std::make_unique<QQmlEngine>()),
       _window(std::make_unique<QQuickWindow>()), _canvas(std::make_unique<QQuickItem>()) {
     [[maybe_unused]] static const int pictureType = qmlRegisterType<PictureItem>("Nimbra.Engine", 1, 0, "Picture");
+    [[maybe_unused]] static const int tagType =
+        qmlRegisterUncreatableType<Tag>("Nimbra.Engine", 1, 0, "Tag", QStringLiteral("Tag is attached to an item"));
     _engine->addImportPath(QStringLiteral("qrc:/qml"));
     _engine->setIncubationController(_incubation.get());
 

@@ -5,7 +5,7 @@ import Nimbra.Engine
 // its picture, on the side away from the felt's centre.
 Rectangle {
     // A list over the table covers it whole or not at all.
-    readonly property bool keptWhole: true
+    Tag.name: "keptWhole"
 
     width: 40
     height: 40

@@ -35,7 +35,7 @@ Item {
     property real rowEdge: 0
     property real rowsTop: 0
     // Elsewhere an upward list's top keeps clear of what must show whole or not at all (a seat's plate, its banker
-    // mark, an empty seat's sit button: each says so by `keptWhole`), anywhere in `scene`. It rises to cover such a
+    // mark, an empty seat's sit button: each tagged `keptWhole`), anywhere in `scene`. It rises to cover such a
     // part whole where it can, or else stops below it, and the lines scroll: PlayNowDropdown gives that top.
     property Item scene: parent
 

@@ -23,7 +23,7 @@ Item {
     property real pictureSize: 88
 
     // A list over the table covers it whole or not at all.
-    readonly property bool keptWhole: true
+    Tag.name: "keptWhole"
 
     implicitWidth: 148
     implicitHeight: pictureSize + 54

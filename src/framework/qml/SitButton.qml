@@ -9,7 +9,7 @@ T.Button {
     property string iconName: "plus"
 
     // A list over the table covers it whole or not at all.
-    readonly property bool keptWhole: true
+    Tag.name: "keptWhole"
 
     implicitWidth: 92
     implicitHeight: 92

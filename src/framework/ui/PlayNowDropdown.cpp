@@ -1,6 +1,7 @@
 #include "framework/ui/PlayNowDropdown.h"
 
 #include "engine/platform/Localization.h"
+#include "engine/scene/Tags.h"
 #include "framework/packets/Constance.h"
 
 namespace Nimbra {
@@ -34,6 +35,9 @@ QStringList StakeColumnKeys(GameType game) {
 
 namespace {
 
+/// The tag of the parts that show whole or not at all.
+const QString KeptWhole = QStringLiteral("keptWhole");
+
 /// At a table the server chooses the columns. If they are not the usual ones, a title is better than wrong headings.
 QStringList Headings(GameType game, const std::vector<PlayNowDropdown::Entry>& entries) {
     QStringList headings = StakeColumnKeys(game);
@@ -45,17 +49,17 @@ QStringList Headings(GameType game, const std::vector<PlayNowDropdown::Entry>& e
     return headings;
 }
 
-/// The parts in sight under `node`, but for those under the play-now control itself, that say they show whole or not
-/// at all. A part is in sight if nothing between it and `node` is hidden or wholly faded.
-void GatherWholeParts(const Node& node, const Node& playNow, std::vector<Node>& parts) {
-    if (node.Is(playNow) || !node.IsShown() || node.Alpha() == 0)
-        return;
-    if (node.Get("keptWhole").toBool()) {
-        parts.push_back(node);
-        return;
+/// Whether a part tagged to show whole or not at all is in sight under `scene`, and counts: nothing from it up to
+/// `scene` is hidden or wholly faded, the play-now control itself holds it not, and no such part holds it, which would
+/// count for it.
+bool IsWholePartInSight(const Node& part, const Node& scene, const Node& playNow) {
+    for (Node node = part; !node.IsEmpty(); node = node.Parent()) {
+        if (node.Is(scene))
+            return true;
+        if (node.Is(playNow) || !node.IsShown() || node.Alpha() == 0 || (!node.Is(part) && IsTagged(node, KeptWhole)))
+            return false;
     }
-    for (const Node& child : node.Children())
-        GatherWholeParts(child, playNow, parts);
+    return false;
 }
 
 } // namespace
@@ -93,12 +97,13 @@ void PlayNowDropdown::OnUpdate() {
 
 std::vector<ScreenBox> PlayNowDropdown::WholePartsInSight() const {
     const Node scene = GetNode("scene");
-    std::vector<Node> parts;
-    if (scene.IsVisible())
-        GatherWholeParts(scene, *this, parts);
-    const Size space = GetSize();
     std::vector<ScreenBox> boxes;
-    for (const Node& part : parts) {
+    if (!scene.IsVisible())
+        return boxes;
+    const Size space = GetSize();
+    for (const Node& part : TaggedItems(KeptWhole)) {
+        if (!IsWholePartInSight(part, scene, *this))
+            continue;
         const Size size = part.GetSize();
         const Point topLeft = ToLocal(part.ToWorld({-size.Width / 2, size.Height / 2}));
         const Point bottomRight = ToLocal(part.ToWorld({size.Width / 2, -size.Height / 2}));

@@ -55,7 +55,7 @@ private:
     };
 
     void HandleClick();
-    /// The boxes of the parts in sight under the list's scene that show whole or not at all (each says so by
+    /// The boxes of the parts in sight under the list's scene that show whole or not at all (each is tagged
     /// `keptWhole`), from the scene's top left.
     std::vector<ScreenBox> WholePartsInSight() const;
     /// Gives an open upward list its top: at a boundary between two rows of one height where it lies over such rows,

@@ -262,6 +262,8 @@ void DominoTableBase::SendChat() {
         return;
     _client.SendMessage(_requests.Chat, EmoticonPacket{text, mySeatNumber});
     _chatField.Text.Set({});
+    // As at every table: the field goes, and leaves the bubble that shows the message in sight under it.
+    _chatToggle.Set("checked", false);
 }
 
 void DominoTableBase::IsPlaying() {

@@ -154,7 +154,15 @@ TEST_F(QiuQiuPlay, EverySidePathOfTheTableIsReachedByTaps) {
     EXPECT_EQ(_table.LastSent(ToServer::SEND_CHAT).Read<EmoticonPacket>().string_value, "Salam");
     _table.UntilShown("chatBox");
     EXPECT_TRUE(_table.Sees("Salam"));
-    _table.Tap("chatButton");
+    // The field closes once the message is sent, as at every table, rather than lie over the bubble that shows it.
+    EXPECT_FALSE(_table.IsShown("chatField"));
+    QStringList overBubble;
+    for (const QString& line : QString::fromStdString(LayoutFaults(_table, false)).split(u'\n')) {
+        if (line.contains(u"chatBox"))
+            overBubble.append(line);
+    }
+    EXPECT_EQ(overBubble.join(u'\n').toStdString(), "");
+    _table.Resize({1280, 720});
 
     // An emoticon goes out by its name; the table's design and the prize list are the player's to look at.
     _table.Tap("emoticonButton");

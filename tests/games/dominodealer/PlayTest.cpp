@@ -266,7 +266,7 @@ TEST_F(BankerPlay, TheTablesSidePathsAreReachedByTaps) {
         _table.Type("chatField", "Halo");
         _table.Tap("chatSend");
         EXPECT_EQ(_table.LastSent(ToServer::SEND_CHAT).Read<EmoticonPacket>().string_value, "Halo");
-        _table.Tap("chatButton");
+        EXPECT_FALSE(_table.IsShown("chatField"));
         _table.Tap("emoticonButton");
         _table.Tap("emoticonBox/emoticon2");
         EXPECT_EQ(_table.LastSent(ToServer::SEND_EMOTICON).Read<EmoticonPacket>().string_value, "emoticon2");
