@@ -71,6 +71,11 @@ Place {
     // towards the felt's middle, at most this wide.
     property bool chatBeside: false
     property real chatBesideWidth: 220
+    // Where a game keeps its own things in the room above the picture, the bubble stands below the plate instead,
+    // pointing up at it; and how many lines a bubble above or below may take, and how wide it may be there.
+    property bool chatBelow: false
+    property int chatLines: 3
+    property real chatWidth: 220
     // Which way the middle of the table lies: 1 for right, -1 for left.
     readonly property int inward: cx > 0 ? -1 : 1
     readonly property bool isTaken: plate.visible
@@ -272,14 +277,18 @@ Place {
                 // tail reaches past.
                 readonly property real roomAbove: seat.y - 4 - 76
                 readonly property int linesAbove: Math.floor((roomAbove - 2 * padding) / lineHeight.height)
-                readonly property bool beside: seat.chatBeside || linesAbove < 1
+                readonly property bool below: seat.chatBelow && !seat.chatBeside
+                readonly property bool beside: !below && (seat.chatBeside || linesAbove < 1)
 
                 x: beside ? (seat.inward > 0 ? seat.pictureSize / 2 + 12 : -seat.pictureSize / 2 - 12 - width)
                     : Math.max(-632 - seat.cx, Math.min(-width / 2, 632 - seat.cx - width))
-                y: beside ? Math.max(76 - seat.y, 4 + seat.pictureSize / 2 - height / 2) : -height
+                // Below the plate, its tail clear of the plate's edge.
+                y: beside ? Math.max(76 - seat.y, 4 + seat.pictureSize / 2 - height / 2)
+                    : below ? seat.height + 12 : -height
+                pointsUp: below
                 pointsSide: beside ? -seat.inward : 0
-                lines: beside ? 3 : Math.min(3, linesAbove)
-                maximumWidth: beside ? Math.min(220, seat.chatBesideWidth) : 220
+                lines: beside ? 3 : below ? seat.chatLines : Math.min(seat.chatLines, linesAbove)
+                maximumWidth: beside ? Math.min(220, seat.chatBesideWidth) : seat.chatWidth
                 captionName: "bubbleText"
 
                 FontMetrics {
