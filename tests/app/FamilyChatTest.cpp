@@ -20,9 +20,9 @@ struct FamilyTable {
     AnyOpCode Chat;
     bool CoversNothing = false;
 };
-const FamilyTable FamilyTables[] = {{GameType::CapsaPlayer, 10010}, {GameType::CapsaDealer, 10010},
-                                    {GameType::PokerDealer, 10010}, {GameType::BigTwo, 10011, true},
-                                    {GameType::Baccarat, 10010},    {GameType::BaccaratDealer, 10010}};
+const FamilyTable FamilyTables[] = {{GameType::CapsaPlayer, 10010, true}, {GameType::CapsaDealer, 10010, true},
+                                    {GameType::PokerDealer, 10010},       {GameType::BigTwo, 10011, true},
+                                    {GameType::Baccarat, 10010},          {GameType::BaccaratDealer, 10010}};
 
 std::string NameOfTable(const testing::TestParamInfo<FamilyTable>& info) {
     return NameOfGame(testing::TestParamInfo<GameType>(info.param.Game, info.index));
