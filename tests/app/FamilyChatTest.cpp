@@ -13,14 +13,16 @@
 namespace Nimbra::Testing {
 namespace {
 
-/// The tables that share the family's seat and its chat bubble, with the op code of a player's line at each.
+/// The tables that share the family's seat and its chat bubble, with the op code of a player's line at each, and
+/// whether a bubble there covers nothing of the table, in the middle of a round and at its result alike.
 struct FamilyTable {
     GameType Game;
     AnyOpCode Chat;
+    bool CoversNothing = false;
 };
-const FamilyTable FamilyTables[] = {{GameType::CapsaPlayer, 10010}, {GameType::CapsaDealer, 10010},
-                                    {GameType::PokerDealer, 10010}, {GameType::BigTwo, 10011},
-                                    {GameType::Baccarat, 10010},    {GameType::BaccaratDealer, 10010}};
+const FamilyTable FamilyTables[] = {{GameType::CapsaPlayer, 10010, true}, {GameType::CapsaDealer, 10010, true},
+                                    {GameType::PokerDealer, 10010},       {GameType::BigTwo, 10011, true},
+                                    {GameType::Baccarat, 10010},          {GameType::BaccaratDealer, 10010}};
 
 std::string NameOfTable(const testing::TestParamInfo<FamilyTable>& info) {
     return NameOfGame(testing::TestParamInfo<GameType>(info.param.Game, info.index));
@@ -41,7 +43,8 @@ struct FamilyChat : testing::TestWithParam<FamilyTable> {};
 /// What another player says at a table of the family, a word or three lines of it, said at every seat in turn in the
 /// middle of a round and at its result: its bubble and its tail stand whole on the canvas under the top bar, the tail
 /// nearer its own seat's plate than any other, with at least one line, and nothing of the bar covers it nor it anything
-/// of the bar, at the three sizes, in PT, CN and TH.
+/// of the bar, at the three sizes, in PT, CN and TH. Where the table says so, a bubble covers nothing else either: no
+/// card, count, pass, result or ribbon of any seat.
 TEST_P(FamilyChat, EverySeatsBubbleStandsWholeUnderTheTopBarPointingAtItsSeat) {
     const std::pair<Language, std::pair<const char*, const char*>> said[] = {
         {Language::PT, {"Oi", "Boa sorte a todos, que a mesa seja boa hoje"}},
@@ -49,7 +52,7 @@ TEST_P(FamilyChat, EverySeatsBubbleStandsWholeUnderTheTopBarPointingAtItsSeat) {
         {Language::TH, {"ดี", "สวัสดีตอนเย็นทุกคน ใครอยากเล่นจนถึงเช้าบ้าง"}}};
     // The canvas's top that the top bar holds.
     constexpr double TopBar = 72;
-    const auto [game, chat] = GetParam();
+    const auto [game, chat, coversNothing] = GetParam();
     for (const auto& [language, texts] : said) {
         for (const char* text : {texts.first, texts.second}) {
             SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " \"" << text << "\"");
@@ -93,9 +96,12 @@ TEST_P(FamilyChat, EverySeatsBubbleStandsWholeUnderTheTopBarPointingAtItsSeat) {
                     }
                 }
                 // Nothing of the top bar covers a bubble, nor a bubble anything of the bar.
-                QStringList faults = NewLines(before, LayoutFaults(app, language != Language::PT));
-                faults = faults.filter("/topBar/");
-                EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+                const QStringList faults = NewLines(before, LayoutFaults(app, language != Language::PT));
+                EXPECT_TRUE(faults.filter("/topBar/").isEmpty()) << faults.join('\n').toStdString();
+                if (coversNothing) {
+                    EXPECT_TRUE(faults.filter(" covered: ").filter("chatBubble").isEmpty())
+                        << faults.join('\n').toStdString();
+                }
                 app.Resize({1280, 720});
                 app.Screenshot(QString("family/chat-%1-%2-%3-%4")
                                    .arg(MainClient::FindGame(game)->Name, moment, LanguageCode(language),

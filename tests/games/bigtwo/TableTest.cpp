@@ -327,6 +327,37 @@ TEST_F(BigTwoTable, EachResultStandsByItsOwnSeat) {
         }
     }
     Resize({1280, 720});
+    // Every seat reads its result alike, mirrored by side: the points pill nearer the picture, then the amount, in one
+    // row, a clear space above the seat's own play.
+    const auto boxOf = [this](int seat, const char* part) {
+        return CanvasRect(*Find(QString("seat%1/%2").arg(seat).arg(part)).Item());
+    };
+    for (int seat = 0; seat < 4; ++seat) {
+        const QRectF points = boxOf(seat, "scorePanel");
+        const QRectF amount = boxOf(seat, "winLoseAmount");
+        const QRectF picture = boxOf(seat, "profilePicture");
+        QRectF play;
+        for (const Node& card : FindAllVisible("playedCard")) {
+            if (card.Path().contains(QString("seat%1/").arg(seat)))
+                play |= CanvasRect(*card.Item());
+        }
+        ASSERT_FALSE(play.isEmpty()) << seat;
+        EXPECT_NEAR(points.center().y(), amount.center().y(), 2) << seat << ": in one row";
+        EXPECT_LT(std::abs(points.center().x() - picture.center().x()),
+                  std::abs(amount.center().x() - picture.center().x()))
+            << seat << ": the points first";
+        EXPECT_GE(Gap(points, amount), 6) << seat;
+        EXPECT_GE(play.top() - std::max(points.bottom(), amount.bottom()), 4) << seat << ": above its play";
+        EXPECT_LE(play.top() - std::max(points.bottom(), amount.bottom()), 24) << seat << ": by its play";
+    }
+    // From the edge nearer the picture, which the amounts' widths leave in place.
+    for (const auto& [left, right] : {std::pair{3, 0}, {2, 1}}) {
+        for (const char* part : {"scorePanel", "winLoseAmount"}) {
+            EXPECT_NEAR(boxOf(left, part).left(), 1280 - boxOf(right, part).right(), 2)
+                << part << " of seats " << left << " and " << right << " mirrored";
+            EXPECT_NEAR(boxOf(left, part).center().y(), boxOf(right, part).center().y(), 2) << part;
+        }
+    }
     Screenshot("bigtwo/results-beside-plays");
     EXPECT_EQ(LayoutFaultsOf(*this, "/seat", false), "");
     // A seat that passed in the last trick keeps its pass at the result: every result keeps clear of every pass.

@@ -20,14 +20,19 @@ FamilySeat {
     statusShift: isTop ? 175 : 121
     // The amount bears the balance's coin, so that money reads apart from the points pill of the same colours.
     resultPicture: "chips/coin"
-    // The result lies on the cloth, clear of the rail under the plate's outer end. A lower seat's stands above its
-    // plate, in from the rail's curve; a top seat's, where the cloth's rounded end lies under all of that slot, stands
-    // beside the picture towards the felt, its points pill first and the amount after it, in one row above the
-    // seat's last play.
-    resultShift: isTop ? 272 : 66
-    resultY: isTop ? -3 : statusY
-    scoreShift: isTop ? 159 : 92
-    scoreY: isTop ? -1 : 40
+    // Every seat's result reads alike, mirrored by side: its points pill by the picture and then its amount, in one
+    // row on the cloth towards the felt, a clear space above the seat's last play. A top seat's row lies beside the
+    // picture's top, where the cloth's rounded end lies under the slot above the plate; a lower seat's just above the
+    // plate, its points over the picture's inner half, so that it reads as its own seat's rather than the seat above's.
+    resultShift: isTop ? 272 : 143
+    resultY: isTop ? -3 : statusY - 4
+    scoreShift: isTop ? 159 : 30
+    scoreY: resultY + 2
+    // A lower seat's result takes the room above its picture, so its bubble stands on one line below the plate, short
+    // of the hand row and above the pass.
+    chatBelow: !isTop
+    chatLines: isTop ? 3 : 1
+    chatWidth: isTop ? 220 : 180
     halo: Ring { objectName: "timerBar"; anchors.fill: parent; fill: 0; color: fill > 0.2 ? Theme.turn : Theme.danger }
 
     Picture {

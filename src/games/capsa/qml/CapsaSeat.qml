@@ -34,6 +34,14 @@ FamilySeat {
     // so that the ribbon keeps clear of both.
     resultWidth: 210
     resultY: cy > 0 ? statusY - 3 : statusY - 6
+    // A bubble above a lower seat's picture keeps to two lines, clear of the bets below the seat above. At the result,
+    // when the room above every picture holds its result, it stands on one line level with the result, past the
+    // widest result and its ribbon: between the top bar and the cards at a top seat, between the two rows of cards
+    // at a lower one.
+    chatLines: chatAside ? 1 : cy > 0 ? 3 : 2
+    chatAside: showsResult
+    chatAsideX: 280
+    chatAsideY: resultY + 18
     // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
     scoreShift: 80
     readonly property real frontInset: 44

@@ -71,6 +71,18 @@ Place {
     // towards the felt's middle, at most this wide.
     property bool chatBeside: false
     property real chatBesideWidth: 220
+    // Where a game keeps its own things in the room above the picture, the bubble stands below the plate instead,
+    // pointing up at it; and how many lines a bubble above or below may take, and how wide it may be there.
+    property bool chatBelow: false
+    property int chatLines: 3
+    property real chatWidth: 220
+    // Where a game has no room by the picture at some moment, as at its result, the bubble stands aside: its near
+    // edge this far from the plate's middle towards the felt, its middle this far below the seat's top, its tail
+    // pointing back at the seat, in `chatLines`.
+    property bool chatAside: false
+    property real chatAsideX: 0
+    property real chatAsideY: 0
+    readonly property bool showsResult: amount.visible
     // Which way the middle of the table lies: 1 for right, -1 for left.
     readonly property int inward: cx > 0 ? -1 : 1
     readonly property bool isTaken: plate.visible
@@ -272,14 +284,21 @@ Place {
                 // tail reaches past.
                 readonly property real roomAbove: seat.y - 4 - 76
                 readonly property int linesAbove: Math.floor((roomAbove - 2 * padding) / lineHeight.height)
-                readonly property bool beside: seat.chatBeside || linesAbove < 1
+                readonly property bool aside: seat.chatAside
+                readonly property bool below: !aside && seat.chatBelow && !seat.chatBeside
+                readonly property bool beside: !aside && !below && (seat.chatBeside || linesAbove < 1)
 
-                x: beside ? (seat.inward > 0 ? seat.pictureSize / 2 + 12 : -seat.pictureSize / 2 - 12 - width)
+                x: aside ? (seat.inward > 0 ? seat.chatAsideX : -seat.chatAsideX - width)
+                    : beside ? (seat.inward > 0 ? seat.pictureSize / 2 + 12 : -seat.pictureSize / 2 - 12 - width)
                     : Math.max(-632 - seat.cx, Math.min(-width / 2, 632 - seat.cx - width))
-                y: beside ? Math.max(76 - seat.y, 4 + seat.pictureSize / 2 - height / 2) : -height
-                pointsSide: beside ? -seat.inward : 0
-                lines: beside ? 3 : Math.min(3, linesAbove)
-                maximumWidth: beside ? Math.min(220, seat.chatBesideWidth) : 220
+                // Below the plate, its tail clear of the plate's edge.
+                y: aside ? 4 + seat.chatAsideY - height / 2
+                    : beside ? Math.max(76 - seat.y, 4 + seat.pictureSize / 2 - height / 2)
+                    : below ? seat.height + 12 : -height
+                pointsUp: below
+                pointsSide: aside || beside ? -seat.inward : 0
+                lines: beside ? 3 : aside || below ? seat.chatLines : Math.min(seat.chatLines, linesAbove)
+                maximumWidth: beside ? Math.min(220, seat.chatBesideWidth) : seat.chatWidth
                 captionName: "bubbleText"
 
                 FontMetrics {
