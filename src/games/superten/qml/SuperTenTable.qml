@@ -52,21 +52,21 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(299, 63), Qt.point(380, 136), Qt.point(398, -55), Qt.point(140, -115.5), Qt.point(-150, -115.5),
-            Qt.point(-408, -55), Qt.point(-382, 136), Qt.point(-301, 63)
+            Qt.point(299, 63), Qt.point(380, 136), Qt.point(398, -56.5), Qt.point(140, -115.5), Qt.point(-150, -115.5),
+            Qt.point(-408, -56.5), Qt.point(-382, 136), Qt.point(-301, 63)
         ]
     }
     // Six pots in two rows in the middle, between the top row's cards and plates and the bottom row's bets: 154
     // apart, their amounts in the small text, so that amounts of hundreds of millions keep 24 apart on pills of their
     // own; the rows 75.25 apart, their chips piled close, so that a large pot's full stacks end just under the pill
-    // above them and the bottom row's bets keep 8 under the lower amounts. The last two close beside the dealer,
-    // clear of the top row's pictures, their chips and amounts clear of the dealer's round picture and their chips
-    // clear under the top bar.
+    // above them and the bottom row's bets keep 8 under the lower amounts. The last two on the cloth at the upper
+    // row's outer ends, a little lower, their chips 4 under the top row's bets and their amounts 8 over the lower
+    // sides' bets, so that they read as pots and not as the dealer's.
     Anchors {
         objectName: "potAnchors"
         points: [
             Qt.point(0, 20), Qt.point(154, 20), Qt.point(-154, 20), Qt.point(0, -55.25), Qt.point(154, -55.25),
-            Qt.point(-154, -55.25), Qt.point(102, 240), Qt.point(-102, 240)
+            Qt.point(-154, -55.25), Qt.point(310, 3.75), Qt.point(-310, 3.75)
         ]
     }
     // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle, close
@@ -90,9 +90,8 @@ RoomTable {
         objectName: "pots"
         anchors.fill: parent
 
-        // A pot above lies over the one below it, whose full stacks end where its amount does.
-        // The two beside the dealer stand on the rail, between the dealer's picture and the top row's, so every
-        // pot's amount keeps little room at its ends and a fill through which the rail's edge doesn't show.
+        // A pot above lies over the one below it, whose full stacks end where its amount does. Every pot's amount
+        // keeps little room at its ends, on a fill of its own.
         Template {
             objectName: "potTemplate"
 
