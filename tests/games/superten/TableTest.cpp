@@ -1114,13 +1114,15 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
                     << "pots " << one << " and " << other;
         }
         // Every pot, chips and amount, lies whole on the cloth inside the rail's gold edge, where it reads as a pot
-        // rather than as the dealer's, and clear of every seat's plate, picture and cards.
+        // rather than as the dealer's, clear of every seat's plate, picture and cards, its amount on a solid pill.
         const QImage underThePots = Cloth();
         for (const Node& pot : pots) {
             const QRectF box = Testing::ShownRect(*pot.Item());
             EXPECT_TRUE(Testing::OnTheCloth(underThePots, box)) << "the pot at " << box.left() << ", " << box.top();
             EXPECT_EQ(CrowdsTheSeats(box, PotsApart, PotsApart, QString()), "")
                 << "the pot at " << box.left() << ", " << box.top();
+            EXPECT_EQ(pot.TryFind("amountPlate").Get("color").value<QColor>().alpha(), 255)
+                << "the amount of the pot at " << box.left() << ", " << box.top();
         }
         Screenshot(QString("superten/pots-%1-seat%2").arg(LanguageCode(language)).arg(own));
         call(25'000'000);
