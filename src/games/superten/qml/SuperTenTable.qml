@@ -47,8 +47,9 @@ RoomTable {
     // at the upper sides where it curves round to the top row, 40 above the top row's, and at the lower sides under
     // their raised statuses, above the bottom row's and 8 under the outer pots' amounts; and in the bottom row beside
     // the picture's top, towards the centre, nearer its own plate than the player's own cards beside the other one
-    // and 8 above the player's own cards under it. A stake of tens of millions keeps clear of every plate, picture and the dealer button, and 40
-    // from every other seat's bet. (Under the plate, at the lower sides, it lay on the rail.)
+    // and 8 above the player's own cards under it. A stake of tens of millions keeps clear of every plate, picture
+    // and the dealer button, and 40 from every other seat's bet. (Under the plate, at the lower sides, it lay on the
+    // rail.)
     Anchors {
         objectName: "betAnchors"
         points: [
