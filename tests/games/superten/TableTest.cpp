@@ -1033,8 +1033,6 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
     constexpr double AmountsApart = 24;
     // From a winning hand's name to its cards and their points beside it.
     constexpr double BesideTheCards = 8;
-    // From the dealer's round picture to the pots beside it, and from the top bar to their chips.
-    constexpr double DealerApart = 4;
     // The player sits at every seat in turn, in each of the three languages.
     AtEverySeatInTurn([&](int own, Language language) {
         const auto check = [&](const char* moment) {
@@ -1115,37 +1113,17 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
                 EXPECT_GE(Testing::Gap(amounts[one], amounts[other]), AmountsApart)
                     << "pots " << one << " and " << other;
         }
-        // The two pots beside the dealer keep their chips and amounts clear of the dealer's round picture, and
-        // their chips off the top bar.
-        const QRectF dealer = Testing::CanvasRect(*Find("dealerAnchor").Item());
-        const auto fromTheDealer = [&dealer](const QRectF& box, double corner) {
-            const QRectF inner = box.adjusted(corner, corner, -corner, -corner);
-            const QPointF centre = dealer.center();
-            const double dx = std::max({inner.left() - centre.x(), 0.0, centre.x() - inner.right()});
-            const double dy = std::max({inner.top() - centre.y(), 0.0, centre.y() - inner.bottom()});
-            return std::hypot(dx, dy) - corner - dealer.width() / 2;
-        };
-        int besideTheDealer = 0;
+        // Every pot, chips and amount, lies whole on the cloth inside the rail's gold edge, where it reads as a pot
+        // rather than as the dealer's, clear of every seat's plate, picture and cards, its amount on a solid pill.
+        const QImage underThePots = Cloth();
         for (const Node& pot : pots) {
-            if (Testing::CanvasRect(*pot.Item()).center().y() > dealer.bottom())
-                continue;
-            ++besideTheDealer;
-            // The pill itself, round ends and all, not only its text.
-            const Node plate = pot.TryFind("amountPlate");
-            const QRectF amount = Testing::ShownRect(*plate.Item());
-            EXPECT_GE(fromTheDealer(amount, amount.height() / 2), DealerApart)
-                << "the amount at " << amount.left() << " to " << amount.right();
-            EXPECT_EQ(plate.Get("color").value<QColor>().alpha(), 255)
-                << "the rail's edge shows through the amount at " << amount.left();
-            for (QQuickItem* chip : Testing::Descendants(*pot.Item())) {
-                if (!Node(chip).Name().startsWith("chip") || !Testing::CanBeSeen(*chip))
-                    continue;
-                const QRectF box = Testing::CanvasRect(*chip);
-                EXPECT_GE(fromTheDealer(box, 0), DealerApart) << "a chip at " << box.left() << ", " << box.top();
-                EXPECT_GE(box.top(), TopBar + DealerApart) << "a chip at " << box.left() << ", " << box.top();
-            }
+            const QRectF box = Testing::ShownRect(*pot.Item());
+            EXPECT_TRUE(Testing::OnTheCloth(underThePots, box)) << "the pot at " << box.left() << ", " << box.top();
+            EXPECT_EQ(CrowdsTheSeats(box, PotsApart, PotsApart, QString()), "")
+                << "the pot at " << box.left() << ", " << box.top();
+            EXPECT_EQ(pot.TryFind("amountPlate").Get("color").value<QColor>().alpha(), 255)
+                << "the amount of the pot at " << box.left() << ", " << box.top();
         }
-        EXPECT_EQ(besideTheDealer, 2);
         Screenshot(QString("superten/pots-%1-seat%2").arg(LanguageCode(language)).arg(own));
         call(25'000'000);
         Pass(1s);

@@ -45,28 +45,29 @@ RoomTable {
     // Each bet by its own seat: under the plate's outer end in the top row, 14 clear of the plate and outward of the
     // pots' columns, which it would otherwise meet; beside the picture towards the centre at the sides, on the cloth:
     // at the upper sides where it curves round to the top row, 40 above the top row's, and at the lower sides under
-    // their raised statuses, above the bottom row's; and in the bottom row beside the picture's top, towards the
-    // centre, nearer its own plate than the player's own cards beside the other one and 8 above the player's own
-    // cards under it. A stake of tens of millions keeps clear of every plate, picture and the dealer button, and 40
-    // from every other seat's bet. (Under the plate, at the lower sides, it lay on the rail.)
+    // their raised statuses, above the bottom row's and 8 under the outer pots' amounts; and in the bottom row beside
+    // the picture's top, towards the centre, nearer its own plate than the player's own cards beside the other one
+    // and 8 above the player's own cards under it. A stake of tens of millions keeps clear of every plate, picture
+    // and the dealer button, and 40 from every other seat's bet. (Under the plate, at the lower sides, it lay on the
+    // rail.)
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(299, 63), Qt.point(380, 136), Qt.point(398, -55), Qt.point(140, -115.5), Qt.point(-150, -115.5),
-            Qt.point(-408, -55), Qt.point(-382, 136), Qt.point(-301, 63)
+            Qt.point(299, 63), Qt.point(380, 136), Qt.point(398, -56.5), Qt.point(140, -115.5), Qt.point(-150, -115.5),
+            Qt.point(-408, -56.5), Qt.point(-382, 136), Qt.point(-301, 63)
         ]
     }
     // Six pots in two rows in the middle, between the top row's cards and plates and the bottom row's bets: 154
     // apart, their amounts in the small text, so that amounts of hundreds of millions keep 24 apart on pills of their
     // own; the rows 75.25 apart, their chips piled close, so that a large pot's full stacks end just under the pill
-    // above them and the bottom row's bets keep 8 under the lower amounts. The last two close beside the dealer,
-    // clear of the top row's pictures, their chips and amounts clear of the dealer's round picture and their chips
-    // clear under the top bar.
+    // above them and the bottom row's bets keep 8 under the lower amounts. The last two on the cloth at the upper
+    // row's outer ends, a little lower, their chips 4 under the top row's bets and their amounts 8 over the lower
+    // sides' bets, so that they read as pots and not as the dealer's.
     Anchors {
         objectName: "potAnchors"
         points: [
             Qt.point(0, 20), Qt.point(154, 20), Qt.point(-154, 20), Qt.point(0, -55.25), Qt.point(154, -55.25),
-            Qt.point(-154, -55.25), Qt.point(102, 240), Qt.point(-102, 240)
+            Qt.point(-154, -55.25), Qt.point(310, 3.75), Qt.point(-310, 3.75)
         ]
     }
     // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle, close
@@ -90,9 +91,8 @@ RoomTable {
         objectName: "pots"
         anchors.fill: parent
 
-        // A pot above lies over the one below it, whose full stacks end where its amount does.
-        // The two beside the dealer stand on the rail, between the dealer's picture and the top row's, so every
-        // pot's amount keeps little room at its ends and a fill through which the rail's edge doesn't show.
+        // A pot above lies over the one below it, whose full stacks end where its amount does. Every pot's amount
+        // keeps little room at its ends, on a fill of its own.
         Template {
             objectName: "potTemplate"
 
