@@ -25,8 +25,11 @@ DominoFrame {
     // The show button names what the player lays open.
     property string showText: qsTr("^show_tiles")
     readonly property real handWidth: slots * (ownWidth + ownGap) - ownGap
-    // How far right of the canvas's middle the own hand's middle stands.
+    // How far right of the canvas's middle the own hand's middle stands, and once it lies open at the others' size,
+    // where the lowest row's two bubbles past their columns have the room they need on either side of it.
     property real ownHandX: 0
+    property real ownOpenX: -40
+    readonly property real handX: ownHandOpen ? ownOpenX : ownHandX
     // How far under the top of a seat's row its tiles or cards lie: room for the total over two tiles; and how far
     // under them the hand's name stands.
     property real cardsTop: 28
@@ -96,8 +99,14 @@ DominoFrame {
     readonly property real ownTiles: ownColumn + columnWidth / 2 + 10 + rowHalf
     readonly property real rowTilesY: cardsTop + slotHeight / 2 - seatHeight / 2
     readonly property real rankWidth: columnWidth + 2 * rowHalf
-    // How far the own hand and its peek's grips reach from its middle.
-    readonly property real handReach: handWidth / 2 + leftBlock.grip + leftBlock.margin
+    // Once the table lays the own hand open, as every hand lies open at the result, it takes the others' size, its
+    // top where it was, so that the lowest row leaves room past both its columns for their chat bubbles.
+    readonly property bool ownHandOpen: !ownHandEmpty && !leftBlock.visible && !rightBlock.visible
+    property real ownOpenScale: slotHeight / ownHeight
+    readonly property real ownHandScale: ownHandOpen ? ownOpenScale : 1
+    // How far the own hand and its peek's grips, or once it is open its frame, reach from its middle.
+    readonly property real handReach: ownHandOpen ? ownHandScale * handWidth / 2 + 4
+        : handWidth / 2 + leftBlock.grip + leftBlock.margin
     // Where the count stands. While the player's own hand is not dealt, as while bets are taken, in the own hand's
     // place, which is empty then, half way between the lowest row's two columns, so that the bubble past each keeps
     // clear of it. Once the hand is dealt, and for a viewer, whose play-now list keeps beside the count, the count
@@ -107,7 +116,7 @@ DominoFrame {
     readonly property bool countOnHand: ownHandEmpty && ownSeat >= 0
     readonly property real countOnHandX: (ownColumn - rowColumn) / 2
     property bool countInOwnRow: true
-    property real countX: (-plateX + ownColumn + columnWidth / 2 + ownHandX - handReach) / 2
+    property real countX: (-plateX + ownColumn + columnWidth / 2 + handX - handReach) / 2
     property real countY: rowY[3]
     // Whether the count stands now beside the own hand or in the felt's middle, where the bubbles give way to it.
     readonly property bool countBesideHand: betTimeRing.visible && !countOnHand && countInOwnRow
@@ -206,7 +215,7 @@ DominoFrame {
                     - (row !== 3 ? table.chatMiddle
                        : table.countOnHand ? 8 + seat.side * table.countOnHandX + betTimeRing.width / 2
                        : seat.own && table.countBesideHand ? 8 - table.countX + betTimeRing.width / 2
-                       : 8 + table.handReach + seat.side * table.ownHandX)
+                       : 8 + table.handReach + seat.side * table.handX)
                 readonly property bool pastColumn: room - table.columnWidth - table.chatGap >= table.chatLeast
                     && (row === 3 || !table.countInMiddle)
                 readonly property real past: pastColumn ? table.columnWidth + table.chatGap : 0
@@ -229,13 +238,13 @@ DominoFrame {
 
     Place { objectName: "dealerPos"; cx: 0; cy: 60; width: 1; height: 1 }
 
-    // Where the own hand's total and name stand, just over the middle of the own hand.
+    // Where the own hand's total and name stand, just over the middle of the own hand, at its size.
     Place {
         id: ownHandTop
 
         cx: ownHand.cx
         cy: ownHand.cy + (ownHand.height - height) / 2
-        width: ownHand.width
+        width: ownHand.width * table.ownHandScale
         height: 1
     }
 
@@ -245,20 +254,22 @@ DominoFrame {
 
         // In the middle of the felt, between the lowest rows' bets and results and clear of the row above's, its
         // foot `ownFoot` from the canvas's middle.
-        cx: table.ownHandX
+        cx: table.handX
         cy: table.ownFoot + height / 2
         width: table.handWidth
         height: table.ownHeight
+        transformOrigin: Item.Top
+        scale: table.ownHandScale
 
         // Once the blocks are gone, the player's open hand keeps the gold frame of the own seat, as its plate has it,
         // so that in the middle of the felt it still reads as the player's; a viewer, shown seat 0's, sees none.
         Rectangle {
             objectName: "ownHandFrame"
-            anchors { fill: parent; margins: -4 }
-            visible: table.ownSeat >= 0 && ownCards.children.length > 0 && !leftBlock.visible && !rightBlock.visible
-            radius: Theme.radius
+            anchors { fill: parent; margins: -4 / table.ownHandScale }
+            visible: table.ownSeat >= 0 && table.ownHandOpen
+            radius: Theme.radius / table.ownHandScale
             color: "transparent"
-            border { width: 2; color: Theme.gold }
+            border { width: 2 / table.ownHandScale; color: Theme.gold }
         }
 
         // The pool's hand tiles or cards come under it; code stands them in its slots, in order.
