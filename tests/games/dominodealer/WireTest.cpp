@@ -671,6 +671,9 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
                     const QQuickItem& table = *Find("seat0").Item()->parentItem();
                     const QRectF canvas = table.mapRectToScene(QRectF(0, 0, table.width(), table.height()));
                     std::vector<QRectF> bubbles;
+                    double topRow = canvas.bottom();
+                    for (int seat = 0; seat < 8; ++seat)
+                        topRow = std::min(topRow, OnScreen(Find(QString("seat%1/profile").arg(seat))).top());
                     for (int seat = 0; seat < 8; ++seat) {
                         const QString at = QString("seat%1").arg(seat);
                         ASSERT_TRUE(IsShown(at + "/chatBox")) << seat;
@@ -680,8 +683,9 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
                         const bool overItsColumn =
                             now != "bets" &&
                             (now == "result" ? inTheColumnAtTheResult : inTheColumn).at(game).contains(seat);
-                        // Level with its plate, its top at the plate's, its tail on the side towards it.
-                        EXPECT_NEAR(bubble.top(), plate.top(), 1) << seat;
+                        // Level with its plate, its top at the plate's, the top row's 16 higher, over the rail,
+                        // its tail on the side towards it.
+                        EXPECT_NEAR(bubble.top(), plate.top() - (plate.top() < topRow + 1 ? 16 * scale : 0), 1) << seat;
                         EXPECT_EQ(Find(at + "/chatBox").Get("pointsSide").toInt(),
                                   bubble.center().x() < plate.center().x() ? 1 : -1)
                             << seat;
@@ -816,6 +820,21 @@ TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
                 everyoneSays();
                 Pass(1s);
                 EXPECT_EQ(faults(game, checksEnglish, false), "") << "while bets are taken";
+                // The notice of the bonus bought has clear room between the two top rows' bubbles, as much as a
+                // bubble keeps from the one facing it.
+                if (hasBanker) {
+                    for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+                        Resize(screen);
+                        const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
+                        ASSERT_TRUE(IsShown("jackpotFeedBack"));
+                        const QRectF notice = OnScreen(Find("jackpotFeedBack"));
+                        for (int seat = 0; seat < 8; ++seat) {
+                            EXPECT_GE(Gap(notice, OnScreen(Find(QString("seat%1/chatBox").arg(seat)))) / scale, 8)
+                                << seat << " at " << screen.width();
+                        }
+                    }
+                    Resize({1280, 720});
+                }
                 shoot("bets-");
 
                 Pass(10s);

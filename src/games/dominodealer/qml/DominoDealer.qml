@@ -127,19 +127,24 @@ DominoFrame {
     property real chatGap: 12
     property real chatMiddle: 8
     readonly property real chatLeast: 160
-    // Its lines stand close and its padding is thin, so that three lines (83 tall) leave 48 or more between the
-    // bubbles of two rows, where the felt's middle holds its notice of the bonus bought and the free jackpot's amount.
+    // Its lines stand close and its padding is thin, so that three lines (86 tall: the last keeps the font's own
+    // height, 3 more than the spacing) leave 45 or more between the bubbles of two rows, where the felt's middle holds
+    // the free jackpot's amount, and 61 or more under the top row's for its notice of the bonus bought.
     readonly property real chatLineSpacing: 25
     readonly property real chatPadding: 4
     // Beside its lines too, so that a bubble as narrow as past the own seat's column (161) or Three Card Poker's
     // (163) still holds more than a word a line.
     readonly property real chatSidePadding: 7
-    readonly property real chatHeight: 3 * chatLineSpacing + 2 * chatPadding
+    readonly property real chatHeight: 3 * chatLineSpacing + 3 + 2 * chatPadding
     // How many lines the row over the lowest one has, over the own hand's total and name, once it is dealt.
     property int chatLinesOverOwnRow: 3
+    // The top row's bubbles stand higher than their plates, over the rail and 12 or more under the top bar, so that
+    // the notice of the bonus bought (44 tall) has 8 or more clear over and under it between them and the next row's,
+    // as much as a bubble keeps from the one facing it.
+    readonly property real topChatRise: 16
     // The middle of the room between the bubbles of a row and of the row under it, from the canvas's top.
     function underRowsChat(row: int): real {
-        return 360 - rowTop[row + 1] - (rowPitch - chatHeight) / 2
+        return 360 - rowTop[row + 1] - (rowPitch - chatHeight + (row === 0 ? topChatRise : 0)) / 2
     }
 
     // Where chips paid to a seat land, one under each seat's plate's box of the name and the balance (its lowest 54),
@@ -202,13 +207,13 @@ DominoFrame {
                 rankWidth: table.rankWidth
                 rankCentred: true
                 rankGap: table.rankGap
-                // Chat stands past the seat's column, its top level with its plate's, pointing across its bet or
-                // result and its tiles or cards at it, so that it covers none of them, and grows towards the middle
-                // of the felt no further than `chatMiddle` short of it, or, in the lowest row, 8 short of the count
-                // in the own hand's place, or of the own hand and its peek's grips and the count beside them. Where
-                // the room past the column is too narrow for more than a word a line, as it is past the lowest row's
-                // other seat once the hand is dealt, or where the count stands in the middle of the felt, it stands
-                // in the column instead. At Three Card Poker the row over the lowest keeps to two lines once the own
+                // Chat stands past the seat's column, its top level with its plate's (the top row's higher),
+                // pointing across its bet or result and its tiles or cards at it, so that it covers none of them, and
+                // grows towards the middle of the felt no further than `chatMiddle` short of it, or, in the lowest
+                // row, 8 short of the count in the own hand's place, or of the own hand and its peek's grips and the
+                // count beside them. Where the room past the column is too narrow for more than a word a line, as it
+                // is past the lowest row's other seat while the hand is dealt and not yet open, or where the count
+                // stands in the middle of the felt, it stands in the column instead. At Three Card Poker the row over the lowest keeps to two lines once the own
                 // hand is dealt, clear of its name.
                 readonly property int row: table.placeRows[seat.at]
                 readonly property real room: table.plateX - seat.column + table.columnWidth / 2
@@ -220,7 +225,7 @@ DominoFrame {
                     && (row === 3 || !table.countInMiddle)
                 readonly property real past: pastColumn ? table.columnWidth + table.chatGap : 0
                 chatNearEdge: -seat.side * (seat.column - table.columnWidth / 2 + past)
-                chatTop: 0
+                chatTop: row === 0 ? -table.topChatRise : 0
                 chatWidth: Math.min(220, room - past)
                 chatLines: row === 2 && !table.ownHandEmpty ? table.chatLinesOverOwnRow : 3
                 chatLineSpacing: table.chatLineSpacing
