@@ -213,8 +213,8 @@ DominoFrame {
                 // row, 8 short of the count in the own hand's place, or of the own hand and its peek's grips and the
                 // count beside them. Where the room past the column is too narrow for more than a word a line, as it
                 // is past the lowest row's other seat while the hand is dealt and not yet open, or where the count
-                // stands in the middle of the felt, it stands in the column instead. At Three Card Poker the row over the lowest keeps to two lines once the own
-                // hand is dealt, clear of its name.
+                // stands in the middle of the felt, it stands in the column instead. At Three Card Poker the row over
+                // the lowest keeps to two lines once the own hand is dealt, clear of its name.
                 readonly property int row: table.placeRows[seat.at]
                 readonly property real room: table.plateX - seat.column + table.columnWidth / 2
                     - (row !== 3 ? table.chatMiddle
