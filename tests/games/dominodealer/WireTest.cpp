@@ -619,8 +619,12 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
     // own hand and its grips in the lowest row (the seat beside the player's, and at Three Card Poker, whose rows are
     // the longest, the player's too). While bets are taken the count stands in the own hand's place, and every
     // bubble past its column.
+    // At the result the own tiles lie open at the others' size and leave room past both columns; Three Card Poker's
+    // three cards keep their size.
     const std::map<GameType, std::set<int>> inTheColumn{{GameType::DominoDealer, {2}},
                                                         {GameType::ThreeCardPokerDealer, {2, 3}}};
+    const std::map<GameType, std::set<int>> inTheColumnAtTheResult{{GameType::DominoDealer, {}},
+                                                                   {GameType::ThreeCardPokerDealer, {2, 3}}};
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
         const int dealt = game == GameType::ThreeCardPokerDealer ? 3 : 2;
         for (const auto& [language, text] : said) {
@@ -667,15 +671,21 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
                     const QQuickItem& table = *Find("seat0").Item()->parentItem();
                     const QRectF canvas = table.mapRectToScene(QRectF(0, 0, table.width(), table.height()));
                     std::vector<QRectF> bubbles;
+                    double topRow = canvas.bottom();
+                    for (int seat = 0; seat < 8; ++seat)
+                        topRow = std::min(topRow, OnScreen(Find(QString("seat%1/profile").arg(seat))).top());
                     for (int seat = 0; seat < 8; ++seat) {
                         const QString at = QString("seat%1").arg(seat);
                         ASSERT_TRUE(IsShown(at + "/chatBox")) << seat;
                         const QRectF bubble = OnScreen(Find(at + "/chatBox"));
                         const QRectF plate = OnScreen(Find(at + "/profile"));
+                        const std::string_view now(moment);
                         const bool overItsColumn =
-                            std::string_view(moment) != "bets" && inTheColumn.at(game).contains(seat);
-                        // Level with its plate, its top at the plate's, its tail on the side towards it.
-                        EXPECT_NEAR(bubble.top(), plate.top(), 1) << seat;
+                            now != "bets" &&
+                            (now == "result" ? inTheColumnAtTheResult : inTheColumn).at(game).contains(seat);
+                        // Level with its plate, its top at the plate's, the top row's 16 higher, over the rail,
+                        // its tail on the side towards it.
+                        EXPECT_NEAR(bubble.top(), plate.top() - (plate.top() < topRow + 1 ? 16 * scale : 0), 1) << seat;
                         EXPECT_EQ(Find(at + "/chatBox").Get("pointsSide").toInt(),
                                   bubble.center().x() < plate.center().x() ? 1 : -1)
                             << seat;
@@ -750,14 +760,14 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
 /// amount or the notice of the bonus bought in the felt's middle, nor another bubble, and is not cut short. At every
 /// banker table, with every seat speaking at once, while bets are taken and at the result, at the three sizes, in the
 /// longest language and two drawn in other letters.
-/// Two exceptions are left, where the rows leave no room: at the result, with the own hand dealt, in the lowest row
-/// past the other seat's column (seat 2, with the player at 3), and at Three Card Poker past the own seat's too, there
-/// is less than a bubble's least width, so that the bubble stands over its own column, that is over its own bet or
-/// result alone; and at Three Card Poker the row over the lowest (seats 1 and 4) keeps to two lines, over the own
-/// hand's name.
+/// Two exceptions are left at Three Card Poker, where the rows leave no room: at the result, beside its wide own
+/// hand, past the lowest row's columns (seats 2 and 3, the player at 3) there is less than a bubble's least width, so
+/// that the bubble stands over its own column, that is over its own bet or result alone; and the row over the lowest
+/// (seats 1 and 4) keeps to two lines, over the own hand's name. The tile tables' own tiles lie open at the others'
+/// size there, and leave room past both.
 TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
     const std::map<GameType, std::set<int>> inTheColumn{
-        {GameType::DominoDealer, {2}}, {GameType::CemeAdu, {2}}, {GameType::ThreeCardPokerDealer, {2, 3}}};
+        {GameType::DominoDealer, {}}, {GameType::CemeAdu, {}}, {GameType::ThreeCardPokerDealer, {2, 3}}};
     const auto faults = [&](GameType game, bool checksEnglish, bool handDealt) {
         const QRegularExpression overItsColumn(R"(/seat(\d)/(chips|betResult|winAmount|winnerSign)/.* covered by )"
                                                R"(\w+/seat\1/chatBox/)");
@@ -810,6 +820,21 @@ TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
                 everyoneSays();
                 Pass(1s);
                 EXPECT_EQ(faults(game, checksEnglish, false), "") << "while bets are taken";
+                // The notice of the bonus bought has clear room between the two top rows' bubbles, as much as a
+                // bubble keeps from the one facing it.
+                if (hasBanker) {
+                    for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+                        Resize(screen);
+                        const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
+                        ASSERT_TRUE(IsShown("jackpotFeedBack"));
+                        const QRectF notice = OnScreen(Find("jackpotFeedBack"));
+                        for (int seat = 0; seat < 8; ++seat) {
+                            EXPECT_GE(Gap(notice, OnScreen(Find(QString("seat%1/chatBox").arg(seat)))) / scale, 8)
+                                << seat << " at " << screen.width();
+                        }
+                    }
+                    Resize({1280, 720});
+                }
                 shoot("bets-");
 
                 Pass(10s);

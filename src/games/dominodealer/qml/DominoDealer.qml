@@ -25,8 +25,11 @@ DominoFrame {
     // The show button names what the player lays open.
     property string showText: qsTr("^show_tiles")
     readonly property real handWidth: slots * (ownWidth + ownGap) - ownGap
-    // How far right of the canvas's middle the own hand's middle stands.
+    // How far right of the canvas's middle the own hand's middle stands, and once it lies open at the others' size,
+    // where the lowest row's two bubbles past their columns have the room they need on either side of it.
     property real ownHandX: 0
+    property real ownOpenX: -40
+    readonly property real handX: ownHandOpen ? ownOpenX : ownHandX
     // How far under the top of a seat's row its tiles or cards lie: room for the total over two tiles; and how far
     // under them the hand's name stands.
     property real cardsTop: 28
@@ -96,8 +99,14 @@ DominoFrame {
     readonly property real ownTiles: ownColumn + columnWidth / 2 + 10 + rowHalf
     readonly property real rowTilesY: cardsTop + slotHeight / 2 - seatHeight / 2
     readonly property real rankWidth: columnWidth + 2 * rowHalf
-    // How far the own hand and its peek's grips reach from its middle.
-    readonly property real handReach: handWidth / 2 + leftBlock.grip + leftBlock.margin
+    // Once the table lays the own hand open, as every hand lies open at the result, it takes the others' size, its
+    // top where it was, so that the lowest row leaves room past both its columns for their chat bubbles.
+    readonly property bool ownHandOpen: !ownHandEmpty && !leftBlock.visible && !rightBlock.visible
+    property real ownOpenScale: slotHeight / ownHeight
+    readonly property real ownHandScale: ownHandOpen ? ownOpenScale : 1
+    // How far the own hand and its peek's grips, or once it is open its frame, reach from its middle.
+    readonly property real handReach: ownHandOpen ? ownHandScale * handWidth / 2 + 4
+        : handWidth / 2 + leftBlock.grip + leftBlock.margin
     // Where the count stands. While the player's own hand is not dealt, as while bets are taken, in the own hand's
     // place, which is empty then, half way between the lowest row's two columns, so that the bubble past each keeps
     // clear of it. Once the hand is dealt, and for a viewer, whose play-now list keeps beside the count, the count
@@ -107,7 +116,7 @@ DominoFrame {
     readonly property bool countOnHand: ownHandEmpty && ownSeat >= 0
     readonly property real countOnHandX: (ownColumn - rowColumn) / 2
     property bool countInOwnRow: true
-    property real countX: (-plateX + ownColumn + columnWidth / 2 + ownHandX - handReach) / 2
+    property real countX: (-plateX + ownColumn + columnWidth / 2 + handX - handReach) / 2
     property real countY: rowY[3]
     // Whether the count stands now beside the own hand or in the felt's middle, where the bubbles give way to it.
     readonly property bool countBesideHand: betTimeRing.visible && !countOnHand && countInOwnRow
@@ -118,19 +127,24 @@ DominoFrame {
     property real chatGap: 12
     property real chatMiddle: 8
     readonly property real chatLeast: 160
-    // Its lines stand close and its padding is thin, so that three lines (83 tall) leave 48 or more between the
-    // bubbles of two rows, where the felt's middle holds its notice of the bonus bought and the free jackpot's amount.
+    // Its lines stand close and its padding is thin, so that three lines (86 tall: the last keeps the font's own
+    // height, 3 more than the spacing) leave 45 or more between the bubbles of two rows, where the felt's middle holds
+    // the free jackpot's amount, and 61 or more under the top row's for its notice of the bonus bought.
     readonly property real chatLineSpacing: 25
     readonly property real chatPadding: 4
     // Beside its lines too, so that a bubble as narrow as past the own seat's column (161) or Three Card Poker's
     // (163) still holds more than a word a line.
     readonly property real chatSidePadding: 7
-    readonly property real chatHeight: 3 * chatLineSpacing + 2 * chatPadding
+    readonly property real chatHeight: 3 * chatLineSpacing + 3 + 2 * chatPadding
     // How many lines the row over the lowest one has, over the own hand's total and name, once it is dealt.
     property int chatLinesOverOwnRow: 3
+    // The top row's bubbles stand higher than their plates, over the rail and 12 or more under the top bar, so that
+    // the notice of the bonus bought (44 tall) has 8 or more clear over and under it between them and the next row's,
+    // as much as a bubble keeps from the one facing it.
+    readonly property real topChatRise: 16
     // The middle of the room between the bubbles of a row and of the row under it, from the canvas's top.
     function underRowsChat(row: int): real {
-        return 360 - rowTop[row + 1] - (rowPitch - chatHeight) / 2
+        return 360 - rowTop[row + 1] - (rowPitch - chatHeight + (row === 0 ? topChatRise : 0)) / 2
     }
 
     // Where chips paid to a seat land, one under each seat's plate's box of the name and the balance (its lowest 54),
@@ -193,25 +207,25 @@ DominoFrame {
                 rankWidth: table.rankWidth
                 rankCentred: true
                 rankGap: table.rankGap
-                // Chat stands past the seat's column, its top level with its plate's, pointing across its bet or
-                // result and its tiles or cards at it, so that it covers none of them, and grows towards the middle
-                // of the felt no further than `chatMiddle` short of it, or, in the lowest row, 8 short of the count
-                // in the own hand's place, or of the own hand and its peek's grips and the count beside them. Where
-                // the room past the column is too narrow for more than a word a line, as it is past the lowest row's
-                // other seat once the hand is dealt, or where the count stands in the middle of the felt, it stands
-                // in the column instead. At Three Card Poker the row over the lowest keeps to two lines once the own
-                // hand is dealt, clear of its name.
+                // Chat stands past the seat's column, its top level with its plate's (the top row's higher),
+                // pointing across its bet or result and its tiles or cards at it, so that it covers none of them, and
+                // grows towards the middle of the felt no further than `chatMiddle` short of it, or, in the lowest
+                // row, 8 short of the count in the own hand's place, or of the own hand and its peek's grips and the
+                // count beside them. Where the room past the column is too narrow for more than a word a line, as it
+                // is past the lowest row's other seat while the hand is dealt and not yet open, or where the count
+                // stands in the middle of the felt, it stands in the column instead. At Three Card Poker the row over
+                // the lowest keeps to two lines once the own hand is dealt, clear of its name.
                 readonly property int row: table.placeRows[seat.at]
                 readonly property real room: table.plateX - seat.column + table.columnWidth / 2
                     - (row !== 3 ? table.chatMiddle
                        : table.countOnHand ? 8 + seat.side * table.countOnHandX + betTimeRing.width / 2
                        : seat.own && table.countBesideHand ? 8 - table.countX + betTimeRing.width / 2
-                       : 8 + table.handReach + seat.side * table.ownHandX)
+                       : 8 + table.handReach + seat.side * table.handX)
                 readonly property bool pastColumn: room - table.columnWidth - table.chatGap >= table.chatLeast
                     && (row === 3 || !table.countInMiddle)
                 readonly property real past: pastColumn ? table.columnWidth + table.chatGap : 0
                 chatNearEdge: -seat.side * (seat.column - table.columnWidth / 2 + past)
-                chatTop: 0
+                chatTop: row === 0 ? -table.topChatRise : 0
                 chatWidth: Math.min(220, room - past)
                 chatLines: row === 2 && !table.ownHandEmpty ? table.chatLinesOverOwnRow : 3
                 chatLineSpacing: table.chatLineSpacing
@@ -229,13 +243,13 @@ DominoFrame {
 
     Place { objectName: "dealerPos"; cx: 0; cy: 60; width: 1; height: 1 }
 
-    // Where the own hand's total and name stand, just over the middle of the own hand.
+    // Where the own hand's total and name stand, just over the middle of the own hand, at its size.
     Place {
         id: ownHandTop
 
         cx: ownHand.cx
         cy: ownHand.cy + (ownHand.height - height) / 2
-        width: ownHand.width
+        width: ownHand.width * table.ownHandScale
         height: 1
     }
 
@@ -245,20 +259,22 @@ DominoFrame {
 
         // In the middle of the felt, between the lowest rows' bets and results and clear of the row above's, its
         // foot `ownFoot` from the canvas's middle.
-        cx: table.ownHandX
+        cx: table.handX
         cy: table.ownFoot + height / 2
         width: table.handWidth
         height: table.ownHeight
+        transformOrigin: Item.Top
+        scale: table.ownHandScale
 
         // Once the blocks are gone, the player's open hand keeps the gold frame of the own seat, as its plate has it,
         // so that in the middle of the felt it still reads as the player's; a viewer, shown seat 0's, sees none.
         Rectangle {
             objectName: "ownHandFrame"
-            anchors { fill: parent; margins: -4 }
-            visible: table.ownSeat >= 0 && ownCards.children.length > 0 && !leftBlock.visible && !rightBlock.visible
-            radius: Theme.radius
+            anchors { fill: parent; margins: -4 / table.ownHandScale }
+            visible: table.ownSeat >= 0 && table.ownHandOpen
+            radius: Theme.radius / table.ownHandScale
             color: "transparent"
-            border { width: 2; color: Theme.gold }
+            border { width: 2 / table.ownHandScale; color: Theme.gold }
         }
 
         // The pool's hand tiles or cards come under it; code stands them in its slots, in order.

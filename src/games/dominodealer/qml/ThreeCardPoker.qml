@@ -22,6 +22,11 @@ DominoDealer {
     // end, lets it, so that the other seat's chat bubble between its cards and the hand is wide enough for more than
     // a word a line.
     ownHandX: -40
+    // Open, it keeps its size and its place: its three cards at the others' size still lie apart, 192 wide with their
+    // frame, where the room past both the lowest row's columns would leave them 110, and, far enough towards the own
+    // seat for a bubble past the other seat's column, its name would stand 33 from the row above's on one line.
+    ownOpenScale: 1
+    ownOpenX: -40
     // Its peek's grips keep their narrower width: the own hand already meets the row above's hand's name on its left
     // and leaves the other seat's chat bubble no more than it needs on its right.
     peekGrip: 22

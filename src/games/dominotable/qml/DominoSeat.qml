@@ -42,12 +42,13 @@ Place {
     // While the winner's ribbon shows, where the place moves the bubble aside for the result.
     readonly property bool chatAside: winnerSign.visible && place !== null
         && (!isNaN(place.resultChatNearEdge) || place.resultChatUnder)
-    // The player's own hand lies at the bottom of the table, and only there, in `handPlace`; its total and its name
-    // then stand just above it, nearer it than anything of the row above, rather than at an empty place by the seat.
+    // The player's own hand lies at the bottom of the table, and only there, in `handPlace`, beside the seats on the
+    // table; its total and its name then stand just above it, nearer it than anything of the row above, rather than
+    // at an empty place by the seat, and follow it where it moves.
     property bool handAtBottom: false
     property Item handPlace: null
-    readonly property point handTop: handAtBottom && handPlace ? mapFromItem(handPlace, handPlace.width / 2, -2)
-        : Qt.point(0, 0)
+    readonly property point handTop: handAtBottom && handPlace
+        ? Qt.point(handPlace.x + handPlace.width / 2 - x, handPlace.y - 2 - y) : Qt.point(0, 0)
     // The side of the plate away from the felt's centre, where the banker's mark stands: -1 left, 1 right.
     readonly property int outerSide: cx > 0 ? 1 : -1
 
