@@ -2898,8 +2898,10 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 // in the top row beside it, and at the lower right.
                 const bool upperRightCrowded = table.own == 0 || table.own == 1 || table.own == 2;
                 const bool upperLeftCrowded = table.own == 7 || table.own == 8;
+                const bool middleCrowded = table.own == 3 || table.own == 4;
                 const auto onTheRail = [&](int seat) {
-                    return seat == 4 || (seat == 1 && upperRightCrowded) || (seat == 7 && upperLeftCrowded);
+                    return (seat == 4 && middleCrowded) || (seat == 1 && upperRightCrowded) ||
+                           (seat == 7 && upperLeftCrowded);
                 };
                 if (code == std::string_view("PT")) {
                     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {

@@ -33,12 +33,19 @@ RoomTable {
     // lies on the cloth beside the picture on the right, above the plate, where the rail lies beside the plate; and
     // the left end's likewise, its status above it.
     readonly property point hugsItsSeat: Qt.point(isOmaha ? 177.5 : 182, -158)
-    readonly property point besideTheMiddle: isSmall ? Qt.point(147, -177) : Qt.point(147, -242)
+    readonly property point besideTheMiddle: Qt.point(147, -177)
     readonly property point besideTheLeftEnd: Qt.point(-187, -177)
+    // The bottom row's right end's bet, at a table for nine, where the middle's lies beside its picture: above the
+    // picture towards the middle, its end towards the seat, with the dealer button beyond it, above the picture's
+    // outer side.
+    readonly property point aboveTheRightEnd: Qt.point(250, -115)
+    // Where the middle's bet lay before, beside the plate, on the rail: only while the player's own cards over or
+    // beside the right end's picture take the place that it keeps on the cloth.
+    readonly property point besideTheMiddlesPlate: Qt.point(147, -242)
     readonly property list<point> leaningBets: isSmall
         ? [Qt.point(354, -13), Qt.point(-349, -14), besideTheMiddle, besideTheLeftEnd, upperLeftBet]
-        : [hugsItsSeat, Qt.point(354, -13), Qt.point(-349, -14), besideTheLeftEnd, upperLeftBet]
-    readonly property list<int> leanings: isSmall ? [1, -1, -1, -1, -1] : [1, 1, -1, -1, -1]
+        : [aboveTheRightEnd, Qt.point(354, -13), Qt.point(-349, -14), besideTheLeftEnd, upperLeftBet, besideTheMiddle]
+    readonly property list<int> leanings: isSmall ? [1, -1, -1, -1, -1] : [1, 1, -1, -1, -1, -1]
 
     // Each bet lies between its own seat and the pot, and plainly nearer its own plate than any other: under the plate
     // in the top row, at the upper sides on the cloth under the plate's inner corner (at the upper left, with the
@@ -47,15 +54,16 @@ RoomTable {
     // `roomForYourCards`), beside the
     // picture towards the centre at the lower sides, clear of Omaha's four own cards there, beside the plate on the
     // right in the bottom row (on the cloth beside the picture, above the plate, where `besideTheMiddle` and
-    // `besideTheLeftEnd` say), and at the bottom row's right end, where the rail
-    // lies beside the plate, beside the picture's left, low above the plate's end and clear of Omaha's four own cards
-    // over the picture, on the felt's side, with the dealer button above it.
+    // `besideTheLeftEnd` say), and at the bottom row's right end, where the rail lies beside the plate, above the
+    // picture towards the middle at a table for nine (`aboveTheRightEnd`), and beside the picture's left, low above
+    // the plate's end and clear of Omaha's four own cards over the picture, with the dealer button above it, at a
+    // table for five and while the player's own cards take the middle's bet's place (`roomForYourCards`).
     readonly property point upperRightBet: Qt.point(412, 60)
     readonly property point underTheUpperRight: Qt.point(530, 83)
     readonly property point upperLeftBet: Qt.point(-414, 85)
     readonly property point underTheUpperLeft: Qt.point(-530, 81)
     readonly property list<point> betPoints: [
-        Qt.point(215, 80), upperRightBet, Qt.point(354, -13), hugsItsSeat, besideTheMiddle,
+        Qt.point(215, 80), upperRightBet, Qt.point(354, -13), isSmall ? hugsItsSeat : aboveTheRightEnd, besideTheMiddle,
         besideTheLeftEnd, Qt.point(-349, -14), upperLeftBet, Qt.point(-215, 80)
     ]
     // The dealer button on the cloth by its seat, towards the felt's middle, close to its seat and nearer its plate
@@ -68,14 +76,18 @@ RoomTable {
     // at the lower left just beside the plate, between its bet and the
     // player's own cards of the seat below; in the bottom row above the plate beside the picture (and the player's
     // own cards over it), where the bottom row's bets leave room: at the right end, where the lower right's plate
-    // stands close above, at the picture's upper corner towards the middle, above the seat's bet (further in, above
-    // the bet's end, while the player's own cards lie over that picture, `roomForYourCards`), in the middle
+    // stands close above, at a table for nine above the picture's outer side, beyond the seat's bet above the
+    // picture, and where the bet lies beside the picture at the picture's upper corner towards the middle, above it
+    // (further in, above the bet's end, while the player's own cards lie over that picture, `roomForYourCards`), in
+    // the middle
     // of a table for nine above the picture's right, since the left end's bet lies to its left, and at the left end
     // above its status.
     readonly property point upperSidesDealer: Qt.point(438, 122)
+    // The bottom row's right end's button above its bet, while that lies beside the picture.
+    readonly property point besideTheRightEndsBet: Qt.point(283, -106)
     readonly property list<point> dealerPoints: [
         Qt.point(314, 78), upperSidesDealer, Qt.point(454, -98),
-        Qt.point(283, -106), isSmall ? Qt.point(-132, -160) : Qt.point(109, -118),
+        isSmall ? besideTheRightEndsBet : Qt.point(370, -100), isSmall ? Qt.point(-132, -160) : Qt.point(109, -118),
         isOmaha ? Qt.point(-212, -100) : Qt.point(-243, -100),
         Qt.point(-436, isOmaha ? -56 : -53), Qt.point(-upperSidesDealer.x, upperSidesDealer.y + 4), Qt.point(-314, 78)
     ]
@@ -113,12 +125,14 @@ RoomTable {
              dealers: { 1: Qt.point(427, 81) } },
         2: { bets: { 1: underTheUpperRight }, dealers: { 2: Qt.point(446, -106) } },
         3: isOmaha ? { statuses: { 2: { side: 0, bottom: 0, inset: 0, under: true } },
+                       bets: { 3: hugsItsSeat, 4: besideTheMiddlesPlate },
                        dealers: { 2: Qt.point(454, -52), 3: Qt.point(228, -120) } }
-                   : { dealers: { 3: Qt.point(238, -120) } },
-        4: isOmaha ? { bets: { 5: Qt.point(-195, -177) }, dealers: { 4: Qt.point(115, -118) } } : {
+                   : { bets: { 3: hugsItsSeat, 4: besideTheMiddlesPlate }, dealers: { 3: Qt.point(238, -120) } },
+        4: isOmaha ? { bets: { 4: besideTheMiddlesPlate, 5: Qt.point(-195, -177) },
+                       dealers: { 4: Qt.point(115, -118) } } : {
             seats: { 3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) },
-            bets: { 3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y) },
-            dealers: { 3: Qt.point(dealerPoints[3].x + rightEndMadeRoom, dealerPoints[3].y),
+            bets: { 3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: besideTheMiddlesPlate },
+            dealers: { 3: Qt.point(besideTheRightEndsBet.x + rightEndMadeRoom, besideTheRightEndsBet.y),
                        4: Qt.point(-100, -102) }
         },
         5: isOmaha ? {} : { dealers: { 5: Qt.point(-240, -100) } },
@@ -371,7 +385,7 @@ RoomTable {
                 }
 
                 lean: roomMade.lean !== 0 ? roomMade.lean
-                                          : leaning(0) + leaning(1) + leaning(2) + leaning(3) + leaning(4)
+                                          : table.leaningBets.reduce((sum, place, index) => sum + leaning(index), 0)
                 transform: Translate {
                     x: bet.shift.x
                     y: bet.shift.y
