@@ -71,6 +71,15 @@ Place {
     // towards the felt's middle, at most this wide.
     property bool chatBeside: false
     property real chatBesideWidth: 220
+    // A table may give a bubble beside the picture a top or a bottom of its own, from the seat's top, where the bubble
+    // would cover something there (the seat's result), and set its lines closer and its room about them.
+    property real chatBesideTop: NaN
+    property real chatBesideBottom: NaN
+    property real chatLineSpacing: 0
+    property real chatPadding: 7
+    property real chatSidePadding: 14
+    // Whether the seat's result shows now.
+    readonly property bool resultShown: amount.visible
     // Which way the middle of the table lies: 1 for right, -1 for left.
     readonly property int inward: cx > 0 ? -1 : 1
     readonly property bool isTaken: plate.visible
@@ -276,11 +285,17 @@ Place {
 
                 x: beside ? (seat.inward > 0 ? seat.pictureSize / 2 + 12 : -seat.pictureSize / 2 - 12 - width)
                     : Math.max(-632 - seat.cx, Math.min(-width / 2, 632 - seat.cx - width))
-                y: beside ? Math.max(76 - seat.y, 4 + seat.pictureSize / 2 - height / 2) : -height
+                y: !beside ? -height
+                    : Math.max(76 - seat.y, !isNaN(seat.chatBesideTop) ? 4 + seat.chatBesideTop
+                        : !isNaN(seat.chatBesideBottom) ? 4 + seat.chatBesideBottom - height
+                        : 4 + seat.pictureSize / 2 - height / 2)
                 pointsSide: beside ? -seat.inward : 0
                 lines: beside ? 3 : Math.min(3, linesAbove)
                 maximumWidth: beside ? Math.min(220, seat.chatBesideWidth) : 220
                 captionName: "bubbleText"
+                lineSpacing: seat.chatLineSpacing
+                padding: seat.chatPadding
+                sidePadding: seat.chatSidePadding
 
                 FontMetrics {
                     id: lineHeight
