@@ -1227,6 +1227,12 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
                             << "seat " << seat << "'s hand over " << name.toStdString();
                 }
             }
+            // Every hand keeps a clear space from the areas below it, so that none reads as lying on them.
+            for (const char* area : {"playerPairArea", "playerArea", "tieArea", "bankerArea", "bankerPairArea"}) {
+                for (int seat = 0; seat < seats; ++seat)
+                    EXPECT_GE(Gap(hands[seat], OnCanvas(Find(area))) / (OnCanvas(Find("topBar")).width() / 1280), 8)
+                        << "seat " << seat << "'s hand by " << area;
+            }
             // A player banker's cards lie where the Player hand lies, which the reveal cleared: no hand's title
             // stands over them, so that they read as the banker's.
             if (seats == 9) {

@@ -116,7 +116,7 @@ FamilySeat {
         id: hand
 
         cx: seat.isHead ? -190 : seat.inward * (seat.sideRow === 3 ? 166 : seat.atTop ? 140 : 146)
-        cy: seat.isHead ? 86 - seat.cy : seat.atTop ? -47 : 32 * seat.sideRow - 79
+        cy: seat.isHead ? 96 - seat.cy : seat.atTop ? -47 : 32 * seat.sideRow - 79
         scale: seat.isHead ? 0.56 : 0.49
         rowPitch: seat.isHead ? 58 : 28
         twoRows: !seat.isHead
