@@ -23,12 +23,11 @@ FamilyTable {
     logoY: 30
     showsLogo: false
     // The last round's hands and the closed cards between them lie open through the betting time: the countdown
-    // stands on the cloth above the Player hand's title, between the top left seat's marks and the shoe, a little
-    // smaller to keep clear of the rail's gold edge and the title. With a player banker, whose "reserved" stands
-    // under its plate there, it stands on the Player hand.
-    timerX: hasBanker ? -300 : -160
-    timerY: hasBanker ? 80 : 216
-    timerScale: hasBanker ? 1 : 0.75
+    // stands on the cloth above the Player hand's title, between the top left seat's marks and the shoe (which a
+    // player banker's room lays further out), a little smaller to keep clear of the rail's gold edge and the title.
+    timerX: hasBanker ? -212 : -160
+    timerY: hasBanker ? 218 : 216
+    timerScale: 0.75
 
     // Four seats down each side, between the top bar (76) and the bottom band (88), 12 apart from both and from each
     // other: the 556 between them hold four seats of 124 (a smaller picture than at the other tables, over the same
