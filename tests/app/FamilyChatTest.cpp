@@ -14,15 +14,43 @@ namespace Nimbra::Testing {
 namespace {
 
 /// The tables that share the family's seat and its chat bubble, with the op code of a player's line at each, and
-/// whether a bubble there covers nothing of the table, in the middle of a round and at its result alike.
+/// whether each bubble is held to cover nothing of the table, in the middle of a round and at its result alike, and
+/// to show its three lines whole beside its seat.
 struct FamilyTable {
     GameType Game;
     AnyOpCode Chat;
     bool CoversNothing = false;
+    bool ShowsLinesWhole = false;
 };
-const FamilyTable FamilyTables[] = {{GameType::CapsaPlayer, 10010, true}, {GameType::CapsaDealer, 10010, true},
-                                    {GameType::PokerDealer, 10010},       {GameType::BigTwo, 10011, true},
-                                    {GameType::Baccarat, 10010},          {GameType::BaccaratDealer, 10010}};
+const FamilyTable FamilyTables[] = {
+    {GameType::CapsaPlayer, 10010, true},    {GameType::CapsaDealer, 10010, true},
+    {GameType::PokerDealer, 10010},          {GameType::BigTwo, 10011, true},
+    {GameType::Baccarat, 10010, true, true}, {GameType::BaccaratDealer, 10010, true, true}};
+
+bool IsWithin(const QQuickItem* item, const QQuickItem& whole) {
+    for (; item != nullptr; item = item->parentItem()) {
+        if (item == &whole)
+            return true;
+    }
+    return false;
+}
+
+/// What `bubble` covers of the table at the app's current size: every item of another than a bubble.
+QStringList CoveredBy(const AppDriver& app, const QQuickItem& bubble, bool checksEnglish) {
+    const auto isBubble = [](const QQuickItem* item) {
+        for (; item != nullptr; item = item->parentItem()) {
+            if (item->objectName() == "chatBubble")
+                return true;
+        }
+        return false;
+    };
+    QStringList covered;
+    for (const LayoutFinding& finding : InspectLayout(app, checksEnglish)) {
+        if (finding.Kind == LayoutFinding::Rule::Covered && IsWithin(finding.Cover, bubble) && !isBubble(finding.Item))
+            covered << finding.Line;
+    }
+    return covered;
+}
 
 std::string NameOfTable(const testing::TestParamInfo<FamilyTable>& info) {
     return NameOfGame(testing::TestParamInfo<GameType>(info.param.Game, info.index));
@@ -43,8 +71,9 @@ struct FamilyChat : testing::TestWithParam<FamilyTable> {};
 /// What another player says at a table of the family, a word or three lines of it, said at every seat in turn in the
 /// middle of a round and at its result: its bubble and its tail stand whole on the canvas under the top bar, the tail
 /// nearer its own seat's plate than any other, with at least one line, and nothing of the bar covers it nor it anything
-/// of the bar, at the three sizes, in PT, CN and TH. Where the table says so, a bubble covers nothing else either: no
-/// card, count, pass, result or ribbon of any seat.
+/// of the bar, at the three sizes, in PT, CN and TH. Where the table holds it, the bubble covers nothing else either (a
+/// card, a count, a pass, a result or ribbon, a name, an area's title), and one beside its seat shows its three lines
+/// whole.
 TEST_P(FamilyChat, EverySeatsBubbleStandsWholeUnderTheTopBarPointingAtItsSeat) {
     const std::pair<Language, std::pair<const char*, const char*>> said[] = {
         {Language::PT, {"Oi", "Boa sorte a todos, que a mesa seja boa hoje"}},
@@ -52,7 +81,7 @@ TEST_P(FamilyChat, EverySeatsBubbleStandsWholeUnderTheTopBarPointingAtItsSeat) {
         {Language::TH, {"ดี", "สวัสดีตอนเย็นทุกคน ใครอยากเล่นจนถึงเช้าบ้าง"}}};
     // The canvas's top that the top bar holds.
     constexpr double TopBar = 72;
-    const auto [game, chat, coversNothing] = GetParam();
+    const auto [game, chat, coversNothing, showsLinesWhole] = GetParam();
     for (const auto& [language, texts] : said) {
         for (const char* text : {texts.first, texts.second}) {
             SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " \"" << text << "\"");
@@ -93,6 +122,16 @@ TEST_P(FamilyChat, EverySeatsBubbleStandsWholeUnderTheTopBarPointingAtItsSeat) {
                         }
                         EXPECT_EQ(NearestPlate(seats, drawn.back().second), seat->objectName()) << "its tail";
                         EXPECT_GE(drawn.front().second.height(), 20 * scale) << "its line";
+                        if (coversNothing) {
+                            // Beside its seat a bubble has the room of its three lines; above a player banker, under
+                            // the top bar, as many as fit there.
+                            if (showsLinesWhole && bubble->childItems().front()->property("pointsSide").toInt() != 0) {
+                                EXPECT_FALSE(Node(bubble).TryFind("bubbleText").Get("truncated").toBool())
+                                    << "cut short";
+                            }
+                            const QStringList covered = CoveredBy(app, *bubble, language != Language::PT);
+                            EXPECT_TRUE(covered.isEmpty()) << covered.join('\n').toStdString();
+                        }
                     }
                 }
                 // Nothing of the top bar covers a bubble, nor a bubble anything of the bar.

@@ -513,6 +513,41 @@ TEST_F(BaccaratTable, OnlyTheDealerRoomOffersTheBankersSeatAndTheBlackCardWaitsF
 /// A last round announced while the bets are taken, beside a winner's banner that is still up, covers no chip, no area
 /// and nothing else that the player needs, and its rays lie under every challenge that may be tapped. A bottom seat's
 /// challenge stands by its own plate, or beside its "reserved" by the plate while the seat is reserved.
+/// The last round's hands and the closed cards between them lie open through the next betting time, and its
+/// countdown keeps off them, in both rooms, at every shape of screen.
+TEST_F(BaccaratTable, TheBettingTimeCoversNoCardLeftFromTheLastRound) {
+    for (const GameType game : {GameType::Baccarat, GameType::BaccaratDealer}) {
+        SCOPED_TRACE(game == GameType::Baccarat ? "the players' room" : "the dealer's room");
+        Join(game);
+        Seat(1, "Bob");
+        Seat(2, "Ann");
+        Push(10030, Hex("01"));
+        Push(10030, Hex("00"));
+        StartAndDeal(false);
+        Pass(9s);
+        Push(10030, Hex("01"));
+        CountDown(20, 15);
+        std::vector<Node> cards = FindAllVisible("tableCard");
+        const std::size_t inHands = cards.size();
+        for (const Node& card : Find("tableLayer").Children()) {
+            if (CanBeSeen(*card.Item()))
+                cards.push_back(card);
+        }
+        ASSERT_EQ(cards.size() - inHands, 2U) << "the closed cards in the middle";
+        ASSERT_GE(inHands, 4U) << "the hands";
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            const double unit = CanvasRect(*Find("topBar").Item()).width() / 1280;
+            const QRectF timer = CanvasRect(*Find("timerDigit1").Parent().Parent().Item());
+            for (const Node& card : cards)
+                EXPECT_GE(Gap(timer, CanvasRect(*card.Item())) / unit, 8) << "at " << screen.width();
+        }
+        EXPECT_EQ(OffTheCloth({{"the betting time", Find("timerDigit1").Parent().Parent().Item()}}, 4), "");
+        EXPECT_EQ(LayoutFaults(*this, false), "");
+        Screenshot(QString("baccarat/betting-by-the-last-cards-%1").arg(game == GameType::Baccarat ? 8 : 9));
+    }
+}
+
 TEST_F(BaccaratTable, TheBannersKeepClearOfTheChipsWhileBetsAreTaken) {
     SitAndOpenBetting();
     // The bottom seats' challenges stand by the banners, one of them reserved.
@@ -1199,6 +1234,12 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
                         EXPECT_FALSE(place.intersects(other))
                             << "seat " << seat << "'s hand over " << name.toStdString();
                 }
+            }
+            // Every hand keeps a clear space from the areas below it, so that none reads as lying on them.
+            for (const char* area : {"playerPairArea", "playerArea", "tieArea", "bankerArea", "bankerPairArea"}) {
+                for (int seat = 0; seat < seats; ++seat)
+                    EXPECT_GE(Gap(hands[seat], OnCanvas(Find(area))) / (OnCanvas(Find("topBar")).width() / 1280), 8)
+                        << "seat " << seat << "'s hand by " << area;
             }
             // A player banker's cards lie where the Player hand lies, which the reveal cleared: no hand's title
             // stands over them, so that they read as the banker's.

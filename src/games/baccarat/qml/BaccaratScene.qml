@@ -22,10 +22,12 @@ FamilyTable {
     feltY: -4
     logoY: 30
     showsLogo: false
-    // On the cloth where the hands will lie, which the betting time leaves free: between the two hands under the shoe,
-    // or, with a player banker, whose "reserved" stands under its plate there, on the Player hand.
-    timerX: hasBanker ? -300 : 0
-    timerY: 80
+    // The last round's hands and the closed cards between them lie open through the betting time: the countdown
+    // stands on the cloth above the Player hand's title, between the top left seat's marks and the shoe (which a
+    // player banker's room lays further out), a little smaller to keep clear of the rail's gold edge and the title.
+    timerX: hasBanker ? -212 : -160
+    timerY: hasBanker ? 218 : 216
+    timerScale: 0.75
 
     // Four seats down each side, between the top bar (76) and the bottom band (88), 12 apart from both and from each
     // other: the 556 between them hold four seats of 124 (a smaller picture than at the other tables, over the same

@@ -75,7 +75,17 @@ FamilySeat {
     // The side seats stand too close for a bubble above the picture: it stands beside it, in the column before the
     // areas.
     chatBeside: !isHead
-    chatBesideWidth: 160
+    // Wide enough for three lines of a long remark, its lines set close, so that the third seat's, level with its
+    // picture, reaches no more than a sliver over the pair area's empty edge.
+    chatBesideWidth: 184
+    chatSidePadding: 6
+    chatLineSpacing: 23
+    chatPadding: 3
+    // While the results show, each side seat's bubble keeps off its own result and the next seat's: the top one's
+    // above its result, on the rail, every other one's under it.
+    readonly property bool chatByResult: showsResult && !isHead
+    chatBesideTop: chatByResult && !atTop ? resultY + 40 : NaN
+    chatBesideBottom: chatByResult && atTop ? resultY - 4 : NaN
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 
@@ -106,7 +116,7 @@ FamilySeat {
         id: hand
 
         cx: seat.isHead ? -190 : seat.inward * (seat.sideRow === 3 ? 166 : seat.atTop ? 140 : 146)
-        cy: seat.isHead ? 86 - seat.cy : seat.atTop ? -47 : 32 * seat.sideRow - 79
+        cy: seat.isHead ? 96 - seat.cy : seat.atTop ? -47 : 32 * seat.sideRow - 79
         scale: seat.isHead ? 0.56 : 0.49
         rowPitch: seat.isHead ? 58 : 28
         twoRows: !seat.isHead

@@ -82,6 +82,14 @@ Place {
     property bool chatAside: false
     property real chatAsideX: 0
     property real chatAsideY: 0
+    // A table may give a bubble beside the picture a top or a bottom of its own, from the seat's top, where the bubble
+    // would cover something there (the seat's result), and set its lines closer and its room about them.
+    property real chatBesideTop: NaN
+    property real chatBesideBottom: NaN
+    property real chatLineSpacing: 0
+    property real chatPadding: 7
+    property real chatSidePadding: 14
+    // Whether the seat's result shows now.
     readonly property bool showsResult: amount.visible
     // Which way the middle of the table lies: 1 for right, -1 for left.
     readonly property int inward: cx > 0 ? -1 : 1
@@ -293,13 +301,18 @@ Place {
                     : Math.max(-632 - seat.cx, Math.min(-width / 2, 632 - seat.cx - width))
                 // Below the plate, its tail clear of the plate's edge.
                 y: aside ? 4 + seat.chatAsideY - height / 2
-                    : beside ? Math.max(76 - seat.y, 4 + seat.pictureSize / 2 - height / 2)
+                    : beside ? Math.max(76 - seat.y, !isNaN(seat.chatBesideTop) ? 4 + seat.chatBesideTop
+                        : !isNaN(seat.chatBesideBottom) ? 4 + seat.chatBesideBottom - height
+                        : 4 + seat.pictureSize / 2 - height / 2)
                     : below ? seat.height + 12 : -height
                 pointsUp: below
                 pointsSide: aside || beside ? -seat.inward : 0
                 lines: beside ? 3 : aside || below ? seat.chatLines : Math.min(seat.chatLines, linesAbove)
                 maximumWidth: beside ? Math.min(220, seat.chatBesideWidth) : seat.chatWidth
                 captionName: "bubbleText"
+                lineSpacing: seat.chatLineSpacing
+                padding: seat.chatPadding
+                sidePadding: seat.chatSidePadding
 
                 FontMetrics {
                     id: lineHeight

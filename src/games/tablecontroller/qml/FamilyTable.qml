@@ -11,6 +11,8 @@ TableScene {
     // The timer's centre and the logo's, from the centre of the canvas, with y pointing up.
     property alias timerX: timerPlace.cx
     property alias timerY: timerPlace.cy
+    // A table with little free cloth for the countdown may draw it smaller.
+    property alias timerScale: timerPlace.scale
     property alias showsTimer: timerPlace.visible
     property alias logoY: logoPlace.cy
     property alias showsLogo: logoPlace.visible
