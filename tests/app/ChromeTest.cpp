@@ -286,8 +286,8 @@ const std::map<GameType, Band> MidRoundBands = {
     {GameType::Baccarat, {.ShowsAction = false}},
     {GameType::BaccaratDealer, {.ShowsAction = false}},
     {GameType::SuperTen, {.ShowsAction = false}},
-    // While the player arranges the cards, the rules hide the chat bar, and offer the confirm only for a full board
-    // in order.
+    // While the player arranges the cards, the rules hide the chat bar, whose place the hand row takes until the
+    // cards are sent, and offer the confirm only for a full board in order.
     {GameType::CapsaPlayer, {.ShowsChat = false, .ShowsAction = false}},
     {GameType::CapsaDealer, {.ShowsChat = false, .ShowsAction = false}},
 };

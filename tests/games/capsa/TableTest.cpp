@@ -396,6 +396,33 @@ TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
     EXPECT_EQ(ColorOf("seat2/scorePanel"), "#000000") << "the score's loss, on the money's black";
 }
 
+/// The challenges and their heading lie on the cloth, clear of its gold edge, at an upper seat as at a lower one, in
+/// the longest heading and at every shape of screen.
+TEST_F(CapsaTable, TheChallengesLieOnTheCloth) {
+    Localization::Instance().SetLanguage("TH");
+    for (const int own : {0, 1, 2, 3}) {
+        FamilyDriver::Join(SceneNames::Capsa, FamilyDriver::Welcome(GameType::CapsaPlayer, {{"b", "200"}}));
+        const std::array others{"Bob", "Cy", "Maximilian the Great"};
+        for (int seat = 0, other = 0; seat < 4; ++seat)
+            Seat(seat, seat == own ? "Ann" : others.at(other++));
+        Push(10024, Hex("01"));
+        const QString at = QString("seat%1/").arg(own);
+        ASSERT_TRUE(IsShown(at + "sideBetHeading") && IsShown(at + "challengeButton2")) << own;
+        for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
+            Resize(screen);
+            const QImage cloth = ClothOf(*Find("background").Item());
+            // 8 of the canvas's units from the gold edge, whatever the screen.
+            const double clear = 8 * std::min(screen.width() / 1280.0, screen.height() / 720.0);
+            for (const char* part : {"sideBetHeading", "challengeButton0", "challengeButton1", "challengeButton2"}) {
+                const QRectF box = CanvasRect(*Find(at + part).Item()).adjusted(-clear, -clear, clear, clear);
+                EXPECT_TRUE(OnTheCloth(cloth, box))
+                    << at.toStdString() << part << " at " << box.x() << ", " << box.y() << ", " << screen.width();
+            }
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
 /// A dealer room's player has two opponents, so only the first two side-bet labels keep a challenge away: a name
 /// written into the third, which a player room also reads, does not.
 TEST_F(CapsaTable, AChallengeStaysAwayForANameInTheLabelsThatTheRoomReads) {

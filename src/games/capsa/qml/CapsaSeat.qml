@@ -188,9 +188,11 @@ FamilySeat {
         }
     }
 
+    // Where the cards will lie, on the cloth: an upper seat's a little lower, its heading clear of the gold edge at
+    // the felt's top, and a lower seat's higher, its last button clear of the edge where the felt's end curves round.
     Place {
         cx: seat.feltX
-        cy: seat.feltY
+        cy: seat.feltY + (seat.cy > 0 ? -14 : 32)
         width: 250
         height: challenges.height
 
