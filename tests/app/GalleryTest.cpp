@@ -120,5 +120,35 @@ TEST_P(Gallery, TableInMidRound) {
 
 INSTANTIATE_TEST_SUITE_P(, Gallery, testing::ValuesIn(EveryGame()), NameOfGame);
 
+/// SuperTen's result, with a winning hand named by its seat and the pot on its way there.
+TEST_F(GalleryOfScenes, SuperTenAtTheResult) {
+    Shoot("SuperTen-result", [](AppDriver& app) {
+        AutoPlayer player(app);
+        app.Sit(GameType::SuperTen);
+        player.PlayToMidRound();
+        player.PlayToResult();
+    });
+}
+
+/// SuperTen in the middle of a round with the player at a side seat, whose own cards lie elsewhere than beside it.
+TEST_F(GalleryOfScenes, SuperTenFromASideSeat) {
+    Shoot("SuperTen-side", [](AppDriver& app) {
+        AutoPlayer player(app);
+        app.Watch(GameType::SuperTen);
+        app.UntilShown("seats");
+        // The side seats, upper and lower on both sides: the first one free.
+        bool seated = false;
+        app.Until([&] {
+            for (const int seat : {6, 5, 1, 2}) {
+                if (!seated && app.TryTap(QString("sitButton%1").arg(seat)))
+                    seated = true;
+            }
+            return seated;
+        });
+        app.Tap("sitDownDialog/confirmButton");
+        player.PlayToMidRound();
+    });
+}
+
 } // namespace
 } // namespace Nimbra::Testing
