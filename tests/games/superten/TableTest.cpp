@@ -908,8 +908,8 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
 /// second street and the longest of the words, such as "Aumentar", shown at every seat, a word, a short line and a
 /// line longer than the message holds, each said at each seat in turn, stand under the top bar and inside the canvas,
 /// the long one filling its lines (three, or two wider ones at the lower sides and in the bottom row; the rest cut
-/// short with an ellipsis), and cover no seat's status, picture, cards, name or money, no bet, no pot and none of the
-/// player's own cards, at each shape of screen and in PT, CN and TH.
+/// short with an ellipsis), and cover no seat's status, picture, cards, name or money, no bet, no pot, none of the
+/// player's own cards and no button that the player may press, at each shape of screen and in PT, CN and TH.
 TEST_F(SuperTenTable, AMessageShortOrLongCoversNothing) {
     constexpr double TopBar = 72;
     const QString longLine = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
@@ -970,6 +970,16 @@ TEST_F(SuperTenTable, AMessageShortOrLongCoversNothing) {
                     }
                     for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
                         covered.emplace_back(card, Testing::CanvasRect(*Find(QString("yourCards/") + card).Item()));
+                    // Nor any button that the player may press now, such as the bottom band's choices before the turn
+                    // and the chat's own.
+                    Node scene = Find("table");
+                    while (!scene.Parent().IsEmpty())
+                        scene = scene.Parent();
+                    for (QQuickItem* item : Testing::Descendants(*scene.Item())) {
+                        if (Testing::Layout::KindOf(*item) == Testing::Layout::Kind::Button &&
+                            Node(item).Get("enabled").toBool() && Testing::CanBeSeen(*item))
+                            covered.emplace_back(Testing::Layout::Describe(*item), Testing::CanvasRect(*item));
+                    }
                     EXPECT_EQ(Near(drawn, covered, 1), "");
                 }
                 Resize({1280, 720});
