@@ -134,19 +134,10 @@ TEST_F(GalleryOfScenes, SuperTenAtTheResult) {
 TEST_F(GalleryOfScenes, SuperTenFromASideSeat) {
     Shoot("SuperTen-side", [](AppDriver& app) {
         AutoPlayer player(app);
-        app.Watch(GameType::SuperTen);
-        app.UntilShown("seats");
-        // The side seats, upper and lower on both sides: the first one free.
-        bool seated = false;
-        app.Until([&] {
-            for (const int seat : {6, 5, 1, 2}) {
-                if (!seated && app.TryTap(QString("sitButton%1").arg(seat)))
-                    seated = true;
-            }
-            return seated;
-        });
-        app.Tap("sitDownDialog/confirmButton");
+        // The side seats, upper and lower on both sides.
+        app.SitAtOneOf(GameType::SuperTen, {6, 5, 1, 2});
         player.PlayToMidRound();
+        EXPECT_TRUE(player.PlayToATurn() && player.ShowsATurn()) << "a seat's turn running at the shot";
     });
 }
 
