@@ -120,5 +120,26 @@ TEST_P(Gallery, TableInMidRound) {
 
 INSTANTIATE_TEST_SUITE_P(, Gallery, testing::ValuesIn(EveryGame()), NameOfGame);
 
+/// SuperTen's result, with a winning hand named by its seat and the pot on its way there.
+TEST_F(GalleryOfScenes, SuperTenAtTheResult) {
+    Shoot("SuperTen-result", [](AppDriver& app) {
+        AutoPlayer player(app);
+        app.Sit(GameType::SuperTen);
+        player.PlayToMidRound();
+        player.PlayToResult();
+    });
+}
+
+/// SuperTen in the middle of a round with the player at a side seat, whose own cards lie elsewhere than beside it.
+TEST_F(GalleryOfScenes, SuperTenFromASideSeat) {
+    Shoot("SuperTen-side", [](AppDriver& app) {
+        AutoPlayer player(app);
+        // The side seats, upper and lower on both sides.
+        app.SitAtOneOf(GameType::SuperTen, {6, 5, 1, 2});
+        player.PlayToMidRound();
+        EXPECT_TRUE(player.PlayToATurn() && player.ShowsATurn()) << "a seat's turn running at the shot";
+    });
+}
+
 } // namespace
 } // namespace Nimbra::Testing

@@ -201,6 +201,26 @@ TEST_P(Layout, LeavesWhatThePlayerNeedsUncovered) {
 
 INSTANTIATE_TEST_SUITE_P(, Layout, testing::ValuesIn(EveryGame()), NameOfGame);
 
+/// SuperTen with the player at a side seat, upper or lower on either side, whose own cards lie elsewhere than where
+/// the player sits in the rows: at a turn in the middle of a round and at its result, as every table is read.
+TEST(LayoutFromASideSeat, LeavesWhatThePlayerNeedsUncoveredAtSuperTen) {
+    Report report("SuperTen-side");
+    for (const Language language : Languages) {
+        AppDriver app;
+        Localization::Instance().SetLanguage(language);
+        AutoPlayer player(app);
+        app.SitAtOneOf(GameType::SuperTen, {6, 5, 1, 2});
+        player.PlayToMidRound();
+        // At a turn, as the gallery shows it: a moment earlier a raise's chips were landing on the seat's bet.
+        EXPECT_TRUE(player.PlayToATurn());
+        report.Inspect(app, language, "mid-round");
+        player.PlayToResult();
+        report.Inspect(app, language, "result");
+    }
+    report.Save();
+    EXPECT_TRUE(report.Lines.empty()) << report.Summary().toStdString();
+}
+
 /// What the front lays over itself on purpose.
 constexpr Excepted FrontExceptions[] = {
     {Rule::Covered, "gameViewRoot", "gameViewRoot",

@@ -46,6 +46,17 @@ void AppDriver::Watch(GameType game, const QString& agent) {
     Enter(FindGame(game)->SceneName(), {.Game = game, .Agent = agent});
 }
 
+void AppDriver::SitAtOneOf(GameType game, std::initializer_list<int> seats) {
+    Watch(game);
+    UntilShown("seats");
+    Until(
+        [&] {
+            return std::ranges::any_of(seats, [this](int seat) { return TryTap(QString("sitButton%1").arg(seat)); });
+        },
+        120s, "a free seat of those asked for");
+    Tap("sitDownDialog/confirmButton");
+}
+
 void AppDriver::OpenLobby(GameType game) {
     MainClient::SceneParams::GameType = game;
     Open(SceneNames::Lobby);

@@ -22,6 +22,9 @@ public:
     /// Opens the game's table with a seat and plenty of chips, or as a viewer.
     void Sit(GameType game, const QString& agent = "global");
     void Watch(GameType game, const QString& agent = "global");
+    /// Watches the game's table and sits down by taps, with the least buy-in, at the first of `seats` that is free
+    /// (waiting for one to be).
+    void SitAtOneOf(GameType game, std::initializer_list<int> seats);
     void OpenLobby(GameType game);
 
     /// Drops the records that the fakes keep, so that a long run measures the client and not them.

@@ -99,14 +99,18 @@ protected:
         Push(1, Hex("0C 33"));
         Pass(1.6s);
     }
-    /// Every seat raises to 25,000,000, its last action shown, and the third card comes.
-    void RaiseAndDealTheThird() {
+    /// Every seat raises to 25,000,000 in turn, its last action shown.
+    void EverySeatRaises() {
         for (int seat = 0; seat < 8; ++seat) {
             Push(11, ActionTurnPacket{seat, 10, 10});
             Push(7228, QString("GLRaise;%1").arg(seat));
             Push(15, PlayerAddBetPacket{static_cast<std::uint8_t>(seat), 0, 25'000'000});
         }
         Push(12);
+    }
+    /// Every seat raises to 25,000,000, its last action shown, and the third card comes.
+    void RaiseAndDealTheThird() {
+        EverySeatRaises();
         Push(3, Hex("00000016"));
         Pass(2.6s);
     }
@@ -900,18 +904,26 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
-/// Wherever the player sits, with every seat's bet of 25,000,000 out and the longest of the words, such as
-/// "Aumentar", shown at every seat, a word, a short line and a line longer than the message holds, each said at each
-/// seat in turn, stand under the top bar and inside the canvas, the long one filling its lines (three, or two wider
-/// ones at the lower sides and in the bottom row; the rest cut short with an ellipsis), and cover no seat's status,
-/// picture, cards, name or money, no bet and none of the player's own cards, at each shape of screen and in PT, CN
-/// and TH.
+/// Wherever the player sits, with all eight pots of hundreds of millions out, every seat's bet of 25,000,000 of the
+/// second street and the longest of the words, such as "Aumentar", shown at every seat, a word, a short line and a
+/// line longer than the message holds, each said at each seat in turn, stand under the top bar and inside the canvas,
+/// the long one filling its lines (three, or two wider ones at the lower sides and in the bottom row; the rest cut
+/// short with an ellipsis), and cover no seat's status, picture, cards, name or money, no bet, no pot, none of the
+/// player's own cards and no button that the player may press, at each shape of screen and in PT, CN and TH.
 TEST_F(SuperTenTable, AMessageShortOrLongCoversNothing) {
     constexpr double TopBar = 72;
     const QString longLine = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
     AtEverySeatInTurn([&](int own, Language language) {
         RaiseAndDealTheThird();
+        for (int pot = 0; pot < 8; ++pot)
+            Push(14, AddBetsToPotPacket{static_cast<std::uint8_t>(pot), 0, 200'000'000, 25'000'000});
+        Push(2);
+        Pass(2s);
+        EverySeatRaises();
+        Pass(1s);
         ASSERT_TRUE(IsShown("yourCards/ownCard3"));
+        ASSERT_EQ(FindAllVisible("pot").size(), 8U);
+        ASSERT_EQ(FindAllVisible("bet").size(), 8U);
         for (int seat = 0; seat < 8; ++seat) {
             for (const QString& line : {QString("Oi"), QString("Boa sorte!"), longLine}) {
                 Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
@@ -941,6 +953,13 @@ TEST_F(SuperTenTable, AMessageShortOrLongCoversNothing) {
                     Named covered = Statuses();
                     const Named bets = Amounts("bet");
                     covered.insert(covered.end(), bets.begin(), bets.end());
+                    // The one place left to a bottom seat's message, above its status, outward, is where the outer
+                    // pot on its side stands (the table's doc measures it): that pot alone is let be.
+                    const bool inTheBottomRow = seat == 3 || seat == 4;
+                    for (const auto& [amount, box] : Amounts("pot")) {
+                        if (!inTheBottomRow || std::abs(box.center().x() - canvas.center().x()) < 232 * scale)
+                            covered.emplace_back("the pot of " + amount, box);
+                    }
                     for (QQuickItem* each : Testing::ShownSeats(*Find("seats").Item())) {
                         for (QQuickItem* part : Testing::Descendants(*each)) {
                             const QString name = Node(part).Name();
@@ -951,6 +970,16 @@ TEST_F(SuperTenTable, AMessageShortOrLongCoversNothing) {
                     }
                     for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
                         covered.emplace_back(card, Testing::CanvasRect(*Find(QString("yourCards/") + card).Item()));
+                    // Nor any button that the player may press now, such as the bottom band's choices before the turn
+                    // and the chat's own.
+                    Node scene = Find("table");
+                    while (!scene.Parent().IsEmpty())
+                        scene = scene.Parent();
+                    for (QQuickItem* item : Testing::Descendants(*scene.Item())) {
+                        if (Testing::Layout::KindOf(*item) == Testing::Layout::Kind::Button &&
+                            Node(item).Get("enabled").toBool() && Testing::CanBeSeen(*item))
+                            covered.emplace_back(Testing::Layout::Describe(*item), Testing::CanvasRect(*item));
+                    }
                     EXPECT_EQ(Near(drawn, covered, 1), "");
                 }
                 Resize({1280, 720});

@@ -44,22 +44,25 @@ BettingSeat {
     readonly property bool atAnUpperSide: !inTheTopRow && middleY < 356
     readonly property bool atALowerSide: !inTheBottomRow && middleY >= 356
 
-    // A message covers no status, picture, bet or card of its own seat or another's. In the top row it stands
+    // A message covers no status, picture, bet, pot or card of its own seat or another's. In the top row it stands
     // beside the picture, away from the middle, over the dealer button; at the upper sides beside the picture
-    // towards the middle, above the bet there. At the lower sides and in the bottom row it has two wider lines, in
-    // the one place between the top row's bet above, the middle's pots and the lower side's bet below: at the lower
-    // sides beside the status, towards the middle, and in the bottom row above the status, outward, from the
-    // picture's middle, at which it points, so that however long it keeps to that place.
-    chatBeside: inTheBottomRow ? 0 : (inTheTopRow === onTheLeft ? -1 : 1)
+    // towards the middle, above the bet there. At the lower sides and in the bottom row it has two wider lines: at
+    // the lower sides under the plate, on the rail above the bottom band, inside the canvas and pointing up at the
+    // plate's middle (beside the status, towards the middle, it lay over the outer pot); in the bottom row above
+    // the status, outward, clear of the middle's pots, from the picture's middle, at which it points, so that
+    // however long it keeps to that place.
+    chatBeside: inTheBottomRow || atALowerSide ? 0 : (inTheTopRow === onTheLeft ? -1 : 1)
     chatBesideHigh: true
+    chatUnder: atALowerSide
+    chatInsideBy: atALowerSide ? 12 : -1
     readonly property bool chatInTwoLines: atALowerSide || inTheBottomRow
     chatWidth: chatInTwoLines ? 240 : 190
     chatLines: chatInTwoLines ? 2 : 3
     // At the sides the tail stands clear of the longest status, which reaches furthest in beside the picture.
     chatBesideInset: inTheTopRow ? 70 : 77
-    chatLift: inTheTopRow ? 0 : atAnUpperSide ? 40 : atALowerSide ? 86 : 90
-    chatShift: !inTheBottomRow ? 0 : (onTheLeft ? -1 : 1) * (72 - (chatWidth - chatDrawnWidth) / 2)
-    chatTailAtSeat: inTheBottomRow
+    chatLift: inTheTopRow ? 0 : atAnUpperSide ? 40 : atALowerSide ? -6 : 90
+    chatShift: !inTheBottomRow ? 0 : (onTheLeft ? -1 : 1) * (74 - (chatWidth - chatDrawnWidth) / 2)
+    chatTailAtSeat: inTheBottomRow || atALowerSide
     // -1 beside the cards on their left, 1 past the points on their right, 0 under the plate.
     readonly property int rankSide: inTheTopRow || atAnUpperSide ? 0 : onTheLeft ? 1 : -1
     // At the upper sides, whose plates stand on the rail, the name under the plate reaches only this far in under it
