@@ -221,7 +221,9 @@ TEST_F(QiuQiuPlay, EverySidePathOfTheTableIsReachedByTaps) {
     _table.Tap("afkDialog/afkBackButton");
     EXPECT_EQ(_table.LastSent(ToServer::SEND_AFKBACK).AsBytes().size(), 4);
 
-    // Short of the minimum, the player buys back; between rounds, the player tops up.
+    // Short of the minimum, the player buys back; between rounds, the player tops up. The buy-back follows the
+    // answer.
+    _table.Pass(0.5s);
     _table.Until([this] { return _table.IsShown("buyBackDialog") || (_table.CanTap("topUpButton") && !IsMyTurn()); });
     if (_table.IsShown("buyBackDialog")) {
         _table.Screenshot("domino/buy-back");
