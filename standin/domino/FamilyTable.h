@@ -195,7 +195,7 @@ protected:
     /// Between rounds: asks each player who let the round pass whether still there, and then offers a buy-back to
     /// each one who `IsShort`, with `sendOffer`. One question at a time, and each waits until every player asked has
     /// answered or its time is up, so that the next round never opens under a question, and a buy-back's time starts
-    /// when the player can see it.
+    /// when the player can see it. A buy-back left unanswered is refused when its time is up.
     template <class IsShort, class SendOffer>
     Routine AskAfterRound(IsShort isShort, SendOffer sendOffer) {
         for (int seat = 0; seat < std::ssize(Seats); ++seat) {
@@ -207,6 +207,8 @@ protected:
             }
         }
         co_await UntilAnswered();
+        for (DominoSeat& place : Seats)
+            place.IsAsked = false;
         for (int seat = 0; seat < std::ssize(Seats); ++seat) {
             DominoSeat& place = At(seat);
             if (place.Occupant && isShort(place)) {
@@ -216,6 +218,13 @@ protected:
             }
         }
         co_await UntilAnswered();
+        // A hold that ran out is over: the seat is given up, and its chips go back to the wallet.
+        for (int seat = 0; seat < std::ssize(Seats); ++seat) {
+            if (Guest* guest = At(seat).Occupant; guest && std::exchange(At(seat).IsAsked, false)) {
+                guest->Send(ToClient::FAILED_BUYBACK);
+                Vacate(seat);
+            }
+        }
     }
 
     /// The deal's order, the test's tiles first: the next one is at the back.
@@ -243,8 +252,6 @@ private:
         const Seconds until = GetClock().Now() + Seconds(QuestionSeconds);
         co_await WaitUntil(
             [this, until] { return std::ranges::none_of(Seats, &DominoSeat::IsAsked) || GetClock().Now() >= until; });
-        for (DominoSeat& place : Seats)
-            place.IsAsked = false;
     }
 
     void TakeSeat(Guest& guest, const SeatPacket& request) {
