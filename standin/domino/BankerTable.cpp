@@ -16,8 +16,6 @@ using FourInts = Tarn::GameShared::QuadInt32Packet;
 constexpr Seconds BetweenRounds = 3s;
 constexpr int BettingSeconds = 6;
 constexpr int PeekSeconds = 3;
-/// How long the away question waits.
-constexpr int AwaySeconds = 10;
 constexpr Seconds AfterResults = 2.5s;
 constexpr Seconds BankerWaitsFor = 6s;
 constexpr int RoundsPerBankerOffer = 3;
@@ -256,17 +254,15 @@ Routine BankerDominoTable::Run() {
         co_await PlayRound();
         CountRound();
         co_await Wait(BetweenRounds);
-        for (int seat = 0; seat < std::ssize(Seats); ++seat) {
-            Seat& place = Seats[static_cast<std::size_t>(seat)];
+        for (Seat& place : Seats) {
             if (place.IsTaken() && !place.Occupant && place.Money < 10 * _minBet)
                 place.Money = 200 * _minBet;
-            if (place.Occupant && place.Money < _minBet)
-                place.Occupant->Send(ToClient::END_CHECK_INSUFFICIENT, DoubleInt32Packet{Info().MinimumBuyIn, 10});
-            if (place.Occupant && std::exchange(place.HasIdled, false)) {
-                place.Occupant->Send(ToClient::END_CHECK_AFK, AwaySeconds);
-                Broadcast(ToClient::END_CHECK_AFK_ALL, EndCheckInsufficientAFK{seat, AwaySeconds});
-            }
         }
+        co_await AskAfterRound(
+            [this](const Seat& place) { return place.Money < _minBet; },
+            [this](Guest& guest, int seconds) {
+                guest.Send(ToClient::END_CHECK_INSUFFICIENT, DoubleInt32Packet{Info().MinimumBuyIn, seconds});
+            });
         if (!IsAdu() && !IsCeme() && round % RoundsPerBankerOffer == 0)
             co_await OfferBankerSeat();
     }

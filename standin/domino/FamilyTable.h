@@ -19,6 +19,8 @@ struct DominoSeat {
     bool HasFolded = false;
     /// The player let a turn run out, and is asked after the round whether still there.
     bool HasIdled = false;
+    /// A question after the round waits for this player's answer: whether still there, or a buy-back.
+    bool IsAsked = false;
     bool IsTaken() const { return !Name.isEmpty(); }
     bool IsIn() const { return IsPlaying && !HasFolded; }
 };
@@ -176,12 +178,52 @@ protected:
         case FromClient::SEND_CHAT:
             Broadcast(ToClient::RETURN_CHAT, EmoticonPacket{message.Read<EmoticonPacket>().string_value, *seat});
             return true;
-        case FromClient::SEND_AFKBACK: Broadcast(ToClient::CONFIRM_AFKBACK, *seat); return true;
+        case FromClient::SEND_AFKBACK:
+            place.IsAsked = false;
+            Broadcast(ToClient::CONFIRM_AFKBACK, *seat);
+            return true;
         case FromClient::TOP_UP:
         case FromClient::SEND_BUYBACK:
+            if (op == FromClient::SEND_BUYBACK)
+                place.IsAsked = false;
             BringMoney(guest, *seat, op, message.Read<SeatPacket>().money_value);
             return true;
         default: return false;
+        }
+    }
+
+    /// Between rounds: asks each player who let the round pass whether still there, and then offers a buy-back to
+    /// each one who `IsShort`, with `sendOffer`. One question at a time, and each waits until every player asked has
+    /// answered or its time is up, so that the next round never opens under a question, and a buy-back's time starts
+    /// when the player can see it. A buy-back left unanswered is refused when its time is up.
+    template <class IsShort, class SendOffer>
+    Routine AskAfterRound(IsShort isShort, SendOffer sendOffer) {
+        for (int seat = 0; seat < std::ssize(Seats); ++seat) {
+            DominoSeat& place = At(seat);
+            if (place.Occupant && std::exchange(place.HasIdled, false)) {
+                place.IsAsked = true;
+                place.Occupant->Send(ToClient::END_CHECK_AFK, QuestionSeconds);
+                Broadcast(ToClient::END_CHECK_AFK_ALL, EndCheckInsufficientAFK{seat, QuestionSeconds});
+            }
+        }
+        co_await UntilAnswered();
+        for (DominoSeat& place : Seats)
+            place.IsAsked = false;
+        for (int seat = 0; seat < std::ssize(Seats); ++seat) {
+            DominoSeat& place = At(seat);
+            if (place.Occupant && isShort(place)) {
+                place.IsAsked = true;
+                sendOffer(*place.Occupant, QuestionSeconds);
+                Broadcast(ToClient::END_CHECK_INSUFFICIENT_ALL, EndCheckInsufficientAFK{seat, QuestionSeconds});
+            }
+        }
+        co_await UntilAnswered();
+        // A hold that ran out is over: the seat is given up, and its chips go back to the wallet.
+        for (int seat = 0; seat < std::ssize(Seats); ++seat) {
+            if (Guest* guest = At(seat).Occupant; guest && std::exchange(At(seat).IsAsked, false)) {
+                guest->Send(ToClient::FAILED_BUYBACK);
+                Vacate(seat);
+            }
         }
     }
 
@@ -203,6 +245,15 @@ protected:
     std::int32_t _gameId = 0;
 
 private:
+    /// How long a question after the round waits for its answer.
+    static constexpr int QuestionSeconds = 10;
+
+    Routine UntilAnswered() {
+        const Seconds until = GetClock().Now() + Seconds(QuestionSeconds);
+        co_await WaitUntil(
+            [this, until] { return std::ranges::none_of(Seats, &DominoSeat::IsAsked) || GetClock().Now() >= until; });
+    }
+
     void TakeSeat(Guest& guest, const SeatPacket& request) {
         Require(request.seat_value >= 0 && request.seat_value < std::ssize(Seats), "No such seat");
         if (SeatOf(guest) || At(request.seat_value).IsTaken())

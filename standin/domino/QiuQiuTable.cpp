@@ -217,20 +217,14 @@ Routine QiuQiuTable::Run() {
         co_await PlayRound();
         CountRound();
         co_await Wait(BetweenRounds);
-        // A player short of the minimum is offered a buy-back; one who has nothing at all leaves the seat.
-        for (int seat = 0; seat < std::ssize(Seats); ++seat) {
-            Seat& place = Seats[static_cast<std::size_t>(seat)];
+        for (Seat& place : Seats) {
             if (place.IsTaken() && !place.Occupant && place.Money < _blind)
                 place.Money = 100 * _blind;
-            if (place.Occupant && place.Money < Info().MinimumBuyIn) {
-                place.Occupant->Send(ToClient::END_CHECK_INSUFFICIENT, 10);
-                Broadcast(ToClient::END_CHECK_INSUFFICIENT_ALL, EndCheckInsufficientAFK{seat, 10});
-            }
-            if (place.Occupant && std::exchange(place.HasIdled, false)) {
-                place.Occupant->Send(ToClient::END_CHECK_AFK, 10);
-                Broadcast(ToClient::END_CHECK_AFK_ALL, EndCheckInsufficientAFK{seat, 10});
-            }
         }
+        // A player short of the minimum is offered a buy-back.
+        co_await AskAfterRound(
+            [this](const Seat& place) { return place.Money < Info().MinimumBuyIn; },
+            [](Guest& guest, int seconds) { guest.Send(ToClient::END_CHECK_INSUFFICIENT, seconds); });
         FillWithOpponents();
     }
 }

@@ -50,6 +50,9 @@ DominoTableBase::DominoTableBase(Component& scene, Platform& platform, DominoCli
     // Quitting at a domino table forgets every stored setting of the app, the language among them.
     platform.Scenes.OnAppQuit.Subscribe(*this, [this] { _platform.StoredSettings.DeleteAll(); });
     _afkLeaveButton.OnClick.Subscribe(*this, [this] {
+        // The player leaves: a buy-back waiting behind the question goes with it.
+        _buyBackBehindAway.Stop();
+        _buyBackDialog.Hide();
         _afkDialog.Hide();
         ToLobby();
     });
@@ -414,7 +417,7 @@ void DominoTableBase::AskIfStillThere(int seconds) {
 
 void DominoTableBase::PutBuyBackBehindAway() {
     // One dialog at a time: the away question goes first, since its answer decides whether the player stays, and the
-    // buy-back waits behind it, its time running, until the question is answered or has timed out.
+    // buy-back waits behind it, its count standing still, until the question is answered or has timed out.
     _buyBackDialog.StepAside();
     _buyBackBehindAway = BuyBackAfterAway();
 }

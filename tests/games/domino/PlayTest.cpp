@@ -44,6 +44,21 @@ protected:
         }
     }
 
+    /// Sits down, lets a turn run out with too little left for the minimum, and waits for the question after the
+    /// round, which comes alone.
+    void UntilShortAndAskedWhetherStillThere() {
+        Enter({.Game = GameType::DominoPlayer});
+        _table.Tap("seat0/seatButton");
+        _table.UntilShown("buyInDialog");
+        _table.Tap("buyInDialog/confirmButton");
+        _table.UntilShown("seat0/profile");
+        // Short of the minimum by the round's end, whatever it brings.
+        _table.Until([this] { return IsMyTurn(); });
+        Server().Seats[0].Money = 5'000;
+        _table.UntilShown("afkDialog", 300s);
+        EXPECT_FALSE(_table.IsShown("buyBackDialog"));
+    }
+
     Testing::TableDriver _table{AddScenes, StandIn::AddDominoGames};
 };
 
@@ -229,7 +244,9 @@ TEST_F(QiuQiuPlay, EverySidePathOfTheTableIsReachedByTaps) {
     _table.Tap("afkDialog/afkBackButton");
     EXPECT_EQ(_table.LastSent(ToServer::SEND_AFKBACK).AsBytes().size(), 4);
 
-    // Short of the minimum, the player buys back; between rounds, the player tops up.
+    // Short of the minimum, the player buys back; between rounds, the player tops up. The buy-back follows the
+    // answer.
+    _table.Pass(0.5s);
     _table.Until([this] { return _table.IsShown("buyBackDialog") || (_table.CanTap("topUpButton") && !IsMyTurn()); });
     if (_table.IsShown("buyBackDialog")) {
         _table.Screenshot("domino/buy-back");
@@ -241,6 +258,38 @@ TEST_F(QiuQiuPlay, EverySidePathOfTheTableIsReachedByTaps) {
     _table.UntilShown("topUpDialog");
     _table.Tap("topUpDialog/confirmButton");
     EXPECT_EQ(_table.LastSent(ToServer::TOP_UP).Read<SeatPacket>().money_value, 1'000);
+}
+
+/// A player who let a turn pass and is short of the minimum is asked first whether still there, and only then offered
+/// the buy-back, whose time starts when it shows; a confirmed buy-back shows on the table and in the wallet.
+TEST_F(QiuQiuPlay, TheBuyBackComesAfterTheAwayAnswerWithItsWholeTime) {
+    UntilShortAndAskedWhetherStillThere();
+    _table.Pass(6s);
+    EXPECT_FALSE(_table.IsShown("buyBackDialog"));
+    _table.Tap("afkDialog/afkBackButton");
+    _table.UntilShown("buyBackDialog", 2s);
+    EXPECT_FALSE(_table.IsShown("afkDialog"));
+    EXPECT_EQ(_table.Text("buyBackDialog/holdSeatText"), Tr("^hold_seat", {"10"}));
+    _table.Pass(2s);
+    const Decimal before = Server().Seats[0].Money;
+    _table.Tap("buyBackDialog/confirmButton");
+    _table.Until([&] { return Server().Seats[0].Money > before; }, 2s);
+    _table.Pass(0.2s);
+    EXPECT_GE(Server().Seats[0].Money, 20'000);
+    EXPECT_EQ(_table.Text("seat0/moneyText"), ToStringWithCommas(Server().Seats[0].Money));
+    EXPECT_EQ(_table.Text("accountMoney"), ToStringWithCommas(Server().Guests().front()->Wallet));
+}
+
+TEST_F(QiuQiuPlay, ABuyBackLeftUnansweredGivesUpTheSeatWhenItsTimeIsUp) {
+    UntilShortAndAskedWhetherStillThere();
+    _table.Tap("afkDialog/afkBackButton");
+    _table.UntilShown("buyBackDialog", 2s);
+    _table.Pass(9.5s);
+    EXPECT_TRUE(_table.IsShown("buyBackDialog"));
+    _table.UntilHidden("buyBackDialog", 2s);
+    _table.UntilShown("seat0/seatButton", 2s);
+    EXPECT_FALSE(Server().Seats[0].IsTaken());
+    EXPECT_EQ(_table.Text("accountMoney"), ToStringWithCommas(Server().Guests().front()->Wallet));
 }
 
 TEST_F(QiuQiuPlay, ASpecialHandIsNamedAndItsBonusPays) {

@@ -1732,24 +1732,29 @@ TEST_F(QiuQiuWire, TheBonusGiftKeepsItsRoomBeforeItsWord) {
 /// One dialog at a time: the away question stands alone, and a buy-back waits behind it, its time running, until the
 /// question is answered or has timed out. It comes back with the time that is left, 0 included, as when the two come
 /// with the same time and the question runs out: at 0 it still stands for the server's answer and can be confirmed.
+/// A buy-back and the away question at once: the question goes first, and the buy-back's count stands still behind
+/// it, so that the player comes to the buy-back with the time that it had when it was covered. "To the lobby" leaves,
+/// the buy-back with it.
 TEST_F(QiuQiuWire, TheAwayQuestionGoesBeforeTheBuyBack) {
     struct Case {
-        int buyBackSeconds;
+        Seconds offeredBefore;                ///< How long the buy-back stood alone before the question came.
         std::optional<Seconds> answeredAfter; ///< Not answered: the question times out.
         int shownLeft;                        ///< The seconds that the buy-back reads as it comes back.
     };
-    for (const auto& [buyBackSeconds, answeredAfter, shownLeft] : {
-             Case{20, 2s, 18},
-             Case{20, {}, 9},
-             Case{10, 4s, 6},
-             Case{10, Seconds(9.7), 0},
-             Case{10, {}, 0},
+    const auto held = [](int seconds) { return Tr("^hold_seat", {QString::number(seconds)}); };
+    for (const auto& [offeredBefore, answeredAfter, shownLeft] : {
+             Case{0s, 2s, 10},
+             Case{0s, {}, 10},
+             Case{3s, Seconds(9.7), 7},
+             Case{3s, {}, 7},
          }) {
-        SCOPED_TRACE(testing::Message() << buyBackSeconds << " s, answered after "
+        SCOPED_TRACE(testing::Message() << "offered " << offeredBefore.count() << " s before, answered after "
                                         << (answeredAfter ? answeredAfter->count() : -1.0));
         Join();
         SitWith(Dec(5'000));
-        Push(43, Int(buyBackSeconds));
+        Push(43, Int(10));
+        Step();
+        Pass(offeredBefore);
         Push(41, Int(10));
         Step();
         EXPECT_TRUE(IsShown("afkDialog"));
@@ -1758,19 +1763,31 @@ TEST_F(QiuQiuWire, TheAwayQuestionGoesBeforeTheBuyBack) {
             Pass(*answeredAfter);
             Tap("afkDialog/afkBackButton");
         } else {
-            Pass(11s);
+            UntilHidden("afkDialog", 11s);
         }
         Step();
         EXPECT_FALSE(IsShown("afkDialog"));
         ASSERT_TRUE(IsShown("buyBackDialog"));
-        EXPECT_EQ(Text("buyBackDialog/holdSeatText"), Tr("^hold_seat", {QString::number(shownLeft)}));
-        // Even at 0 the player may still take the seat back; the server decides.
-        if (shownLeft == 0) {
-            const int sent = CountSent(13);
-            Tap("buyBackDialog/confirmButton");
-            EXPECT_EQ(CountSent(13), sent + 1);
-        }
+        EXPECT_EQ(Text("buyBackDialog/holdSeatText"), held(shownLeft));
+        // From here the count runs in sight.
+        Pass(1s);
+        EXPECT_EQ(Text("buyBackDialog/holdSeatText"), held(shownLeft - 1));
     }
+
+    Join();
+    SitWith(Dec(5'000));
+    Push(43, Int(10));
+    Push(41, Int(10));
+    Step();
+    Pass(2s);
+    Tap("afkDialog/afkLeaveButton");
+    EXPECT_FALSE(IsShown("afkDialog"));
+    EXPECT_FALSE(IsShown("buyBackDialog"));
+    // REMOVE_SEAT_NUMBER with the own seat, and nothing for the buy-back.
+    EXPECT_EQ(SentBytes(2), Int(3));
+    EXPECT_EQ(CountSent(13), 0);
+    Step();
+    EXPECT_EQ(SceneName(), SceneNames::Lobby);
 }
 
 /// The bonus's two notices are the table's own words, which stand as they are in every language.

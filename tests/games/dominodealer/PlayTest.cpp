@@ -134,6 +134,27 @@ TEST_F(BankerPlay, APlayerWhoLetsTheWindowPassIsAskedWhetherStillThere) {
     _table.UntilHidden("afkDialog");
 }
 
+/// The away question stands between two rounds: the next betting window waits for its answer, so that a player who
+/// has just sat and let the first window pass can bet in the next one.
+TEST_F(BankerPlay, TheNextBettingWindowWaitsForTheAwayAnswer) {
+    Enter(SceneNames::Ceme, GameType::Ceme);
+    SitAt("seat1");
+    _table.UntilShown("afkDialog", 300s);
+    const int rounds = Server().RoundsPlayed();
+    // Longer than the pause between rounds: no window opens under the question.
+    _table.Pass(5s);
+    EXPECT_FALSE(_table.IsShown("chipHolder"));
+    EXPECT_EQ(_table.CountSent(ToServer::SEND_BET), 0);
+    _table.Tap("afkDialog/afkBackButton");
+    _table.UntilShown("chipHolder", 10s);
+    EXPECT_FALSE(_table.IsShown("afkDialog"));
+    EXPECT_EQ(Server().RoundsPlayed(), rounds);
+    _table.Tap("chipHolder/chip0");
+    EXPECT_EQ(_table.CountSent(ToServer::SEND_BET), 1);
+    _table.UntilShown("seat1/chips/amountText", 2s);
+    EXPECT_EQ(_table.Text("seat1/chips/amountText"), _table.Text("chipHolder/betTotal"));
+}
+
 TEST_F(BankerPlay, AViewerTakesTheBankersSeatOfADealerRoom) {
     for (const auto& [scene, game, shots] : std::vector<std::tuple<QString, GameType, QString>>{
              {SceneNames::Ceme, GameType::Ceme, "ceme"},

@@ -80,16 +80,17 @@ void AmountDialog::StartCountdown(int seconds) {
 }
 
 void AmountDialog::StepAside() {
-    _asideSince = GetClock().Now();
+    // Hidden, the countdown stands still: the player is not kept to a time that runs out unseen.
+    _countdown.Stop();
     Hide();
 }
 
 void AmountDialog::StepBack() {
-    // It comes back with what is left of its time, 0 included: at 0 it still stands for the server's answer, and the
-    // player may still confirm.
+    // It comes back with the time that it had when it stepped aside, 0 included: at 0 it still stands for the
+    // server's answer, and the player may still confirm.
     Show();
     if (_secondsLeft > 0)
-        _countdown = CountDown(std::max(0.0, _secondsLeft - (GetClock().Now() - _asideSince).count()));
+        _countdown = CountDown(_secondsLeft);
 }
 
 Routine AmountDialog::CountDown(double seconds) {

@@ -31,9 +31,9 @@ public:
     void ShowFigures(const QString& minimum, const QString& maximum, const QString& balance);
     /// A buy-back's time to answer, counted down in the dialog to 0, where it stops and leaves the dialog open.
     void StartCountdown(int seconds);
-    /// Makes way for another dialog: hides this one, whose time goes on running.
+    /// Makes way for another dialog: hides this one, and stops its count.
     void StepAside();
-    /// Comes back as it was, with what is left of its time.
+    /// Comes back as it was, its count going on from where it stopped.
     void StepBack();
 
     [[nodiscard]] Decimal Amount() const { return _amount.Model.Amount(); }
@@ -67,7 +67,6 @@ private:
     std::optional<Toggle> _option;
     TaskSlot _countdown;
     double _secondsLeft = 0;
-    Seconds _asideSince{};
 };
 
 } // namespace Nimbra::DominoTable
