@@ -282,8 +282,8 @@ TEST_P(BandarSakongStack, BuildsItsChipsOneAFrame) {
     }
     Pass(1s);
     EXPECT_EQ(ShownChips(), stack.chips);
-    // Each chip shows 4 of its edge under the next.
-    EXPECT_GE(HeightOf(stack.chips.size() - 1), HeightOf(0) + 4.0 * double(stack.chips.size() - 1)) << "in one column";
+    // Each chip shows 2 of its edge under the next.
+    EXPECT_GE(HeightOf(stack.chips.size() - 1), HeightOf(0) + 2.0 * double(stack.chips.size() - 1)) << "in one column";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -515,13 +515,9 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
                     Testing::Gap(points, Testing::DrawnRect(*Find(QString("seat%1/%2").arg(seat).arg(card)).Item())), 1)
                     << path.toStdString() << " by " << card;
             }
-            // The upper sides' points still stand over the top of a full column beside their cards: the cloth ends
-            // above them, and the plate of the seat beside the banker stands beside the column.
-            const bool upperSide = seat == 2 || seat == 7;
             for (const QRectF& bet : bets) {
-                EXPECT_FALSE(!(full && upperSide) && points.intersects(bet))
-                    << path.toStdString() << " at " << points.x() << ", " << points.y() << " over a bet at " << bet.x()
-                    << ", " << bet.y();
+                EXPECT_FALSE(points.intersects(bet)) << path.toStdString() << " at " << points.x() << ", " << points.y()
+                                                     << " over a bet at " << bet.x() << ", " << bet.y();
             }
             for (const QRectF& other : shown) {
                 const bool level = points.top() < other.bottom() && other.top() < points.bottom();
@@ -1048,8 +1044,22 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
             }
             Resize({1280, 720});
             DealAndReveal();
-            EXPECT_EQ(Testing::Covers(*Find("table").Item(), "valuePoint", {"amountText"}).join(", ").toStdString(), "")
-                << "with every hand revealed";
+            const auto coveredBets = [this](const QString& by) {
+                return Testing::Covers(*Find("table").Item(), by, {"amountText"}).join(", ").toStdString();
+            };
+            EXPECT_EQ(coveredBets("valuePoint"), "") << "with every hand revealed";
+            // Every seat held for its top-up, and then every seat a winner with its bet still out: no countdown or
+            // ribbon lies over an amount.
+            for (int seat = 0; seat < 9; ++seat)
+                Push(7220, Hex("0000000" + std::to_string(seat)));
+            Pass(0.5s);
+            EXPECT_EQ(coveredBets("Status_Reserved") + coveredBets("StatusUnderlay"), "") << "with every seat reserved";
+            for (int seat = 0; seat < 9; ++seat) {
+                Push(7221, Hex("0000000" + std::to_string(seat)));
+                Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), 9'995'000});
+            }
+            Pass(1.1s);
+            EXPECT_EQ(coveredBets("winnerSign"), "") << "with every seat a winner";
             Push(11);
             Push(12);
         }

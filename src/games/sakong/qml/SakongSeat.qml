@@ -139,8 +139,8 @@ RoomSeat {
         readonly property bool towardsTheLeft: !bankerMark.visible && onTheRight !== seat.bottomRow
         // The banker's, the player's own too, but while the player's own cards lie there.
         readonly property bool underThePlate: bankerMark.visible && !(seat.highlighted && seat.ownCardsUnder)
-        // While they lie under the banker's plate, beside their lower half: beside the seat's cards above them they
-        // would stand over the top of a full column of the bet beside the banker.
+        // While they lie under the banker's plate, beside their middle: higher they would stand by the bet beside the
+        // banker, lower by the bottom row's bets.
         readonly property bool byTheOwnCardsUnder: seat.highlighted && seat.ownCardsUnder
 
         // Above the cards' inner corner rather than beside them, reaching a little past it towards the centre.
@@ -159,7 +159,7 @@ RoomSeat {
         // Over the end of the winner's ribbon beside them.
         z: aboveTheCards ? 6 : 4
         y: seat.ownCardsHere ? seat.ownCardsTop
-                             : byTheOwnCardsUnder ? seat.ownCardsBottom - height
+                             : byTheOwnCardsUnder ? (seat.ownCardsTop + seat.ownCardsBottom - height) / 2
                              : underThePlate || underTheMiddle ? seat.height + 4
                              : aboveTheCards ? seat.cardsTop - 2 - height
                              : seat.bottomRow || seat.upperSide ? 26 : 40

@@ -135,11 +135,10 @@ void SubmitBetViewController::Construct(const BandarSakongClient& client, const 
                                         const BetsPositionInitializer& bets, ChipsStackViewSpawner& spawner) {
     _spawner = &spawner;
     client.SubmitBet.Subscribe(*this, [this, &seats, &bets](const Shared::SubmitBetPacket& bet) {
-        Replace(bet, bets[bet.Seat])->MoveView.Move(seats[bet.Seat], bets[bet.Seat], Flight);
+        Replace(bet)->MoveView.Move(seats[bet.Seat], bets[bet.Seat], Flight);
     });
-    client.SyncBetAtSeat.Subscribe(*this, [this, &bets](const Shared::SubmitBetPacket& bet) {
-        Replace(bet, bets[bet.Seat])->SetWorldPosition(bets[bet.Seat]);
-    });
+    client.SyncBetAtSeat.Subscribe(
+        *this, [this, &bets](const Shared::SubmitBetPacket& bet) { Replace(bet)->SetWorldPosition(bets[bet.Seat]); });
     client.DealerWin.Subscribe(*this, [this, &seats](int seat) { MoveAway(seat, seats[Shared::BankerSeat]); });
     client.BettingPlayerWin.Subscribe(*this, [this, &seats](int seat) { MoveAway(seat, seats[seat]); });
     client.RemoveBet.Subscribe(*this, &SubmitBetViewController::Remove);
@@ -148,11 +147,9 @@ void SubmitBetViewController::Construct(const BandarSakongClient& client, const 
     client.WhenRoundIsVoid(*this, [this] { RemoveAll(); });
 }
 
-Handle<ChipStackView> SubmitBetViewController::Replace(const Shared::SubmitBetPacket& bet, Point place) {
+Handle<ChipStackView> SubmitBetViewController::Replace(const Shared::SubmitBetPacket& bet) {
     Remove(bet.Seat);
-    const Handle<ChipStackView> stack = _spawner->Spawn(bet.betAmount);
-    stack->BelongsAt(place);
-    return _allSpawned[bet.Seat] = stack;
+    return _allSpawned[bet.Seat] = _spawner->Spawn(bet.betAmount);
 }
 
 void SubmitBetViewController::MoveAway(int seat, Point to) {
@@ -198,7 +195,6 @@ void BettingBetViewController::Construct(const BandarSakongClient& client, const
 
 void BettingBetViewController::HandleAddBet(int addingAmount, int totalAmount) {
     const Handle<ChipStackView> flying = _allSpawned.emplace_back(_spawner->Spawn(addingAmount));
-    flying->BelongsAt(_toPosition);
     const Task flight = flying->MoveView.Move(_fromPosition, _toPosition, Flight);
     if (_viewOnTable) {
         flying->FadeView.FadeOut(Fading);
@@ -213,7 +209,6 @@ void BettingBetViewController::HandleAddBet(int addingAmount, int totalAmount) {
         if (_viewOnTable)
             drop(_viewOnTable);
         _viewOnTable = _allSpawned.emplace_back(_spawner->Spawn(totalAmount));
-        _viewOnTable->BelongsAt(_toPosition);
         _viewOnTable->SetWorldPosition(_toPosition);
         _viewOnTable->FadeView.FadeIn(Fading);
     });

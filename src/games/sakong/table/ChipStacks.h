@@ -36,8 +36,6 @@ public:
     ChipStackView(Component& parent, const Node& node);
 
     void Spawn(const Decimal& amount, const QString& amountText, std::deque<ChipView::Data> stack);
-    /// The bet's place on the table, which its amount reaches out from as the place asks, also while it flies.
-    void BelongsAt(Point place) { _self.Set("homeHeight", place.Y); }
 
     Room::Client::FadeView FadeView{*this, "."};
     Room::Client::MoveView MoveView{*this, "."};
@@ -47,7 +45,6 @@ private:
     void OnDespawn() override;
     void HideChips();
 
-    Node _self{*this, "."};
     Label textTotalAmount{*this, "amountText"};
     Numbered<ChipView> chips{*this, "chip"};
     TaskSlot _animation;
@@ -86,7 +83,7 @@ public:
                    const BetsPositionInitializer& bets, ChipsStackViewSpawner& spawner);
 
 private:
-    Handle<ChipStackView> Replace(const Shared::SubmitBetPacket& bet, Point place);
+    Handle<ChipStackView> Replace(const Shared::SubmitBetPacket& bet);
     void MoveAway(int seat, Point to);
     void Remove(int seat);
     void RemoveAll();
