@@ -403,12 +403,9 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
         Resize(screen);
         const QRectF mark = Testing::CanvasRect(*Find("seat0/bankerFrame").Item());
         const QRectF plate = Testing::PlateOf(*Find("seat0").Item());
-        const QRectF picture = Testing::CanvasRect(*Find("seat0/avatar").Item());
         const double scale = mark.width() / 40;
-        EXPECT_LT(mark.bottom(), plate.top()) << "above the plate";
-        EXPECT_NEAR((picture.top() - mark.top()) / scale, 9, 1)
-            << "at the picture's top, as at the other banker tables";
-        EXPECT_NEAR((picture.left() - mark.center().x()) / scale, 17, 1) << "beside the picture's corner";
+        EXPECT_TRUE(mark.left() < plate.left() && mark.right() > plate.left()) << "over the plate's end";
+        EXPECT_NEAR((mark.center().y() - plate.center().y()) / scale, 0, 1) << "level with the plate's middle";
         for (int seat = 1; seat < 9; ++seat) {
             const Node frame = Find(QString("seat%1/playerFrame").arg(seat));
             ASSERT_TRUE(frame.IsShown());
@@ -442,7 +439,7 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
 /// the player sits (the own seat's points by the own cards too, while they lie out): each seat's points stand beside
 /// its own cards or plate and nearer them than any other seat's by a clear margin, on the cloth within the rail's gold
 /// edge at each screen's shape, over no bet and far from every other seat's points, so that no two read as a pair
-/// between their seats, nor two level ones as a row; and the banker's one mark stands beside its cards.
+/// between their seats, nor two level ones as a row; and the banker's one mark stands by its own plate.
 TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
     constexpr double Margin = 20;
     // Between two seats' points, and between two that stand level, whose heights overlap.
@@ -542,29 +539,27 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
         EXPECT_EQ(
             Testing::AwayFromItsPlate(seats, Testing::CanvasRect(*Find("seat0/bankerFrame").Item()), "seat0", Margin),
             "");
-        EXPECT_LE(Testing::Gap(Testing::CanvasRect(*Find("seat0/bankerFrame").Item()),
-                               Testing::CanvasRect(*Find("seat0/holdingCard1").Item())),
-                  16)
-            << "the banker's mark at its cards' top corner";
         EXPECT_EQ(CoveredBy("seat0/bankerFrame"), "");
         Push(11);
         Push(12);
     }
 }
 
-/// With every hand open and every bet on the cloth, the banker winning and its neighbours too, wherever the player
-/// sits: the banker's crown stands at its own cards, on its own ribbon's end, and plainly farther from every part of
-/// every other seat and every bet, so that it never reads as standing between the banker and the seat beside it;
-/// nothing lies over it.
-TEST_F(BandarSakongTable, TheBankersCrownStandsAtItsOwnCards) {
-    // Its own cards' nearest corner and the nearest of any other seat's things.
-    constexpr double Beside = 16;
-    constexpr double Margin = 30;
+/// With every bet on the cloth, before the deal and with every hand open, the banker winning and its neighbours too,
+/// wherever the player sits: the banker's crown stands on its own plate, in the one place with its picture or its
+/// cards, and plainly farther from every part of every other seat and every bet, so that it never reads as standing
+/// between the banker and the seat beside it; nothing lies over it.
+TEST_F(BandarSakongTable, TheBankersCrownStandsOnItsOwnPlate) {
+    // From the nearest of any other seat's things or a bet.
+    constexpr double Margin = 16;
     for (const int own : {4, 0}) {
         SCOPED_TRACE(own);
+        Resize({1280, 720});
         FillTable(own);
         for (int seat = 1; seat < 9; ++seat)
-            Push(0, Hex(QString("%1 00001388").arg(seat, 2, 16, QChar('0')).toStdString()));
+            Push(0, Hex(QString("%1 00988BB8").arg(seat, 2, 16, QChar('0')).toStdString()));
+        Pass(1s);
+        const QRectF before = Testing::CanvasRect(*Find("seat0/bankerFrame").Item());
         DealAndReveal();
         for (const std::uint8_t seat : {0, 1, 8})
             Push(10, Shared::ShowWinAmountPacket{seat, 5000});
@@ -572,12 +567,8 @@ TEST_F(BandarSakongTable, TheBankersCrownStandsAtItsOwnCards) {
         Screenshot("sakong/banker-crown-seat" + QString::number(own));
         ASSERT_TRUE(IsShown("seat0/winnerSign"));
         const QRectF crown = Testing::CanvasRect(*Find("seat0/bankerFrame").Item());
-        double fromItsCards = 1e9;
-        for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3"}) {
-            fromItsCards = std::min(fromItsCards,
-                                    Testing::Gap(crown, Testing::CanvasRect(*Find(QString("seat0/") + card).Item())));
-        }
-        EXPECT_LE(fromItsCards, Beside) << "at " << crown.x() << ", " << crown.y();
+        EXPECT_EQ(crown, before) << "the same with the picture or the cards";
+        EXPECT_TRUE(crown.intersects(Testing::PlateOf(*Find("seat0").Item()))) << "on its plate";
         QQuickItem& seats = *Find("seats").Item();
         std::vector<std::pair<QString, QRectF>> others;
         for (const auto& [name, box] : Testing::SeatParts(seats, [](const QString&) { return false; })) {
@@ -588,22 +579,24 @@ TEST_F(BandarSakongTable, TheBankersCrownStandsAtItsOwnCards) {
             if (const QString name = Node(seat).Name(); name != "seat0")
                 others.emplace_back(name, Testing::PlateOf(*seat));
         }
-        for (const Node& amount : FindAllVisible("stacks/amountText"))
-            others.emplace_back("a bet", Testing::DrawnRect(*amount.Parent().Item()));
+        // What each bet draws: its amount and its chips.
+        for (const Node& amount : FindAllVisible("stacks/amountText")) {
+            others.emplace_back("a bet's amount", Testing::DrawnRect(*amount.Parent().Item()));
+            for (QQuickItem* chip : Testing::Descendants(Testing::PartOf(*Find("stacks").Item(), *amount.Item()))) {
+                if (Node(chip).Name().startsWith("chip") && Node(chip).IsVisible())
+                    others.emplace_back("a bet's chip", Testing::CanvasRect(*chip));
+            }
+        }
         for (const auto& [name, box] : others) {
-            EXPECT_GE(Testing::Gap(crown, box), fromItsCards + Margin)
-                << "the crown at " << crown.x() << ", " << crown.y() << " by " << name.toStdString() << " at "
-                << box.x() << ", " << box.y();
+            EXPECT_GE(Testing::Gap(crown, box), Margin) << "the crown at " << crown.x() << ", " << crown.y() << " by "
+                                                        << name.toStdString() << " at " << box.x() << ", " << box.y();
         }
         EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "bankerFrame",
-                                       {"winnerText", "Status_Reserved", "valuePoint", "amountText", "winAmount"})
+                                       {"winnerText", "Status_Reserved", "valuePoint", "amountText", "winAmount",
+                                        "nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3"})
                       .join(", ")
                       .toStdString(),
                   "");
-        // On its own ribbon's end, drawn over it, so that the two read as one.
-        const QRectF ribbon = Testing::CanvasRect(*Find("seat0/winnerSign").Item());
-        EXPECT_TRUE(crown.intersects(ribbon) && crown.left() < ribbon.left()) << "the crown at " << crown.x();
-        EXPECT_TRUE(Testing::DrawnOver(*Find("seat0/bankerFrame").Item(), *Find("seat0/winnerSign").Item()));
         EXPECT_EQ(LayoutFaults(*this, false), "");
         Push(11);
         Push(12);

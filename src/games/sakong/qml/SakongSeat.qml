@@ -9,22 +9,14 @@ import Nimbra.Room
 RoomSeat {
     id: seat
 
-    // The banker's mark in the top corner beside its picture, on the side away from its points, as at every banker
-    // table: its middle 17 beyond the picture's edge and its top 9 above it. The cards lie over the picture and reach
-    // past its edges, and while they lie there the mark stands at their top corner, above the first of them, over the
-    // end of the winner's ribbon there, short of its word, so that mark and ribbon read as one and as this seat's
-    // rather than the seat's beside it: beside the cards' middle it would stand between this seat and the points of
-    // the one beside it.
+    // The banker's mark on its plate's end away from its points, over the plate's rim and level with its middle: the
+    // same place with the picture or the cards, below the cards and off the name and the money.
     BankerMark {
         id: bankerMark
 
-        readonly property bool besideTheCards: card1.onThePicture || card2.onThePicture || card3.onThePicture
-
         objectName: "bankerFrame"
-        x: besideTheCards ? (seat.width - seat.ribbonWidth) / 2 + 16 - width
-                          : seat.width / 2 - seat.pictureHalf - 17 - width / 2
-        y: besideTheCards ? seat.cardsTop - 6 - height : seat.pictureTop - 9
-        // Over the ribbon's end.
+        x: 4 - width
+        y: seat.height - 58 / 2 - height / 2
         z: 6
         visible: false
     }

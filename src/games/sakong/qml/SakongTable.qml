@@ -77,14 +77,14 @@ RoomTable {
     ]
     // Each bet towards the felt's centre from its own plate, nearer it than any other seat's. At the sides level with
     // the plate, the upper sides' under the points beside their cards and high enough for the player's own cards over
-    // the lower side's picture below; the banker's neighbours' beside the plate's inner end, the amount under it and
-    // off the banker's points; the bottom row's beside the cards towards the middle, clear of the status and the
-    // ribbon above them, of the timer, and of the player's own cards beside the seat below.
+    // the lower side's picture below; the banker's neighbours' beside the plate's inner end, the amount under it, off
+    // the banker's points and its mark; the bottom row's beside the cards towards the middle, clear of the status and
+    // the ribbon above them, of the timer, and of the player's own cards beside the seat below.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(155, 102), Qt.point(418, 62), Qt.point(402, -85), Qt.point(91, -80),
-            Qt.point(-91, -80), Qt.point(-402, -85), Qt.point(-418, 62), Qt.point(-155, 102)
+            Qt.point(0, 110), Qt.point(162, 96), Qt.point(418, 62), Qt.point(402, -85), Qt.point(91, -80),
+            Qt.point(-91, -80), Qt.point(-402, -85), Qt.point(-418, 62), Qt.point(-162, 96)
         ]
     }
 
