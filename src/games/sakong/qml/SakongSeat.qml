@@ -61,10 +61,6 @@ RoomSeat {
     statusAway: seat.lowerSide && seat.holdsCards ? (seat.onTheLeft ? -1 : 1) : 0
     readonly property bool lowerSide: seat.y + seat.height / 2 > 400 && seat.y + seat.height / 2 <= 510
     readonly property bool bottomRow: seat.y + seat.height / 2 > 510
-    readonly property bool upperSide: !seat.bottomRow && !seat.lowerSide && seat.y + seat.height / 2 > 230
-    // The two seats beside the banker's, in the top row.
-    readonly property bool besideTheBanker: seat.y + seat.height / 2 <= 230 && !!seat.parent
-                                            && Math.abs(seat.x + seat.width / 2 - seat.parent.width / 2) > 100
     // A message of three lines, set close, stands where it covers no seat's picture, name, money or cards and no
     // bet: at the upper sides above the cards, its tail clear of them, under the top bar; at the lower sides, where
     // the upper side's plate stands close above, under the plate, over the rail; in the bottom row beside the plate
@@ -116,16 +112,14 @@ RoomSeat {
                           card3.onThePicture ? card3.opacity : 0)
         visible: opacity > 0
     }
-    // By the cards or the plate, so that they cover none of the three, on the cloth within the rail's gold edge: in the
-    // top row under the plate, the banker's neighbours' under its middle, since beside their cards they would stand
-    // over the top of a full column of the seat's bet, and the banker's under its plate's end away from its mark, so
-    // that no two of the top row's stand between the same two seats; at the upper sides beside the cards' lower half
-    // towards the centre, above the seat's bet; at the lower sides just above the cards' inner corner, since the cloth
-    // beside their cards holds the seat's bet and its result, and below it the rail curves in, where the points would
-    // stand in a row with the bottom seat's. In the bottom row outward, away from the other bottom seat, since towards
-    // it the seat's result rises and the player's own cards stand there, and low, beside the cards' lower half. While
-    // the player's own cards lie over the picture, which they reach past, the points stand beside them instead, level
-    // with their top, above the seat's bet beside them.
+    // By the cards or the plate, so that they cover none of the three, on the cloth within the rail's gold edge:
+    // beside the cards' lower half towards the felt's middle, above the seat's bet, at the upper sides and beside the
+    // banker; the banker's under its plate's end away from its mark, so that no two of the top row's stand level and
+    // close; at the lower sides just above the cards' inner corner, since the cloth beside their cards holds the
+    // seat's bet and its result, and below it the rail curves in, where the points would stand in a row with the
+    // bottom seat's. In the bottom row outward, away from the other bottom seat, since towards it lie the seat's bet
+    // and its result. While the player's own cards lie over the picture, which they reach past, the points stand
+    // beside them instead, level with their top, above the seat's bet beside them.
     SakongPoints {
         readonly property bool onTheRight: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
         readonly property bool towardsTheLeft: !bankerMark.visible && onTheRight !== seat.bottomRow
@@ -137,23 +131,18 @@ RoomSeat {
 
         // Above the cards' inner corner rather than beside them, reaching a little past it towards the centre.
         readonly property bool aboveTheCards: seat.lowerSide && !seat.ownCardsHere
-        // The banker's neighbours' under the middle of the plate: beside their cards, on the cloth, they would stand
-        // over the top of a full column of the seat's bet.
-        readonly property bool underTheMiddle: seat.besideTheBanker && !seat.ownCardsHere
 
         cardEdge: seat.ownCardsHere || byTheOwnCardsUnder ? (towardsTheLeft ? seat.ownCardsFrom : seat.ownCardsTo)
                                     : underThePlate ? seat.pictureHalf + 11
-                                    : underTheMiddle ? -width / 2 - gap
                                     : aboveTheCards ? (towardsTheLeft ? card1.offset - card1.width / 2 - 2
                                                                       : card3.offset + card3.width / 2 + 2)
                                     : towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
-        leftSide: towardsTheLeft !== aboveTheCards && !underTheMiddle
+        leftSide: towardsTheLeft !== aboveTheCards
         // Over the end of the winner's ribbon beside them.
         z: aboveTheCards ? 6 : 4
         y: seat.ownCardsHere ? seat.ownCardsTop
                              : byTheOwnCardsUnder ? (seat.ownCardsTop + seat.ownCardsBottom - height) / 2
-                             : underThePlate || underTheMiddle ? seat.height + 4
-                             : aboveTheCards ? seat.cardsTop - 2 - height
-                             : seat.bottomRow || seat.upperSide ? 26 : 40
+                             : underThePlate ? seat.height + 4
+                             : aboveTheCards ? seat.cardsTop - 2 - height : 26
     }
 }
