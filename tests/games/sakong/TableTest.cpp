@@ -1060,10 +1060,10 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
 }
 
 /// With every seat taken and betting a full column, while the player's own cards lie at their seat and again with
-/// every hand revealed, wherever the player sits: a line longer than the message's three lines hold, said at each side
-/// seat and each seat of the bottom row in turn, fills its three lines under the top bar and inside the canvas at each
-/// screen's shape, and covers no seat's picture, name, money, cards or points, no bet's chips or amount, and none of
-/// the player's own cards; said at a lower side or in the bottom row, also while every seat is held for its top-up
+/// every hand revealed, wherever the player sits: a line longer than the message's three lines hold, said at each seat
+/// but the banker's in turn, fills its three lines under the top bar and inside the canvas at each screen's shape, and
+/// covers no seat's picture, name, money, cards or points, no bet's chips or amount, and none of the player's own
+/// cards; said beside the banker, at a lower side or in the bottom row, also while every seat is held for its top-up
 /// and then while every seat has won, it covers no reserved countdown and no winner's ribbon.
 TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
     constexpr double TopBar = 72;
@@ -1097,7 +1097,7 @@ TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
                 Push(7);
             if (moment != Moment::Dealt)
                 Pass(moment == Moment::Won ? 1.5s : 0.6s);
-            for (const int seat : late ? std::vector{3, 4, 5, 6} : std::vector{2, 3, 4, 5, 6, 7}) {
+            for (const int seat : late ? std::vector{1, 3, 4, 5, 6, 8} : std::vector{1, 2, 3, 4, 5, 6, 7, 8}) {
                 Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
                 Pass(0.6s);
                 for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {

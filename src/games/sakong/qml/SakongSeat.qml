@@ -62,7 +62,9 @@ RoomSeat {
     readonly property bool lowerSide: seat.y + seat.height / 2 > 400 && seat.y + seat.height / 2 <= 510
     readonly property bool bottomRow: seat.y + seat.height / 2 > 510
     // A message of three lines, set close, stands where it covers no seat's picture, name, money or cards and no
-    // bet: at the upper sides above the cards, its tail clear of them, under the top bar; at the lower sides, where
+    // bet: at the upper sides above the cards, its tail clear of them, under the top bar; beside the banker under the
+    // bets beside the plate, between the upper side's bet and the bottom row's, its tail at the seat; at the lower
+    // sides, where
     // the upper side's plate stands close above, under the plate, over the rail; in the bottom row beside the plate
     // away from the other bottom seat, pointing at it, between the lower side's plate and the bottom band, since above
     // the cards lies the seat's bet and towards the centre the player's own cards. Near the canvas's edges it keeps
@@ -71,10 +73,14 @@ RoomSeat {
     chatPadding: 4
     chatInsideBy: 8
     chatAboveBottom: seat.cardsTop - 14
-    chatUnder: seat.lowerSide
+    chatUnder: seat.lowerSide || seat.besideTheBanker
     chatBeside: seat.bottomRow ? (seat.onTheLeft ? -1 : 1) : 0
     chatBesideInset: seat.width / 2 + 6
-    chatLift: seat.lowerSide ? -2 : seat.bottomRow ? -66.5 : 0
+    chatLift: seat.lowerSide ? -2 : seat.bottomRow ? -66.5 : seat.besideTheBanker ? -38 : 0
+    chatShift: seat.besideTheBanker ? (seat.onTheLeft ? 47 : -47) : 0
+    chatTailAtSeat: seat.besideTheBanker
+    // The two seats beside the banker's, in the top row.
+    readonly property bool besideTheBanker: seat.y + seat.height / 2 <= 230 && !bankerMark.visible
     readonly property bool holdsCards: card1.visible || card2.visible || card3.visible
     // Narrow enough that at the side seats, near the canvas's edges, the ribbon keeps 12 inside them.
     ribbonWidth: 150

@@ -83,8 +83,8 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(162, 96), Qt.point(418, 62), Qt.point(402, -85), Qt.point(91, -80),
-            Qt.point(-91, -80), Qt.point(-402, -85), Qt.point(-418, 62), Qt.point(-162, 96)
+            Qt.point(0, 110), Qt.point(162, 96), Qt.point(418, 62), Qt.point(402, -85), Qt.point(85, -80),
+            Qt.point(-85, -80), Qt.point(-402, -85), Qt.point(-418, 62), Qt.point(-162, 96)
         ]
     }
 
