@@ -1059,6 +1059,46 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
     }
 }
 
+/// A bet's amount keeps its side of the column for the whole flight: a long amount at a side seat's spot reaches
+/// towards the felt's middle, and goes on doing so while the bet flies to the banker or back to its seat.
+TEST_F(BandarSakongTable, ABetsAmountKeepsItsSideInFlight) {
+    FillTable(4);
+    // 9,992,000 to 9,997,000, by the seat's number.
+    for (const int seat : {2, 3, 6, 7}) {
+        const int bet = 9'990'000 + seat * 1000;
+        Push(0, Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(bet, 8, 16, QChar('0')).toStdString()));
+    }
+    Pass(1s);
+    DealAndReveal();
+    // The amount's middle across from its column's, for each flying bet, by its seat's number on its amount.
+    const auto sides = [this] {
+        std::map<QString, double> offsets;
+        for (const Node& amount : FindAllVisible("amountText")) {
+            QQuickItem& stack = Testing::PartOf(*Find("stacks").Item(), *amount.Item());
+            const QRectF pill = Testing::CanvasRect(*amount.Parent().Item());
+            const QRectF column = Testing::CanvasRect(*Node(&stack).TryFind("chip0").Item());
+            offsets[amount.Get("text").toString()] = pill.center().x() - column.center().x();
+        }
+        return offsets;
+    };
+    const std::map<QString, double> placed = sides();
+    ASSERT_EQ(placed.size(), 4U);
+    for (const auto& [amount, offset] : placed)
+        EXPECT_GT(std::abs(offset), 1) << "a long amount reaches out from its column: " << amount.toStdString();
+    for (const int seat : {2, 3})
+        Push(8, Hex("0000000" + std::to_string(seat)));
+    for (const int seat : {6, 7})
+        Push(9, Hex("0000000" + std::to_string(seat)));
+    for (int step = 1; step < 9; ++step) {
+        Pass(0.05s);
+        const std::map<QString, double> now = sides();
+        ASSERT_EQ(now.size(), placed.size()) << "at " << step * 0.05 << " s";
+        for (const auto& [amount, offset] : placed)
+            EXPECT_NEAR(now.at(amount), offset, 0.5) << amount.toStdString() << " at " << step * 0.05 << " s";
+    }
+    Push(12);
+}
+
 /// With every seat taken and betting a full column, while the player's own cards lie at their seat and again with
 /// every hand revealed, wherever the player sits: a line longer than the message's three lines hold, said at each seat
 /// but the banker's in turn, fills its three lines under the top bar and inside the canvas at each screen's shape, and

@@ -38,10 +38,12 @@ Item {
             caption.minimumPixelSize: Theme.fontBody
         }
     }
+    // The bet spot's distance across from the felt's middle, set when the stack is placed for its spot: the amount's
+    // side is the spot's, so that it stays put while the stack flies to or from its spot.
+    property real spotX: 0
     // Under the column, as wide as its words: one wider than the column reaches out towards the felt's middle only
     // beside a side seat, whose plate stands close on its other side, and elsewhere from the column's middle.
-    readonly property int reach: !parent || Math.abs(x + width / 2 - parent.width / 2) < 300 ? 0
-                                 : x + width / 2 < parent.width / 2 ? 1 : -1
+    readonly property int reach: Math.abs(spotX) < 300 ? 0 : spotX < 0 ? 1 : -1
     Badge {
         x: (stack.width - width) / 2 + stack.reach * Math.max(0, width - stack.columnWidth) / 2
         anchors.bottom: parent.bottom

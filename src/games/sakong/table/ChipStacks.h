@@ -36,6 +36,9 @@ public:
     ChipStackView(Component& parent, const Node& node);
 
     void Spawn(const Decimal& amount, const QString& amountText, std::deque<ChipView::Data> stack);
+    /// The bet spot that the stack stands at, or flies to or from: its amount's side is the spot's, wherever the
+    /// stack is on its way.
+    void SetSpot(Point spot) const;
 
     Room::Client::FadeView FadeView{*this, "."};
     Room::Client::MoveView MoveView{*this, "."};
@@ -59,8 +62,8 @@ public:
     using Component::Component;
 
     void Construct(const BandarSakongClient& client);
-    /// Under the spawner's node; the caller places it.
-    Handle<ChipStackView> Spawn(const Decimal& amount);
+    /// Under the spawner's node, for the bet spot `spot`; the caller places it.
+    Handle<ChipStackView> Spawn(const Decimal& amount, Point spot);
 
     /// The chips of an amount, largest first, no more than a stack shows.
     static std::deque<ChipView::Data> ChipsFor(const Decimal& amount, Rule rule);
@@ -83,7 +86,7 @@ public:
                    const BetsPositionInitializer& bets, ChipsStackViewSpawner& spawner);
 
 private:
-    Handle<ChipStackView> Replace(const Shared::SubmitBetPacket& bet);
+    Handle<ChipStackView> Replace(const Shared::SubmitBetPacket& bet, Point spot);
     void MoveAway(int seat, Point to);
     void Remove(int seat);
     void RemoveAll();
