@@ -282,8 +282,8 @@ TEST_P(BandarSakongStack, BuildsItsChipsOneAFrame) {
     }
     Pass(1s);
     EXPECT_EQ(ShownChips(), stack.chips);
-    // Each chip shows 4 of its edge under the next.
-    EXPECT_GE(HeightOf(stack.chips.size() - 1), HeightOf(0) + 4.0 * double(stack.chips.size() - 1)) << "in one column";
+    // Each chip shows 2 of its edge under the next.
+    EXPECT_GE(HeightOf(stack.chips.size() - 1), HeightOf(0) + 2.0 * double(stack.chips.size() - 1)) << "in one column";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -403,12 +403,9 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
         Resize(screen);
         const QRectF mark = Testing::CanvasRect(*Find("seat0/bankerFrame").Item());
         const QRectF plate = Testing::PlateOf(*Find("seat0").Item());
-        const QRectF picture = Testing::CanvasRect(*Find("seat0/avatar").Item());
         const double scale = mark.width() / 40;
-        EXPECT_LT(mark.bottom(), plate.top()) << "above the plate";
-        EXPECT_NEAR((picture.top() - mark.top()) / scale, 9, 1)
-            << "at the picture's top, as at the other banker tables";
-        EXPECT_NEAR((picture.left() - mark.center().x()) / scale, 17, 1) << "beside the picture's corner";
+        EXPECT_TRUE(mark.left() < plate.left() && mark.right() > plate.left()) << "over the plate's end";
+        EXPECT_NEAR((mark.center().y() - plate.center().y()) / scale, 0, 1) << "level with the plate's middle";
         for (int seat = 1; seat < 9; ++seat) {
             const Node frame = Find(QString("seat%1/playerFrame").arg(seat));
             ASSERT_TRUE(frame.IsShown());
@@ -442,7 +439,7 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
 /// the player sits (the own seat's points by the own cards too, while they lie out): each seat's points stand beside
 /// its own cards or plate and nearer them than any other seat's by a clear margin, on the cloth within the rail's gold
 /// edge at each screen's shape, over no bet and far from every other seat's points, so that no two read as a pair
-/// between their seats, nor two level ones as a row; and the banker's one mark stands beside its cards.
+/// between their seats, nor two level ones as a row; and the banker's one mark stands by its own plate.
 TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
     constexpr double Margin = 20;
     // Between two seats' points, and between two that stand level, whose heights overlap.
@@ -515,13 +512,9 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
                     Testing::Gap(points, Testing::DrawnRect(*Find(QString("seat%1/%2").arg(seat).arg(card)).Item())), 1)
                     << path.toStdString() << " by " << card;
             }
-            // The upper sides' points still stand over the top of a full column beside their cards: the cloth ends
-            // above them, and the plate of the seat beside the banker stands beside the column.
-            const bool upperSide = seat == 2 || seat == 7;
             for (const QRectF& bet : bets) {
-                EXPECT_FALSE(!(full && upperSide) && points.intersects(bet))
-                    << path.toStdString() << " at " << points.x() << ", " << points.y() << " over a bet at " << bet.x()
-                    << ", " << bet.y();
+                EXPECT_FALSE(points.intersects(bet)) << path.toStdString() << " at " << points.x() << ", " << points.y()
+                                                     << " over a bet at " << bet.x() << ", " << bet.y();
             }
             for (const QRectF& other : shown) {
                 const bool level = points.top() < other.bottom() && other.top() < points.bottom();
@@ -546,29 +539,27 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
         EXPECT_EQ(
             Testing::AwayFromItsPlate(seats, Testing::CanvasRect(*Find("seat0/bankerFrame").Item()), "seat0", Margin),
             "");
-        EXPECT_LE(Testing::Gap(Testing::CanvasRect(*Find("seat0/bankerFrame").Item()),
-                               Testing::CanvasRect(*Find("seat0/holdingCard1").Item())),
-                  16)
-            << "the banker's mark at its cards' top corner";
         EXPECT_EQ(CoveredBy("seat0/bankerFrame"), "");
         Push(11);
         Push(12);
     }
 }
 
-/// With every hand open and every bet on the cloth, the banker winning and its neighbours too, wherever the player
-/// sits: the banker's crown stands at its own cards, on its own ribbon's end, and plainly farther from every part of
-/// every other seat and every bet, so that it never reads as standing between the banker and the seat beside it;
-/// nothing lies over it.
-TEST_F(BandarSakongTable, TheBankersCrownStandsAtItsOwnCards) {
-    // Its own cards' nearest corner and the nearest of any other seat's things.
-    constexpr double Beside = 16;
-    constexpr double Margin = 30;
+/// With every bet on the cloth, before the deal and with every hand open, the banker winning and its neighbours too,
+/// wherever the player sits: the banker's crown stands on its own plate, in the one place with its picture or its
+/// cards, and plainly farther from every part of every other seat and every bet, so that it never reads as standing
+/// between the banker and the seat beside it; nothing lies over it.
+TEST_F(BandarSakongTable, TheBankersCrownStandsOnItsOwnPlate) {
+    // From the nearest of any other seat's things or a bet.
+    constexpr double Margin = 16;
     for (const int own : {4, 0}) {
         SCOPED_TRACE(own);
+        Resize({1280, 720});
         FillTable(own);
         for (int seat = 1; seat < 9; ++seat)
-            Push(0, Hex(QString("%1 00001388").arg(seat, 2, 16, QChar('0')).toStdString()));
+            Push(0, Hex(QString("%1 00988BB8").arg(seat, 2, 16, QChar('0')).toStdString()));
+        Pass(1s);
+        const QRectF before = Testing::CanvasRect(*Find("seat0/bankerFrame").Item());
         DealAndReveal();
         for (const std::uint8_t seat : {0, 1, 8})
             Push(10, Shared::ShowWinAmountPacket{seat, 5000});
@@ -576,12 +567,8 @@ TEST_F(BandarSakongTable, TheBankersCrownStandsAtItsOwnCards) {
         Screenshot("sakong/banker-crown-seat" + QString::number(own));
         ASSERT_TRUE(IsShown("seat0/winnerSign"));
         const QRectF crown = Testing::CanvasRect(*Find("seat0/bankerFrame").Item());
-        double fromItsCards = 1e9;
-        for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3"}) {
-            fromItsCards = std::min(fromItsCards,
-                                    Testing::Gap(crown, Testing::CanvasRect(*Find(QString("seat0/") + card).Item())));
-        }
-        EXPECT_LE(fromItsCards, Beside) << "at " << crown.x() << ", " << crown.y();
+        EXPECT_EQ(crown, before) << "the same with the picture or the cards";
+        EXPECT_TRUE(crown.intersects(Testing::PlateOf(*Find("seat0").Item()))) << "on its plate";
         QQuickItem& seats = *Find("seats").Item();
         std::vector<std::pair<QString, QRectF>> others;
         for (const auto& [name, box] : Testing::SeatParts(seats, [](const QString&) { return false; })) {
@@ -592,22 +579,24 @@ TEST_F(BandarSakongTable, TheBankersCrownStandsAtItsOwnCards) {
             if (const QString name = Node(seat).Name(); name != "seat0")
                 others.emplace_back(name, Testing::PlateOf(*seat));
         }
-        for (const Node& amount : FindAllVisible("stacks/amountText"))
-            others.emplace_back("a bet", Testing::DrawnRect(*amount.Parent().Item()));
+        // What each bet draws: its amount and its chips.
+        for (const Node& amount : FindAllVisible("stacks/amountText")) {
+            others.emplace_back("a bet's amount", Testing::DrawnRect(*amount.Parent().Item()));
+            for (QQuickItem* chip : Testing::Descendants(Testing::PartOf(*Find("stacks").Item(), *amount.Item()))) {
+                if (Node(chip).Name().startsWith("chip") && Node(chip).IsVisible())
+                    others.emplace_back("a bet's chip", Testing::CanvasRect(*chip));
+            }
+        }
         for (const auto& [name, box] : others) {
-            EXPECT_GE(Testing::Gap(crown, box), fromItsCards + Margin)
-                << "the crown at " << crown.x() << ", " << crown.y() << " by " << name.toStdString() << " at "
-                << box.x() << ", " << box.y();
+            EXPECT_GE(Testing::Gap(crown, box), Margin) << "the crown at " << crown.x() << ", " << crown.y() << " by "
+                                                        << name.toStdString() << " at " << box.x() << ", " << box.y();
         }
         EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "bankerFrame",
-                                       {"winnerText", "Status_Reserved", "valuePoint", "amountText", "winAmount"})
+                                       {"winnerText", "Status_Reserved", "valuePoint", "amountText", "winAmount",
+                                        "nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3"})
                       .join(", ")
                       .toStdString(),
                   "");
-        // On its own ribbon's end, drawn over it, so that the two read as one.
-        const QRectF ribbon = Testing::CanvasRect(*Find("seat0/winnerSign").Item());
-        EXPECT_TRUE(crown.intersects(ribbon) && crown.left() < ribbon.left()) << "the crown at " << crown.x();
-        EXPECT_TRUE(Testing::DrawnOver(*Find("seat0/bankerFrame").Item(), *Find("seat0/winnerSign").Item()));
         EXPECT_EQ(LayoutFaults(*this, false), "");
         Push(11);
         Push(12);
@@ -1048,19 +1037,73 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
             }
             Resize({1280, 720});
             DealAndReveal();
-            EXPECT_EQ(Testing::Covers(*Find("table").Item(), "valuePoint", {"amountText"}).join(", ").toStdString(), "")
-                << "with every hand revealed";
+            const auto coveredBets = [this](const QString& by) {
+                return Testing::Covers(*Find("table").Item(), by, {"amountText"}).join(", ").toStdString();
+            };
+            EXPECT_EQ(coveredBets("valuePoint"), "") << "with every hand revealed";
+            // Every seat held for its top-up, and then every seat a winner with its bet still out: no countdown or
+            // ribbon lies over an amount.
+            for (int seat = 0; seat < 9; ++seat)
+                Push(7220, Hex("0000000" + std::to_string(seat)));
+            Pass(0.5s);
+            EXPECT_EQ(coveredBets("Status_Reserved") + coveredBets("StatusUnderlay"), "") << "with every seat reserved";
+            for (int seat = 0; seat < 9; ++seat) {
+                Push(7221, Hex("0000000" + std::to_string(seat)));
+                Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), 9'995'000});
+            }
+            Pass(1.1s);
+            EXPECT_EQ(coveredBets("winnerSign"), "") << "with every seat a winner";
             Push(11);
             Push(12);
         }
     }
 }
 
+/// A bet's amount keeps its side of the column for the whole flight: a long amount at a side seat's spot reaches
+/// towards the felt's middle, and goes on doing so while the bet flies to the banker or back to its seat.
+TEST_F(BandarSakongTable, ABetsAmountKeepsItsSideInFlight) {
+    FillTable(4);
+    // 9,992,000 to 9,997,000, by the seat's number.
+    for (const int seat : {2, 3, 6, 7}) {
+        const int bet = 9'990'000 + seat * 1000;
+        Push(0, Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(bet, 8, 16, QChar('0')).toStdString()));
+    }
+    Pass(1s);
+    DealAndReveal();
+    // The amount's middle across from its column's, for each flying bet, by its seat's number on its amount.
+    const auto sides = [this] {
+        std::map<QString, double> offsets;
+        for (const Node& amount : FindAllVisible("amountText")) {
+            QQuickItem& stack = Testing::PartOf(*Find("stacks").Item(), *amount.Item());
+            const QRectF pill = Testing::CanvasRect(*amount.Parent().Item());
+            const QRectF column = Testing::CanvasRect(*Node(&stack).TryFind("chip0").Item());
+            offsets[amount.Get("text").toString()] = pill.center().x() - column.center().x();
+        }
+        return offsets;
+    };
+    const std::map<QString, double> placed = sides();
+    ASSERT_EQ(placed.size(), 4U);
+    for (const auto& [amount, offset] : placed)
+        EXPECT_GT(std::abs(offset), 1) << "a long amount reaches out from its column: " << amount.toStdString();
+    for (const int seat : {2, 3})
+        Push(8, Hex("0000000" + std::to_string(seat)));
+    for (const int seat : {6, 7})
+        Push(9, Hex("0000000" + std::to_string(seat)));
+    for (int step = 1; step < 9; ++step) {
+        Pass(0.05s);
+        const std::map<QString, double> now = sides();
+        ASSERT_EQ(now.size(), placed.size()) << "at " << step * 0.05 << " s";
+        for (const auto& [amount, offset] : placed)
+            EXPECT_NEAR(now.at(amount), offset, 0.5) << amount.toStdString() << " at " << step * 0.05 << " s";
+    }
+    Push(12);
+}
+
 /// With every seat taken and betting a full column, while the player's own cards lie at their seat and again with
-/// every hand revealed, wherever the player sits: a line longer than the message's three lines hold, said at each side
-/// seat and each seat of the bottom row in turn, fills its three lines under the top bar and inside the canvas at each
-/// screen's shape, and covers no seat's picture, name, money, cards or points, no bet's chips or amount, and none of
-/// the player's own cards; said at a lower side or in the bottom row, also while every seat is held for its top-up
+/// every hand revealed, wherever the player sits: a line longer than the message's three lines hold, said at each seat
+/// but the banker's in turn, fills its three lines under the top bar and inside the canvas at each screen's shape, and
+/// covers no seat's picture, name, money, cards or points, no bet's chips or amount, and none of the player's own
+/// cards; said beside the banker, at a lower side or in the bottom row, also while every seat is held for its top-up
 /// and then while every seat has won, it covers no reserved countdown and no winner's ribbon.
 TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
     constexpr double TopBar = 72;
@@ -1094,7 +1137,7 @@ TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
                 Push(7);
             if (moment != Moment::Dealt)
                 Pass(moment == Moment::Won ? 1.5s : 0.6s);
-            for (const int seat : late ? std::vector{3, 4, 5, 6} : std::vector{2, 3, 4, 5, 6, 7}) {
+            for (const int seat : late ? std::vector{1, 3, 4, 5, 6, 8} : std::vector{1, 2, 3, 4, 5, 6, 7, 8}) {
                 Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
                 Pass(0.6s);
                 for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {

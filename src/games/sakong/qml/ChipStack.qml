@@ -8,17 +8,13 @@ import Nimbra.Framework
 Item {
     id: stack
 
-    width: 96
-    height: 120
+    // A full column is short, so that it stands between a seat and the felt's middle with room for the amount under
+    // it: each chip shows 2 of its edge under the next.
+    width: columnWidth
+    height: 96
 
-    // The column's width; an amount wider than it reaches out only towards the felt's centre, so that a long one
-    // under a side seat's bet keeps off that seat's plate beside it, and from the middle elsewhere; under the
-    // banker's neighbours' bets outward instead, away from the banker's points under the middle of the top row.
-    readonly property real columnWidth: 84
-    readonly property int towardsTheCentre: parent ? Math.sign(parent.width / 2 - x - width / 2) : 0
-    // How far above the felt's middle the bet's own place is, which it keeps also while it flies there or away.
-    property real homeHeight: 0
-    readonly property int reach: homeHeight > 90 ? -towardsTheCentre : towardsTheCentre
+    readonly property real columnWidth: 68
+    readonly property real step: 2
 
     Repeater {
         model: 15
@@ -28,24 +24,28 @@ Item {
 
             objectName: "chip" + index
             x: (stack.width - width) / 2
-            y: 36 - 4 * index
+            y: 28 - stack.step * index
             width: stack.columnWidth
-            height: 54
+            height: 44
             visible: false
             captionName: "chipText"
             caption.anchors.margins: 0
-            caption.anchors.topMargin: 3
-            caption.anchors.bottomMargin: 16
-            caption.anchors.leftMargin: 6
-            caption.anchors.rightMargin: 6
-            caption.font.pixelSize: Theme.fontLarge
+            caption.anchors.topMargin: 2
+            caption.anchors.bottomMargin: 12
+            caption.anchors.leftMargin: 3
+            caption.anchors.rightMargin: 3
+            caption.font.pixelSize: Theme.fontBody
             caption.minimumPixelSize: Theme.fontBody
         }
     }
+    // The bet spot's distance across from the felt's middle, set when the stack is placed for its spot: the amount's
+    // side is the spot's, so that it stays put while the stack flies to or from its spot.
+    property real spotX: 0
+    // Under the column, as wide as its words: one wider than the column reaches out towards the felt's middle only
+    // beside a side seat, whose plate stands close on its other side, and elsewhere from the column's middle.
+    readonly property int reach: Math.abs(spotX) < 300 ? 0 : spotX < 0 ? 1 : -1
     Badge {
-        readonly property real beyond: Math.max(0, width - stack.columnWidth) / 2
-
-        x: (stack.width - width) / 2 + stack.reach * beyond
+        x: (stack.width - width) / 2 + stack.reach * Math.max(0, width - stack.columnWidth) / 2
         anchors.bottom: parent.bottom
         height: 30
         captionName: "amountText"

@@ -9,22 +9,14 @@ import Nimbra.Room
 RoomSeat {
     id: seat
 
-    // The banker's mark in the top corner beside its picture, on the side away from its points, as at every banker
-    // table: its middle 17 beyond the picture's edge and its top 9 above it. The cards lie over the picture and reach
-    // past its edges, and while they lie there the mark stands at their top corner, above the first of them, over the
-    // end of the winner's ribbon there, short of its word, so that mark and ribbon read as one and as this seat's
-    // rather than the seat's beside it: beside the cards' middle it would stand between this seat and the points of
-    // the one beside it.
+    // The banker's mark on its plate's end away from its points, over the plate's rim and level with its middle: the
+    // same place with the picture or the cards, below the cards and off the name and the money.
     BankerMark {
         id: bankerMark
 
-        readonly property bool besideTheCards: card1.onThePicture || card2.onThePicture || card3.onThePicture
-
         objectName: "bankerFrame"
-        x: besideTheCards ? (seat.width - seat.ribbonWidth) / 2 + 16 - width
-                          : seat.width / 2 - seat.pictureHalf - 17 - width / 2
-        y: besideTheCards ? seat.cardsTop - 6 - height : seat.pictureTop - 9
-        // Over the ribbon's end.
+        x: 4 - width
+        y: seat.height - 58 / 2 - height / 2
         z: 6
         visible: false
     }
@@ -69,12 +61,10 @@ RoomSeat {
     statusAway: seat.lowerSide && seat.holdsCards ? (seat.onTheLeft ? -1 : 1) : 0
     readonly property bool lowerSide: seat.y + seat.height / 2 > 400 && seat.y + seat.height / 2 <= 510
     readonly property bool bottomRow: seat.y + seat.height / 2 > 510
-    readonly property bool upperSide: !seat.bottomRow && !seat.lowerSide && seat.y + seat.height / 2 > 230
-    // The two seats beside the banker's, in the top row.
-    readonly property bool besideTheBanker: seat.y + seat.height / 2 <= 230 && !!seat.parent
-                                            && Math.abs(seat.x + seat.width / 2 - seat.parent.width / 2) > 100
     // A message of three lines, set close, stands where it covers no seat's picture, name, money or cards and no
-    // bet: at the upper sides above the cards, its tail clear of them, under the top bar; at the lower sides, where
+    // bet: at the upper sides above the cards, its tail clear of them, under the top bar; beside the banker under the
+    // bets beside the plate, between the upper side's bet and the bottom row's, its tail at the seat; at the lower
+    // sides, where
     // the upper side's plate stands close above, under the plate, over the rail; in the bottom row beside the plate
     // away from the other bottom seat, pointing at it, between the lower side's plate and the bottom band, since above
     // the cards lies the seat's bet and towards the centre the player's own cards. Near the canvas's edges it keeps
@@ -83,10 +73,14 @@ RoomSeat {
     chatPadding: 4
     chatInsideBy: 8
     chatAboveBottom: seat.cardsTop - 14
-    chatUnder: seat.lowerSide
+    chatUnder: seat.lowerSide || seat.besideTheBanker
     chatBeside: seat.bottomRow ? (seat.onTheLeft ? -1 : 1) : 0
     chatBesideInset: seat.width / 2 + 6
-    chatLift: seat.lowerSide ? -2 : seat.bottomRow ? -66.5 : 0
+    chatLift: seat.lowerSide ? -2 : seat.bottomRow ? -66.5 : seat.besideTheBanker ? -38 : 0
+    chatShift: seat.besideTheBanker ? (seat.onTheLeft ? 47 : -47) : 0
+    chatTailAtSeat: seat.besideTheBanker
+    // The two seats beside the banker's, in the top row.
+    readonly property bool besideTheBanker: seat.y + seat.height / 2 <= 230 && !bankerMark.visible
     readonly property bool holdsCards: card1.visible || card2.visible || card3.visible
     // Narrow enough that at the side seats, near the canvas's edges, the ribbon keeps 12 inside them.
     ribbonWidth: 150
@@ -124,44 +118,37 @@ RoomSeat {
                           card3.onThePicture ? card3.opacity : 0)
         visible: opacity > 0
     }
-    // By the cards or the plate, so that they cover none of the three, on the cloth within the rail's gold edge: in the
-    // top row under the plate, the banker's neighbours' under its middle, since beside their cards they would stand
-    // over the top of a full column of the seat's bet, and the banker's under its plate's end away from its mark, so
-    // that no two of the top row's stand between the same two seats; at the upper sides beside the cards' lower half
-    // towards the centre, above the seat's bet; at the lower sides just above the cards' inner corner, since the cloth
-    // beside their cards holds the seat's bet and its result, and below it the rail curves in, where the points would
-    // stand in a row with the bottom seat's. In the bottom row outward, away from the other bottom seat, since towards
-    // it the seat's result rises and the player's own cards stand there, and low, beside the cards' lower half. While
-    // the player's own cards lie over the picture, which they reach past, the points stand beside them instead, level
-    // with their top, above the seat's bet beside them.
+    // By the cards or the plate, so that they cover none of the three, on the cloth within the rail's gold edge:
+    // beside the cards' lower half towards the felt's middle, above the seat's bet, at the upper sides and beside the
+    // banker; the banker's under its plate's end away from its mark, so that no two of the top row's stand level and
+    // close; at the lower sides just above the cards' inner corner, since the cloth beside their cards holds the
+    // seat's bet and its result, and below it the rail curves in, where the points would stand in a row with the
+    // bottom seat's. In the bottom row outward, away from the other bottom seat, since towards it lie the seat's bet
+    // and its result. While the player's own cards lie over the picture, which they reach past, the points stand
+    // beside them instead, level with their top, above the seat's bet beside them.
     SakongPoints {
         readonly property bool onTheRight: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
         readonly property bool towardsTheLeft: !bankerMark.visible && onTheRight !== seat.bottomRow
         // The banker's, the player's own too, but while the player's own cards lie there.
         readonly property bool underThePlate: bankerMark.visible && !(seat.highlighted && seat.ownCardsUnder)
-        // While they lie under the banker's plate, beside their lower half: beside the seat's cards above them they
-        // would stand over the top of a full column of the bet beside the banker.
+        // While they lie under the banker's plate, beside their middle: higher they would stand by the bet beside the
+        // banker, lower by the bottom row's bets.
         readonly property bool byTheOwnCardsUnder: seat.highlighted && seat.ownCardsUnder
 
         // Above the cards' inner corner rather than beside them, reaching a little past it towards the centre.
         readonly property bool aboveTheCards: seat.lowerSide && !seat.ownCardsHere
-        // The banker's neighbours' under the middle of the plate: beside their cards, on the cloth, they would stand
-        // over the top of a full column of the seat's bet.
-        readonly property bool underTheMiddle: seat.besideTheBanker && !seat.ownCardsHere
 
         cardEdge: seat.ownCardsHere || byTheOwnCardsUnder ? (towardsTheLeft ? seat.ownCardsFrom : seat.ownCardsTo)
                                     : underThePlate ? seat.pictureHalf + 11
-                                    : underTheMiddle ? -width / 2 - gap
                                     : aboveTheCards ? (towardsTheLeft ? card1.offset - card1.width / 2 - 2
                                                                       : card3.offset + card3.width / 2 + 2)
                                     : towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
-        leftSide: towardsTheLeft !== aboveTheCards && !underTheMiddle
+        leftSide: towardsTheLeft !== aboveTheCards
         // Over the end of the winner's ribbon beside them.
         z: aboveTheCards ? 6 : 4
         y: seat.ownCardsHere ? seat.ownCardsTop
-                             : byTheOwnCardsUnder ? seat.ownCardsBottom - height
-                             : underThePlate || underTheMiddle ? seat.height + 4
-                             : aboveTheCards ? seat.cardsTop - 2 - height
-                             : seat.bottomRow || seat.upperSide ? 26 : 40
+                             : byTheOwnCardsUnder ? (seat.ownCardsTop + seat.ownCardsBottom - height) / 2
+                             : underThePlate ? seat.height + 4
+                             : aboveTheCards ? seat.cardsTop - 2 - height : 26
     }
 }

@@ -75,19 +75,16 @@ RoomTable {
         { x: 83, y: 108, side: 1, widest: 136 },
         { x: 28, y: 150, side: 1, widest: 136 }
     ]
-    // Each bet towards the felt's centre from its own plate; at the sides level with the plate, the upper sides' close
-    // beside it, so that the two seats on a side do not stand their bets in one column between them. The banker's
-    // neighbours stand far enough in, and the upper sides far enough out, for an upper side's full column of chips and
-    // its long amount under them to pass clear of both plates; the upper sides' stand a little above the plate's
-    // middle, so that their amounts keep a clear gap from the player's own cards over the lower side's picture below.
-    // The lower sides' stand beside the picture, up on the cloth where the rail curves in below them, clear of the
-    // player's own cards over that picture and of their points, and low enough that a full column keeps clear of the
-    // long amount of the upper side's bet above it.
+    // Each bet towards the felt's centre from its own plate, nearer it than any other seat's. At the sides level with
+    // the plate, the upper sides' under the points beside their cards and high enough for the player's own cards over
+    // the lower side's picture below; the banker's neighbours' beside the plate's inner end, the amount under it, off
+    // the banker's points and its mark; the bottom row's beside the cards towards the middle, clear of the status and
+    // the ribbon above them, of the timer, and of the player's own cards beside the seat below.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(150, 110), Qt.point(418, 73.5), Qt.point(396, -85), Qt.point(236, -54),
-            Qt.point(-236, -54), Qt.point(-396, -85), Qt.point(-418, 73.5), Qt.point(-150, 110)
+            Qt.point(0, 110), Qt.point(162, 96), Qt.point(418, 62), Qt.point(402, -85), Qt.point(85, -80),
+            Qt.point(-85, -80), Qt.point(-402, -85), Qt.point(-418, 62), Qt.point(-162, 96)
         ]
     }
 

@@ -71,6 +71,10 @@ void ChipStackView::Spawn(const Decimal& amount, const QString& amountText, std:
     });
 }
 
+void ChipStackView::SetSpot(Point spot) const {
+    Set("spotX", Parent().ToLocal(spot).X);
+}
+
 void ChipStackView::OnDespawn() {
     _animation.Stop();
     HideChips();
@@ -104,8 +108,9 @@ std::optional<Art::ChipColour> ChipsStackViewSpawner::OneChipOf(std::int64_t amo
     return std::nullopt;
 }
 
-Handle<ChipStackView> ChipsStackViewSpawner::Spawn(const Decimal& amount) {
+Handle<ChipStackView> ChipsStackViewSpawner::Spawn(const Decimal& amount, Point spot) {
     const Handle<ChipStackView> stack = _stacks.Spawn(*this);
+    stack->SetSpot(spot);
     const bool isUsd = _rule == Rule::Usd;
     stack->Spawn(amount, ToStringWithCommas(isUsd ? amount : amount.Truncate(), isUsd ? 2 : 0),
                  ChipsFor(amount, _rule));
@@ -148,11 +153,9 @@ void SubmitBetViewController::Construct(const BandarSakongClient& client, const 
     client.WhenRoundIsVoid(*this, [this] { RemoveAll(); });
 }
 
-Handle<ChipStackView> SubmitBetViewController::Replace(const Shared::SubmitBetPacket& bet, Point place) {
+Handle<ChipStackView> SubmitBetViewController::Replace(const Shared::SubmitBetPacket& bet, Point spot) {
     Remove(bet.Seat);
-    const Handle<ChipStackView> stack = _spawner->Spawn(bet.betAmount);
-    stack->BelongsAt(place);
-    return _allSpawned[bet.Seat] = stack;
+    return _allSpawned[bet.Seat] = _spawner->Spawn(bet.betAmount, spot);
 }
 
 void SubmitBetViewController::MoveAway(int seat, Point to) {
@@ -197,8 +200,7 @@ void BettingBetViewController::Construct(const BandarSakongClient& client, const
 }
 
 void BettingBetViewController::HandleAddBet(int addingAmount, int totalAmount) {
-    const Handle<ChipStackView> flying = _allSpawned.emplace_back(_spawner->Spawn(addingAmount));
-    flying->BelongsAt(_toPosition);
+    const Handle<ChipStackView> flying = _allSpawned.emplace_back(_spawner->Spawn(addingAmount, _toPosition));
     const Task flight = flying->MoveView.Move(_fromPosition, _toPosition, Flight);
     if (_viewOnTable) {
         flying->FadeView.FadeOut(Fading);
@@ -212,8 +214,7 @@ void BettingBetViewController::HandleAddBet(int addingAmount, int totalAmount) {
         drop(flying);
         if (_viewOnTable)
             drop(_viewOnTable);
-        _viewOnTable = _allSpawned.emplace_back(_spawner->Spawn(totalAmount));
-        _viewOnTable->BelongsAt(_toPosition);
+        _viewOnTable = _allSpawned.emplace_back(_spawner->Spawn(totalAmount, _toPosition));
         _viewOnTable->SetWorldPosition(_toPosition);
         _viewOnTable->FadeView.FadeIn(Fading);
     });

@@ -36,8 +36,9 @@ public:
     ChipStackView(Component& parent, const Node& node);
 
     void Spawn(const Decimal& amount, const QString& amountText, std::deque<ChipView::Data> stack);
-    /// The bet's place on the table, which its amount reaches out from as the place asks, also while it flies.
-    void BelongsAt(Point place) { _self.Set("homeHeight", place.Y); }
+    /// The bet spot that the stack stands at, or flies to or from: its amount's side is the spot's, wherever the
+    /// stack is on its way.
+    void SetSpot(Point spot) const;
 
     Room::Client::FadeView FadeView{*this, "."};
     Room::Client::MoveView MoveView{*this, "."};
@@ -47,7 +48,6 @@ private:
     void OnDespawn() override;
     void HideChips();
 
-    Node _self{*this, "."};
     Label textTotalAmount{*this, "amountText"};
     Numbered<ChipView> chips{*this, "chip"};
     TaskSlot _animation;
@@ -62,8 +62,8 @@ public:
     using Component::Component;
 
     void Construct(const BandarSakongClient& client);
-    /// Under the spawner's node; the caller places it.
-    Handle<ChipStackView> Spawn(const Decimal& amount);
+    /// Under the spawner's node, for the bet spot `spot`; the caller places it.
+    Handle<ChipStackView> Spawn(const Decimal& amount, Point spot);
 
     /// The chips of an amount, largest first, no more than a stack shows.
     static std::deque<ChipView::Data> ChipsFor(const Decimal& amount, Rule rule);
@@ -86,7 +86,7 @@ public:
                    const BetsPositionInitializer& bets, ChipsStackViewSpawner& spawner);
 
 private:
-    Handle<ChipStackView> Replace(const Shared::SubmitBetPacket& bet, Point place);
+    Handle<ChipStackView> Replace(const Shared::SubmitBetPacket& bet, Point spot);
     void MoveAway(int seat, Point to);
     void Remove(int seat);
     void RemoveAll();
