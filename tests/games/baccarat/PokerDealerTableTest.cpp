@@ -344,6 +344,8 @@ TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
         }
         if (own == 1)
             Screenshot("pokerdealer/peek-top-right");
+        if (own == 3)
+            Screenshot("pokerdealer/peek-lowest-right");
     }
     Screenshot("pokerdealer/peek-apart");
 }
@@ -706,6 +708,16 @@ TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
         } else {
             EXPECT_LE(Gap(amount, CanvasRect(*Find(own).Item())), 4) << own.toStdString() << "'s amount by its plate";
         }
+        // At the lowest seats, whose pictures stand close under the middle seats' plates, the amount stands beside the
+        // picture, level with it, well below the plate above.
+        if (seat == 3 || seat == 4) {
+            const QRectF picture = CanvasRect(*Find(own + "/profilePicture").Item());
+            EXPECT_GE(amount.center().y(), picture.top()) << own.toStdString() << "'s amount level with its picture";
+            EXPECT_LE(amount.center().y(), picture.bottom()) << own.toStdString() << "'s amount level with its picture";
+            const QString above = seat == 3 ? "seat2" : "seat5";
+            EXPECT_GE(Gap(amount, PlateOf(*Find(above).Item())), 40)
+                << own.toStdString() << "'s amount by " << above.toStdString();
+        }
         for (const char* part : {"/winLoseAmount", "/winnerSign"}) {
             if (!IsShown(own + part))
                 continue;
@@ -949,6 +961,22 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         for (int seat = 1; seat < 7; ++seat)
             Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, 45'000});
         EXPECT_EQ(SeatLayoutFaults(*this, checksEnglish, sitesOwn), "") << "the bets beside the challenges";
+        // A "reserved" stands clear of its own bet's chips, and the lowest seats' challenges a clear space above the
+        // cloth's gold edge.
+        Resize({1280, 720});
+        for (int seat = 1; seat < 7; ++seat) {
+            const QString stem = QString("seat%1/").arg(seat);
+            EXPECT_GE(Gap(CanvasRect(*Find(stem + "reservedBox").Item()), ShownRect(*Find(stem + "coinStack").Item())),
+                      6)
+                << "seat" << seat << "'s reserved by its bet";
+        }
+        const QImage cloth = ClothOf(*Find("background").Item());
+        for (const char* lowest : {"seat3", "seat4"}) {
+            EXPECT_TRUE(OnTheCloth(
+                cloth, CanvasRect(*Find(QString(lowest) + "/challengeButton").Item()).adjusted(-8, -8, 8, 8)))
+                << lowest << "'s challenge by the gold edge";
+        }
+        Screenshot(QString("pokerdealer/reserved-bets-%1").arg(code));
         ExpectOnTheClothAndOffThePictures(*this, "the bets beside the challenges");
         for (const Node& challenge : FindAllVisible("challengeButton")) {
             for (int seat = 1; seat < 7; ++seat) {

@@ -53,6 +53,8 @@ FamilySeat {
     // of the community cards, and at a lower seat short of the peek below them; at the lowest seats it lies between
     // the plate and the cards.
     readonly property real betX: isDealersPlace ? 150 : atTopCorner ? 132 : largeCards ? 280 : atBottomRow ? 140 : 250
+    // At a top corner "reserved" stands above where the bet's chips pile up: while it shows, the bet lies below it.
+    readonly property bool betBelowStatus: atTop && !largeCards && statusShown
 
     // Every result reads as its own seat's, where no other plate is near (see the result's places below): a middle
     // seat's beside its plate, from the empty corner beside the picture on, over its cards, the word ribbon further
@@ -68,8 +70,8 @@ FamilySeat {
     // ribbon's short form lie above the seat's cards instead, from the rail's curve towards the felt, short of the
     // shoe; the dealer's beside its cards, above its hand's name, clear of the top right corner's row. At the lowest
     // seats it begins a little nearer the picture, so that the ribbon's short form beside it ends short of the cards.
-    resultY: isDealersPlace ? 153 : atTop ? 9 : -24
-    resultShift: isDealersPlace ? -28 : atTop ? 106 : 0
+    resultY: isDealersPlace ? 153 : atTop ? 9 : atBottom ? -2 : -24
+    resultShift: isDealersPlace ? -28 : atTop ? 106 : atBottom ? 8 : 0
     resultWidth: isDealersPlace ? 164 : 144
     resultSpacing: isDealersPlace ? 8 : 4
     // Beside the room's usual amounts the word ribbon keeps one place, near enough to read as the seat's; its short
@@ -83,7 +85,7 @@ FamilySeat {
     slotInset: isDealersPlace ? 0 : atSide ? 42 : atBottom ? 36 : 30
     // The dealer's under its plate, in its cards' place, which is empty while the bets are taken, well apart from
     // the seats beside it; at the lowest seats lower, above the challenge there.
-    statusTop: isDealersPlace ? height + 8 : atTop ? 8 : atBottom ? -17 : -36
+    statusTop: isDealersPlace ? height + 8 : atTop ? 8 : atBottom ? -27 : -36
     // The slot beside the plate starts 30 within it: the status keeps a clear space beside the picture. At a top
     // corner it lies further in, past the challenge beside the name, where the cloth's rounded end reaches under its
     // outer corner; at the lowest seats past the bet, from where the challenge below it begins.
@@ -96,7 +98,7 @@ FamilySeat {
     SeatChallenge {
         x: seat.isDealersPlace ? seat.width + 8 : seat.inward > 0 ? seat.width + (seat.atBottom ? 148 : 4)
             : -width - (seat.atBottom ? 148 : 4)
-        y: seat.isDealersPlace ? 52 : seat.height - height - (seat.atBottom ? 25 : seat.atTop ? 1 : 5)
+        y: seat.isDealersPlace ? 52 : seat.height - height - (seat.atBottom ? 35 : seat.atTop ? 1 : 5)
     }
 
     // Large cards grow upwards from the bottom edge of the small ones, so that the rank below them keeps its place.
@@ -135,9 +137,9 @@ FamilySeat {
         x: seat.width / 2 + (seat.isDealersPlace ? seat.betX : seat.inward * seat.betX) - width / 2
         y: seat.atTopCorner ? seat.height / 2 + seat.cardsBottom - 126
             : seat.height / 2 + (seat.isDealersPlace ? 18 : seat.atSide ? -6 : seat.atBottomRow
-                ? seat.cardsBottom - 6 - height / 2 : seat.atBottom ? -12 : 6) - height / 2
+                ? seat.cardsBottom - 6 - height / 2 : seat.atBottom ? -12 : seat.betBelowStatus ? 56 : 6) - height / 2
         width: seat.atTopCorner ? 72 : 100
-        height: seat.atTopCorner ? 64 : 92
+        height: seat.atTopCorner ? 64 : seat.betBelowStatus ? 80 : 92
     }
     // Below the card shoe and left of the dealer's cards, so that no chip comes from or lands on either: low enough
     // that the top left seat's chips pass under the shoe.

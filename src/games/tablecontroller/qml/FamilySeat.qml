@@ -91,6 +91,8 @@ Place {
     property real chatSidePadding: 14
     // Whether the seat's result shows now.
     readonly property bool showsResult: amount.visible
+    // Whether the seat's "reserved" shows now.
+    readonly property bool statusShown: reserved.visible && !statusHidden
     // Which way the middle of the table lies: 1 for right, -1 for left.
     readonly property int inward: cx > 0 ? -1 : 1
     readonly property bool isTaken: plate.visible
