@@ -247,6 +247,9 @@ TEST_F(QiuQiuPlay, AFoldedPlayerIsOfferedNoChoicesAndMayStandUpForTheRestOfTheRo
     Enter({.Game = GameType::DominoPlayer});
     _table.Tap("seat0/seatButton");
     _table.UntilShown("buyInDialog");
+    // Enough for two blinds above the room's minimum, so that no buy-back comes between the rounds.
+    for (int more = 0; more < 10; ++more)
+        _table.Tap("buyInDialog/buttonIncrease");
     _table.Tap("buyInDialog/confirmButton");
     _table.UntilShown("seat0/profile");
     const auto choicesShown = [this] {
@@ -281,6 +284,16 @@ TEST_F(QiuQiuPlay, AFoldedPlayerIsOfferedNoChoicesAndMayStandUpForTheRestOfTheRo
     _table.Until([this] { return OwnTiles() >= 1; });
     _table.Step();
     EXPECT_EQ(choicesShown(), 4);
+
+    // Folded once more, the player stands up while the others play on: the seat is given up at once.
+    _table.Until([this] { return IsMyTurn(); });
+    _table.Tap("raiseBar/foldButton");
+    _table.UntilShown("waitNextRound");
+    _table.Tap("standUpButton");
+    _table.UntilShown("toLobbyButton", 2s);
+    EXPECT_FALSE(_table.IsShown("winnerSign"));
+    EXPECT_TRUE(_table.CanTap("seat0/seatButton"));
+    EXPECT_EQ(choicesShown(), 0);
 }
 
 TEST_F(QiuQiuPlay, ASpecialHandIsNamedAndItsBonusPays) {
