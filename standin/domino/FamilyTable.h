@@ -172,7 +172,8 @@ protected:
         DominoSeat& place = At(*seat);
         switch (op) {
         case FromClient::REMOVE_SEAT_NUMBER:
-            if (!place.IsPlaying)
+            // A player still in the round keeps the seat; one who has folded may leave while the round goes on.
+            if (!place.IsIn())
                 Vacate(*seat);
             return true;
         case FromClient::SEND_CHAT:

@@ -292,6 +292,59 @@ TEST_F(QiuQiuPlay, ABuyBackLeftUnansweredGivesUpTheSeatWhenItsTimeIsUp) {
     EXPECT_EQ(_table.Text("accountMoney"), ToStringWithCommas(Server().Guests().front()->Wallet));
 }
 
+TEST_F(QiuQiuPlay, AFoldedPlayerIsOfferedNoChoicesAndMayStandUpForTheRestOfTheRound) {
+    Enter({.Game = GameType::DominoPlayer});
+    _table.Tap("seat0/seatButton");
+    _table.UntilShown("buyInDialog");
+    // Enough for two blinds above the room's minimum, so that no buy-back comes between the rounds.
+    for (int more = 0; more < 10; ++more)
+        _table.Tap("buyInDialog/buttonIncrease");
+    _table.Tap("buyInDialog/confirmButton");
+    _table.UntilShown("seat0/profile");
+    const auto choicesShown = [this] {
+        return static_cast<int>(
+            _table.FindAllVisible("preTurn/Fold").size() + _table.FindAllVisible("preTurn/Check_Fold").size() +
+            _table.FindAllVisible("preTurn/Check").size() + _table.FindAllVisible("preTurn/Call").size());
+    };
+    // Seated before the deal: nothing to choose ahead of a turn in a round the player is not in.
+    EXPECT_EQ(choicesShown(), 0);
+
+    // Dealt in, the four choices stand at the bottom right until the turn, and the seat cannot be given up.
+    _table.Until([this] { return OwnTiles() >= 1; });
+    _table.Step();
+    EXPECT_EQ(choicesShown(), 4);
+    EXPECT_FALSE(_table.CanTap("standUpButton"));
+    _table.Until([this] { return IsMyTurn(); });
+    _table.Tap("raiseBar/foldButton");
+
+    // Out of the round, the player waits for the next one: no choices, and the seat may be given up at once.
+    _table.UntilShown("waitNextRound");
+    _table.Step();
+    EXPECT_EQ(choicesShown(), 0);
+    EXPECT_FALSE(IsMyTurn());
+    EXPECT_TRUE(_table.CanTap("standUpButton"));
+    _table.UntilShown("winnerSign");
+    EXPECT_EQ(choicesShown(), 0);
+    _table.Screenshot("domino/folded-result");
+    EXPECT_TRUE(_table.CanTap("standUpButton"));
+
+    // Dealt in again at the next round, the choices come back.
+    _table.Until([this] { return OwnTiles() == 0; });
+    _table.Until([this] { return OwnTiles() >= 1; });
+    _table.Step();
+    EXPECT_EQ(choicesShown(), 4);
+
+    // Folded once more, the player stands up while the others play on: the seat is given up at once.
+    _table.Until([this] { return IsMyTurn(); });
+    _table.Tap("raiseBar/foldButton");
+    _table.UntilShown("waitNextRound");
+    _table.Tap("standUpButton");
+    _table.UntilShown("toLobbyButton", 2s);
+    EXPECT_FALSE(_table.IsShown("winnerSign"));
+    EXPECT_TRUE(_table.CanTap("seat0/seatButton"));
+    EXPECT_EQ(choicesShown(), 0);
+}
+
 TEST_F(QiuQiuPlay, ASpecialHandIsNamedAndItsBonusPays) {
     Enter({.Game = GameType::DominoPlayer});
     _table.Tap("seat0/seatButton");

@@ -1579,9 +1579,12 @@ TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
         // The gold actions shown, as at every table: the one main action, last.
         std::vector<std::string> gold;
     } moments[] = {
-        // FIRST_BET_COMFIRM: the player's blind is in, and the pre-turn choices show.
+        // RESET_HAND deals the player in and FIRST_BET_COMFIRM takes the blind: the pre-turn choices show.
         {"blind",
-         [this] { Push(27, Int(3) + Dec(49'000) + Dec(1'000)); },
+         [this] {
+             Push(10, Int(0));
+             Push(27, Int(3) + Dec(49'000) + Dec(1'000));
+         },
          {{"chatButton", 12}, {"emoticonButton", 80}, {"preTurn", -1, 1268}},
          {}},
         {"turn",
@@ -1630,8 +1633,9 @@ TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
         EXPECT_FALSE(quick.intersects(OnScreen(Find(QString("seat%1/profile").arg(seat))))) << seat;
 }
 
-/// The pre-turn choices are the seated player's: a viewer has the play-now button at the bottom right alone, with
-/// nothing covering it or any other button, at every size. The choices come with a seat and go with it.
+/// The pre-turn choices are the seated player's, in a round: a viewer has the play-now button at the bottom right
+/// alone, with nothing covering it or any other button, at every size. The choices come when the player is dealt in
+/// and go with the seat.
 TEST_F(QiuQiuWire, AViewerHasThePlayNowButtonAndNoPreTurnChoices) {
     constexpr const char* Choices[] = {"preTurn", "preTurn/Fold", "preTurn/Check_Fold", "preTurn/Check",
                                        "preTurn/Call"};
@@ -1651,8 +1655,11 @@ TEST_F(QiuQiuWire, AViewerHasThePlayNowButtonAndNoPreTurnChoices) {
     Resize({1280, 720});
 
     SitWith(Dec(50'000));
-    EXPECT_EQ(shownChoices(), "preTurn preTurn/Fold preTurn/Check_Fold preTurn/Check preTurn/Call ") << "seated";
-    EXPECT_EQ(LayoutFaults(*this, false), "") << "seated";
+    EXPECT_EQ(shownChoices(), "") << "seated, waiting for a round";
+    Push(10, Int(0));
+    Step();
+    EXPECT_EQ(shownChoices(), "preTurn preTurn/Fold preTurn/Check_Fold preTurn/Check preTurn/Call ") << "dealt in";
+    EXPECT_EQ(LayoutFaults(*this, false), "") << "dealt in";
     Resize({1280, 720});
 
     // The player leaves the seat.
@@ -1951,6 +1958,8 @@ TEST_F(QiuQiuWire, ThePreTurnChoicesReadInOtherLanguages) {
         Localization::Instance().SetLanguage(code);
         Join();
         SitWith(Dec(50'000));
+        Push(10, Int(0));
+        Step();
         ASSERT_TRUE(IsShown("preTurn")) << code;
         Screenshot(QString("domino/pre-turn-") + code);
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {

@@ -163,6 +163,8 @@ DominoFrame {
         height: 124
 
         Rectangle {
+            id: inRound
+
             objectName: "inRound"
             anchors.fill: parent
             anchors.margins: -8
@@ -204,11 +206,12 @@ DominoFrame {
     // stand above chat, clear of the player's own tiles and of the lower seats.
 
     // Before the player's turn: one choice that acts when the turn comes. Each is as wide as its caption on one line.
-    // They are the seated player's alone: a viewer has the play-now button in their place.
+    // They belong to the round with the player in it, as the lit tray does: a viewer has the play-now button in their
+    // place, and a player who has folded or waits for the next round is offered nothing.
     Item {
         anchors.fill: table.screenArea
         z: 40
-        visible: table.ownSeat >= 0
+        visible: table.ownSeat >= 0 && inRound.visible
 
         AheadRow {
             id: preTurn
