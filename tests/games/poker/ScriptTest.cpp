@@ -2180,9 +2180,9 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                     }
                 }
                 // Beside the picture, at its height, clear of the ring, in the top row and at the upper sides, at
-                // Omaha's bottom row's left end, at Hold'em's bottom middle, and at every seat of a table for five.
-                const bool beside = seats == 5 || QList{0, 1, 7, 8}.contains(own) ||
-                                    (game == GameType::OmahaPoker && own == 5) || (game == GameType::Poker && own == 4);
+                // Omaha's bottom row's left end, in the bottom row's middle, and at every seat of a table for five.
+                const bool beside =
+                    seats == 5 || QList{0, 1, 4, 7, 8}.contains(own) || (game == GameType::OmahaPoker && own == 5);
                 if (beside) {
                     const QString picture = seat + "/avatar";
                     ASSERT_TRUE(IsShown(picture) && Testing::CanBeSeen(*Find(picture).Item())) << "the own picture";

@@ -103,11 +103,12 @@ RoomTable {
     // beside the seat's dealer button, which keeps its place beside the plate, and at the lower left over the button,
     // which goes under it (there the top row's left end's button, which met the cards' top, goes beside its plate's
     // outer end); in the middle of the bottom row, where the cards lie on the picture's right, the
-    // bet goes to the picture's left and the button above it. At Hold'em's table for nine the cards lie there too,
-    // and the bottom row's right end, with its bet and dealer button, stands further out (`rightEndMadeRoom`), the own
-    // bet keeping its place beside the plate and the own dealer button going to the picture's left. At Omaha, whose
-    // four cards in the middle of the bottom row of a table for nine lie over the picture and reach further, the left
-    // end's bet gives them a clear gap. Omaha's four own cards at the bottom row's right end, and at the lower right
+    // bet goes to the picture's left and the button above it. At a table for nine the cards lie there too, and the
+    // bottom row's right end, with its bet and dealer button, stands further out (`rightEndMadeRoom`), the own bet
+    // going beside the plate and the own dealer button to the picture's left; at Omaha, whose four reach further,
+    // the lower right stands a little higher too (`lowerRightMadeRoom`), its bet and status keeping their places, the
+    // upper right's bet a little higher to stay plainly its own, and the right end's dealer button low between its
+    // bet and the picture's upper corner. Omaha's four own cards at the bottom row's right end, and at the lower right
     // over its picture, reach the lower right's plate's corner: its dealer button keeps clear of them a little lower
     // beside the plate, and at the right end the lower right's status goes under the plate. At an upper side, and in
     // the top row beside it, the upper side's dealer button goes beside its bet towards the middle, where the own
@@ -128,11 +129,16 @@ RoomTable {
                        bets: { 3: hugsItsSeat, 4: besideTheMiddlesPlate },
                        dealers: { 2: Qt.point(454, -52), 3: Qt.point(228, -120) } }
                    : { bets: { 3: hugsItsSeat, 4: besideTheMiddlesPlate }, dealers: { 3: Qt.point(238, -120) } },
-        4: isOmaha ? { bets: { 4: besideTheMiddlesPlate, 5: Qt.point(-195, -177) },
-                       dealers: { 4: Qt.point(115, -118) } } : {
-            seats: { 3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) },
-            bets: { 3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: besideTheMiddlesPlate },
-            dealers: { 3: Qt.point(besideTheRightEndsBet.x + rightEndMadeRoom, besideTheRightEndsBet.y),
+        4: {
+            seats: isOmaha ? { 2: Qt.point(seatPoints[2].x, seatPoints[2].y + lowerRightMadeRoom),
+                               3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) }
+                           : { 3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) },
+            statuses: isOmaha ? { 2: { side: -1, bottom: 80 + lowerRightMadeRoom, inset: 48 } } : {},
+            bets: isOmaha ? { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12), 2: betPoints[2],
+                              3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: besideTheMiddlesPlate }
+                          : { 3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: besideTheMiddlesPlate },
+            dealers: { 3: isOmaha ? Qt.point(420, -108)
+                                  : Qt.point(besideTheRightEndsBet.x + rightEndMadeRoom, besideTheRightEndsBet.y),
                        4: Qt.point(-100, -102) }
         },
         5: isOmaha ? {} : { dealers: { 5: Qt.point(-240, -100) } },
@@ -145,10 +151,13 @@ RoomTable {
              dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } },
         8: { bets: { 7: underTheUpperLeft }, dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } }
     }
-    // At Hold'em's table for nine, while the player sits in the middle of the bottom row, whose own cards then lie
-    // beside the picture on the right, the right end's seat stands this much further out, with its bet and dealer
-    // button, so that its widest bet keeps a clear gap from the own cards.
-    readonly property real rightEndMadeRoom: 100
+    // At a table for nine, while the player sits in the middle of the bottom row, whose own cards then lie beside
+    // the picture on the right, the right end's seat stands this much further out, with its bet and dealer button,
+    // so that its widest bet keeps a clear gap from the own cards: Omaha's four reach further.
+    readonly property real rightEndMadeRoom: isOmaha ? 145 : 100
+    // And at Omaha the lower right stands this much higher, so that its plate keeps clear of the right end's picture,
+    // which then stands under it.
+    readonly property real lowerRightMadeRoom: 16
     // At a table for nine, while the player sits at the lower left, whose own cards over the picture reach higher
     // than it, the seat stands this much lower, with its bet and dealer button, so that the cards keep a clear gap
     // from the upper left's plate and bet.
@@ -200,7 +209,7 @@ RoomTable {
     // - the bottom row: on the right, away from the side bets' panel, in the middle above the picture, since the
     //   bets lie close on both sides; at the left end high, over the bet that lies beside the picture; the own
     //   status beside the own cards close to them, at the right end, where the seat's bet lies low beside them,
-    //   beside the plate, and in the middle of a table for five and of Hold'em's for nine beside the plate on the
+    //   beside the plate, and in the middle of the bottom row at both kinds of table beside the plate on the
     //   left, at the name's height, where the own cards take the picture's right and the bets and the dealer button
     //   the picture's left.
     // Another seat's status stands in one place at every kind of table. Beside the seat's shown cards it stands
@@ -218,9 +227,7 @@ RoomTable {
         // The bottom row: its right end, its middle, its left end.
         { side: 1, bottom: 80, inset: 48, shown: -1, shownBottom: 58,
           own: { side: 1, bottom: 137, inset: 78, over: true } },
-        { side: 0, bottom: 80, inset: 48,
-          own: table.isSmall || !table.isOmaha ? { side: -1, bottom: 137, inset: 78, over: false }
-                             : { side: 1, bottom: 86, inset: "fan", over: true } },
+        { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 137, inset: 78, over: false } },
         { side: 1, bottom: 32, inset: 48,
           own: isOmaha ? { side: 1, bottom: 32, inset: 48, over: false }
                        : { side: 1, bottom: 32, inset: "fan", over: true } },
@@ -262,7 +269,7 @@ RoomTable {
     // ring, so that the picture stands whole and wears the ring of every seat: away from the centre in the top row
     // (Omaha's four a little further out), towards it at the upper sides, between the top bar and the name's letters,
     // and at every seat of a table for five, at the lower sides and in the middle of the bottom row on the picture's
-    // right, ending just above the plate, and so too in the middle of Hold'em's bottom row at a table for nine; at
+    // right, ending just above the plate, and so too in the middle of the bottom row at a table for nine; at
     // Omaha's bottom row's left end low in the corner beside the picture, where no side bets' panel stands.
     // Elsewhere, between the bottom row's close plates of a table for nine, over the picture, ending just above the
     // plate; at the lower right Omaha's four a little towards the middle, to keep
@@ -274,7 +281,7 @@ RoomTable {
             Qt.point(table.topRowCards, 192), Qt.point(table.isOmaha ? 411.5 : 429.5, 218.5),
             table.isSmall ? Qt.point(429.5, -7) : Qt.point(table.isOmaha ? 532 : 554, -13),
             Qt.point(table.isOmaha ? 354.5 : 352, -142),
-            table.isSmall || !table.isOmaha ? Qt.point(114.5, -144) : Qt.point(-10, -143),
+            Qt.point(table.isOmaha && !table.isSmall ? 137.5 : 114.5, -144),
             table.isOmaha ? Qt.point(-521.5, -197) : Qt.point(-344, -141),
             table.isSmall ? Qt.point(-411.5, 32) : Qt.point(table.isOmaha ? -528 : -536, 29 - table.lowerLeftMadeRoom),
             Qt.point(table.isOmaha ? -411.5 : -429.5, 218.5), Qt.point(-table.topRowCards, 192)
