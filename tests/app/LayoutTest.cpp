@@ -240,8 +240,8 @@ struct BankerRows : testing::TestWithParam<GameType> {};
 /// Every place's plate, taken or not, lies whole on the cloth, clear of the rail, at each shape of screen; and so, in
 /// the middle of a round and at its result, do every seat's cards or tiles, their total and name, its result, its
 /// won or lost amount and its winner's ribbon, and the player's own hand at the bottom. The cards and tiles, the
-/// own hand's 8 and every seat's 6, and every hand's name, 6, keep clear of the cloth's gold edge, 3 at a phone's
-/// size, rather than reading as touching it.
+/// own hand's 8 and every seat's 6, every hand's name, 6, and every result, amount and ribbon, 8, keep clear of the
+/// cloth's gold edge, 3 or 4 at a phone's size, rather than reading as touching it.
 TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
     static const QStringList things{"cardHolder", "betResult", "winAmount", "winnerSign",
                                     "handRank",   "point01",   "point02"};
@@ -275,8 +275,10 @@ TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
                         }
                     } else if (item->objectName() == "handRank") {
                         look(seat + "'s hand's name", CanvasRect(*item).adjusted(-edge, -edge, edge, edge));
-                    } else {
+                    } else if (item->objectName().startsWith("point")) {
                         look(seat + '/' + item->objectName(), CanvasRect(*item));
+                    } else {
+                        look(seat + '/' + item->objectName(), CanvasRect(*item).adjusted(-clear, -clear, clear, clear));
                     }
                 }
             }

@@ -2066,8 +2066,8 @@ TEST_F(BankerWire, NoBetIsDrawnOverACardInFlight) {
     }
 }
 
-/// The bottom band's chip bar, even with seven chips, and the felt's waiting notice keep clear of the bonus and of the
-/// bet window's count, at both kinds of table and on both screens.
+/// The bottom band's chip bar, even with seven chips, keeps clear of the bonus, and the felt's waiting notice 8 clear
+/// of the bet window's count, at both kinds of table and on both screens.
 TEST_F(BankerWire, TheChipBarAndTheNoticeKeepClear) {
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
         SCOPED_TRACE(static_cast<int>(game));
@@ -2095,8 +2095,9 @@ TEST_F(BankerWire, TheChipBarAndTheNoticeKeepClear) {
             const QRectF bar = OnScreen(Find("chipHolder"));
             const QRectF bonus = OnScreen(Find("bonusButton"));
             EXPECT_GE(bar.left() - bonus.right(), 8.0 * bar.height() / 84) << "the chip bar touches the bonus";
-            EXPECT_FALSE(OnScreen(Find("waitNextRound")).intersects(OnScreen(Find("betTime"))))
-                << "the notice on the count";
+            // Apart, as much as a bubble keeps from the one facing it, so that they do not read as one.
+            EXPECT_GE(Gap(OnScreen(Find("waitNextRound")), OnScreen(Find("betTime"))), 8.0 * bar.height() / 84)
+                << "the notice at the count";
         }
         Screenshot(game == GameType::DominoDealer ? "dominodealer/waiting" : "threecard/waiting");
         Resize({1280, 720});

@@ -461,14 +461,16 @@ DominoFrame {
 
         objectName: "betTime"
         cx: table.countOnHand ? table.countOnHandX : table.countX
-        cy: table.countOnHand ? ownHand.cy : table.countY
+        cy: table.countOnHand ? ownHand.cy - table.countUnderNotice : table.countY
     }
     logoGivesWay: table.countInMiddle
         || freeJackpotText.text !== "" && Math.abs(table.freeJackpotY - 360 - table.logoY) < 40
 
-    // The felt's notices stand on the own hand's top, which is empty while they show, over the count beside it and
-    // under the chat bubbles of the row above.
+    // The felt's notices stand on the own hand's top, which is empty while they show, 8 under the chat bubbles of the
+    // row above and as far over the count in the own hand's place, which stands a little under the place's middle for
+    // it, so that the two do not read as one; the count's foot still keeps 16 over the cloth's edge.
     readonly property real noticeY: ownHand.cy + ownHand.height / 2 + 20
+    readonly property real countUnderNotice: 4
     TableNotice { objectName: "waitNextRound"; cx: ownHand.cx; cy: table.noticeY; text: qsTr("^waiting_next_round") }
     TableNotice { objectName: "noDealer"; cx: ownHand.cx; cy: table.noticeY; captionName: "text"; text: " " }
     // The free jackpot's amount and the notice of the bonus bought stand in the felt's middle, each between two rows'
