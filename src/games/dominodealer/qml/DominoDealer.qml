@@ -36,8 +36,13 @@ DominoFrame {
     property real rankGap: 2
     // How far under a bet's foot its amount stands: wholly under the lowest chip, which is often the only one.
     property real pileAmountY: 17
-    // How far under the plate's top a seat's status stands, and how tall its won or lost amount is, right under it.
-    property real statusTop: 2
+    // How far under the plate's top a seat's status stands, and how tall its won or lost amount is, right under it:
+    // in the top row 13 under the cloth's edge, so that its pill and the winner's band do not read as lying on it,
+    // and 10 over the hand's name that may run under the column.
+    property real statusTop: 8
+    // How far under the plate's top a bet's pile has its foot: in the middle of the status and amount that stand over
+    // it once the bet is paid, so that they hide it whole.
+    property real pileFoot: 53
     property real winAmountHeight: 40
 
     room: "forest"
@@ -70,7 +75,7 @@ DominoFrame {
     readonly property var placeSides: [-1, -1, 1, 1, 1, 1, -1, -1]
     readonly property var placeRows: [1, 0, 0, 1, 2, 3, 3, 2]
     // A seat is shorter than at the other tables, with a smaller picture, so that four rows stand on the cloth,
-    // `rowPitch` apart from `firstRowTop`: two tiles' rows 132 apart, the top row's result and ribbon 5 below the
+    // `rowPitch` apart from `firstRowTop`: two tiles' rows 132 apart, the top row's result and ribbon 11 below the
     // cloth's edge, its tiles 33, the lowest row's tiles and the name under them above it; three cards and their
     // hand's name (118), the tallest row, 131 apart, 13 between them and more than 6 from the cloth's edge.
     // The plate with its picture is as tall as the rows let it be (116), so that its foot keeps 15 or more over the
@@ -194,9 +199,7 @@ DominoFrame {
                 tilesX: -seat.side * (seat.own ? table.ownTiles : table.rowTiles)
                 tilesY: table.rowTilesY
                 chipsX: -seat.side * seat.column
-                // The pile's foot 47 under the top of the plate, in the middle of the status and amount that
-                // stand over it once the bet is paid.
-                chipsY: 47 - table.seatHeight / 2
+                chipsY: table.pileFoot - table.seatHeight / 2
                 pileAmountY: table.pileAmountY
                 resultX: -seat.side * seat.column
                 resultY: table.statusTop
