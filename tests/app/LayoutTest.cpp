@@ -260,8 +260,8 @@ struct BankerRows : testing::TestWithParam<GameType> {};
 /// Every place's plate, taken or not, lies whole on the cloth, clear of the rail, at each shape of screen; and so, in
 /// the middle of a round and at its result, do every seat's cards or tiles, their total and name, its result, its
 /// won or lost amount and its winner's ribbon, and the player's own hand at the bottom. The cards and tiles, the
-/// own hand's 8 and every seat's 6, and every hand's name, 6, keep clear of the cloth's gold edge, 3 at a phone's
-/// size, rather than reading as touching it.
+/// own hand's 8 and every seat's 6, every hand's name, 6, and every result, amount and ribbon, 12 (8 at Three Card
+/// Poker), keep clear of the cloth's gold edge, 3 to 6 at a phone's size, rather than reading as touching it.
 TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
     static const QStringList things{"cardHolder", "betResult", "winAmount", "winnerSign",
                                     "handRank",   "point01",   "point02"};
@@ -276,6 +276,12 @@ TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
             const double clear = 8 * std::min(screen.width() / 1280.0, screen.height() / 720.0);
             // And 6 for every seat's cards or tiles and its hand's name, which the four rows leave less room.
             const double edge = 6 * clear / 8;
+            // And 12 for every result, amount and ribbon, whose pills and band would read as lying on the edge; 8 at
+            // Three Card Poker, whose top row's status stands level with its cards' top, over the hand's name that
+            // runs under its column.
+            const bool cards =
+                GetParam() == GameType::ThreeCardPokerDealer || GetParam() == GameType::ThreeCardPokerPlayer;
+            const double apart = (cards ? 8 : 12) * clear / 8;
             QStringList off;
             const auto look = [&](const QString& what, const QRectF& box) {
                 if (!OnTheCloth(cloth, box))
@@ -295,8 +301,10 @@ TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
                         }
                     } else if (item->objectName() == "handRank") {
                         look(seat + "'s hand's name", CanvasRect(*item).adjusted(-edge, -edge, edge, edge));
-                    } else {
+                    } else if (item->objectName().startsWith("point")) {
                         look(seat + '/' + item->objectName(), CanvasRect(*item));
+                    } else {
+                        look(seat + '/' + item->objectName(), CanvasRect(*item).adjusted(-apart, -apart, apart, apart));
                     }
                 }
             }

@@ -1535,7 +1535,8 @@ TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
 /// A winning banker wears the one crown, its banker's mark; a winner is lit instead, and each result stands in its
 /// pill: green with "+" for a win, red with "-" for a loss.
 /// At both kinds of banker table, the banker's and the losers' results show at once and the winners' 1.2 s later,
-/// so that a shot between the two shows a winner's bet still down and no result of its own.
+/// so that a shot between the two shows a winner's bet still down and no result of its own; a loss's amount shows
+/// for 1.5 s, its status for 2.5 s.
 TEST_F(BankerWire, AWinningBankerWearsOneCrownAndEachResultItsPill) {
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
         SCOPED_TRACE(static_cast<int>(game));
@@ -1566,6 +1567,13 @@ TEST_F(BankerWire, AWinningBankerWearsOneCrownAndEachResultItsPill) {
         EXPECT_EQ(PillKind(Find("seat5/winAmount")), 2) << "a win's pill is green";
         EXPECT_TRUE(IsShown("seat5/winnerSign"));
         EXPECT_EQ(crowns(), 1);
+        // A loss shows its amount for its 1.5 s beside its status, which stays a second longer, on its own.
+        EXPECT_TRUE(IsShown("seat3/winAmount") && IsShown("seat3/betResult")) << "at 1.3 s";
+        Pass(0.3s);
+        EXPECT_FALSE(IsShown("seat3/winAmount")) << "at 1.6 s";
+        EXPECT_TRUE(IsShown("seat3/betResult") && IsShown("seat5/winAmount")) << "at 1.6 s";
+        Pass(1s);
+        EXPECT_FALSE(IsShown("seat3/betResult")) << "at 2.6 s";
     }
 }
 
@@ -2066,8 +2074,8 @@ TEST_F(BankerWire, NoBetIsDrawnOverACardInFlight) {
     }
 }
 
-/// The bottom band's chip bar, even with seven chips, and the felt's waiting notice keep clear of the bonus and of the
-/// bet window's count, at both kinds of table and on both screens.
+/// The bottom band's chip bar, even with seven chips, keeps clear of the bonus, and the felt's waiting notice 8 clear
+/// of the bet window's count, at both kinds of table and on both screens.
 TEST_F(BankerWire, TheChipBarAndTheNoticeKeepClear) {
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
         SCOPED_TRACE(static_cast<int>(game));
@@ -2095,8 +2103,9 @@ TEST_F(BankerWire, TheChipBarAndTheNoticeKeepClear) {
             const QRectF bar = OnScreen(Find("chipHolder"));
             const QRectF bonus = OnScreen(Find("bonusButton"));
             EXPECT_GE(bar.left() - bonus.right(), 8.0 * bar.height() / 84) << "the chip bar touches the bonus";
-            EXPECT_FALSE(OnScreen(Find("waitNextRound")).intersects(OnScreen(Find("betTime"))))
-                << "the notice on the count";
+            // Apart, as much as a bubble keeps from the one facing it, so that they do not read as one.
+            EXPECT_GE(Gap(OnScreen(Find("waitNextRound")), OnScreen(Find("betTime"))), 8.0 * bar.height() / 84)
+                << "the notice at the count";
         }
         Screenshot(game == GameType::DominoDealer ? "dominodealer/waiting" : "threecard/waiting");
         Resize({1280, 720});

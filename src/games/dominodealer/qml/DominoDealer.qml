@@ -36,8 +36,13 @@ DominoFrame {
     property real rankGap: 2
     // How far under a bet's foot its amount stands: wholly under the lowest chip, which is often the only one.
     property real pileAmountY: 17
-    // How far under the plate's top a seat's status stands, and how tall its won or lost amount is, right under it.
-    property real statusTop: 2
+    // How far under the plate's top a seat's status stands, and how tall its won or lost amount is, right under it:
+    // in the top row 13 under the cloth's edge, so that its pill and the winner's band do not read as lying on it,
+    // and 10 over the hand's name that may run under the column.
+    property real statusTop: 8
+    // How far under the plate's top a bet's pile has its foot: in the middle of the status and amount that stand over
+    // it once the bet is paid, so that they hide it whole.
+    property real pileFoot: 53
     property real winAmountHeight: 40
 
     room: "forest"
@@ -70,7 +75,7 @@ DominoFrame {
     readonly property var placeSides: [-1, -1, 1, 1, 1, 1, -1, -1]
     readonly property var placeRows: [1, 0, 0, 1, 2, 3, 3, 2]
     // A seat is shorter than at the other tables, with a smaller picture, so that four rows stand on the cloth,
-    // `rowPitch` apart from `firstRowTop`: two tiles' rows 132 apart, the top row's result and ribbon 5 below the
+    // `rowPitch` apart from `firstRowTop`: two tiles' rows 132 apart, the top row's result and ribbon 11 below the
     // cloth's edge, its tiles 33, the lowest row's tiles and the name under them above it; three cards and their
     // hand's name (118), the tallest row, 131 apart, 13 between them and more than 6 from the cloth's edge.
     // The plate with its picture is as tall as the rows let it be (116), so that its foot keeps 15 or more over the
@@ -194,9 +199,7 @@ DominoFrame {
                 tilesX: -seat.side * (seat.own ? table.ownTiles : table.rowTiles)
                 tilesY: table.rowTilesY
                 chipsX: -seat.side * seat.column
-                // The pile's foot 47 under the top of the plate, in the middle of the status and amount that
-                // stand over it once the bet is paid.
-                chipsY: 47 - table.seatHeight / 2
+                chipsY: table.pileFoot - table.seatHeight / 2
                 pileAmountY: table.pileAmountY
                 resultX: -seat.side * seat.column
                 resultY: table.statusTop
@@ -461,14 +464,16 @@ DominoFrame {
 
         objectName: "betTime"
         cx: table.countOnHand ? table.countOnHandX : table.countX
-        cy: table.countOnHand ? ownHand.cy : table.countY
+        cy: table.countOnHand ? ownHand.cy - table.countUnderNotice : table.countY
     }
     logoGivesWay: table.countInMiddle
         || freeJackpotText.text !== "" && Math.abs(table.freeJackpotY - 360 - table.logoY) < 40
 
-    // The felt's notices stand on the own hand's top, which is empty while they show, over the count beside it and
-    // under the chat bubbles of the row above.
+    // The felt's notices stand on the own hand's top, which is empty while they show, 8 under the chat bubbles of the
+    // row above and as far over the count in the own hand's place, which stands a little under the place's middle for
+    // it, so that the two do not read as one; the count's foot still keeps 16 over the cloth's edge.
     readonly property real noticeY: ownHand.cy + ownHand.height / 2 + 20
+    readonly property real countUnderNotice: 4
     TableNotice { objectName: "waitNextRound"; cx: ownHand.cx; cy: table.noticeY; text: qsTr("^waiting_next_round") }
     TableNotice { objectName: "noDealer"; cx: ownHand.cx; cy: table.noticeY; captionName: "text"; text: " " }
     // The free jackpot's amount and the notice of the bonus bought stand in the felt's middle, each between two rows'

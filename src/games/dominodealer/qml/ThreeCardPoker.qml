@@ -49,6 +49,7 @@ DominoDealer {
     // the top of the cards and the won or lost amount under it as tall as a bet's label, so that the amount keeps
     // clear over the name in every language and at every size (13 or more on the canvas, 6 or more at a phone's).
     statusTop: 0
+    pileFoot: 47
     winAmountHeight: 30
     ownWidth: 94
     ownHeight: 130
