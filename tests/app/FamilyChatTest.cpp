@@ -15,17 +15,19 @@ namespace {
 
 /// The tables that share the family's seat and its chat bubble, with the op code of a player's line at each, and
 /// whether each bubble is held to cover nothing of the table, in the middle of a round and at its result alike, and
-/// to show its three lines whole beside its seat.
+/// to show its lines whole where it stands beside, aside or below its seat.
 struct FamilyTable {
     GameType Game;
     AnyOpCode Chat;
     bool CoversNothing = false;
     bool ShowsLinesWhole = false;
 };
-const FamilyTable FamilyTables[] = {
-    {GameType::CapsaPlayer, 10010, true},    {GameType::CapsaDealer, 10010, true},
-    {GameType::PokerDealer, 10010},          {GameType::BigTwo, 10011, true},
-    {GameType::Baccarat, 10010, true, true}, {GameType::BaccaratDealer, 10010, true, true}};
+const FamilyTable FamilyTables[] = {{GameType::CapsaPlayer, 10010, true, true},
+                                    {GameType::CapsaDealer, 10010, true, true},
+                                    {GameType::PokerDealer, 10010},
+                                    {GameType::BigTwo, 10011, true, true},
+                                    {GameType::Baccarat, 10010, true, true},
+                                    {GameType::BaccaratDealer, 10010, true, true}};
 
 bool IsWithin(const QQuickItem* item, const QQuickItem& whole) {
     for (; item != nullptr; item = item->parentItem()) {
@@ -72,8 +74,8 @@ struct FamilyChat : testing::TestWithParam<FamilyTable> {};
 /// middle of a round and at its result: its bubble and its tail stand whole on the canvas under the top bar, the tail
 /// nearer its own seat's plate than any other, with at least one line, and nothing of the bar covers it nor it anything
 /// of the bar, at the three sizes, in PT, CN and TH. Where the table holds it, the bubble covers nothing else either (a
-/// card, a count, a pass, a result or ribbon, a name, an area's title), and one beside its seat shows its three lines
-/// whole.
+/// card, a count, a pass, a result or ribbon, a name, an area's title), and one beside, aside or below its seat shows
+/// its lines whole.
 TEST_P(FamilyChat, EverySeatsBubbleStandsWholeUnderTheTopBarPointingAtItsSeat) {
     const std::pair<Language, std::pair<const char*, const char*>> said[] = {
         {Language::PT, {"Oi", "Boa sorte a todos, que a mesa seja boa hoje"}},
@@ -123,9 +125,11 @@ TEST_P(FamilyChat, EverySeatsBubbleStandsWholeUnderTheTopBarPointingAtItsSeat) {
                         EXPECT_EQ(NearestPlate(seats, drawn.back().second), seat->objectName()) << "its tail";
                         EXPECT_GE(drawn.front().second.height(), 20 * scale) << "its line";
                         if (coversNothing) {
-                            // Beside its seat a bubble has the room of its three lines; above a player banker, under
+                            // Beside, aside or below its seat a bubble has the room of its lines; above a seat, under
                             // the top bar, as many as fit there.
-                            if (showsLinesWhole && bubble->childItems().front()->property("pointsSide").toInt() != 0) {
+                            const QQuickItem& drawnBubble = *bubble->childItems().front();
+                            if (showsLinesWhole && (drawnBubble.property("pointsSide").toInt() != 0 ||
+                                                    drawnBubble.property("pointsUp").toBool())) {
                                 EXPECT_FALSE(Node(bubble).TryFind("bubbleText").Get("truncated").toBool())
                                     << "cut short";
                             }

@@ -28,11 +28,13 @@ FamilySeat {
     resultY: isTop ? -3 : statusY - 4
     scoreShift: isTop ? 159 : 30
     scoreY: resultY + 2
-    // A lower seat's result takes the room above its picture, so its bubble stands on one line below the plate, short
-    // of the hand row and above the pass.
+    // A lower seat's result takes the room above its picture, so its bubble stands below the plate, above the hand
+    // row and the actions, in two lines set close and wide enough for a long line to show whole there.
     chatBelow: !isTop
-    chatLines: isTop ? 3 : 1
-    chatWidth: isTop ? 220 : 180
+    chatLines: isTop ? 3 : 2
+    chatWidth: isTop ? 220 : 300
+    chatLineSpacing: isTop ? 0 : 21
+    chatPadding: isTop ? 7 : 4
     halo: Ring { objectName: "timerBar"; anchors.fill: parent; fill: 0; color: fill > 0.2 ? Theme.turn : Theme.danger }
 
     Picture {

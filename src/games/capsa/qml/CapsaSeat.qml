@@ -35,10 +35,13 @@ FamilySeat {
     resultWidth: 210
     resultY: cy > 0 ? statusY - 3 : statusY - 6
     // A bubble above a lower seat's picture keeps to two lines, clear of the bets below the seat above. At the result,
-    // when the room above every picture holds its result, it stands on one line level with the result, past the
-    // widest result and its ribbon: between the top bar and the cards at a top seat, between the two rows of cards
-    // at a lower one.
-    chatLines: chatAside ? 1 : cy > 0 ? 3 : 2
+    // when the room above every picture holds its result, it stands level with the result, past the widest result
+    // and its ribbon, in two lines set close: between the top bar and the cards at a top seat, between the two rows
+    // of cards at a lower one, as wide as the room up to a gap short of the felt's middle.
+    chatLines: 2 + (cy > 0 && !chatAside ? 1 : 0)
+    chatWidth: chatAside ? 264 : 220
+    chatLineSpacing: chatAside ? 21 : 0
+    chatPadding: chatAside ? 4 : 7
     chatAside: showsResult
     chatAsideX: 280
     chatAsideY: resultY + 18
