@@ -13,21 +13,25 @@
 namespace Nimbra::Testing {
 namespace {
 
+/// Where a table's bubbles are held to show their lines whole: nowhere, where they stand beside, aside or below their
+/// seat (above it, under the top bar, as many as fit there), or at every seat.
+enum class ShowsLinesWhole { Nowhere, BesideOrBelow, Everywhere };
+
 /// The tables that share the family's seat and its chat bubble, with the op code of a player's line at each, and
 /// whether each bubble is held to cover nothing of the table, in the middle of a round and at its result alike, and
-/// to show its lines whole where it stands beside, aside or below its seat.
+/// where to show its lines whole.
 struct FamilyTable {
     GameType Game;
     AnyOpCode Chat;
     bool CoversNothing = false;
-    bool ShowsLinesWhole = false;
+    ShowsLinesWhole Whole = ShowsLinesWhole::Nowhere;
 };
-const FamilyTable FamilyTables[] = {{GameType::CapsaPlayer, 10010, true, true},
-                                    {GameType::CapsaDealer, 10010, true, true},
+const FamilyTable FamilyTables[] = {{GameType::CapsaPlayer, 10010, true, ShowsLinesWhole::BesideOrBelow},
+                                    {GameType::CapsaDealer, 10010, true, ShowsLinesWhole::BesideOrBelow},
                                     {GameType::PokerDealer, 10010},
-                                    {GameType::BigTwo, 10011, true, true},
-                                    {GameType::Baccarat, 10010, true, true},
-                                    {GameType::BaccaratDealer, 10010, true, true}};
+                                    {GameType::BigTwo, 10011, true, ShowsLinesWhole::Everywhere},
+                                    {GameType::Baccarat, 10010, true, ShowsLinesWhole::Everywhere},
+                                    {GameType::BaccaratDealer, 10010, true, ShowsLinesWhole::Everywhere}};
 
 bool IsWithin(const QQuickItem* item, const QQuickItem& whole) {
     for (; item != nullptr; item = item->parentItem()) {
@@ -74,8 +78,8 @@ struct FamilyChat : testing::TestWithParam<FamilyTable> {};
 /// middle of a round and at its result: its bubble and its tail stand whole on the canvas under the top bar, the tail
 /// nearer its own seat's plate than any other, with at least one line, and nothing of the bar covers it nor it anything
 /// of the bar, at the three sizes, in PT, CN and TH. Where the table holds it, the bubble covers nothing else either (a
-/// card, a count, a pass, a result or ribbon, a name, an area's title), and one beside, aside or below its seat shows
-/// its lines whole.
+/// card, a count, a pass, a result or ribbon, a name, an area's title), and shows its lines whole: beside, aside or
+/// below its seat, or wherever it stands.
 TEST_P(FamilyChat, EverySeatsBubbleStandsWholeUnderTheTopBarPointingAtItsSeat) {
     const std::pair<Language, std::pair<const char*, const char*>> said[] = {
         {Language::PT, {"Oi", "Boa sorte a todos, que a mesa seja boa hoje"}},
@@ -83,7 +87,7 @@ TEST_P(FamilyChat, EverySeatsBubbleStandsWholeUnderTheTopBarPointingAtItsSeat) {
         {Language::TH, {"ดี", "สวัสดีตอนเย็นทุกคน ใครอยากเล่นจนถึงเช้าบ้าง"}}};
     // The canvas's top that the top bar holds.
     constexpr double TopBar = 72;
-    const auto [game, chat, coversNothing, showsLinesWhole] = GetParam();
+    const auto [game, chat, coversNothing, whole] = GetParam();
     for (const auto& [language, texts] : said) {
         for (const char* text : {texts.first, texts.second}) {
             SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " \"" << text << "\"");
@@ -125,11 +129,11 @@ TEST_P(FamilyChat, EverySeatsBubbleStandsWholeUnderTheTopBarPointingAtItsSeat) {
                         EXPECT_EQ(NearestPlate(seats, drawn.back().second), seat->objectName()) << "its tail";
                         EXPECT_GE(drawn.front().second.height(), 20 * scale) << "its line";
                         if (coversNothing) {
-                            // Beside, aside or below its seat a bubble has the room of its lines; above a seat, under
-                            // the top bar, as many as fit there.
                             const QQuickItem& drawnBubble = *bubble->childItems().front();
-                            if (showsLinesWhole && (drawnBubble.property("pointsSide").toInt() != 0 ||
-                                                    drawnBubble.property("pointsUp").toBool())) {
+                            const bool besideOrBelow = drawnBubble.property("pointsSide").toInt() != 0 ||
+                                                       drawnBubble.property("pointsUp").toBool();
+                            if (whole == ShowsLinesWhole::Everywhere ||
+                                (whole == ShowsLinesWhole::BesideOrBelow && besideOrBelow)) {
                                 EXPECT_FALSE(Node(bubble).TryFind("bubbleText").Get("truncated").toBool())
                                     << "cut short";
                             }

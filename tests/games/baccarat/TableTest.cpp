@@ -1253,15 +1253,18 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
                 }
             }
             // Each result and ribbon stands a clear space from every other seat's plate and from the history, so
-            // that the bottom seat's, between the rail and the seat above, does not read as crowded.
+            // that the bottom seat's, between the rail and the seat above, does not read as crowded: the ribbon as
+            // far from the history as beside a hand's result, where no hand lies open.
             const QRectF history = OnCanvas(Find("beadRoad"));
+            const double unit = OnCanvas(Find("topBar")).width() / 1280;
             for (int seat = 0; seat < seats; ++seat) {
                 for (const char* part : {"winLoseAmount", "winnerSign"}) {
                     const QString path = QString("seat%1/%2").arg(seat).arg(part);
                     if (!IsShown(path))
                         continue;
                     const QRectF result = OnCanvas(Find(path));
-                    EXPECT_GE(Gap(result, history), 4) << path.toStdString() << " by the history";
+                    EXPECT_GE(Gap(result, history) / unit, std::string(part) == "winnerSign" ? 12 : 4)
+                        << path.toStdString() << " by the history";
                     for (int other = 0; other < seats; ++other) {
                         if (other != seat) {
                             EXPECT_GE(Gap(result, kept[static_cast<std::size_t>(other)].second), 4)
@@ -1272,7 +1275,6 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
             }
             // A hand reads as its seat's by itself, and so with the result just above it: each lies plainly nearer
             // its own plate than any other, by a tenth of the distance at least.
-            const double unit = OnCanvas(Find("topBar")).width() / 1280;
             for (int seat = 0; seat < seats; ++seat) {
                 const QRectF handAndResult =
                     hands[seat].united(OnCanvas(Find(QString("seat%1/winLoseAmount").arg(seat))));

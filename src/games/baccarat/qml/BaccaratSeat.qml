@@ -73,8 +73,11 @@ FamilySeat {
     // round ends, takes it while it lasts.
     statusGivesWay: true
     // The side seats stand too close for a bubble above the picture: it stands beside it, in the column before the
-    // areas.
-    chatBeside: !isHead
+    // areas. A player banker's, under the top bar, has no room above its picture for more than a line: it stands
+    // beside the picture too, as high as the bar leaves room, towards the Banker hand, or, while its result or its
+    // "reserved" takes that side, on the other, past the crown, above the shoe.
+    chatBeside: true
+    chatOutward: isHead && (showsResult || statusShown)
     // Wide enough for three lines of a long remark, its lines set close, so that the third seat's, level with its
     // picture, reaches no more than a sliver over the pair area's empty edge.
     chatBesideWidth: 184
@@ -84,7 +87,7 @@ FamilySeat {
     // While the results show, each side seat's bubble keeps off its own result and the next seat's: the top one's
     // above its result, on the rail, every other one's under it.
     readonly property bool chatByResult: showsResult && !isHead
-    chatBesideTop: chatByResult && !atTop ? resultY + 40 : NaN
+    chatBesideTop: isHead ? -height : chatByResult && !atTop ? resultY + 40 : NaN
     chatBesideBottom: chatByResult && atTop ? resultY - 4 : NaN
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5

@@ -7,8 +7,8 @@ Place {
     id: panel
 
     // A little narrower than the bet areas above it, so that the bottom side seats' results with their winner's
-    // ribbons beside them keep clear of it, beside a hand of thirteen too.
-    width: 620
+    // ribbons beside them keep a clear space from it, beside a hand of thirteen too.
+    width: 604
     height: 134
 
     // Inside the panel's right end, so that it lies over no bet area.

@@ -29,12 +29,13 @@ FamilySeat {
     scoreShift: isTop ? 159 : 30
     scoreY: resultY + 2
     // A lower seat's result takes the room above its picture, so its bubble stands below the plate, above the hand
-    // row and the actions, in two lines set close and wide enough for a long line to show whole there.
+    // row and the actions; a top seat's stands above its picture, under the top bar. Both take two lines set close,
+    // wide enough for a long line to show whole there.
     chatBelow: !isTop
-    chatLines: isTop ? 3 : 2
-    chatWidth: isTop ? 220 : 300
-    chatLineSpacing: isTop ? 0 : 21
-    chatPadding: isTop ? 7 : 4
+    chatLines: 2
+    chatWidth: 300
+    chatLineSpacing: 21
+    chatPadding: isTop ? 2 : 4
     halo: Ring { objectName: "timerBar"; anchors.fill: parent; fill: 0; color: fill > 0.2 ? Theme.turn : Theme.danger }
 
     Picture {

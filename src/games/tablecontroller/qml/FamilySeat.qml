@@ -71,6 +71,9 @@ Place {
     // towards the felt's middle, at most this wide.
     property bool chatBeside: false
     property real chatBesideWidth: 220
+    // The bubble beside the picture stands on its other side instead, away from the felt's middle, past the banker
+    // mark, where the seat keeps its own things on the side of the felt's middle.
+    property bool chatOutward: false
     // Where a game keeps its own things in the room above the picture, the bubble stands below the plate instead,
     // pointing up at it; and how many lines a bubble above or below may take, and how wide it may be there.
     property bool chatBelow: false
@@ -115,6 +118,8 @@ Place {
         nameTextName: "userNameText"
     }
     BankerMark {
+        id: bankerMark
+
         // Its middle's distance from the picture's middle, so that the coin stands a gap clear of the picture's ring
         // (inset 4 in the picture's square) whatever the picture's size.
         readonly property real apart: seat.pictureSize / 2 - 4 + width / 2 + 4
@@ -293,13 +298,21 @@ Place {
                 // The room between the top bar (and a gap under it) and the bubble's place over the picture, which its
                 // tail reaches past.
                 readonly property real roomAbove: seat.y - 4 - 76
-                readonly property int linesAbove: Math.floor((roomAbove - 2 * padding) / lineHeight.height)
+                readonly property int linesAbove: Math.floor((roomAbove - 2 * padding) /
+                    (lineSpacing > 0 ? lineSpacing : lineHeight.height))
                 readonly property bool aside: seat.chatAside
                 readonly property bool below: !aside && seat.chatBelow && !seat.chatBeside
                 readonly property bool beside: !aside && !below && (seat.chatBeside || linesAbove < 1)
 
+                readonly property int besideSide: seat.chatOutward ? -seat.inward : seat.inward
+                // How far the bubble's near edge lies from the seat's middle: 12 past the picture, or on its outer
+                // side past the banker mark there, its tail a gap clear of the coin.
+                readonly property real besideGap: seat.chatOutward && bankerMark.visible
+                    ? Math.abs(bankerMark.x + bankerMark.width / 2 - seat.width / 2) + bankerMark.width / 2 + 14
+                    : seat.pictureSize / 2 + 12
+
                 x: aside ? (seat.inward > 0 ? seat.chatAsideX : -seat.chatAsideX - width)
-                    : beside ? (seat.inward > 0 ? seat.pictureSize / 2 + 12 : -seat.pictureSize / 2 - 12 - width)
+                    : beside ? (besideSide > 0 ? besideGap : -besideGap - width)
                     : Math.max(-632 - seat.cx, Math.min(-width / 2, 632 - seat.cx - width))
                 // Below the plate, its tail clear of the plate's edge.
                 y: aside ? 4 + seat.chatAsideY - height / 2
@@ -308,7 +321,7 @@ Place {
                         : 4 + seat.pictureSize / 2 - height / 2)
                     : below ? seat.height + 12 : -height
                 pointsUp: below
-                pointsSide: aside || beside ? -seat.inward : 0
+                pointsSide: aside ? -seat.inward : beside ? -besideSide : 0
                 lines: beside ? 3 : aside || below ? seat.chatLines : Math.min(seat.chatLines, linesAbove)
                 maximumWidth: beside ? Math.min(220, seat.chatBesideWidth) : seat.chatWidth
                 captionName: "bubbleText"
