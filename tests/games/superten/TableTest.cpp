@@ -953,11 +953,12 @@ TEST_F(SuperTenTable, AMessageShortOrLongCoversNothing) {
                     Named covered = Statuses();
                     const Named bets = Amounts("bet");
                     covered.insert(covered.end(), bets.begin(), bets.end());
-                    // The one place left to a bottom seat's message, above its status, outward, is where the outer
-                    // pot on its side stands (the table's doc measures it): that pot alone is let be.
-                    const bool inTheBottomRow = seat == 3 || seat == 4;
+                    // The one place left to the right-hand bottom seat's message, above its status, outward, whose
+                    // plate stands over the actions, is where the outer pot on its side stands (the table's doc
+                    // measures it): that pot alone is let be.
+                    const bool overTheActions = seat == 3;
                     for (const auto& [amount, box] : Amounts("pot")) {
-                        if (!inTheBottomRow || std::abs(box.center().x() - canvas.center().x()) < 232 * scale)
+                        if (!overTheActions || box.center().x() - canvas.center().x() < 232 * scale)
                             covered.emplace_back("the pot of " + amount, box);
                     }
                     for (QQuickItem* each : Testing::ShownSeats(*Find("seats").Item())) {

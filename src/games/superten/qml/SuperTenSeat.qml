@@ -47,21 +47,23 @@ BettingSeat {
     // A message covers no status, picture, bet, pot or card of its own seat or another's. In the top row it stands
     // beside the picture, away from the middle, over the dealer button; at the upper sides beside the picture
     // towards the middle, above the bet there. At the lower sides and in the bottom row it has two wider lines: at
-    // the lower sides under the plate, on the rail above the bottom band, inside the canvas and pointing up at the
-    // plate's middle (beside the status, towards the middle, it lay over the outer pot); in the bottom row above
-    // the status, outward, clear of the middle's pots, from the picture's middle, at which it points, so that
-    // however long it keeps to that place.
+    // the lower sides and at the bottom row's left-hand seat under the plate, inside the canvas and pointing up at
+    // the plate's middle, on the rail above the bottom band or in the band beside its actions (beside the status,
+    // towards the middle, or above it, outward, it lay over the outer pot); at the bottom row's right-hand seat,
+    // whose plate stands over the actions, above the status, outward, clear of the middle's pots, from the
+    // picture's middle, at which it points, so that however long it keeps to that place.
+    readonly property bool chatUnderThePlate: atALowerSide || inTheBottomRow && onTheLeft
     chatBeside: inTheBottomRow || atALowerSide ? 0 : (inTheTopRow === onTheLeft ? -1 : 1)
     chatBesideHigh: true
-    chatUnder: atALowerSide
+    chatUnder: chatUnderThePlate
     chatInsideBy: atALowerSide ? 12 : -1
     readonly property bool chatInTwoLines: atALowerSide || inTheBottomRow
     chatWidth: chatInTwoLines ? 240 : 190
     chatLines: chatInTwoLines ? 2 : 3
     // At the sides the tail stands clear of the longest status, which reaches furthest in beside the picture.
     chatBesideInset: inTheTopRow ? 70 : 77
-    chatLift: inTheTopRow ? 0 : atAnUpperSide ? 40 : atALowerSide ? -6 : 90
-    chatShift: !inTheBottomRow ? 0 : (onTheLeft ? -1 : 1) * (74 - (chatWidth - chatDrawnWidth) / 2)
+    chatLift: inTheTopRow ? 0 : atAnUpperSide ? 40 : chatUnderThePlate ? -6 : 90
+    chatShift: !inTheBottomRow || chatUnderThePlate ? 0 : 74 - (chatWidth - chatDrawnWidth) / 2
     chatTailAtSeat: inTheBottomRow || atALowerSide
     // -1 beside the cards on their left, 1 past the points on their right, 0 under the plate.
     readonly property int rankSide: inTheTopRow || atAnUpperSide ? 0 : onTheLeft ? 1 : -1
