@@ -1137,7 +1137,7 @@ TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
                 Push(7);
             if (moment != Moment::Dealt)
                 Pass(moment == Moment::Won ? 1.5s : 0.6s);
-            for (const int seat : late ? std::vector{1, 3, 4, 5, 6, 8} : std::vector{1, 2, 3, 4, 5, 6, 7, 8}) {
+            for (const int seat : late ? std::vector{0, 1, 3, 4, 5, 6, 8} : std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8}) {
                 Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
                 Pass(0.6s);
                 for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
@@ -1149,7 +1149,8 @@ TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
                     const double scale = canvas.width() / 1280;
                     QQuickItem& message = *Find(QString("seat%1/chatBubble").arg(seat)).Item();
                     const QRectF bubble = Testing::DrawnRect(message);
-                    EXPECT_GE(bubble.height(), 3 * 20 * scale) << "three lines";
+                    // The banker's stands between the top row's cards and the top bar, in two wider lines.
+                    EXPECT_GE(bubble.height(), (seat == 0 ? 2 : 3) * 20 * scale) << "three lines";
                     EXPECT_GE(bubble.top(), canvas.top() + TopBar * scale) << "under the top bar";
                     EXPECT_TRUE(canvas.contains(bubble)) << "inside the canvas";
                     EXPECT_LE(bubble.bottom(), Testing::CanvasRect(*Find("bottomBand").Item()).top())
