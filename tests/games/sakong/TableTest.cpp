@@ -1137,7 +1137,7 @@ TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
                 Push(7);
             if (moment != Moment::Dealt)
                 Pass(moment == Moment::Won ? 1.5s : 0.6s);
-            for (const int seat : late ? std::vector{1, 3, 4, 5, 6, 8} : std::vector{1, 2, 3, 4, 5, 6, 7, 8}) {
+            for (const int seat : late ? std::vector{0, 1, 3, 4, 5, 6, 8} : std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8}) {
                 Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
                 Pass(0.6s);
                 for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
@@ -1149,7 +1149,8 @@ TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
                     const double scale = canvas.width() / 1280;
                     QQuickItem& message = *Find(QString("seat%1/chatBubble").arg(seat)).Item();
                     const QRectF bubble = Testing::DrawnRect(message);
-                    EXPECT_GE(bubble.height(), 3 * 20 * scale) << "three lines";
+                    // The banker's stands between the top row's cards and the top bar, in two wider lines.
+                    EXPECT_GE(bubble.height(), (seat == 0 ? 2 : 3) * 20 * scale) << "three lines";
                     EXPECT_GE(bubble.top(), canvas.top() + TopBar * scale) << "under the top bar";
                     EXPECT_TRUE(canvas.contains(bubble)) << "inside the canvas";
                     EXPECT_LE(bubble.bottom(), Testing::CanvasRect(*Find("bottomBand").Item()).top())
@@ -1397,6 +1398,68 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
         floatAll();
         Pass(Moments * Step);
         Screenshot("sakong/results-" + LanguageCode(language));
+        Push(11);
+        Push(12);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+/// With every seat a winner, in the languages whose words are longest or drawn in other fonts, at each screen's shape:
+/// each ribbon keeps 12 inside the canvas, covers no seat's name, money, picture, cards or points, and stands plainly
+/// nearer its own seat than any other.
+TEST_F(BandarSakongTable, EachWinnersRibbonIsItsOwnSeatsAndCoversNothing) {
+    constexpr double Margin = 12;
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        FillTable(4);
+        DealAndReveal();
+        for (int seat = 0; seat < 9; ++seat)
+            Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), 5000});
+        Pass(1.1s);
+        ASSERT_EQ(FindAllVisible("winnerSign").size(), 9U);
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
+            Resize(screen);
+            const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+            const double scale = canvas.width() / 1280;
+            // Within a hair of rounding.
+            const double edge = Margin * scale - 0.5;
+            const QRectF inside = canvas.adjusted(edge, edge, -edge, -edge);
+            // What a ribbon may lie over: a sliver of its own cards' top edge at most. The lower sides' points lie over
+            // its inner end, short of its word.
+            std::string covered;
+            for (const Node& ribbon : FindAllVisible("winnerSign")) {
+                const QRectF box = Testing::CanvasRect(*ribbon.Item());
+                for (const char* part : {"nameText", "moneyText", "avatar", "holdingCard1", "holdingCard2",
+                                         "holdingCard3", "valuePoint"}) {
+                    for (const Node& each : FindAllVisible(part)) {
+                        const QRectF over = box.intersected(Testing::CanvasRect(*each.Item()));
+                        if (over.height() > 4 * scale && over.width() > 4 * scale &&
+                            Testing::DrawnOver(*ribbon.Item(), *each.Item()))
+                            covered += QString("%1 of %2 under %3's ribbon, %4 deep\n")
+                                           .arg(part)
+                                           .arg(Node(&Testing::PartOf(*Find("seats").Item(), *each.Item())).Name())
+                                           .arg(Node(&Testing::PartOf(*Find("seats").Item(), *ribbon.Item())).Name())
+                                           .arg(std::min(over.width(), over.height()) / scale)
+                                           .toStdString();
+                    }
+                }
+            }
+            EXPECT_EQ(covered, "");
+            for (int seat = 0; seat < 9; ++seat) {
+                const QString name = "seat" + QString::number(seat);
+                const QRectF ribbon = Testing::CanvasRect(*Find(name + "/winnerSign").Item());
+                EXPECT_TRUE(inside.contains(ribbon))
+                    << name.toStdString() << "'s at " << (ribbon.left() - canvas.x()) / scale << ", "
+                    << (ribbon.top() - canvas.y()) / scale << " to " << (ribbon.right() - canvas.x()) / scale << ", "
+                    << (ribbon.bottom() - canvas.y()) / scale;
+                EXPECT_EQ(Testing::AwayFromItsSeat(*Find("seats").Item(), ribbon, name, Margin * scale), "")
+                    << name.toStdString() << "'s";
+            }
+        }
+        Resize({1280, 720});
+        Screenshot("sakong/winners-" + LanguageCode(language));
         Push(11);
         Push(12);
     }

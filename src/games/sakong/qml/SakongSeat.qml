@@ -58,7 +58,8 @@ RoomSeat {
     statusAboveBottom: seat.lowerSide && !seat.holdsCards ? 2 : seat.cardsTop - 6
     // At a lower side, whose points stand above the cards' inner corner, the status above the cards starts over the
     // picture's inner edge and grows outward, clear of them.
-    statusAway: seat.lowerSide && seat.holdsCards ? (seat.onTheLeft ? -1 : 1) : 0
+    // Beside the banker it starts there too and grows away from the banker, whose message stands between the two.
+    statusAway: (seat.lowerSide && seat.holdsCards) || seat.besideTheBanker ? (seat.onTheLeft ? -1 : 1) : 0
     readonly property bool lowerSide: seat.y + seat.height / 2 > 400 && seat.y + seat.height / 2 <= 510
     readonly property bool bottomRow: seat.y + seat.height / 2 > 510
     // A message of three lines, set close, stands where it covers no seat's picture, name, money or cards and no
@@ -69,14 +70,21 @@ RoomSeat {
     // away from the other bottom seat, pointing at it, between the lower side's plate and the bottom band, since above
     // the cards lies the seat's bet and towards the centre the player's own cards. Near the canvas's edges it keeps
     // inside.
+    // The banker's, whose status and ribbon take the room above its cards, stands beside them towards its right
+    // neighbour in two wider lines, between the top bar and the top row's cards, pointing at its own status; that
+    // neighbour's status and ribbon stand outward to leave it the room.
     chatLineSpacing: 21
-    chatPadding: 4
+    chatPadding: bankerMark.visible ? 1 : 4
     chatInsideBy: 8
     chatAboveBottom: seat.cardsTop - 14
     chatUnder: seat.lowerSide || seat.besideTheBanker
-    chatBeside: seat.bottomRow ? (seat.onTheLeft ? -1 : 1) : 0
-    chatBesideInset: seat.width / 2 + 6
-    chatLift: seat.lowerSide ? -2 : seat.bottomRow ? -66.5 : seat.besideTheBanker ? -38 : 0
+    chatBeside: seat.bottomRow ? (seat.onTheLeft ? -1 : 1) : bankerMark.visible ? 1 : 0
+    chatBesideInset: bankerMark.visible ? card3.offset + card3.width / 2 + 10 : seat.width / 2 + 6
+    chatBesideHigh: bankerMark.visible
+    chatLift: seat.lowerSide ? -2 : seat.bottomRow ? -66.5 : seat.besideTheBanker ? -38
+              : bankerMark.visible ? pictureSize - 10 - (seat.cardsTop - 2) : 0
+    chatWidth: bankerMark.visible ? 142 : 220
+    chatLines: bankerMark.visible ? 2 : 3
     chatShift: seat.besideTheBanker ? (seat.onTheLeft ? 47 : -47) : 0
     chatTailAtSeat: seat.besideTheBanker
     // The two seats beside the banker's, in the top row.
@@ -88,7 +96,8 @@ RoomSeat {
     // corner, it stands outward, its end 12 inside the canvas's edge, and the points lie over its inner end, short of
     // its word: under the plate lie the side's message and the bottom seat's beside it.
     ribbonBottom: seat.cardsTop
-    ribbonShift: !seat.lowerSide || !seat.parent ? 0
+    ribbonShift: seat.besideTheBanker ? (seat.onTheLeft ? -36 : 36)
+                 : !seat.lowerSide || !seat.parent ? 0
                  : seat.onTheLeft ? 12 - seat.x - (seat.width - seat.ribbonWidth) / 2
                  : seat.parent.width - 12 - seat.x - (seat.width + seat.ribbonWidth) / 2
     pictureHidden: card1.covers || card2.covers || card3.covers
