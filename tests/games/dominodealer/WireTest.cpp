@@ -688,8 +688,13 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
                             now != "bets" &&
                             (now == "result" ? inTheColumnAtTheResult : inTheColumn).at(game).contains(seat);
                         // Level with its plate, its top at the plate's, the top row's 16 higher, over the rail,
-                        // its tail on the side towards it.
-                        EXPECT_NEAR(bubble.top(), plate.top() - (plate.top() < topRow + 1 ? 16 * scale : 0), 1) << seat;
+                        // its tail on the side towards it; over its column beside the hand under its blocks, at Three
+                        // Card Poker 10 higher, so that its two lines end over its bet's amount.
+                        const double rise = plate.top() < topRow + 1 ? 16
+                                            : overItsColumn && now == "dealt" && game == GameType::ThreeCardPokerDealer
+                                                ? 10
+                                                : 0;
+                        EXPECT_NEAR(bubble.top(), plate.top() - rise * scale, 1) << seat;
                         EXPECT_EQ(Find(at + "/chatBox").Get("pointsSide").toInt(),
                                   bubble.center().x() < plate.center().x() ? 1 : -1)
                             << seat;
@@ -767,30 +772,32 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
 /// seated player and for a viewer, whose table holds no own hand and whose own row is full of seat 0's things.
 /// The exceptions are the lowest row beside the player's own hand, where the rows leave no room: while the hand lies
 /// under its blocks, past the other seat's column (seat 2) there is less than a bubble's least width, and at Three
-/// Card Poker past the player's own too (seat 3), also at the result, where its three wide cards keep their size, so
-/// that the bubble stands over its own column, that is over its own bet or result alone; and at Three Card Poker the
-/// row over the lowest (seats 1 and 4) keeps to two lines, over the own hand's name. The tile tables' own tiles lie
-/// open at the others' size at the result, and leave room past both.
+/// Card Poker past the player's own too (seat 3), so that the bubble stands over its own column, in two lines, over its
+/// own bet's chips and clear of its amount; at Three Card Poker's result, where its three wide cards keep their size,
+/// it stands over its own result there; and at Three Card Poker the row over the lowest (seats 1 and 4) keeps to two
+/// lines, over the own hand's name. The tile tables' own tiles lie open at the others' size at the result, and leave
+/// room past both.
 TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
     enum class Moment { Bets, Peek, Result };
-    const auto inTheColumn = [](GameType game, Moment moment) {
-        const bool threeCard = game == GameType::ThreeCardPokerDealer;
-        return moment == Moment::Peek                  ? (threeCard ? std::set<int>{2, 3} : std::set<int>{2})
-               : moment == Moment::Result && threeCard ? std::set<int>{2, 3}
-                                                       : std::set<int>{};
-    };
     const auto faults = [&](GameType game, bool checksEnglish, bool sits, Moment moment) {
+        const bool threeCard = game == GameType::ThreeCardPokerDealer;
+        const std::set<int> overColumns =
+            sits && moment == Moment::Result && threeCard ? std::set<int>{2, 3} : std::set<int>{};
+        std::set<int> inTwoLines;
+        if (sits && moment == Moment::Peek)
+            inTwoLines = threeCard ? std::set<int>{1, 2, 3, 4} : std::set<int>{2};
+        else if (sits && moment == Moment::Result && threeCard)
+            inTwoLines = {1, 4};
         const QRegularExpression overItsColumn(R"(/seat(\d)/(chips|betResult|winAmount|winnerSign)/.* covered by )"
                                                R"(\w+/seat\1/chatBox/)");
-        const QRegularExpression inTwoLines(R"(/seat[14]/chatBox/text .* is cut short)");
-        const std::set<int> overColumns = sits ? inTheColumn(game, moment) : std::set<int>{};
-        const bool twoLines = sits && moment != Moment::Bets && game == GameType::ThreeCardPokerDealer;
+        const QRegularExpression cutShort(R"(/seat(\d)/chatBox/text .* is cut short)");
         QStringList left;
         for (const QString& line :
              QString::fromStdString(LayoutFaults(*this, checksEnglish, {"Table 3"})).split('\n')) {
-            const QRegularExpressionMatch match = overItsColumn.match(line);
-            if (line.isEmpty() || (match.hasMatch() && overColumns.contains(match.captured(1).toInt())) ||
-                (twoLines && inTwoLines.match(line).hasMatch()))
+            const QRegularExpressionMatch over = overItsColumn.match(line);
+            const QRegularExpressionMatch cut = cutShort.match(line);
+            if (line.isEmpty() || (over.hasMatch() && overColumns.contains(over.captured(1).toInt())) ||
+                (cut.hasMatch() && inTwoLines.contains(cut.captured(1).toInt())))
                 continue;
             left << line;
         }

@@ -143,6 +143,11 @@ DominoFrame {
     // the notice of the bonus bought (44 tall) has 8 or more clear over and under it between them and the next row's,
     // as much as a bubble keeps from the one facing it.
     readonly property real topChatRise: 16
+    // How far a bubble in the lowest row that stands in its column, over its bet, rises above its plate's top, so
+    // that its two lines end 4 over the bet's amount (at Three Card Poker into the room between the rows, which holds
+    // no hand's name before the hands are shown).
+    readonly property real overBetRise: Math.max(0, 2 * chatLineSpacing + 3 + 2 * chatPadding + 4 - pileFoot
+        - pileAmountY)
     // The middle of the room between the bubbles of a row and of the row under it, from the canvas's top.
     function underRowsChat(row: int): real {
         return 360 - rowTop[row + 1] - (rowPitch - chatHeight + (row === 0 ? topChatRise : 0)) / 2
@@ -212,8 +217,9 @@ DominoFrame {
                 // grows towards the middle of the felt no further than `chatMiddle` short of it, or, in the lowest
                 // row, 8 short of the count in the own hand's place, or of the own hand and its peek's grips. Where
                 // the room past the column is too narrow for more than a word a line, as it is past the lowest row's
-                // other seat while the hand is dealt and not yet open, it stands in the column instead. At Three Card
-                // Poker the row over the lowest keeps to two lines once the own hand is dealt, clear of its name.
+                // other seat while the hand is dealt and not yet open, it stands in the column instead, in two lines
+                // and raised as far as `overBetRise`, so that it ends over its bet's amount. At Three Card Poker the
+                // row over the lowest keeps to two lines once the own hand is dealt, clear of its name.
                 readonly property int row: table.placeRows[seat.at]
                 readonly property real room: table.plateX - seat.column + table.columnWidth / 2
                     - (row !== 3 ? table.chatMiddle
@@ -222,10 +228,11 @@ DominoFrame {
                        : 8 + table.handReach + seat.side * table.handX)
                 readonly property bool pastColumn: room - table.columnWidth - table.chatGap >= table.chatLeast
                 readonly property real past: pastColumn ? table.columnWidth + table.chatGap : 0
+                readonly property bool overBet: !pastColumn && row === 3 && !table.ownHandOpen
                 chatNearEdge: -seat.side * (seat.column - table.columnWidth / 2 + past)
-                chatTop: row === 0 ? -table.topChatRise : 0
+                chatTop: row === 0 ? -table.topChatRise : overBet ? -table.overBetRise : 0
                 chatWidth: Math.min(220, room - past)
-                chatLines: row === 2 && !table.ownHandEmpty ? table.chatLinesOverOwnRow : 3
+                chatLines: overBet ? 2 : row === 2 && !table.ownHandEmpty ? table.chatLinesOverOwnRow : 3
                 chatLineSpacing: table.chatLineSpacing
                 chatPadding: table.chatPadding
                 chatSidePadding: table.chatSidePadding
