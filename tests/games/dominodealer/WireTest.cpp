@@ -115,22 +115,26 @@ protected:
         Step();
     }
 
-    /// All eight seats taken: the banker at 0, the player at 3 and the others by players with long names.
-    void JoinAFullTable(GameType game) {
-        Join(true, game);
+    /// All eight seats taken: the banker at 0, the player at 3 (or, for a viewer, another) and the others by players
+    /// with long names.
+    void JoinAFullTable(GameType game, bool sits = true) {
+        Join(true, game, sits);
         for (const int seat : {1, 2, 4, 6, 7})
             Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+        if (!sits)
+            Push(1, SeatBytes(3, 50'000, "Dewi"));
     }
 
     /// Every seat dealt its `dealt` tiles or cards, a round at a time: the others' face down, and the player's own at
-    /// seat 3 the first ones of the pool.
-    void DealEveryHand(int dealt) {
+    /// seat 3 the first ones of the pool; a viewer is dealt none, and sees seat 3's face down too.
+    void DealEveryHand(int dealt, bool sits = true) {
         for (int card = 0; card < dealt; ++card) {
             for (int seat = 0; seat < 8; ++seat) {
-                if (seat != 3)
+                if (seat != 3 || !sits)
                     Push(11, Int(seat));
             }
-            Push(12, Int(card + 1));
+            if (sits)
+                Push(12, Int(card + 1));
         }
     }
 
@@ -684,8 +688,13 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
                             now != "bets" &&
                             (now == "result" ? inTheColumnAtTheResult : inTheColumn).at(game).contains(seat);
                         // Level with its plate, its top at the plate's, the top row's 16 higher, over the rail,
-                        // its tail on the side towards it.
-                        EXPECT_NEAR(bubble.top(), plate.top() - (plate.top() < topRow + 1 ? 16 * scale : 0), 1) << seat;
+                        // its tail on the side towards it; over its column beside the hand under its blocks, at Three
+                        // Card Poker 10 higher, so that its two lines end over its bet's amount.
+                        const double rise = plate.top() < topRow + 1 ? 16
+                                            : overItsColumn && now == "dealt" && game == GameType::ThreeCardPokerDealer
+                                                ? 10
+                                                : 0;
+                        EXPECT_NEAR(bubble.top(), plate.top() - rise * scale, 1) << seat;
                         EXPECT_EQ(Find(at + "/chatBox").Get("pointsSide").toInt(),
                                   bubble.center().x() < plate.center().x() ? 1 : -1)
                             << seat;
@@ -756,29 +765,39 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
 }
 
 /// What every seat says, a word or three lines of it, stands where it covers nothing that the player needs: no seat's
-/// picture, name, balance, tiles or cards, bet or result, nor the own hand, the bet window's count, the free jackpot's
-/// amount or the notice of the bonus bought in the felt's middle, nor another bubble, and is not cut short. At every
-/// banker table, with every seat speaking at once, while bets are taken and at the result, at the three sizes, in the
-/// longest language and two drawn in other letters.
-/// Two exceptions are left at Three Card Poker, where the rows leave no room: at the result, beside its wide own
-/// hand, past the lowest row's columns (seats 2 and 3, the player at 3) there is less than a bubble's least width, so
-/// that the bubble stands over its own column, that is over its own bet or result alone; and the row over the lowest
-/// (seats 1 and 4) keeps to two lines, over the own hand's name. The tile tables' own tiles lie open at the others'
-/// size there, and leave room past both.
+/// picture, name, balance, tiles or cards, bet or result, nor the own hand, the count of the bet window or of the
+/// peek, the free jackpot's amount or the notice of the bonus bought in the felt's middle, nor another bubble, and is
+/// not cut short. At every banker table, with every seat speaking at once, while bets are taken, while the hand is
+/// peeked at and at the result, at the three sizes, in the longest language and two drawn in other letters, for a
+/// seated player and for a viewer, whose table holds no own hand and whose own row is full of seat 0's things.
+/// The exceptions are the lowest row beside the player's own hand, where the rows leave no room: while the hand lies
+/// under its blocks, past the other seat's column (seat 2) there is less than a bubble's least width, and at Three
+/// Card Poker past the player's own too (seat 3), so that the bubble stands over its own column, in two lines, over its
+/// own bet's chips and clear of its amount; at Three Card Poker's result, where its three wide cards keep their size,
+/// it stands over its own result there; and at Three Card Poker the row over the lowest (seats 1 and 4) keeps to two
+/// lines, over the own hand's name. The tile tables' own tiles lie open at the others' size at the result, and leave
+/// room past both.
 TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
-    const std::map<GameType, std::set<int>> inTheColumn{
-        {GameType::DominoDealer, {}}, {GameType::CemeAdu, {}}, {GameType::ThreeCardPokerDealer, {2, 3}}};
-    const auto faults = [&](GameType game, bool checksEnglish, bool handDealt) {
+    enum class Moment { Bets, Peek, Result };
+    const auto faults = [&](GameType game, bool checksEnglish, bool sits, Moment moment) {
+        const bool threeCard = game == GameType::ThreeCardPokerDealer;
+        const std::set<int> overColumns =
+            sits && moment == Moment::Result && threeCard ? std::set<int>{2, 3} : std::set<int>{};
+        std::set<int> inTwoLines;
+        if (sits && moment == Moment::Peek)
+            inTwoLines = threeCard ? std::set<int>{1, 2, 3, 4} : std::set<int>{2};
+        else if (sits && moment == Moment::Result && threeCard)
+            inTwoLines = {1, 4};
         const QRegularExpression overItsColumn(R"(/seat(\d)/(chips|betResult|winAmount|winnerSign)/.* covered by )"
                                                R"(\w+/seat\1/chatBox/)");
-        const QRegularExpression inTwoLines(R"(/seat[14]/chatBox/text .* is cut short)");
+        const QRegularExpression cutShort(R"(/seat(\d)/chatBox/text .* is cut short)");
         QStringList left;
         for (const QString& line :
              QString::fromStdString(LayoutFaults(*this, checksEnglish, {"Table 3"})).split('\n')) {
-            const QRegularExpressionMatch match = overItsColumn.match(line);
-            if (line.isEmpty() ||
-                (handDealt && match.hasMatch() && inTheColumn.at(game).contains(match.captured(1).toInt())) ||
-                (handDealt && game == GameType::ThreeCardPokerDealer && inTwoLines.match(line).hasMatch()))
+            const QRegularExpressionMatch over = overItsColumn.match(line);
+            const QRegularExpressionMatch cut = cutShort.match(line);
+            if (line.isEmpty() || (over.hasMatch() && overColumns.contains(over.captured(1).toInt())) ||
+                (cut.hasMatch() && inTwoLines.contains(cut.captured(1).toInt())))
                 continue;
             left << line;
         }
@@ -792,12 +811,13 @@ TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
         const bool hasBanker = game != GameType::CemeAdu;
         const int dealt = game == GameType::ThreeCardPokerDealer ? 3 : 2;
         for (const auto& [language, texts] : said) {
-            for (const char* text : {texts.first, texts.second}) {
-                SCOPED_TRACE(testing::Message()
-                             << LanguageCode(language).toStdString() << " " << static_cast<int>(game) << " " << text);
+            for (const auto& [sits, text] :
+                 {std::pair{true, texts.first}, std::pair{true, texts.second}, std::pair{false, texts.second}}) {
+                SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " " << static_cast<int>(game)
+                                                << (sits ? " seated " : " viewer ") << text);
                 Localization::Instance().SetLanguage(language);
                 const bool checksEnglish = language != Language::PT;
-                JoinAFullTable(game);
+                JoinAFullTable(game, sits);
                 const QByteArray utf8 = QString::fromUtf8(text).toUtf8();
                 const auto everyoneSays = [&] {
                     for (int seat = 0; seat < 8; ++seat)
@@ -805,24 +825,26 @@ TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
                              Hex(QString("%1").arg(utf8.size(), 4, 16, QChar(u'0')).toStdString()) + utf8 + Int(seat));
                 };
                 const auto shoot = [&](const char* moment) {
-                    Screenshot(QString("%1/chat-every-seat-%2%3-%4")
+                    Screenshot(QString("%1/chat-every-seat-%2%3%4-%5")
                                    .arg(game == GameType::DominoDealer ? "dominodealer"
                                         : game == GameType::CemeAdu    ? "ceme-adu"
                                                                        : "threecard",
-                                        moment, LanguageCode(language), text == texts.first ? "short" : "long"));
+                                        sits ? "" : "viewer-", moment, LanguageCode(language),
+                                        text == texts.first ? "short" : "long"));
                 };
                 // FREE_JACKPOT_AMOUNT, and RETURN_BONUS_SUCCESS: the bonus bought stays for the round.
                 Push(77, Dec(123'456'789));
-                Push(54, Dec(48'000) + Dec(2'000));
+                if (sits)
+                    Push(54, Dec(48'000) + Dec(2'000));
                 OpenBetting();
                 for (int seat = 1; seat < 8; ++seat)
                     Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(1'234'500));
                 everyoneSays();
                 Pass(1s);
-                EXPECT_EQ(faults(game, checksEnglish, false), "") << "while bets are taken";
+                EXPECT_EQ(faults(game, checksEnglish, sits, Moment::Bets), "") << "while bets are taken";
                 // The notice of the bonus bought has clear room between the two top rows' bubbles, as much as a
                 // bubble keeps from the one facing it.
-                if (hasBanker) {
+                if (hasBanker && sits) {
                     for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
                         Resize(screen);
                         const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
@@ -837,8 +859,23 @@ TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
                 }
                 shoot("bets-");
 
+                // FIRST_BET_END, every hand dealt, GET_CARDTOTAL and CARDHOLD_COUNTDOWN_START: the peek's count runs.
                 Pass(10s);
-                DealEveryHand(dealt);
+                if (sits)
+                    Push(14, Int(1'000));
+                DealEveryHand(dealt, sits);
+                Push(49);
+                Push(50, Int(9));
+                everyoneSays();
+                Pass(1s);
+                ASSERT_TRUE(IsShown("betTime"));
+                EXPECT_EQ(faults(game, checksEnglish, sits, Moment::Peek), "") << "while the hand is peeked at";
+                shoot("peek-");
+
+                // CARDHOLD_COUNTDOWN_END and SHOW_CARD: every hand shown and named, and every bet paid.
+                Pass(8s);
+                Push(51);
+                Push(17);
                 RevealEveryHand(game);
                 for (int seat = 1; seat < 8; ++seat)
                     Push(seat % 2 == 0 ? 20 : 21, Int(seat) + Dec(1'234'500) + Dec(20'000'000));
@@ -846,7 +883,7 @@ TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
                     Push(23, Int(0) + Dec(1'234'500) + Dec(901'000));
                 everyoneSays();
                 Pass(0.5s);
-                EXPECT_EQ(faults(game, checksEnglish, true), "") << "at the result";
+                EXPECT_EQ(faults(game, checksEnglish, sits, Moment::Result), "") << "at the result";
                 shoot("");
                 Resize({1280, 720});
             }
@@ -1369,26 +1406,39 @@ TEST_F(BankerWire, EveryBankerTablesPlatesStandInOneColumn) {
     }
 }
 
-/// The bet window's count never cuts the table's mark in the middle of the felt in two: at the tile tables it stands
-/// in the own row, clear of it, and at Three Card Poker, where it stands in the middle, the mark gives way while it
-/// shows; the mark is back once the window has closed, at every banker table and size.
-TEST_F(BankerWire, TheTablesMarkGivesWayToTheBetWindowsCount) {
+/// The counts never cut the table's mark in the middle of the felt in two, and the mark stays: the bet window's
+/// stands in the own hand's place, and the peek's in the bottom band, between the bonus and the peek's flip and show,
+/// at every banker table and size.
+TEST_F(BankerWire, TheTablesMarkStaysClearOfTheCounts) {
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerPlayer}) {
         SCOPED_TRACE(static_cast<int>(game));
+        const auto clearOfTheMark = [&](const char* shot) {
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(screen.width());
+                Resize(screen);
+                ASSERT_TRUE(IsShown("betTime"));
+                ASSERT_TRUE(IsShown("tableLogo"));
+                EXPECT_FALSE(OnScreen(Find("tableLogo")).intersects(OnScreen(Find("betTime"))));
+            }
+            Resize({1280, 720});
+            Screenshot(QString(game == GameType::DominoDealer ? "dominodealer/%1" : "threecard/%1").arg(shot));
+        };
         Join(true, game);
-        ASSERT_TRUE(IsShown("tableLogo"));
         OpenBetting();
-        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-            SCOPED_TRACE(screen.width());
-            Resize(screen);
-            ASSERT_TRUE(IsShown("betTime"));
-            EXPECT_FALSE(IsShown("tableLogo") && OnScreen(Find("tableLogo")).intersects(OnScreen(Find("betTime"))));
-        }
-        Resize({1280, 720});
-        Screenshot(game == GameType::DominoDealer ? "dominodealer/count" : "threecard/count");
+        clearOfTheMark("count");
+        // FIRST_BET_END, the own hand dealt, GET_CARDTOTAL and CARDHOLD_COUNTDOWN_START.
         Pass(11s);
         EXPECT_FALSE(IsShown("betTime"));
-        EXPECT_TRUE(IsShown("tableLogo"));
+        Push(14, Int(1'000));
+        for (int card = 1; card <= (game == GameType::DominoDealer ? 2 : 3); ++card)
+            Push(12, Int(card));
+        Push(49);
+        Push(50, Int(9));
+        Step();
+        clearOfTheMark("peek-count");
+        const QRectF count = OnScreen(Find("betTime"));
+        EXPECT_LT(OnScreen(Find("bonusButton")).right(), count.left());
+        EXPECT_LT(count.right(), OnScreen(Find("cardControls")).left());
     }
 }
 

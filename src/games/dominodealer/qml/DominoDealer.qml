@@ -114,18 +114,14 @@ DominoFrame {
         : handWidth / 2 + leftBlock.grip + leftBlock.margin
     // Where the count stands. While the player's own hand is not dealt, as while bets are taken, in the own hand's
     // place, which is empty then, half way between the lowest row's two columns, so that the bubble past each keeps
-    // clear of it. Once the hand is dealt, and for a viewer, whose play-now list keeps beside the count, the count
-    // stands in the own row, in the middle of the room between the own seat's column and the own hand's grips, or,
-    // where `countInOwnRow` is false, at `countX` and `countY`.
+    // clear of it. Once the hand is dealt, and for a viewer, in the bottom band, as tall as its buttons: the lowest
+    // row beside the own hand leaves no room for it that a bubble does not need, nor does a viewer's, full of seat
+    // 0's things, and the felt's middle is where the upper rows' bubbles have theirs. A seated player's stands in the
+    // middle, between the bonus and the peek's flip and show; a viewer's where the bonus would stand, since a viewer's
+    // chip bar may stand in the middle all the round.
     readonly property bool ownHandEmpty: ownCards.children.length === 0
     readonly property bool countOnHand: ownHandEmpty && ownSeat >= 0
     readonly property real countOnHandX: (ownColumn - rowColumn) / 2
-    property bool countInOwnRow: true
-    property real countX: (-plateX + ownColumn + columnWidth / 2 + handX - handReach) / 2
-    property real countY: rowY[3]
-    // Whether the count stands now beside the own hand or in the felt's middle, where the bubbles give way to it.
-    readonly property bool countBesideHand: betTimeRing.visible && !countOnHand && countInOwnRow
-    readonly property bool countInMiddle: betTimeRing.visible && !countOnHand && !countInOwnRow
     // From a seat's column to its chat bubble, past it, clear of a won or lost amount of eight digits, which is
     // wider than the column; how far short of the felt's middle it ends; and how wide it grows at the least there,
     // for more than a word a line.
@@ -147,6 +143,11 @@ DominoFrame {
     // the notice of the bonus bought (44 tall) has 8 or more clear over and under it between them and the next row's,
     // as much as a bubble keeps from the one facing it.
     readonly property real topChatRise: 16
+    // How far a bubble in the lowest row that stands in its column, over its bet, rises above its plate's top, so
+    // that its two lines end 4 over the bet's amount (at Three Card Poker into the room between the rows, which holds
+    // no hand's name before the hands are shown).
+    readonly property real overBetRise: Math.max(0, 2 * chatLineSpacing + 3 + 2 * chatPadding + 4 - pileFoot
+        - pileAmountY)
     // The middle of the room between the bubbles of a row and of the row under it, from the canvas's top.
     function underRowsChat(row: int): real {
         return 360 - rowTop[row + 1] - (rowPitch - chatHeight + (row === 0 ? topChatRise : 0)) / 2
@@ -187,7 +188,8 @@ DominoFrame {
             required property int index
             readonly property int at: (index + table.turn) % 8
             readonly property int side: table.placeSides[at]
-            readonly property bool own: at === table.ownPlace
+            // A viewer holds no hand at the bottom: seat 0's row there is laid out as every other row is.
+            readonly property bool own: at === table.ownPlace && table.ownSeat >= 0
             readonly property real column: own ? table.ownColumn : table.rowColumn
 
             objectName: "seat" + index
@@ -213,24 +215,24 @@ DominoFrame {
                 // Chat stands past the seat's column, its top level with its plate's (the top row's higher),
                 // pointing across its bet or result and its tiles or cards at it, so that it covers none of them, and
                 // grows towards the middle of the felt no further than `chatMiddle` short of it, or, in the lowest
-                // row, 8 short of the count in the own hand's place, or of the own hand and its peek's grips and the
-                // count beside them. Where the room past the column is too narrow for more than a word a line, as it
-                // is past the lowest row's other seat while the hand is dealt and not yet open, or where the count
-                // stands in the middle of the felt, it stands in the column instead. At Three Card Poker the row over
-                // the lowest keeps to two lines once the own hand is dealt, clear of its name.
+                // row, 8 short of the count in the own hand's place, or of the own hand and its peek's grips. Where
+                // the room past the column is too narrow for more than a word a line, as it is past the lowest row's
+                // other seat while the hand is dealt and not yet open, it stands in the column instead, in two lines
+                // and raised as far as `overBetRise`, so that it ends over its bet's amount. At Three Card Poker the
+                // row over the lowest keeps to two lines once the own hand is dealt, clear of its name.
                 readonly property int row: table.placeRows[seat.at]
                 readonly property real room: table.plateX - seat.column + table.columnWidth / 2
                     - (row !== 3 ? table.chatMiddle
                        : table.countOnHand ? 8 + seat.side * table.countOnHandX + betTimeRing.width / 2
-                       : seat.own && table.countBesideHand ? 8 - table.countX + betTimeRing.width / 2
+                       : table.ownHandEmpty ? table.chatMiddle
                        : 8 + table.handReach + seat.side * table.handX)
                 readonly property bool pastColumn: room - table.columnWidth - table.chatGap >= table.chatLeast
-                    && (row === 3 || !table.countInMiddle)
                 readonly property real past: pastColumn ? table.columnWidth + table.chatGap : 0
+                readonly property bool overBet: !pastColumn && row === 3 && !table.ownHandOpen
                 chatNearEdge: -seat.side * (seat.column - table.columnWidth / 2 + past)
-                chatTop: row === 0 ? -table.topChatRise : 0
+                chatTop: row === 0 ? -table.topChatRise : overBet ? -table.overBetRise : 0
                 chatWidth: Math.min(220, room - past)
-                chatLines: row === 2 && !table.ownHandEmpty ? table.chatLinesOverOwnRow : 3
+                chatLines: overBet ? 2 : row === 2 && !table.ownHandEmpty ? table.chatLinesOverOwnRow : 3
                 chatLineSpacing: table.chatLineSpacing
                 chatPadding: table.chatPadding
                 chatSidePadding: table.chatSidePadding
@@ -454,20 +456,20 @@ DominoFrame {
         }
     }
 
-    // The count of the bet window stands in the own hand's place, and that of the peek beside the own hand, between
-    // the own seat's column and its grips; at Three Card Poker, whose own hand is too wide for it there, in the
-    // middle, where the table's mark lies, which gives way to it while it shows, so that the ring does not cut its
-    // letters in two.
+    // The count of the bet window stands in the own hand's place, and that of the peek, and a viewer's, in the bottom
+    // band.
+    readonly property real bandCountX: ownSeat < 0 ? bottomLeftEnd + betTimeRing.width / 2 - 640 : 0
+    readonly property real bandCountY: 360 - screenBottom + 8 + Theme.actionHeight / 2
     countdown: betTimeRing
     CountdownRing {
         id: betTimeRing
 
         objectName: "betTime"
-        cx: table.countOnHand ? table.countOnHandX : table.countX
-        cy: table.countOnHand ? ownHand.cy - table.countUnderNotice : table.countY
+        cx: table.countOnHand ? table.countOnHandX : table.bandCountX
+        cy: table.countOnHand ? ownHand.cy - table.countUnderNotice : table.bandCountY
+        small: !table.countOnHand
     }
-    logoGivesWay: table.countInMiddle
-        || freeJackpotText.text !== "" && Math.abs(table.freeJackpotY - 360 - table.logoY) < 40
+    logoGivesWay: freeJackpotText.text !== "" && Math.abs(table.freeJackpotY - 360 - table.logoY) < 40
 
     // The felt's notices stand on the own hand's top, which is empty while they show, 8 under the chat bubbles of the
     // row above and as far over the count in the own hand's place, which stands a little under the place's middle for

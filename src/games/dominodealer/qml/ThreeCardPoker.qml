@@ -30,10 +30,6 @@ DominoDealer {
     // Its peek's grips keep their narrower width: the own hand already meets the row above's hand's name on its left
     // and leaves the other seat's chat bubble no more than it needs on its right.
     peekGrip: 22
-    // The count of the peek stands in the middle: the own row leaves it no room beside the own hand.
-    countInOwnRow: false
-    countX: 0
-    countY: 5
     // Its rows are the longest: a bubble past a column keeps 8 from it, where a won or lost amount is as wide as the
     // column, and 4 short of the middle, 8 from the bubble facing it, and the row over the lowest keeps to two lines
     // there once the own hand is dealt, over its name, which its tall cards lift nearer.

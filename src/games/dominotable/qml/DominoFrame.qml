@@ -304,8 +304,8 @@ TableScene {
         objectName: "playNow"
         buttonX: frame.width - buttonWidth - 12
         buttonY: frame.screenBottom - buttonHeight - 8
-        // Columns narrow enough that four keep right of the banker tables' count in the own row, and three right of
-        // the one in the middle of the felt: the list then has room for its lines, as at the card rooms.
+        // Columns of 180, which hold every stake level's figures and leave the list room for its lines, as at the
+        // card rooms.
         columnWidth: 180
         // Below the top bar, and below the felt's countdown where the list would reach over it, as at the card rooms
         // below the round's dial.
