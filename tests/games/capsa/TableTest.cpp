@@ -927,6 +927,26 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
     }
 }
 
+/// While the player arranges its cards, the hand row fills the bottom band right under the lower plates: a lower seat
+/// with no bets keeps its "reserved" and its remarks above its picture, clear of the row and the board.
+TEST_F(CapsaTable, WhileTheBoardIsOpenALowerSeatsStatusAndRemarksKeepOffTheHandRow) {
+    JoinPlayerRoom();
+    Deal();
+    Pass(1s);
+    ASSERT_TRUE(IsShown("CardCupboard"));
+    // Cy, at a lower seat, steps away: "reserved" counts down from 20.
+    Push(10014, Hex("00000001 00000009 00000000 00000064 00000000 00000000 00000000 00 0002 'Cy' 00000014 01 01"));
+    for (const char* name : {"Bob", "Cy", "Ann", "Maximilian the Great"})
+        Push(10010, Packets::DoubleStringPacket{name, "Boa sorte a todos, que a mesa seja boa hoje"});
+    Step();
+    ASSERT_EQ(FindAllVisible("chatBubble").size(), 4U);
+    ASSERT_TRUE(IsShown("seat1/reservedText"));
+    Screenshot("capsa/board-remarks");
+    // Nothing of theirs over the hand row or the board.
+    const QStringList faults = QString::fromStdString(LayoutFaults(*this, false, {"Bali"})).split(u'\n');
+    EXPECT_EQ(faults.filter(" covered: ").filter("CardCupboard").join(u'\n').toStdString(), "");
+}
+
 TEST_F(CapsaTable, ABadMessageChangesNothing) {
     JoinPlayerRoom();
     Deal();

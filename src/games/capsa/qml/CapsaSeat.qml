@@ -22,6 +22,9 @@ FamilySeat {
     readonly property real feltY: (cy > 0 ? 127 : -105) - cy
     readonly property real rowPitch: 50
     readonly property bool isLower: cy < 0
+    // While the board is open the hand row fills the bottom band right under a lower plate: a lower seat with no bets
+    // keeps its status and its remarks above its picture then, as an upper seat does.
+    readonly property bool slotBelow: isLower && (showsCards || bet.visible || sideBetCount > 0)
 
     // A little smaller a picture than at the other tables, so that between the top bar and the bets below a top seat
     // its result keeps a clear space from both the bar and the plate.
@@ -35,9 +38,9 @@ FamilySeat {
     // upper plate, below a lower one. A result as wide as a large win in the dealer room, with its mark, keeps its
     // size; the ribbon beside it still ends short of the middle of the seat's cards. A top seat's lies a little
     // higher than its status, still a clear space below the top bar.
-    statusY: isLower ? height + 6 : -40
+    statusY: slotBelow ? height + 6 : -40
     resultWidth: 210
-    resultY: isLower ? statusY : statusY - 3
+    resultY: slotBelow ? statusY : statusY - 3
     // A bubble above an upper seat's picture takes the lines that fit under the top bar; a lower seat's, whose bets
     // take the room above its picture, stands below the plate, in the slot that its result takes later. At the
     // result it stands level with the seat's own result, just past it and its ribbon, its tail pointing back at the
@@ -45,8 +48,8 @@ FamilySeat {
     // Below or aside, it takes two lines set close, as wide as the room up to a gap short of the felt's middle, so
     // that a remark of some forty letters shows whole.
     readonly property bool chatsClose: chatAside || chatBelow
-    chatBelow: isLower
-    chatLines: chatsClose ? 2 : 3
+    chatBelow: slotBelow
+    chatLines: chatsClose || isLower ? 2 : 3
     chatWidth: chatsClose ? 264 : 220
     chatLineSpacing: chatsClose ? 21 : 0
     chatPadding: chatsClose ? 4 : 7
