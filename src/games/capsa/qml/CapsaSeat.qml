@@ -19,7 +19,7 @@ FamilySeat {
     // the winner's ribbon beside it, under its plate.
     readonly property real cardPitch: 32
     readonly property real feltX: inward * 269
-    readonly property real feltY: (cy > 0 ? 127 : -105) - cy
+    readonly property real feltY: (cy > 0 ? 122 : -101) - cy
     readonly property real rowPitch: 50
     readonly property bool isLower: cy < 0
     // While the board is open the hand row fills the bottom band right under a lower plate: a lower seat with no bets
@@ -55,7 +55,7 @@ FamilySeat {
     chatPadding: chatsClose ? 4 : 7
     chatAside: showsResult
     chatAsideX: resultReach - width / 2 + 8
-    chatAsideY: isLower ? resultY + 14 : resultY + 21
+    chatAsideY: isLower ? resultY + 19 : resultY + 21
     // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
     scoreShift: 80
     // The front hand lacks a card at each end of the row: its name follows its third card.
