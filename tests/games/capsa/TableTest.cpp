@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include <set>
+
 namespace Nimbra::Testing {
 namespace {
 
@@ -41,7 +43,7 @@ protected:
         return Distance(Find("cardPointer").WorldPosition(), Find(QString("cardHolder%1").arg(slot)).WorldPosition()) <
                1;
     }
-    /// Each player's bet lies under the plate as a pile of chips and the amount, clear of the seat's cards.
+    /// Each player's bet lies by its own plate as a pile of chips and the amount, clear of the seat's cards.
     void ExpectBetsClear(const QString& shot) {
         Screenshot(shot);
         for (int seat = 1; seat < 4; ++seat) {
@@ -51,7 +53,7 @@ protected:
             EXPECT_TRUE(place.Get("picture").toString().startsWith("chips/")) << seat;
             const QRectF bet = OnCanvas(place);
             const QRectF plate = OnCanvas(Find(stem + "profile"));
-            EXPECT_LE(bet.bottom(), plate.top()) << "under the plate";
+            EXPECT_EQ(NearestPlate(*Find("seat0").Parent().Item(), CanvasRect(*place.Item())), stem.chopped(1));
             EXPECT_LE(std::abs(bet.center().x()), std::abs(plate.center().x())) << "towards the middle";
             EXPECT_LE(std::abs(bet.right()), 640) << "on the canvas";
             EXPECT_LE(std::abs(bet.left()), 640) << "on the canvas";
@@ -255,9 +257,9 @@ TEST_F(CapsaTable, EachChipSendsTheTotalWithinTheLimitsAndTheSeatsMoney) {
     EXPECT_EQ(CountSent(20016), 1);
 }
 
-/// Each player's bet at the dealer room lies under the plate as a pile of chips and the amount, clear of the plate
+/// Each player's bet at the dealer room lies by its own plate as a pile of chips and the amount, clear of the plate
 /// and of the seat's cards, in the languages whose texts run longest.
-TEST_F(CapsaTable, ADealerRoomsBetsLieAsChipsAndAmountUnderEachPlate) {
+TEST_F(CapsaTable, ADealerRoomsBetsLieAsChipsAndAmountByEachPlate) {
     for (const char* code : {"PT", "TH"}) {
         SCOPED_TRACE(code);
         Localization::Instance().SetLanguage(code);
@@ -290,7 +292,7 @@ TEST_F(CapsaTable, ADealerRoomsBetsLieAsChipsAndAmountUnderEachPlate) {
     Localization::Instance().SetLanguage("EN");
 }
 
-/// While the player arranges its cards in a dealer room, the other players' bets under their plates, at the room's
+/// While the player arranges its cards in a dealer room, the other players' bets by their plates, at the room's
 /// largest and in the language whose texts run longest, keep a clear space from the board at every shape of screen.
 TEST_F(CapsaTable, ADealerRoomsBetsKeepClearOfTheBoard) {
     Localization::Instance().SetLanguage("PT");
@@ -467,7 +469,8 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
     Push(10019, Hex("00000001 0000C350"));
     ASSERT_TRUE(IsShown("seat3/betAmountText") && IsShown("seat1/betAmountText"));
     Screenshot("capsa/three-long-side-bets");
-    // Under a lower seat, every pill stays on the felt, a clear space above the bottom band and further from the
+    const std::array pills{"betPlace", "sideBetPill0", "sideBetPill1", "sideBetPill2", "moreSideBets"};
+    // At a lower seat, every pill stays on the felt, a clear space above the bottom band and further from the
     // play-now button in it and the chat and emoji buttons, at every shape of screen.
     ASSERT_TRUE(IsShown("playNow/Button_PlayNowDropdown"));
     for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
@@ -475,7 +478,7 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
         const QRectF band = CanvasRect(*Find("bottomBand").Item());
         const double unit = band.width() / 1280;
         for (const int seat : {1, 2}) {
-            for (const char* part : {"betPlace", "sideBetPill0", "sideBetPill1", "sideBetPill2", "moreSideBets"}) {
+            for (const char* part : pills) {
                 const QString path = QString("seat%1/%2").arg(seat).arg(part);
                 if (!IsShown(path))
                     continue;
@@ -488,22 +491,28 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
             }
         }
     }
-    // Each upper seat, with the seat below it; y points up.
+    // Each upper seat's pills, under its plate, and the lower seat's, above its own, stand apart by far more than the
+    // gaps between a seat's own, so that each two rows read as one seat's.
     for (const auto& [upper, lower] : {std::pair{0, 1}, {3, 2}}) {
-        const double below = OnCanvas(Find(QString("seat%1/profilePicture").arg(lower))).bottom();
-        for (const char* part : {"sideBetText0", "sideBetText1", "sideBetText2", "moreSideBets"}) {
-            const QString path = QString("seat%1/%2").arg(upper).arg(part);
-            if (IsShown(path)) {
-                EXPECT_GE(OnCanvas(Find(path)).top(), below) << path.toStdString();
+        for (const char* above : pills) {
+            const QString path = QString("seat%1/%2").arg(upper).arg(above);
+            if (!IsShown(path))
+                continue;
+            for (const char* below : pills) {
+                const QString theirs = QString("seat%1/%2").arg(lower).arg(below);
+                if (IsShown(theirs)) {
+                    EXPECT_GE(CanvasRect(*Find(theirs).Item()).top() - CanvasRect(*Find(path).Item()).bottom(), 24)
+                        << path.toStdString() << " and " << theirs.toStdString();
+                }
             }
         }
     }
-    // The bet and the pills under a plate each keep a clear gap from the plate and from each other, one above another
-    // or side by side; y points up.
+    // The bet and the pills by a plate each keep a clear gap from the plate and from each other, one above another
+    // or side by side.
     for (int seat = 0; seat < 4; ++seat) {
         const QString at = QString("seat%1/").arg(seat);
         std::vector<std::pair<QString, QRectF>> hung;
-        for (const char* part : {"betPlace", "sideBetPill0", "sideBetPill1", "sideBetPill2", "moreSideBets"}) {
+        for (const char* part : pills) {
             if (IsShown(at + part))
                 hung.emplace_back(part, CanvasRect(*Find(at + part).Item()));
         }
@@ -516,10 +525,9 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
             }
         }
     }
-    // Each name shown keeps room enough to tell whose challenge it is: two rows under an upper seat, before the status
-    // and the result of the seat below, and three under a lower one, the bet taking the first; a pill alone on its row
-    // as wide as the seat's room, and on the last row, where the names outnumber the rows, the next name beside the
-    // count of the rest. Seats 1 and 3 have a bet of 50,000, seats 0 and 2 none.
+    // Each name shown keeps room enough to tell whose challenge it is: two rows by each seat, the bet taking the
+    // first; a pill alone on its row as wide as the seat's room, and on the last row, where the names outnumber the
+    // rows, the next name beside the count of the rest. Seats 1 and 3 have a bet of 50,000, seats 0 and 2 none.
     struct Room {
         int seat;
         int pill;
@@ -527,14 +535,14 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
     };
     for (const auto [seat, pill, text] :
          {Room{0, 0, 160}, Room{0, 1, 110}, Room{0, 2, 0}, Room{3, 0, 110}, Room{3, 1, 0}, Room{3, 2, 0},
-          Room{2, 0, 160}, Room{2, 1, 160}, Room{2, 2, 160}, Room{1, 0, 160}, Room{1, 1, 110}, Room{1, 2, 0}}) {
+          Room{2, 0, 160}, Room{2, 1, 110}, Room{2, 2, 0}, Room{1, 0, 110}, Room{1, 1, 0}, Room{1, 2, 0}}) {
         const QString path = QString("seat%1/sideBetText%2").arg(seat).arg(pill);
         EXPECT_EQ(IsShown(path), text > 0) << path.toStdString();
         if (text > 0) {
             EXPECT_GE(OnCanvas(Find(path)).width(), text) << path.toStdString();
         }
     }
-    for (const auto& [seat, more] : {std::pair{0, "+1"}, {1, "+1"}, {2, ""}, {3, "+2"}}) {
+    for (const auto& [seat, more] : {std::pair{0, "+1"}, {1, "+2"}, {2, "+1"}, {3, "+2"}}) {
         const QString path = QString("seat%1/moreSideBetsText").arg(seat);
         EXPECT_EQ(IsShown(path) ? Text(path) : QString(), more) << path.toStdString();
     }
@@ -569,7 +577,7 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
     // The pills end a clear space short of the seat's cards beside them.
     for (int seat = 0; seat < 4; ++seat) {
         const QString at = QString("seat%1/").arg(seat);
-        for (const char* part : {"betPlace", "sideBetPill0", "sideBetPill1", "sideBetPill2", "moreSideBets"}) {
+        for (const char* part : pills) {
             if (!IsShown(at + part))
                 continue;
             for (const Node& card : FindAllVisible(at + "openCard"))
@@ -577,6 +585,101 @@ TEST_F(CapsaTable, ThreeLongSideBetsKeepToTheSeatsOwnPlaces) {
         }
     }
     Screenshot("capsa/three-long-side-bets-result");
+}
+
+/// Every seat's bet and side bets lie on the cloth between the side plates, each nearer its own plate than any other,
+/// in both rooms, in PT, CN and TH, at the three shapes of screen: while the bets are made, once the cards are dealt
+/// and laid down, once they are turned up, and at the result. A remark said at every seat then points at its own
+/// plate, and nothing of one seat, its bubble among them, covers anything of another's or its own; the room's largest
+/// bet keeps its size.
+TEST_F(CapsaTable, EverySeatsBetsLieOnTheClothByItsOwnPlate) {
+    const std::array names{"Maximilian the Great", "Bartholomew Longbottom", "Christopher Columbus",
+                           "Alexandrina Victoria"};
+    const QStringList sitesOwn{"Bali", names[0], names[1], names[2], names[3]};
+    const std::array pills{"betPlace", "sideBetPill0", "sideBetPill1", "sideBetPill2", "moreSideBets"};
+    for (const bool dealerRoom : {true, false}) {
+        for (const char* code : {"PT", "CN", "TH"}) {
+            SCOPED_TRACE(testing::Message() << (dealerRoom ? "dealer room " : "player room ") << code);
+            Localization::Instance().SetLanguage(code);
+            FamilyDriver::Join(SceneNames::Capsa,
+                               dealerRoom
+                                   ? FamilyDriver::Welcome(GameType::CapsaDealer, {{"a", "2000"}, {"b", "50000"}})
+                                   : FamilyDriver::Welcome(GameType::CapsaPlayer, {{"b", "200"}}));
+            for (int seat = 0; seat < 4; ++seat)
+                Seat(seat, names.at(seat));
+            const auto check = [&](const char* moment) {
+                SCOPED_TRACE(moment);
+                QQuickItem& seats = *Find("seat0").Parent().Item();
+                for (const char* name : names)
+                    Push(10010, Packets::DoubleStringPacket{name, "Boa sorte a todos, que a mesa seja boa hoje"});
+                const auto bubbles = FindAllVisible("chatBubble");
+                ASSERT_EQ(bubbles.size(), 4U);
+                int shown = 0;
+                for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                    Resize(screen);
+                    const QImage cloth = ClothOf(*Find("background").Item());
+                    for (int seat = 0; seat < 4; ++seat) {
+                        for (const char* part : pills) {
+                            const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                            if (!IsShown(path))
+                                continue;
+                            ++shown;
+                            const QRectF box = CanvasRect(*Find(path).Item());
+                            EXPECT_TRUE(OnTheCloth(cloth, box))
+                                << path.toStdString() << " at " << box.x() << ", " << box.y() << ", " << screen.width();
+                            EXPECT_EQ(NearestPlate(seats, box), path.section('/', 0, 0))
+                                << path.toStdString() << " at " << screen.width();
+                        }
+                    }
+                    std::set<QString> pointedAt;
+                    for (const Node& bubble : bubbles) {
+                        const auto drawn = DrawnBubble(*bubble.Children().front().Item());
+                        pointedAt.insert(NearestPlate(seats, drawn.back().second));
+                    }
+                    EXPECT_EQ(pointedAt.size(), 4U) << "each bubble's tail by its own plate, at " << screen.width();
+                }
+                EXPECT_GE(shown, 3 * (dealerRoom ? 11 : 8));
+                // A name too long for its side bet's pill is cut short, as is a remark above an upper seat's picture,
+                // in the one line that fits under the top bar.
+                QStringList faults = QString::fromStdString(LayoutFaults(*this, std::string(code) != "PT", sitesOwn))
+                                         .split(u'\n', Qt::SkipEmptyParts);
+                faults.removeIf([](const QString& fault) {
+                    return !(fault.contains("/seat") || fault.contains("chatBubble")) ||
+                           ((fault.contains("/sideBetText") || fault.contains("/bubbleText")) &&
+                            fault.endsWith("is cut short"));
+                });
+                EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+                Pass(5.5s);
+            };
+            Push(10024, Hex("01"));
+            // Two side bets at each seat, and in the dealer room the room's largest bet at each player's.
+            for (const auto& [one, other] : {std::pair{0, 1}, {0, 2}, {1, 3}, {2, 3}})
+                Push(10020, Packets::SideBetPacket{one, names.at(other), other, names.at(one)});
+            for (int seat = 1; dealerRoom && seat < 4; ++seat)
+                Push(10019, Packets::DoubleInt32Packet{seat, 50'000});
+            check("betting");
+            Push(10024, Hex("02"));
+            Deal();
+            for (int seat = 0; seat < 4; ++seat)
+                Push(10022, Packets::ByteBooleanPacket{static_cast<std::uint8_t>(seat), true});
+            Pass(1s);
+            check("arranged");
+            for (int seat = 0; seat < 4; ++seat)
+                ShowHands(seat, "^straight_flush,^four_of_a_kind,^three_of_a_kind");
+            Push(10027);
+            Pass(4s);
+            check("revealed");
+            for (int seat = 0; seat < 4; ++seat) {
+                const bool won = seat % 2 == 1;
+                Push(10029, Packets::ScoringResultPacket{seat, 1'200'000, won ? 1 : -1, won});
+            }
+            Pass(2.5s);
+            ASSERT_TRUE(IsShown("seat1/winLoseAmount") && IsShown("seat2/winLoseAmount"));
+            check("result");
+            Screenshot(QString("capsa/bets-by-their-plates-%1-%2").arg(dealerRoom ? "dealer" : "player", code));
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
 }
 
 TEST_F(CapsaTable, HandsAreRevealedFromTheBackAndANewRoundStopsThat) {
@@ -822,6 +925,26 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
             }
         }
     }
+}
+
+/// While the player arranges its cards, the hand row fills the bottom band right under the lower plates: a lower seat
+/// with no bets keeps its "reserved" and its remarks above its picture, clear of the row and the board.
+TEST_F(CapsaTable, WhileTheBoardIsOpenALowerSeatsStatusAndRemarksKeepOffTheHandRow) {
+    JoinPlayerRoom();
+    Deal();
+    Pass(1s);
+    ASSERT_TRUE(IsShown("CardCupboard"));
+    // Cy, at a lower seat, steps away: "reserved" counts down from 20.
+    Push(10014, Hex("00000001 00000009 00000000 00000064 00000000 00000000 00000000 00 0002 'Cy' 00000014 01 01"));
+    for (const char* name : {"Bob", "Cy", "Ann", "Maximilian the Great"})
+        Push(10010, Packets::DoubleStringPacket{name, "Boa sorte a todos, que a mesa seja boa hoje"});
+    Step();
+    ASSERT_EQ(FindAllVisible("chatBubble").size(), 4U);
+    ASSERT_TRUE(IsShown("seat1/reservedText"));
+    Screenshot("capsa/board-remarks");
+    // Nothing of theirs over the hand row or the board.
+    const QStringList faults = QString::fromStdString(LayoutFaults(*this, false, {"Bali"})).split(u'\n');
+    EXPECT_EQ(faults.filter(" covered: ").filter("CardCupboard").join(u'\n').toStdString(), "");
 }
 
 TEST_F(CapsaTable, ABadMessageChangesNothing) {

@@ -68,7 +68,15 @@ TEST(Chat, EachBubbleStandsOverItsSeatAboveEverySeatAndRaisesNone) {
         const QRectF drawn = DrawnRect(*bubble.Item());
         const QRectF place = CanvasRect(*seats[seat]);
         EXPECT_NEAR(drawn.center().x(), place.center().x(), 1);
-        EXPECT_NEAR(drawn.bottom(), place.top() - 4, 1);
+        // Above the seat's picture; below the plate at a lower seat, whose bets take the room above its picture.
+        const bool lower = seat == 1 || seat == 2;
+        EXPECT_EQ(bubble.Children().front().Get("pointsUp").toBool(), lower);
+        if (lower) {
+            EXPECT_GE(drawn.top(), place.bottom());
+            EXPECT_LE(drawn.top(), place.bottom() + 12);
+        } else {
+            EXPECT_NEAR(drawn.bottom(), place.top() - 4, 1);
+        }
         for (QQuickItem* other : seats)
             for (const QQuickItem* item : Descendants(*other))
                 EXPECT_TRUE(!CanBeSeen(*item) || DrawnOver(*bubble.Item(), *item)) << item->objectName().toStdString();

@@ -7,7 +7,9 @@ import Nimbra.TableController
 FamilyTable {
     id: table
 
-    feltWidth: 1240
+    // A little wider than at the family's other tables, so that the cloth between the side plates holds a bet of five
+    // digits beside the seat's cards.
+    feltWidth: 1280
     feltHeight: 590
     feltY: -4
     logoY: 2
@@ -37,10 +39,11 @@ FamilyTable {
         }
     }
 
-    // The lower seats a little high, so that a bet and two rows of side bets under one end clear of the bottom band.
+    // The lower seats low enough that two rows of bets fit on the cloth above each, as under the seat above, and high
+    // enough that the status and the result below the plate keep clear of the bottom band.
     CapsaSeat { objectName: "seat0"; cx: 552; cy: 166; showsCards: !board.visible }
-    CapsaSeat { objectName: "seat1"; cx: 552; cy: -92; showsCards: !board.visible }
-    CapsaSeat { objectName: "seat2"; cx: -552; cy: -92; showsCards: !board.visible }
+    CapsaSeat { objectName: "seat1"; cx: 552; cy: -142; showsCards: !board.visible }
+    CapsaSeat { objectName: "seat2"; cx: -552; cy: -142; showsCards: !board.visible }
     CapsaSeat { objectName: "seat3"; cx: -552; cy: 166; showsCards: !board.visible }
 
     // The betting panel and the board come and go each round. Each is alone in an item that stays, so that neither

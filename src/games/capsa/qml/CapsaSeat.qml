@@ -5,20 +5,26 @@ import Nimbra.Engine
 import Nimbra.Framework
 import Nimbra.TableController
 
-// A Capsa seat. Its bets hang below it; its cards, or the challenges before the deal, lie on the felt beside it.
+// A Capsa seat. Its bets lie on the cloth between the side plates, its cards, or the challenges before the deal, on
+// the felt beside it.
 FamilySeat {
     id: seat
 
     property bool showsCards: true
     // The code lays the backs of a dealt hand on the felt, and takes them away before its cards are turned up.
     property bool showsBacks: false
-    readonly property real feltX: inward * 245
-    // A lower seat's cards lie low enough below the upper seat's that its result and the winner's ribbon beside it
-    // stand between the two rows of cards, a clear space from both, and high enough that its back row ends on the
-    // cloth, above the gold edge where the felt's rounded end curves up under its outer card; the rows lie closer
-    // than at Baccarat, each still showing its cards' rank and suit, to leave that room.
-    readonly property real feltY: (cy > 0 ? 132 : -125) - cy
+    // The cards start past the column of bets between the side plates, closer together than at Baccarat, each still
+    // showing its rank and suit, so that their hands' names keep their place. An upper seat's rows lie low enough
+    // that a remark level with its result keeps clear of them; a lower seat's end a clear space above its result and
+    // the winner's ribbon beside it, under its plate.
+    readonly property real cardPitch: 32
+    readonly property real feltX: inward * 269
+    readonly property real feltY: (cy > 0 ? 122 : -101) - cy
     readonly property real rowPitch: 50
+    readonly property bool isLower: cy < 0
+    // While the board is open the hand row fills the bottom band right under a lower plate: a lower seat with no bets
+    // keeps its status and its remarks above its picture then, as an upper seat does.
+    readonly property bool slotBelow: isLower && (showsCards || bet.visible || sideBetCount > 0)
 
     // A little smaller a picture than at the other tables, so that between the top bar and the bets below a top seat
     // its result keeps a clear space from both the bar and the plate.
@@ -28,38 +34,51 @@ FamilySeat {
     statusLines: 1
     statusWidth: width
     statusShift: 8
-    // A result as wide as a large win in the dealer room, with its mark, keeps its size; the ribbon beside it still
-    // ends short of the middle of the seat's cards. A top seat's lies a little higher than its status, still a clear
-    // space below the top bar, and a lower seat's a little lower, halfway between the upper seat's cards and its own,
-    // so that the ribbon keeps clear of both.
+    // The status and the result stand on the rail at the plate's edge away from its bets, as far from it: above an
+    // upper plate, below a lower one. A result as wide as a large win in the dealer room, with its mark, keeps its
+    // size; the ribbon beside it still ends short of the middle of the seat's cards. A top seat's lies a little
+    // higher than its status, still a clear space below the top bar.
+    statusY: slotBelow ? height + 6 : -40
     resultWidth: 210
-    resultY: cy > 0 ? statusY - 3 : statusY - 6
-    // A bubble above a lower seat's picture keeps to two lines, clear of the bets below the seat above. At the result,
-    // when the room above every picture holds its result, it stands level with the result, past the widest result
-    // and its ribbon, in two lines set close: between the top bar and the cards at a top seat, between the two rows
-    // of cards at a lower one, as wide as the room up to a gap short of the felt's middle.
-    chatLines: 2 + (cy > 0 && !chatAside ? 1 : 0)
-    chatWidth: chatAside ? 264 : 220
-    chatLineSpacing: chatAside ? 21 : 0
-    chatPadding: chatAside ? 4 : 7
+    resultY: slotBelow ? statusY : statusY - 3
+    // A bubble above an upper seat's picture takes the lines that fit under the top bar; a lower seat's, whose bets
+    // take the room above its picture, stands below the plate, in the slot that its result takes later. At the
+    // result it stands level with the seat's own result, just past it and its ribbon, its tail pointing back at the
+    // seat: between the top bar and the cards at a top seat, between the cards and the bottom band at a lower one.
+    // Below or aside, it takes two lines set close, as wide as the room up to a gap short of the felt's middle, so
+    // that a remark of some forty letters shows whole.
+    readonly property bool chatsClose: chatAside || chatBelow
+    chatBelow: slotBelow
+    chatLines: chatsClose || isLower ? 2 : 3
+    chatWidth: chatsClose ? 264 : 220
+    chatLineSpacing: chatsClose ? 21 : 0
+    chatPadding: chatsClose ? 4 : 7
     chatAside: showsResult
-    chatAsideX: 280
-    chatAsideY: resultY + 18
+    chatAsideX: resultReach - width / 2 + 8
+    chatAsideY: isLower ? resultY + 19 : resultY + 21
     // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
     scoreShift: 80
-    readonly property real frontInset: 44
+    // The front hand lacks a card at each end of the row: its name follows its third card.
+    readonly property real frontInset: cardPitch
 
-    // As wide as its name, up to the room between the screen's edge and the seat's cards, and cut short beyond. Under
-    // an upper seat there is room for two rows before the status and the result of the seat below, and under a lower
-    // one for three before the bottom band; the bet takes the first. Where the names outnumber the rows left, each
-    // row but the last holds one, and the last the next one with a count of the rest.
+    // The bets lie in two rows on the cloth between the side plates, under an upper plate and above a lower one, a gap
+    // from the plate and from each other, the bet nearest the plate. Their column starts in from the cloth's edge
+    // and ends a gap short of the seat's cards. While the board is open it covers that cloth, and they keep to the
+    // plate's outer edge instead, clear of the board.
+    readonly property real betsOuter: showsCards ? 52 : 0
+    readonly property real betsWidth: showsCards ? 185 : 190
+    readonly property real betsX: inward > 0 ? betsOuter : width - betsOuter - betsWidth
+    readonly property real betsGap: 6
+    // As wide as its name, up to the column's width, and cut short beyond. Where the names outnumber the rows that the
+    // bet leaves, each row but the last holds one, and the last the next one with a count of the rest.
     readonly property int sideBetCount: (firstSideBet.named ? 1 : 0) + (secondSideBet.named ? 1 : 0)
         + (thirdSideBet.named ? 1 : 0)
-    readonly property int sideBetRows: (cy > 0 ? 2 : 3) - (bet.visible ? 1 : 0)
+    readonly property int sideBetRows: 2 - (bet.visible ? 1 : 0)
     readonly property int sideBetsHidden: Math.max(0, sideBetCount - sideBetRows)
-    // A little lower than a badge's own height, so that three rows fit under a lower seat, the bet's among them; still
-    // a line of text of 20.
+    // A little lower than a badge's own height, so that two rows fit between the plates of a side; still a line of
+    // text of 20.
     readonly property real sideBetHeight: 28
+    readonly property real betRow: bet.visible ? sideBetHeight + betsGap : 0
 
     component SideBet: Badge {
         // How many names come before this one.
@@ -85,37 +104,38 @@ FamilySeat {
     resultPicture: winMark.visible ? "icons/check" : loseMark.visible ? "icons/close" : "chips/coin"
 
     // Each a clear gap from the plate and from the next, so that no two pills read as one.
-    Column {
-        y: seat.height + 6
-        width: seat.width
-        spacing: 6
+    Item {
+        x: seat.betsX
+        width: seat.betsWidth
 
-        // The bet as the family draws one, a pile of chips and the amount, under the plate: from the plate's outer
-        // edge, it grows towards the felt's middle no further than the side bets below, clear of the seat's cards.
+        // The bet as the family draws one, a pile of chips and the amount: from the column's outer edge, it grows
+        // towards the felt's middle no further than the side bets, clear of the seat's cards.
         Badge {
             id: bet
 
             objectName: "betPlace"
-            x: seat.inward > 0 ? 0 : seat.width - width
-            // As high as the side bets, so that a lower seat's three rows end a clear space above the bottom band and
-            // the play-now button in it. Its text keeps its size, which a Thai line would lose at this height; an
+            x: seat.inward > 0 ? 0 : parent.width - width
+            y: seat.isLower ? -seat.betsGap - height : seat.height + seat.betsGap
+            // As high as the side bets. Its text keeps its size, which a Thai line would lose at this height; an
             // amount too long for the pill's width shrinks to fit it rather than lose a digit.
             height: seat.sideBetHeight
             elides: !overflows
             visible: text !== ""
-            maximumWidth: sideBets.width
+            maximumWidth: parent.width
+            // Less room after the amount than a badge keeps, so that five digits fit the column at their size.
+            endPadding: 6
             picture: "chips/red_stack"
             textColor: Theme.goldLight
             captionName: "betAmountText"
         }
-        // Side by side where they fit, from the seat's outer edge, so that three stay clear of the seat below.
+        // Side by side where they fit, from the column's outer edge, past the bet.
         Flow {
             id: sideBets
 
-            x: seat.inward > 0 ? 0 : seat.width - width
-            width: 190
+            y: seat.isLower ? -seat.betsGap - seat.betRow - height : seat.height + seat.betsGap + seat.betRow
+            width: parent.width
             layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
-            spacing: 6
+            spacing: seat.betsGap
 
             SideBet { id: firstSideBet; objectName: "sideBetPill0"; captionName: "sideBetText0" }
             SideBet {
@@ -140,6 +160,8 @@ FamilySeat {
                 visible: seat.sideBetsHidden > 0
                 height: seat.sideBetHeight
                 kind: Badge.Neutral
+                // A count needs less room at its ends than a name, which keeps it.
+                endPadding: 8
                 captionName: "moreSideBetsText"
                 text: "+" + seat.sideBetsHidden
             }
@@ -169,6 +191,7 @@ FamilySeat {
         visible: seat.showsCards
         showsBacks: seat.showsBacks
         rowPitch: seat.rowPitch
+        cardPitch: seat.cardPitch
 
         Repeater {
             model: 3
@@ -191,10 +214,11 @@ FamilySeat {
         }
     }
 
-    // Where the cards will lie, on the cloth: an upper seat's a little lower, its heading clear of the gold edge at
-    // the felt's top, and a lower seat's higher, its last button clear of the edge where the felt's end curves round.
+    // Where the cards will lie, on the cloth, past the column of bets: an upper seat's a little lower, its heading
+    // clear of the gold edge at the felt's top, and a lower seat's higher, its last button clear of the edge where
+    // the felt's end curves round.
     Place {
-        cx: seat.feltX
+        cx: seat.inward * 295
         cy: seat.feltY + (seat.cy > 0 ? -14 : 32)
         width: 250
         height: challenges.height

@@ -11,6 +11,8 @@ Place {
     property bool showsBacks: false
     // How far one row of cards lies below the next: each shows its cards' corners above the row that covers them.
     property real rowPitch: 60
+    // How far one card lies from the next in a row: each still shows its rank and suit beside the card over it.
+    property real cardPitch: 44
     // How many faces are shown, so that what lies beside the hand can make room for it.
     property int openCount: 0
     // Lays the front and the middle hand in one row behind the back hand, closer together, for a seat whose place is
@@ -18,7 +20,7 @@ Place {
     // corner beside the next.
     property bool twoRows: false
 
-    width: twoRows ? 70 + 7 * 26 : 246
+    width: twoRows ? 70 + 7 * 26 : 70 + 4 * cardPitch
     height: 98 + (twoRows ? 1 : 2) * rowPitch
 
     Repeater {
@@ -30,7 +32,7 @@ Place {
 
             objectName: "cardPosition" + index
             x: places.twoRows && row > 0 ? 26 * (row === 1 ? index - 2 : index - 10)
-                : 44 * (index % 5 + (row === 2 ? 1 : 0))
+                : places.cardPitch * (index % 5 + (row === 2 ? 1 : 0))
             y: places.rowPitch * (places.twoRows ? (row === 0 ? 1 : 0) : 2 - row)
             // The back hand 11 to 15, the middle 6 to 10, the front 3 to 5.
             z: index + (row === 0 ? 11 : row === 1 ? 1 : -7)

@@ -92,8 +92,9 @@ Place {
     property real chatLineSpacing: 0
     property real chatPadding: 7
     property real chatSidePadding: 14
-    // Whether the seat's result shows now.
+    // Whether the seat's result shows now, and how far it reaches with its ribbon, from where it starts.
     readonly property bool showsResult: amount.visible
+    readonly property real resultReach: resultRow.width
     // Whether the seat's "reserved" shows now.
     readonly property bool statusShown: reserved.visible && !statusHidden
     // Which way the middle of the table lies: 1 for right, -1 for left.
