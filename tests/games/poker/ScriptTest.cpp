@@ -1596,6 +1596,53 @@ TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
     }
 }
 
+/// A raise lands on the seat's bet, and a returned part leaves it: frame by frame, the chips in flight and the bet that
+/// lies never show two amounts through each other, and once they have come to rest the bet shows its new amount whole.
+TEST_F(PokerScript, ChipsInFlightNeverShowThroughTheBetTheyReach) {
+    struct Case {
+        const char* what;
+        int op;
+        std::string bytes;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"a raise", 19, "04" + Money(5'000) + Money(25'000), "25,000"},
+        {"a bet returned", 20, "04" + Money(3'000), "2,000"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        JoinSeated();
+        StartHand();
+        Push(19, Bytes("04" + Money(0) + Money(5'000)));
+        Pass(1s);
+        Push(each.op, Bytes(each.bytes));
+        for (int frame = 1; frame <= 90; ++frame) {
+            Pass(Seconds(1.0 / 60));
+            const std::vector<Node> bets = FindAllVisible("bet");
+            std::vector<std::pair<QString, QRectF>> seen;
+            for (const Node& bet : bets) {
+                QQuickItem& pill = *bet.Item()->childItems().front();
+                if (Testing::CanBeSeen(pill))
+                    seen.emplace_back(bet.TryFind("amountText").Get("text").toString(), Testing::CanvasRect(pill));
+            }
+            for (std::size_t one = 0; one < seen.size(); ++one) {
+                for (std::size_t other = one + 1; other < seen.size(); ++other) {
+                    EXPECT_FALSE(seen[one].second.intersects(seen[other].second))
+                        << "at frame " << frame << ": " << seen[one].first.toStdString() << " through "
+                        << seen[other].first.toStdString();
+                }
+            }
+        }
+        Pass(1s);
+        const std::vector<Node> resting = FindAllVisible("bet");
+        ASSERT_EQ(resting.size(), 1u);
+        EXPECT_EQ(resting.front().TryFind("amountText").Get("text").toString(), each.after);
+        EXPECT_EQ(resting.front().Alpha(), 1.0);
+        EXPECT_TRUE(Testing::CanBeSeen(*resting.front().TryFind("amountText").Item()));
+        Push(9);
+    }
+}
+
 /// A hand that ends before the contest turns the dealt seats' cards face up, already dimmed, and dims the board over a
 /// quarter of a second to the same grey.
 TEST_F(PokerScript, AHandEndedBeforeTheContestDimsTheShownCardsAndTheBoard) {
