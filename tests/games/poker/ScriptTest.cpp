@@ -1501,14 +1501,16 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
         EXPECT_GE(Testing::DrawnRect(*face.Item()).top(), TopBar);
     }
     // While the player's own cards lie beside the top row's nearer picture or the upper side's own, the upper side's
-    // message keeps off them; and so does the player's own beside the picture at the lower sides of a table for five.
+    // message keeps off them; and so does the player's own beside the picture at the lower sides of a table for five,
+    // and in the middle of the bottom row, between the board and the own picture: off the board's cards too, and
+    // there off every seat's bet.
     struct Sent {
         int seats;
         int own;
         int sender;
     };
     for (const auto& [seats, own, sender] :
-         {Sent{9, 0, 1}, Sent{9, 8, 7}, Sent{9, 1, 1}, Sent{9, 7, 7}, Sent{5, 1, 1}, Sent{5, 3, 3}}) {
+         {Sent{9, 0, 1}, Sent{9, 8, 7}, Sent{9, 1, 1}, Sent{9, 7, 7}, Sent{5, 1, 1}, Sent{5, 3, 3}, Sent{9, 4, 4}}) {
         SCOPED_TRACE(
             QString("%1 seats, the player at %2, a message from %3").arg(seats).arg(own).arg(sender).toStdString());
         Join(
@@ -1520,12 +1522,29 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
                       (seats == 5 ? "01 01 01 01 01 00 00 00 00" : "01 01 01 01 01 01 01 01 01")));
         Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
         Pass(1.1s);
+        for (const int card : {2, 15, 28})
+            Push(17, Int(card));
+        Pass(2s);
+        for (int seat = 0; seat < seats; ++seat)
+            Push(19, Bytes(QString("%1").arg(seat, 2, 16, QChar('0')).toStdString() + Money(0) + Money(25'000'000)));
+        Pass(1s);
         Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(sender), line});
         Pass(0.6s);
         const QRectF bubble = Testing::DrawnRect(*Find(QString("seat%1/chatBubble").arg(sender)).Item());
         const QRectF ownCards = Testing::ShownRect(*Find("yourCards/texasCards").Item());
         ASSERT_FALSE(ownCards.isEmpty());
         EXPECT_FALSE(bubble.intersects(ownCards)) << "off the player's own cards";
+        for (int card = 0; card < 3; ++card) {
+            const QString board = QString("board/card%1").arg(card);
+            ASSERT_TRUE(IsShown(board));
+            EXPECT_FALSE(bubble.intersects(OnScreen(Find(board)))) << "off the board's card " << card;
+        }
+        for (const Node& bet : own == 4 ? FindAllVisible("bet") : std::vector<Node>{}) {
+            EXPECT_FALSE(bubble.intersects(Testing::ShownRect(*bet.Item())))
+                << "off the bet " << bet.TryFind("amountText").Get("text").toString().toStdString();
+        }
+        if (own == sender && (own == 4 || seats == 5))
+            Screenshot(QString("poker/chat-own-%1-%2").arg(seats).arg(own));
         EXPECT_TRUE(canvas.contains(bubble)) << "inside the canvas";
         for (int other = 0; other < seats; ++other) {
             for (const char* part : {"nameText", "moneyText"}) {

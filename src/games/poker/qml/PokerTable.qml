@@ -42,6 +42,12 @@ RoomTable {
     // Where the middle's bet lay before, beside the plate, on the rail: only while the player's own cards over or
     // beside the right end's picture take the place that it keeps on the cloth.
     readonly property point besideTheMiddlesPlate: Qt.point(147, -242)
+    // While the player sits in the middle of the bottom row at a table for nine, whose own cards then lie beside the
+    // picture on the right: the own bet on the cloth above the picture, between it and the board, its end towards the
+    // own cards, and the own dealer button beside the picture on the left, above the left end's bet, so that beside the
+    // plate on the right, under the cards, the own chat message finds its place.
+    readonly property point aboveTheOwnPicture: Qt.point(-42, -96)
+    readonly property point besideTheOwnPicture: Qt.point(-110, -138)
     readonly property list<point> leaningBets: isSmall
         ? [Qt.point(354, -13), Qt.point(-349, -14), besideTheMiddle, besideTheLeftEnd, upperLeftBet]
         : [aboveTheRightEnd, Qt.point(354, -13), Qt.point(-349, -14), besideTheLeftEnd, upperLeftBet, besideTheMiddle]
@@ -135,11 +141,11 @@ RoomTable {
                            : { 3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) },
             statuses: isOmaha ? { 2: { side: -1, bottom: 80 + lowerRightMadeRoom, inset: 48 } } : {},
             bets: isOmaha ? { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12), 2: betPoints[2],
-                              3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: besideTheMiddlesPlate }
-                          : { 3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: besideTheMiddlesPlate },
+                              3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture }
+                          : { 3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture },
             dealers: { 3: isOmaha ? Qt.point(420, -108)
                                   : Qt.point(besideTheRightEndsBet.x + rightEndMadeRoom, besideTheRightEndsBet.y),
-                       4: Qt.point(-100, -102) }
+                       4: besideTheOwnPicture }
         },
         5: isOmaha ? {} : { dealers: { 5: Qt.point(-240, -100) } },
         6: {
@@ -491,12 +497,29 @@ RoomTable {
                                                       && Math.abs(yourCards.x - x - width / 2) < 300
                 chatBelowWhenHigh: true
                 chatInsideBy: 8
-                chatBeside: upperSide && yourCardsNear ? 0 : place === 6 || place === 7 ? 1
-                          : place === 2 || place === 1 ? -1 : 0
+                // In the middle of the bottom row, while the player's own cards lie beside the picture, above it a
+                // message would cover the board's cards and the own: the own message stands beside the plate on the
+                // right, on the rail under the own cards, pointing at the plate (at a table for nine the own bet then
+                // lies above the picture, `aboveTheOwnPicture`). At the lower
+                // left of a table for five, where beyond the own cards it would reach the board, under the plate,
+                // clear above the side bets' panel. Both in two wider lines, where three would not fit.
+                readonly property bool chatUnderYourCards: holdsYourCards && place === 4
+                readonly property bool chatUnderThePlate: holdsYourCards && place === 6 && table.isSmall
+                readonly property bool chatInTwoLines: chatUnderYourCards || chatUnderThePlate
+                chatUnder: chatUnderThePlate
+                chatLines: chatInTwoLines ? 2 : 3
+                chatWidth: chatInTwoLines ? 280 : 220
+                chatLineSpacing: chatInTwoLines ? 25 : 0
+                chatPadding: chatInTwoLines ? 3 : 7
+                chatBeside: chatUnderYourCards ? 1 : chatUnderThePlate || upperSide && yourCardsNear ? 0
+                          : place === 6 || place === 7 ? 1 : place === 2 || place === 1 ? -1 : 0
                 chatBesideHigh: upperSide
                 // From the plate's middle: at the upper sides the picture's ring and a gap.
-                chatBesideInset: upperSide ? 52 : Math.max(width / 2 + 6, holdsYourCards
-                                 ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
+                chatBesideInset: upperSide ? 52 : chatUnderYourCards ? width / 2 + 12
+                               : Math.max(width / 2 + 6, holdsYourCards
+                                          ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
+                // Level with the plate's name and money, its foot at the plate's.
+                chatLift: chatUnderYourCards ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight) : 0
                 // Clear of the top of the seat's cards; in the top row and at the upper sides, where above the cards
                 // it would stand against the top bar, under the plate, on the cloth where the bet lay.
                 readonly property bool ribbonUnder: place === 0 || place === 8 || upperSide
