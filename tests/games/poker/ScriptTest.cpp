@@ -2865,17 +2865,41 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 const QRectF ownCards = Testing::ShownRect(
                     *Find(table.game == GameType::OmahaPoker ? "yourCards/omahaCards" : "yourCards/texasCards").Item());
                 ASSERT_FALSE(ownCards.isEmpty());
+                // The player's own card faces, as large in Omaha as in Hold'em, 90 x 126, or where they lie beside
+                // the picture between close neighbours 80 x 112: larger than every other seat's at the table.
+                QSizeF others;
+                for (int seat = 0; seat < table.seats; ++seat) {
+                    for (const char* fan : {"texasCards", "omahaCards"})
+                        others = others.expandedTo(
+                            Testing::FaceOf(*Find(QString("seat%1/seatCards/%2/card0").arg(seat).arg(fan)).Item()));
+                }
+                const QSizeF least = table.game != GameType::OmahaPoker && table.seats == 9 && table.own == 6
+                                         ? QSizeF(80, 112)
+                                         : QSizeF(90, 126);
                 for (int index = 0; index < 4; ++index) {
                     for (const Node& card : FindAllVisible(QString("yourCards/card%1").arg(index))) {
                         const QSizeF face = Testing::FaceOf(*card.Item());
-                        EXPECT_TRUE(face.width() >= 90 && face.height() >= 126)
-                            << "the player's own card faces, as large in Omaha as in Hold'em: " << face.width() << " x "
-                            << face.height();
+                        EXPECT_TRUE(face.width() >= least.width() && face.height() >= least.height())
+                            << "the player's own card faces: " << face.width() << " x " << face.height();
+                        EXPECT_TRUE(face.width() > others.width() && face.height() > others.height())
+                            << "the player's own card faces, " << face.width() << " x " << face.height()
+                            << ", larger than others' " << others.width() << " x " << others.height();
                     }
                 }
                 const QString ownSeat = QString("seat%1").arg(table.own);
                 EXPECT_EQ(Testing::AwayFromItsPlate(seats, ownCards, ownSeat, OwnCardsMargin), "")
                     << "the player's own cards";
+                // Beside the picture, so that it stands whole, but where the bottom row's close plates and the lower
+                // right's neighbours leave them no room there.
+                const bool omaha = table.game == GameType::OmahaPoker;
+                const bool overThePicture =
+                    table.seats == 9 &&
+                    (table.own == 2 || table.own == 3 || (table.own == 5 && !omaha) || (table.own == 6 && omaha));
+                if (!overThePicture) {
+                    EXPECT_TRUE(IsShown(ownSeat + "/avatar")) << "the own picture";
+                    EXPECT_FALSE(ownCards.intersects(OnScreen(Find(ownSeat + "/avatar"))))
+                        << "the player's own cards beside the own picture";
+                }
                 EXPECT_GE(ownCards.top(), Testing::CanvasRect(*Find("topBar").Item()).bottom())
                     << "the player's own cards, under the top bar";
                 const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
