@@ -2873,9 +2873,7 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                         others = others.expandedTo(
                             Testing::FaceOf(*Find(QString("seat%1/seatCards/%2/card0").arg(seat).arg(fan)).Item()));
                 }
-                const QSizeF least = table.game != GameType::OmahaPoker && table.seats == 9 && table.own == 6
-                                         ? QSizeF(80, 112)
-                                         : QSizeF(90, 126);
+                const QSizeF least = table.seats == 9 && table.own == 6 ? QSizeF(80, 112) : QSizeF(90, 126);
                 for (int index = 0; index < 4; ++index) {
                     for (const Node& card : FindAllVisible(QString("yourCards/card%1").arg(index))) {
                         const QSizeF face = Testing::FaceOf(*card.Item());
@@ -2893,8 +2891,7 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 // right's neighbours leave them no room there.
                 const bool omaha = table.game == GameType::OmahaPoker;
                 const bool overThePicture =
-                    table.seats == 9 &&
-                    (table.own == 2 || table.own == 3 || (table.own == 5 && !omaha) || (table.own == 6 && omaha));
+                    table.seats == 9 && (table.own == 2 || table.own == 3 || (table.own == 5 && !omaha));
                 if (!overThePicture) {
                     EXPECT_TRUE(IsShown(ownSeat + "/avatar")) << "the own picture";
                     EXPECT_FALSE(ownCards.intersects(OnScreen(Find(ownSeat + "/avatar"))))

@@ -98,9 +98,9 @@ RoomTable {
         Qt.point(-436, isOmaha ? -56 : -53), Qt.point(-upperSidesDealer.x, upperSidesDealer.y + 4), Qt.point(-314, 78)
     ]
     // Where the player's own cards lie beside the picture between close neighbours at a table for nine, each face is
-    // 80 x 112 rather than 90 x 126, still larger than every other seat's cards: at Hold'em's lower left, between the
+    // 80 x 112 rather than 90 x 126, still larger than every other seat's cards: at the lower left, between the
     // upper left's bet and the bottom row's left end.
-    readonly property bool smallerCards: !isSmall && !isOmaha && yourPlace === 6
+    readonly property bool smallerCards: !isSmall && yourPlace === 6
     // The place of the player's own seat, -1 while the player stands.
     readonly property int yourPlace: {
         const seats = Array.from(seatsLayer.children).filter(seat => seat.highlighted === true && seat.visible);
@@ -125,9 +125,9 @@ RoomTable {
     // cards and status leave it room; there and at the lower right, whose own cards lie close under it, the upper
     // right's bet goes under its plate. A dealer button that stands close beside the own cards over a picture steps
     // a little away from them, to keep its clear gap. At the lower left of a table for nine the seat itself, with its
-    // bet and dealer button, stands lower (`lowerLeftMadeRoom`): at Omaha, since the own cards over its picture reach
-    // higher, and at Hold'em, whose own cards lie beside the picture towards the middle, to leave them their room under
-    // the upper left's bet, with the own bet beside the plate under them and the own dealer button under its end.
+    // bet and dealer button, stands lower (`lowerLeftMadeRoom`), to leave the own cards beside the picture their room
+    // under the upper left's bet, with the own bet beside the plate under them and the own dealer button under its
+    // end; at Omaha, whose four reach further, the top row's left end's button goes beside its plate's outer end.
     readonly property var roomForYourCards: isSmall ? {
         2: { bets: { 2: Qt.point(350, -98) }, dealers: { 2: Qt.point(454, -102) } },
         4: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } },
@@ -154,14 +154,10 @@ RoomTable {
                        4: besideTheOwnPicture }
         },
         5: isOmaha ? {} : { dealers: { 5: Qt.point(-240, -100) } },
-        6: isOmaha ? {
-            seats: { 6: Qt.point(seatPoints[6].x, seatPoints[6].y - lowerLeftMadeRoom) },
-            bets: { 6: Qt.point(betPoints[6].x, betPoints[6].y - lowerLeftMadeRoom) },
-            dealers: { 6: Qt.point(-436, -64 - lowerLeftMadeRoom) }
-        } : {
+        6: {
             seats: { 6: Qt.point(seatPoints[6].x, seatPoints[6].y - lowerLeftMadeRoom) },
             bets: { 6: Qt.point(-379, -80) },
-            dealers: { 6: Qt.point(-436, -118) }
+            dealers: isOmaha ? { 6: Qt.point(-436, -118), 8: Qt.point(-340, 126) } : { 6: Qt.point(-436, -118) }
         },
         7: { statuses: { 8: { side: 1, bottom: 94, inset: 48 } }, bets: { 7: underTheUpperLeft },
              dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } },
@@ -175,9 +171,8 @@ RoomTable {
     // which then stands under it.
     readonly property real lowerRightMadeRoom: 16
     // At a table for nine, while the player sits at the lower left, the seat stands this much lower, with its bet and
-    // dealer button, so that the own cards keep a clear gap from the upper left's plate and bet: Omaha's four over the
-    // picture reach higher than it, and Hold'em's two beside it reach as high as its bet.
-    readonly property real lowerLeftMadeRoom: isOmaha ? 45 : 25
+    // dealer button, so that the own cards beside the picture keep a clear gap from the upper left's bet.
+    readonly property real lowerLeftMadeRoom: 25
     // How far an item of a seat at its place stands from it while it makes room for the player's own cards, in the
     // canvas's units: all the way at its place, less as it leaves it, none 60 away; and a bet's lean there, towards
     // its seat. With `towards`, all the way along the line from the place to the one there: a bet on its way between
@@ -221,7 +216,7 @@ RoomTable {
     // - the lower sides: towards the centre, at the lower right under the bet, at the lower left at the top of the
     //   picture, above the bet, since the side bets' panel keeps the seat high; the own status `under` the plate at
     //   the lower right, where beside the own cards it would meet the seat's dealer button, and at both lower sides
-    //   of a table for five and at Hold'em's lower left of a table for nine, whose own cards lie beside the picture
+    //   of a table for five and at the lower left of a table for nine, whose own cards lie beside the picture
     //   towards the middle;
     // - the bottom row: on the right, away from the side bets' panel, in the middle above the picture, since the
     //   bets lie close on both sides; at the left end high, over the bet that lies beside the picture; the own
@@ -250,8 +245,7 @@ RoomTable {
                        : { side: 1, bottom: 32, inset: "fan", over: true } },
         // The lower left, the upper left, the top row's left end.
         { side: 1, bottom: 44, inset: 48,
-          own: table.isSmall || !table.isOmaha ? { side: 0, bottom: 0, inset: 0, over: false, under: true }
-                                               : { side: 1, bottom: 44, inset: "ring", over: true } },
+          own: { side: 0, bottom: 0, inset: 0, over: false, under: true } },
         { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: false } },
         { side: -1, bottom: 80, inset: 48, shownBottom: 104, own: { side: 1, bottom: 94, inset: 48, over: false } }
     ]
@@ -287,7 +281,7 @@ RoomTable {
     // (Omaha's four a little further out), towards it at the upper sides, between the top bar and the name's letters,
     // and at every seat of a table for five, at the lower sides and in the middle of the bottom row on the picture's
     // right, ending just above the plate, and so too in the middle of the bottom row at a table for nine and, laid
-    // straight and smaller (`smallerCards`), at Hold'em's lower left; at Omaha's bottom row's left end low in the
+    // straight and smaller (`smallerCards`), at the lower left; at Omaha's bottom row's left end low in the
     // corner beside the picture, where no side bets' panel stands.
     // Elsewhere, between the bottom row's close plates of a table for nine, over the picture, ending just above the
     // plate; at the lower right Omaha's four a little towards the middle, to keep
@@ -301,8 +295,7 @@ RoomTable {
             Qt.point(table.isOmaha ? 354.5 : 352, -142),
             Qt.point(table.isOmaha && !table.isSmall ? 137.5 : 114.5, -144),
             table.isOmaha ? Qt.point(-521.5, -197) : Qt.point(-344, -141),
-            table.isSmall ? Qt.point(-411.5, 32) : table.isOmaha ? Qt.point(-528, 29 - table.lowerLeftMadeRoom)
-                                                 : Qt.point(-410.5, -1.5),
+            table.isSmall ? Qt.point(-411.5, 32) : Qt.point(table.isOmaha ? -393.5 : -410.5, -1.5),
             Qt.point(table.isOmaha ? -411.5 : -429.5, 218.5), Qt.point(-table.topRowCards, 192)
         ]
     }
@@ -431,7 +424,7 @@ RoomTable {
         cardWidth: table.smallerCards ? 83 : 93
         spread: table.yourPlace === 1 || table.yourPlace === 7 || table.smallerCards ? 0 : 5
         omahaSpread: 0
-        omahaPitch: 34
+        omahaPitch: table.smallerCards ? 30 : 34
     }
     Item {
         id: seatsLayer
