@@ -1509,8 +1509,8 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
         int own;
         int sender;
     };
-    for (const auto& [seats, own, sender] :
-         {Sent{9, 0, 1}, Sent{9, 8, 7}, Sent{9, 1, 1}, Sent{9, 7, 7}, Sent{5, 1, 1}, Sent{5, 3, 3}, Sent{9, 4, 4}}) {
+    for (const auto& [seats, own, sender] : {Sent{9, 0, 1}, Sent{9, 8, 7}, Sent{9, 1, 1}, Sent{9, 7, 7}, Sent{5, 1, 1},
+                                             Sent{5, 3, 3}, Sent{9, 4, 4}, Sent{5, 2, 2}}) {
         SCOPED_TRACE(
             QString("%1 seats, the player at %2, a message from %3").arg(seats).arg(own).arg(sender).toStdString());
         Join(
@@ -1539,7 +1539,8 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
             ASSERT_TRUE(IsShown(board));
             EXPECT_FALSE(bubble.intersects(OnScreen(Find(board)))) << "off the board's card " << card;
         }
-        for (const Node& bet : own == 4 ? FindAllVisible("bet") : std::vector<Node>{}) {
+        const bool atTheBottomMiddle = own == sender && (seats == 5 ? 2 * own : own) == 4;
+        for (const Node& bet : atTheBottomMiddle ? FindAllVisible("bet") : std::vector<Node>{}) {
             EXPECT_FALSE(bubble.intersects(Testing::ShownRect(*bet.Item())))
                 << "off the bet " << bet.TryFind("amountText").Get("text").toString().toStdString();
         }
