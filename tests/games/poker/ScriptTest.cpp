@@ -2800,6 +2800,8 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
     constexpr double FromTheOwnCards = 12;
     // How much farther than its own plate every other plate stands from a bet.
     constexpr double Farther = 1.3;
+    // In the bottom row, how much farther than its own picture every other picture stands from a bet.
+    constexpr double FromItsPicture = 30;
     struct Table {
         const char* what;
         GameType game;
@@ -2943,6 +2945,24 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                         << "the bet " << text.toStdString() << ", " << own << " from its plate";
                     EXPECT_EQ(Testing::AwayFromItsSeat(seats, box, seat, Margin), "")
                         << "the bet " << text.toStdString();
+                    // In the bottom row, whose plates lie on the rail, each bet lies beside a picture, in one line
+                    // with its neighbours': plainly nearer its own picture than any other, so that they read apart
+                    // (the own bet lies by the own cards, told above).
+                    const int place = table.seats == 5 ? 2 * owners.at(text) : owners.at(text);
+                    if (place >= 3 && place <= 5 && seat != ownSeat) {
+                        double ownPicture = 0;
+                        double otherPicture = std::numeric_limits<double>::infinity();
+                        for (QQuickItem* each : Testing::ShownSeats(seats)) {
+                            const double gap = Testing::Gap(box, OnScreen(Find(each->objectName() + "/avatar")));
+                            if (each->objectName() == seat)
+                                ownPicture = gap;
+                            else
+                                otherPicture = std::min(otherPicture, gap);
+                        }
+                        EXPECT_GE(otherPicture - ownPicture, FromItsPicture)
+                            << "the bet " << text.toStdString() << ", " << ownPicture << " from its picture and "
+                            << otherPicture << " from another";
+                    }
                     EXPECT_GE(Testing::Gap(box, ownCards), seat == ownSeat ? Margin / 2 : FromTheOwnCards)
                         << "the bet " << text.toStdString();
                     const std::vector<QQuickItem*> parts{bet.Item()};

@@ -31,10 +31,12 @@ RoomTable {
     // pill keeps its end towards the seat where the widest amount ends (its right, 1, or its left, -1), and a shorter
     // one grows from there towards the middle. At a table for five, whose bottom row has no ends, the middle's bet
     // lies on the cloth beside the picture on the right, above the plate, where the rail lies beside the plate; and
-    // the left end's likewise, its status above it.
+    // the left end's likewise, its status above it, close enough to its own picture to stand plainly farther from the
+    // middle's, in one line with it (but while the player's own cards lie over the left end's picture at Hold'em,
+    // where it keeps clear of them, `roomForYourCards`).
     readonly property point hugsItsSeat: Qt.point(isOmaha ? 177.5 : 182, -158)
     readonly property point besideTheMiddle: Qt.point(147, -177)
-    readonly property point besideTheLeftEnd: Qt.point(-187, -177)
+    readonly property point besideTheLeftEnd: Qt.point(-197, -177)
     // The bottom row's right end's bet, at a table for nine, where the middle's lies beside its picture: above the
     // picture towards the middle, its end towards the seat, with the dealer button beyond it, above the picture's
     // outer side.
@@ -153,7 +155,8 @@ RoomTable {
                                   : Qt.point(besideTheRightEndsBet.x + rightEndMadeRoom, besideTheRightEndsBet.y),
                        4: besideTheOwnPicture }
         },
-        5: isOmaha ? {} : { dealers: { 5: Qt.point(-240, -100) } },
+        5: isOmaha ? {} : { bets: { 5: Qt.point(besideTheLeftEnd.x + 10, besideTheLeftEnd.y) },
+                            dealers: { 5: Qt.point(-240, -100) } },
         6: {
             seats: { 6: Qt.point(seatPoints[6].x, seatPoints[6].y - lowerLeftMadeRoom) },
             bets: { 6: Qt.point(-379, -80) },
