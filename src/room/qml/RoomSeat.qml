@@ -85,6 +85,7 @@ Item {
     // rather than down from its own, and keep one end where it stands, however long, from its drawn width.
     property bool chatTailAtSeat: false
     readonly property alias chatDrawnWidth: chat.width
+    readonly property alias chatDrawnHeight: chat.height
 
     width: plate.width
     height: plate.height

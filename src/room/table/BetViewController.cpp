@@ -30,6 +30,12 @@ Handle<BetView> BetViewController::SpawnBetView(const Decimal& amount) {
     return view;
 }
 
+Handle<BetView> BetViewController::SpawnFlyingBet(const Decimal& amount) {
+    Handle<BetView> view = SpawnBetView(amount);
+    view->SetInFlight(true);
+    return view;
+}
+
 Handle<BetView> BetViewController::SpawnTableBet(int seat, const Decimal& amount) {
     _tableBets[seat].Despawn();
     return _tableBets[seat] = SpawnBetView(amount);
@@ -53,7 +59,7 @@ Routine BetViewController::AddBet(PlayerAddBetPacket bet) {
     } else {
         lying->Amount.Set(bet.BeforeAddBetAmount);
         lying->FadeView.FadeOut(Flight + Rest);
-        const Handle<BetView> flying = SpawnBetView(bet.AfterAddBetAmount - bet.BeforeAddBetAmount);
+        const Handle<BetView> flying = SpawnFlyingBet(bet.AfterAddBetAmount - bet.BeforeAddBetAmount);
         flying->FadeView.FadeOut(Flight + Rest);
         co_await flying->MoveView.MoveWithCallbackDelay(seat, lying->WorldPosition(), Flight, Rest);
         if (lying) {
@@ -77,7 +83,7 @@ Routine BetViewController::ReturnBet(ReturnBetToPlayerPacket returned) {
         if (lying->Amount.Get() <= 0)
             lying.Despawn();
     }
-    const Handle<BetView> flying = SpawnBetView(returned.ReturnAmount);
+    const Handle<BetView> flying = SpawnFlyingBet(returned.ReturnAmount);
     flying->FadeView.FadeOut(Flight + Rest);
     co_await flying->MoveView.MoveWithCallbackDelay((*_bets)[returned.Seat], (*_seats)[returned.Seat], Flight, Rest);
     flying.Despawn();
@@ -102,7 +108,7 @@ Routine BetViewController::Collect(AddBetsToPotPacket collection) {
 
 /// Always to the main pot, whichever pot grows.
 Routine BetViewController::FlyToPot(int seat, Decimal amount) {
-    const Handle<BetView> flying = SpawnBetView(amount);
+    const Handle<BetView> flying = SpawnFlyingBet(amount);
     _tableBets[seat].Despawn();
     flying->FadeView.FadeOut(Flight);
     co_await flying->MoveView.Move((*_bets)[seat], (*_pots)[0], Flight);

@@ -24,6 +24,8 @@ public:
 
 private:
     Handle<BetView> SpawnBetView(const Decimal& amount);
+    /// Chips on their way from or to a bet that may lie where they are, drawn over it.
+    Handle<BetView> SpawnFlyingBet(const Decimal& amount);
     Handle<BetView> SpawnTableBet(int seat, const Decimal& amount);
     void Resume(const ResumedStakes& stakes);
     Routine AddBet(PlayerAddBetPacket bet);

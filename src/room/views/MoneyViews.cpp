@@ -37,6 +37,7 @@ BetView::BetView(Component& parent, const Node& node) : Component(parent, node) 
 
 void BetView::OnDespawn() {
     Amount.Set(0);
+    SetInFlight(false);
     FadeView.KillCurrentFadeTween();
     MoveView.KillCurrentMoveTween();
 }

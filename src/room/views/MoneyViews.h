@@ -15,6 +15,10 @@ public:
     Reactive<Decimal> Amount;
     Reactive<bool> DisplayDecimal;
 
+    /// Chips on their way are drawn over the bets that lie, so that where they land on a seat's bet, or leave it, the
+    /// scene can hide the one under them rather than show two amounts through each other.
+    void SetInFlight(bool isInFlight) const { SetDrawOrder(isInFlight ? 1 : 0); }
+
 protected:
     void OnDespawn() override;
 

@@ -1501,14 +1501,16 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
         EXPECT_GE(Testing::DrawnRect(*face.Item()).top(), TopBar);
     }
     // While the player's own cards lie beside the top row's nearer picture or the upper side's own, the upper side's
-    // message keeps off them; and so does the player's own beside the picture at the lower sides of a table for five.
+    // message keeps off them; and so does the player's own beside the picture at the lower sides of a table for five,
+    // and in the middle of the bottom row, between the board and the own picture: off the board's cards too, and
+    // there off every seat's bet.
     struct Sent {
         int seats;
         int own;
         int sender;
     };
-    for (const auto& [seats, own, sender] :
-         {Sent{9, 0, 1}, Sent{9, 8, 7}, Sent{9, 1, 1}, Sent{9, 7, 7}, Sent{5, 1, 1}, Sent{5, 3, 3}}) {
+    for (const auto& [seats, own, sender] : {Sent{9, 0, 1}, Sent{9, 8, 7}, Sent{9, 1, 1}, Sent{9, 7, 7}, Sent{5, 1, 1},
+                                             Sent{5, 3, 3}, Sent{9, 4, 4}, Sent{5, 2, 2}}) {
         SCOPED_TRACE(
             QString("%1 seats, the player at %2, a message from %3").arg(seats).arg(own).arg(sender).toStdString());
         Join(
@@ -1520,12 +1522,30 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
                       (seats == 5 ? "01 01 01 01 01 00 00 00 00" : "01 01 01 01 01 01 01 01 01")));
         Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
         Pass(1.1s);
+        for (const int card : {2, 15, 28})
+            Push(17, Int(card));
+        Pass(2s);
+        for (int seat = 0; seat < seats; ++seat)
+            Push(19, Bytes(QString("%1").arg(seat, 2, 16, QChar('0')).toStdString() + Money(0) + Money(25'000'000)));
+        Pass(1s);
         Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(sender), line});
         Pass(0.6s);
         const QRectF bubble = Testing::DrawnRect(*Find(QString("seat%1/chatBubble").arg(sender)).Item());
         const QRectF ownCards = Testing::ShownRect(*Find("yourCards/texasCards").Item());
         ASSERT_FALSE(ownCards.isEmpty());
         EXPECT_FALSE(bubble.intersects(ownCards)) << "off the player's own cards";
+        for (int card = 0; card < 3; ++card) {
+            const QString board = QString("board/card%1").arg(card);
+            ASSERT_TRUE(IsShown(board));
+            EXPECT_FALSE(bubble.intersects(OnScreen(Find(board)))) << "off the board's card " << card;
+        }
+        const bool atTheBottomMiddle = own == sender && (seats == 5 ? 2 * own : own) == 4;
+        for (const Node& bet : atTheBottomMiddle ? FindAllVisible("bet") : std::vector<Node>{}) {
+            EXPECT_FALSE(bubble.intersects(Testing::ShownRect(*bet.Item())))
+                << "off the bet " << bet.TryFind("amountText").Get("text").toString().toStdString();
+        }
+        if (own == sender && (own == 4 || seats == 5))
+            Screenshot(QString("poker/chat-own-%1-%2").arg(seats).arg(own));
         EXPECT_TRUE(canvas.contains(bubble)) << "inside the canvas";
         for (int other = 0; other < seats; ++other) {
             for (const char* part : {"nameText", "moneyText"}) {
@@ -1592,6 +1612,53 @@ TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
             Pass(step);
             EXPECT_EQ(CoveredByChips(), "") << "at " << step.count() << " s of the pot";
         }
+        Push(9);
+    }
+}
+
+/// A raise lands on the seat's bet, and a returned part leaves it: frame by frame, the chips in flight and the bet that
+/// lies never show two amounts through each other, and once they have come to rest the bet shows its new amount whole.
+TEST_F(PokerScript, ChipsInFlightNeverShowThroughTheBetTheyReach) {
+    struct Case {
+        const char* what;
+        int op;
+        std::string bytes;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"a raise", 19, "04" + Money(5'000) + Money(25'000), "25,000"},
+        {"a bet returned", 20, "04" + Money(3'000), "2,000"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        JoinSeated();
+        StartHand();
+        Push(19, Bytes("04" + Money(0) + Money(5'000)));
+        Pass(1s);
+        Push(each.op, Bytes(each.bytes));
+        for (int frame = 1; frame <= 90; ++frame) {
+            Pass(Seconds(1.0 / 60));
+            const std::vector<Node> bets = FindAllVisible("bet");
+            std::vector<std::pair<QString, QRectF>> seen;
+            for (const Node& bet : bets) {
+                QQuickItem& pill = *bet.Item()->childItems().front();
+                if (Testing::CanBeSeen(pill))
+                    seen.emplace_back(bet.TryFind("amountText").Get("text").toString(), Testing::CanvasRect(pill));
+            }
+            for (std::size_t one = 0; one < seen.size(); ++one) {
+                for (std::size_t other = one + 1; other < seen.size(); ++other) {
+                    EXPECT_FALSE(seen[one].second.intersects(seen[other].second))
+                        << "at frame " << frame << ": " << seen[one].first.toStdString() << " through "
+                        << seen[other].first.toStdString();
+                }
+            }
+        }
+        Pass(1s);
+        const std::vector<Node> resting = FindAllVisible("bet");
+        ASSERT_EQ(resting.size(), 1u);
+        EXPECT_EQ(resting.front().TryFind("amountText").Get("text").toString(), each.after);
+        EXPECT_EQ(resting.front().Alpha(), 1.0);
+        EXPECT_TRUE(Testing::CanBeSeen(*resting.front().TryFind("amountText").Item()));
         Push(9);
     }
 }
@@ -2733,6 +2800,8 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
     constexpr double FromTheOwnCards = 12;
     // How much farther than its own plate every other plate stands from a bet.
     constexpr double Farther = 1.3;
+    // In the bottom row, how much farther than its own picture every other picture stands from a bet.
+    constexpr double FromItsPicture = 30;
     struct Table {
         const char* what;
         GameType game;
@@ -2799,17 +2868,38 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 const QRectF ownCards = Testing::ShownRect(
                     *Find(table.game == GameType::OmahaPoker ? "yourCards/omahaCards" : "yourCards/texasCards").Item());
                 ASSERT_FALSE(ownCards.isEmpty());
+                // The player's own card faces, as large in Omaha as in Hold'em, 90 x 126, or where they lie beside
+                // the picture between close neighbours 80 x 112: larger than every other seat's at the table.
+                QSizeF others;
+                for (int seat = 0; seat < table.seats; ++seat) {
+                    for (const char* fan : {"texasCards", "omahaCards"})
+                        others = others.expandedTo(
+                            Testing::FaceOf(*Find(QString("seat%1/seatCards/%2/card0").arg(seat).arg(fan)).Item()));
+                }
+                const QSizeF least = table.seats == 9 && table.own == 6 ? QSizeF(80, 112) : QSizeF(90, 126);
                 for (int index = 0; index < 4; ++index) {
                     for (const Node& card : FindAllVisible(QString("yourCards/card%1").arg(index))) {
                         const QSizeF face = Testing::FaceOf(*card.Item());
-                        EXPECT_TRUE(face.width() >= 90 && face.height() >= 126)
-                            << "the player's own card faces, as large in Omaha as in Hold'em: " << face.width() << " x "
-                            << face.height();
+                        EXPECT_TRUE(face.width() >= least.width() && face.height() >= least.height())
+                            << "the player's own card faces: " << face.width() << " x " << face.height();
+                        EXPECT_TRUE(face.width() > others.width() && face.height() > others.height())
+                            << "the player's own card faces, " << face.width() << " x " << face.height()
+                            << ", larger than others' " << others.width() << " x " << others.height();
                     }
                 }
                 const QString ownSeat = QString("seat%1").arg(table.own);
                 EXPECT_EQ(Testing::AwayFromItsPlate(seats, ownCards, ownSeat, OwnCardsMargin), "")
                     << "the player's own cards";
+                // Beside the picture, so that it stands whole, but where the bottom row's close plates and the lower
+                // right's neighbours leave them no room there.
+                const bool omaha = table.game == GameType::OmahaPoker;
+                const bool overThePicture =
+                    table.seats == 9 && (table.own == 2 || table.own == 3 || (table.own == 5 && !omaha));
+                if (!overThePicture) {
+                    EXPECT_TRUE(IsShown(ownSeat + "/avatar")) << "the own picture";
+                    EXPECT_FALSE(ownCards.intersects(OnScreen(Find(ownSeat + "/avatar"))))
+                        << "the player's own cards beside the own picture";
+                }
                 EXPECT_GE(ownCards.top(), Testing::CanvasRect(*Find("topBar").Item()).bottom())
                     << "the player's own cards, under the top bar";
                 const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
@@ -2855,6 +2945,24 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                         << "the bet " << text.toStdString() << ", " << own << " from its plate";
                     EXPECT_EQ(Testing::AwayFromItsSeat(seats, box, seat, Margin), "")
                         << "the bet " << text.toStdString();
+                    // In the bottom row, whose plates lie on the rail, each bet lies beside a picture, in one line
+                    // with its neighbours': plainly nearer its own picture than any other, so that they read apart
+                    // (the own bet lies by the own cards, told above).
+                    const int place = table.seats == 5 ? 2 * owners.at(text) : owners.at(text);
+                    if (place >= 3 && place <= 5 && seat != ownSeat) {
+                        double ownPicture = 0;
+                        double otherPicture = std::numeric_limits<double>::infinity();
+                        for (QQuickItem* each : Testing::ShownSeats(seats)) {
+                            const double gap = Testing::Gap(box, OnScreen(Find(each->objectName() + "/avatar")));
+                            if (each->objectName() == seat)
+                                ownPicture = gap;
+                            else
+                                otherPicture = std::min(otherPicture, gap);
+                        }
+                        EXPECT_GE(otherPicture - ownPicture, FromItsPicture)
+                            << "the bet " << text.toStdString() << ", " << ownPicture << " from its picture and "
+                            << otherPicture << " from another";
+                    }
                     EXPECT_GE(Testing::Gap(box, ownCards), seat == ownSeat ? Margin / 2 : FromTheOwnCards)
                         << "the bet " << text.toStdString();
                     const std::vector<QQuickItem*> parts{bet.Item()};

@@ -31,10 +31,12 @@ RoomTable {
     // pill keeps its end towards the seat where the widest amount ends (its right, 1, or its left, -1), and a shorter
     // one grows from there towards the middle. At a table for five, whose bottom row has no ends, the middle's bet
     // lies on the cloth beside the picture on the right, above the plate, where the rail lies beside the plate; and
-    // the left end's likewise, its status above it.
+    // the left end's likewise, its status above it, close enough to its own picture to stand plainly farther from the
+    // middle's, in one line with it (but while the player's own cards lie over the left end's picture at Hold'em,
+    // where it keeps clear of them, `roomForYourCards`).
     readonly property point hugsItsSeat: Qt.point(isOmaha ? 177.5 : 182, -158)
     readonly property point besideTheMiddle: Qt.point(147, -177)
-    readonly property point besideTheLeftEnd: Qt.point(-187, -177)
+    readonly property point besideTheLeftEnd: Qt.point(-197, -177)
     // The bottom row's right end's bet, at a table for nine, where the middle's lies beside its picture: above the
     // picture towards the middle, its end towards the seat, with the dealer button beyond it, above the picture's
     // outer side.
@@ -42,6 +44,12 @@ RoomTable {
     // Where the middle's bet lay before, beside the plate, on the rail: only while the player's own cards over or
     // beside the right end's picture take the place that it keeps on the cloth.
     readonly property point besideTheMiddlesPlate: Qt.point(147, -242)
+    // While the player sits in the middle of the bottom row at a table for nine, whose own cards then lie beside the
+    // picture on the right: the own bet on the cloth above the picture, between it and the board, its end towards the
+    // own cards, and the own dealer button beside the picture on the left, above the left end's bet, so that beside the
+    // plate on the right, under the cards, the own chat message finds its place.
+    readonly property point aboveTheOwnPicture: Qt.point(-42, -96)
+    readonly property point besideTheOwnPicture: Qt.point(-110, -138)
     readonly property list<point> leaningBets: isSmall
         ? [Qt.point(354, -13), Qt.point(-349, -14), besideTheMiddle, besideTheLeftEnd, upperLeftBet]
         : [aboveTheRightEnd, Qt.point(354, -13), Qt.point(-349, -14), besideTheLeftEnd, upperLeftBet, besideTheMiddle]
@@ -91,6 +99,10 @@ RoomTable {
         isOmaha ? Qt.point(-212, -100) : Qt.point(-243, -100),
         Qt.point(-436, isOmaha ? -56 : -53), Qt.point(-upperSidesDealer.x, upperSidesDealer.y + 4), Qt.point(-314, 78)
     ]
+    // Where the player's own cards lie beside the picture between close neighbours at a table for nine, each face is
+    // 80 x 112 rather than 90 x 126, still larger than every other seat's cards: at the lower left, between the
+    // upper left's bet and the bottom row's left end.
+    readonly property bool smallerCards: !isSmall && yourPlace === 6
     // The place of the player's own seat, -1 while the player stands.
     readonly property int yourPlace: {
         const seats = Array.from(seatsLayer.children).filter(seat => seat.highlighted === true && seat.visible);
@@ -115,7 +127,9 @@ RoomTable {
     // cards and status leave it room; there and at the lower right, whose own cards lie close under it, the upper
     // right's bet goes under its plate. A dealer button that stands close beside the own cards over a picture steps
     // a little away from them, to keep its clear gap. At the lower left of a table for nine the seat itself, with its
-    // bet and dealer button, stands lower (`lowerLeftMadeRoom`), since the own cards over its picture reach higher.
+    // bet and dealer button, stands lower (`lowerLeftMadeRoom`), to leave the own cards beside the picture their room
+    // under the upper left's bet, with the own bet beside the plate under them and the own dealer button under its
+    // end; at Omaha, whose four reach further, the top row's left end's button goes beside its plate's outer end.
     readonly property var roomForYourCards: isSmall ? {
         2: { bets: { 2: Qt.point(350, -98) }, dealers: { 2: Qt.point(454, -102) } },
         4: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } },
@@ -135,17 +149,18 @@ RoomTable {
                            : { 3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) },
             statuses: isOmaha ? { 2: { side: -1, bottom: 80 + lowerRightMadeRoom, inset: 48 } } : {},
             bets: isOmaha ? { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12), 2: betPoints[2],
-                              3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: besideTheMiddlesPlate }
-                          : { 3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: besideTheMiddlesPlate },
+                              3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture }
+                          : { 3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture },
             dealers: { 3: isOmaha ? Qt.point(420, -108)
                                   : Qt.point(besideTheRightEndsBet.x + rightEndMadeRoom, besideTheRightEndsBet.y),
-                       4: Qt.point(-100, -102) }
+                       4: besideTheOwnPicture }
         },
-        5: isOmaha ? {} : { dealers: { 5: Qt.point(-240, -100) } },
+        5: isOmaha ? {} : { bets: { 5: Qt.point(besideTheLeftEnd.x + 10, besideTheLeftEnd.y) },
+                            dealers: { 5: Qt.point(-240, -100) } },
         6: {
             seats: { 6: Qt.point(seatPoints[6].x, seatPoints[6].y - lowerLeftMadeRoom) },
-            bets: { 6: Qt.point(betPoints[6].x, betPoints[6].y - lowerLeftMadeRoom) },
-            dealers: { 6: Qt.point(-436, -64 - lowerLeftMadeRoom) }
+            bets: { 6: Qt.point(-379, -80) },
+            dealers: isOmaha ? { 6: Qt.point(-436, -118), 8: Qt.point(-340, 126) } : { 6: Qt.point(-436, -118) }
         },
         7: { statuses: { 8: { side: 1, bottom: 94, inset: 48 } }, bets: { 7: underTheUpperLeft },
              dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } },
@@ -158,10 +173,9 @@ RoomTable {
     // And at Omaha the lower right stands this much higher, so that its plate keeps clear of the right end's picture,
     // which then stands under it.
     readonly property real lowerRightMadeRoom: 16
-    // At a table for nine, while the player sits at the lower left, whose own cards over the picture reach higher
-    // than it, the seat stands this much lower, with its bet and dealer button, so that the cards keep a clear gap
-    // from the upper left's plate and bet.
-    readonly property real lowerLeftMadeRoom: 45
+    // At a table for nine, while the player sits at the lower left, the seat stands this much lower, with its bet and
+    // dealer button, so that the own cards beside the picture keep a clear gap from the upper left's bet.
+    readonly property real lowerLeftMadeRoom: 25
     // How far an item of a seat at its place stands from it while it makes room for the player's own cards, in the
     // canvas's units: all the way at its place, less as it leaves it, none 60 away; and a bet's lean there, towards
     // its seat. With `towards`, all the way along the line from the place to the one there: a bet on its way between
@@ -205,7 +219,8 @@ RoomTable {
     // - the lower sides: towards the centre, at the lower right under the bet, at the lower left at the top of the
     //   picture, above the bet, since the side bets' panel keeps the seat high; the own status `under` the plate at
     //   the lower right, where beside the own cards it would meet the seat's dealer button, and at both lower sides
-    //   of a table for five, whose own cards lie beside the picture towards the middle;
+    //   of a table for five and at the lower left of a table for nine, whose own cards lie beside the picture
+    //   towards the middle;
     // - the bottom row: on the right, away from the side bets' panel, in the middle above the picture, since the
     //   bets lie close on both sides; at the left end high, over the bet that lies beside the picture; the own
     //   status beside the own cards close to them, at the right end, where the seat's bet lies low beside them,
@@ -233,8 +248,7 @@ RoomTable {
                        : { side: 1, bottom: 32, inset: "fan", over: true } },
         // The lower left, the upper left, the top row's left end.
         { side: 1, bottom: 44, inset: 48,
-          own: table.isSmall ? { side: 0, bottom: 0, inset: 0, over: false, under: true }
-                             : { side: 1, bottom: 44, inset: "ring", over: true } },
+          own: { side: 0, bottom: 0, inset: 0, over: false, under: true } },
         { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: false } },
         { side: -1, bottom: 80, inset: 48, shownBottom: 104, own: { side: 1, bottom: 94, inset: 48, over: false } }
     ]
@@ -269,8 +283,9 @@ RoomTable {
     // ring, so that the picture stands whole and wears the ring of every seat: away from the centre in the top row
     // (Omaha's four a little further out), towards it at the upper sides, between the top bar and the name's letters,
     // and at every seat of a table for five, at the lower sides and in the middle of the bottom row on the picture's
-    // right, ending just above the plate, and so too in the middle of the bottom row at a table for nine; at
-    // Omaha's bottom row's left end low in the corner beside the picture, where no side bets' panel stands.
+    // right, ending just above the plate, and so too in the middle of the bottom row at a table for nine and, laid
+    // straight and smaller (`smallerCards`), at the lower left; at Omaha's bottom row's left end low in the
+    // corner beside the picture, where no side bets' panel stands.
     // Elsewhere, between the bottom row's close plates of a table for nine, over the picture, ending just above the
     // plate; at the lower right Omaha's four a little towards the middle, to keep
     // inside the canvas.
@@ -283,7 +298,7 @@ RoomTable {
             Qt.point(table.isOmaha ? 354.5 : 352, -142),
             Qt.point(table.isOmaha && !table.isSmall ? 137.5 : 114.5, -144),
             table.isOmaha ? Qt.point(-521.5, -197) : Qt.point(-344, -141),
-            table.isSmall ? Qt.point(-411.5, 32) : Qt.point(table.isOmaha ? -528 : -536, 29 - table.lowerLeftMadeRoom),
+            table.isSmall ? Qt.point(-411.5, 32) : Qt.point(table.isOmaha ? -393.5 : -410.5, -1.5),
             Qt.point(table.isOmaha ? -411.5 : -429.5, 218.5), Qt.point(-table.topRowCards, 192)
         ]
     }
@@ -409,10 +424,10 @@ RoomTable {
         id: yourCards
 
         objectName: "yourCards"
-        cardWidth: 93
-        spread: table.yourPlace === 1 || table.yourPlace === 7 ? 0 : 5
+        cardWidth: table.smallerCards ? 83 : 93
+        spread: table.yourPlace === 1 || table.yourPlace === 7 || table.smallerCards ? 0 : 5
         omahaSpread: 0
-        omahaPitch: 34
+        omahaPitch: table.smallerCards ? 30 : 34
     }
     Item {
         id: seatsLayer
@@ -491,12 +506,29 @@ RoomTable {
                                                       && Math.abs(yourCards.x - x - width / 2) < 300
                 chatBelowWhenHigh: true
                 chatInsideBy: 8
-                chatBeside: upperSide && yourCardsNear ? 0 : place === 6 || place === 7 ? 1
-                          : place === 2 || place === 1 ? -1 : 0
+                // In the middle of the bottom row, while the player's own cards lie beside the picture, above it a
+                // message would cover the board's cards and the own: the own message stands beside the plate on the
+                // right, on the rail under the own cards, pointing at the plate (at a table for nine the own bet then
+                // lies above the picture, `aboveTheOwnPicture`). At the lower
+                // left of a table for five, where beyond the own cards it would reach the board, under the plate,
+                // clear above the side bets' panel. Both in two wider lines, where three would not fit.
+                readonly property bool chatUnderYourCards: holdsYourCards && place === 4
+                readonly property bool chatUnderThePlate: holdsYourCards && place === 6 && table.isSmall
+                readonly property bool chatInTwoLines: chatUnderYourCards || chatUnderThePlate
+                chatUnder: chatUnderThePlate
+                chatLines: chatInTwoLines ? 2 : 3
+                chatWidth: chatInTwoLines ? 280 : 220
+                chatLineSpacing: chatInTwoLines ? 25 : 0
+                chatPadding: chatInTwoLines ? 3 : 7
+                chatBeside: chatUnderYourCards ? 1 : chatUnderThePlate || upperSide && yourCardsNear ? 0
+                          : place === 6 || place === 7 ? 1 : place === 2 || place === 1 ? -1 : 0
                 chatBesideHigh: upperSide
                 // From the plate's middle: at the upper sides the picture's ring and a gap.
-                chatBesideInset: upperSide ? 52 : Math.max(width / 2 + 6, holdsYourCards
-                                 ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
+                chatBesideInset: upperSide ? 52 : chatUnderYourCards ? width / 2 + 12
+                               : Math.max(width / 2 + 6, holdsYourCards
+                                          ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
+                // Level with the plate's name and money, its foot at the plate's.
+                chatLift: chatUnderYourCards ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight) : 0
                 // Clear of the top of the seat's cards; in the top row and at the upper sides, where above the cards
                 // it would stand against the top bar, under the plate, on the cloth where the bet lay.
                 readonly property bool ribbonUnder: place === 0 || place === 8 || upperSide
