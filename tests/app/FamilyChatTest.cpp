@@ -8,7 +8,9 @@
 
 #include <QQuickItem>
 
+#include <map>
 #include <set>
+#include <tuple>
 
 namespace Nimbra::Testing {
 namespace {
@@ -58,8 +60,12 @@ QStringList CoveredBy(const AppDriver& app, const QQuickItem& bubble, bool check
     return covered;
 }
 
-std::string NameOfTable(const testing::TestParamInfo<FamilyTable>& info) {
-    return NameOfGame(testing::TestParamInfo<GameType>(info.param.Game, info.index));
+/// A table and the language it is looked at in: each its own case, so that no case runs long.
+using TableAndLanguage = std::tuple<FamilyTable, Language>;
+
+std::string NameOfTable(const testing::TestParamInfo<TableAndLanguage>& info) {
+    return NameOfGame(testing::TestParamInfo<GameType>(std::get<0>(info.param).Game, info.index)) + "_" +
+           LanguageCode(std::get<1>(info.param)).toStdString();
 }
 
 QStringList NewLines(const std::string& before, const std::string& after) {
@@ -72,7 +78,7 @@ QStringList NewLines(const std::string& before, const std::string& after) {
     return added;
 }
 
-struct FamilyChat : testing::TestWithParam<FamilyTable> {};
+struct FamilyChat : testing::TestWithParam<TableAndLanguage> {};
 
 /// What another player says at a table of the family, a word or three lines of it, said at every seat in turn in the
 /// middle of a round and at its result: its bubble and its tail stand whole on the canvas under the top bar, the tail
@@ -81,89 +87,91 @@ struct FamilyChat : testing::TestWithParam<FamilyTable> {};
 /// card, a count, a pass, a result or ribbon, a name, an area's title), and shows its lines whole: beside, aside or
 /// below its seat, or wherever it stands.
 TEST_P(FamilyChat, EverySeatsBubbleStandsWholeUnderTheTopBarPointingAtItsSeat) {
-    const std::pair<Language, std::pair<const char*, const char*>> said[] = {
+    const std::map<Language, std::pair<const char*, const char*>> said = {
         {Language::PT, {"Oi", "Boa sorte a todos, que a mesa seja boa hoje"}},
         {Language::CN, {"好", "大家晚上好，谁想一直玩到明天早上？我们一起来"}},
         {Language::TH, {"ดี", "สวัสดีตอนเย็นทุกคน ใครอยากเล่นจนถึงเช้าบ้าง"}}};
     // The canvas's top that the top bar holds.
     constexpr double TopBar = 72;
-    const auto [game, chat, coversNothing, whole] = GetParam();
-    for (const auto& [language, texts] : said) {
-        for (const char* text : {texts.first, texts.second}) {
-            SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " \"" << text << "\"");
-            AppDriver app;
-            Localization::Instance().SetLanguage(language);
-            AutoPlayer player(app);
-            app.Sit(game);
-            const auto check = [&](const char* moment) {
-                SCOPED_TRACE(moment);
-                QQuickItem& seats = *app.Find("seat0").Item()->parentItem();
-                const std::string before = LayoutFaults(app, language != Language::PT);
-                std::set<QQuickItem*> shown;
-                for (const Node& bubble : app.FindAllVisible("chatBubble"))
-                    shown.insert(bubble.Item());
-                for (QQuickItem* seat : ShownSeats(seats)) {
-                    const QString name = Node(seat).TryFind("userNameText").Get("text").toString();
-                    if (name.isEmpty())
-                        continue;
-                    app.Push(chat, CommonSequencedPacket::DoubleStringPacket{name, QString::fromUtf8(text)});
-                    QQuickItem* bubble = nullptr;
-                    for (const Node& each : app.FindAllVisible("chatBubble")) {
-                        if (!shown.contains(each.Item()))
-                            bubble = each.Item();
+    const auto [table, language] = GetParam();
+    const auto [game, chat, coversNothing, whole] = table;
+    const auto& texts = said.at(language);
+    for (const char* text : {texts.first, texts.second}) {
+        SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " \"" << text << "\"");
+        AppDriver app;
+        Localization::Instance().SetLanguage(language);
+        AutoPlayer player(app);
+        app.Sit(game);
+        const auto check = [&](const char* moment) {
+            SCOPED_TRACE(moment);
+            QQuickItem& seats = *app.Find("seat0").Item()->parentItem();
+            const std::string before = LayoutFaults(app, language != Language::PT);
+            std::set<QQuickItem*> shown;
+            for (const Node& bubble : app.FindAllVisible("chatBubble"))
+                shown.insert(bubble.Item());
+            for (QQuickItem* seat : ShownSeats(seats)) {
+                const QString name = Node(seat).TryFind("userNameText").Get("text").toString();
+                if (name.isEmpty())
+                    continue;
+                app.Push(chat, CommonSequencedPacket::DoubleStringPacket{name, QString::fromUtf8(text)});
+                QQuickItem* bubble = nullptr;
+                for (const Node& each : app.FindAllVisible("chatBubble")) {
+                    if (!shown.contains(each.Item()))
+                        bubble = each.Item();
+                }
+                ASSERT_NE(bubble, nullptr) << name.toStdString();
+                shown.insert(bubble);
+                for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                    SCOPED_TRACE(testing::Message() << seat->objectName().toStdString() << " " << screen.width());
+                    app.Resize(screen);
+                    const QRectF canvas = CanvasRect(seats);
+                    const double scale = canvas.width() / 1280;
+                    const auto drawn = DrawnBubble(*bubble->childItems().front());
+                    ASSERT_EQ(drawn.size(), 2U);
+                    for (const auto& [part, box] : drawn) {
+                        EXPECT_GE(box.top(), canvas.top() + TopBar * scale - 0.5)
+                            << part.toStdString() << " under the top bar";
+                        EXPECT_TRUE(canvas.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box)) << part.toStdString();
                     }
-                    ASSERT_NE(bubble, nullptr) << name.toStdString();
-                    shown.insert(bubble);
-                    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-                        SCOPED_TRACE(testing::Message() << seat->objectName().toStdString() << " " << screen.width());
-                        app.Resize(screen);
-                        const QRectF canvas = CanvasRect(seats);
-                        const double scale = canvas.width() / 1280;
-                        const auto drawn = DrawnBubble(*bubble->childItems().front());
-                        ASSERT_EQ(drawn.size(), 2U);
-                        for (const auto& [part, box] : drawn) {
-                            EXPECT_GE(box.top(), canvas.top() + TopBar * scale - 0.5)
-                                << part.toStdString() << " under the top bar";
-                            EXPECT_TRUE(canvas.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box)) << part.toStdString();
+                    EXPECT_EQ(NearestPlate(seats, drawn.back().second), seat->objectName()) << "its tail";
+                    EXPECT_GE(drawn.front().second.height(), 20 * scale) << "its line";
+                    if (coversNothing) {
+                        const QQuickItem& drawnBubble = *bubble->childItems().front();
+                        const bool besideOrBelow = drawnBubble.property("pointsSide").toInt() != 0 ||
+                                                   drawnBubble.property("pointsUp").toBool();
+                        if (whole == ShowsLinesWhole::Everywhere ||
+                            (whole == ShowsLinesWhole::BesideOrBelow && besideOrBelow)) {
+                            EXPECT_FALSE(Node(bubble).TryFind("bubbleText").Get("truncated").toBool()) << "cut short";
                         }
-                        EXPECT_EQ(NearestPlate(seats, drawn.back().second), seat->objectName()) << "its tail";
-                        EXPECT_GE(drawn.front().second.height(), 20 * scale) << "its line";
-                        if (coversNothing) {
-                            const QQuickItem& drawnBubble = *bubble->childItems().front();
-                            const bool besideOrBelow = drawnBubble.property("pointsSide").toInt() != 0 ||
-                                                       drawnBubble.property("pointsUp").toBool();
-                            if (whole == ShowsLinesWhole::Everywhere ||
-                                (whole == ShowsLinesWhole::BesideOrBelow && besideOrBelow)) {
-                                EXPECT_FALSE(Node(bubble).TryFind("bubbleText").Get("truncated").toBool())
-                                    << "cut short";
-                            }
-                            const QStringList covered = CoveredBy(app, *bubble, language != Language::PT);
-                            EXPECT_TRUE(covered.isEmpty()) << covered.join('\n').toStdString();
-                        }
+                        const QStringList covered = CoveredBy(app, *bubble, language != Language::PT);
+                        EXPECT_TRUE(covered.isEmpty()) << covered.join('\n').toStdString();
                     }
                 }
-                // Nothing of the top bar covers a bubble, nor a bubble anything of the bar.
-                const QStringList faults = NewLines(before, LayoutFaults(app, language != Language::PT));
-                EXPECT_TRUE(faults.filter("/topBar/").isEmpty()) << faults.join('\n').toStdString();
-                if (coversNothing) {
-                    EXPECT_TRUE(faults.filter(" covered: ").filter("chatBubble").isEmpty())
-                        << faults.join('\n').toStdString();
-                }
-                app.Resize({1280, 720});
-                app.Screenshot(QString("family/chat-%1-%2-%3-%4")
-                                   .arg(MainClient::FindGame(game)->Name, moment, LanguageCode(language),
-                                        text == texts.first ? "word" : "lines"));
-            };
-            player.PlayToMidRound();
-            check("mid-round");
-            player.PlayToResult();
-            check("result");
-        }
+            }
+            // Nothing of the top bar covers a bubble, nor a bubble anything of the bar.
+            const QStringList faults = NewLines(before, LayoutFaults(app, language != Language::PT));
+            EXPECT_TRUE(faults.filter("/topBar/").isEmpty()) << faults.join('\n').toStdString();
+            if (coversNothing) {
+                EXPECT_TRUE(faults.filter(" covered: ").filter("chatBubble").isEmpty())
+                    << faults.join('\n').toStdString();
+            }
+            app.Resize({1280, 720});
+            app.Screenshot(QString("family/chat-%1-%2-%3-%4")
+                               .arg(MainClient::FindGame(game)->Name, moment, LanguageCode(language),
+                                    text == texts.first ? "word" : "lines"));
+        };
+        player.PlayToMidRound();
+        check("mid-round");
+        player.PlayToResult();
+        check("result");
     }
     Localization::Instance().SetLanguage(Language::EN);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FamilyChat, testing::ValuesIn(FamilyTables), NameOfTable);
+INSTANTIATE_TEST_SUITE_P(, FamilyChat,
+                         testing::Combine(testing::ValuesIn(FamilyTables),
+                                          testing::Values(Language::PT, Language::CN, Language::TH)),
+                         NameOfTable);
 
 } // namespace
 } // namespace Nimbra::Testing
