@@ -39,7 +39,7 @@ const std::string Zero = " 00000000 00000000 00000000 00000000 ";
 const std::string Five = " 00000005 00000000 00000000 00000000 ";
 /// The side seats whose own cards lie over the seat's picture, smaller than in the rows.
 bool OwnCardsOverThePicture(int seat) {
-    return seat == 2 || seat == 5;
+    return seat == 1 || seat == 2 || seat == 5 || seat == 6;
 }
 
 void ExpectLayout(const auto& packet, const std::string& hex, qsizetype size) {
@@ -760,8 +760,6 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
     // the own seat than any other seat's, and than the dealer, by a clear margin, at every shape of screen. From a side
     // seat they lie in the bottom middle, between the bottom row's seats.
     const auto readAsTheOwnSeats = [this](int own, const char* dealt) {
-        if (own == 1 || own == 6)
-            return;
         const QString seat = QString("seat%1").arg(own);
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
             SCOPED_TRACE(

@@ -24,7 +24,7 @@ BettingSeat {
     property real ownCardsTop: 0
     // The turn ring, drawn over the own cards, stands open at its top from where it would cross their ranks and suits,
     // which reach this far down from their top, and runs round their lower part.
-    readonly property real ownCornersDown: 52
+    readonly property real ownCornersDown: 56
     // The cosine of the angle from the ring's top at which its outer edge comes down to the corners' lower line: its
     // middle line runs 3.5, half its width, inside the outer edge.
     readonly property real ringMeetsCorners: (pictureSize / 2 - ownCardsTop - ownCornersDown - 3.5) / (pictureSize / 2 - 3.5)
@@ -81,13 +81,13 @@ BettingSeat {
     chatUnder: chatUnderThePlate
     chatInsideBy: atALowerSide ? 12 : -1
     readonly property bool chatInTwoLines: atALowerSide || inTheBottomRow
-    // A bottom seat beside the lower side where the player's own cards lie over the picture keeps its message's lines
-    // short of them.
+    // A seat of the row beside the side seat where the player's own cards lie over the picture keeps its message's
+    // lines short of them.
     property bool besideTheOwnCards: false
-    chatWidth: !chatInTwoLines ? 190 : besideTheOwnCards ? 212 : 240
+    chatWidth: !chatInTwoLines ? (besideTheOwnCards || ownCardsOver ? 180 : 190) : besideTheOwnCards ? 212 : 240
     chatLines: chatInTwoLines ? 2 : 3
     // At the sides the tail stands clear of the longest status, which reaches furthest in beside the picture.
-    chatBesideInset: inTheTopRow ? 70 : 77
+    chatBesideInset: inTheTopRow ? 70 : ownCardsOver ? 90 : 77
     chatLift: inTheTopRow ? 0 : atAnUpperSide ? 40 : chatUnderThePlate ? -6 : ownCardsOver ? 0 : 90
     chatShift: !inTheBottomRow || chatUnderThePlate ? 0 : 74 - (240 - chatDrawnWidth) / 2
     chatTailAtSeat: inTheBottomRow || atALowerSide

@@ -41,9 +41,15 @@ RoomTable {
     // While the player sits at a side seat, whose own cards lie over the picture, the seat's bet makes room for them:
     // by the seat's place, the place it takes instead. At a lower side it stands further in, clear of the cards'
     // inner edge, under the outer pot and above the bottom row's status beside it.
-    readonly property var betsMadeRoom: ({ 2: Qt.point(342, -56.5), 5: Qt.point(-352, -56.5) })
-    // And its dealer button, beside the plate's inner corner, a little further from the cards' inner corner above.
-    readonly property var dealersMadeRoom: ({ 2: Qt.point(416, -164), 5: Qt.point(-426, -164) })
+    // At an upper side it stands beside the cards, 8 from the plate's inner end, where the cloth curves round.
+    readonly property var betsMadeRoom: ({
+        1: Qt.point(368, 136), 2: Qt.point(342, -56.5), 5: Qt.point(-352, -56.5), 6: Qt.point(-378, 136)
+    })
+    // And its dealer button: at a lower side beside the plate's inner corner, a little further from the cards' inner
+    // corner above; at an upper side beside the name, a little lower and further in, under the bet.
+    readonly property var dealersMadeRoom: ({
+        1: Qt.point(418, 80), 2: Qt.point(416, -164), 5: Qt.point(-426, -164), 6: Qt.point(-428, 80)
+    })
     // How far an item of the own seat at its place in `points` stands from there while it makes room: all the way at
     // its place, less as it leaves it, none 60 away (places in the canvas's units from its middle, upwards).
     function roomMade(item: Item, points: list<point>, room: var): point {
@@ -109,8 +115,8 @@ RoomTable {
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(10, 132), Qt.point(0, -209), Qt.point(526, -72.35), Qt.point(76, -205), Qt.point(-86, -205),
-            Qt.point(-536, -72.35), Qt.point(0, -209), Qt.point(-12, 132)
+            Qt.point(10, 132), Qt.point(534, 167.65), Qt.point(526, -72.35), Qt.point(76, -205), Qt.point(-86, -205),
+            Qt.point(-536, -72.35), Qt.point(-544, 167.65), Qt.point(-12, 132)
         ]
     }
 
@@ -182,13 +188,15 @@ RoomTable {
 
         objectName: "yourCards"
         // Over a side seat's picture, which they take the place of while they lie there whole.
-        readonly property bool overThePicture: table.ownSeat !== null && table.ownSeat.atALowerSide
+        readonly property bool overThePicture: table.ownSeat !== null
+                                              && (table.ownSeat.atALowerSide || table.ownSeat.atAnUpperSide)
         readonly property bool covers: overThePicture && (card1.covers || card2.covers || card3.covers)
         readonly property bool shown: card1.visible || card2.visible || card3.visible
         // Each card shows its index, its suit and two thirds of its face under the next one, so that the three fit
         // between the top row's plates. The art leaves a margin round each card's face, which is 90 x 126 at this
-        // size. Over a lower side's picture the row is drawn smaller, its faces 71 x 99, 170 wide in all, so that the
-        // seat's message finds room between them and the plate above.
+        // size. Over a side seat's picture the row is drawn smaller, its faces 71 x 99, 170 wide in all, so that at
+        // a lower side the seat's message finds room between them and the plate above, and at an upper side the
+        // seat's bet beside them.
         readonly property real step: 61
         readonly property real sized: overThePicture ? 0.79 : 1
         // In the top and bottom rows, right of the middle, the own plate stands right of the cards: while two are
@@ -248,7 +256,8 @@ RoomTable {
                 ownCardsOver: highlighted && yourCards.overThePicture && yourCards.shown
                 ownCardsCover: highlighted && yourCards.covers
                 ownCardsTop: yourCards.y - y
-                besideTheOwnCards: !highlighted && yourCards.overThePicture && yourCards.shown && inTheBottomRow
+                besideTheOwnCards: !highlighted && yourCards.overThePicture && yourCards.shown
+                                   && (yourCards.y > table.height / 2 ? inTheBottomRow : inTheTopRow)
                                    && onTheLeft === yourCards.x < table.width / 2
             }
         }
