@@ -37,6 +37,10 @@ using Testing::Hex;
 
 const std::string Zero = " 00000000 00000000 00000000 00000000 ";
 const std::string Five = " 00000005 00000000 00000000 00000000 ";
+/// The side seats whose own cards lie over the seat's picture, smaller than in the rows.
+bool OwnCardsOverThePicture(int seat) {
+    return seat == 1 || seat == 2 || seat == 5 || seat == 6;
+}
 
 void ExpectLayout(const auto& packet, const std::string& hex, qsizetype size) {
     EXPECT_EQ(Hex(hex).size(), size) << hex;
@@ -127,9 +131,9 @@ protected:
         Localization::Instance().SetLanguage(Language::EN);
     }
     /// At 1280 x 720, where the screen shows the canvas as it is: each shown card whose face, inside the margin that
-    /// the art leaves round it, is drawn under its least size, others' 60 x 84 and the player's own 90 x 126. One line
-    /// a card, such as "seat2/holdingCard1: 58 x 82".
-    std::string CardsUnderTheirSize() const {
+    /// the art leaves round it, is drawn under its least size, others' 60 x 84 and the player's own 90 x 126, or 80 x
+    /// 98 over the picture of the player's seat `own`. One line a card, such as "seat2/holdingCard1: 58 x 82".
+    std::string CardsUnderTheirSize(int own) const {
         std::string faults;
         const auto check = [&](const QString& name, QSizeF least) {
             for (const Node& card : FindAllVisible(name)) {
@@ -145,7 +149,7 @@ protected:
         for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3"})
             check(card, {60, 84});
         for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
-            check(card, {90, 126});
+            check(card, OwnCardsOverThePicture(own) ? QSizeF(70, 98) : QSizeF(90, 126));
         return faults;
     }
     /// Each thing of a seat that `box`, on the canvas, comes within `gap` of, in the table's own units: a shown seat's
@@ -737,11 +741,16 @@ TEST_F(SuperTenTable, ThePlainActionsWearOnePill) {
 }
 
 /// Wherever the player sits, with every seat's bet out and its last action shown, the player's own three cards get
-/// their room: each shows most of its face beside the next, all three stand clear of every plate, status and bet, 8
-/// under a bet above them, and in the top and bottom rows they read as the player's own, by the own plate rather than
-/// by another seat's or under the dealer.
+/// their room: each shows most of its face beside the next, or its index, its suit and half its face over a side
+/// seat's picture, all three stand clear of every plate, status and bet, 8 under a bet above them, and they read as
+/// the player's own: in the top and bottom rows by the own plate rather than by another seat's or under the dealer,
+/// at a side seat over the own picture, which they take the place of, whole on the canvas.
 TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
     constexpr double Shown = 60;
+    constexpr double ShownOverThePicture = 48;
+    // From the cards' middle to the own picture's, over it, and from the canvas's edges to the cards.
+    constexpr double OverThePicture = 120;
+    constexpr double InsideTheCanvas = 8;
     constexpr double Clear = 4;
     constexpr double FromABetAbove = 8;
     constexpr double Apart = 16;
@@ -751,8 +760,6 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
     // the own seat than any other seat's, and than the dealer, by a clear margin, at every shape of screen. From a side
     // seat they lie in the bottom middle, between the bottom row's seats.
     const auto readAsTheOwnSeats = [this](int own, const char* dealt) {
-        if (own == 1 || own == 2 || own == 5 || own == 6)
-            return;
         const QString seat = QString("seat%1").arg(own);
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
             SCOPED_TRACE(
@@ -761,6 +768,16 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
             const double scale =
                 Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
             const QRectF hand = Testing::ShownRect(*Find("yourCards").Item());
+            if (OwnCardsOverThePicture(own)) {
+                const Node picture = Find(seat + "/avatar");
+                const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+                const QLineF apart(hand.center(), Testing::CanvasRect(*picture.Item()).center());
+                EXPECT_LE(apart.length(), OverThePicture * scale) << "over the own picture";
+                const double inside = InsideTheCanvas * scale;
+                EXPECT_TRUE(canvas.adjusted(inside, inside, -inside, -inside).contains(hand)) << "on the canvas";
+                EXPECT_FALSE(Testing::CanBeSeen(*picture.Item())) << "the picture gives the cards its place";
+                continue;
+            }
             EXPECT_EQ(Testing::AwayFromItsPlate(*Find("seats").Item(), hand, seat, Apart * scale), "");
             EXPECT_EQ(Testing::AwayFromItsSeat(*Find("seats").Item(), hand, seat, Apart * scale), "");
             EXPECT_GE(Testing::Gap(hand, Testing::CanvasRect(*Find("dealerAnchor").Item())),
@@ -784,7 +801,8 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
             cards.push_back(Find(QString("yourCards/") + card).Item());
         }
         for (std::size_t next = 1; next < cards.size(); ++next) {
-            EXPECT_GE(Testing::CanvasRect(*cards[next]).left() - Testing::CanvasRect(*cards[next - 1]).left(), Shown)
+            EXPECT_GE(Testing::CanvasRect(*cards[next]).left() - Testing::CanvasRect(*cards[next - 1]).left(),
+                      OwnCardsOverThePicture(own) ? ShownOverThePicture : Shown)
                 << "card " << next << " shows beside the next";
         }
         EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), cards, Clear), "");
@@ -1073,7 +1091,7 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
                     << moment << " at " << screen.width();
             }
             Resize({1280, 720});
-            EXPECT_EQ(CardsUnderTheirSize(), "") << moment;
+            EXPECT_EQ(CardsUnderTheirSize(own), "") << moment;
         };
         // Every seat calls the same amount in turn.
         const auto call = [this](const Decimal& amount) {

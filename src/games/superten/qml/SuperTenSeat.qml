@@ -11,12 +11,24 @@ BettingSeat {
     // away from the bet beside the picture's top; at the lower sides 9 higher, clear above the bet beside the
     // picture. The reserved countdown's pill ends where its two lines do, so that above the top row it keeps clear
     // under the top bar.
-    statusAboveBottom: atALowerSide ? -11 : -2
+    statusAboveBottom: ownCardsOver ? ownCardsTop - 4 : atALowerSide ? -11 : -2
     // A check, a call and a raise wear the one dark pill of a pass, as at poker; a fold and an all-in stand out.
     plainActionsAlike: true
     reservedMargin: 0
     statusAway: inTheBottomRow ? (onTheLeft ? -1 : 1) : 0
-    pictureHidden: card1.covers || card2.covers || card3.covers
+    pictureHidden: card1.covers || card2.covers || card3.covers || ownCardsCover
+    // The player's own cards, where they lie over this seat's picture, fading or not, and whole; their top, down from
+    // the seat's.
+    property bool ownCardsOver: false
+    property bool ownCardsCover: false
+    property real ownCardsTop: 0
+    // The turn ring, drawn over the own cards, stands open at its top from where it would cross their ranks and suits,
+    // which reach this far down from their top, and runs round their lower part.
+    readonly property real ownCornersDown: 56
+    // The cosine of the angle from the ring's top at which its outer edge comes down to the corners' lower line: its
+    // middle line runs 3.5, half its width, inside the outer edge.
+    readonly property real ringMeetsCorners: (pictureSize / 2 - ownCardsTop - ownCornersDown - 3.5) / (pictureSize / 2 - 3.5)
+    turnRingOpening: ownCardsOver ? 2 * Math.acos(Math.min(1, Math.max(-1, ringMeetsCorners))) * 180 / Math.PI : 0
     // Beside the picture, or beside the cards that lie over it, fading or not.
     statusInset: card1.onThePicture || card2.onThePicture || card3.onThePicture ? card2.offset + card2.width / 2 + 4
                                                                                 : 44
@@ -30,7 +42,11 @@ BettingSeat {
     Card { id: card2; objectName: "holdingCard2"; offset: 25 }
     SakongPoints { id: points; cardEdge: card2.offset + card2.width / 2 }
     // The winner's ribbon ends where the cards begin.
-    Binding { target: seat.ribbon; property: "y"; value: -seat.ribbon.height }
+    Binding {
+        target: seat.ribbon
+        property: "y"
+        value: (seat.ownCardsOver ? seat.ownCardsTop : 0) - seat.ribbon.height
+    }
     // The name of the winning hand stands by its own seat on the cloth, and the ribbon keeps its word. In the bottom
     // row and at the lower sides beside the cards towards the middle, its top at theirs, where the bets and the
     // player's own cards lay before the pots took them and the hands were shown: on the cards' left at the right-hand
@@ -52,18 +68,28 @@ BettingSeat {
     // towards the middle, or above it, outward, it lay over the outer pot); at the bottom row's right-hand seat,
     // whose plate stands over the actions, above the status, outward, clear of the middle's pots, from the
     // picture's middle, at which it points, so that however long it keeps to that place.
-    readonly property bool chatUnderThePlate: atALowerSide || inTheBottomRow && onTheLeft
+    // Where the player's own cards lie over a lower side's picture, the seat's status stands under the plate, where
+    // the message stood, since above the cards it would lie nearer the seat above; the message stands above the cards,
+    // its two lines closer, between them and the plate above, its tail pointing down at them.
+    statusBelow: ownCardsOver && atALowerSide
+    chatAboveBottom: ownCardsOver ? ownCardsTop - 11.5 : -6
+    chatLineSpacing: ownCardsOver ? 23 : 0
+    chatPadding: ownCardsOver ? 5 : 7
+    readonly property bool chatUnderThePlate: !ownCardsOver && atALowerSide || inTheBottomRow && onTheLeft
     chatBeside: inTheBottomRow || atALowerSide ? 0 : (inTheTopRow === onTheLeft ? -1 : 1)
     chatBesideHigh: true
     chatUnder: chatUnderThePlate
     chatInsideBy: atALowerSide ? 12 : -1
     readonly property bool chatInTwoLines: atALowerSide || inTheBottomRow
-    chatWidth: chatInTwoLines ? 240 : 190
+    // A seat of the row beside the side seat where the player's own cards lie over the picture keeps its message's
+    // lines short of them.
+    property bool besideTheOwnCards: false
+    chatWidth: !chatInTwoLines ? (besideTheOwnCards || ownCardsOver ? 180 : 190) : besideTheOwnCards ? 212 : 240
     chatLines: chatInTwoLines ? 2 : 3
     // At the sides the tail stands clear of the longest status, which reaches furthest in beside the picture.
-    chatBesideInset: inTheTopRow ? 70 : 77
-    chatLift: inTheTopRow ? 0 : atAnUpperSide ? 40 : chatUnderThePlate ? -6 : 90
-    chatShift: !inTheBottomRow || chatUnderThePlate ? 0 : 74 - (chatWidth - chatDrawnWidth) / 2
+    chatBesideInset: inTheTopRow ? 70 : ownCardsOver ? 90 : 77
+    chatLift: inTheTopRow ? 0 : atAnUpperSide ? 40 : chatUnderThePlate ? -6 : ownCardsOver ? 0 : 90
+    chatShift: !inTheBottomRow || chatUnderThePlate ? 0 : 74 - (240 - chatDrawnWidth) / 2
     chatTailAtSeat: inTheBottomRow || atALowerSide
     // -1 beside the cards on their left, 1 past the points on their right, 0 under the plate.
     readonly property int rankSide: inTheTopRow || atAnUpperSide ? 0 : onTheLeft ? 1 : -1

@@ -20,6 +20,48 @@ RoomTable {
         Qt.point(-536, -116), Qt.point(-536, 124), Qt.point(-198, 163)
     ]
 
+    readonly property list<point> dealerPoints: [
+        Qt.point(292, 222), Qt.point(418, 92), Qt.point(422, -160), Qt.point(362, -236), Qt.point(-372, -236),
+        Qt.point(-432, -160), Qt.point(-428, 92), Qt.point(-294, 212)
+    ]
+    readonly property list<point> betPoints: [
+        Qt.point(299, 63), Qt.point(380, 136), Qt.point(398, -56.5), Qt.point(140, -115.5), Qt.point(-150, -115.5),
+        Qt.point(-408, -56.5), Qt.point(-382, 136), Qt.point(-301, 63)
+    ]
+    // The player's own seat, or null while the player stands, and its place in `seatPoints`.
+    readonly property SuperTenSeat ownSeat: Array.from(seatsLayer.children).find(seat => seat.highlighted === true
+                                                                               && seat.visible) ?? null
+    readonly property int ownPlace: {
+        if (!ownSeat)
+            return -1;
+        const centre = Qt.point(ownSeat.x + ownSeat.width / 2 - width / 2, height / 2 - ownSeat.y - ownSeat.height / 2);
+        const apart = seatPoints.map(point => Math.hypot(point.x - centre.x, point.y - centre.y));
+        return apart.indexOf(Math.min(...apart));
+    }
+    // While the player sits at a side seat, whose own cards lie over the picture, the seat's bet makes room for them:
+    // by the seat's place, the place it takes instead. At a lower side it stands further in, clear of the cards'
+    // inner edge, under the outer pot and above the bottom row's status beside it.
+    // At an upper side it stands beside the cards, 8 from the plate's inner end, where the cloth curves round.
+    readonly property var betsMadeRoom: ({
+        1: Qt.point(368, 136), 2: Qt.point(342, -56.5), 5: Qt.point(-352, -56.5), 6: Qt.point(-378, 136)
+    })
+    // And its dealer button: at a lower side beside the plate's inner corner, a little further from the cards' inner
+    // corner above; at an upper side beside the name, a little lower and further in, under the bet.
+    readonly property var dealersMadeRoom: ({
+        1: Qt.point(418, 80), 2: Qt.point(416, -164), 5: Qt.point(-426, -164), 6: Qt.point(-428, 80)
+    })
+    // How far an item of the own seat at its place in `points` stands from there while it makes room: all the way at
+    // its place, less as it leaves it, none 60 away (places in the canvas's units from its middle, upwards).
+    function roomMade(item: Item, points: list<point>, room: var): point {
+        const to = room[ownPlace];
+        if (to === undefined)
+            return Qt.point(0, 0);
+        const from = points[ownPlace];
+        const at = Qt.point(item.x + item.width / 2 - width / 2, height / 2 - item.y - item.height / 2);
+        const share = Math.max(0, 1 - Math.hypot(at.x - from.x, at.y - from.y) / 60);
+        return Qt.point(share * (to.x - from.x), -share * (to.y - from.y));
+    }
+
     objectName: "table"
     cloth: "teal"
     title: qsTr("^super_ten")
@@ -37,10 +79,7 @@ RoomTable {
     // it.
     Anchors {
         objectName: "dealerIconAnchors"
-        points: [
-            Qt.point(292, 222), Qt.point(418, 92), Qt.point(422, -160), Qt.point(362, -236), Qt.point(-372, -236),
-            Qt.point(-432, -160), Qt.point(-428, 92), Qt.point(-294, 212)
-        ]
+        points: table.dealerPoints
     }
     // Each bet by its own seat: under the plate's outer end in the top row, 14 clear of the plate and outward of the
     // pots' columns, which it would otherwise meet; beside the picture towards the centre at the sides, on the cloth:
@@ -52,10 +91,7 @@ RoomTable {
     // rail.)
     Anchors {
         objectName: "betAnchors"
-        points: [
-            Qt.point(299, 63), Qt.point(380, 136), Qt.point(398, -56.5), Qt.point(140, -115.5), Qt.point(-150, -115.5),
-            Qt.point(-408, -56.5), Qt.point(-382, 136), Qt.point(-301, 63)
-        ]
+        points: table.betPoints
     }
     // Six pots in two rows in the middle, between the top row's cards and plates and the bottom row's bets: 154
     // apart, their amounts in the small text, so that amounts of hundreds of millions keep 24 apart on pills of their
@@ -79,12 +115,24 @@ RoomTable {
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(10, 132), Qt.point(0, -209), Qt.point(0, -209), Qt.point(76, -205), Qt.point(-86, -205),
-            Qt.point(0, -209), Qt.point(0, -209), Qt.point(-12, 132)
+            Qt.point(10, 132), Qt.point(534, 167.65), Qt.point(526, -72.35), Qt.point(76, -205), Qt.point(-86, -205),
+            Qt.point(-536, -72.35), Qt.point(-544, 167.65), Qt.point(-12, 132)
         ]
     }
 
-    Picture { objectName: "dealerIcon"; x: 622; y: 140; width: 36; height: 36; name: "chips/dealer" }
+    Picture {
+        id: dealerIcon
+
+        readonly property point roomMade: table.roomMade(dealerIcon, table.dealerPoints, table.dealersMadeRoom)
+
+        objectName: "dealerIcon"
+        x: 622
+        y: 140
+        width: 36
+        height: 36
+        name: "chips/dealer"
+        transform: Translate { x: dealerIcon.roomMade.x; y: dealerIcon.roomMade.y }
+    }
     // Under the seats: a bet comes out from under its seat's plate, and a pot that is won goes in under it, so
     // that neither ever lies over a name or the money.
     Item {
@@ -118,8 +166,10 @@ RoomTable {
                 readonly property real reach: 76
                 // -1 for a seat on the left, 1 for one on the right, and between the two nearer the middle.
                 readonly property real lean: Math.max(-1, Math.min(1, (x - table.width / 2) / 124))
+                readonly property point roomMade: table.roomMade(bet, table.betPoints, table.betsMadeRoom)
 
                 objectName: "bet"
+                transform: Translate { x: bet.roomMade.x; y: bet.roomMade.y }
 
                 Badge {
                     x: -width / 2 + bet.lean * Math.max(0, bet.reach - width / 2)
@@ -131,56 +181,84 @@ RoomTable {
             }
         }
     }
-    Item {
-        objectName: "seats"
-        anchors.fill: parent
-
-        Template { objectName: "seatTemplate"; SuperTenSeat {} }
-    }
+    // Where the player sits at a side seat they lie over its picture, smaller, and under the seats, so that the
+    // seat's turn ring runs round their lower part.
     Item {
         id: yourCards
 
         objectName: "yourCards"
+        // Over a side seat's picture, which they take the place of while they lie there whole.
+        readonly property bool overThePicture: table.ownSeat !== null
+                                              && (table.ownSeat.atALowerSide || table.ownSeat.atAnUpperSide)
+        readonly property bool covers: overThePicture && (card1.covers || card2.covers || card3.covers)
+        readonly property bool shown: card1.visible || card2.visible || card3.visible
         // Each card shows its index, its suit and two thirds of its face under the next one, so that the three fit
         // between the top row's plates. The art leaves a margin round each card's face, which is 90 x 126 at this
-        // size.
+        // size. Over a side seat's picture the row is drawn smaller, its faces 71 x 99, 170 wide in all, so that at
+        // a lower side the seat's message finds room between them and the plate above, and at an upper side the
+        // seat's bet beside them.
         readonly property real step: 61
+        readonly property real sized: overThePicture ? 0.79 : 1
         // In the top and bottom rows, right of the middle, the own plate stands right of the cards: while two are
         // dealt they lie at the row's right end, by the plate, and step left to make room when the third comes.
         readonly property bool fromTheRight: {
             const offset = x + width / 2 - table.width / 2;
             return offset > 0 && offset < 200;
         }
-        property bool third
+        readonly property bool third: card3.visible
 
-        z: 30
-        width: 93 + 2 * step
-        height: 130
+        z: overThePicture ? 0 : 30
+        width: row.width * sized
+        height: row.height * sized
+
+        component OwnCard: Picture {
+            required property int place
+            readonly property bool covers: visible && opacity >= 1
+
+            objectName: "ownCard" + place
+            x: (place - 1) * yourCards.step
+            y: 0
+            width: 93
+            height: 130
+            visible: false
+            name: "cards/card_back"
+        }
 
         // The cards keep their places in the row, which is their home; the row itself moves.
         Item {
-            x: yourCards.fromTheRight && !yourCards.third ? yourCards.step : 0
-            width: parent.width
-            height: parent.height
+            id: row
 
-            Repeater {
-                model: 3
-                onItemAdded: (index, item) => {
-                    if (index === 2)
-                        yourCards.third = Qt.binding(() => item.visible);
-                }
+            width: 93 + 2 * yourCards.step
+            height: 130
+            transform: Scale { xScale: yourCards.sized; yScale: yourCards.sized }
 
-                Picture {
-                    required property int index
+            Item {
+                x: yourCards.fromTheRight && !yourCards.third ? yourCards.step : 0
+                width: parent.width
+                height: parent.height
 
-                    objectName: "ownCard" + (index + 1)
-                    x: index * yourCards.step
-                    y: 0
-                    width: 93
-                    height: 130
-                    visible: false
-                    name: "cards/card_back"
-                }
+                OwnCard { id: card1; place: 1 }
+                OwnCard { id: card2; place: 2 }
+                OwnCard { id: card3; place: 3 }
+            }
+        }
+    }
+    Item {
+        id: seatsLayer
+
+        objectName: "seats"
+        anchors.fill: parent
+
+        Template {
+            objectName: "seatTemplate"
+
+            SuperTenSeat {
+                ownCardsOver: highlighted && yourCards.overThePicture && yourCards.shown
+                ownCardsCover: highlighted && yourCards.covers
+                ownCardsTop: yourCards.y - y
+                besideTheOwnCards: !highlighted && yourCards.overThePicture && yourCards.shown
+                                   && (yourCards.y > table.height / 2 ? inTheBottomRow : inTheTopRow)
+                                   && onTheLeft === yourCards.x < table.width / 2
             }
         }
     }
