@@ -155,6 +155,33 @@ TEST_F(BankerPlay, TheNextBettingWindowWaitsForTheAwayAnswer) {
     EXPECT_EQ(_table.Text("seat1/chips/amountText"), _table.Text("chipHolder/betTotal"));
 }
 
+/// The repeat toggle joins the bet bar once a bet has stood: the chips the player is about to tap keep their places.
+TEST_F(BankerPlay, TheChipsKeepTheirPlacesWhenTheRepeatToggleJoinsTheBar) {
+    for (const auto& [scene, game, shot] : std::vector<std::tuple<QString, GameType, QString>>{
+             {SceneNames::DominoDealer, GameType::DominoDealer, "dominodealer/repeat-toggle"},
+             {SceneNames::Ceme, GameType::Ceme, "ceme/repeat-toggle"},
+             {SceneNames::ThreeCardPokerDealer, GameType::ThreeCardPokerDealer, "threecard/repeat-toggle"}}) {
+        Enter(scene, game);
+        SitAt("seat1");
+        _table.UntilShown("chipHolder");
+        EXPECT_FALSE(_table.IsShown("chipHolder/autoBetToggle")) << scene.toStdString();
+        const auto chipPlaces = [this] {
+            std::vector<QRectF> places;
+            for (int chip = 0; _table.IsShown(QString("chipHolder/chip%1").arg(chip)); ++chip)
+                places.push_back(OnScreen(_table.Find(QString("chipHolder/chip%1").arg(chip))));
+            return places;
+        };
+        const std::vector<QRectF> first = chipPlaces();
+        ASSERT_FALSE(first.empty());
+        _table.Tap("chipHolder/chip0");
+        _table.UntilHidden("chipHolder");
+        _table.UntilShown("chipHolder", 60s);
+        ASSERT_TRUE(_table.IsShown("chipHolder/autoBetToggle")) << scene.toStdString();
+        _table.Screenshot(shot);
+        EXPECT_EQ(chipPlaces(), first) << scene.toStdString();
+    }
+}
+
 TEST_F(BankerPlay, AViewerTakesTheBankersSeatOfADealerRoom) {
     for (const auto& [scene, game, shots] : std::vector<std::tuple<QString, GameType, QString>>{
              {SceneNames::Ceme, GameType::Ceme, "ceme"},
