@@ -155,6 +155,20 @@ TEST_F(BankerPlay, TheNextBettingWindowWaitsForTheAwayAnswer) {
     EXPECT_EQ(_table.Text("seat1/chips/amountText"), _table.Text("chipHolder/betTotal"));
 }
 
+/// A window let pass plays the room's least bet: once it closes, the seat shows that stake, which the round then
+/// settles, as it shows any bet that stands.
+TEST_F(BankerPlay, TheLeastBetPlayedForAWindowLetPassShowsAtTheSeat) {
+    Enter(SceneNames::Ceme, GameType::Ceme);
+    SitAt("seat1");
+    _table.UntilShown("chipHolder");
+    EXPECT_EQ(_table.Text("chipHolder/betTotal"), "0");
+    _table.UntilHidden("chipHolder");
+    const Decimal stake = Server().Seats[1].Bet;
+    ASSERT_GT(stake, 0);
+    _table.UntilShown("seat1/chips/amountText", 1s);
+    EXPECT_EQ(_table.Text("seat1/chips/amountText"), ToStringWithCommas(stake));
+}
+
 /// The repeat toggle joins the bet bar once a bet has stood: the chips the player is about to tap keep their places.
 TEST_F(BankerPlay, TheChipsKeepTheirPlacesWhenTheRepeatToggleJoinsTheBar) {
     for (const auto& [scene, game, shot] : std::vector<std::tuple<QString, GameType, QString>>{
