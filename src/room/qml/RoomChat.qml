@@ -1,5 +1,6 @@
 import QtQuick
 import Nimbra.Engine
+import Nimbra.Framework
 
 // Chat at a card room, first in the bottom band: a round button, as at every table, that opens the field in the top
 // bar's place for it (`TableScene`'s `chatOpen`). It is shown only to a seated player, and the field goes with it.
@@ -7,7 +8,7 @@ Item {
     id: chat
 
     // The table's TableScene.
-    required property Item table
+    required property TableScene table
 
     objectName: "chat"
     anchors.verticalCenter: parent.verticalCenter
