@@ -328,12 +328,14 @@ Routine BankerDominoTable::PlayRound() {
         // A player who let the window pass without a bet is asked after the round whether still there.
         if (place.Occupant && place.Bet == 0 && !IsAdu())
             place.HasIdled = true;
-        // A bet below the minimum stands at the minimum; Ceme Adu's stake is always the minimum.
+        // A bet below the minimum stands at the minimum; Ceme Adu's stake is always the minimum. The table is told
+        // of a stake so set as of any bet, so that every seat shows what it plays.
+        const Decimal placed = place.Bet;
         if (place.Bet < _minBet || IsAdu())
             place.Bet = std::min(place.Money, Decimal(_minBet));
         SendTo(seat, ToClient::FIRST_BET_END, _minBet);
         SendTo(seat, ToClient::RETURN_BET);
-        if (IsAdu())
+        if (place.Bet != placed)
             Broadcast(ToClient::RETURN_BET_ALL, DoubleInt32Packet{seat, place.Bet});
     }
     if (_banker >= 0)

@@ -201,6 +201,37 @@ TEST_P(Layout, LeavesWhatThePlayerNeedsUncovered) {
 
 INSTANTIATE_TEST_SUITE_P(, Layout, testing::ValuesIn(EveryGame()), NameOfGame);
 
+/// A table's chat field, opened in the middle of a round, empty and with a message typed without a tap on the field:
+/// it takes the keys at once, and lies over nothing that the player needs, as every table is read. One table of each
+/// way of opening it: the card rooms', the domino tables' and banker tables', and the table controller's.
+struct ChatLayout : testing::TestWithParam<GameType> {};
+
+TEST_P(ChatLayout, TakesTheKeysAndLeavesWhatThePlayerNeedsUncovered) {
+    const QString table = MainClient::FindGame(GetParam())->Name;
+    Report report(table + "-chat");
+    AppDriver app;
+    Localization::Instance().SetLanguage(Language::PT);
+    AutoPlayer player(app);
+    app.Sit(GetParam());
+    player.PlayToMidRound();
+    app.Tap("chatButton");
+    report.Inspect(app, Language::PT, "chat-open");
+    const QString field = app.IsShown("inputText") ? "inputText" : "chatField";
+    ASSERT_TRUE(app.IsShown(field));
+    app.PressKey(Qt::Key_O);
+    app.PressKey(Qt::Key_I);
+    EXPECT_EQ(app.Text(field), "oi");
+    report.Inspect(app, Language::PT, "chat-typed");
+    report.Save();
+    EXPECT_TRUE(report.Lines.empty()) << report.Summary().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChatLayout,
+                         testing::Values(GameType::Poker, GameType::BandarSakong, GameType::SuperTen,
+                                         GameType::DominoPlayer, GameType::Ceme, GameType::ThreeCardPokerPlayer,
+                                         GameType::BigTwo),
+                         NameOfGame);
+
 /// SuperTen with the player at a side seat, upper or lower on either side, whose own cards lie elsewhere than where
 /// the player sits in the rows: at a turn in the middle of a round and at its result, as every table is read.
 TEST(LayoutFromASideSeat, LeavesWhatThePlayerNeedsUncoveredAtSuperTen) {

@@ -25,6 +25,10 @@ Item {
     // note of the second line what is left of it after those before it.
     property alias roomLines: roomColumn.data
     readonly property alias roomLinesWidth: roomColumn.width
+    readonly property alias roomLinesX: roomColumn.x
+    // A table's chat field, while open, stands in the room lines' place, 60 high at the bar's buttons' height: at the
+    // top, where a phone's keyboard does not rise, over no seat, card or control; the lines give way to it meanwhile.
+    property bool chatOpen: false
     // In the top right corner, ending 12 from the edge: the JackpotPill, the player's details, the top-up button, the
     // BalancePill and last the sound button. The top-up stands in a place of its own that stays while it is hidden, so
     // that what stands before it never moves.
@@ -81,6 +85,7 @@ Item {
             anchors.leftMargin: 14
             y: 8 + (Theme.controlHeight - height) / 2
             width: rightRow.x - x - 14
+            visible: !scene.chatOpen
         }
         Row {
             id: rightRow

@@ -252,6 +252,7 @@ void DominoGameClient::RemoveOthersCard() {
 
 void DominoGameClient::RemoveMyCard() {
     _cardPool.TakeBack(playerCardHolder);
+    _ownTiles.clear();
 }
 
 void DominoGameClient::RemoveAllChip() {

@@ -121,6 +121,8 @@ private:
     MessageDialog _failedSeatDialog{*this, "failedSeatDialog"};
     /// The player's own tiles, `CardHolder_Player`, with their slots.
     Node playerCardHolder{*this, "playerCardHolder"};
+    /// Its tiles, in their slots' order.
+    std::vector<Handle<PooledTile>> _ownTiles;
     static constexpr std::array<double, 4> CARD_POSX{-130, -47, 49, 132};
     Numbered<PotView> _pots{*this, "pot", _chipTemplate};
     Node _inRound{*this, "inRound"};

@@ -108,6 +108,7 @@ void DominoGameClient::BindRoundMessages() {
         if (const Handle<PooledTile> own = _cardPool.GetHand()) {
             own->SetCardID(tile);
             PutInto(playerCardHolder, *own, own->Position());
+            _ownTiles.push_back(own);
             PlaySound(DealClip);
         }
         if (mySeatNumber >= 0) {
@@ -119,6 +120,11 @@ void DominoGameClient::BindRoundMessages() {
     _client.On<PentInt32Packet>(Op::GET_CARDTOTAL, [this](const PentInt32Packet& total) { ShowTileAt(total, true); });
     _client.On<PentInt32Packet>(Op::ARRANGE_CARD, [this](const PentInt32Packet& arranged) {
         ShowTileAt(arranged, false);
+        // The own tray follows the arranged hand too, so that each total stands over its own pair.
+        if (arranged.value4 == mySeatNumber && arranged.value3 >= 0 && arranged.value3 < std::ssize(_ownTiles)) {
+            if (const Handle<PooledTile>& own = _ownTiles[static_cast<std::size_t>(arranged.value3)])
+                own->SetCardID(arranged.value5);
+        }
         total01 = arranged.value1;
         total02 = arranged.value2;
         totalsArranged = true;

@@ -42,6 +42,11 @@ DominoTableBase::DominoTableBase(Component& scene, Platform& platform, DominoCli
     _topUpButton.OnClick.Subscribe(*this, &DominoTableBase::OpenTopUp);
     _chatSend.OnClick.Subscribe(*this, &DominoTableBase::SendChat);
     _chatField.OnSubmit.Subscribe(*this, &DominoTableBase::SendChat);
+    // The field takes the keys as it opens, as at every table.
+    _chatToggle.IsOn.SubscribeToChanges(*this, [this](bool isOpen) {
+        if (isOpen)
+            _chatField.Focus();
+    });
     _afkBackButton.OnClick.Subscribe(*this, [this] {
         SendAfkBack();
         IsPlaying();
@@ -266,7 +271,7 @@ void DominoTableBase::SendChat() {
     _client.SendMessage(_requests.Chat, EmoticonPacket{text, mySeatNumber});
     _chatField.Text.Set({});
     // As at every table: the field goes, and leaves the bubble that shows the message in sight under it.
-    _chatToggle.Set("checked", false);
+    _chatToggle.IsOn.Set(false);
 }
 
 void DominoTableBase::IsPlaying() {

@@ -271,7 +271,7 @@ private:
     Label _accountMoney{*this, "accountMoney"};
     PictureLoader _ownPicture{*this, "ownPicture"};
     /// The chat button, checked while its field is open.
-    Node _chatToggle{*this, "chatButton"};
+    Toggle _chatToggle{*this, "chatButton"};
     Field _chatField{*this, "chatField"};
     Button _chatSend{*this, "chatSend"};
     Node _afkDialog{*this, "afkDialog"};

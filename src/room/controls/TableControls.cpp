@@ -53,7 +53,12 @@ void MobileChatButtonController::Construct(RoomClient& client) {
             return;
         client.SendMessage(client.Requests.SendChat, text);
         _field.Text.Set({});
-        _button.Set("checked", false);
+        _button.IsOn.Set(false);
+    });
+    // The field takes the keys as it opens, as at every table.
+    _button.IsOn.SubscribeToChanges(*this, [this](bool isOpen) {
+        if (isOpen)
+            _field.Focus();
     });
 }
 

@@ -41,7 +41,7 @@ public:
 
 private:
     Field _field{*this, "chatField"};
-    Node _button{*this, "chatButton"};
+    Toggle _button{*this, "chatButton"};
 };
 
 /// The one way out: it stands a seated player up, and takes anyone else to the lobby. It rests while the player holds

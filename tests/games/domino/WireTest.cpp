@@ -434,6 +434,48 @@ TEST_F(QiuQiuWire, ShownTilesAndTheirTotalsLeaveEveryPlateClear) {
     }
 }
 
+/// At the showdown the server arranges the own four tiles into two pairs: each total drawn over the own tray reads the
+/// pips of the two tiles under it, whatever order they were dealt in, as it does at the seat.
+TEST_F(QiuQiuWire, TheOwnTraysTotalsReadThePairsUnderThem) {
+    Join();
+    Push(3, SeatBytes(0, 50'000, "Ann"));
+    Push(1, SeatBytes(0, 50'000, "Ann"));
+    // Dealt 0-2, 0-1, 4-5, 3-6; arranged 4-5 and 3-6 (18, shown as 8) before 0-2 and 0-1 (3).
+    for (const int tile : {2, 1, 23, 21})
+        Push(13, Int(tile));
+    const std::array arranged{23, 21, 2, 1};
+    for (int slot = 0; slot < 4; ++slot)
+        Push(33, Int(18) + Int(3) + Int(slot) + Int(0) + Int(arranged[static_cast<std::size_t>(slot)]));
+    Step(2);
+    std::vector<Node> seatTiles;
+    for (int slot = 0; slot < 4; ++slot)
+        seatTiles.push_back(Find(QString("seat0/shown%1").arg(slot)));
+    const auto pipsUnder = [this](const QString& label, const std::vector<Node>& row) {
+        const QRectF over = OnScreen(Find(label));
+        int pips = 0;
+        int tiles = 0;
+        for (const Node& tile : row) {
+            const QRectF drawn = OnScreen(tile);
+            if (!tile.IsShown() || drawn.right() < over.left() || drawn.left() > over.right())
+                continue;
+            const QStringList halves = tile.Get("name").toString().section('/', 1).split('_');
+            pips += halves.value(0).toInt() + halves.value(1).toInt();
+            ++tiles;
+        }
+        return std::pair{tiles, pips % 10};
+    };
+    const std::vector<Node> tray = Find("playerCardHolder").Children();
+    for (const auto& [label, row] : {std::pair<QString, const std::vector<Node>&>{"cardTotal01", tray},
+                                     {"cardTotal02", tray},
+                                     {"seat0/point01", seatTiles},
+                                     {"seat0/point02", seatTiles}}) {
+        ASSERT_TRUE(IsShown(label)) << label.toStdString();
+        const auto [tiles, total] = pipsUnder(label, row);
+        EXPECT_EQ(tiles, 2) << label.toStdString();
+        EXPECT_EQ(Text(label), QString::number(total)) << label.toStdString();
+    }
+}
+
 /// Wherever the player sits, the seats turn round the felt so that the own plate stands at the lower left, the
 /// nearest to the own tiles at the bottom, and the others keep their order round it. The own tiles show both at the
 /// seat and at the bottom; leaving the seat turns the table back.

@@ -155,6 +155,47 @@ TEST_F(BankerPlay, TheNextBettingWindowWaitsForTheAwayAnswer) {
     EXPECT_EQ(_table.Text("seat1/chips/amountText"), _table.Text("chipHolder/betTotal"));
 }
 
+/// A window let pass plays the room's least bet: once it closes, the seat shows that stake, which the round then
+/// settles, as it shows any bet that stands.
+TEST_F(BankerPlay, TheLeastBetPlayedForAWindowLetPassShowsAtTheSeat) {
+    Enter(SceneNames::Ceme, GameType::Ceme);
+    SitAt("seat1");
+    _table.UntilShown("chipHolder");
+    EXPECT_EQ(_table.Text("chipHolder/betTotal"), "0");
+    _table.UntilHidden("chipHolder");
+    const Decimal stake = Server().Seats[1].Bet;
+    ASSERT_GT(stake, 0);
+    _table.UntilShown("seat1/chips/amountText", 1s);
+    EXPECT_EQ(_table.Text("seat1/chips/amountText"), ToStringWithCommas(stake));
+}
+
+/// The repeat toggle joins the bet bar once a bet has stood: the chips the player is about to tap keep their places.
+TEST_F(BankerPlay, TheChipsKeepTheirPlacesWhenTheRepeatToggleJoinsTheBar) {
+    for (const auto& [scene, game, shot] : std::vector<std::tuple<QString, GameType, QString>>{
+             {SceneNames::DominoDealer, GameType::DominoDealer, "dominodealer/repeat-toggle"},
+             {SceneNames::Ceme, GameType::Ceme, "ceme/repeat-toggle"},
+             {SceneNames::ThreeCardPokerDealer, GameType::ThreeCardPokerDealer, "threecard/repeat-toggle"}}) {
+        Enter(scene, game);
+        SitAt("seat1");
+        _table.UntilShown("chipHolder");
+        EXPECT_FALSE(_table.IsShown("chipHolder/autoBetToggle")) << scene.toStdString();
+        const auto chipPlaces = [this] {
+            std::vector<QRectF> places;
+            for (int chip = 0; _table.IsShown(QString("chipHolder/chip%1").arg(chip)); ++chip)
+                places.push_back(OnScreen(_table.Find(QString("chipHolder/chip%1").arg(chip))));
+            return places;
+        };
+        const std::vector<QRectF> first = chipPlaces();
+        ASSERT_FALSE(first.empty());
+        _table.Tap("chipHolder/chip0");
+        _table.UntilHidden("chipHolder");
+        _table.UntilShown("chipHolder", 60s);
+        ASSERT_TRUE(_table.IsShown("chipHolder/autoBetToggle")) << scene.toStdString();
+        _table.Screenshot(shot);
+        EXPECT_EQ(chipPlaces(), first) << scene.toStdString();
+    }
+}
+
 TEST_F(BankerPlay, AViewerTakesTheBankersSeatOfADealerRoom) {
     for (const auto& [scene, game, shots] : std::vector<std::tuple<QString, GameType, QString>>{
              {SceneNames::Ceme, GameType::Ceme, "ceme"},

@@ -363,7 +363,7 @@ DominoFrame {
         ActionButton { objectName: "showCardButton"; width: 220; height: Theme.actionHeight; text: table.showText }
     }
 
-    // The betting window: chips, the whole bet, clear and repeat.
+    // The betting window: the repeat toggle, chips, the whole bet, clear and repeat.
     Rectangle {
         objectName: "chipHolder"
         anchors {
@@ -385,6 +385,9 @@ DominoFrame {
             anchors.centerIn: parent
             spacing: Theme.spacingSmall
 
+            // The repeat toggle, shown once a bet has stood, opens the bar on the side away from the edge it keeps:
+            // the bar grows past it, and the chips under the player's finger stay where they were.
+            CheckToggle { objectName: "autoBetToggle"; width: 190; height: 72; framed: true; text: qsTr("^auto_bet") }
             // The chips stand close together, so that the bar with seven of them still keeps clear of the bonus.
             Row {
                 anchors.verticalCenter: parent.verticalCenter
@@ -452,7 +455,6 @@ DominoFrame {
                 kind: ActionButton.Quiet
                 iconName: "repeat"
             }
-            CheckToggle { objectName: "autoBetToggle"; width: 190; height: 72; framed: true; text: qsTr("^auto_bet") }
         }
     }
 

@@ -109,24 +109,17 @@ TableScene {
 
     Ticker { objectName: "jackpotWinner"; anchors.horizontalCenter: parent.horizontalCenter; y: 84; z: 45; width: 280 }
 
-    // Chat opens from its button, over the table.
-    Rectangle {
-        anchors { left: parent.left; bottom: frame.bottomBand.top; leftMargin: 12 }
+    // Chat opens from its button in the room lines' place, the field and its send button.
+    chatOpen: chatButton.checked
+    Row {
+        x: frame.roomLinesX
+        y: frame.screenTop + 8
         z: 60
-        width: 420
-        height: Theme.controlHeight + 16
-        radius: Theme.radius
         visible: chatButton.checked
-        color: Theme.shade
-        border.color: Theme.outline
+        spacing: Theme.spacingSmall
 
-        Row {
-            anchors.centerIn: parent
-            spacing: Theme.spacingSmall
-
-            ChatEntry { objectName: "chatField"; width: 320 }
-            IconButton { objectName: "chatSend"; iconName: "send" }
-        }
+        ChatEntry { objectName: "chatField"; width: frame.roomLinesWidth - Theme.controlHeight - Theme.spacingSmall }
+        IconButton { objectName: "chatSend"; iconName: "send" }
     }
 
     Picture {

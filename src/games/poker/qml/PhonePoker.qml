@@ -9,7 +9,7 @@ RoomScene {
     account: AccountBox { objectName: "accountBox" }
     jackpot: JackpotMeter {}
     bottomLeft: [
-        RoomChat {},
+        RoomChat { table: scene },
         // The bonus's slider opens above its box, between the seats of the bottom row.
         Row {
             objectName: "sideBets"

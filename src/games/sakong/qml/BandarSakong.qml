@@ -10,7 +10,7 @@ RoomScene {
     account: AccountBox { objectName: "accountBox" }
     // The free jackpot, named, in the top bar's place for a table's jackpot, once its amount is known.
     jackpot: JackpotPill { objectName: "jackpotPill"; amountName: "jackpotAmount"; visible: amount !== "" }
-    bottomLeft: RoomChat {}
+    bottomLeft: RoomChat { table: scene }
     bottomRight: BetBar { objectName: "betBar"; anchors.verticalCenter: parent.verticalCenter }
 
     SakongTable {

@@ -3,8 +3,10 @@ import Nimbra.Room
 
 // The SuperTen table on a phone: the chat first in the bottom band, the action bar at its right end.
 RoomScene {
+    id: scene
+
     account: AccountBox { objectName: "accountBox" }
-    bottomLeft: RoomChat {}
+    bottomLeft: RoomChat { table: scene }
     bottomRight: ActionGroups { objectName: "actionBar" }
 
     SuperTenTable {}
