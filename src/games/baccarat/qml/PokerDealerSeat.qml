@@ -20,6 +20,8 @@ FamilySeat {
     // that they keep between the bet and the plate. The dealer's place has no room for them between its plate and the
     // community cards.
     property bool holdsOwnHand: false
+    // The peek is open, where the player's own cards are drawn alone.
+    property bool peekOpen: false
     readonly property bool largeCards: holdsOwnHand && !isDealersPlace
     // At a top corner the dealer's plate stands nearly as near as the seat's own, and the next seat's close below:
     // there the bet lies between the plate and the cards, so that both read as this seat's, the cards further in.
@@ -101,34 +103,41 @@ FamilySeat {
         y: seat.isDealersPlace ? 52 : seat.height - height - (seat.atBottom ? 35 : seat.atTop ? 1 : 5)
     }
 
-    // Large cards grow upwards from the bottom edge of the small ones, so that the rank below them keeps its place.
-    Row {
-        objectName: "CardParent"
-        x: seat.width / 2 + seat.cardsX - width / 2
-        y: seat.height / 2 - seat.feltY + seat.cardsBottom - height
-        height: seat.cardHeight
-        // More than half of the first large card stays in sight, and two thirds of the dealer's first.
-        spacing: seat.cardSpacing
-    }
-    // Beside the dealer's cards, which lie above the middle, level with their lower half, below the large cards of a
-    // top corner; below the others', and never over the seat's plate.
-    Badge {
-        readonly property real underCards: seat.width / 2 + seat.cardsX - width / 2
-        // At a top corner under the cards and the bet, ending where the bet ends, short of the plate.
-        readonly property real underBet: seat.width / 2 + seat.inward * 86 - (seat.inward > 0 ? 0 : width)
-        // At the lowest seats ending where the cards end, towards the felt, clear of the rail's curve.
-        readonly property real endingWithCards: seat.width / 2 + seat.cardsX + seat.inward * seat.cardsWidth / 2
-            - (seat.inward > 0 ? width : 0)
+    // The seat's hand and its name; while the peek is open the player's own are drawn there alone.
+    Item {
+        anchors.fill: parent
+        visible: !(seat.holdsOwnHand && seat.peekOpen)
 
-        objectName: "handRankObject"
-        x: seat.isDealersPlace ? seat.width / 2 + 50 : seat.atTopCorner ? underBet
-            : seat.atBottomRow ? endingWithCards
-            : seat.inward > 0 ? Math.max(seat.width + 8, underCards) : Math.min(-width - 8, underCards)
-        y: seat.height / 2 - seat.feltY + (seat.isDealersPlace ? 16 : seat.cardsBottom + 2)
-        visible: false
-        maximumWidth: 220
-        kind: Badge.Gold
-        captionName: "handRankText"
+        // Large cards grow upwards from the bottom edge of the small ones, so that the rank below them keeps its
+        // place.
+        Row {
+            objectName: "CardParent"
+            x: seat.width / 2 + seat.cardsX - width / 2
+            y: seat.height / 2 - seat.feltY + seat.cardsBottom - height
+            height: seat.cardHeight
+            // More than half of the first large card stays in sight, and two thirds of the dealer's first.
+            spacing: seat.cardSpacing
+        }
+        // Beside the dealer's cards, which lie above the middle, level with their lower half, below the large cards of
+        // a top corner; below the others', and never over the seat's plate.
+        Badge {
+            readonly property real underCards: seat.width / 2 + seat.cardsX - width / 2
+            // At a top corner under the cards and the bet, ending where the bet ends, short of the plate.
+            readonly property real underBet: seat.width / 2 + seat.inward * 86 - (seat.inward > 0 ? 0 : width)
+            // At the lowest seats ending where the cards end, towards the felt, clear of the rail's curve.
+            readonly property real endingWithCards: seat.width / 2 + seat.cardsX + seat.inward * seat.cardsWidth / 2
+                - (seat.inward > 0 ? width : 0)
+
+            objectName: "handRankObject"
+            x: seat.isDealersPlace ? seat.width / 2 + 50 : seat.atTopCorner ? underBet
+                : seat.atBottomRow ? endingWithCards
+                : seat.inward > 0 ? Math.max(seat.width + 8, underCards) : Math.min(-width - 8, underCards)
+            y: seat.height / 2 - seat.feltY + (seat.isDealersPlace ? 16 : seat.cardsBottom + 2)
+            visible: false
+            maximumWidth: 220
+            kind: Badge.Gold
+            captionName: "handRankText"
+        }
     }
     CoinStack {
         objectName: "coinStack"
