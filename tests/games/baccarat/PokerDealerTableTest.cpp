@@ -253,10 +253,12 @@ TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
             ASSERT_EQ(cards.size(), 2) << path.toStdString();
             EXPECT_GT(std::abs(OnCanvas(cards[1]).x() - OnCanvas(cards[0]).x()), OnCanvas(cards[0]).width() / 2)
                 << "more than half of each shows";
+            // At the top corners too, where the dealer's plate is near; a little smaller at the lowest seats, where
+            // the cloth's rounded end rises under the plate's side.
+            const double width = own == 3 || own == 4 ? 72 : 90;
             for (const Node& card : cards) {
-                // At the top corners too, where the dealer's plate is near.
-                EXPECT_GE(OnCanvas(card).width(), 89.9) << path.toStdString();
-                EXPECT_GE(OnCanvas(card).height(), 125.9) << path.toStdString();
+                EXPECT_GE(OnCanvas(card).width(), width - 0.1) << path.toStdString();
+                EXPECT_GE(OnCanvas(card).height(), width * 1.4 - 0.1) << path.toStdString();
                 const QRectF place = CanvasRect(*card.Item());
                 for (const QRectF& other : seats)
                     EXPECT_FALSE(place.intersects(other)) << path.toStdString() << " on a plate or a bet";
@@ -492,6 +494,59 @@ TEST_F(PokerDealerTable, TheOwnHandIsDrawnInOnePlaceAtEveryMoment) {
         Pass(1.6s);
         ASSERT_TRUE(IsShown("seat2/winLoseAmount"));
         expectOnce("at the result", 2, 0);
+    }
+}
+
+/// At a lowest seat, where the cloth's rounded end rises under the plate's side, the player's own cards lie wholly
+/// on the cloth, clear of its gold edge, and plainly nearer their own plate than any other, before the peek, after it
+/// and shown with the hand's name, which lies on the cloth too; they stay larger than the others' cards.
+TEST_F(PokerDealerTable, AtALowestSeatTheOwnCardsAndTheirNameLieOnTheClothByTheirPlate) {
+    const QStringList names{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
+    for (const int own : {3, 4}) {
+        const QString mine = QString("seat%1").arg(own);
+        Join();
+        for (int seat = 0; seat < 7; ++seat)
+            Seat(seat, seat == own ? "Ann" : names[seat], 90'000);
+        Push(10033, Hex("01"));
+        BetAtEverySeatAndDeal(5000);
+        const auto expectOnTheCloth = [&](const char* moment, const char* cards) {
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                const std::string at = mine.toStdString() + " " + moment + " at " + std::to_string(screen.width());
+                const QImage cloth = ClothOf(*Find("background").Item());
+                // A clear margin, 16 in the table's own units.
+                const double margin = 16 * CanvasRect(*Find("topBar").Item()).width() / 1280;
+                QQuickItem& seats = *Find("seat0").Parent().Item();
+                const std::vector<Node> ownCards = FindAllVisible(mine + "/" + cards);
+                ASSERT_EQ(ownCards.size(), 2) << at;
+                const double others =
+                    OnCanvas(FindAllVisible(QString("seat%1/").arg(own == 3 ? 2 : 5) + cards)[0]).width();
+                QRectF hand;
+                for (const Node& card : ownCards) {
+                    const QRectF place = CanvasRect(*card.Item());
+                    EXPECT_TRUE(OnTheCloth(cloth, place.adjusted(-2, -2, 2, 2))) << at << ": a card by the gold edge";
+                    EXPECT_GT(OnCanvas(card).width(), others * 1.15) << at << ": larger than the others'";
+                    hand |= place;
+                }
+                EXPECT_EQ(AwayFromItsPlate(seats, hand, mine, margin), "") << at;
+                EXPECT_EQ(AwayFromItsSeat(seats, hand, mine, margin), "") << at;
+                if (IsShown(mine + "/handRankObject")) {
+                    const QRectF name = CanvasRect(*Find(mine + "/handRankObject").Item());
+                    EXPECT_TRUE(OnTheCloth(cloth, name.adjusted(-2, -2, 2, 2))) << at << ": the hand's name";
+                    EXPECT_EQ(AwayFromItsPlate(seats, name, mine, margin), "") << at << ": the hand's name";
+                }
+            }
+            Resize({1280, 720});
+        };
+        Pass(7.8s);
+        expectOnTheCloth("dealt", "ClosedCard");
+        UntilShown("peekingCard", 10s);
+        Tap("showCardButton");
+        expectOnTheCloth("after the peek", "ClosedCard");
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^two_pair", "Aces"});
+        expectOnTheCloth("shown", "tableCard");
+        Screenshot(QString("pokerdealer/own-cards-lowest-%1").arg(own));
     }
 }
 
