@@ -245,17 +245,20 @@ TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
             Seat(seat, seat == own ? "Ann" : names[seat], 90'000);
         Push(10033, Hex("01"));
         BetAtEverySeatAndDeal(5000);
-        Pass(10s);
+        UntilShown("peekingCard", 12s);
+        Tap("showCardButton");
         const std::vector<QRectF> seats = seatsOnCanvas();
         const auto expectCards = [&](const QString& path) {
             const auto cards = FindAllVisible(path);
             ASSERT_EQ(cards.size(), 2) << path.toStdString();
             EXPECT_GT(std::abs(OnCanvas(cards[1]).x() - OnCanvas(cards[0]).x()), OnCanvas(cards[0]).width() / 2)
                 << "more than half of each shows";
+            // At the top corners too, where the dealer's plate is near; a little smaller at the lowest seats, where
+            // the cloth's rounded end rises under the plate's side.
+            const double width = own == 3 || own == 4 ? 72 : 90;
             for (const Node& card : cards) {
-                // At the top corners too, where the dealer's plate is near.
-                EXPECT_GE(OnCanvas(card).width(), 89.9) << path.toStdString();
-                EXPECT_GE(OnCanvas(card).height(), 125.9) << path.toStdString();
+                EXPECT_GE(OnCanvas(card).width(), width - 0.1) << path.toStdString();
+                EXPECT_GE(OnCanvas(card).height(), width * 1.4 - 0.1) << path.toStdString();
                 const QRectF place = CanvasRect(*card.Item());
                 for (const QRectF& other : seats)
                     EXPECT_FALSE(place.intersects(other)) << path.toStdString() << " on a plate or a bet";
@@ -278,9 +281,9 @@ TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
     Screenshot("pokerdealer/own-cards");
 }
 
-/// In the peek, with the player at each seat of a full table and every seat's bet as wide as its label grows: the own
-/// large cards keep apart from the own plate and bet, the dealer's cards from its plate and the board, the shoe from
-/// the dealer's crown, and the peek's panel from every bet and the bottom band.
+/// With the player at each seat of a full table and every seat's bet as wide as its label grows: in the peek the
+/// dealer's cards keep apart from its plate and the board, the shoe from the dealer's crown, and the peek's panel
+/// from every bet and the bottom band; once it closes the own large cards keep apart from the own plate and bet.
 TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
     const auto box = [this](const QString& path) { return CanvasRect(*Find(path).Item()); };
     const auto shown = [this](const QString& path) { return ShownRect(*Find(path).Item()); };
@@ -294,12 +297,36 @@ TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
         BetAtEverySeatAndDeal(45'000);
         UntilShown("peekingCard", 10s);
         const QString mine = QString("seat%1/").arg(own);
-        const std::vector<Node> ownCards = FindAllVisible(mine + "ClosedCard");
-        ASSERT_EQ(ownCards.size(), 2);
         QQuickItem& seats = *Find("seat0").Parent().Item();
         // The rail is this wide round the felt's picture.
         constexpr double Rail = 46;
         const QRectF felt = box("background").adjusted(Rail, Rail, -Rail, -Rail);
+        for (const Node& card : FindAllVisible("seat0/ClosedCard")) {
+            const QRectF place = CanvasRect(*card.Item());
+            EXPECT_GE(Gap(place, box("communityPlace")), 8) << "a dealer's card by the board";
+            EXPECT_GE(Gap(place, box("seat0/profile")), 8) << "a dealer's card by its plate";
+        }
+        EXPECT_GE(Gap(box("cardSource"), box("seat0/dealerSign")), 24) << "the shoe by the crown";
+        EXPECT_TRUE(felt.contains(box("cardSource"))) << "the shoe across the rail's line";
+        const QRectF peek = box("peekingCard");
+        EXPECT_GE(Gap(peek, box("bottomBand")), 8) << "the peek by the bottom band";
+        EXPECT_GE(Gap(peek, box("communityPlace")), 8) << "the peek by the board";
+        for (int seat = 0; seat < 7; ++seat)
+            EXPECT_GE(Gap(peek, shown(QString("seat%1/coinStack").arg(seat))), 8) << "the peek by a bet at " << seat;
+        // Each bet reads as its own seat's, the player's beside its large cards too, at the top corners near the
+        // dealer's plate as well.
+        for (int seat = 1; seat < 7; ++seat) {
+            const QString name = QString("seat%1").arg(seat);
+            EXPECT_EQ(AwayFromItsPlate(seats, shown(name + "/coinStack"), name, 12), "") << "the bet of " << seat;
+        }
+        if (own == 1)
+            Screenshot("pokerdealer/peek-top-right");
+        if (own == 3)
+            Screenshot("pokerdealer/peek-lowest-right");
+        // The peek closed, the own large cards lie at the seat.
+        Tap("showCardButton");
+        const std::vector<Node> ownCards = FindAllVisible(mine + "ClosedCard");
+        ASSERT_EQ(ownCards.size(), 2);
         QRectF hand;
         for (const Node& card : ownCards) {
             const QRectF place = CanvasRect(*card.Item());
@@ -324,28 +351,6 @@ TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
         const QRectF second = CanvasRect(*ownCards[1].Item());
         const QRectF covered = first & second;
         EXPECT_LE(covered.width() * covered.height(), 0.45 * first.width() * first.height()) << "the first own card";
-        for (const Node& card : FindAllVisible("seat0/ClosedCard")) {
-            const QRectF place = CanvasRect(*card.Item());
-            EXPECT_GE(Gap(place, box("communityPlace")), 8) << "a dealer's card by the board";
-            EXPECT_GE(Gap(place, box("seat0/profile")), 8) << "a dealer's card by its plate";
-        }
-        EXPECT_GE(Gap(box("cardSource"), box("seat0/dealerSign")), 24) << "the shoe by the crown";
-        EXPECT_TRUE(felt.contains(box("cardSource"))) << "the shoe across the rail's line";
-        const QRectF peek = box("peekingCard");
-        EXPECT_GE(Gap(peek, box("bottomBand")), 8) << "the peek by the bottom band";
-        EXPECT_GE(Gap(peek, box("communityPlace")), 8) << "the peek by the board";
-        for (int seat = 0; seat < 7; ++seat)
-            EXPECT_GE(Gap(peek, shown(QString("seat%1/coinStack").arg(seat))), 8) << "the peek by a bet at " << seat;
-        // Each bet reads as its own seat's, the player's beside its large cards too, at the top corners near the
-        // dealer's plate as well.
-        for (int seat = 1; seat < 7; ++seat) {
-            const QString name = QString("seat%1").arg(seat);
-            EXPECT_EQ(AwayFromItsPlate(seats, shown(name + "/coinStack"), name, 12), "") << "the bet of " << seat;
-        }
-        if (own == 1)
-            Screenshot("pokerdealer/peek-top-right");
-        if (own == 3)
-            Screenshot("pokerdealer/peek-lowest-right");
     }
     Screenshot("pokerdealer/peek-apart");
 }
@@ -434,10 +439,11 @@ TEST_F(PokerDealerTable, TheCommunityCardsTurnUpOneByOneAndThePeekOpensAfterTheF
         bool peek;
     };
     // A closed card, flying or landed, every 0.5 s to the dealer and the two bettors, twice round; the community cards
-    // from 0.45 s after the last, 0.25 s apart; the peek 1 s after the fifth, for 9 s.
+    // from 0.45 s after the last, 0.25 s apart; the peek 1 s after the fifth, for 9 s, the player's own two drawn
+    // there alone.
     const Moment moments[] = {{0.4, 0, 0, false}, {0.6, 1, 0, false},  {2.9, 5, 0, false}, {3.4, 6, 0, false},
                               {3.5, 6, 1, false}, {3.75, 6, 2, false}, {4.4, 6, 4, false}, {4.5, 6, 5, false},
-                              {5.4, 6, 5, false}, {5.5, 6, 5, true},   {14.4, 6, 5, true}, {14.5, 6, 5, false}};
+                              {5.4, 6, 5, false}, {5.5, 4, 5, true},   {14.4, 4, 5, true}, {14.5, 6, 5, false}};
     double now = 0;
     for (const Moment& moment : moments) {
         Pass(Seconds(moment.at - now));
@@ -446,6 +452,101 @@ TEST_F(PokerDealerTable, TheCommunityCardsTurnUpOneByOneAndThePeekOpensAfterTheF
             << moment.at;
         EXPECT_EQ(FindAllVisible("communityCardParent/tableCard").size(), moment.community) << moment.at;
         EXPECT_EQ(IsShown("peekingCard"), moment.peek) << moment.at;
+    }
+}
+
+/// The player's own two cards are drawn in one place at every moment of the round: at the seat once dealt, in the
+/// peek alone while it is open, at the seat again once it closes, by its show button or by its time, and face up
+/// there with the hand's name once shown, at the result too. A hand that the server shows while the peek is still
+/// open comes to the seat as the peek closes.
+TEST_F(PokerDealerTable, TheOwnHandIsDrawnInOnePlaceAtEveryMoment) {
+    for (const bool showsByButton : {true, false}) {
+        SCOPED_TRACE(showsByButton ? "shown by the button" : "shown by the server in the peek");
+        SitAndOpenBetting();
+        BetAndDeal();
+        const auto expectOnce = [this](const char* moment, int atSeat, int inPeek) {
+            const int seatCards = ClosedCardsAt(2) + static_cast<int>(FindAllVisible("seat2/tableCard").size());
+            const int peekCards =
+                IsShown("peekingCard")
+                    ? static_cast<int>(FindAllVisible("Original Cards").size() + FindAllVisible("Back Cards").size())
+                    : 0;
+            EXPECT_EQ(seatCards, atSeat) << moment;
+            EXPECT_EQ(peekCards, inPeek) << moment;
+            EXPECT_EQ(IsShown("seat2/handRankText"), atSeat > 0 && ClosedCardsAt(2) == 0) << moment;
+        };
+        Pass(3.6s);
+        expectOnce("dealt", 2, 0);
+        UntilShown("peekingCard", 10s);
+        expectOnce("in the peek", 0, 2);
+        Pass(4s);
+        expectOnce("later in the peek", 0, 2);
+        if (showsByButton) {
+            Tap("showCardButton");
+            expectOnce("after the peek", 2, 0);
+            Push(10028, Packets::ShowCardsPacket{2, "48 51", "^one_pair", "Aces"});
+        } else {
+            Push(10028, Packets::ShowCardsPacket{2, "48 51", "^one_pair", "Aces"});
+            expectOnce("shown in the peek", 0, 2);
+            Pass(5s);
+        }
+        expectOnce("shown", 2, 0);
+        Push(10040, Packets::ScoringResultPacket{2, 1000});
+        Pass(1.6s);
+        ASSERT_TRUE(IsShown("seat2/winLoseAmount"));
+        expectOnce("at the result", 2, 0);
+    }
+}
+
+/// At a lowest seat, where the cloth's rounded end rises under the plate's side, the player's own cards lie wholly
+/// on the cloth, clear of its gold edge, and plainly nearer their own plate than any other, before the peek, after it
+/// and shown with the hand's name, which lies on the cloth too; they stay larger than the others' cards.
+TEST_F(PokerDealerTable, AtALowestSeatTheOwnCardsAndTheirNameLieOnTheClothByTheirPlate) {
+    const QStringList names{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
+    for (const int own : {3, 4}) {
+        const QString mine = QString("seat%1").arg(own);
+        Join();
+        for (int seat = 0; seat < 7; ++seat)
+            Seat(seat, seat == own ? "Ann" : names[seat], 90'000);
+        Push(10033, Hex("01"));
+        BetAtEverySeatAndDeal(5000);
+        const auto expectOnTheCloth = [&](const char* moment, const char* cards) {
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                const std::string at = mine.toStdString() + " " + moment + " at " + std::to_string(screen.width());
+                const QImage cloth = ClothOf(*Find("background").Item());
+                // A clear margin, 16 in the table's own units.
+                const double margin = 16 * CanvasRect(*Find("topBar").Item()).width() / 1280;
+                QQuickItem& seats = *Find("seat0").Parent().Item();
+                const std::vector<Node> ownCards = FindAllVisible(mine + "/" + cards);
+                ASSERT_EQ(ownCards.size(), 2) << at;
+                const double others =
+                    OnCanvas(FindAllVisible(QString("seat%1/").arg(own == 3 ? 2 : 5) + cards)[0]).width();
+                QRectF hand;
+                for (const Node& card : ownCards) {
+                    const QRectF place = CanvasRect(*card.Item());
+                    EXPECT_TRUE(OnTheCloth(cloth, place.adjusted(-2, -2, 2, 2))) << at << ": a card by the gold edge";
+                    EXPECT_GT(OnCanvas(card).width(), others * 1.15) << at << ": larger than the others'";
+                    hand |= place;
+                }
+                EXPECT_EQ(AwayFromItsPlate(seats, hand, mine, margin), "") << at;
+                EXPECT_EQ(AwayFromItsSeat(seats, hand, mine, margin), "") << at;
+                if (IsShown(mine + "/handRankObject")) {
+                    const QRectF name = CanvasRect(*Find(mine + "/handRankObject").Item());
+                    EXPECT_TRUE(OnTheCloth(cloth, name.adjusted(-2, -2, 2, 2))) << at << ": the hand's name";
+                    EXPECT_EQ(AwayFromItsPlate(seats, name, mine, margin), "") << at << ": the hand's name";
+                }
+            }
+            Resize({1280, 720});
+        };
+        Pass(7.8s);
+        expectOnTheCloth("dealt", "ClosedCard");
+        UntilShown("peekingCard", 10s);
+        Tap("showCardButton");
+        expectOnTheCloth("after the peek", "ClosedCard");
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^two_pair", "Aces"});
+        expectOnTheCloth("shown", "tableCard");
+        Screenshot(QString("pokerdealer/own-cards-lowest-%1").arg(own));
     }
 }
 
@@ -478,7 +579,7 @@ TEST_F(PokerDealerTable, ThePeekLeavesTheTableInSightAndTheBonusLeavesThePeek) {
     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
         Resize(screen);
         std::vector<Node> inPlay = FindAllVisible("tableCard");
-        EXPECT_EQ(inPlay.size(), 7) << "the board and the player's own two";
+        EXPECT_EQ(inPlay.size(), 5) << "the board; the player's own two are in the peek";
         for (const char* path : {"ClosedCard", "peekTitle", "peekingCardParent", "peekHint", "flipCardButton",
                                  "showCardButton", "chatButton", "emojiButton", "profile"})
             std::ranges::copy(FindAllVisible(path), std::back_inserter(inPlay));

@@ -20,6 +20,8 @@ FamilySeat {
     // that they keep between the bet and the plate. The dealer's place has no room for them between its plate and the
     // community cards.
     property bool holdsOwnHand: false
+    // The peek is open, where the player's own cards are drawn alone.
+    property bool peekOpen: false
     readonly property bool largeCards: holdsOwnHand && !isDealersPlace
     // At a top corner the dealer's plate stands nearly as near as the seat's own, and the next seat's close below:
     // there the bet lies between the plate and the cards, so that both read as this seat's, the cards further in.
@@ -29,26 +31,31 @@ FamilySeat {
     readonly property bool atSide: !isDealersPlace && !atTop && cy > -100
     // The lowest seats, whose bet keeps higher still, on the cloth above the felt's gold edge.
     readonly property bool atBottom: !isDealersPlace && !atTop && !atSide
-    readonly property real cardWidth: largeCards ? 90 : 60
-    readonly property real cardHeight: largeCards ? 126 : 84
+    // At a lowest seat, where the cloth's rounded end rises under the plate's side, the own cards are a little smaller,
+    // still larger than the others', so that they lie on the cloth beside the plate.
+    readonly property bool ownAtBottom: largeCards && atBottom
+    readonly property real cardWidth: ownAtBottom ? 72 : largeCards ? 90 : 60
+    readonly property real cardHeight: cardWidth * 1.4
     // The cards keep 12 from the plate, and the bet beside them as far; at a top corner 8 beyond the bet.
     // The dealer's overlap and lie a little left of its plate's middle, so that the hand's name beside them ends a
     // clear space short of a top corner's name, which lies level with it.
     // The lowest seats' small cards, where the cloth's rounded end curves up under the plate's side, lie further in,
     // overlapping, half of the first in sight, ending 8 short of the peek; their bet lies between them and the plate.
     readonly property bool atBottomRow: atBottom && !largeCards
-    readonly property real cardsX: atTopCorner ? inward * 256 : largeCards ? inward * 156 : isDealersPlace ? -8
-        : atBottomRow ? inward * 281 : feltX
+    readonly property real cardsX: atTopCorner ? inward * 256 : ownAtBottom ? inward * 169 : largeCards ? inward * 156
+        : isDealersPlace ? -8 : atBottomRow ? inward * 281 : feltX
     // Where the cards end, from the seat's middle. The own large cards end a little lower, so that the winner's ribbon
     // above the plate keeps off them, and at a top corner they begin as low as the others' there, off the rail's curve;
     // the hand's name below them still ends short of the next seat's result. The dealer's end 8 above the board, and
     // begin 8 below its plate. The others' small cards at a top corner begin low enough for their outer corner to
     // lie on the cloth below its rounded end; at the lowest seats the cards stand level with the picture, so that
-    // the hand's name below them ends above the cloth's bottom edge.
-    readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 84 : largeCards ? 48 : atTop ? 76
-        : atBottomRow ? -10 : 42
+    // the hand's name below them ends above the cloth's bottom edge. The own there end low beside the plate, on the
+    // cloth, with the hand's name beside them towards the felt and the bet above it.
+    readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 84 : ownAtBottom ? 14 : largeCards ? 48
+        : atTop ? 76 : atBottomRow ? -10 : 42
     readonly property real cardsWidth: 2 * cardWidth + cardSpacing
-    readonly property real cardSpacing: largeCards ? -40 : isDealersPlace ? -20 : atBottomRow ? -30 : 4
+    readonly property real cardSpacing: ownAtBottom ? -32 : largeCards ? -40 : isDealersPlace ? -20
+        : atBottomRow ? -30 : 4
     // A bet's middle, from the seat's middle, towards the felt. The own large cards push it towards the felt, short
     // of the community cards, and at a lower seat short of the peek below them; at the lowest seats it lies between
     // the plate and the cards.
@@ -101,34 +108,45 @@ FamilySeat {
         y: seat.isDealersPlace ? 52 : seat.height - height - (seat.atBottom ? 35 : seat.atTop ? 1 : 5)
     }
 
-    // Large cards grow upwards from the bottom edge of the small ones, so that the rank below them keeps its place.
-    Row {
-        objectName: "CardParent"
-        x: seat.width / 2 + seat.cardsX - width / 2
-        y: seat.height / 2 - seat.feltY + seat.cardsBottom - height
-        height: seat.cardHeight
-        // More than half of the first large card stays in sight, and two thirds of the dealer's first.
-        spacing: seat.cardSpacing
-    }
-    // Beside the dealer's cards, which lie above the middle, level with their lower half, below the large cards of a
-    // top corner; below the others', and never over the seat's plate.
-    Badge {
-        readonly property real underCards: seat.width / 2 + seat.cardsX - width / 2
-        // At a top corner under the cards and the bet, ending where the bet ends, short of the plate.
-        readonly property real underBet: seat.width / 2 + seat.inward * 86 - (seat.inward > 0 ? 0 : width)
-        // At the lowest seats ending where the cards end, towards the felt, clear of the rail's curve.
-        readonly property real endingWithCards: seat.width / 2 + seat.cardsX + seat.inward * seat.cardsWidth / 2
-            - (seat.inward > 0 ? width : 0)
+    // The seat's hand and its name; while the peek is open the player's own are drawn there alone.
+    Item {
+        anchors.fill: parent
+        visible: !(seat.holdsOwnHand && seat.peekOpen)
 
-        objectName: "handRankObject"
-        x: seat.isDealersPlace ? seat.width / 2 + 50 : seat.atTopCorner ? underBet
-            : seat.atBottomRow ? endingWithCards
-            : seat.inward > 0 ? Math.max(seat.width + 8, underCards) : Math.min(-width - 8, underCards)
-        y: seat.height / 2 - seat.feltY + (seat.isDealersPlace ? 16 : seat.cardsBottom + 2)
-        visible: false
-        maximumWidth: 220
-        kind: Badge.Gold
-        captionName: "handRankText"
+        // Large cards grow upwards from the bottom edge of the small ones, so that the rank below them keeps its
+        // place.
+        Row {
+            objectName: "CardParent"
+            x: seat.width / 2 + seat.cardsX - width / 2
+            y: seat.height / 2 - seat.feltY + seat.cardsBottom - height
+            height: seat.cardHeight
+            // More than half of the first large card stays in sight, and two thirds of the dealer's first.
+            spacing: seat.cardSpacing
+        }
+        // Beside the dealer's cards, which lie above the middle, level with their lower half, below the large cards of
+        // a top corner; below the others', and never over the seat's plate.
+        Badge {
+            readonly property real underCards: seat.width / 2 + seat.cardsX - width / 2
+            // At a top corner under the cards and the bet, ending where the bet ends, short of the plate.
+            readonly property real underBet: seat.width / 2 + seat.inward * 86 - (seat.inward > 0 ? 0 : width)
+            // At the lowest seats ending where the cards end, towards the felt, clear of the rail's curve.
+            readonly property real endingWithCards: seat.width / 2 + seat.cardsX + seat.inward * seat.cardsWidth / 2
+                - (seat.inward > 0 ? width : 0)
+            // The own cards at a lowest seat: beside them towards the felt, under the bet, off the rail.
+            readonly property real besideCards: seat.width / 2 + seat.cardsX
+                + seat.inward * (seat.cardsWidth / 2 + 8) - (seat.inward > 0 ? 0 : width)
+
+            objectName: "handRankObject"
+            x: seat.isDealersPlace ? seat.width / 2 + 50 : seat.atTopCorner ? underBet
+                : seat.ownAtBottom ? besideCards : seat.atBottomRow ? endingWithCards
+                : seat.inward > 0 ? Math.max(seat.width + 8, underCards) : Math.min(-width - 8, underCards)
+            y: seat.height / 2 - seat.feltY
+                + (seat.isDealersPlace ? 16 : seat.cardsBottom + (seat.ownAtBottom ? -10 : 2))
+            visible: false
+            maximumWidth: 220
+            kind: Badge.Gold
+            captionName: "handRankText"
+        }
     }
     CoinStack {
         objectName: "coinStack"
@@ -137,7 +155,8 @@ FamilySeat {
         x: seat.width / 2 + (seat.isDealersPlace ? seat.betX : seat.inward * seat.betX) - width / 2
         y: seat.atTopCorner ? seat.height / 2 + seat.cardsBottom - 126
             : seat.height / 2 + (seat.isDealersPlace ? 18 : seat.atSide ? -6 : seat.atBottomRow
-                ? seat.cardsBottom - 6 - height / 2 : seat.atBottom ? -12 : seat.betBelowStatus ? 56 : 6) - height / 2
+                ? seat.cardsBottom - 6 - height / 2 : seat.ownAtBottom ? -42 : seat.atBottom ? -12
+                : seat.betBelowStatus ? 56 : 6) - height / 2
         width: seat.atTopCorner ? 72 : 100
         height: seat.atTopCorner ? 64 : seat.betBelowStatus ? 80 : 92
     }
