@@ -892,6 +892,39 @@ TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// Between rounds, with nothing of a seat's beside its plate, its chat bubble stands right by the plate, so that it
+/// reads as that seat's and not as the one's above: its near end within 40 of the plate, and covering nothing. At
+/// every banker table, both Three Card Poker rooms, seated and as a viewer.
+TEST_F(BankerWire, BetweenRoundsEverySeatsChatBubbleStandsByItsPlate) {
+    for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu,
+                                GameType::ThreeCardPokerDealer, GameType::ThreeCardPokerPlayer}) {
+        for (const bool sits : {true, false}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(game) << (sits ? " seated" : " viewing"));
+            Localization::Instance().SetLanguage(Language::PT);
+            JoinAFullTable(game, sits);
+            const QByteArray said = QString("oi pessoal, boa noite a todos").toUtf8();
+            for (int seat = 0; seat < 8; ++seat)
+                Push(30, Hex(QString("%1").arg(said.size(), 4, 16, QChar(u'0')).toStdString()) + said + Int(seat));
+            Pass(1s);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+                Resize(screen);
+                const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
+                for (int seat = 0; seat < 8; ++seat) {
+                    ASSERT_TRUE(IsShown(QString("seat%1/chatBox").arg(seat))) << seat;
+                    EXPECT_LE(Gap(OnScreen(Find(QString("seat%1/chatBox").arg(seat))),
+                                  OnScreen(Find(QString("seat%1/profile").arg(seat)))) /
+                                  scale,
+                              40)
+                        << seat << " at " << screen.width();
+                }
+                EXPECT_EQ(LayoutFaults(*this, false, {"Table 3"}), "") << screen.width();
+            }
+            Resize({1280, 720});
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// The prize button carries the word of the language at every banker table.
 TEST_F(BankerWire, ThePrizeButtonSpeaksTheLanguage) {
     for (const GameType game :

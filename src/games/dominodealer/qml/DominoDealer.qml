@@ -227,8 +227,11 @@ DominoFrame {
                        : table.ownHandEmpty ? table.chatMiddle
                        : 8 + table.handReach + seat.side * table.handX)
                 readonly property bool pastColumn: room - table.columnWidth - table.chatGap >= table.chatLeast
-                readonly property real past: pastColumn ? table.columnWidth + table.chatGap : 0
-                readonly property bool overBet: !pastColumn && row === 3 && !table.ownHandOpen
+                // Where nothing of the seat's lies beside its plate, as between rounds, the bubble stands right by
+                // the plate instead, `chatGap` after it, so that it reads as the seat's and not as the one's above.
+                readonly property real past: seat.rowEmpty ? 74 + table.chatGap - seat.column + table.columnWidth / 2
+                    : pastColumn ? table.columnWidth + table.chatGap : 0
+                readonly property bool overBet: !seat.rowEmpty && !pastColumn && row === 3 && !table.ownHandOpen
                 chatNearEdge: -seat.side * (seat.column - table.columnWidth / 2 + past)
                 chatTop: row === 0 ? -table.topChatRise : overBet ? -table.overBetRise : 0
                 chatWidth: Math.min(220, room - past)
