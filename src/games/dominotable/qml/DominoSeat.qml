@@ -130,6 +130,22 @@ Place {
                    height: seat.tileHeight }
     }
 
+    // Where a table lays the player's own revealed hand at the seat, past its column rather than by its plate, the
+    // hand wears the gold frame of the own seat, as its plate does, so that it reads as the player's.
+    property bool framesShown: false
+
+    Rectangle {
+        objectName: "shownFrame"
+        x: hiddenRow.x - 4
+        y: hiddenRow.y - 4
+        width: hiddenRow.width + 8
+        height: hiddenRow.height + 8
+        visible: seat.framesShown && shownRow.visible && shownRow.visibleChildren.length > 0
+        radius: Theme.radius
+        color: "transparent"
+        border { width: 2; color: Theme.gold }
+    }
+
     // Each total stands over its pair: the first two tiles, and the last two.
     Caption {
         objectName: "point01"
