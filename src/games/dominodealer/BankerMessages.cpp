@@ -183,6 +183,8 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
             seat.ShowTileAt(0, shown.value2);
             seat.ShowTileAt(1, shown.value3);
             seat.ShowTileAt(2, shown.value4);
+            if (isSitting && shown.value1 == mySeatNumber && !OwnCards().empty())
+                _ownHandAtSeat = true;
             return;
         }
         Require(TileOf(shown.value3) && TileOf(shown.value4), "No such tile");

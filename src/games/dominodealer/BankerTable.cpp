@@ -252,8 +252,12 @@ void DominoGameClientDominoDealer::OnUpdate() {
     if (IsBanker() && _bonus.IsArmed())
         _bonus.Disarm();
     // The player's own hand is shown once, at the bottom, and its seat keeps its place free meanwhile.
-    const int handAtBottom = playerCardHolder.Children().empty() ? -1 : mySeatNumber;
+    const int handAtBottom = playerCardHolder.Children().empty() || _ownHandAtSeat ? -1 : mySeatNumber;
     TurnSeatsToOwnSeat();
+    if (_ownHandAtSeat != _ownHandAtSeatShown) {
+        Set("ownHandAtSeat", _ownHandAtSeat);
+        _ownHandAtSeatShown = _ownHandAtSeat;
+    }
     if (handAtBottom != _handAtBottomSeat) {
         for (int seat = 0; seat < Seats().Count(); ++seat)
             Seats()[seat].Set("handAtBottom", seat == handAtBottom);
@@ -295,6 +299,7 @@ void DominoGameClientDominoDealer::RemoveOthersCard() {
 
 void DominoGameClientDominoDealer::RemoveMyCard() {
     EndFlip();
+    _ownHandAtSeat = false;
     _cardPool.TakeBack(playerCardHolder);
 }
 

@@ -168,6 +168,10 @@ private:
     bool isFlipping = false;
     /// The seat whose tiles or cards lie at the bottom instead, or -1.
     int _handAtBottomSeat = -1;
+    /// At Three Card Poker the player's own cards, once revealed, lie at the own seat, as every seat's do, and no
+    /// longer at the bottom: the hand shows once, and the lowest row keeps room for both its chat bubbles.
+    bool _ownHandAtSeat = false;
+    bool _ownHandAtSeatShown = false;
     TaskGroup _payouts;
 };
 

@@ -623,12 +623,12 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
     // own hand and its grips in the lowest row (the seat beside the player's, and at Three Card Poker, whose rows are
     // the longest, the player's too). While bets are taken the count stands in the own hand's place, and every
     // bubble past its column.
-    // At the result the own tiles lie open at the others' size and leave room past both columns; Three Card Poker's
-    // three cards keep their size.
+    // At the result the own tiles lie open at the others' size, and Three Card Poker's own cards at the own seat, past
+    // its column, and leave room past both columns.
     const std::map<GameType, std::set<int>> inTheColumn{{GameType::DominoDealer, {2}},
                                                         {GameType::ThreeCardPokerDealer, {2, 3}}};
     const std::map<GameType, std::set<int>> inTheColumnAtTheResult{{GameType::DominoDealer, {}},
-                                                                   {GameType::ThreeCardPokerDealer, {2, 3}}};
+                                                                   {GameType::ThreeCardPokerDealer, {}}};
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
         const int dealt = game == GameType::ThreeCardPokerDealer ? 3 : 2;
         for (const auto& [language, text] : said) {
@@ -781,23 +781,17 @@ TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
     enum class Moment { Bets, Peek, Result };
     const auto faults = [&](GameType game, bool checksEnglish, bool sits, Moment moment) {
         const bool threeCard = game == GameType::ThreeCardPokerDealer;
-        const std::set<int> overColumns =
-            sits && moment == Moment::Result && threeCard ? std::set<int>{2, 3} : std::set<int>{};
         std::set<int> inTwoLines;
         if (sits && moment == Moment::Peek)
             inTwoLines = threeCard ? std::set<int>{1, 2, 3, 4} : std::set<int>{2};
         else if (sits && moment == Moment::Result && threeCard)
             inTwoLines = {1, 4};
-        const QRegularExpression overItsColumn(R"(/seat(\d)/(chips|betResult|winAmount|winnerSign)/.* covered by )"
-                                               R"(\w+/seat\1/chatBox/)");
         const QRegularExpression cutShort(R"(/seat(\d)/chatBox/text .* is cut short)");
         QStringList left;
         for (const QString& line :
              QString::fromStdString(LayoutFaults(*this, checksEnglish, {"Table 3"})).split('\n')) {
-            const QRegularExpressionMatch over = overItsColumn.match(line);
             const QRegularExpressionMatch cut = cutShort.match(line);
-            if (line.isEmpty() || (over.hasMatch() && overColumns.contains(over.captured(1).toInt())) ||
-                (cut.hasMatch() && inTwoLines.contains(cut.captured(1).toInt())))
+            if (line.isEmpty() || (cut.hasMatch() && inTwoLines.contains(cut.captured(1).toInt())))
                 continue;
             left << line;
         }
@@ -884,9 +878,48 @@ TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
                 everyoneSays();
                 Pass(0.5s);
                 EXPECT_EQ(faults(game, checksEnglish, sits, Moment::Result), "") << "at the result";
+                // At Three Card Poker the revealed own hand shows once, at the own seat, and not at the bottom.
+                if (sits && game == GameType::ThreeCardPokerDealer) {
+                    EXPECT_FALSE(IsShown("playerCardHolder"));
+                    EXPECT_TRUE(IsShown("seat3/shown2"));
+                    EXPECT_TRUE(IsShown("seat3/handRank"));
+                }
                 shoot("");
                 Resize({1280, 720});
             }
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+/// Between rounds, with nothing of a seat's beside its plate, its chat bubble stands right by the plate, so that it
+/// reads as that seat's and not as the one's above: its near end within 40 of the plate, and covering nothing. At
+/// every banker table, both Three Card Poker rooms, seated and as a viewer.
+TEST_F(BankerWire, BetweenRoundsEverySeatsChatBubbleStandsByItsPlate) {
+    for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu,
+                                GameType::ThreeCardPokerDealer, GameType::ThreeCardPokerPlayer}) {
+        for (const bool sits : {true, false}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(game) << (sits ? " seated" : " viewing"));
+            Localization::Instance().SetLanguage(Language::PT);
+            JoinAFullTable(game, sits);
+            const QByteArray said = QString("oi pessoal, boa noite a todos").toUtf8();
+            for (int seat = 0; seat < 8; ++seat)
+                Push(30, Hex(QString("%1").arg(said.size(), 4, 16, QChar(u'0')).toStdString()) + said + Int(seat));
+            Pass(1s);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+                Resize(screen);
+                const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
+                for (int seat = 0; seat < 8; ++seat) {
+                    ASSERT_TRUE(IsShown(QString("seat%1/chatBox").arg(seat))) << seat;
+                    EXPECT_LE(Gap(OnScreen(Find(QString("seat%1/chatBox").arg(seat))),
+                                  OnScreen(Find(QString("seat%1/profile").arg(seat)))) /
+                                  scale,
+                              40)
+                        << seat << " at " << screen.width();
+                }
+                EXPECT_EQ(LayoutFaults(*this, false, {"Table 3"}), "") << screen.width();
+            }
+            Resize({1280, 720});
         }
     }
     Localization::Instance().SetLanguage(Language::EN);
@@ -1850,7 +1883,10 @@ TEST_F(BankerWire, TheOwnHandIsUncoveredWhenTheSeatIsRevealed) {
         Step();
         EXPECT_FALSE(IsShown("cardBlockLeft"));
         EXPECT_FALSE(IsShown("cardBlockRight"));
-        EXPECT_FALSE(IsShown(sits ? "seat3/shown0" : "seat0/shown0")) << "the hand lies once";
+        // At Three Card Poker the player's revealed cards lie at the own seat, as every seat's, and not at the bottom.
+        const bool atSeat = sits && game == GameType::ThreeCardPokerDealer;
+        EXPECT_EQ(IsShown(sits ? "seat3/shown0" : "seat0/shown0"), atSeat) << "the hand lies once";
+        EXPECT_EQ(IsShown("playerCardHolder"), !atSeat) << "the hand lies once";
         ASSERT_EQ(Find("playerCardHolder").Children().size(), static_cast<std::size_t>(dealt));
         for (const Node& own : Find("playerCardHolder").Children())
             EXPECT_GT(own.Get("opacity").toDouble(), 0.99);
@@ -2185,7 +2221,10 @@ TEST_F(BankerWire, NoSeatsTilesCoverAnotherSeat) {
         };
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
             Resize(screen);
-            const QRectF own = OnScreen(Find("cardBlockLeft")).united(OnScreen(Find("cardBlockRight")));
+            // The own hand at the bottom, where it lies there.
+            const QRectF own = IsShown("playerCardHolder")
+                                   ? OnScreen(Find("cardBlockLeft")).united(OnScreen(Find("cardBlockRight")))
+                                   : QRectF();
             double lowestPlate = 0;
             for (int seat = 0; seat < 8; ++seat)
                 lowestPlate = std::max(lowestPlate, OnScreen(seatPart(seat, "profile")).bottom());
@@ -2318,7 +2357,7 @@ TEST_F(BankerWire, EverySeatsThingsStandInItsOwnRow) {
                     const QRectF plate = CanvasRect(holder);
                     const double inward = plate.center().x() < CanvasRect(*holder.parentItem()).center().x() ? 1 : -1;
                     for (const char* part : {"betResult", "winAmount"}) {
-                        if (holder.property("handAtBottom").toBool())
+                        if (holder.property("highlighted").toBool())
                             break;
                         QQuickItem& item = *Find(name + "/" + part).Item();
                         if (!CanBeSeen(item))
@@ -2453,6 +2492,12 @@ TEST_F(BankerWire, EachTotalAndHandsNameReadsAsItsOwnHands) {
                         if (card.IsShown())
                             hands[seat].push_back(CanvasRect(*card.Item()));
                     }
+                    // A revealed hand dealt to no holder of the seat's, as the own one at the seat, shows face up.
+                    for (int shown = 0; hands[seat].empty() && !atBottom && shown < 4; ++shown) {
+                        const QString slot = QString("seat%1/shown%2").arg(seat).arg(shown);
+                        if (IsShown(slot))
+                            hands[seat].push_back(CanvasRect(*Find(slot).Item()));
+                    }
                     for (const char* label : {"point01", "point02", "handRank"}) {
                         if (IsShown(QString("seat%1/%2").arg(seat).arg(label)))
                             labels.emplace_back(seat, QString("seat%1/%2").arg(seat).arg(label));
@@ -2523,9 +2568,11 @@ TEST_F(BankerWire, EachTotalAndHandsNameReadsAsItsOwnHands) {
                                           .arg(otherLabel);
                     }
                 }
-                // Every other seat's hand lies by its own plate, and clearly nearer it than any other.
+                // Every other seat's hand lies by its own plate, and clearly nearer it than any other; the own one
+                // laid open at the own seat, past its column, wears the own seat's gold frame instead.
                 for (const auto& [seat, cards] : hands) {
-                    if (Find(QString("seat%1").arg(seat)).Item()->property("handAtBottom").toBool())
+                    if (Find(QString("seat%1").arg(seat)).Item()->property("handAtBottom").toBool() ||
+                        IsShown(QString("seat%1/shownFrame").arg(seat)))
                         continue;
                     QRectF hand;
                     for (const QRectF& card : cards)
@@ -2589,7 +2636,10 @@ TEST_F(BankerWire, TheHandAtTheBottomCoversNoOtherSeat) {
                         }
                     }
                 }
-                EXPECT_EQ(handSeats, moment == std::string_view("the bets") ? 0 : 1);
+                // At Three Card Poker the revealed own hand lies at the own seat at the result.
+                const bool atSeat =
+                    sits && game == GameType::ThreeCardPokerDealer && moment == std::string_view("the result");
+                EXPECT_EQ(handSeats, moment == std::string_view("the bets") || atSeat ? 0 : 1);
                 faults.removeDuplicates();
                 EXPECT_EQ(faults.join(u'\n').toStdString(), "");
             };

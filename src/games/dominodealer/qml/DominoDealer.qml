@@ -120,6 +120,10 @@ DominoFrame {
     // middle, between the bonus and the peek's flip and show; a viewer's where the bonus would stand, since a viewer's
     // chip bar may stand in the middle all the round.
     readonly property bool ownHandEmpty: ownCards.children.length === 0
+    // Code writes `ownHandAtSeat` where the revealed own hand lies at the own seat instead, as every seat's does, past
+    // its column: then nothing lies at the bottom.
+    property bool ownHandAtSeat: false
+    readonly property bool bottomEmpty: ownHandEmpty || ownHandAtSeat
     readonly property bool countOnHand: ownHandEmpty && ownSeat >= 0
     readonly property real countOnHandX: (ownColumn - rowColumn) / 2
     // From a seat's column to its chat bubble, past it, clear of a won or lost amount of eight digits, which is
@@ -224,15 +228,21 @@ DominoFrame {
                 readonly property real room: table.plateX - seat.column + table.columnWidth / 2
                     - (row !== 3 ? table.chatMiddle
                        : table.countOnHand ? 8 + seat.side * table.countOnHandX + betTimeRing.width / 2
-                       : table.ownHandEmpty ? table.chatMiddle
+                       : table.bottomEmpty ? table.chatMiddle
                        : 8 + table.handReach + seat.side * table.handX)
                 readonly property bool pastColumn: room - table.columnWidth - table.chatGap >= table.chatLeast
-                readonly property real past: pastColumn ? table.columnWidth + table.chatGap : 0
-                readonly property bool overBet: !pastColumn && row === 3 && !table.ownHandOpen
+                // Where nothing of the seat's lies beside its plate, as between rounds, the bubble stands right by
+                // the plate instead, `chatGap` after it, so that it reads as the seat's and not as the one's above.
+                // The own seat's revealed cards, past its column, keep the bubble past them.
+                readonly property real past: seat.rowEmpty ? 74 + table.chatGap - seat.column + table.columnWidth / 2
+                    : seat.own && table.ownHandAtSeat
+                    ? table.ownTiles + table.rowHalf + table.chatGap - seat.column + table.columnWidth / 2
+                    : pastColumn ? table.columnWidth + table.chatGap : 0
+                readonly property bool overBet: !seat.rowEmpty && !pastColumn && row === 3 && !table.ownHandOpen
                 chatNearEdge: -seat.side * (seat.column - table.columnWidth / 2 + past)
                 chatTop: row === 0 ? -table.topChatRise : overBet ? -table.overBetRise : 0
                 chatWidth: Math.min(220, room - past)
-                chatLines: overBet ? 2 : row === 2 && !table.ownHandEmpty ? table.chatLinesOverOwnRow : 3
+                chatLines: overBet ? 2 : row === 2 && !table.bottomEmpty ? table.chatLinesOverOwnRow : 3
                 chatLineSpacing: table.chatLineSpacing
                 chatPadding: table.chatPadding
                 chatSidePadding: table.chatSidePadding
@@ -243,6 +253,7 @@ DominoFrame {
             tileGap: table.slotGap
             pictureSize: table.pictureSize
             handPlace: ownHandTop
+            framesShown: seat.own && table.ownHandAtSeat
         }
     }
 
@@ -266,6 +277,7 @@ DominoFrame {
         // foot `ownFoot` from the canvas's middle.
         cx: table.handX
         cy: table.ownFoot + height / 2
+        visible: !table.ownHandAtSeat
         width: table.handWidth
         height: table.ownHeight
         transformOrigin: Item.Top

@@ -42,6 +42,11 @@ Place {
     // While the winner's ribbon shows, where the place moves the bubble aside for the result.
     readonly property bool chatAside: winnerSign.visible && place !== null
         && (!isNaN(place.resultChatNearEdge) || place.resultChatUnder)
+    // Nothing of the seat's lies beside its plate: no tiles, dealt or shown, no bet, no mark, status or result, as
+    // between rounds; a table may then stand its chat bubble right by the plate.
+    readonly property bool rowEmpty: hiddenRow.visibleChildren.length === 0 && shownRow.visibleChildren.length === 0
+        && stack.visibleChildren.length === 0 && marks.visibleChildren.length === 0 && !betResult.visible
+        && !winAmount.visible && !winnerSign.visible
     // The player's own hand lies at the bottom of the table, and only there, in `handPlace`, beside the seats on the
     // table; its total and its name then stand just above it, nearer it than anything of the row above, rather than
     // at an empty place by the seat, and follow it where it moves.
@@ -107,6 +112,8 @@ Place {
         height: seat.tileHeight
     }
     Item {
+        id: shownRow
+
         x: hiddenRow.x
         y: hiddenRow.y
         width: hiddenRow.width
@@ -121,6 +128,22 @@ Place {
                    height: seat.tileHeight }
         TileSlot { objectName: "shown3"; x: 3 * (seat.tileWidth + seat.tileGap); width: seat.tileWidth
                    height: seat.tileHeight }
+    }
+
+    // Where a table lays the player's own revealed hand at the seat, past its column rather than by its plate, the
+    // hand wears the gold frame of the own seat, as its plate does, so that it reads as the player's.
+    property bool framesShown: false
+
+    Rectangle {
+        objectName: "shownFrame"
+        x: hiddenRow.x - 4
+        y: hiddenRow.y - 4
+        width: hiddenRow.width + 8
+        height: hiddenRow.height + 8
+        visible: seat.framesShown && shownRow.visible && shownRow.visibleChildren.length > 0
+        radius: Theme.radius
+        color: "transparent"
+        border { width: 2; color: Theme.gold }
     }
 
     // Each total stands over its pair: the first two tiles, and the last two.
@@ -156,7 +179,7 @@ Place {
         width: 0
         height: 0
 
-        Item { objectName: "stack"; anchors.centerIn: parent; width: 0; height: 0 }
+        Item { id: stack; objectName: "stack"; anchors.centerIn: parent; width: 0; height: 0 }
         // Just under the pile's lowest chip, so that nothing of the seat's own covers it.
         PileAmount { objectName: "amountText"; y: seat.pileAmountY }
     }
@@ -253,6 +276,8 @@ Place {
 
     // The seat's last action stands in the place of its status and result, beside its picture, as the bubble does.
     Item {
+        id: marks
+
         x: seat.statusX
         y: seat.statusY
         z: 4
