@@ -777,7 +777,10 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
 /// it stands over its own result there; and at Three Card Poker the row over the lowest (seats 1 and 4) keeps to two
 /// lines, over the own hand's name. The tile tables' own tiles lie open at the others' size at the result, and leave
 /// room past both.
-TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
+/// Each banker table with a column of bets beside every plate, a case of its own, so that no case runs long.
+class BankerWireAtEachTable : public BankerWire, public testing::WithParamInterface<GameType> {};
+
+TEST_P(BankerWireAtEachTable, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
     enum class Moment { Bets, Peek, Result };
     const auto faults = [&](GameType game, bool checksEnglish, bool sits, Moment moment) {
         const bool threeCard = game == GameType::ThreeCardPokerDealer;
@@ -801,96 +804,102 @@ TEST_F(BankerWire, EverySeatsChatBubbleCoversNothingThePlayerNeeds) {
         {Language::PT, {"Ayo!", "Selamat malam semua, siapa mau main?"}},
         {Language::CN, {"好", "大家晚上好，谁想一直玩到明天早上"}},
         {Language::TH, {"ดี", "สวัสดีตอนเย็นทุกคน ใครอยากเล่นบ้าง"}}};
-    for (const GameType game : {GameType::DominoDealer, GameType::CemeAdu, GameType::ThreeCardPokerDealer}) {
-        const bool hasBanker = game != GameType::CemeAdu;
-        const int dealt = game == GameType::ThreeCardPokerDealer ? 3 : 2;
-        for (const auto& [language, texts] : said) {
-            for (const auto& [sits, text] :
-                 {std::pair{true, texts.first}, std::pair{true, texts.second}, std::pair{false, texts.second}}) {
-                SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " " << static_cast<int>(game)
-                                                << (sits ? " seated " : " viewer ") << text);
-                Localization::Instance().SetLanguage(language);
-                const bool checksEnglish = language != Language::PT;
-                JoinAFullTable(game, sits);
-                const QByteArray utf8 = QString::fromUtf8(text).toUtf8();
-                const auto everyoneSays = [&] {
-                    for (int seat = 0; seat < 8; ++seat)
-                        Push(30,
-                             Hex(QString("%1").arg(utf8.size(), 4, 16, QChar(u'0')).toStdString()) + utf8 + Int(seat));
-                };
-                const auto shoot = [&](const char* moment) {
-                    Screenshot(QString("%1/chat-every-seat-%2%3%4-%5")
-                                   .arg(game == GameType::DominoDealer ? "dominodealer"
-                                        : game == GameType::CemeAdu    ? "ceme-adu"
-                                                                       : "threecard",
-                                        sits ? "" : "viewer-", moment, LanguageCode(language),
-                                        text == texts.first ? "short" : "long"));
-                };
-                // FREE_JACKPOT_AMOUNT, and RETURN_BONUS_SUCCESS: the bonus bought stays for the round.
-                Push(77, Dec(123'456'789));
-                if (sits)
-                    Push(54, Dec(48'000) + Dec(2'000));
-                OpenBetting();
-                for (int seat = 1; seat < 8; ++seat)
-                    Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(1'234'500));
-                everyoneSays();
-                Pass(1s);
-                EXPECT_EQ(faults(game, checksEnglish, sits, Moment::Bets), "") << "while bets are taken";
-                // The notice of the bonus bought has clear room between the two top rows' bubbles, as much as a
-                // bubble keeps from the one facing it.
-                if (hasBanker && sits) {
-                    for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
-                        Resize(screen);
-                        const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
-                        ASSERT_TRUE(IsShown("jackpotFeedBack"));
-                        const QRectF notice = OnScreen(Find("jackpotFeedBack"));
-                        for (int seat = 0; seat < 8; ++seat) {
-                            EXPECT_GE(Gap(notice, OnScreen(Find(QString("seat%1/chatBox").arg(seat)))) / scale, 8)
-                                << seat << " at " << screen.width();
-                        }
+    const GameType game = GetParam();
+    const bool hasBanker = game != GameType::CemeAdu;
+    const int dealt = game == GameType::ThreeCardPokerDealer ? 3 : 2;
+    for (const auto& [language, texts] : said) {
+        for (const auto& [sits, text] :
+             {std::pair{true, texts.first}, std::pair{true, texts.second}, std::pair{false, texts.second}}) {
+            SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " " << static_cast<int>(game)
+                                            << (sits ? " seated " : " viewer ") << text);
+            Localization::Instance().SetLanguage(language);
+            const bool checksEnglish = language != Language::PT;
+            JoinAFullTable(game, sits);
+            const QByteArray utf8 = QString::fromUtf8(text).toUtf8();
+            const auto everyoneSays = [&] {
+                for (int seat = 0; seat < 8; ++seat)
+                    Push(30, Hex(QString("%1").arg(utf8.size(), 4, 16, QChar(u'0')).toStdString()) + utf8 + Int(seat));
+            };
+            const auto shoot = [&](const char* moment) {
+                Screenshot(QString("%1/chat-every-seat-%2%3%4-%5")
+                               .arg(game == GameType::DominoDealer ? "dominodealer"
+                                    : game == GameType::CemeAdu    ? "ceme-adu"
+                                                                   : "threecard",
+                                    sits ? "" : "viewer-", moment, LanguageCode(language),
+                                    text == texts.first ? "short" : "long"));
+            };
+            // FREE_JACKPOT_AMOUNT, and RETURN_BONUS_SUCCESS: the bonus bought stays for the round.
+            Push(77, Dec(123'456'789));
+            if (sits)
+                Push(54, Dec(48'000) + Dec(2'000));
+            OpenBetting();
+            for (int seat = 1; seat < 8; ++seat)
+                Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(1'234'500));
+            everyoneSays();
+            Pass(1s);
+            EXPECT_EQ(faults(game, checksEnglish, sits, Moment::Bets), "") << "while bets are taken";
+            // The notice of the bonus bought has clear room between the two top rows' bubbles, as much as a
+            // bubble keeps from the one facing it.
+            if (hasBanker && sits) {
+                for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+                    Resize(screen);
+                    const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
+                    ASSERT_TRUE(IsShown("jackpotFeedBack"));
+                    const QRectF notice = OnScreen(Find("jackpotFeedBack"));
+                    for (int seat = 0; seat < 8; ++seat) {
+                        EXPECT_GE(Gap(notice, OnScreen(Find(QString("seat%1/chatBox").arg(seat)))) / scale, 8)
+                            << seat << " at " << screen.width();
                     }
-                    Resize({1280, 720});
                 }
-                shoot("bets-");
-
-                // FIRST_BET_END, every hand dealt, GET_CARDTOTAL and CARDHOLD_COUNTDOWN_START: the peek's count runs.
-                Pass(10s);
-                if (sits)
-                    Push(14, Int(1'000));
-                DealEveryHand(dealt, sits);
-                Push(49);
-                Push(50, Int(9));
-                everyoneSays();
-                Pass(1s);
-                ASSERT_TRUE(IsShown("betTime"));
-                EXPECT_EQ(faults(game, checksEnglish, sits, Moment::Peek), "") << "while the hand is peeked at";
-                shoot("peek-");
-
-                // CARDHOLD_COUNTDOWN_END and SHOW_CARD: every hand shown and named, and every bet paid.
-                Pass(8s);
-                Push(51);
-                Push(17);
-                RevealEveryHand(game);
-                for (int seat = 1; seat < 8; ++seat)
-                    Push(seat % 2 == 0 ? 20 : 21, Int(seat) + Dec(1'234'500) + Dec(20'000'000));
-                if (hasBanker)
-                    Push(23, Int(0) + Dec(1'234'500) + Dec(901'000));
-                everyoneSays();
-                Pass(0.5s);
-                EXPECT_EQ(faults(game, checksEnglish, sits, Moment::Result), "") << "at the result";
-                // At Three Card Poker the revealed own hand shows once, at the own seat, and not at the bottom.
-                if (sits && game == GameType::ThreeCardPokerDealer) {
-                    EXPECT_FALSE(IsShown("playerCardHolder"));
-                    EXPECT_TRUE(IsShown("seat3/shown2"));
-                    EXPECT_TRUE(IsShown("seat3/handRank"));
-                }
-                shoot("");
                 Resize({1280, 720});
             }
+            shoot("bets-");
+
+            // FIRST_BET_END, every hand dealt, GET_CARDTOTAL and CARDHOLD_COUNTDOWN_START: the peek's count runs.
+            Pass(10s);
+            if (sits)
+                Push(14, Int(1'000));
+            DealEveryHand(dealt, sits);
+            Push(49);
+            Push(50, Int(9));
+            everyoneSays();
+            Pass(1s);
+            ASSERT_TRUE(IsShown("betTime"));
+            EXPECT_EQ(faults(game, checksEnglish, sits, Moment::Peek), "") << "while the hand is peeked at";
+            shoot("peek-");
+
+            // CARDHOLD_COUNTDOWN_END and SHOW_CARD: every hand shown and named, and every bet paid.
+            Pass(8s);
+            Push(51);
+            Push(17);
+            RevealEveryHand(game);
+            for (int seat = 1; seat < 8; ++seat)
+                Push(seat % 2 == 0 ? 20 : 21, Int(seat) + Dec(1'234'500) + Dec(20'000'000));
+            if (hasBanker)
+                Push(23, Int(0) + Dec(1'234'500) + Dec(901'000));
+            everyoneSays();
+            Pass(0.5s);
+            EXPECT_EQ(faults(game, checksEnglish, sits, Moment::Result), "") << "at the result";
+            // At Three Card Poker the revealed own hand shows once, at the own seat, and not at the bottom.
+            if (sits && game == GameType::ThreeCardPokerDealer) {
+                EXPECT_FALSE(IsShown("playerCardHolder"));
+                EXPECT_TRUE(IsShown("seat3/shown2"));
+                EXPECT_TRUE(IsShown("seat3/handRank"));
+            }
+            shoot("");
+            Resize({1280, 720});
         }
     }
     Localization::Instance().SetLanguage(Language::EN);
 }
+
+INSTANTIATE_TEST_SUITE_P(, BankerWireAtEachTable,
+                         testing::Values(GameType::DominoDealer, GameType::CemeAdu, GameType::ThreeCardPokerDealer),
+                         [](const testing::TestParamInfo<GameType>& info) {
+                             return info.param == GameType::DominoDealer ? "DominoDealer"
+                                    : info.param == GameType::CemeAdu    ? "CemeAdu"
+                                                                         : "ThreeCardPoker";
+                         });
 
 /// Between rounds, with nothing of a seat's beside its plate, its chat bubble stands right by the plate, so that it
 /// reads as that seat's and not as the one's above: its near end within 40 of the plate, and covering nothing. At
