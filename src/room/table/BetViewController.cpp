@@ -61,8 +61,10 @@ Routine BetViewController::AddBet(PlayerAddBetPacket bet) {
         lying->FadeView.FadeOut(Flight + Rest);
         const Handle<BetView> flying = SpawnFlyingBet(bet.AfterAddBetAmount - bet.BeforeAddBetAmount);
         flying->FadeView.FadeOut(Flight + Rest);
+        lying->SetCovered(true);
         co_await flying->MoveView.MoveWithCallbackDelay(seat, lying->WorldPosition(), Flight, Rest);
         if (lying) {
+            lying->SetCovered(false);
             lying->Amount.Set(bet.AfterAddBetAmount);
             lying->FadeView.FadeIn(Flight);
         }
@@ -85,7 +87,12 @@ Routine BetViewController::ReturnBet(ReturnBetToPlayerPacket returned) {
     }
     const Handle<BetView> flying = SpawnFlyingBet(returned.ReturnAmount);
     flying->FadeView.FadeOut(Flight + Rest);
-    co_await flying->MoveView.MoveWithCallbackDelay((*_bets)[returned.Seat], (*_seats)[returned.Seat], Flight, Rest);
+    if (lying)
+        lying->SetCovered(true);
+    co_await flying->MoveView.Move((*_bets)[returned.Seat], (*_seats)[returned.Seat], Flight);
+    if (lying)
+        lying->SetCovered(false);
+    co_await Wait(Rest);
     flying.Despawn();
     _returnBet.Open();
 }

@@ -38,8 +38,16 @@ BetView::BetView(Component& parent, const Node& node) : Component(parent, node) 
 void BetView::OnDespawn() {
     Amount.Set(0);
     SetInFlight(false);
+    SetCovered(false);
     FadeView.KillCurrentFadeTween();
     MoveView.KillCurrentMoveTween();
+}
+
+void BetView::SetCovered(bool isCovered) {
+    if (isCovered == _covered)
+        return;
+    _covered = isCovered;
+    Set("covered", isCovered);
 }
 
 void BetView::RefreshText() {

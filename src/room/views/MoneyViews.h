@@ -15,9 +15,11 @@ public:
     Reactive<Decimal> Amount;
     Reactive<bool> DisplayDecimal;
 
-    /// Chips on their way are drawn over the bets that lie, so that where they land on a seat's bet, or leave it, the
-    /// scene can hide the one under them rather than show two amounts through each other.
+    /// Chips on their way are drawn over the bets that lie.
     void SetInFlight(bool isInFlight) const { SetDrawOrder(isInFlight ? 1 : 0); }
+    /// A bet that chips in flight land on or leave hides its pill under them, so that two amounts never show through
+    /// each other. Only `Bet.qml` has it.
+    void SetCovered(bool isCovered);
 
 protected:
     void OnDespawn() override;
@@ -26,6 +28,8 @@ protected:
 
 private:
     void RefreshText();
+
+    bool _covered = false;
 };
 
 /// A pot: its amount, under up to fifteen chips in three stacks. Pot.qml.

@@ -167,11 +167,14 @@ RoomTable {
                 // -1 for a seat on the left, 1 for one on the right, and between the two nearer the middle.
                 readonly property real lean: Math.max(-1, Math.min(1, (x - table.width / 2) / 124))
                 readonly property point roomMade: table.roomMade(bet, table.betPoints, table.betsMadeRoom)
+                // Set while a raise's chips land on the bet, or a returned part leaves it: its pill hides under them.
+                property bool covered: false
 
                 objectName: "bet"
                 transform: Translate { x: bet.roomMade.x; y: bet.roomMade.y }
 
                 Badge {
+                    visible: !bet.covered
                     x: -width / 2 + bet.lean * Math.max(0, bet.reach - width / 2)
                     anchors.verticalCenter: parent.verticalCenter
                     captionName: "amountText"
