@@ -30,6 +30,22 @@ protected:
             Seat(seat, names.at(seat));
     }
 
+    /// A dealer room with Dee as the dealer and the player at seat 2.
+    void JoinDealerRoom() {
+        Join();
+        Seat(0, "Dee", 900'000);
+        for (int seat = 1; seat < 4; ++seat)
+            Seat(seat, seat == 2 ? "Ann" : "Nguyễn Thị Minh Khai");
+    }
+
+    /// Each player of a dealer room bets `amount`.
+    void BetAtEachSeat(std::int32_t amount) {
+        Push(10024, Hex("01"));
+        for (int seat = 1; seat < 4; ++seat)
+            Push(10019, Packets::DoubleInt32Packet{seat, amount});
+        Push(10024, Hex("02"));
+    }
+
     void Deal() {
         Push(10021, StringOfCards(Arranged));
         Push(10025);
@@ -296,14 +312,8 @@ TEST_F(CapsaTable, ADealerRoomsBetsLieAsChipsAndAmountByEachPlate) {
 /// largest and in the language whose texts run longest, keep a clear space from the board at every shape of screen.
 TEST_F(CapsaTable, ADealerRoomsBetsKeepClearOfTheBoard) {
     Localization::Instance().SetLanguage("PT");
-    Join();
-    Seat(0, "Dee", 900'000);
-    for (int seat = 1; seat < 4; ++seat)
-        Seat(seat, seat == 2 ? "Ann" : "Nguyễn Thị Minh Khai");
-    Push(10024, Hex("01"));
-    for (int seat = 1; seat < 4; ++seat)
-        Push(10019, Packets::DoubleInt32Packet{seat, 5000});
-    Push(10024, Hex("02"));
+    JoinDealerRoom();
+    BetAtEachSeat(5000);
     Deal();
     Pass(1s);
     ASSERT_TRUE(IsShown("CardCupboard"));
@@ -945,6 +955,52 @@ TEST_F(CapsaTable, WhileTheBoardIsOpenALowerSeatsStatusAndRemarksKeepOffTheHandR
     // Nothing of theirs over the hand row or the board.
     const QStringList faults = QString::fromStdString(LayoutFaults(*this, false, {"Bali"})).split(u'\n');
     EXPECT_EQ(faults.filter(" covered: ").filter("CardCupboard").join(u'\n').toStdString(), "");
+}
+
+/// A seat held for a player who stepped away shows its "reserved" where the seat's remarks would stand: in both rooms,
+/// at an upper and a lower seat, while the player arranges and once the hands are shown, a remark stands beside the
+/// label, neither over the other.
+TEST_F(CapsaTable, ASeatsReservedAndItsRemarksDoNotMeet) {
+    for (const bool dealerRoom : {false, true}) {
+        if (dealerRoom)
+            JoinDealerRoom();
+        else
+            JoinPlayerRoom();
+        // Seat 1, at the bottom, and seat 3, at the top, step away.
+        Push(10014, Hex("00000001 00000009 00000000 00000064 00000000 00000000 00000000 00 0002 'Cy' 00000014 01 01"));
+        Push(10014, Hex("00000003 00000009 00000000 00000064 00000000 00000000 00000000 00 0002 'Mo' 00000014 01 01"));
+        if (dealerRoom)
+            BetAtEachSeat(5000);
+        Deal();
+        Pass(1s);
+        const auto expectApart = [&](const char* moment) {
+            for (const char* name : {dealerRoom ? "Dee" : "Bob", "Cy", "Mo"})
+                Push(10010, Packets::DoubleStringPacket{name, "Boa sorte a todos, que a mesa seja boa hoje"});
+            Step();
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                Step();
+                for (const int seat : {1, 3}) {
+                    const QString status = QString("seat%1/reservedBox").arg(seat);
+                    ASSERT_TRUE(IsShown(status)) << moment;
+                    for (const Node& bubble : FindAllVisible("chatBubble"))
+                        EXPECT_FALSE(OnCanvas(bubble.Children().front()).intersects(OnCanvas(Find(status))))
+                            << moment << (dealerRoom ? " in the dealer room" : " in a player room") << " at seat "
+                            << seat << " at " << screen.width();
+                }
+            }
+            Screenshot(QString("capsa/reserved-remarks-%1-%2").arg(dealerRoom ? "dealer" : "player", moment));
+        };
+        ASSERT_TRUE(IsShown("CardCupboard"));
+        expectApart("board");
+        for (int seat = 0; seat < 4; ++seat)
+            Push(10022, Packets::ByteBooleanPacket{static_cast<std::uint8_t>(seat), true});
+        for (int seat = 0; seat < 4; ++seat)
+            ShowHands(seat);
+        Push(10027);
+        Pass(4s);
+        expectApart("revealed");
+    }
 }
 
 TEST_F(CapsaTable, ABadMessageChangesNothing) {

@@ -43,8 +43,9 @@ FamilySeat {
     resultY: slotBelow ? statusY : statusY - 3
     // A bubble above an upper seat's picture takes the lines that fit under the top bar; a lower seat's, whose bets
     // take the room above its picture, stands below the plate, in the slot that its result takes later. At the
-    // result it stands level with the seat's own result, just past it and its ribbon, its tail pointing back at the
-    // seat: between the top bar and the cards at a top seat, between the cards and the bottom band at a lower one.
+    // result, or while the seat's "reserved" holds that slot, it stands level with them, just past the wider (the
+    // result with its ribbon), its tail pointing back at the seat: between the top bar and the cards at a top seat,
+    // between the cards and the bottom band at a lower one.
     // Below or aside, it takes two lines set close, as wide as the room up to a gap short of the felt's middle, so
     // that a remark of some forty letters shows whole.
     readonly property bool chatsClose: chatAside || chatBelow
@@ -53,8 +54,8 @@ FamilySeat {
     chatWidth: chatsClose ? 264 : 220
     chatLineSpacing: chatsClose ? 21 : 0
     chatPadding: chatsClose ? 4 : 7
-    chatAside: showsResult
-    chatAsideX: resultReach - width / 2 + 8
+    chatAside: showsResult || statusShown
+    chatAsideX: Math.max(showsResult ? resultReach : 0, statusShown ? statusReach + 12 : 0) - width / 2 + 8
     chatAsideY: isLower ? resultY + 19 : resultY + 21
     // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
     scoreShift: 80

@@ -95,6 +95,9 @@ Place {
     // Whether the seat's result shows now, and how far it reaches with its ribbon, from where it starts.
     readonly property bool showsResult: amount.visible
     readonly property real resultReach: resultRow.width
+    // How far the status's box reaches from the plate's outer edge towards the felt, where it stands over or under
+    // the plate.
+    readonly property real statusReach: statusShift + (width + reserved.contentWidth) / 2 + 8
     // Whether the seat's "reserved" shows now.
     readonly property bool statusShown: reserved.visible && !statusHidden
     // Which way the middle of the table lies: 1 for right, -1 for left.
