@@ -27,7 +27,8 @@ BettingSeat {
     readonly property real ownCornersDown: 56
     // The cosine of the angle from the ring's top at which its outer edge comes down to the corners' lower line: its
     // middle line runs 3.5, half its width, inside the outer edge.
-    readonly property real ringMeetsCorners: (pictureSize / 2 - ownCardsTop - ownCornersDown - 3.5) / (pictureSize / 2 - 3.5)
+    readonly property real ringMeetsCorners: (pictureSize / 2 - ownCardsTop - ownCornersDown - 3.5)
+                                             / (pictureSize / 2 - 3.5)
     turnRingOpening: ownCardsOver ? 2 * Math.acos(Math.min(1, Math.max(-1, ringMeetsCorners))) * 180 / Math.PI : 0
     // Beside the picture, or beside the cards that lie over it, fading or not.
     statusInset: card1.onThePicture || card2.onThePicture || card3.onThePicture ? card2.offset + card2.width / 2 + 4
