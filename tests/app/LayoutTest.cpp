@@ -508,7 +508,8 @@ bool FramedInGold(const QImage& shot, const QRectF& plate) {
 /// At the domino tables, as at every other, the gold frame round a plate marks the player's own seat, the one that
 /// bears the top bar's name, and no other: not a winner's, who wears the ribbon, nor the banker's. After the deal and
 /// at the result. At the banker tables the own hand lies in the middle of the felt, away from the own plate: once it
-/// lies open at the result it wears the same gold frame, so that it reads as the player's.
+/// lies open at the result it wears the same gold frame, so that it reads as the player's, there or, at Three Card
+/// Poker, at the own seat.
 TEST_P(SeatMarks, FrameTheOwnSeatsPlateAloneInGold) {
     AppDriver app;
     AutoPlayer player(app);
@@ -518,15 +519,28 @@ TEST_P(SeatMarks, FrameTheOwnSeatsPlateAloneInGold) {
     const auto check = [&app, seats, handInTheMiddle](const char* moment) {
         const QImage shot = app.Grab({1280, 720}, "seat marks");
         const QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
+        const QString own = app.Text("accountName");
         if (handInTheMiddle && !app.IsShown("cardBlockLeft") && !app.IsShown("cardBlockRight")) {
+            // Where the table lays the revealed own hand at the own seat (Three Card Poker), it is framed there.
             QRectF hand;
-            for (QQuickItem* card : app.Find("playerCardHolder").Item()->childItems())
-                hand |= CanvasRect(*card);
+            if (app.IsShown("playerCardHolder")) {
+                for (QQuickItem* card : app.Find("playerCardHolder").Item()->childItems())
+                    hand |= CanvasRect(*card);
+            } else {
+                for (int index = 0; index < seats; ++index) {
+                    const QString seat = QStringLiteral("seat%1").arg(index);
+                    if (!app.IsShown(seat + "/profile") || app.Text(seat + "/profile/nameText") != own)
+                        continue;
+                    for (const char* slot : {"/shown0", "/shown1", "/shown2", "/shown3"}) {
+                        if (app.IsShown(seat + slot))
+                            hand |= CanvasRect(*app.Find(seat + slot).Item());
+                    }
+                }
+            }
             EXPECT_FALSE(hand.isEmpty()) << moment;
             EXPECT_TRUE(FramedInGold(shot, canvas.mapRectToScene(hand.adjusted(-4, -4, 4, 4))))
                 << moment << ": the open own hand";
         }
-        const QString own = app.Text("accountName");
         QStringList wrong;
         bool ownShown = false;
         for (int index = 0; index < seats; ++index) {
