@@ -18,7 +18,7 @@ public:
     /// Chips on their way are drawn over the bets that lie.
     void SetInFlight(bool isInFlight) const { SetDrawOrder(isInFlight ? 1 : 0); }
     /// A bet that chips in flight land on or leave hides its pill under them, so that two amounts never show through
-    /// each other. Only `Bet.qml` has it.
+    /// each other. Every table's bet reads it: `Bet.qml`, and SuperTen's own.
     void SetCovered(bool isCovered);
 
 protected:
