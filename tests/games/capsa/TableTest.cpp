@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include <map>
 #include <set>
 
 namespace Nimbra::Testing {
@@ -955,6 +956,87 @@ TEST_F(CapsaTable, WhileTheBoardIsOpenALowerSeatsStatusAndRemarksKeepOffTheHandR
     // Nothing of theirs over the hand row or the board.
     const QStringList faults = QString::fromStdString(LayoutFaults(*this, false, {"Bali"})).split(u'\n');
     EXPECT_EQ(faults.filter(" covered: ").filter("CardCupboard").join(u'\n').toStdString(), "");
+}
+
+/// While the player arranges, the lower seats of a dealer room hold bets above their plates, and the hand row fills
+/// the bottom band right under them: a lower seat's "reserved" and its remarks stand beside its plate, over the board's
+/// margin, and cover nothing of the row, the board or any seat, at the three shapes of screen. A remark of some forty
+/// letters shows whole there, and each bubble's tail points at its own plate.
+TEST_F(CapsaTable, WhileTheBoardIsOpenALowerSeatWithBetsKeepsItsStatusAndRemarksOffTheHandRow) {
+    const std::map<QString, QString> said = {{"PT", "Boa sorte a todos, que a mesa seja boa hoje"},
+                                             {"CN", "大家晚上好，谁想一直玩到明天早上？我们一起来"},
+                                             {"TH", "สวัสดีตอนเย็นทุกคน ใครอยากเล่นจนถึงเช้าบ้าง"}};
+    // The player at the top left, Cy and Mo at the lower seats.
+    const std::array names{"Dee", "Cy", "Mo", "Ann"};
+    for (const auto& [code, text] : said) {
+        for (const bool away : {false, true}) {
+            SCOPED_TRACE(testing::Message() << code.toStdString() << (away ? ", both lower seats away" : ""));
+            Localization::Instance().SetLanguage(code);
+            Join();
+            for (int seat = 0; seat < 4; ++seat)
+                Seat(seat, names.at(seat), seat == 0 ? 900'000 : 50'000);
+            // Both step away before the bets: "reserved" counts down from 20.
+            if (away) {
+                Push(10014, Hex("00000001 00000009 00000000 00000064 00000000 00000000 00000000 00 0002 'Cy' 00000014 "
+                                "01 01"));
+                Push(10014, Hex("00000002 00000009 00000000 00000064 00000000 00000000 00000000 00 0002 'Mo' 00000014 "
+                                "01 01"));
+            }
+            BetAtEachSeat(5000);
+            Deal();
+            Pass(1s);
+            ASSERT_TRUE(IsShown("CardCupboard"));
+            for (const char* name : names)
+                Push(10010, Packets::DoubleStringPacket{name, text});
+            Step();
+            ASSERT_EQ(FindAllVisible("chatBubble").size(), 4U);
+            QQuickItem& seats = *Find("seat0").Parent().Item();
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(screen.width());
+                Resize(screen);
+                Step();
+                std::vector<QRectF> row;
+                for (const Node& card : FindAllVisible("CardCupboard/cardLayer/handCard"))
+                    row.push_back(CanvasRect(*card.Item()));
+                ASSERT_EQ(row.size(), 13U);
+                for (const int seat : {1, 2}) {
+                    const QString stem = QString("seat%1/").arg(seat);
+                    ASSERT_TRUE(IsShown(stem + "betPlace"));
+                    std::vector<std::pair<QString, QRectF>> marks;
+                    if (away) {
+                        ASSERT_TRUE(IsShown(stem + "reservedBox"));
+                        marks.emplace_back("reserved", CanvasRect(*Find(stem + "reservedBox").Item()));
+                    }
+                    for (const Node& bubble : FindAllVisible("chatBubble")) {
+                        const auto drawn = DrawnBubble(*bubble.Children().front().Item());
+                        if (NearestPlate(seats, drawn.back().second) != stem.chopped(1))
+                            continue;
+                        marks.emplace_back("bubble", drawn.front().second);
+                        if (!away) {
+                            EXPECT_FALSE(bubble.TryFind("bubbleText").Get("truncated").toBool())
+                                << stem.toStdString() << " cut short";
+                        }
+                    }
+                    ASSERT_EQ(marks.size(), away ? 2U : 1U) << stem.toStdString();
+                    for (const auto& [what, box] : marks) {
+                        for (const QRectF& card : row)
+                            EXPECT_FALSE(box.intersects(card)) << stem.toStdString() << what.toStdString();
+                    }
+                    if (away) {
+                        EXPECT_FALSE(marks[0].second.intersects(marks[1].second)) << stem.toStdString();
+                    }
+                }
+            }
+            // Nothing of a seat over anything of the board, the row or another seat.
+            const QStringList faults =
+                QString::fromStdString(LayoutFaults(*this, code != "PT", {"Bali"})).split(u'\n');
+            EXPECT_EQ(faults.filter(" covered: ").join(u'\n').toStdString(), "");
+            Resize({1280, 720});
+            Step();
+            Screenshot(QString("capsa/board-bets-remarks-%1%2").arg(code, away ? "-away" : ""));
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
 }
 
 /// A seat held for a player who stepped away shows its "reserved" where the seat's remarks would stand: in both rooms,

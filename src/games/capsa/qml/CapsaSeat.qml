@@ -24,7 +24,14 @@ FamilySeat {
     readonly property bool isLower: cy < 0
     // While the board is open the hand row fills the bottom band right under a lower plate: a lower seat with no bets
     // keeps its status and its remarks above its picture then, as an upper seat does.
-    readonly property bool slotBelow: isLower && (showsCards || bet.visible || sideBetCount > 0)
+    readonly property bool slotBelow: isLower && showsCards
+    // A lower seat with bets while the board is open has neither that room nor the bottom band: its status and its
+    // remarks stand beside its plate, towards the felt's middle, over the board's margin below its row's name and
+    // short of its first holder, the status level with the picture and the bubble below it.
+    readonly property bool besideBoard: isLower && !showsCards && (bet.visible || sideBetCount > 0)
+
+    // Over the board then, for the status to show there: nothing else of the seat reaches over it.
+    z: besideBoard ? 31 : 0
 
     // A little smaller a picture than at the other tables, so that between the top bar and the bets below a top seat
     // its result keeps a clear space from both the bar and the plate.
@@ -33,12 +40,12 @@ FamilySeat {
     // that its box keeps 12 clear of the screen's edge.
     statusLines: 1
     statusWidth: width
-    statusShift: 8
+    statusShift: besideBoard ? 160 : 8
     // The status and the result stand on the rail at the plate's edge away from its bets, as far from it: above an
     // upper plate, below a lower one. A result as wide as a large win in the dealer room, with its mark, keeps its
     // size; the ribbon beside it still ends short of the middle of the seat's cards. A top seat's lies a little
     // higher than its status, still a clear space below the top bar.
-    statusY: slotBelow ? height + 6 : -40
+    statusY: besideBoard ? 40 : slotBelow ? height + 6 : -40
     resultWidth: 210
     resultY: slotBelow ? statusY : statusY - 3
     // A bubble above an upper seat's picture takes the lines that fit under the top bar; a lower seat's, whose bets
@@ -50,13 +57,17 @@ FamilySeat {
     // that a remark of some forty letters shows whole.
     readonly property bool chatsClose: chatAside || chatBelow
     chatBelow: slotBelow
-    chatLines: chatsClose || isLower ? 2 : 3
-    chatWidth: chatsClose ? 264 : 220
+    // Beside the board, as wide as the margin: in four lines, or the two that fit below the status.
+    chatLines: besideBoard ? (statusShown ? 2 : 4) : chatsClose || isLower ? 2 : 3
+    chatWidth: besideBoard ? 164 : chatsClose ? 264 : 220
     chatLineSpacing: chatsClose ? 21 : 0
     chatPadding: chatsClose ? 4 : 7
-    chatAside: showsResult || statusShown
-    chatAsideX: Math.max(showsResult ? resultReach : 0, statusShown ? statusReach + 12 : 0) - width / 2 + 8
-    chatAsideY: isLower ? resultY + 19 : resultY + 21
+    chatSidePadding: besideBoard ? 8 : 14
+    chatAside: besideBoard || showsResult || statusShown
+    chatAsideX: besideBoard ? width / 2 + 12
+        : Math.max(showsResult ? resultReach : 0, statusShown ? statusReach + 12 : 0) - width / 2 + 8
+    // Its middle: below the status, or halfway down the margin's room, from below the row's name to the bottom band.
+    chatAsideY: besideBoard ? (statusShown ? 105 : 96) : isLower ? resultY + 19 : resultY + 21
     // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
     scoreShift: 80
     // The front hand lacks a card at each end of the row: its name follows its third card.
