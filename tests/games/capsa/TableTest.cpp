@@ -851,10 +851,17 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
 
             // y points up: the bar's lower edge is the balance's lowest.
             const double bar = OnCanvas(Find("wallet")).top();
-            EXPECT_EQ(ItemsAwayFromTheirSeats(
-                          *Find("seat0").Parent().Item(),
-                          [](const QString& name) { return name == "winLoseAmount" || name == "scorePanel"; }),
+            // An upper seat's result stands over its plate; a lower seat's lies on the cloth under its own cards,
+            // which the checks below hold.
+            EXPECT_EQ(ItemsAwayFromTheirSeats(*Find("seat0").Parent().Item(),
+                                              [](const QString& name) { return name == "scorePanel"; }),
                       "");
+            for (const int seat : {0, 3}) {
+                const QString result = QString("seat%1/winLoseAmount").arg(seat);
+                const QRectF box = CanvasRect(*Find(result).Item());
+                const QRectF plate = CanvasRect(*Find(QString("seat%1").arg(seat)).Item());
+                EXPECT_TRUE(box.right() > plate.left() && box.left() < plate.right()) << result.toStdString();
+            }
             // The cards of a seat's row, from the back (0) to the front (2), and all of them.
             const auto rowOf = [this](int seat, int row) {
                 QRectF box;
@@ -887,6 +894,13 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
                     const QRectF box = OnCanvas(Find(stem + result));
                     // A clear space below the bar, so that a top seat's result reads as the seat's, not the bar's.
                     EXPECT_LE(box.bottom(), bar - 16) << seat << " " << result;
+                    EXPECT_EQ(NearestPlate(*Find("seat0").Parent().Item(), CanvasRect(*Find(stem + result).Item())),
+                              stem.chopped(1))
+                        << result;
+                    // A lower seat's, under its own cards, adjoins them.
+                    if (seat == 1 || seat == 2) {
+                        EXPECT_LE(Gap(box, handOf(seat)), 12) << seat << " " << result;
+                    }
                     // A clear space from its own cards and from the seat above's lowest row: a gap of a few units
                     // reads as touching.
                     for (int other = 0; other < 4; ++other) {
@@ -936,6 +950,60 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
             }
         }
     }
+}
+
+/// At the result of both rooms, with side bets at every seat and the dealer room's bets: a lower seat's result and its
+/// winner's ribbon lie whole on the cloth, 12 clear of the rail's gold edge, as the banker tables' do, and nothing of
+/// any seat covers them or is covered by them, at the three shapes of screen, in PT, CN and TH.
+TEST_F(CapsaTable, ALowerSeatsResultLiesWholeOnTheCloth) {
+    for (const bool dealerRoom : {false, true}) {
+        for (const char* code : {"PT", "CN", "TH"}) {
+            SCOPED_TRACE(testing::Message() << (dealerRoom ? "dealer room " : "player room ") << code);
+            Localization::Instance().SetLanguage(code);
+            if (dealerRoom)
+                JoinDealerRoom();
+            else
+                JoinPlayerRoom();
+            Push(10024, Hex("01"));
+            for (const auto& [one, other] : {std::pair{1, 2}, {2, 3}})
+                Push(10020, Packets::SideBetPacket{one, Text(QString("seat%1/userNameText").arg(other)), other,
+                                                   Text(QString("seat%1/userNameText").arg(one))});
+            for (int seat = 1; dealerRoom && seat < 4; ++seat)
+                Push(10019, Packets::DoubleInt32Packet{seat, 50'000});
+            Push(10024, Hex("02"));
+            for (int seat = 0; seat < 4; ++seat)
+                ShowHands(seat, "^straight_flush,^four_of_a_kind,^three_of_a_kind");
+            Push(10027);
+            // Seat 1 wins much, seat 2 loses much.
+            for (int seat = 0; seat < 4; ++seat)
+                Push(10029, Packets::ScoringResultPacket{seat, seat < 3 ? 1'200'000 : 5000, seat % 2 ? 1 : -1,
+                                                         seat % 2 == 1});
+            Pass(4s);
+            ASSERT_TRUE(IsShown("seat1/winnerSign"));
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(screen.width());
+                Resize(screen);
+                const QImage cloth = ClothOf(*Find("background").Item());
+                const double clear = 12 * std::min(screen.width() / 1280.0, screen.height() / 720.0);
+                for (const int seat : {1, 2}) {
+                    for (const char* part : {"winLoseAmount", "winnerSign"}) {
+                        const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                        if (!IsShown(path))
+                            continue;
+                        const QRectF box = CanvasRect(*Find(path).Item());
+                        EXPECT_TRUE(OnTheCloth(cloth, box.adjusted(-clear, -clear, clear, clear)))
+                            << path.toStdString() << " at " << box.x() << ", " << box.y();
+                    }
+                }
+            }
+            const QStringList faults =
+                QString::fromStdString(LayoutFaults(*this, std::string(code) != "PT", {"Bali"})).split(u'\n');
+            EXPECT_EQ(faults.filter(" covered: ").join(u'\n').toStdString(), "");
+            Resize({1280, 720});
+            Screenshot(QString("capsa/lower-results-%1-%2").arg(dealerRoom ? "dealer" : "player", code));
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
 }
 
 /// While the player arranges its cards, the hand row fills the bottom band right under the lower plates: a lower seat
