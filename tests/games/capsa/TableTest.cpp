@@ -980,11 +980,18 @@ TEST_F(CapsaTable, ALowerSeatsResultLiesWholeOnTheCloth) {
                                                          seat % 2 == 1});
             Pass(4s);
             ASSERT_TRUE(IsShown("seat1/winnerSign"));
+            // A remark at each lower seat, below its plate, keeps a clear space from every result.
+            for (const int seat : {1, 2}) {
+                Push(10010, Packets::DoubleStringPacket{Text(QString("seat%1/userNameText").arg(seat)),
+                                                        "Boa sorte a todos, que a mesa seja boa hoje"});
+            }
+            ASSERT_GE(FindAllVisible("chatBubble").size(), 2U);
             for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
                 SCOPED_TRACE(screen.width());
                 Resize(screen);
                 const QImage cloth = ClothOf(*Find("background").Item());
-                const double clear = 12 * std::min(screen.width() / 1280.0, screen.height() / 720.0);
+                const double scale = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+                const double clear = 12 * scale;
                 for (const int seat : {1, 2}) {
                     for (const char* part : {"winLoseAmount", "winnerSign"}) {
                         const QString path = QString("seat%1/%2").arg(seat).arg(part);
@@ -993,6 +1000,10 @@ TEST_F(CapsaTable, ALowerSeatsResultLiesWholeOnTheCloth) {
                         const QRectF box = CanvasRect(*Find(path).Item());
                         EXPECT_TRUE(OnTheCloth(cloth, box.adjusted(-clear, -clear, clear, clear)))
                             << path.toStdString() << " at " << box.x() << ", " << box.y();
+                        for (const Node& bubble : FindAllVisible("chatBubble")) {
+                            const QRectF drawn = DrawnBubble(*bubble.Children().front().Item()).front().second;
+                            EXPECT_GE(Gap(drawn, box), 6 * scale) << path.toStdString();
+                        }
                     }
                 }
             }

@@ -44,13 +44,14 @@ FamilySeat {
     // The status stands on the rail at the plate's edge away from its bets, as far from it: above an upper plate,
     // below a lower one. An upper seat's result stands there too, a little higher than its status, still a clear
     // space below the top bar; a lower seat's, where the rail below the plate is the felt's gold edge, lies on the
-    // cloth a clear space below the seat's cards, from their outer edge towards the middle. A result as wide as a
-    // large win in the dealer room, with its mark, keeps its size; the ribbon beside it still ends short of the
-    // middle of the seat's cards above, or of the felt's middle below.
+    // cloth a clear space below the seat's cards, from a little in from their outer edge towards the middle, so that
+    // a remark below the plate keeps a clear space from it. A result as wide as a large win in the dealer room, with
+    // its mark, keeps its size; the ribbon beside it still ends short of the middle of the seat's cards above, or of
+    // the felt's middle below.
     statusY: besideBoard ? 40 : slotBelow ? height + 6 : -40
     resultWidth: 210
     resultY: isLower ? height / 2 - feltY + places.height / 2 + 8 : statusY - 3
-    resultShift: isLower ? width / 2 + Math.abs(feltX) - places.width / 2 : 0
+    resultShift: isLower ? width / 2 + Math.abs(feltX) - places.width / 2 + 22 : 0
     // A bubble above an upper seat's picture takes the lines that fit under the top bar; a lower seat's, whose bets
     // take the room above its picture, stands below the plate. At an upper seat's result, or while the seat's
     // "reserved" holds its slot, it stands level with them, just past the wider (the result with its ribbon), its
