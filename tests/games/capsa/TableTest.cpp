@@ -976,8 +976,8 @@ TEST_F(CapsaTable, ALowerSeatsResultLiesWholeOnTheCloth) {
             Push(10027);
             // Seat 1 wins much, seat 2 loses much.
             for (int seat = 0; seat < 4; ++seat)
-                Push(10029, Packets::ScoringResultPacket{seat, seat < 3 ? 1'200'000 : 5000, seat % 2 ? 1 : -1,
-                                                         seat % 2 == 1});
+                Push(10029,
+                     Packets::ScoringResultPacket{seat, seat < 3 ? 1'200'000 : 5000, seat % 2 ? 1 : -1, seat % 2 == 1});
             Pass(4s);
             ASSERT_TRUE(IsShown("seat1/winnerSign"));
             // A remark at each lower seat, below its plate, keeps a clear space from every result.
@@ -1107,8 +1107,7 @@ TEST_F(CapsaTable, WhileTheBoardIsOpenALowerSeatWithBetsKeepsItsStatusAndRemarks
                 }
             }
             // Nothing of a seat over anything of the board, the row or another seat.
-            const QStringList faults =
-                QString::fromStdString(LayoutFaults(*this, code != "PT", {"Bali"})).split(u'\n');
+            const QStringList faults = QString::fromStdString(LayoutFaults(*this, code != "PT", {"Bali"})).split(u'\n');
             EXPECT_EQ(faults.filter(" covered: ").join(u'\n').toStdString(), "");
             Resize({1280, 720});
             Step();
