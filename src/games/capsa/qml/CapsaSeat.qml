@@ -22,8 +22,9 @@ FamilySeat {
     readonly property real feltY: (cy > 0 ? 122 : -85) - cy
     readonly property real rowPitch: isLower ? 46 : 50
     readonly property bool isLower: cy < 0
-    // While the board is open the hand row fills the bottom band right under a lower plate: a lower seat with no bets
-    // keeps its status and its remarks above its picture then, as an upper seat does.
+    // A lower seat's status and remarks stand below its plate while its cards may show. While the board is open the
+    // hand row fills the bottom band right under the plate: a lower seat with no bets keeps them above its picture
+    // then, as an upper seat does.
     readonly property bool slotBelow: isLower && showsCards
     // A lower seat with bets while the board is open has neither that room nor the bottom band: its status and its
     // remarks stand beside its plate, towards the felt's middle, over the board's margin below its row's name and
@@ -67,6 +68,7 @@ FamilySeat {
     chatLineSpacing: chatsClose ? 21 : 0
     chatPadding: chatsClose ? 4 : 7
     chatSidePadding: besideBoard ? 8 : 14
+    // Whether the seat's result shows in the slot that the bubble gives way to.
     readonly property bool resultAbove: showsResult && !isLower
     chatAside: besideBoard || resultAbove || statusShown
     chatAsideX: besideBoard ? width / 2 + 12
