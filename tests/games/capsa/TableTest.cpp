@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include <map>
 #include <set>
 
 namespace Nimbra::Testing {
@@ -850,10 +851,17 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
 
             // y points up: the bar's lower edge is the balance's lowest.
             const double bar = OnCanvas(Find("wallet")).top();
-            EXPECT_EQ(ItemsAwayFromTheirSeats(
-                          *Find("seat0").Parent().Item(),
-                          [](const QString& name) { return name == "winLoseAmount" || name == "scorePanel"; }),
+            // An upper seat's result stands over its plate; a lower seat's lies on the cloth under its own cards,
+            // which the checks below hold.
+            EXPECT_EQ(ItemsAwayFromTheirSeats(*Find("seat0").Parent().Item(),
+                                              [](const QString& name) { return name == "scorePanel"; }),
                       "");
+            for (const int seat : {0, 3}) {
+                const QString result = QString("seat%1/winLoseAmount").arg(seat);
+                const QRectF box = CanvasRect(*Find(result).Item());
+                const QRectF plate = CanvasRect(*Find(QString("seat%1").arg(seat)).Item());
+                EXPECT_TRUE(box.right() > plate.left() && box.left() < plate.right()) << result.toStdString();
+            }
             // The cards of a seat's row, from the back (0) to the front (2), and all of them.
             const auto rowOf = [this](int seat, int row) {
                 QRectF box;
@@ -886,6 +894,13 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
                     const QRectF box = OnCanvas(Find(stem + result));
                     // A clear space below the bar, so that a top seat's result reads as the seat's, not the bar's.
                     EXPECT_LE(box.bottom(), bar - 16) << seat << " " << result;
+                    EXPECT_EQ(NearestPlate(*Find("seat0").Parent().Item(), CanvasRect(*Find(stem + result).Item())),
+                              stem.chopped(1))
+                        << result;
+                    // A lower seat's, under its own cards, adjoins them.
+                    if (seat == 1 || seat == 2) {
+                        EXPECT_LE(Gap(box, handOf(seat)), 12) << seat << " " << result;
+                    }
                     // A clear space from its own cards and from the seat above's lowest row: a gap of a few units
                     // reads as touching.
                     for (int other = 0; other < 4; ++other) {
@@ -937,6 +952,71 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
     }
 }
 
+/// At the result of both rooms, with side bets at every seat and the dealer room's bets: a lower seat's result and its
+/// winner's ribbon lie whole on the cloth, 12 clear of the rail's gold edge, as the banker tables' do, and nothing of
+/// any seat covers them or is covered by them, at the three shapes of screen, in PT, CN and TH.
+TEST_F(CapsaTable, ALowerSeatsResultLiesWholeOnTheCloth) {
+    for (const bool dealerRoom : {false, true}) {
+        for (const char* code : {"PT", "CN", "TH"}) {
+            SCOPED_TRACE(testing::Message() << (dealerRoom ? "dealer room " : "player room ") << code);
+            Localization::Instance().SetLanguage(code);
+            if (dealerRoom)
+                JoinDealerRoom();
+            else
+                JoinPlayerRoom();
+            Push(10024, Hex("01"));
+            for (const auto& [one, other] : {std::pair{1, 2}, {2, 3}})
+                Push(10020, Packets::SideBetPacket{one, Text(QString("seat%1/userNameText").arg(other)), other,
+                                                   Text(QString("seat%1/userNameText").arg(one))});
+            for (int seat = 1; dealerRoom && seat < 4; ++seat)
+                Push(10019, Packets::DoubleInt32Packet{seat, 50'000});
+            Push(10024, Hex("02"));
+            for (int seat = 0; seat < 4; ++seat)
+                ShowHands(seat, "^straight_flush,^four_of_a_kind,^three_of_a_kind");
+            Push(10027);
+            // Seat 1 wins much, seat 2 loses much.
+            for (int seat = 0; seat < 4; ++seat)
+                Push(10029,
+                     Packets::ScoringResultPacket{seat, seat < 3 ? 1'200'000 : 5000, seat % 2 ? 1 : -1, seat % 2 == 1});
+            Pass(4s);
+            ASSERT_TRUE(IsShown("seat1/winnerSign"));
+            // A remark at each lower seat, below its plate, keeps a clear space from every result.
+            for (const int seat : {1, 2}) {
+                Push(10010, Packets::DoubleStringPacket{Text(QString("seat%1/userNameText").arg(seat)),
+                                                        "Boa sorte a todos, que a mesa seja boa hoje"});
+            }
+            ASSERT_GE(FindAllVisible("chatBubble").size(), 2U);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(screen.width());
+                Resize(screen);
+                const QImage cloth = ClothOf(*Find("background").Item());
+                const double scale = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+                const double clear = 12 * scale;
+                for (const int seat : {1, 2}) {
+                    for (const char* part : {"winLoseAmount", "winnerSign"}) {
+                        const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                        if (!IsShown(path))
+                            continue;
+                        const QRectF box = CanvasRect(*Find(path).Item());
+                        EXPECT_TRUE(OnTheCloth(cloth, box.adjusted(-clear, -clear, clear, clear)))
+                            << path.toStdString() << " at " << box.x() << ", " << box.y();
+                        for (const Node& bubble : FindAllVisible("chatBubble")) {
+                            const QRectF drawn = DrawnBubble(*bubble.Children().front().Item()).front().second;
+                            EXPECT_GE(Gap(drawn, box), 6 * scale) << path.toStdString();
+                        }
+                    }
+                }
+            }
+            const QStringList faults =
+                QString::fromStdString(LayoutFaults(*this, std::string(code) != "PT", {"Bali"})).split(u'\n');
+            EXPECT_EQ(faults.filter(" covered: ").join(u'\n').toStdString(), "");
+            Resize({1280, 720});
+            Screenshot(QString("capsa/lower-results-%1-%2").arg(dealerRoom ? "dealer" : "player", code));
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
 /// While the player arranges its cards, the hand row fills the bottom band right under the lower plates: a lower seat
 /// with no bets keeps its "reserved" and its remarks above its picture, clear of the row and the board.
 TEST_F(CapsaTable, WhileTheBoardIsOpenALowerSeatsStatusAndRemarksKeepOffTheHandRow) {
@@ -955,6 +1035,86 @@ TEST_F(CapsaTable, WhileTheBoardIsOpenALowerSeatsStatusAndRemarksKeepOffTheHandR
     // Nothing of theirs over the hand row or the board.
     const QStringList faults = QString::fromStdString(LayoutFaults(*this, false, {"Bali"})).split(u'\n');
     EXPECT_EQ(faults.filter(" covered: ").filter("CardCupboard").join(u'\n').toStdString(), "");
+}
+
+/// While the player arranges, the lower seats of a dealer room hold bets above their plates, and the hand row fills
+/// the bottom band right under them: a lower seat's "reserved" and its remarks stand beside its plate, over the board's
+/// margin, and cover nothing of the row, the board or any seat, at the three shapes of screen. A remark of some forty
+/// letters shows whole there, and each bubble's tail points at its own plate.
+TEST_F(CapsaTable, WhileTheBoardIsOpenALowerSeatWithBetsKeepsItsStatusAndRemarksOffTheHandRow) {
+    const std::map<QString, QString> said = {{"PT", "Boa sorte a todos, que a mesa seja boa hoje"},
+                                             {"CN", "大家晚上好，谁想一直玩到明天早上？我们一起来"},
+                                             {"TH", "สวัสดีตอนเย็นทุกคน ใครอยากเล่นจนถึงเช้าบ้าง"}};
+    // The player at the top left, Cy and Mo at the lower seats.
+    const std::array names{"Dee", "Cy", "Mo", "Ann"};
+    for (const auto& [code, text] : said) {
+        for (const bool away : {false, true}) {
+            SCOPED_TRACE(testing::Message() << code.toStdString() << (away ? ", both lower seats away" : ""));
+            Localization::Instance().SetLanguage(code);
+            Join();
+            for (int seat = 0; seat < 4; ++seat)
+                Seat(seat, names.at(seat), seat == 0 ? 900'000 : 50'000);
+            // Both step away before the bets: "reserved" counts down from 20.
+            if (away) {
+                Push(10014, Hex("00000001 00000009 00000000 00000064 00000000 00000000 00000000 00 0002 'Cy' 00000014 "
+                                "01 01"));
+                Push(10014, Hex("00000002 00000009 00000000 00000064 00000000 00000000 00000000 00 0002 'Mo' 00000014 "
+                                "01 01"));
+            }
+            BetAtEachSeat(5000);
+            Deal();
+            Pass(1s);
+            ASSERT_TRUE(IsShown("CardCupboard"));
+            for (const char* name : names)
+                Push(10010, Packets::DoubleStringPacket{name, text});
+            Step();
+            ASSERT_EQ(FindAllVisible("chatBubble").size(), 4U);
+            QQuickItem& seats = *Find("seat0").Parent().Item();
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(screen.width());
+                Resize(screen);
+                Step();
+                std::vector<QRectF> row;
+                for (const Node& card : FindAllVisible("CardCupboard/cardLayer/handCard"))
+                    row.push_back(CanvasRect(*card.Item()));
+                ASSERT_EQ(row.size(), 13U);
+                for (const int seat : {1, 2}) {
+                    const QString stem = QString("seat%1/").arg(seat);
+                    ASSERT_TRUE(IsShown(stem + "betPlace"));
+                    std::vector<std::pair<QString, QRectF>> marks;
+                    if (away) {
+                        ASSERT_TRUE(IsShown(stem + "reservedBox"));
+                        marks.emplace_back("reserved", CanvasRect(*Find(stem + "reservedBox").Item()));
+                    }
+                    for (const Node& bubble : FindAllVisible("chatBubble")) {
+                        const auto drawn = DrawnBubble(*bubble.Children().front().Item());
+                        if (NearestPlate(seats, drawn.back().second) != stem.chopped(1))
+                            continue;
+                        marks.emplace_back("bubble", drawn.front().second);
+                        if (!away) {
+                            EXPECT_FALSE(bubble.TryFind("bubbleText").Get("truncated").toBool())
+                                << stem.toStdString() << " cut short";
+                        }
+                    }
+                    ASSERT_EQ(marks.size(), away ? 2U : 1U) << stem.toStdString();
+                    for (const auto& [what, box] : marks) {
+                        for (const QRectF& card : row)
+                            EXPECT_FALSE(box.intersects(card)) << stem.toStdString() << what.toStdString();
+                    }
+                    if (away) {
+                        EXPECT_FALSE(marks[0].second.intersects(marks[1].second)) << stem.toStdString();
+                    }
+                }
+            }
+            // Nothing of a seat over anything of the board, the row or another seat.
+            const QStringList faults = QString::fromStdString(LayoutFaults(*this, code != "PT", {"Bali"})).split(u'\n');
+            EXPECT_EQ(faults.filter(" covered: ").join(u'\n').toStdString(), "");
+            Resize({1280, 720});
+            Step();
+            Screenshot(QString("capsa/board-bets-remarks-%1%2").arg(code, away ? "-away" : ""));
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
 }
 
 /// A seat held for a player who stepped away shows its "reserved" where the seat's remarks would stand: in both rooms,

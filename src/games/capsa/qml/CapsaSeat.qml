@@ -15,16 +15,24 @@ FamilySeat {
     property bool showsBacks: false
     // The cards start past the column of bets between the side plates, closer together than at Baccarat, each still
     // showing its rank and suit, so that their hands' names keep their place. An upper seat's rows lie low enough
-    // that a remark level with its result keeps clear of them; a lower seat's end a clear space above its result and
-    // the winner's ribbon beside it, under its plate.
+    // that a remark level with its result keeps clear of them; a lower seat's a little closer together and higher,
+    // so that its result and the winner's ribbon fit on the cloth below them, clear of the felt's gold edge.
     readonly property real cardPitch: 32
     readonly property real feltX: inward * 269
-    readonly property real feltY: (cy > 0 ? 122 : -101) - cy
-    readonly property real rowPitch: 50
+    readonly property real feltY: (cy > 0 ? 122 : -85) - cy
+    readonly property real rowPitch: isLower ? 46 : 50
     readonly property bool isLower: cy < 0
-    // While the board is open the hand row fills the bottom band right under a lower plate: a lower seat with no bets
-    // keeps its status and its remarks above its picture then, as an upper seat does.
-    readonly property bool slotBelow: isLower && (showsCards || bet.visible || sideBetCount > 0)
+    // A lower seat's status and remarks stand below its plate while its cards may show. While the board is open the
+    // hand row fills the bottom band right under the plate: a lower seat with no bets keeps them above its picture
+    // then, as an upper seat does.
+    readonly property bool slotBelow: isLower && showsCards
+    // A lower seat with bets while the board is open has neither that room nor the bottom band: its status and its
+    // remarks stand beside its plate, towards the felt's middle, over the board's margin below its row's name and
+    // short of its first holder, the status level with the picture and the bubble below it.
+    readonly property bool besideBoard: isLower && !showsCards && (bet.visible || sideBetCount > 0)
+
+    // Over the board then, for the status to show there: nothing else of the seat reaches over it.
+    z: besideBoard ? 31 : 0
 
     // A little smaller a picture than at the other tables, so that between the top bar and the bets below a top seat
     // its result keeps a clear space from both the bar and the plate.
@@ -33,30 +41,40 @@ FamilySeat {
     // that its box keeps 12 clear of the screen's edge.
     statusLines: 1
     statusWidth: width
-    statusShift: 8
-    // The status and the result stand on the rail at the plate's edge away from its bets, as far from it: above an
-    // upper plate, below a lower one. A result as wide as a large win in the dealer room, with its mark, keeps its
-    // size; the ribbon beside it still ends short of the middle of the seat's cards. A top seat's lies a little
-    // higher than its status, still a clear space below the top bar.
-    statusY: slotBelow ? height + 6 : -40
+    statusShift: besideBoard ? 160 : 8
+    // The status stands on the rail at the plate's edge away from its bets, as far from it: above an upper plate,
+    // below a lower one. An upper seat's result stands there too, a little higher than its status, still a clear
+    // space below the top bar; a lower seat's, where the rail below the plate is the felt's gold edge, lies on the
+    // cloth a clear space below the seat's cards, from a little in from their outer edge towards the middle, so that
+    // a remark below the plate keeps a clear space from it. A result as wide as a large win in the dealer room, with
+    // its mark, keeps its size; the ribbon beside it still ends short of the middle of the seat's cards above, or of
+    // the felt's middle below.
+    statusY: besideBoard ? 40 : slotBelow ? height + 6 : -40
     resultWidth: 210
-    resultY: slotBelow ? statusY : statusY - 3
+    resultY: isLower ? height / 2 - feltY + places.height / 2 + 8 : statusY - 3
+    resultShift: isLower ? width / 2 + Math.abs(feltX) - places.width / 2 + 22 : 0
     // A bubble above an upper seat's picture takes the lines that fit under the top bar; a lower seat's, whose bets
-    // take the room above its picture, stands below the plate, in the slot that its result takes later. At the
-    // result, or while the seat's "reserved" holds that slot, it stands level with them, just past the wider (the
-    // result with its ribbon), its tail pointing back at the seat: between the top bar and the cards at a top seat,
-    // between the cards and the bottom band at a lower one.
+    // take the room above its picture, stands below the plate. At an upper seat's result, or while the seat's
+    // "reserved" holds its slot, it stands level with them, just past the wider (the result with its ribbon), its
+    // tail pointing back at the seat: between the top bar and the cards at a top seat, between the cards and the
+    // bottom band at a lower one.
     // Below or aside, it takes two lines set close, as wide as the room up to a gap short of the felt's middle, so
     // that a remark of some forty letters shows whole.
     readonly property bool chatsClose: chatAside || chatBelow
     chatBelow: slotBelow
-    chatLines: chatsClose || isLower ? 2 : 3
-    chatWidth: chatsClose ? 264 : 220
+    // Beside the board, as wide as the margin: in four lines, or the two that fit below the status.
+    chatLines: besideBoard ? (statusShown ? 2 : 4) : chatsClose || isLower ? 2 : 3
+    chatWidth: besideBoard ? 164 : chatsClose ? 264 : 220
     chatLineSpacing: chatsClose ? 21 : 0
     chatPadding: chatsClose ? 4 : 7
-    chatAside: showsResult || statusShown
-    chatAsideX: Math.max(showsResult ? resultReach : 0, statusShown ? statusReach + 12 : 0) - width / 2 + 8
-    chatAsideY: isLower ? resultY + 19 : resultY + 21
+    chatSidePadding: besideBoard ? 8 : 14
+    // Whether the seat's result shows in the slot that the bubble gives way to.
+    readonly property bool resultAbove: showsResult && !isLower
+    chatAside: besideBoard || resultAbove || statusShown
+    chatAsideX: besideBoard ? width / 2 + 12
+        : Math.max(resultAbove ? resultReach : 0, statusShown ? statusReach + 12 : 0) - width / 2 + 8
+    // Its middle: below the status, or halfway down the margin's room, from below the row's name to the bottom band.
+    chatAsideY: besideBoard ? (statusShown ? 105 : 96) : isLower ? statusY + 19 : resultY + 21
     // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
     scoreShift: 80
     // The front hand lacks a card at each end of the row: its name follows its third card.
@@ -220,7 +238,7 @@ FamilySeat {
     // the felt's end curves round.
     Place {
         cx: seat.inward * 295
-        cy: seat.feltY + (seat.cy > 0 ? -14 : 32)
+        cy: seat.feltY + (seat.cy > 0 ? -14 : 16)
         width: 250
         height: challenges.height
 

@@ -32,14 +32,17 @@ Item {
         Repeater {
             model: [qsTr("^capsa_front"), qsTr("^capsa_middle"), qsTr("^capsa_back")]
 
+            // Level with the top of its row's holders, so that the room below a row's name, beside a lower seat,
+            // is free for that seat's status and remarks while the board is open.
             Caption {
                 required property int index
                 required property string modelData
 
                 x: 14
-                y: 14 + 134 * index
+                y: 16 + 134 * index
                 width: 114
-                height: 134
+                height: 36
+                verticalAlignment: Text.AlignTop
                 color: Theme.gold
                 font.bold: true
                 text: modelData
