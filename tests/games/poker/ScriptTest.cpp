@@ -1509,8 +1509,9 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
         int own;
         int sender;
     };
-    for (const auto& [seats, own, sender] : {Sent{9, 0, 1}, Sent{9, 8, 7}, Sent{9, 1, 1}, Sent{9, 7, 7}, Sent{5, 1, 1},
-                                             Sent{5, 3, 3}, Sent{9, 4, 4}, Sent{5, 2, 2}}) {
+    for (const auto& [seats, own, sender] :
+         {Sent{9, 0, 1}, Sent{9, 8, 7}, Sent{9, 1, 1}, Sent{9, 7, 7}, Sent{5, 1, 1}, Sent{5, 3, 3}, Sent{9, 4, 4},
+          Sent{5, 2, 2}, Sent{9, 4, 1}, Sent{9, 4, 7}, Sent{9, 3, 1}, Sent{9, 5, 7}}) {
         SCOPED_TRACE(
             QString("%1 seats, the player at %2, a message from %3").arg(seats).arg(own).arg(sender).toStdString());
         Join(
@@ -1539,8 +1540,13 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
             ASSERT_TRUE(IsShown(board));
             EXPECT_FALSE(bubble.intersects(OnScreen(Find(board)))) << "off the board's card " << card;
         }
-        const bool atTheBottomMiddle = own == sender && (seats == 5 ? 2 * own : own) == 4;
-        for (const Node& bet : atTheBottomMiddle ? FindAllVisible("bet") : std::vector<Node>{}) {
+        // Nor over a bet of the widest amount, the sender's own or another's: but an upper side's message under its
+        // plate, while the player's own cards lie by that side's picture, still covers the bet there.
+        const bool underTheUpperPlate =
+            seats == 9 && (sender == 1 || sender == 7) && (own == 0 || own == 1 || own == 7 || own == 8);
+        const bool underAFiveSeatPlate = seats == 5 && own == 1 && sender == 1;
+        for (const Node& bet :
+             underTheUpperPlate || underAFiveSeatPlate ? std::vector<Node>{} : FindAllVisible("bet")) {
             EXPECT_FALSE(bubble.intersects(Testing::ShownRect(*bet.Item())))
                 << "off the bet " << bet.TryFind("amountText").Get("text").toString().toStdString();
         }
@@ -2798,6 +2804,8 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
     constexpr double OwnCardsMargin = 24;
     // Another seat's bet near the player's own cards reads as part of the hand.
     constexpr double FromTheOwnCards = 12;
+    // A bet's pill, drawn, stands at least this clear of every plate, its own among them.
+    constexpr double FromEveryPlate = 5;
     // How much farther than its own plate every other plate stands from a bet.
     constexpr double Farther = 1.3;
     // In the bottom row, how much farther than its own picture every other picture stands from a bet.
@@ -2876,7 +2884,9 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                         others = others.expandedTo(
                             Testing::FaceOf(*Find(QString("seat%1/seatCards/%2/card0").arg(seat).arg(fan)).Item()));
                 }
-                const QSizeF least = table.seats == 9 && table.own == 6 ? QSizeF(80, 112) : QSizeF(90, 126);
+                const bool omaha = table.game == GameType::OmahaPoker;
+                const bool betweenCloseNeighbours = table.seats == 9 && (table.own == 6 || (table.own == 3 && !omaha));
+                const QSizeF least = betweenCloseNeighbours ? QSizeF(80, 112) : QSizeF(90, 126);
                 for (int index = 0; index < 4; ++index) {
                     for (const Node& card : FindAllVisible(QString("yourCards/card%1").arg(index))) {
                         const QSizeF face = Testing::FaceOf(*card.Item());
@@ -2890,11 +2900,11 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 const QString ownSeat = QString("seat%1").arg(table.own);
                 EXPECT_EQ(Testing::AwayFromItsPlate(seats, ownCards, ownSeat, OwnCardsMargin), "")
                     << "the player's own cards";
-                // Beside the picture, so that it stands whole, but where the bottom row's close plates and the lower
-                // right's neighbours leave them no room there.
-                const bool omaha = table.game == GameType::OmahaPoker;
+                // Beside the picture, so that the picture, the name and the money stand whole, but where the close
+                // plates of a table for nine leave them no room there yet: at the lower right, at Omaha's bottom
+                // row's right end and at Hold'em's left end.
                 const bool overThePicture =
-                    table.seats == 9 && (table.own == 2 || table.own == 3 || (table.own == 5 && !omaha));
+                    table.seats == 9 && (table.own == 2 || (table.own == 3 && omaha) || (table.own == 5 && !omaha));
                 if (!overThePicture) {
                     EXPECT_TRUE(IsShown(ownSeat + "/avatar")) << "the own picture";
                     EXPECT_FALSE(ownCards.intersects(OnScreen(Find(ownSeat + "/avatar"))))
@@ -2967,6 +2977,16 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                         << "the bet " << text.toStdString();
                     const std::vector<QQuickItem*> parts{bet.Item()};
                     EXPECT_EQ(Testing::NearPlates(seats, parts, Margin), "") << "the bet " << text.toStdString();
+                    // The pill as drawn, however far it grows from its place towards or away from its seat; but an
+                    // upper side's, which keeps close under its plate while the player's own cards lie under it at
+                    // the lower side.
+                    const bool squeezed = table.seats == 9 &&
+                                          ((table.own == 6 && seat == "seat7") || (table.own == 2 && seat == "seat1"));
+                    for (QQuickItem* each : squeezed ? std::vector<QQuickItem*>{} : Testing::ShownSeats(seats)) {
+                        EXPECT_GE(Testing::Gap(box, Testing::PlateOf(*each)), FromEveryPlate)
+                            << "the bet " << text.toStdString() << " from " << each->objectName().toStdString()
+                            << "'s plate";
+                    }
                     // Towards the felt's middle, where the pots lie, or beside the plate: never on the rail's side.
                     const QPointF plate = Testing::PlateOf(*Find(seat).Item()).center();
                     const QPointF out = box.center() - plate;
@@ -3006,7 +3026,7 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 // in the top row beside it, and at the lower right.
                 const bool upperRightCrowded = table.own == 0 || table.own == 1 || table.own == 2;
                 const bool upperLeftCrowded = table.own == 7 || table.own == 8;
-                const bool middleCrowded = table.own == 3 || table.own == 4;
+                const bool middleCrowded = table.own == 4 || (table.own == 3 && omaha);
                 const auto onTheRail = [&](int seat) {
                     return (seat == 4 && middleCrowded) || (seat == 1 && upperRightCrowded) ||
                            (seat == 7 && upperLeftCrowded);

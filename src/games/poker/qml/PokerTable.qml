@@ -67,9 +67,9 @@ RoomTable {
     // the plate's end and clear of Omaha's four own cards over the picture, with the dealer button above it, at a
     // table for five and while the player's own cards take the middle's bet's place (`roomForYourCards`).
     readonly property point upperRightBet: Qt.point(412, 60)
-    readonly property point underTheUpperRight: Qt.point(530, 83)
-    readonly property point upperLeftBet: Qt.point(-414, 85)
-    readonly property point underTheUpperLeft: Qt.point(-530, 81)
+    readonly property point underTheUpperRight: Qt.point(530, 78)
+    readonly property point upperLeftBet: Qt.point(-411, 78)
+    readonly property point underTheUpperLeft: Qt.point(-530, 78)
     readonly property list<point> betPoints: [
         Qt.point(215, 80), upperRightBet, Qt.point(354, -13), isSmall ? hugsItsSeat : aboveTheRightEnd, besideTheMiddle,
         besideTheLeftEnd, Qt.point(-349, -14), upperLeftBet, Qt.point(-215, 80)
@@ -101,8 +101,9 @@ RoomTable {
     ]
     // Where the player's own cards lie beside the picture between close neighbours at a table for nine, each face is
     // 80 x 112 rather than 90 x 126, still larger than every other seat's cards: at the lower left, between the
-    // upper left's bet and the bottom row's left end.
-    readonly property bool smallerCards: !isSmall && yourPlace === 6
+    // upper left's bet and the bottom row's left end, and at Hold'em's bottom row's right end, beside the plate under
+    // the lower right.
+    readonly property bool smallerCards: !isSmall && (yourPlace === 6 || yourPlace === 3 && !isOmaha)
     // The place of the player's own seat, -1 while the player stands.
     readonly property int yourPlace: {
         const seats = Array.from(seatsLayer.children).filter(seat => seat.highlighted === true && seat.visible);
@@ -138,11 +139,18 @@ RoomTable {
         0: { bets: { 1: underTheUpperRight }, dealers: { 1: Qt.point(427, 81) } },
         1: { statuses: { 0: { side: -1, bottom: 94, inset: 48 } }, bets: { 1: underTheUpperRight },
              dealers: { 1: Qt.point(427, 81) } },
-        2: { bets: { 1: underTheUpperRight }, dealers: { 2: Qt.point(446, -106) } },
+        2: { bets: { 1: Qt.point(underTheUpperRight.x, underTheUpperRight.y + 5) },
+             dealers: { 2: Qt.point(446, -106) } },
         3: isOmaha ? { statuses: { 2: { side: 0, bottom: 0, inset: 0, under: true } },
                        bets: { 3: hugsItsSeat, 4: besideTheMiddlesPlate },
                        dealers: { 2: Qt.point(454, -52), 3: Qt.point(228, -120) } }
-                   : { bets: { 3: hugsItsSeat, 4: besideTheMiddlesPlate }, dealers: { 3: Qt.point(238, -120) } },
+                   : {
+                       seats: { 2: Qt.point(seatPoints[2].x, seatPoints[2].y + lowerRightMadeRoomAbove) },
+                       bets: { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12),
+                               2: Qt.point(betPoints[2].x + 20, betPoints[2].y + lowerRightMadeRoomAbove) },
+                       dealers: { 2: Qt.point(dealerPoints[2].x, dealerPoints[2].y + lowerRightMadeRoomAbove),
+                                  3: Qt.point(246, -180) }
+                   },
         4: {
             seats: isOmaha ? { 2: Qt.point(seatPoints[2].x, seatPoints[2].y + lowerRightMadeRoom),
                                3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) }
@@ -159,7 +167,7 @@ RoomTable {
                             dealers: { 5: Qt.point(-240, -100) } },
         6: {
             seats: { 6: Qt.point(seatPoints[6].x, seatPoints[6].y - lowerLeftMadeRoom) },
-            bets: { 6: Qt.point(-379, -80) },
+            bets: { 6: Qt.point(-379, -80), 7: Qt.point(-414, 85) },
             dealers: isOmaha ? { 6: Qt.point(-436, -118), 8: Qt.point(-340, 126) } : { 6: Qt.point(-436, -118) }
         },
         7: { statuses: { 8: { side: 1, bottom: 94, inset: 48 } }, bets: { 7: underTheUpperLeft },
@@ -173,6 +181,10 @@ RoomTable {
     // And at Omaha the lower right stands this much higher, so that its plate keeps clear of the right end's picture,
     // which then stands under it.
     readonly property real lowerRightMadeRoom: 16
+    // At a table for nine, while the player sits at the bottom row's right end, whose own cards then lie beside the
+    // picture on the outer side, the lower right stands this much higher, so that its plate stands plainly farther
+    // from them than the own plate; its bet lies low beside its plate, its dealer button between the two.
+    readonly property real lowerRightMadeRoomAbove: 20
     // At a table for nine, while the player sits at the lower left, the seat stands this much lower, with its bet and
     // dealer button, so that the own cards beside the picture keep a clear gap from the upper left's bet.
     readonly property real lowerLeftMadeRoom: 25
@@ -241,7 +253,8 @@ RoomTable {
           own: { side: -1, bottom: 80, inset: "ring", over: !table.isSmall, under: true } },
         // The bottom row: its right end, its middle, its left end.
         { side: 1, bottom: 80, inset: 48, shown: -1, shownBottom: 58,
-          own: { side: 1, bottom: 137, inset: 78, over: true } },
+          own: isOmaha ? { side: 1, bottom: 137, inset: 78, over: true }
+                       : { side: -1, bottom: 137, inset: 82, over: false } },
         { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 137, inset: 78, over: false } },
         { side: 1, bottom: 32, inset: 48,
           own: isOmaha ? { side: 1, bottom: 32, inset: 48, over: false }
@@ -284,8 +297,9 @@ RoomTable {
     // (Omaha's four a little further out), towards it at the upper sides, between the top bar and the name's letters,
     // and at every seat of a table for five, at the lower sides and in the middle of the bottom row on the picture's
     // right, ending just above the plate, and so too in the middle of the bottom row at a table for nine and, laid
-    // straight and smaller (`smallerCards`), at the lower left; at Omaha's bottom row's left end low in the
-    // corner beside the picture, where no side bets' panel stands.
+    // straight and smaller (`smallerCards`), at the lower left and at Hold'em's bottom row's right end, there on the
+    // outer side beside the plate, low over the rail, a clear gap above the actions; at Omaha's bottom row's left end
+    // low in the corner beside the picture, where no side bets' panel stands.
     // Elsewhere, between the bottom row's close plates of a table for nine, over the picture, ending just above the
     // plate; at the lower right Omaha's four a little towards the middle, to keep
     // inside the canvas.
@@ -295,7 +309,7 @@ RoomTable {
         points: [
             Qt.point(table.topRowCards, 192), Qt.point(table.isOmaha ? 411.5 : 429.5, 218.5),
             table.isSmall ? Qt.point(429.5, -7) : Qt.point(table.isOmaha ? 532 : 554, -13),
-            Qt.point(table.isOmaha ? 354.5 : 352, -142),
+            table.isOmaha ? Qt.point(354.5, -142) : Qt.point(490, -211),
             Qt.point(table.isOmaha && !table.isSmall ? 137.5 : 114.5, -144),
             table.isOmaha ? Qt.point(-521.5, -197) : Qt.point(-344, -141),
             table.isSmall ? Qt.point(-411.5, 32) : Qt.point(table.isOmaha ? -393.5 : -410.5, -1.5),
