@@ -21,6 +21,8 @@ Item {
     property real padding: 7
     // The room beside the lines, which a seat with little room may take in too.
     property real sidePadding: 14
+    // The tail's side; a seat with little room under the message gives it a shorter one.
+    property real tailSize: 14
 
     implicitWidth: Math.max(56, caption.contentWidth + 2 * sidePadding)
     implicitHeight: caption.height + 2 * padding
@@ -30,8 +32,8 @@ Item {
          : bubble.tailAt < 0 ? (bubble.width - width) / 2
                              : bubble.tailAt - width / 2
         y: bubble.pointsSide !== 0 ? (bubble.height - height) / 2 : (bubble.pointsUp ? 0 : bubble.height) - height / 2
-        width: 14
-        height: 14
+        width: bubble.tailSize
+        height: bubble.tailSize
         rotation: 45
         antialiasing: true
         color: Theme.text

@@ -84,6 +84,12 @@ Item {
     // Above or under the plate, a message that stands aside of its seat may point its tail at the seat's middle,
     // rather than down from its own, and keep one end where it stands, however long, from its drawn width.
     property bool chatTailAtSeat: false
+    // Above the plate, a message may instead keep one end this far from the plate's middle and grow away from it (1
+    // its left end, growing right; -1 its right end, growing left), its tail at that end, where its middle would lie
+    // over something of the seat's own.
+    property int chatFromEnd: 0
+    property real chatEndAt: 0
+    property real chatTailSize: 14
     readonly property alias chatDrawnWidth: chat.width
     readonly property alias chatDrawnHeight: chat.height
 
@@ -169,10 +175,14 @@ Item {
         lineSpacing: seat.chatLineSpacing
         padding: seat.chatPadding
         lines: seat.chatLines
-        tailAt: seat.chatTailAtSeat ? Math.max(Theme.radius + 7, Math.min(width - Theme.radius - 7, seat.width / 2 - x))
-                                    : -1
+        tailAt: seat.chatFromEnd !== 0 ? (seat.chatFromEnd > 0 ? Theme.radius + 7 : width - Theme.radius - 7)
+                : seat.chatTailAtSeat ? Math.max(Theme.radius + 7,
+                                                 Math.min(width - Theme.radius - 7, seat.width / 2 - x))
+                : -1
+        tailSize: seat.chatTailSize
 
-        x: (seat.chatBeside !== 0 ? seat.width / 2 + (seat.chatBeside > 0 ? seat.chatBesideInset
+        x: seat.chatFromEnd !== 0 ? seat.width / 2 + seat.chatEndAt - (seat.chatFromEnd < 0 ? width : 0)
+           : (seat.chatBeside !== 0 ? seat.width / 2 + (seat.chatBeside > 0 ? seat.chatBesideInset
                                                                            : -seat.chatBesideInset - width)
             : seat.chatInsideBy < 0 || !seat.parent ? centred
             : Math.max(seat.chatInsideBy - seat.x,

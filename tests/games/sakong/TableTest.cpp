@@ -1196,6 +1196,189 @@ TEST_F(BandarSakongTable, AThreeLineMessageCoversNothing) {
     }
 }
 
+/// The shown items named in `names`, or whose names start with one ending in '*', that a part of `message`, the bubble
+/// or its tail, each by its own box, lies over.
+std::string UnderTheMessage(QQuickItem& table, QQuickItem& message, const QStringList& names) {
+    std::vector<QRectF> drawn;
+    for (QQuickItem* part : Testing::Descendants(message))
+        drawn.push_back(Testing::CanvasRect(*part));
+    std::string found;
+    for (QQuickItem* item : Testing::Descendants(table)) {
+        const QString name = Node(item).Name();
+        const bool named = std::ranges::any_of(names, [&name](const QString& each) {
+            return each.endsWith('*') ? name.startsWith(each.chopped(1)) : name == each;
+        });
+        const QRectF box = Testing::CanvasRect(*item);
+        if (named && Testing::CanBeSeen(*item) &&
+            std::ranges::any_of(drawn, [&box](const QRectF& part) { return part.intersects(box); }))
+            found += name.toStdString() + " ";
+    }
+    return found;
+}
+
+/// The text that a seat's message draws, and whether its lines hold it whole.
+std::pair<QString, bool> DrawnRemark(QQuickItem& message) {
+    for (QQuickItem* part : Testing::Descendants(message)) {
+        if (const QVariant truncated = Node(part).Get("truncated"); truncated.isValid())
+            return {Node(part).Get("text").toString(), !truncated.toBool()};
+    }
+    return {};
+}
+
+/// A long remark said by the banker, while bets are made and with the cards revealed, is drawn whole in its two lines,
+/// under the top bar and over no picture, name, money, card, points or bet; said while the banker's countdown or
+/// ribbon stands above its cards, it lies over none of these either, nor over the countdown or the ribbon.
+TEST_F(BandarSakongTable, TheBankersLongRemarkIsReadWhole) {
+    const QString line = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
+    FillTable(4);
+    for (int seat = 1; seat < 9; ++seat) {
+        const int bet = 9'990'000 + seat * 1000;
+        Push(0, Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(bet, 8, 16, QChar('0')).toStdString()));
+    }
+    enum class Moment { Betting, Revealed, Reserved, Won };
+    for (const Moment moment : {Moment::Betting, Moment::Revealed, Moment::Reserved, Moment::Won}) {
+        SCOPED_TRACE(static_cast<int>(moment));
+        if (moment == Moment::Revealed)
+            DealAndReveal();
+        if (moment == Moment::Reserved)
+            Push(7220, Hex("00000000"));
+        if (moment == Moment::Won) {
+            Push(7221, Hex("00000000"));
+            Push(10, Shared::ShowWinAmountPacket{0, 5000});
+            Pass(1.1s);
+        }
+        Push(7205, Room::ChatPacket{0, line});
+        Pass(0.6s);
+        QQuickItem& message = *Find("seat0/chatBubble").Item();
+        const auto [text, whole] = DrawnRemark(message);
+        EXPECT_EQ(text, line);
+        // Beside the countdown or the ribbon its lines are short, and a long remark is cut.
+        if (moment == Moment::Betting || moment == Moment::Revealed) {
+            EXPECT_TRUE(whole) << "cut short";
+        }
+        EXPECT_EQ(UnderTheMessage(*Find("table").Item(), message,
+                                  {"avatar", "nameText", "moneyText", "holdingCard*", "valuePoint", "amountText",
+                                   "Status_Reserved", "winnerSign"}),
+                  "");
+        const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+        EXPECT_GE(Testing::DrawnRect(message).top(), canvas.top() + 72) << "under the top bar";
+        Screenshot(QString("sakong/banker-remark-%1").arg(static_cast<int>(moment)));
+        Pass(5.5s);
+    }
+}
+
+/// At the upper sides, whose cards stand under the top bar with little room above them, a message said while the
+/// seat's countdown or ribbon stands above its cards lies over neither, nor over any seat's name, money, cards,
+/// points or bet, and the countdown and ribbon lie over none of them either.
+TEST_F(BandarSakongTable, AnUpperSidesMessageAndStatusShareTheRoomAboveItsCards) {
+    const QString line = "Boa sorte a todos, que a mesa seja boa";
+    const QStringList needed{"nameText",     "moneyText",  "holdingCard1", "holdingCard2",
+                             "holdingCard3", "valuePoint", "amountText"};
+    const QStringList byTheMessage{"avatar",     "nameText",   "moneyText",       "holdingCard*",
+                                   "valuePoint", "amountText", "Status_Reserved", "winnerSign"};
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        FillTable(4);
+        for (int seat = 1; seat < 9; ++seat) {
+            const int bet = 9'990'000 + seat * 1000;
+            Push(0, Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(bet, 8, 16, QChar('0')).toStdString()));
+        }
+        DealAndReveal();
+        for (const bool won : {false, true}) {
+            SCOPED_TRACE(won ? "won" : "reserved");
+            for (const int seat : {1, 2, 7, 8}) {
+                const std::string at = "0000000" + std::to_string(seat);
+                Push(won ? 7221 : 7220, Hex(at));
+                if (won)
+                    Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), 5000});
+            }
+            Pass(1.1s);
+            for (const int seat : {2, 7}) {
+                SCOPED_TRACE(seat);
+                const QString name = "seat" + QString::number(seat);
+                ASSERT_TRUE(IsShown(name + (won ? "/winnerSign" : "/Status_Reserved")));
+                Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
+                Pass(0.6s);
+                const QString status = name + (won ? "/winnerSign" : "/Status_Reserved");
+                EXPECT_EQ(UnderTheMessage(*Find("table").Item(), *Find(name + "/chatBubble").Item(), byTheMessage), "");
+                // A ribbon ends where the cards begin, which its own test reads.
+                QStringList underTheStatus = needed;
+                if (won)
+                    underTheStatus.removeIf([](const QString& part) { return part.startsWith("holdingCard"); });
+                EXPECT_EQ(Testing::Covers(*Find("table").Item(), status, underTheStatus).join(", ").toStdString(), "");
+                const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+                const QRectF bubble = Testing::DrawnRect(*Find(name + "/chatBubble").Item());
+                EXPECT_GE(bubble.top(), canvas.top() + 72) << "under the top bar";
+                EXPECT_TRUE(canvas.contains(bubble)) << "inside the canvas";
+                EXPECT_TRUE(DrawnRemark(*Find(name + "/chatBubble").Item()).second) << "cut short";
+                Screenshot(QString("sakong/upper-side-remark-%1%2-%3")
+                               .arg(seat)
+                               .arg(won ? "-won" : "")
+                               .arg(LanguageCode(language)));
+                Pass(5.5s);
+            }
+        }
+        Push(11);
+        Push(12);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+/// As the server settles a round in which every seat bet a full column, won, lost or some of each: each stack flies to
+/// its seat or to the banker's while the results rise from the same moment, and no result lies over a flying stack's
+/// chips or amount at any moment of the flight.
+/// Still open: for the first tenth of a second the bottom row's and the lower sides' results lie over their own
+/// stacks coming home, the banker's over the stacks coming up to it from the bottom row and a lower side, and the
+/// banker's neighbours' over a lower side's stack on its way to the banker.
+TEST_F(BandarSakongTable, DISABLED_NoResultRisesOverAStackInFlight) {
+    constexpr Seconds Step{0.02};
+    for (const int wins : {0b11111111, 0b00000000, 0b01010101, 0b10101010}) {
+        SCOPED_TRACE(wins);
+        FillTable(4);
+        for (int seat = 1; seat < 9; ++seat) {
+            const int bet = 9'990'000 + seat * 1000;
+            Push(0, Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(bet, 8, 16, QChar('0')).toStdString()));
+        }
+        DealAndReveal();
+        std::int64_t banker = 0;
+        for (int seat = 1; seat < 9; ++seat) {
+            const bool won = (wins >> (seat - 1) & 1) != 0;
+            const std::int64_t amount = (won ? 1 : -1) * (9'990'000 + seat * 1000);
+            banker -= amount;
+            Push(won ? 9 : 8, Hex("0000000" + std::to_string(seat)));
+            Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), amount});
+        }
+        Push(10, Shared::ShowWinAmountPacket{0, banker});
+        std::string crossed;
+        for (int moment = 1; moment * Step < 1s; ++moment) {
+            Pass(Step);
+            for (const Node& result : FindAllVisible("winAmount")) {
+                const QRectF box = Testing::DrawnRect(*result.Item());
+                for (const Node& amount : FindAllVisible("amountText")) {
+                    QQuickItem& stack = Testing::PartOf(*Find("stacks").Item(), *amount.Item());
+                    for (QQuickItem* part : Testing::Descendants(stack)) {
+                        const QString name = Node(part).Name();
+                        if ((name == "amountText" || (name.startsWith("chip") && name != "chipText")) &&
+                            Testing::CanBeSeen(*part) && box.intersects(Testing::CanvasRect(*part))) {
+                            crossed += QString("%1 over the stack of %2 at %3 s\n")
+                                           .arg(result.Get("text").toString(), amount.Get("text").toString())
+                                           .arg((moment * Step).count())
+                                           .toStdString();
+                            break;
+                        }
+                    }
+                }
+            }
+            if (moment == 5 && wins == 0b01010101)
+                Screenshot("sakong/results-and-flights");
+        }
+        EXPECT_EQ(crossed, "");
+        Push(11);
+        Push(12);
+    }
+}
+
 /// With every seat taken and reserved, before the deal and with the cards revealed, in the languages whose texts are
 /// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture, and each stands by its
 /// own seat, no two close enough to read as a pair, and each pill keeps a clear gap from every plate, picture and card.

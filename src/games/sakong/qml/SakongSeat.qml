@@ -55,7 +55,10 @@ RoomSeat {
     // Above the cards, which lie over the picture, with a clear gap; at a lower side, which stands close under the
     // upper side's plate, close above the picture while no card lies there, so that it reads as this seat's and not
     // as the plate's above.
-    statusAboveBottom: seat.lowerSide && !seat.holdsCards ? 2 : seat.cardsTop - 6
+    // At the upper sides closer above the cards, and its pill closer round its lines, for the message that may stand
+    // above it.
+    statusAboveBottom: seat.lowerSide && !seat.holdsCards ? 2 : seat.upperSide ? seat.cardsTop - 4 : seat.cardsTop - 6
+    reservedMargin: seat.upperSide ? 0 : 2
     // At a lower side, whose points stand above the cards' inner corner, the status above the cards starts over the
     // picture's inner edge and grows outward, clear of them.
     // Beside the banker it starts there too and grows away from the banker, whose message stands between the two.
@@ -65,28 +68,43 @@ RoomSeat {
     // A message of three lines, set close, stands where it covers no seat's picture, name, money or cards and no
     // bet: at the upper sides above the cards, its tail clear of them, under the top bar; beside the banker under the
     // bets beside the plate, between the upper side's bet and the bottom row's, its tail at the seat; at the lower
-    // sides, where
-    // the upper side's plate stands close above, under the plate, over the rail; in the bottom row beside the plate
+    // sides, where the upper side's plate stands close above, under the plate, over the rail; in the bottom row beside
+    // the plate
     // away from the other bottom seat, pointing at it, between the lower side's plate and the bottom band, since above
     // the cards lies the seat's bet and towards the centre the player's own cards. Near the canvas's edges it keeps
     // inside.
-    // The banker's, whose status and ribbon take the room above its cards, stands beside them towards its right
-    // neighbour in two wider lines, between the top bar and the top row's cards, pointing at its own status; that
-    // neighbour's status and ribbon stand outward to leave it the room.
-    chatLineSpacing: 21
-    chatPadding: bankerMark.visible ? 1 : 4
+    // The banker's stands over its cards in two wide lines, between the top bar and the top row's cards, while its
+    // status and ribbon leave that room: from beyond its cards' left edge, where its tail points down between them and
+    // the left neighbour's, to short of its right neighbour's status. While they take it, beside them towards its
+    // right neighbour, pointing at its own status, whose status and ribbon stand outward to leave it the room.
+    // At an upper side, while its status or ribbon stands above its cards, the message stands above them in two wider
+    // lines, set closer, from beyond the cards' inner edge, its tail at that end, under the top bar.
+    readonly property bool statusUp: seat.statusSlot.visible || seat.wins
+    readonly property bool upperSide: !bankerMark.visible && !seat.besideTheBanker && !seat.lowerSide
+                                      && !seat.bottomRow
+    readonly property bool chatOverTheBanker: bankerMark.visible && !seat.statusUp
+    readonly property bool chatOverTheStatus: seat.upperSide && seat.statusUp
+    chatLineSpacing: seat.chatOverTheStatus ? 20 : 21
+    chatPadding: seat.chatOverTheStatus ? 0 : bankerMark.visible ? 1 : 4
     chatInsideBy: 8
-    chatAboveBottom: seat.cardsTop - 14
+    // A short tail where the two lines fill the room down to the cards or the status.
+    chatTailSize: seat.chatOverTheBanker || seat.chatOverTheStatus ? 10 : 14
+    chatAboveBottom: seat.chatOverTheBanker ? seat.cardsTop - 1
+                     : seat.chatOverTheStatus ? seat.statusAboveBottom - 50 : seat.cardsTop - 14
     chatUnder: seat.lowerSide || seat.besideTheBanker
-    chatBeside: seat.bottomRow ? (seat.onTheLeft ? -1 : 1) : bankerMark.visible ? 1 : 0
+    chatBeside: seat.bottomRow ? (seat.onTheLeft ? -1 : 1) : bankerMark.visible && !seat.chatOverTheBanker ? 1 : 0
     chatBesideInset: bankerMark.visible ? card3.offset + card3.width / 2 + 10 : seat.width / 2 + 6
     chatBesideHigh: bankerMark.visible
     chatLift: seat.lowerSide ? -2 : seat.bottomRow ? -66.5 : seat.besideTheBanker ? -38
-              : bankerMark.visible ? pictureSize - 10 - (seat.cardsTop - 2) : 0
-    chatWidth: bankerMark.visible ? 142 : 220
-    chatLines: bankerMark.visible ? 2 : 3
+              : bankerMark.visible && !seat.chatOverTheBanker ? pictureSize - 10 - (seat.cardsTop - 2) : 0
+    chatWidth: seat.chatOverTheBanker ? 396 : bankerMark.visible ? 142 : seat.chatOverTheStatus ? 240 : 220
+    chatLines: bankerMark.visible || seat.chatOverTheStatus ? 2 : 3
     chatShift: seat.besideTheBanker ? (seat.onTheLeft ? 47 : -47) : 0
     chatTailAtSeat: seat.besideTheBanker
+    // At an upper side its near end 68 past the cards' inner edge, clear of the ribbon of the seat beside the banker;
+    // the banker's left end 90 past its cards' edge.
+    chatFromEnd: seat.chatOverTheStatus ? (seat.onTheLeft ? -1 : 1) : seat.chatOverTheBanker ? 1 : 0
+    chatEndAt: (seat.onTheLeft ? 1 : -1) * (card3.offset + card3.width / 2 + (seat.chatOverTheBanker ? 90 : 68))
     // The two seats beside the banker's, in the top row.
     readonly property bool besideTheBanker: seat.y + seat.height / 2 <= 230 && !bankerMark.visible
     readonly property bool holdsCards: card1.visible || card2.visible || card3.visible
