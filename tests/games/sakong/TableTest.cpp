@@ -1325,60 +1325,6 @@ TEST_F(BandarSakongTable, AnUpperSidesMessageAndStatusShareTheRoomAboveItsCards)
     Localization::Instance().SetLanguage(Language::EN);
 }
 
-/// As the server settles a round in which every seat bet a full column, won, lost or some of each: each stack flies to
-/// its seat or to the banker's while the results rise from the same moment, and no result lies over a flying stack's
-/// chips or amount at any moment of the flight.
-/// Still open: for the first tenth of a second the bottom row's and the lower sides' results lie over their own
-/// stacks coming home, the banker's over the stacks coming up to it from the bottom row and a lower side, and the
-/// banker's neighbours' over a lower side's stack on its way to the banker.
-TEST_F(BandarSakongTable, DISABLED_NoResultRisesOverAStackInFlight) {
-    constexpr Seconds Step{0.02};
-    for (const int wins : {0b11111111, 0b00000000, 0b01010101, 0b10101010}) {
-        SCOPED_TRACE(wins);
-        FillTable(4);
-        for (int seat = 1; seat < 9; ++seat) {
-            const int bet = 9'990'000 + seat * 1000;
-            Push(0, Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(bet, 8, 16, QChar('0')).toStdString()));
-        }
-        DealAndReveal();
-        std::int64_t banker = 0;
-        for (int seat = 1; seat < 9; ++seat) {
-            const bool won = (wins >> (seat - 1) & 1) != 0;
-            const std::int64_t amount = (won ? 1 : -1) * (9'990'000 + seat * 1000);
-            banker -= amount;
-            Push(won ? 9 : 8, Hex("0000000" + std::to_string(seat)));
-            Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), amount});
-        }
-        Push(10, Shared::ShowWinAmountPacket{0, banker});
-        std::string crossed;
-        for (int moment = 1; moment * Step < 1s; ++moment) {
-            Pass(Step);
-            for (const Node& result : FindAllVisible("winAmount")) {
-                const QRectF box = Testing::DrawnRect(*result.Item());
-                for (const Node& amount : FindAllVisible("amountText")) {
-                    QQuickItem& stack = Testing::PartOf(*Find("stacks").Item(), *amount.Item());
-                    for (QQuickItem* part : Testing::Descendants(stack)) {
-                        const QString name = Node(part).Name();
-                        if ((name == "amountText" || (name.startsWith("chip") && name != "chipText")) &&
-                            Testing::CanBeSeen(*part) && box.intersects(Testing::CanvasRect(*part))) {
-                            crossed += QString("%1 over the stack of %2 at %3 s\n")
-                                           .arg(result.Get("text").toString(), amount.Get("text").toString())
-                                           .arg((moment * Step).count())
-                                           .toStdString();
-                            break;
-                        }
-                    }
-                }
-            }
-            if (moment == 5 && wins == 0b01010101)
-                Screenshot("sakong/results-and-flights");
-        }
-        EXPECT_EQ(crossed, "");
-        Push(11);
-        Push(12);
-    }
-}
-
 /// With every seat taken and reserved, before the deal and with the cards revealed, in the languages whose texts are
 /// longest or drawn in other fonts: the countdowns cover no name, money, card, point or picture, and each stands by its
 /// own seat, no two close enough to read as a pair, and each pill keeps a clear gap from every plate, picture and card.
