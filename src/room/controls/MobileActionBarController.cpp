@@ -16,6 +16,16 @@ void MobileActionBarController::Construct(BettingClient& client) {
         ShowPreTurn();
     });
     client.OnActionTurnFinish.Subscribe(*this, &MobileActionBarController::ShowPreTurn);
+    // A player whose time ran out is folded by the server: as after a fold of his own, nothing is offered him until
+    // the round is over.
+    for (const Event<int>* folded : {&client.OnPlayerFolded, &client.SyncPlayerFolded}) {
+        folded->Subscribe(*this, [this](int seat) {
+            if (seat != _client->Seats.YourSeat())
+                return;
+            _isFold = true;
+            OnSend();
+        });
+    }
     client.WhenYourTurnComes(*this, &MobileActionBarController::HandleYourActionTurn);
     // Also at a reconnection: the round may have ended meanwhile, and a choice must not spend money in the next.
     client.WhenRoundIsVoid(*this, [this] {

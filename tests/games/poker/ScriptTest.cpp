@@ -877,6 +877,25 @@ TEST_F(PokerScript, ATurnShowsTheGroupThatFitsWhatIsOwed) {
     }
 }
 
+/// A player whose time runs out is folded by the server: his turn's buttons go, and as after a fold of his own no
+/// choice ahead is offered him while the others play on; the next hand offers them again.
+TEST_F(PokerScript, APlayerFoldedByTheServerIsOfferedNothingUntilTheHandEnds) {
+    JoinSeated();
+    StartHand();
+    YourTurn(0, 200, 200'000);
+    ASSERT_TRUE(IsShown("foldButton"));
+    Push(15, Int(3));
+    EXPECT_TRUE(IsShown("seat3/Status_Folded"));
+    EXPECT_FALSE(IsShown("foldButton") || IsShown("callButton")) << "the turn is over";
+    Push(13);
+    Pass(1s);
+    EXPECT_FALSE(IsShown("preFold") || IsShown("preCall")) << "nothing ahead for a folded player";
+    EXPECT_TRUE(SentOpCodes().empty());
+    Push(9);
+    StartHand();
+    EXPECT_TRUE(IsShown("preFold") && IsShown("preCall")) << "the next hand's choices ahead";
+}
+
 /// The raise slider, dragged, shows and sends its value rounded up to the room's step of 1,000, but its two ends as
 /// they are, on or off the step: a raise of at least 7,500 with 200,500 in chips.
 TEST_F(PokerScript, TheSliderRoundsUpToTheStepButKeepsItsEnds) {
