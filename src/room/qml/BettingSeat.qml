@@ -26,13 +26,24 @@ RoomSeat {
     // A game whose cards may lie over the picture leaves the turn ring open at its top by this many degrees, so that
     // it runs round their lower part and leaves their corners clear.
     property alias turnRingOpening: turnRing.opening
+    // Or, where cards that lie over the picture leave it too little of the ring, it runs round their box instead, in
+    // the seat's units, as a rounded rectangle just outside it: empty for the picture's round ring.
+    property rect turnRingFrame: Qt.rect(0, 0, 0, 0)
+    readonly property bool turnRingFramed: turnRingFrame.width > 0 && turnRingFrame.height > 0
+    // From the box to the frame's inner edge, and to its outer edge.
+    readonly property real turnRingOutside: 2
+    readonly property real turnRingReach: turnRingOutside + turnRing.thickness
 
     halo: TurnRing {
         id: turnRing
 
         objectName: "turnRing"
-        width: parent.width
-        height: width
+        // The halo's slot is the picture's, centred at the seat's top.
+        x: seat.turnRingFramed ? seat.turnRingFrame.x - (seat.width - seat.pictureSize) / 2 - seat.turnRingReach : 0
+        y: seat.turnRingFramed ? seat.turnRingFrame.y - seat.turnRingReach : 0
+        width: seat.turnRingFramed ? seat.turnRingFrame.width + 2 * seat.turnRingReach : parent.width
+        height: seat.turnRingFramed ? seat.turnRingFrame.height + 2 * seat.turnRingReach : width
+        cornerRadius: seat.turnRingFramed ? Theme.radius : -1
     }
 
     // Each in the status slot, on its pill when the seat is reserved, folded or all in. The winner's ribbon takes the

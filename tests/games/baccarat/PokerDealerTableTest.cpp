@@ -550,6 +550,57 @@ TEST_F(PokerDealerTable, AtALowestSeatTheOwnCardsAndTheirNameLieOnTheClothByThei
     }
 }
 
+/// With the player at a lowest seat, the middle seat above it stands higher than the other side's, clear of the own
+/// large cards, and keeps that place through the whole round: dealt, after the peek, shown and at the result, while
+/// the own cards there take the others' size, at each shape of screen.
+TEST_F(PokerDealerTable, TheMiddleSeatAboveTheOwnLowestSeatKeepsItsPlaceThroughTheRound) {
+    const QStringList names{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
+    for (const int own : {3, 4}) {
+        const QString mine = QString("seat%1").arg(own);
+        const QString above = own == 3 ? "seat2" : "seat5";
+        const QString across = own == 3 ? "seat5" : "seat2";
+        SCOPED_TRACE(mine.toStdString());
+        Join();
+        for (int seat = 0; seat < 7; ++seat)
+            Seat(seat, seat == own ? "Ann" : names[seat], 90'000);
+        Push(10033, Hex("01"));
+        BetAtEverySeatAndDeal(5000);
+        Pass(7.8s);
+        std::map<int, QRectF> dealt;
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            const double scale = CanvasRect(*Find("topBar").Item()).width() / 1280;
+            dealt[screen.width()] = CanvasRect(*Find(above).Item());
+            EXPECT_NEAR(CanvasRect(*Find(across).Item()).top() - dealt[screen.width()].top(), 24 * scale, 0.5)
+                << "higher than the other side's at " << screen.width();
+        }
+        const auto expectInItsPlace = [&](const char* moment) {
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                const QRectF place = CanvasRect(*Find(above).Item());
+                EXPECT_EQ(place.top(), dealt[screen.width()].top()) << moment << " at " << screen.width();
+                EXPECT_EQ(place.left(), dealt[screen.width()].left()) << moment << " at " << screen.width();
+            }
+            Resize({1280, 720});
+        };
+        UntilShown("peekingCard", 10s);
+        Tap("showCardButton");
+        expectInItsPlace("after the peek");
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^two_pair", "Aces"});
+        expectInItsPlace("shown");
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10040, Packets::ScoringResultPacket{seat, seat % 2 == 0 ? -5000 : 10'000});
+        // Once the paid chips have landed.
+        Pass(3s);
+        ASSERT_TRUE(IsShown(mine + "/winLoseAmount"));
+        ASSERT_TRUE(IsShown(above + "/winLoseAmount"));
+        expectInItsPlace("at the result");
+        EXPECT_EQ(LayoutFaults(*this, false), "");
+        Screenshot(QString("pokerdealer/result-lowest-%1").arg(own));
+    }
+}
+
 TEST_F(PokerDealerTable, ThePeekLeavesTheTableInSightAndTheBonusLeavesThePeek) {
     SitAndOpenBetting();
     Seat(6, "Cy");

@@ -927,10 +927,24 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
 /// line longer than the message holds, each said at each seat in turn, stand under the top bar and inside the canvas,
 /// the long one filling its lines (three, or two wider ones at the lower sides and in the bottom row; the rest cut
 /// short with an ellipsis), and cover no seat's status, picture, cards, name or money, no bet, no pot, none of the
-/// player's own cards and no button that the player may press, at each shape of screen and in PT, CN and TH.
+/// player's own cards and no button that the player may press, at each shape of screen and in PT, CN and TH. Beside
+/// the bottom row's right-hand plate a remark of some forty letters shows whole, and the message there and the one
+/// under the left-hand plate, said at once, never meet.
 TEST_F(SuperTenTable, AMessageShortOrLongCoversNothing) {
     constexpr double TopBar = 72;
+    // The bottom row's right-hand seat and its left-hand one.
+    constexpr int BesideThePlate = 3;
+    constexpr int UnderThePlate = 4;
     const QString longLine = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
+    const QString forty = "Boa sorte a todos, que a mesa seja boa hoje";
+    // The text of a seat's message.
+    const auto captionOf = [this](const QString& bubble) {
+        for (QQuickItem* part : Testing::Descendants(*Find(bubble).Item())) {
+            if (Node(part).Get("truncated").isValid())
+                return Node(part);
+        }
+        return Node(nullptr);
+    };
     AtEverySeatInTurn([&](int own, Language language) {
         RaiseAndDealTheThird();
         for (int pot = 0; pot < 8; ++pot)
@@ -943,8 +957,13 @@ TEST_F(SuperTenTable, AMessageShortOrLongCoversNothing) {
         ASSERT_EQ(FindAllVisible("pot").size(), 8U);
         ASSERT_EQ(FindAllVisible("bet").size(), 8U);
         for (int seat = 0; seat < 8; ++seat) {
-            for (const QString& line : {QString("Oi"), QString("Boa sorte!"), longLine}) {
+            QStringList lines = {"Oi", "Boa sorte!", longLine};
+            if (seat == BesideThePlate)
+                lines.insert(2, forty);
+            for (const QString& line : lines) {
                 Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
+                if (seat == BesideThePlate)
+                    Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(UnderThePlate), line});
                 Pass(0.6s);
                 const QString bubbleName = QString("seat%1/chatBubble").arg(seat);
                 for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
@@ -963,6 +982,15 @@ TEST_F(SuperTenTable, AMessageShortOrLongCoversNothing) {
                     if (line == longLine) {
                         EXPECT_GE(bubble.height(), 3 * 20 * scale) << "filled lines";
                     }
+                    if (seat == BesideThePlate) {
+                        EXPECT_EQ(captionOf(bubbleName).Get("truncated").toBool(), line == longLine) << "shown whole";
+                        for (const auto& [part, box] : drawn) {
+                            for (const auto& [other, otherBox] :
+                                 Testing::DrawnBubble(*Find(QString("seat%1/chatBubble").arg(UnderThePlate)).Item()))
+                                EXPECT_GE(Testing::Gap(box, otherBox), 8 * scale)
+                                    << part.toStdString() << " and the other bottom seat's " << other.toStdString();
+                        }
+                    }
                     for (const auto& [part, box] : drawn) {
                         EXPECT_GE(box.top(), canvas.top() + TopBar * scale)
                             << part.toStdString() << " under the top bar";
@@ -971,14 +999,8 @@ TEST_F(SuperTenTable, AMessageShortOrLongCoversNothing) {
                     Named covered = Statuses();
                     const Named bets = Amounts("bet");
                     covered.insert(covered.end(), bets.begin(), bets.end());
-                    // The one place left to the right-hand bottom seat's message, above its status, outward, whose
-                    // plate stands over the actions, is where the outer pot on its side stands (the table's doc
-                    // measures it): that pot alone is let be.
-                    const bool overTheActions = seat == 3;
-                    for (const auto& [amount, box] : Amounts("pot")) {
-                        if (!overTheActions || box.center().x() - canvas.center().x() < 232 * scale)
-                            covered.emplace_back("the pot of " + amount, box);
-                    }
+                    for (const auto& [amount, box] : Amounts("pot"))
+                        covered.emplace_back("the pot of " + amount, box);
                     for (QQuickItem* each : Testing::ShownSeats(*Find("seats").Item())) {
                         for (QQuickItem* part : Testing::Descendants(*each)) {
                             const QString name = Node(part).Name();
@@ -1004,6 +1026,8 @@ TEST_F(SuperTenTable, AMessageShortOrLongCoversNothing) {
                 Resize({1280, 720});
                 if (seat == (own + 2) % 8 && line == longLine)
                     Screenshot(QString("superten/chat-%1-seat%2").arg(LanguageCode(language)).arg(own));
+                if (seat == BesideThePlate && line == forty)
+                    Screenshot(QString("superten/chat-beside-%1-seat%2").arg(LanguageCode(language)).arg(own));
                 Pass(5.5s);
             }
         }
@@ -1529,6 +1553,80 @@ TEST_F(SuperTenTable, EverySidePathIsReachable) {
     Push(7208);
     Push(7210);
     EXPECT_EQ(Text("generalDialog/messageText"), "Disconnected from the server.");
+}
+
+/// At the player's own turn at a side seat, whose own cards lie over the picture, the turn's ring runs round the three
+/// cards, just outside them, and neither its box's stroke nor a point of its colour lies on any card's face, while
+/// its sweep shows from the top's middle round to its lowest side; at every shape of screen.
+TEST_F(SuperTenTable, TheOwnTurnAtASideSeatLeavesTheOwnCardsWhole) {
+    // From the cards' box to the ring's outer edge, at most, and the ring's width.
+    constexpr double Outside = 12;
+    constexpr double Thickness = 7;
+    for (const int own : {1, 2, 5, 6}) {
+        SCOPED_TRACE("the player at " + std::to_string(own));
+        FillAndDeal(own);
+        RaiseAndDealTheThird();
+        Push(11, ActionTurnPacket{own, 10, 10});
+        Push(10, YourActionTurnPacket{0, 1000});
+        Pass(0.5s);
+        const QString ring = QString("seats/seat%1/turnRing").arg(own);
+        ASSERT_TRUE(IsShown(ring));
+        ASSERT_GT(Find(ring).Get("fill").toDouble(), 0.9);
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(QString("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
+            Resize(screen);
+            const double scale =
+                Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
+            const QRectF drawn = Testing::CanvasRect(*Find(ring).Item());
+            const QRectF inside =
+                drawn.adjusted(Thickness * scale, Thickness * scale, -Thickness * scale, -Thickness * scale);
+            QRectF cards;
+            std::vector<QRectF> faces;
+            for (const char* card : {"ownCard1", "ownCard2", "ownCard3"}) {
+                QQuickItem& item = *Find(QString("yourCards/") + card).Item();
+                const QRectF box = Testing::CanvasRect(item);
+                const QSizeF face = Testing::FaceOf(item);
+                faces.emplace_back(box.center() - QPointF(face.width(), face.height()) / 2, face);
+                cards |= box;
+                EXPECT_TRUE(inside.contains(faces.back())) << card << "'s face inside the ring's stroke";
+            }
+            EXPECT_TRUE(drawn.adjusted(Outside * scale, Outside * scale, -Outside * scale, -Outside * scale)
+                            .intersected(cards) != cards)
+                << "the ring close round the cards";
+            EXPECT_TRUE(
+                cards.adjusted(-Outside * scale, -Outside * scale, Outside * scale, Outside * scale).contains(drawn))
+                << "the ring just outside the cards";
+            if (screen != QSize(1280, 720))
+                continue;
+            const QImage shot = Grab(screen, "own turn at a side seat");
+            const QColor colour = Find(ring).Get("color").value<QColor>();
+            const auto ringColoured = [&shot, &colour](const QRectF& area) {
+                int points = 0;
+                for (int y = int(area.top()); y < int(area.bottom()); ++y) {
+                    for (int x = int(area.left()); x < int(area.right()); ++x) {
+                        const QColor here = shot.pixelColor(x, y);
+                        points += std::abs(here.red() - colour.red()) < 40 &&
+                                  std::abs(here.green() - colour.green()) < 40 &&
+                                  std::abs(here.blue() - colour.blue()) < 40;
+                    }
+                }
+                return points;
+            };
+            for (const QRectF& face : faces)
+                EXPECT_EQ(ringColoured(face), 0) << "the ring over a card's face";
+            const auto side = [&](double x, double y, double width, double height) {
+                return ringColoured(QRectF(x, y, width, height));
+            };
+            const double band = Thickness * scale;
+            EXPECT_GT(side(drawn.center().x() + 4, drawn.top(), 8, band), 0) << "the sweep's start";
+            EXPECT_GT(side(drawn.right() - band, drawn.center().y() - 4, band, 8), 0) << "its right";
+            EXPECT_GT(side(drawn.center().x() - 4, drawn.bottom() - band, 8, band), 0) << "its foot";
+            EXPECT_GT(side(drawn.left(), drawn.center().y() - 4, band, 8), 0) << "its left";
+        }
+        Resize({1280, 720});
+        Screenshot(QString("superten/own-turn-seat%1").arg(own));
+        Push(18);
+    }
 }
 
 /// A turn announced for another seat rings that seat's picture, full at the announced share of its time and draining

@@ -29,12 +29,25 @@ FamilyTable {
 
     PokerDealerSeat { objectName: "seat0"; cx: 0; cy: 222; peekOpen: peek.visible }
     PokerDealerSeat { objectName: "seat1"; cx: 554; cy: 182; peekOpen: peek.visible }
-    // The middle seat of a side stands a little higher while the player's own large cards lie below it, so that they
-    // keep plainly nearer their own plate; at the result, when they take the others' size, it stands in its place.
-    PokerDealerSeat { objectName: "seat2"; cx: 554; cy: lowestRight.ownAtBottom ? 0 : -24; peekOpen: peek.visible }
+    // The middle seat of a side stands a little higher while the player sits below it, so that the player's own large
+    // cards there keep plainly nearer their own plate; it keeps that place through the result, when they take the
+    // others' size, rather than moving under the player's eyes.
+    PokerDealerSeat {
+        objectName: "seat2"
+        cx: 554
+        cy: lifted ? liftedBy - 24 : -24
+        lifted: lowestRight.ownSeatAtBottom
+        peekOpen: peek.visible
+    }
     PokerDealerSeat { id: lowestRight; objectName: "seat3"; cx: 554; cy: -199; peekOpen: peek.visible }
     PokerDealerSeat { id: lowestLeft; objectName: "seat4"; cx: -554; cy: -199; peekOpen: peek.visible }
-    PokerDealerSeat { objectName: "seat5"; cx: -554; cy: lowestLeft.ownAtBottom ? 0 : -24; peekOpen: peek.visible }
+    PokerDealerSeat {
+        objectName: "seat5"
+        cx: -554
+        cy: lifted ? liftedBy - 24 : -24
+        lifted: lowestLeft.ownSeatAtBottom
+        peekOpen: peek.visible
+    }
     PokerDealerSeat { objectName: "seat6"; cx: -554; cy: 182; peekOpen: peek.visible }
 
     // A little below the middle, so that the dealer's cards keep apart from both its plate and the board; no wider

@@ -34,6 +34,12 @@ FamilySeat {
     // At a lowest seat, where the cloth's rounded end rises under the plate's side, the own cards are a little smaller,
     // still larger than the others', so that they lie on the cloth beside the plate.
     readonly property bool ownAtBottom: largeCards && atBottom
+    // The player sits at a lowest seat, whose large cards need the room under the middle seat above it for as long as
+    // the player may hold them there.
+    readonly property bool ownSeatAtBottom: isOwn && atBottom
+    // How much higher a middle seat stands over the player's lowest seat.
+    readonly property real liftedBy: 24
+    property bool lifted: false
     readonly property real cardWidth: ownAtBottom ? 72 : largeCards ? 90 : 60
     readonly property real cardHeight: cardWidth * 1.4
     // The cards keep 12 from the plate, and the bet beside them as far; at a top corner 8 beyond the bet.
@@ -51,8 +57,11 @@ FamilySeat {
     // lie on the cloth below its rounded end; at the lowest seats the cards stand level with the picture, so that
     // the hand's name below them ends above the cloth's bottom edge. The own there end low beside the plate, on the
     // cloth, with the hand's name beside them towards the felt and the bet above it.
+    // A middle seat that stands higher over the player's lowest seat lays its cards there while the player's large
+    // ones lie below them; at the result, when those take the others' size, it lays them where every middle seat does,
+    // under its result, which stands clear of the hand's name at the top corner above.
     readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 84 : ownAtBottom ? 14 : largeCards ? 48
-        : atTop ? 76 : atBottomRow ? -10 : 42
+        : atTop ? 76 : atBottomRow ? -10 : lifted && showsResult ? 42 + liftedBy : 42
     readonly property real cardsWidth: 2 * cardWidth + cardSpacing
     readonly property real cardSpacing: ownAtBottom ? -32 : largeCards ? -40 : isDealersPlace ? -20
         : atBottomRow ? -30 : 4
@@ -77,7 +86,8 @@ FamilySeat {
     // ribbon's short form lie above the seat's cards instead, from the rail's curve towards the felt, short of the
     // shoe; the dealer's beside its cards, above its hand's name, clear of the top right corner's row. At the lowest
     // seats it begins a little nearer the picture, so that the ribbon's short form beside it ends short of the cards.
-    resultY: isDealersPlace ? 153 : atTop ? 9 : atBottom ? -2 : -24
+    // A middle seat that stands higher over the player's lowest seat keeps its result where every middle seat's lies.
+    resultY: isDealersPlace ? 153 : atTop ? 9 : atBottom ? -2 : lifted ? liftedBy - 24 : -24
     resultShift: isDealersPlace ? -28 : atTop ? 106 : atBottom ? 8 : 0
     resultWidth: isDealersPlace ? 164 : 144
     resultSpacing: isDealersPlace ? 8 : 4

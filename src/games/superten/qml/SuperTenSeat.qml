@@ -7,29 +7,24 @@ import Nimbra.Room
 BettingSeat {
     id: seat
 
-    // Above the cards, which lie over the picture, with a gap; in the bottom row from the picture's edge outward,
-    // away from the bet beside the picture's top; at the lower sides 9 higher, clear above the bet beside the
-    // picture. The reserved countdown's pill ends where its two lines do, so that above the top row it keeps clear
-    // under the top bar.
-    statusAboveBottom: ownCardsOver ? ownCardsTop - 4 : atALowerSide ? -11 : -2
+    // Above the cards, which lie over the picture, with a gap above the turn ring round them; in the bottom row from
+    // the picture's edge outward, away from the bet beside the picture's top; at the lower sides 9 higher, clear
+    // above the bet beside the picture. The reserved countdown's pill ends where its two lines do, so that above the
+    // top row it keeps clear under the top bar.
+    statusAboveBottom: ownCardsOver ? ownCardsTop - turnRingReach - 4 : atALowerSide ? -11 : -2
     // A check, a call and a raise wear the one dark pill of a pass, as at poker; a fold and an all-in stand out.
     plainActionsAlike: true
     reservedMargin: 0
     statusAway: inTheBottomRow ? (onTheLeft ? -1 : 1) : 0
     pictureHidden: card1.covers || card2.covers || card3.covers || ownCardsCover
-    // The player's own cards, where they lie over this seat's picture, fading or not, and whole; their top, down from
-    // the seat's.
+    // The player's own cards, where they lie over this seat's picture, fading or not, and whole; their box, from the
+    // seat's top left.
     property bool ownCardsOver: false
     property bool ownCardsCover: false
-    property real ownCardsTop: 0
-    // The turn ring, drawn over the own cards, stands open at its top from where it would cross their ranks and suits,
-    // which reach this far down from their top, and runs round their lower part.
-    readonly property real ownCornersDown: 56
-    // The cosine of the angle from the ring's top at which its outer edge comes down to the corners' lower line: its
-    // middle line runs 3.5, half its width, inside the outer edge.
-    readonly property real ringMeetsCorners: (pictureSize / 2 - ownCardsTop - ownCornersDown - 3.5)
-                                             / (pictureSize / 2 - 3.5)
-    turnRingOpening: ownCardsOver ? 2 * Math.acos(Math.min(1, Math.max(-1, ringMeetsCorners))) * 180 / Math.PI : 0
+    property rect ownCardsBox: Qt.rect(0, 0, 0, 0)
+    readonly property real ownCardsTop: ownCardsBox.y
+    // The turn ring runs round the own cards that lie over the picture, so that it crosses none of their faces.
+    turnRingFrame: ownCardsOver ? ownCardsBox : Qt.rect(0, 0, 0, 0)
     // Beside the picture, or beside the cards that lie over it, fading or not.
     statusInset: card1.onThePicture || card2.onThePicture || card3.onThePicture ? card2.offset + card2.width / 2 + 4
                                                                                 : 44
@@ -66,9 +61,11 @@ BettingSeat {
     // towards the middle, above the bet there. At the lower sides and in the bottom row it has two wider lines: at
     // the lower sides and at the bottom row's left-hand seat under the plate, inside the canvas and pointing up at
     // the plate's middle, on the rail above the bottom band or in the band beside its actions (beside the status,
-    // towards the middle, or above it, outward, it lay over the outer pot); at the bottom row's right-hand seat,
-    // whose plate stands over the actions, above the status, outward, clear of the middle's pots, from the
-    // picture's middle, at which it points, so that however long it keeps to that place.
+    // towards the middle, or above it, outward, it lay over the outer pot). The bottom row's right-hand seat, whose
+    // plate stands over the actions, lays it beside the plate on the left, level with it, its foot at the plate's,
+    // pointing at it, on the rail and the band under the felt between the bottom row's plates, where nothing lies
+    // but the player's own cards while the player sits in that row: then, narrower, in four lines, between the own
+    // cards and the other plate.
     // Where the player's own cards lie over a lower side's picture, the seat's status stands under the plate, where
     // the message stood, since above the cards it would lie nearer the seat above; the message stands above the cards,
     // its two lines closer, between them and the plate above, its tail pointing down at them.
@@ -77,7 +74,11 @@ BettingSeat {
     chatLineSpacing: ownCardsOver ? 23 : 0
     chatPadding: ownCardsOver ? 5 : 7
     readonly property bool chatUnderThePlate: !ownCardsOver && atALowerSide || inTheBottomRow && onTheLeft
-    chatBeside: inTheBottomRow || atALowerSide ? 0 : (inTheTopRow === onTheLeft ? -1 : 1)
+    readonly property bool chatBesideThePlate: inTheBottomRow && !onTheLeft
+    // The player sits in the bottom row, whose own cards lie between its plates, this seat's or the other's.
+    property bool ownCardsInTheRow: false
+    readonly property bool chatBetweenTheOwnCards: chatBesideThePlate && ownCardsInTheRow
+    chatBeside: chatBesideThePlate ? -1 : inTheBottomRow || atALowerSide ? 0 : (inTheTopRow === onTheLeft ? -1 : 1)
     chatBesideHigh: true
     chatUnder: chatUnderThePlate
     chatInsideBy: atALowerSide ? 12 : -1
@@ -85,12 +86,16 @@ BettingSeat {
     // A seat of the row beside the side seat where the player's own cards lie over the picture keeps its message's
     // lines short of them.
     property bool besideTheOwnCards: false
-    chatWidth: !chatInTwoLines ? (besideTheOwnCards || ownCardsOver ? 180 : 190) : besideTheOwnCards ? 212 : 240
-    chatLines: chatInTwoLines ? 2 : 3
-    // At the sides the tail stands clear of the longest status, which reaches furthest in beside the picture.
-    chatBesideInset: inTheTopRow ? 70 : ownCardsOver ? 90 : 77
-    chatLift: inTheTopRow ? 0 : atAnUpperSide ? 40 : chatUnderThePlate ? -6 : ownCardsOver ? 0 : 90
-    chatShift: !inTheBottomRow || chatUnderThePlate ? 0 : 74 - (240 - chatDrawnWidth) / 2
+    chatWidth: chatBetweenTheOwnCards ? 152 : chatBesideThePlate ? 300
+             : !chatInTwoLines ? (besideTheOwnCards || ownCardsOver ? 180 : 190) : besideTheOwnCards ? 212 : 240
+    chatLines: chatBetweenTheOwnCards ? 4 : chatInTwoLines ? 2 : 3
+    // At the sides the tail stands clear of the longest status, which reaches furthest in beside the picture; beside
+    // the bottom row's plate it stands clear of the plate's end, or of the own cards beside it, whose left end lies
+    // this far left of the seat's.
+    chatBesideInset: chatBesideThePlate ? width / 2 + 12 + (highlighted ? Math.max(0, -ownCardsBox.x) : 0)
+                   : inTheTopRow ? 70 : ownCardsOver ? 90 : 77
+    chatLift: chatBesideThePlate ? pictureSize - 10 - height
+            : inTheTopRow ? 0 : atAnUpperSide ? 40 : chatUnderThePlate ? -6 : ownCardsOver ? 0 : 90
     chatTailAtSeat: inTheBottomRow || atALowerSide
     // -1 beside the cards on their left, 1 past the points on their right, 0 under the plate.
     readonly property int rankSide: inTheTopRow || atAnUpperSide ? 0 : onTheLeft ? 1 : -1

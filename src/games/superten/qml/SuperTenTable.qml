@@ -184,8 +184,8 @@ RoomTable {
             }
         }
     }
-    // Where the player sits at a side seat they lie over its picture, smaller, and under the seats, so that the
-    // seat's turn ring runs round their lower part.
+    // Where the player sits at a side seat they lie over its picture, smaller, and under the seats; the seat's turn
+    // ring runs round them.
     Item {
         id: yourCards
 
@@ -258,7 +258,8 @@ RoomTable {
             SuperTenSeat {
                 ownCardsOver: highlighted && yourCards.overThePicture && yourCards.shown
                 ownCardsCover: highlighted && yourCards.covers
-                ownCardsTop: yourCards.y - y
+                ownCardsBox: Qt.rect(yourCards.x - x, yourCards.y - y, yourCards.width, yourCards.height)
+                ownCardsInTheRow: table.ownSeat !== null && table.ownSeat.inTheBottomRow
                 besideTheOwnCards: !highlighted && yourCards.overThePicture && yourCards.shown
                                    && (yourCards.y > table.height / 2 ? inTheBottomRow : inTheTopRow)
                                    && onTheLeft === yourCards.x < table.width / 2

@@ -103,6 +103,8 @@ Place {
     // Which way the middle of the table lies: 1 for right, -1 for left.
     readonly property int inward: cx > 0 ? -1 : 1
     readonly property bool isTaken: plate.visible
+    // The player's own seat, whose plate is framed in gold.
+    readonly property alias isOwn: plate.highlighted
 
     width: plate.width
     height: plate.height
