@@ -29,6 +29,8 @@ Item {
     // A table's chat field, while open, stands in the room lines' place, 60 high at the bar's buttons' height: at the
     // top, where a phone's keyboard does not rise, over no seat, card or control; the lines give way to it meanwhile.
     property bool chatOpen: false
+    // A notice of the bar that stands in the room lines' place for a while: they give way to it meanwhile, as to chat.
+    property bool roomLinesGiveWay: false
     // In the top right corner, ending 12 from the edge: the JackpotPill, the player's details, the top-up button, the
     // BalancePill and last the sound button. The top-up stands in a place of its own that stays while it is hidden, so
     // that what stands before it never moves.
@@ -85,7 +87,7 @@ Item {
             anchors.leftMargin: 14
             y: 8 + (Theme.controlHeight - height) / 2
             width: rightRow.x - x - 14
-            visible: !scene.chatOpen
+            visible: !scene.chatOpen && !scene.roomLinesGiveWay
         }
         Row {
             id: rightRow

@@ -43,9 +43,12 @@ DominoTableBase::DominoTableBase(Component& scene, Platform& platform, DominoCli
     _chatSend.OnClick.Subscribe(*this, &DominoTableBase::SendChat);
     _chatField.OnSubmit.Subscribe(*this, &DominoTableBase::SendChat);
     // The field takes the keys as it opens, as at every table.
+    // The emoticon picker gives way to it, rather than lie over the own seat and the bubble that a message brings.
     _chatToggle.IsOn.SubscribeToChanges(*this, [this](bool isOpen) {
-        if (isOpen)
-            _chatField.Focus();
+        if (!isOpen)
+            return;
+        _chrome.CloseEmoticons();
+        _chatField.Focus();
     });
     _afkBackButton.OnClick.Subscribe(*this, [this] {
         SendAfkBack();
@@ -270,8 +273,9 @@ void DominoTableBase::SendChat() {
         return;
     _client.SendMessage(_requests.Chat, EmoticonPacket{text, mySeatNumber});
     _chatField.Text.Set({});
-    // As at every table: the field goes, and leaves the bubble that shows the message in sight under it.
+    // As at every table: the field goes, and the picker with it, and leave the bubble that shows the message in sight.
     _chatToggle.IsOn.Set(false);
+    _chrome.CloseEmoticons();
 }
 
 void DominoTableBase::IsPlaying() {

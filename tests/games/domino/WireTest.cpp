@@ -1464,6 +1464,46 @@ TEST_F(QiuQiuWire, ChatOpenedOverTheRaiseSliderPutsItAway) {
     EXPECT_TRUE(IsShown("raiseBar/minButton"));
 }
 
+/// The emoticon picker lies over the own seat: it goes once a face is sent, as the chat field opens, as a message goes
+/// out and at a tap on the table beside it, and leaves the own name, balance and chat bubble in sight.
+TEST_F(QiuQiuWire, TheEmoticonPickerGoesOnceThePlayerIsDoneWithIt) {
+    enum class Done { FaceSent, ChatOpened, FeltTapped, MessageSent };
+    for (const auto& [done, name] :
+         {std::pair{Done::FaceSent, "a face sent"}, std::pair{Done::ChatOpened, "the chat field opened"},
+          std::pair{Done::FeltTapped, "a tap on the felt beside it"}, std::pair{Done::MessageSent, "a message sent"}}) {
+        SCOPED_TRACE(name);
+        Join();
+        SitWith(Dec(50'000));
+        if (done == Done::MessageSent)
+            Tap("chatButton");
+        Tap("emoticonButton");
+        ASSERT_TRUE(IsShown("emoticonBox"));
+        switch (done) {
+        case Done::FaceSent: Tap("emoticonBox/emoticon1"); break;
+        case Done::ChatOpened: Tap("chatButton"); break;
+        case Done::FeltTapped: TapAt("emoticonShield", 0.5, 0.45); break;
+        case Done::MessageSent:
+            Type("chatField", "Salam");
+            Tap("chatSend");
+            Push(46, Testing::Text("Salam") + Int(3));
+            Pass(0.2s);
+            EXPECT_TRUE(IsShown("seat3/chatBox"));
+            break;
+        }
+        EXPECT_FALSE(IsShown("emoticonBox"));
+        EXPECT_FALSE(IsShown("emoticonShield"));
+        EXPECT_EQ(CountSent(9), done == Done::FaceSent ? 1 : 0);
+        EXPECT_EQ(Covers(*Find("tableFelt").Parent().Item(), "emoticonBox", {"nameText", "moneyText", "chatBox"})
+                      .join(", ")
+                      .toStdString(),
+                  "");
+    }
+    // The bars' buttons stand above the shield: the picker's own button still puts it away.
+    Tap("emoticonButton");
+    Tap("emoticonButton");
+    EXPECT_FALSE(IsShown("emoticonBox"));
+}
+
 TEST_F(QiuQiuWire, ReturnedMoneyLeavesTheRestInPlace) {
     Join();
     Push(1, SeatBytes(2, 900'000, "Bob"));

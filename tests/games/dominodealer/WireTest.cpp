@@ -441,6 +441,38 @@ TEST_F(BankerWire, TheControlsStandInTheOneChromesPlaces) {
     }
 }
 
+/// At Three Card Poker, as at QiuQiu, the emoticon picker lies over the own seat until the player is done with it: it
+/// goes as a message is sent and at a tap on the table beside it, and leaves the own name, balance and bubble in sight.
+TEST_F(BankerWire, TheEmoticonPickerGoesAfterAMessageOrATapBesideIt) {
+    Localization::Instance().SetLanguage(Language::CN);
+    Resize({1280, 720});
+    for (const bool sendsMessage : {true, false}) {
+        SCOPED_TRACE(sendsMessage ? "a message" : "a tap beside it");
+        Join(true, GameType::ThreeCardPokerPlayer);
+        OpenBetting();
+        if (sendsMessage)
+            Tap("chatButton");
+        Tap("emoticonButton");
+        ASSERT_TRUE(IsShown("emoticonBox"));
+        if (sendsMessage) {
+            Type("chatField", "好牌");
+            Tap("chatSend");
+            const QByteArray utf8 = QString("好牌").toUtf8();
+            Push(30, Hex(QString("%1").arg(utf8.size(), 4, 16, QChar(u'0')).toStdString()) + utf8 + Int(3));
+            Pass(0.2s);
+            EXPECT_TRUE(IsShown("seat3/chatBox"));
+        } else {
+            TapAt("emoticonShield", 0.5, 0.45);
+        }
+        EXPECT_FALSE(IsShown("emoticonBox"));
+        EXPECT_EQ(Covers(*Find("tableFelt").Parent().Item(), "emoticonBox", {"nameText", "moneyText", "chatBox"})
+                      .join(", ")
+                      .toStdString(),
+                  "");
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// Plus and minus go to the next and the previous multiple of the step.
 TEST_F(BankerWire, TheMoneyDialogsStepToTheNextMultiple) {
     const struct {

@@ -2040,6 +2040,67 @@ TEST_F(PokerScript, NothingIsCoveredWhileSeatsAreReservedOrAtTheHandsLoudestMome
     Localization::Instance().SetLanguage("EN");
 }
 
+/// A jackpot won on the site is told in the top bar, in the place of the room's lines and the jackpot, which give way
+/// to it for its five seconds and come back after it: at the showdown of a full table it lies over no seat, card,
+/// name or balance, at every shape of screen and in the languages whose lines are longest.
+TEST_F(PokerScript, TheJackpotWinnersLineLiesInTheTopBarOverNothingOfTheTable) {
+    for (const char* code : {"EN", "CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        SCOPED_TRACE(code);
+        JoinSeated(Welcome(GameType::Poker, "global", 9), 1'250'300'000);
+        for (int seat = 0; seat < 9; ++seat) {
+            if (seat != 3)
+                Push(1000, SeatRecord(seat, "Nguyễn Thị Minh Khai", 40'000'000));
+        }
+        Push(0, Int(24'513));
+        Push(6, Bytes("00BC614E 00 01 02 01 01 01 01 01 01 01 01 01"));
+        Push(7, Bytes("00 0000000000000000 0C 19 FF FF"));
+        Pass(1.1s);
+        Push(18, Bytes("00" + Money(0) + Money(200'000'000) + Money(0) + "01 01 01 01 01 01 01 01 01"));
+        for (const int card : {2, 15, 28, 41, 7})
+            Push(17, Int(card));
+        for (int seat = 0; seat < 9; ++seat) {
+            if (seat != 3)
+                Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
+        }
+        Push(10, Bytes("03 0C 19 FF FF"));
+        Push(22);
+        Pass(1.5s);
+        Push(23, Bytes("00 03 000000010100000000 01 0C 19 00 0D 1A"));
+        Pass(2s);
+        Push(5, Bytes("0005 'Niran' 000000F7 000B '^full_house' 0009 'Phuket 13'"));
+        Pass(1s);
+        const QString line = Tr("^won_jackpot", {"Niran", "247", Tr("^full_house"), "Phuket 13"});
+        for (const QSize size : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(size.width());
+            Resize(size);
+            ASSERT_EQ(Text("tickerText"), line);
+            ASSERT_TRUE(IsShown("tickerText"));
+            EXPECT_FALSE(IsShown("roomInformation")) << "the room's lines give way";
+            EXPECT_FALSE(IsShown("jackpotPill")) << "the jackpot gives way";
+            QQuickItem& scene = *Find("topBar").Parent().Item();
+            EXPECT_EQ(
+                Testing::Overlapping(scene, "ticker",
+                                     {"nameText", "moneyText", "seatCards", "card0", "card1", "card2", "card3", "card4",
+                                      "dealerPicture", "standUpButton", "tutorialButton", "accountBox", "muteButton"})
+                    .join(", ")
+                    .toStdString(),
+                "");
+            EXPECT_EQ(Testing::LayoutFaults(*this, std::string(code) != "EN", {"Lisboa", "Niran", "Phuket 13"}), "");
+            Screenshot(QString("poker/jackpot-line-%1-%2").arg(code).arg(size.width()));
+        }
+        // The line holds its five seconds, as it did over the felt, and the bar is whole again after it.
+        Pass(4.1s);
+        EXPECT_TRUE(IsShown("tickerText"));
+        Pass(0.5s);
+        EXPECT_FALSE(IsShown("tickerText"));
+        EXPECT_TRUE(IsShown("roomInformation"));
+        EXPECT_TRUE(IsShown("jackpotPill"));
+        Push(9);
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
 /// A seat's dealt cards fly in and fade out over its picture, and the player's own fade in over the own picture: while
 /// a card fades the picture stands in full under it, so that no faint card stands over nothing, and the picture goes
 /// only while the cards lie on it whole.

@@ -240,8 +240,17 @@ TableScene {
         }
     }
 
-    // The emoticons that a seated player sends; they go out by name.
+    // The emoticons that a seated player sends; they go out by name. A tap on the table beside the picker puts it
+    // away; the bars' buttons stay above, so that chat opens at its first tap and the picker gives way to it.
+    MouseArea {
+        objectName: "emoticonShield"
+        anchors.fill: parent
+        z: 44
+        visible: emoticonBox.visible
+    }
     Rectangle {
+        id: emoticonBox
+
         objectName: "emoticonBox"
         anchors { left: parent.left; bottom: frame.bottomBand.top; leftMargin: 12 }
         z: 60

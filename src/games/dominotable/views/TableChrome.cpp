@@ -109,12 +109,18 @@ TableChrome::TableChrome(Component& scene) : Component(scene, ".") {
         });
     }
     _emoticonButton.OnClick.Subscribe(*this, [this] { _emoticonBox.SetShown(!_emoticonBox.IsShown()); });
+    // A tap beside the picker puts it away, as it does the menu.
+    _emoticonShield.OnClick.Subscribe(*this, &TableChrome::CloseEmoticons);
     for (Button& emoticon : _emoticons) {
         emoticon.OnClick.Subscribe(*this, [this, &emoticon] {
             _emoticonBox.Hide();
             OnEmoticon.Raise(emoticon.Name());
         });
     }
+}
+
+void TableChrome::CloseEmoticons() const {
+    _emoticonBox.Hide();
 }
 
 void TableChrome::ShowLogoOf(const QString& agent) const {

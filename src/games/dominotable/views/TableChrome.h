@@ -74,6 +74,9 @@ public:
     /// The logo of the room's currency server: "casual", "global" or "usd".
     void ShowLogoOf(const QString& agent) const;
 
+    /// Puts the emoticon picker away, as the chat field opens or a message goes out.
+    void CloseEmoticons() const;
+
     /// The name of an emoticon that the player picked.
     Event<QString> OnEmoticon;
 
@@ -90,6 +93,7 @@ private:
     std::vector<Node> _seatTimers;
     Button _emoticonButton{*this, "emoticonButton"};
     Node _emoticonBox{*this, "emoticonBox"};
+    Button _emoticonShield{*this, "emoticonShield"};
     Numbered<Button> _emoticons{*this, "emoticonBox/emoticon"};
     Menu _menu{*this};
     m_PopUpJackpotPrize _prize{*this};

@@ -7,7 +7,7 @@ RoomScene {
     id: scene
 
     account: AccountBox { objectName: "accountBox" }
-    jackpot: JackpotMeter {}
+    jackpot: JackpotMeter { id: meter }
     bottomLeft: [
         RoomChat { table: scene },
         // The bonus's slider opens above its box, between the seats of the bottom row.
@@ -41,6 +41,7 @@ RoomScene {
     bottomRight: ActionGroups { objectName: "actionBar" }
 
     PokerTable {}
+    JackpotTicker { scene: scene; meter: meter }
     // Above chat, in the corner that the lowest seats leave free, rather than on the rail beside the actions.
     BoughtSideBets {
         anchors { left: parent.left; bottom: scene.bottomBand.top; leftMargin: 12; bottomMargin: 2 }

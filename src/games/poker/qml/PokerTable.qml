@@ -567,26 +567,5 @@ RoomTable {
     }
     StartTimer { objectName: "startTimer"; cy: 6 }
 
-    // A banner across the top rail, in one line where the language allows and two at the most.
-    Panel {
-        objectName: "ticker"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 66
-        z: 30
-        width: 620
-        height: tickerText.implicitHeight + 14
-        radius: Theme.radius
-        border.color: Theme.gold
-
-        Caption {
-            id: tickerText
-            objectName: "tickerText"
-            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 14 }
-            color: Theme.goldLight
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-        }
-    }
     WinEffect { objectName: "winEffect"; z: 31 }
 }

@@ -25,9 +25,10 @@ RoomScene {
         }
     }
 
-    jackpot: JackpotMeter {}
+    jackpot: JackpotMeter { id: meter }
 
     PokerTable { y: -50; scale: 0.8 }
+    JackpotTicker { scene: scene; meter: meter }
     Television { x: 12; y: 80; z: 40 }
     BoughtSideBets {
         anchors { right: parent.right; bottom: actionBar.top; rightMargin: 14; bottomMargin: 36 }
