@@ -2965,7 +2965,8 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                             Testing::FaceOf(*Find(QString("seat%1/seatCards/%2/card0").arg(seat).arg(fan)).Item()));
                 }
                 const bool omaha = table.game == GameType::OmahaPoker;
-                const bool betweenCloseNeighbours = table.seats == 9 && (table.own == 6 || (table.own == 3 && !omaha));
+                const bool betweenCloseNeighbours =
+                    table.seats == 9 && (table.own == 6 || table.own == 2 || (table.own == 3 && !omaha));
                 const QSizeF least = betweenCloseNeighbours ? QSizeF(80, 112) : QSizeF(90, 126);
                 for (int index = 0; index < 4; ++index) {
                     for (const Node& card : FindAllVisible(QString("yourCards/card%1").arg(index))) {
@@ -2981,10 +2982,10 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 EXPECT_EQ(Testing::AwayFromItsPlate(seats, ownCards, ownSeat, OwnCardsMargin), "")
                     << "the player's own cards";
                 // Beside the picture, so that the picture, the name and the money stand whole, but where the close
-                // plates of a table for nine leave them no room there yet: at the lower right, at Omaha's bottom
-                // row's right end and at Hold'em's left end.
+                // plates of a table for nine leave them no room there yet: at Omaha's bottom row's right end and at
+                // Hold'em's left end.
                 const bool overThePicture =
-                    table.seats == 9 && (table.own == 2 || (table.own == 3 && omaha) || (table.own == 5 && !omaha));
+                    table.seats == 9 && ((table.own == 3 && omaha) || (table.own == 5 && !omaha));
                 if (!overThePicture) {
                     EXPECT_TRUE(IsShown(ownSeat + "/avatar")) << "the own picture";
                     EXPECT_FALSE(ownCards.intersects(OnScreen(Find(ownSeat + "/avatar"))))

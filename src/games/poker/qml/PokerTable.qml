@@ -103,7 +103,7 @@ RoomTable {
     // 80 x 112 rather than 90 x 126, still larger than every other seat's cards: at the lower left, between the
     // upper left's bet and the bottom row's left end, and at Hold'em's bottom row's right end, beside the plate under
     // the lower right.
-    readonly property bool smallerCards: !isSmall && (yourPlace === 6 || yourPlace === 3 && !isOmaha)
+    readonly property bool smallerCards: !isSmall && (yourPlace === 6 || yourPlace === 2 || yourPlace === 3 && !isOmaha)
     // The place of the player's own seat, -1 while the player stands.
     readonly property int yourPlace: {
         const seats = Array.from(seatsLayer.children).filter(seat => seat.highlighted === true && seat.visible);
@@ -139,8 +139,13 @@ RoomTable {
         0: { bets: { 1: underTheUpperRight }, dealers: { 1: Qt.point(427, 81) } },
         1: { statuses: { 0: { side: -1, bottom: 94, inset: 48 } }, bets: { 1: underTheUpperRight },
              dealers: { 1: Qt.point(427, 81) } },
-        2: { bets: { 1: Qt.point(underTheUpperRight.x, underTheUpperRight.y + 5) },
-             dealers: { 2: Qt.point(446, -106) } },
+        2: {
+            seats: { 2: besideTheLowerSide(2).seat },
+            bets: { 1: Qt.point(underTheUpperRight.x, underTheUpperRight.y + 8), 2: besideTheLowerSide(2).bet,
+                    3: Qt.point(aboveTheRightEnd.x - 48, aboveTheRightEnd.y - 6) },
+            dealers: { 0: Qt.point(316, 85), 1: Qt.point(438, 126), 2: besideTheLowerSide(2).dealer,
+                       3: Qt.point(300, -105), 4: Qt.point(103, -118) }
+        },
         3: isOmaha ? { statuses: { 2: { side: 0, bottom: 0, inset: 0, under: true } },
                        bets: { 3: hugsItsSeat, 4: besideTheMiddlesPlate },
                        dealers: { 2: Qt.point(454, -52), 3: Qt.point(228, -120) } }
@@ -166,9 +171,10 @@ RoomTable {
         5: isOmaha ? {} : { bets: { 5: Qt.point(besideTheLeftEnd.x + 10, besideTheLeftEnd.y) },
                             dealers: { 5: Qt.point(-240, -100) } },
         6: {
-            seats: { 6: Qt.point(seatPoints[6].x, seatPoints[6].y - lowerLeftMadeRoom) },
-            bets: { 6: Qt.point(-379, -80), 7: Qt.point(-414, 85) },
-            dealers: isOmaha ? { 6: Qt.point(-436, -118), 8: Qt.point(-340, 126) } : { 6: Qt.point(-436, -118) }
+            seats: { 6: besideTheLowerSide(6).seat },
+            bets: { 6: besideTheLowerSide(6).bet, 7: Qt.point(-414, 85) },
+            dealers: isOmaha ? { 6: besideTheLowerSide(6).dealer, 8: Qt.point(-340, 126) }
+                             : { 6: besideTheLowerSide(6).dealer }
         },
         7: { statuses: { 8: { side: 1, bottom: 94, inset: 48 } }, bets: { 7: underTheUpperLeft },
              dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } },
@@ -188,6 +194,24 @@ RoomTable {
     // At a table for nine, while the player sits at the lower left, the seat stands this much lower, with its bet and
     // dealer button, so that the own cards beside the picture keep a clear gap from the upper left's bet.
     readonly property real lowerLeftMadeRoom: 25
+    // And while the player sits at the lower right the seat stands this much higher, so that the own bet under the
+    // own cards keeps a clear gap from the bottom row's right end's bet.
+    readonly property real lowerRightRisesBy: 15
+    // At a lower side of a table for nine, where the player's own cards lie beside the picture on the cloth side, by
+    // the seat as it stands then: the seat itself; the cards, level with the picture's top; the own bet beside the
+    // plate under them, its end towards the seat; the own dealer button under the bet's end. The lower left and the
+    // lower right mirror each other about their seats.
+    function besideTheLowerSide(place: int): var {
+        const towards = place === 6 ? 1 : -1;
+        const seat = Qt.point(seatPoints[place].x,
+                              seatPoints[place].y + (place === 6 ? -lowerLeftMadeRoom : lowerRightRisesBy));
+        return {
+            seat: seat,
+            cards: Qt.point(seat.x + towards * (isOmaha ? 142.5 : 125.5), seat.y + 45.5),
+            bet: Qt.point(seat.x + towards * 157, seat.y - 33),
+            dealer: Qt.point(seat.x + towards * (place === 6 ? 100 : 117), seat.y - 71)
+        };
+    }
     // How far an item of a seat at its place stands from it while it makes room for the player's own cards, in the
     // canvas's units: all the way at its place, less as it leaves it, none 60 away; and a bet's lean there, towards
     // its seat. With `towards`, all the way along the line from the place to the one there: a bet on its way between
@@ -219,7 +243,7 @@ RoomTable {
 
     // Where each seat's status stands, by its place in `seatPoints`: on which side of the picture (-1 the left, 1 the
     // right, 0 above it), the slot's lower edge down from the seat's top, and from the plate's middle to the slot's
-    // near end ("ring" a clear gap outside the own cards over the picture, "fan" just beside them); `own` while the
+    // near end ("fan" just beside the own cards over the picture); `own` while the
     // player sits there, `over` where the own cards then lie over the picture.
     // One rule where there is room: beside the picture, its near end at the picture's ring, growing away from it. A
     // seat differs where something of its own or of a neighbour takes that place:
@@ -229,10 +253,8 @@ RoomTable {
     // - the upper sides: above the picture, where the top row's plate leaves no room beside it; the own status beside
     //   the plate towards the middle, under the own cards, since the bet lies under the plate;
     // - the lower sides: towards the centre, at the lower right under the bet, at the lower left at the top of the
-    //   picture, above the bet, since the side bets' panel keeps the seat high; the own status `under` the plate at
-    //   the lower right, where beside the own cards it would meet the seat's dealer button, and at both lower sides
-    //   of a table for five and at the lower left of a table for nine, whose own cards lie beside the picture
-    //   towards the middle;
+    //   picture, above the bet, since the side bets' panel keeps the seat high; the own status `under` the plate,
+    //   since the own cards lie beside the picture towards the middle and the own bet beside the plate;
     // - the bottom row: on the right, away from the side bets' panel, in the middle above the picture, since the
     //   bets lie close on both sides; at the left end high, over the bet that lies beside the picture; the own
     //   status beside the own cards close to them, at the right end, where the seat's bet lies low beside them,
@@ -250,7 +272,7 @@ RoomTable {
         { side: 1, bottom: 80, inset: 48, shownBottom: 104, own: { side: -1, bottom: 94, inset: 48, over: false } },
         { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 78, over: false } },
         { side: -1, bottom: 80, inset: 48,
-          own: { side: -1, bottom: 80, inset: "ring", over: !table.isSmall, under: true } },
+          own: { side: 0, bottom: 0, inset: 0, over: false, under: true } },
         // The bottom row: its right end, its middle, its left end.
         { side: 1, bottom: 80, inset: 48, shown: -1, shownBottom: 58,
           own: isOmaha ? { side: 1, bottom: 137, inset: 78, over: true }
@@ -308,11 +330,11 @@ RoomTable {
         order: table.places
         points: [
             Qt.point(table.topRowCards, 192), Qt.point(table.isOmaha ? 411.5 : 429.5, 218.5),
-            table.isSmall ? Qt.point(429.5, -7) : Qt.point(table.isOmaha ? 532 : 554, -13),
+            table.isSmall ? Qt.point(429.5, -7) : table.besideTheLowerSide(2).cards,
             table.isOmaha ? Qt.point(354.5, -142) : Qt.point(490, -211),
             Qt.point(table.isOmaha && !table.isSmall ? 137.5 : 114.5, -144),
             table.isOmaha ? Qt.point(-521.5, -197) : Qt.point(-344, -141),
-            table.isSmall ? Qt.point(-411.5, 32) : Qt.point(table.isOmaha ? -393.5 : -410.5, -1.5),
+            table.isSmall ? Qt.point(-411.5, 32) : table.besideTheLowerSide(6).cards,
             Qt.point(table.isOmaha ? -411.5 : -429.5, 218.5), Qt.point(-table.topRowCards, 192)
         ]
     }
@@ -491,8 +513,6 @@ RoomTable {
                 readonly property real ringMeetsCorners: (yourCornersAbove - 3.5) / (pictureSize / 2 - 3.5)
                 turnRingOpening: hasYourCardsOver
                                  ? 2 * Math.acos(Math.min(1, Math.max(-1, ringMeetsCorners))) * 180 / Math.PI : 0
-                // How far out from the cards' middle the own status keeps clear of them.
-                readonly property real yourCardsReach: yourCards.reach.width + 10
                 // How far the own cards lie to the right of the plate's middle.
                 readonly property real yourCardsAcross: yourCards.x - x - width / 2
                 statusBelow: statusPlace.under === true
@@ -503,7 +523,6 @@ RoomTable {
                 // and the cards read as two things.
                 statusAboveBottom: seatCards.shown ? 3 : 8
                 statusInset: seatCards.shown ? seatCards.halfWidth + 11
-                           : statusPlace.inset === "ring" ? yourCardsReach + statusSide * yourCardsAcross
                            : statusPlace.inset === "fan" ? yourCards.reach.width + 9 + statusSide * yourCardsAcross
                            : statusPlace.inset
                 ribbonWidth: 148
