@@ -21,7 +21,8 @@ constexpr int BettingSeconds = 10;
 constexpr std::int32_t DealDelayThousandths = 250;
 /// The client lays the fifth community card 1.45 s after the last closed card, and shows the peek 1 s later, for 9 s.
 constexpr Seconds CommunityTime = 1.45s;
-constexpr Seconds PeekTime = 10s;
+constexpr Seconds PeekOpens = 1s;
+constexpr Seconds PeekTime = PeekOpens + 9s;
 constexpr Seconds ResultTime = 6.5s;
 
 /// By `HandRank`.
@@ -127,15 +128,17 @@ Routine PokerDealerTable::PlayRound() {
         co_return;
 
     Deal();
-    // Until every player at the table has shown, or the peek is over.
-    const Seconds dealt = GetClock().Now() +
-                          Seconds(2.0 * static_cast<double>(_hands.size()) * DealDelayThousandths / 1000) +
-                          CommunityTime + PeekTime;
-    co_await WaitUntil([this, dealt] {
+    // Not before the board is laid and the peek could open, even with nobody at the table to peek; then until every
+    // player at the table has shown, or the peek is over.
+    const Seconds dealing =
+        Seconds(2.0 * static_cast<double>(_hands.size()) * DealDelayThousandths / 1000) + CommunityTime;
+    const Seconds peekEnds = GetClock().Now() + dealing + PeekTime;
+    co_await Wait(dealing + PeekOpens);
+    co_await WaitUntil([this, peekEnds] {
         const bool haveAllShown = std::ranges::all_of(_hands, [this](const auto& hand) {
             return !Seats[hand.first].Occupant || _readyToShow.contains(hand.first);
         });
-        return haveAllShown || GetClock().Now() > dealt;
+        return haveAllShown || GetClock().Now() > peekEnds;
     });
     ShowHands();
     Settle();

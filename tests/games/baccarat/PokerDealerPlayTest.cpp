@@ -8,6 +8,8 @@
 #include "standin/tablecontroller/PokerDealerTable.h"
 #include "support/Bytes.h"
 
+#include <optional>
+
 namespace Nimbra::PokerDealer {
 namespace {
 
@@ -98,6 +100,52 @@ TEST_F(PokerDealerPlay, APlayerChallengesTheDealersSeatAndIsPaidInMoney) {
     const Decimal sideBet = Server().Seats[seat].Money - 100'000 - result;
     EXPECT_THAT(sideBet, testing::AnyOf(-1000, 1000));
     _table.Until([&] { return _table.Text(mine + "/moneyText") == ToStringWithCommas(Server().Seats[seat].Money); });
+}
+
+/// With nobody at the table to peek, as when the player sits without a bet, a round still reads in its order: the
+/// closed cards land at the seats, the five community cards are laid, and only then are hands and amounts shown, with
+/// no card back left over a hand shown.
+TEST_F(PokerDealerPlay, WithNobodyToPeekTheHandsAreShownOnceTheBoardIsLaid) {
+    Enter({.Game = GameType::PokerDealer, .BuyIn = 100'000});
+    _table.UntilShown("bettingPanel");
+    _table.UntilHidden("bettingPanel", 30s);
+    const Seconds betsEnd = _table.Clock.Now();
+    const auto anyResult = [&] {
+        for (int seat = 0; seat < 7; ++seat) {
+            const QString place = QString("seat%1").arg(seat);
+            if (_table.IsShown(place + "/handRankObject") || _table.IsShown(place + "/winLoseAmount"))
+                return true;
+        }
+        return false;
+    };
+    const auto boardCards = [&] {
+        return std::ranges::count_if(_table.Find("communityCardParent").Children(),
+                                     [](const Node& card) { return card.IsVisible(); });
+    };
+    std::optional<Seconds> dealt;
+    std::optional<Seconds> boardLaid;
+    _table.Until(
+        [&] {
+            const Seconds now = _table.Clock.Now() - betsEnd;
+            if (!dealt && !_table.FindAllVisible("ClosedCard").empty())
+                dealt = now;
+            if (!boardLaid && boardCards() == 5)
+                boardLaid = now;
+            return anyResult();
+        },
+        60s, "the hands shown");
+    const Seconds shown = _table.Clock.Now() - betsEnd;
+    _table.Screenshot("pokerdealer/nobody-to-peek");
+    ASSERT_TRUE(dealt.has_value()) << "hands shown " << shown.count() << " s after the bets, before any card was dealt";
+    ASSERT_TRUE(boardLaid.has_value()) << "hands shown " << shown.count() << " s after the bets, before the board";
+    EXPECT_LT(*dealt, *boardLaid);
+    EXPECT_GE(shown - *boardLaid, 0.5s) << "the last community card has turned up before the hands are shown";
+    for (Seconds watched = 0s; watched < 3s; watched += 0.25s) {
+        EXPECT_EQ(boardCards(), 5) << watched.count();
+        EXPECT_TRUE(_table.FindAllVisible("ClosedCard").empty())
+            << "a card back over a hand shown, at " << (shown + watched).count() << " s";
+        _table.Pass(0.25s);
+    }
 }
 
 TEST_F(PokerDealerPlay, TheDealerPlaysEverySeatRoundAfterRound) {

@@ -600,6 +600,43 @@ TEST_F(BigTwoTable, TheJackpotsPanelsReadInEveryLanguage) {
     }
 }
 
+/// A seat held for a buy-back shows its countdown and no Sit; once its player stands up from the buy-back, or is
+/// reported gone, or the seat is somebody else's, the countdown goes with the hold: the Sit and the countdown are
+/// never shown together, and the countdown never over another player.
+TEST_F(BigTwoTable, ASeatLeftDuringItsBuyBackIsHeldNoMore) {
+    enum class Ending { StoodUp, ReportedGone, TakenByAnother };
+    for (const Ending ending : {Ending::StoodUp, Ending::ReportedGone, Ending::TakenByAnother}) {
+        const auto why = static_cast<int>(ending);
+        Join();
+        Seat(1, "Ann", 5'000);
+        Seat(2, "Bob", 5'000);
+        const QString seat = ending == Ending::TakenByAnother ? "seat2" : "seat1";
+        Push(10038, Hex(ending == Ending::TakenByAnother ? "00000002" : "00000001"));
+        Pass(2.5s);
+        EXPECT_EQ(Text(seat + "/reservedText"), "Reserved\n18") << why;
+        EXPECT_TRUE(IsShown(seat + "/reservedText")) << why;
+        EXPECT_FALSE(IsShown(seat + "/seatButton")) << why;
+        switch (ending) {
+        case Ending::StoodUp:
+            ASSERT_TRUE(IsShown("buyInPanel")) << why;
+            Tap("buyInPanel/giveUpButton");
+            EXPECT_EQ(LastSent(20010).Read<CommonSequencedPacket::SeatDetailPacket>().seatNumber, 5);
+            Seat(1, "");
+            break;
+        case Ending::ReportedGone: Push(10041, Hex("0003 'Ann'")); break;
+        case Ending::TakenByAnother: Seat(2, "Cy"); break;
+        }
+        // Watched until past the end of the countdown it had.
+        for (Seconds watched = 0s; watched < 19s; watched += 0.5s) {
+            EXPECT_FALSE(IsShown(seat + "/reservedText")) << why << " at " << watched.count() << " s";
+            Pass(0.5s);
+        }
+        EXPECT_EQ(IsShown(seat + "/seatButton"), ending != Ending::TakenByAnother) << why;
+        if (ending == Ending::StoodUp)
+            Screenshot("bigtwo/stood-up-from-buy-back");
+    }
+}
+
 TEST_F(BigTwoTable, ARoundThatStartsBeforeTheNameIsKnownIsJoinedOnlyWhileItLasts) {
     for (const bool hasEnded : {false, true}) {
         Enter(SceneNames::BigTwo, Welcome());

@@ -76,6 +76,25 @@ protected:
         UntilSettled("seat1", shots + "-result");
     }
 
+    /// Every table card or tile in sight lies in its seat's row, none left on its way from the dealer: the own seat's
+    /// too, whose row is out of sight while the own hand lies at the bottom, and shows again once the hand is open.
+    void ExpectEveryDealtCardInItsRow(const std::string& moment) const {
+        int shown = 0;
+        for (int seat = 0; seat < 8; ++seat) {
+            const Node holder = _table.Find(QString("seat%1/cardHolder").arg(seat));
+            const QRectF row = OnScreen(holder).adjusted(-1, -1, 1, 1);
+            for (const Node& card : holder.Children()) {
+                if (!card.Item()->isVisible())
+                    continue;
+                ++shown;
+                EXPECT_TRUE(row.contains(OnScreen(card)))
+                    << moment << ": a card of seat " << seat << " lies outside its row, at "
+                    << OnScreen(card).center().x() << ", " << OnScreen(card).center().y();
+            }
+        }
+        EXPECT_GT(shown, 0) << moment;
+    }
+
     /// Drags both blocks aside, and checks that each snaps back once let go.
     void Peek() {
         for (const QString block : {"cardBlockLeft", "cardBlockRight"}) {
@@ -263,15 +282,26 @@ TEST_F(BankerPlay, ThreeCardPokerIsPlayedAgainstTheDealer) {
     Peek();
     _table.Screenshot("threecard/dealer-peek");
     _table.UntilShown("seat1/handRank");
+    ExpectEveryDealtCardInItsRow("hands shown");
+    _table.Pass(1.5s);
+    ExpectEveryDealtCardInItsRow("result");
     UntilSettled("seat1", "threecard/dealer-result");
 }
 
 TEST_F(BankerPlay, ThreeCardPokerPlayerRoomsPayTheBestHands) {
     Enter(SceneNames::ThreeCardPokerPlayer, GameType::ThreeCardPokerPlayer);
     SitAt("seat1");
-    UntilOwnCards(3);
-    Peek();
-    UntilSettled("seat1", "threecard/player-result");
+    // Two rounds, the second dealt to a seat whose row held the first's cards.
+    for (const std::string round : {"first", "second"}) {
+        const bool isFirst = round == "first";
+        UntilOwnCards(3);
+        Peek();
+        _table.UntilShown("seat1/handRank");
+        ExpectEveryDealtCardInItsRow(round + " round's hands shown");
+        _table.Pass(1.5s);
+        ExpectEveryDealtCardInItsRow(round + " round's result");
+        UntilSettled("seat1", isFirst ? "threecard/player-result" : "threecard/player-result-second");
+    }
 }
 
 TEST_F(BankerPlay, TheBonusIsBoughtEachRoundAndTheTableIsToppedUp) {

@@ -122,7 +122,7 @@ bool DominoSeat::DealHidden(Point from) {
     PutInto(_cardHolder, *tile, _cardHolder.ToLocal(from));
     if (_folded)
         tile->ShowFoldedBack();
-    tile->Approach({slots[slot], 0}, Rate::Deal);
+    tile->DealTo({slots[slot], 0}, Rate::Deal);
     return true;
 }
 

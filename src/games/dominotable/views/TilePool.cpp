@@ -2,6 +2,8 @@
 
 #include "games/dominotable/rules/Tiles.h"
 
+#include <utility>
+
 namespace Nimbra::DominoTable {
 
 Faces DominoFaces() {
@@ -25,9 +27,20 @@ void PooledTile::ShowFoldedBack() const {
     m_IMG.SetSprite(_pool.TileFaces().FoldedOrBack());
 }
 
+void PooledTile::DealTo(Point slot, double rate) {
+    if (!IsVisible()) {
+        SetPosition(slot);
+        return;
+    }
+    _dealtTo = slot;
+    Approach(slot, rate).Then(*this, [this] { _dealtTo.reset(); });
+}
+
 void PooledTile::OnHidden() {
-    // A move under way ends where the tile is.
+    // Any other move under way ends where the tile is; a deal ends in its slot.
     Approach(Position(), 0);
+    if (const std::optional<Point> slot = std::exchange(_dealtTo, std::nullopt))
+        SetPosition(*slot);
     ShowBack();
     SetScale(v_scale);
     SetScaleX(1);

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 
+#include <optional>
 #include <span>
 
 namespace Nimbra::DominoTable {
@@ -33,6 +34,10 @@ public:
     void ShowBack();
     /// Shows the back of a folded hand's tile, until the tile is hidden.
     void ShowFoldedBack() const;
+    /// Slides to `slot`, in its holder's space, covering `rate` times the frame time of the way left. A tile whose
+    /// holder is out of sight, as the own seat's row is while the own hand lies at the bottom, or goes out of sight on
+    /// the way, lands in its slot at once, so that the row, shown again, holds it there and not halfway.
+    void DealTo(Point slot, double rate);
 
 private:
     void OnHidden() override;
@@ -41,6 +46,8 @@ private:
     Picture m_IMG{*this, "."};
     double v_scale = 1;
     int _cardId = -1;
+    // Where the deal under way ends.
+    std::optional<Point> _dealtTo;
 };
 
 /// The table's tiles, made once when the scene starts and used again for every round: a fixed list of table tiles and

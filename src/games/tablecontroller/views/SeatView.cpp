@@ -20,6 +20,10 @@ SeatView::SeatView(Component& parent, const QString& path, TableManager& table)
 }
 
 void SeatView::Assign(std::int32_t id, const QString& name, const Decimal& seatMoney, std::int32_t bet) {
+    // A seat held for a player is held no more once the player has left it, emptied or taken by another: its
+    // countdown ends then, so that it never stands beside the seat's Sit, nor over somebody else.
+    if (name != username)
+        SetReservedText(false);
     connectionId = id;
     username = name;
     money = seatMoney;

@@ -34,7 +34,7 @@ public:
 
     bool IsTaken() const { return !username.isEmpty(); }
     bool IsHeldBy(const QString& name) const { return IsTaken() && name == username; }
-    /// Writes the occupant, and fetches the occupant's picture.
+    /// Writes the occupant, and fetches the occupant's picture. Another name, or none, ends the reserved countdown.
     void Assign(std::int32_t id, const QString& name, const Decimal& seatMoney, std::int32_t bet);
 
     /// Dresses the seat as the dealer's if the room has one. For seat 0.
