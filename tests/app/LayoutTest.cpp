@@ -483,6 +483,31 @@ const Case Cases[] = {
      R"(Caption { x: 100; y: 100; width: 148; height: 30; text: "Três Figuras" }
         Rectangle { x: 100; y: 110; width: 148; height: 60; color: "navy" })",
      Rule::Covered},
+    {"the countdown over the felt's faint print of the game's name",
+     R"(Item { opacity: 0.3
+             Caption { objectName: "gameTitle"; x: 100; y: 100; width: 320; height: 36; text: "Pôquer Texas" } }
+        Rectangle { x: 200; y: 60; width: 128; height: 128; radius: 64; color: "black" })",
+     {}},
+    {"a countdown over a name that is half faded in",
+     R"(Caption { objectName: "nameText"; x: 100; y: 100; width: 148; height: 28; text: "Ayu"; opacity: 0.5 }
+        Rectangle { x: 100; y: 100; width: 128; height: 28; color: "black" })",
+     Rule::Covered},
+    {"two copies of one banner laid at one place",
+     R"(Item { x: 100; y: 100; width: 148; height: 36
+             Rectangle { anchors.fill: parent; color: "gold" }
+             Caption { anchors.fill: parent; text: "Varrida!" } }
+        Item { x: 100; y: 100; width: 148; height: 36
+             Rectangle { anchors.fill: parent; color: "gold" }
+             Caption { anchors.fill: parent; text: "Varrida!" } })",
+     {}},
+    {"a banner laid over another's text",
+     R"(Item { x: 100; y: 100; width: 148; height: 36
+             Rectangle { anchors.fill: parent; color: "gold" }
+             Caption { anchors.fill: parent; text: "Varrida!" } }
+        Item { x: 100; y: 100; width: 148; height: 36
+             Rectangle { anchors.fill: parent; color: "gold" }
+             Caption { anchors.fill: parent; text: "Vencedor" } })",
+     Rule::Covered},
     {"a seat's bet under its own card, in a scene with a hidden shield",
      R"(Item { width: 1280; height: 720
              MouseArea { objectName: "menuShield"; anchors.fill: parent; visible: false }
