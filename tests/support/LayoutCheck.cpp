@@ -216,13 +216,17 @@ private:
         const Drawn* worst = nullptr;
         double worstShare = SliverShare;
         auto worstAt = _items.end();
+        const bool isText = !TextOf(*item.Item).isEmpty();
         for (auto above = _items.begin() + std::ptrdiff_t(index) + 1; above != _items.end(); ++above) {
+            // Most items lie apart: what covers nothing of the item needs no closer look.
+            if (!item.Shown.intersects(above->Shown))
+                continue;
             if (!above->Paints || IsLight(*above->Item) || AreOneThing(*item.Item, *above->Item) ||
                 AreOneHand(*item.Item, *above->Item) ||
                 (item.What == Kind::Avatar && IsHandBeforeItsPicture(*item.Item, *above->Item)) ||
                 (IsPiece(item.What) && IsPeekCover(*above->Item)))
                 continue;
-            const bool areTwoTexts = !TextOf(*item.Item).isEmpty() && !TextOf(*above->Item).isEmpty();
+            const bool areTwoTexts = isText && !TextOf(*above->Item).isEmpty();
             const QRectF overlap = areTwoTexts ? LettersOf(item) & LettersOf(*above) : item.Shown & above->Shown;
             const double share = Area(overlap) / area;
             if (overlap.width() > SliverDepth && overlap.height() > SliverDepth && share > worstShare) {
