@@ -332,19 +332,13 @@ TEST_P(WatchedLayout, LeavesWhatThePlayerNeedsUncoveredThroughWholeRounds) {
         EXPECT_TRUE(report.Lines.empty()) << report.Summary().toStdString();
 }
 
-/// Every table in Portuguese at a narrow and a wide phone's size, and in Chinese, whose texts of our own must not be
-/// English, at the narrow one, where long texts have the least room.
-std::vector<TableSizeAndLanguage> Watched() {
-    std::vector<TableSizeAndLanguage> cases;
-    for (const GameType game : EveryGame()) {
-        cases.emplace_back(game, QSize(800, 360), Language::PT);
-        cases.emplace_back(game, QSize(1280, 720), Language::PT);
-        cases.emplace_back(game, QSize(800, 360), Language::CN);
-    }
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(, WatchedLayout, testing::ValuesIn(Watched()), NameOfCase);
+/// Every table at a narrow and a wide phone's size, in Portuguese, whose texts are the longest, and in Chinese, whose
+/// texts of our own must not be English.
+INSTANTIATE_TEST_SUITE_P(, WatchedLayout,
+                         testing::Combine(testing::ValuesIn(EveryGame()),
+                                          testing::Values(QSize(800, 360), QSize(1280, 720)),
+                                          testing::Values(Language::PT, Language::CN)),
+                         NameOfCase);
 
 } // namespace
 } // namespace Nimbra::Testing
