@@ -794,6 +794,40 @@ TEST_F(CapsaTable, AShootCoversNoSeat) {
     }
 }
 
+/// What a seat's player says while it shoots stands beside the shoot's ribbon, which holds the seat's status slot,
+/// rather than over or under it: whole, covering nothing of the table, at an upper seat and a lower one, on either
+/// side.
+TEST_F(CapsaTable, AShootersRemarkStandsBesideItsRibbon) {
+    JoinPlayerRoom();
+    for (int seat = 0; seat < 4; ++seat)
+        ShowHands(seat);
+    Push(10027);
+    Pass(2.5s);
+    const std::array names{"Bob", "Cy", "Ann", "Maximilian the Great"};
+    for (const auto& [shooter, target] : {std::pair{0, 1}, {1, 0}, {2, 3}, {3, 2}}) {
+        SCOPED_TRACE(testing::Message() << "seat " << shooter << " shoots at seat " << target);
+        Push(10010, Packets::DoubleStringPacket{names.at(shooter), "Boa sorte a todos, que a mesa seja boa hoje"});
+        Push(10028, Packets::DoubleInt32Packet{shooter, target});
+        for (const auto moment : {0.6s, 0.7s}) {
+            Pass(moment);
+            ASSERT_TRUE(IsShown("shootBanner"));
+            const std::vector<Node> bubbles = FindAllVisible("chatBubble");
+            ASSERT_EQ(bubbles.size(), 1U);
+            EXPECT_FALSE(Find("bubbleText").Get("truncated").toBool()) << "cut short";
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                const QRectF ribbon = OnCanvas(FindAllVisible("shootBanner").front());
+                for (const auto& [part, box] : DrawnBubble(*bubbles.front().Children().front().Item()))
+                    EXPECT_GE(Gap(box, ribbon), 4) << part.toStdString() << " at " << screen.width();
+            }
+            EXPECT_EQ(LayoutFaultsOf(*this, "chatBubble", false, {"Bali"}), "");
+        }
+        Screenshot(QString("capsa/shoot-remark-%1").arg(shooter));
+        Pass(5s);
+        ASSERT_FALSE(IsShown("chatBubble"));
+    }
+}
+
 /// The players' results are marked by the tick or the cross before the amount; the banker's bears no win or lose mark,
 /// only the coin that money bears in a player room.
 TEST_F(CapsaTable, ResultsInADealerRoom) {

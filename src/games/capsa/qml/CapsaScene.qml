@@ -16,35 +16,44 @@ FamilyTable {
     // While a dealer room's bet window is open the chat field is put away at every redraw, so its button rests.
     chatEnabled: !betting.visible
 
-    // Where a seat's shoot plays: above the felt, below every seat. Each seat has one at every seat, its own unused.
-    Item {
-        objectName: "shootLayer"
+    // A seat's shoots, one at each seat.
+    component SeatShoots: Item {
+        // Whether one of them plays now, its ribbon in the seat's status slot.
+        readonly property bool playing: {
+            for (let index = 0; index < children.length; ++index) {
+                const effect = children[index];
+                if (effect.objectName === "shoot" && effect.visible)
+                    return true;
+            }
+            return false;
+        }
+
         anchors.fill: parent
 
         Repeater {
             model: 4
 
-            Item {
-                required property int index
-
-                objectName: "seat" + index + "Shoots"
-                anchors.fill: parent
-
-                Repeater {
-                    model: 4
-
-                    ShootEffect { visible: false }
-                }
-            }
+            ShootEffect { visible: false }
         }
+    }
+
+    // Where a seat's shoot plays: above the felt, below every seat. Each seat has one at every seat, its own unused.
+    Item {
+        objectName: "shootLayer"
+        anchors.fill: parent
+
+        SeatShoots { id: shoots0; objectName: "seat0Shoots" }
+        SeatShoots { id: shoots1; objectName: "seat1Shoots" }
+        SeatShoots { id: shoots2; objectName: "seat2Shoots" }
+        SeatShoots { id: shoots3; objectName: "seat3Shoots" }
     }
 
     // The lower seats low enough that two rows of bets fit on the cloth above each, as under the seat above, and high
     // enough that the status and the result below the plate keep clear of the bottom band.
-    CapsaSeat { objectName: "seat0"; cx: 552; cy: 166; showsCards: !board.visible }
-    CapsaSeat { objectName: "seat1"; cx: 552; cy: -142; showsCards: !board.visible }
-    CapsaSeat { objectName: "seat2"; cx: -552; cy: -142; showsCards: !board.visible }
-    CapsaSeat { objectName: "seat3"; cx: -552; cy: 166; showsCards: !board.visible }
+    CapsaSeat { objectName: "seat0"; cx: 552; cy: 166; showsCards: !board.visible; shoots: shoots0.playing }
+    CapsaSeat { objectName: "seat1"; cx: 552; cy: -142; showsCards: !board.visible; shoots: shoots1.playing }
+    CapsaSeat { objectName: "seat2"; cx: -552; cy: -142; showsCards: !board.visible; shoots: shoots2.playing }
+    CapsaSeat { objectName: "seat3"; cx: -552; cy: 166; showsCards: !board.visible; shoots: shoots3.playing }
 
     // The betting panel and the board come and go each round. Each is alone in an item that stays, so that neither
     // moves the rest of the table: when a child is shown or hidden, Qt takes the drawing of each later sibling out of

@@ -11,6 +11,9 @@ FamilySeat {
     id: seat
 
     property bool showsCards: true
+    // Set by the scene while the seat shoots: the shoot's ribbon, as wide as the plate, holds the status slot.
+    property bool shoots: false
+    readonly property real shootReach: statusShift + width
     // The code lays the backs of a dealt hand on the felt, and takes them away before its cards are turned up.
     property bool showsBacks: false
     // The cards start past the column of bets between the side plates, closer together than at Baccarat, each still
@@ -68,11 +71,11 @@ FamilySeat {
     chatLineSpacing: chatsClose ? 21 : 0
     chatPadding: chatsClose ? 4 : 7
     chatSidePadding: besideBoard ? 8 : 14
-    // Whether the seat's result shows in the slot that the bubble gives way to.
+    // Whether the seat's result shows in the slot that the bubble gives way to. So does the shoot's ribbon.
     readonly property bool resultAbove: showsResult && !isLower
-    chatAside: besideBoard || resultAbove || statusShown
-    chatAsideX: besideBoard ? width / 2 + 12
-        : Math.max(resultAbove ? resultReach : 0, statusShown ? statusReach + 12 : 0) - width / 2 + 8
+    chatAside: besideBoard || resultAbove || statusShown || shoots
+    chatAsideX: besideBoard ? width / 2 + 12 : Math.max(resultAbove ? resultReach : 0,
+        statusShown ? statusReach + 12 : 0, shoots ? shootReach + 12 : 0) - width / 2 + 8
     // Its middle: below the status, or halfway down the margin's room, from below the row's name to the bottom band.
     chatAsideY: besideBoard ? (statusShown ? 105 : 96) : isLower ? statusY + 19 : resultY + 21
     // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
