@@ -931,7 +931,9 @@ TEST_F(PokerDealerTable, EachResultReadsAsItsOwnSeatsInOneStyle) {
         for (int seat = 0; seat < 7; ++seat)
             Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^two_pair", "Aces"});
         for (int seat = 0; seat < 7; ++seat)
-            Push(10040, Packets::ScoringResultPacket{seat, seat == 0 ? -15'000 : seat == 2 || seat == 5 ? 3000 : 100'000});
+            Push(10040, Packets::ScoringResultPacket{seat, seat == 0                ? -15'000
+                                                           : seat == 2 || seat == 5 ? 3000
+                                                                                    : 100'000});
         Pass(1.6s);
         ASSERT_EQ(FindAllVisible("winnerSign").size(), 6);
         for (int seat = 0; seat < 7; ++seat) {
