@@ -885,10 +885,9 @@ TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
     Screenshot("pokerdealer/results-full");
 }
 
-/// A seat's winner ribbon keeps one place by the seat beside the room's usual amounts, from 1,000 to 100,000, its
-/// trophy right beside them, and every amount, a win or a loss, keeps a clear space from its seat's cards.
-TEST_F(PokerDealerTable, TheRibbonKeepsItsPlaceAndTheAmountItsGapFromTheCards) {
-    std::map<int, QRectF> ribbons;
+/// A win's sign, the trophy, stands right beside its amount at every seat, however short or wide the amount, and every
+/// amount, a win or a loss, keeps a clear space from its seat's cards.
+TEST_F(PokerDealerTable, TheTrophyStandsBesideItsAmountAndTheAmountApartFromTheCards) {
     for (const std::int32_t amount : {1000, 100'000, -1000, -5'000'000}) {
         SCOPED_TRACE(amount);
         ShowEveryHandWithAnnAtTheTopRight();
@@ -904,20 +903,105 @@ TEST_F(PokerDealerTable, TheRibbonKeepsItsPlaceAndTheAmountItsGapFromTheCards) {
             if (seat == 0 || amount < 0)
                 continue;
             ASSERT_TRUE(IsShown(stem + "winnerSign")) << seat;
-            const QRectF ribbon = CanvasRect(*Find(stem + "winnerSign").Item());
-            // The short form, a trophy, stands right beside the amount, however short; the word keeps its place.
-            if (Text(stem + "winnerText").isEmpty()) {
-                EXPECT_LE(Gap(ribbon, result), 6) << "the trophy apart from its amount at " << seat;
-                continue;
-            }
-            if (const auto known = ribbons.find(seat); known != ribbons.end()) {
-                EXPECT_LE((ribbon.topLeft() - known->second.topLeft()).manhattanLength(), 1)
-                    << "the ribbon moved at " << seat << ": " << ribbon.x() << " from " << known->second.x();
-            }
-            ribbons[seat] = ribbon;
+            const QRectF sign = CanvasRect(*Find(stem + "winnerSign").Item());
+            EXPECT_EQ(Text(stem + "winnerText"), "") << seat;
+            EXPECT_LE(Gap(sign, result), 6) << "the trophy apart from its amount at " << seat;
+            EXPECT_NEAR(sign.center().y(), result.center().y(), 1) << "the trophy level with its amount at " << seat;
         }
         if (amount == 1000)
             Screenshot("pokerdealer/results-narrow");
+    }
+}
+
+/// Every win bears one sign, the trophy right beside its amount, and each part of every result, its amount and its
+/// sign, reads as its own seat's: plainly nearer its own plate, cards and hand's name than those of any other seat,
+/// and in the same place by them as the seat across its row, the player at the top right or at a lowest seat, at each
+/// shape of screen.
+TEST_F(PokerDealerTable, EachResultReadsAsItsOwnSeatsInOneStyle) {
+    const QStringList names{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
+    for (const int own : {1, 3, 4}) {
+        SCOPED_TRACE(own);
+        Join();
+        for (int seat = 0; seat < 7; ++seat)
+            Seat(seat, seat == own ? "Ann" : names[seat], 90'000);
+        Push(10033, Hex("01"));
+        BetAtEverySeatAndDeal(5000);
+        UntilShown("peekingCard", 20s);
+        Tap("showCardButton");
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^two_pair", "Aces"});
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10040, Packets::ScoringResultPacket{seat, seat == 0                ? -15'000
+                                                           : seat == 2 || seat == 5 ? 3000
+                                                                                    : 100'000});
+        Pass(1.6s);
+        ASSERT_EQ(FindAllVisible("winnerSign").size(), 6);
+        for (int seat = 0; seat < 7; ++seat) {
+            const QString sign = QString("seat%1/winnerSign").arg(seat);
+            if (IsShown(sign)) {
+                EXPECT_EQ(Text(sign + "/winnerText"), "") << seat << " bears the word";
+                EXPECT_TRUE(PicturesIn(*Find(sign).Item()).contains("icons/trophy")) << seat;
+            }
+        }
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            const double unit = CanvasRect(*Find("topBar").Item()).width() / 1280;
+            // A seat's plate, its cards and its hand's name.
+            const auto thingsOf = [this](int seat) {
+                const QString stem = QString("seat%1").arg(seat);
+                std::vector<QRectF> things{CanvasRect(*Find(stem).Item())};
+                for (const Node& card : FindAllVisible(stem + "/tableCard"))
+                    things.push_back(CanvasRect(*card.Item()));
+                if (IsShown(stem + "/handRankObject"))
+                    things.push_back(CanvasRect(*Find(stem + "/handRankObject").Item()));
+                return things;
+            };
+            const auto gapTo = [](const QRectF& box, const std::vector<QRectF>& things) {
+                double nearest = 1e9;
+                for (const QRectF& thing : things)
+                    nearest = std::min(nearest, Gap(box, thing));
+                return nearest;
+            };
+            std::map<int, QRectF> amounts;
+            for (int seat = 0; seat < 7; ++seat) {
+                const QString stem = QString("seat%1/").arg(seat);
+                amounts[seat] = CanvasRect(*Find(stem + "winLoseAmount").Item());
+                for (const char* part : {"winLoseAmount", "winnerSign"}) {
+                    if (!IsShown(stem + part))
+                        continue;
+                    const QRectF box = CanvasRect(*Find(stem + part).Item());
+                    const double mine = gapTo(box, thingsOf(seat));
+                    for (int other = 0; other < 7; ++other) {
+                        if (other != seat) {
+                            EXPECT_GE(gapTo(box, thingsOf(other)) - mine, 8 * unit)
+                                << stem.toStdString() << part << " " << mine / unit << " from its seat, "
+                                << gapTo(box, thingsOf(other)) / unit << " from seat" << other << "'s, at "
+                                << screen.width();
+                        }
+                    }
+                }
+            }
+            // Across each row the two results stand alike: as far in from their plates and as far above their cards.
+            for (const auto& [left, right] : {std::pair{6, 1}, std::pair{5, 2}, std::pair{4, 3}}) {
+                const QRectF leftPlate = PlateOf(*Find(QString("seat%1").arg(left)).Item());
+                const QRectF rightPlate = PlateOf(*Find(QString("seat%1").arg(right)).Item());
+                EXPECT_NEAR(amounts[left].left() - leftPlate.right(), rightPlate.left() - amounts[right].right(), 1)
+                    << left << " and " << right << " at " << screen.width();
+                const auto cardsTop = [this](int seat) {
+                    double top = 1e9;
+                    for (const Node& card : FindAllVisible(QString("seat%1/tableCard").arg(seat)))
+                        top = std::min(top, CanvasRect(*card.Item()).top());
+                    return top;
+                };
+                EXPECT_NEAR(cardsTop(left) - amounts[left].top(), cardsTop(right) - amounts[right].top(), 1)
+                    << left << " and " << right << " at " << screen.width();
+            }
+        }
+        Resize({1280, 720});
+        // Once the paid chips have landed.
+        Pass(1.5s);
+        EXPECT_EQ(LayoutFaults(*this, false), "");
+        Screenshot(QString("pokerdealer/results-own-%1").arg(own));
     }
 }
 

@@ -57,11 +57,12 @@ FamilySeat {
     // lie on the cloth below its rounded end; at the lowest seats the cards stand level with the picture, so that
     // the hand's name below them ends above the cloth's bottom edge. The own there end low beside the plate, on the
     // cloth, with the hand's name beside them towards the felt and the bet above it.
-    // A middle seat that stands higher over the player's lowest seat lays its cards there while the player's large
-    // ones lie below them; at the result, when those take the others' size, it lays them where every middle seat does,
-    // under its result, which stands clear of the hand's name at the top corner above.
+    // A middle seat's cards lie low enough under its result for the result to stand plainly nearer them than the hand's
+    // name of the top corner above. A middle seat that stands higher over the player's lowest seat lays its cards there
+    // while the player's large ones lie below them; at the result, when those take the others' size, it lays them where
+    // every middle seat does, under its result.
     readonly property real cardsBottom: isDealersPlace ? 51 : atTopCorner ? 84 : ownAtBottom ? 14 : largeCards ? 48
-        : atTop ? 76 : atBottomRow ? -10 : lifted && showsResult ? 42 + liftedBy : 42
+        : atTop ? 76 : atBottomRow ? -10 : lifted && showsResult ? 46 + liftedBy : 46
     readonly property real cardsWidth: 2 * cardWidth + cardSpacing
     readonly property real cardSpacing: ownAtBottom ? -32 : largeCards ? -40 : isDealersPlace ? -20
         : atBottomRow ? -30 : 4
@@ -73,7 +74,7 @@ FamilySeat {
     readonly property bool betBelowStatus: atTop && !largeCards && statusShown
 
     // Every result reads as its own seat's, where no other plate is near (see the result's places below): a middle
-    // seat's beside its plate, from the empty corner beside the picture on, over its cards, the word ribbon further
+    // seat's beside its plate, from the empty corner beside the picture on, just over its cards, its trophy further
     // in, short of the community cards. The two lines of "reserved" reach down beside the picture, above the seat's
     // cards, at a top corner lower and further in, on the felt below the rail and clear of the picture; the dealer's
     // lie under its plate, in its cards' place.
@@ -82,22 +83,21 @@ FamilySeat {
     // The side seats stand three in a column, with the large cards of a top corner between the upper two.
     pictureSize: isDealersPlace ? 88 : 72
     statusY: isDealersPlace ? 62 : -36
-    // At a top corner, where the cloth's rounded end lies under the slot beside the picture, the result and the
-    // ribbon's short form lie above the seat's cards instead, from the rail's curve towards the felt, short of the
+    // At a top corner, where the cloth's rounded end lies under the slot beside the picture, the result and its
+    // trophy lie above the seat's cards instead, from the rail's curve towards the felt, short of the
     // shoe; the dealer's beside its cards, above its hand's name, clear of the top right corner's row. At the lowest
-    // seats it begins a little nearer the picture, so that the ribbon's short form beside it ends short of the cards.
+    // seats it begins a little nearer the picture, so that the trophy beside it ends short of the cards.
     // A middle seat that stands higher over the player's lowest seat keeps its result where every middle seat's lies.
-    resultY: isDealersPlace ? 153 : atTop ? 9 : atBottom ? -2 : lifted ? liftedBy - 24 : -24
+    resultY: isDealersPlace ? 153 : atTop ? 9 : atBottom ? -2 : lifted ? liftedBy - 17 : -17
     resultShift: isDealersPlace ? -28 : atTop ? 106 : atBottom ? 8 : 0
     resultWidth: isDealersPlace ? 164 : 144
     resultSpacing: isDealersPlace ? 8 : 4
-    // Beside the room's usual amounts the word ribbon keeps one place, near enough to read as the seat's; its short
-    // form, a trophy, stands right beside the amount, however short.
-    ribbonReach: ribbonTrophy ? 0 : 122
-    ribbonTrophy: isDealersPlace || atTop || atBottom
-    ribbonWidth: ribbonTrophy ? 36 : 132
+    // Every win bears one sign at this table: the ribbon's short form, a trophy, right beside the amount, however short
+    // or wide, so that it reads as its own seat's wherever the seat's result lies.
+    ribbonTrophy: true
+    ribbonWidth: 36
     slotBeside: true
-    // A middle seat's slot reaches further into the plate's corner, so that its ribbon beside the widest amount still
+    // A middle seat's slot reaches further into the plate's corner, so that its trophy beside the widest amount still
     // ends a clear space short of the community cards.
     slotInset: isDealersPlace ? 0 : atSide ? 42 : atBottom ? 36 : 30
     // The dealer's under its plate, in its cards' place, which is empty while the bets are taken, well apart from
