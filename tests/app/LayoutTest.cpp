@@ -3,21 +3,17 @@
 #include "lobby/Games.h"
 #include "player/AutoPlayer.h"
 #include "player/FrontStops.h"
+#include "player/LayoutReport.h"
 #include "support/ItemSearch.h"
 #include "support/LayoutCheck.h"
 #include "support/SeatPlaces.h"
 
-#include <QDir>
-#include <QLockFile>
-#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <map>
 #include <set>
-#include <span>
 
 namespace Nimbra::Testing {
 namespace {
@@ -28,144 +24,7 @@ using Rule = LayoutFinding::Rule;
 /// table off the list once it has none.
 const std::set<QString> BeingMended = {};
 
-/// Words that a table's own rules give as they stand in every language: the Baccarat board's win counters.
-const std::map<QString, QStringList> FixedWords = {{"Baccarat", {"PLAYER", "BANKER", "TIE"}},
-                                                   {"BaccaratDealer", {"PLAYER", "BANKER", "TIE"}}};
-
 constexpr Language Languages[] = {Language::PT, Language::CN, Language::TH};
-constexpr QSize Screens[] = {{1280, 720}, {800, 360}, {1024, 768}};
-
-QString Folder() {
-    return ScreenshotFolder() + "/layout";
-}
-
-QString NameOf(QSize screen) {
-    return QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
-}
-
-/// A finding that a screen makes on purpose, and why: of this kind, at an item within one named `Within`, covered by
-/// one within one named `By`; an empty name stands for any item.
-struct Excepted {
-    Rule Kind;
-    const char* Within;
-    const char* By;
-    const char* Reason;
-};
-
-bool IsWithinNamed(const QQuickItem* item, const char* name) {
-    if (*name == 0)
-        return true;
-    for (; item; item = item->parentItem()) {
-        if (item->objectName() == QLatin1String(name))
-            return true;
-    }
-    return false;
-}
-
-bool IsExcepted(const LayoutFinding& finding, std::span<const Excepted> exceptions) {
-    return std::ranges::any_of(exceptions, [&finding](const Excepted& excepted) {
-        return finding.Kind == excepted.Kind && IsWithinNamed(finding.Item, excepted.Within) &&
-               (finding.Cover || *excepted.By == 0) && IsWithinNamed(finding.Cover, excepted.By);
-    });
-}
-
-/// Every finding at one table, and a picture of each screen with its faults outlined.
-class Report {
-public:
-    explicit Report(QString table) : _table(std::move(table)) {}
-
-    void Inspect(AppDriver& app, Language language, const QString& moment) {
-        QStringList sitesOwn = {app.ServerTable().Info().Name};
-        if (const auto fixed = FixedWords.find(_table); fixed != FixedWords.end())
-            sitesOwn += fixed->second;
-        Inspect(app, language, moment, sitesOwn);
-    }
-
-    void Inspect(Driver& app, Language language, const QString& moment, const QStringList& sitesOwn,
-                 std::span<const Excepted> exceptions = {}) {
-        const QString where = QStringLiteral("%1 %2 %3").arg(_table, LanguageCode(language), moment);
-        // The same fault at several sizes is one line.
-        std::map<QString, QStringList> sizesOf;
-        QStringList lines;
-        for (const QSize screen : Screens) {
-            app.Resize(screen);
-            std::vector<LayoutFinding> findings =
-                InspectLayout(app, language == Language::CN || language == Language::TH, sitesOwn);
-            std::erase_if(findings, [exceptions](const LayoutFinding& found) { return IsExcepted(found, exceptions); });
-            for (const LayoutFinding& finding : findings) {
-                const QString line = NameOf(finding.Kind) + ": " + finding.Line;
-                if (!sizesOf.contains(line))
-                    lines.append(line);
-                sizesOf[line].append(NameOf(screen));
-                if (sizesOf[line].size() == 1)
-                    ++_counts[NameOf(finding.Kind)];
-            }
-            if (screen != Screens[2])
-                SavePicture(app, findings, QString("%1.%2.%3").arg(LanguageCode(language), moment, NameOf(screen)));
-        }
-        for (const QString& line : lines) {
-            const QStringList& sizes = sizesOf[line];
-            Lines.append(
-                QStringLiteral("%1 %2: %3").arg(where, sizes.size() == 3 ? "all sizes" : sizes.join(','), line));
-        }
-    }
-
-    /// Writes this table's part of the findings, and puts every table's part together in one file.
-    void Save() const {
-        QDir().mkpath(Folder() + "/tables");
-        QFile part(QStringLiteral("%1/tables/%2.txt").arg(Folder(), _table));
-        EXPECT_TRUE(part.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        part.write(Summary().toUtf8());
-        part.close();
-
-        QLockFile lock(Folder() + "/findings.lock");
-        lock.lock();
-        QFile all(Folder() + "/findings.txt");
-        EXPECT_TRUE(all.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        for (const QFileInfo& table : QDir(Folder() + "/tables").entryInfoList({"*.txt"}, QDir::Files, QDir::Name)) {
-            QFile file(table.filePath());
-            if (file.open(QIODevice::ReadOnly))
-                all.write(file.readAll());
-        }
-    }
-
-    [[nodiscard]] QString Summary() const {
-        QStringList counts;
-        for (const auto& [rule, count] : _counts)
-            counts.append(QStringLiteral("%1 %2").arg(count).arg(rule));
-        QString summary = QStringLiteral("== %1: %2 findings%3\n")
-                              .arg(_table)
-                              .arg(Lines.size())
-                              .arg(counts.isEmpty() ? QString() : " (" + counts.join(", ") + ")");
-        for (const QString& line : Lines)
-            summary += line + u'\n';
-        return summary;
-    }
-
-    QStringList Lines;
-
-private:
-    void SavePicture(Driver& app, const std::vector<LayoutFinding>& findings, const QString& name) const {
-        QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
-        QImage shot = canvas.window()->grabWindow();
-        QPainter painter(&shot);
-        painter.setBrush(Qt::NoBrush);
-        for (const LayoutFinding& finding : findings) {
-            painter.setPen(QPen(Qt::red, 2));
-            painter.drawRect(canvas.mapRectToScene(finding.Where));
-            if (!finding.Other.isEmpty()) {
-                painter.setPen(QPen(Qt::yellow, 2, Qt::DashLine));
-                painter.drawRect(canvas.mapRectToScene(finding.Other));
-            }
-        }
-        painter.end();
-        QDir().mkpath(Folder() + '/' + _table);
-        EXPECT_TRUE(shot.save(QStringLiteral("%1/%2/%3.png").arg(Folder(), _table, name)));
-    }
-
-    QString _table;
-    std::map<QString, int> _counts;
-};
 
 /// The tables whose losers pay the banker before the winners are paid: their layout is also read in between, while
 /// the losers' and the banker's amounts show.
@@ -177,7 +36,7 @@ struct Layout : testing::TestWithParam<GameType> {};
 /// language and at each shape of screen.
 TEST_P(Layout, LeavesWhatThePlayerNeedsUncovered) {
     const QString table = MainClient::FindGame(GetParam())->Name;
-    Report report(table);
+    LayoutReport report(table);
     for (const Language language : Languages) {
         AppDriver app;
         Localization::Instance().SetLanguage(language);
@@ -208,7 +67,7 @@ struct ChatLayout : testing::TestWithParam<GameType> {};
 
 TEST_P(ChatLayout, TakesTheKeysAndLeavesWhatThePlayerNeedsUncovered) {
     const QString table = MainClient::FindGame(GetParam())->Name;
-    Report report(table + "-chat");
+    LayoutReport report(table + "-chat");
     AppDriver app;
     Localization::Instance().SetLanguage(Language::PT);
     AutoPlayer player(app);
@@ -235,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(, ChatLayout,
 /// SuperTen with the player at a side seat, upper or lower on either side, whose own cards lie elsewhere than where
 /// the player sits in the rows: at a turn in the middle of a round and at its result, as every table is read.
 TEST(LayoutFromASideSeat, LeavesWhatThePlayerNeedsUncoveredAtSuperTen) {
-    Report report("SuperTen-side");
+    LayoutReport report("SuperTen-side");
     for (const Language language : Languages) {
         AppDriver app;
         Localization::Instance().SetLanguage(language);
@@ -267,7 +126,7 @@ struct FrontLayout : testing::TestWithParam<FrontStop> {};
 /// Each screen of the front, with what it has open, in each language and at each shape of screen, as every table is
 /// read.
 TEST_P(FrontLayout, LeavesWhatThePlayerNeedsUncovered) {
-    Report report(QStringLiteral("front-") + GetParam().Name);
+    LayoutReport report(QStringLiteral("front-") + GetParam().Name);
     for (const Language language : Languages) {
         AppDriver app;
         Localization::Instance().SetLanguage(language);
@@ -300,7 +159,7 @@ TEST_P(BankerRows, StandEverySeatsThingsOnTheCloth) {
     AutoPlayer player(app);
     app.Sit(GetParam());
     const auto check = [&app](const char* moment) {
-        for (const QSize screen : Screens) {
+        for (const QSize screen : LayoutScreens) {
             app.Resize(screen);
             const QImage cloth = ClothOf(*app.Find("tableFelt").Item());
             // 8 of the canvas's own units, whatever the screen.
@@ -410,7 +269,7 @@ TEST_P(BankerRows, GiveEverySeatsPictureTheRowsRoom) {
 TEST_P(BankerRows, DrawTheWholeFeltBetweenTheBars) {
     AppDriver app;
     app.Sit(GetParam());
-    for (const QSize screen : Screens) {
+    for (const QSize screen : LayoutScreens) {
         app.Resize(screen);
         QQuickItem& felt = *app.Find("tableFelt").Item();
         const QRectF rail = OpaqueOf(felt).toRectF().translated(CanvasRect(felt).topLeft());
@@ -623,6 +482,31 @@ const Case Cases[] = {
     {"a button over a hand's name",
      R"(Caption { x: 100; y: 100; width: 148; height: 30; text: "Três Figuras" }
         Rectangle { x: 100; y: 110; width: 148; height: 60; color: "navy" })",
+     Rule::Covered},
+    {"the countdown over the felt's faint print of the game's name",
+     R"(Item { opacity: 0.3
+             Caption { objectName: "gameTitle"; x: 100; y: 100; width: 320; height: 36; text: "Pôquer Texas" } }
+        Rectangle { x: 200; y: 60; width: 128; height: 128; radius: 64; color: "black" })",
+     {}},
+    {"a countdown over a name that is half faded in",
+     R"(Caption { objectName: "nameText"; x: 100; y: 100; width: 148; height: 28; text: "Ayu"; opacity: 0.5 }
+        Rectangle { x: 100; y: 100; width: 128; height: 28; color: "black" })",
+     Rule::Covered},
+    {"two copies of one banner laid at one place",
+     R"(Item { x: 100; y: 100; width: 148; height: 36
+             Rectangle { anchors.fill: parent; color: "gold" }
+             Caption { anchors.fill: parent; text: "Varrida!" } }
+        Item { x: 100; y: 100; width: 148; height: 36
+             Rectangle { anchors.fill: parent; color: "gold" }
+             Caption { anchors.fill: parent; text: "Varrida!" } })",
+     {}},
+    {"a banner laid over another's text",
+     R"(Item { x: 100; y: 100; width: 148; height: 36
+             Rectangle { anchors.fill: parent; color: "gold" }
+             Caption { anchors.fill: parent; text: "Varrida!" } }
+        Item { x: 100; y: 100; width: 148; height: 36
+             Rectangle { anchors.fill: parent; color: "gold" }
+             Caption { anchors.fill: parent; text: "Vencedor" } })",
      Rule::Covered},
     {"a seat's bet under its own card, in a scene with a hidden shield",
      R"(Item { width: 1280; height: 720

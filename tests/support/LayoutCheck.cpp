@@ -25,6 +25,9 @@ constexpr double SliverDepth = 4;
 constexpr double SliverShare = 0.08;
 /// A card or tile drawn fainter than this lets what lies beneath show through.
 constexpr double Opaque = 0.95;
+/// A text drawn as faint as this is a print on the cloth, such as the game's name under the table's logo: part of the
+/// felt's look rather than something to read, which what is laid on the felt may lie over.
+constexpr double Print = 0.35;
 /// What rounding and anti-aliasing may add to a text's box.
 constexpr double Slack = 1.5;
 /// The share of a font's size that a line adds above and below its letters, which may pass the box.
@@ -123,8 +126,8 @@ public:
             }
             if (_checksEnglish && PictureOf(*item.Item).contains(u"/en_"))
                 Add(Rule::English, Describe(*item.Item) + " is the English picture", item.Shown, {}, item.Item);
-            // A text drawn in a clear colour is not seen, so nothing can cover it.
-            const bool unseenText = !TextOf(*item.Item).isEmpty() && !item.Paints;
+            // A text drawn in a clear colour is not seen, so nothing can cover it; nor is a print on the cloth read.
+            const bool unseenText = !TextOf(*item.Item).isEmpty() && (!item.Paints || item.Opacity <= Print);
             if (item.What != Kind::Other && !unseenText)
                 CheckCover(index);
             if ((item.What == Kind::Card || item.What == Kind::Tile) && item.Opacity < Opaque)
@@ -212,20 +215,28 @@ private:
             return;
         const Drawn* worst = nullptr;
         double worstShare = SliverShare;
+        auto worstAt = _items.end();
+        const bool isText = !TextOf(*item.Item).isEmpty();
         for (auto above = _items.begin() + std::ptrdiff_t(index) + 1; above != _items.end(); ++above) {
+            // Most items lie apart: what covers nothing of the item needs no closer look.
+            if (!item.Shown.intersects(above->Shown))
+                continue;
             if (!above->Paints || IsLight(*above->Item) || AreOneThing(*item.Item, *above->Item) ||
                 AreOneHand(*item.Item, *above->Item) ||
                 (item.What == Kind::Avatar && IsHandBeforeItsPicture(*item.Item, *above->Item)) ||
                 (IsPiece(item.What) && IsPeekCover(*above->Item)))
                 continue;
-            const bool areTwoTexts = !TextOf(*item.Item).isEmpty() && !TextOf(*above->Item).isEmpty();
+            const bool areTwoTexts = isText && !TextOf(*above->Item).isEmpty();
             const QRectF overlap = areTwoTexts ? LettersOf(item) & LettersOf(*above) : item.Shown & above->Shown;
             const double share = Area(overlap) / area;
             if (overlap.width() > SliverDepth && overlap.height() > SliverDepth && share > worstShare) {
                 worst = &*above;
                 worstShare = share;
+                worstAt = above;
             }
         }
+        if (worst && IsDrawnAgainAbove(item, worstAt))
+            return;
         if (worst) {
             Add(Rule::Covered,
                 QStringLiteral("%1 %2 is %3% covered by %4")
@@ -234,6 +245,22 @@ private:
                     .arg(Describe(*worst->Item)),
                 item.Shown, worst->Shown, item.Item, worst->Item);
         }
+    }
+
+    /// Two copies of one text, as two banners of one kind laid at one place, read as one: the one drawn above
+    /// `cover` shows the letters that it covers.
+    [[nodiscard]] bool IsDrawnAgainAbove(const Drawn& text, std::vector<Drawn>::const_iterator cover) const {
+        const QString letters = TextOf(*text.Item);
+        if (letters.isEmpty())
+            return false;
+        const auto isSamePlace = [&text](const QRectF& box) {
+            return std::abs(box.left() - text.Shown.left()) <= 1 && std::abs(box.top() - text.Shown.top()) <= 1 &&
+                   std::abs(box.right() - text.Shown.right()) <= 1 && std::abs(box.bottom() - text.Shown.bottom()) <= 1;
+        };
+        return std::any_of(cover, _items.cend(), [&](const Drawn& copy) {
+            return copy.Item != text.Item && copy.Paints && copy.Opacity >= Opaque && TextOf(*copy.Item) == letters &&
+                   isSamePlace(copy.Shown);
+        });
     }
 
     /// A text's box holds the line's leading above and below its letters, which the line beside it may share.
