@@ -229,20 +229,39 @@ TEST_F(BandarSakongTable, EachAmountsChipOnTheBarIsTheFeltsChipOfItsValue) {
 }
 
 /// The bet bar stands clear below the bottom row's plates at each screen's shape, so that it reads as the player's
-/// own and not as part of a seat.
-TEST_F(BandarSakongTable, TheBetBarStandsClearBelowTheBottomSeats) {
-    FillTable(4);
-    Push(7229, Hex("00000008"));
-    ASSERT_TRUE(IsShown("betBar"));
-    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-        Resize(screen);
-        const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
-        const QRectF bar = Testing::CanvasRect(*Find("betBar").Item());
-        for (const char* seat : {"seat4", "seat5"}) {
-            EXPECT_GE(Testing::Gap(bar, Testing::PlateOf(*Find(seat).Item())) / scale, 10)
-                << seat << " at " << screen.width() << " x " << screen.height();
+/// own and not as part of a seat; its word over the total and the total itself are drawn whole, at least 20 high on
+/// the screen's canvas, inside the bar, in PT, CN and TH.
+TEST_F(BandarSakongTable, TheBetBarStandsClearBelowTheBottomSeatsAndReadsInEveryLanguage) {
+    constexpr double SmallestText = 20;
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        FillTable(4);
+        Push(7229, Hex("00000008"));
+        ASSERT_TRUE(IsShown("betBar"));
+        const Node total = Find("betBar/betTotalText");
+        const Node word = Find("betBar/betWordText");
+        ASSERT_EQ(word.Get("text").toString(), Tr("^bet"));
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(QString("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
+            Resize(screen);
+            const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+            const QRectF bar = Testing::CanvasRect(*Find("betBar").Item());
+            for (const char* seat : {"seat4", "seat5"})
+                EXPECT_GE(Testing::Gap(bar, Testing::PlateOf(*Find(seat).Item())) / scale, 10) << seat;
+            for (const Node& text : {word, total}) {
+                SCOPED_TRACE(text.Get("text").toString().toStdString());
+                // The bar is drawn at its own size on the canvas, whose units these are.
+                EXPECT_GE(Testing::Layout::FontSizeOf(*text.Item()), SmallestText) << "drawn high";
+                EXPECT_FALSE(text.Get("truncated").toBool()) << "shown whole";
+                EXPECT_TRUE(bar.contains(Testing::CanvasRect(*text.Item()))) << "inside the bar";
+            }
         }
+        EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "");
+        Screenshot("sakong/betbar-" + LanguageCode(language));
+        Push(12);
     }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 struct StackCase {

@@ -1035,6 +1035,60 @@ TEST_F(SuperTenTable, AMessageShortOrLongCoversNothing) {
     });
 }
 
+/// With every hand shown and its points beside it, the long line of a seat of the top row or of an upper side and its
+/// neighbour's, said together, each cover no seat's points, cards, picture, name, money or status, no bet, and not
+/// each other, wherever the player sits, at each shape of screen and in PT, CN and TH.
+TEST_F(SuperTenTable, TwoNeighboursMessagesAtTheShowdownCoverNoPointsNorEachOther) {
+    const QString longLine = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
+    AtEverySeatInTurn([&](int own, Language language) {
+        RaiseAndDealTheThird();
+        for (int seat = 0; seat < 8; ++seat)
+            Push(6, HandCardPacket{static_cast<std::uint8_t>(seat), {4, 5, 6}, 8});
+        Push(5);
+        Pass(0.6s);
+        ASSERT_EQ(FindAllVisible("valuePoint").size(), 8U);
+        // From the lower left side round the top to the upper right side.
+        for (const int seat : {5, 6, 7, 0, 1}) {
+            const int next = (seat + 1) % 8;
+            Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), longLine});
+            Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(next), longLine});
+            Pass(0.6s);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(QString("seats %1 and %2 talk, %3 x %4")
+                                 .arg(seat)
+                                 .arg(next)
+                                 .arg(screen.width())
+                                 .arg(screen.height())
+                                 .toStdString());
+                Resize(screen);
+                Named covered = Statuses();
+                const Named bets = Amounts("bet");
+                covered.insert(covered.end(), bets.begin(), bets.end());
+                for (QQuickItem* each : Testing::ShownSeats(*Find("seats").Item())) {
+                    for (QQuickItem* part : Testing::Descendants(*each)) {
+                        const QString name = Node(part).Name();
+                        if (Testing::CanBeSeen(*part) &&
+                            (name == "avatar" || name == "nameText" || name == "moneyText" || name == "valuePoint" ||
+                             name.startsWith("holdingCard")))
+                            covered.emplace_back(Node(each).Name() + "/" + name, Testing::CanvasRect(*part));
+                    }
+                }
+                const Named one = Testing::DrawnBubble(*Find(QString("seat%1/chatBubble").arg(seat)).Item());
+                const Named other = Testing::DrawnBubble(*Find(QString("seat%1/chatBubble").arg(next)).Item());
+                EXPECT_EQ(Near(one, covered, 1), "");
+                EXPECT_EQ(Near(other, covered, 1), "");
+                EXPECT_EQ(Near(one, other, 4), "") << "the two messages";
+            }
+            Resize({1280, 720});
+            if (seat == 0 || seat == 6)
+                Screenshot(
+                    QString("superten/chat-showdown-%1-seat%2-said%3").arg(LanguageCode(language)).arg(own).arg(seat));
+            Pass(5.5s);
+        }
+        Push(18);
+    });
+}
+
 /// A blind's bet beside the player's own cards in the bottom row: wherever the player sits, with every seat's bet of
 /// a blind out and the third card dealt, each bottom seat's bet stands nearer its own plate than any other plate and
 /// nearer its own seat than the player's own cards, each by a clear margin, at each shape of screen; and where the

@@ -35,15 +35,24 @@ Panel {
                 inset: 0.15
             }
         }
+        // The word over the total in the small text, each line as high as its font's, the Chinese and Thai fonts'
+        // taller ones too, so that neither is shrunk to fit.
         Column {
             anchors.verticalCenter: parent.verticalCenter
             width: 130
 
-            Caption { width: parent.width; height: 26; color: Theme.textMuted; text: qsTr("^bet") }
+            Caption {
+                objectName: "betWordText"
+                width: parent.width
+                height: 32
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontSmall
+                text: qsTr("^bet")
+            }
             Caption {
                 objectName: "betTotalText"
                 width: parent.width
-                height: 36
+                height: 40
                 color: Theme.goldLight
                 font { pixelSize: Theme.fontLarge; bold: true }
                 text: "0"
@@ -54,7 +63,8 @@ Panel {
         ActionButton {
             objectName: "autoBetButton"
             anchors.verticalCenter: parent.verticalCenter
-            width: 150
+            // Wide enough for the Thai words in the small text at least.
+            width: 160
             height: Theme.controlHeight
             kind: ActionButton.Quiet
             text: qsTr("^auto_bet")

@@ -56,9 +56,9 @@ BettingSeat {
     readonly property bool atAnUpperSide: !inTheTopRow && middleY < 356
     readonly property bool atALowerSide: !inTheBottomRow && middleY >= 356
 
-    // A message covers no status, picture, bet, pot or card of its own seat or another's. In the top row it stands
-    // beside the picture, away from the middle, over the dealer button; at the upper sides beside the picture
-    // towards the middle, above the bet there. At the lower sides and in the bottom row it has two wider lines: at
+    // A message covers no status, picture, points, bet, pot or card of its own seat or another's. In the top row it
+    // stands beside the picture, away from the middle; at the upper sides beside the picture towards the middle,
+    // above the bet there (as below). At the lower sides and in the bottom row it has two wider lines: at
     // the lower sides and at the bottom row's left-hand seat under the plate, inside the canvas and pointing up at
     // the plate's middle, on the rail above the bottom band or in the band beside its actions (beside the status,
     // towards the middle, or above it, outward, it lay over the outer pot). The bottom row's right-hand seat, whose
@@ -71,8 +71,14 @@ BettingSeat {
     // its two lines closer, between them and the plate above, its tail pointing down at them.
     statusBelow: ownCardsOver && atALowerSide
     chatAboveBottom: ownCardsOver ? ownCardsTop - 11.5 : -6
-    chatLineSpacing: ownCardsOver ? 23 : 0
-    chatPadding: ownCardsOver ? 5 : 7
+    // Between a top row's seat and the upper side beside it, under the top bar, the two seats' messages share the
+    // rail and the cloth, one over the other, in two close lines, so that said together neither lies on the other:
+    // the message of the seat whose points face that room lower, level with the points, past them; the other's
+    // higher, beside the status, pointing at it, clear of the other seat's status and cards.
+    readonly property bool chatInTheCorner: inTheTopRow || atAnUpperSide
+    readonly property bool chatByThePoints: chatInTheCorner && inTheTopRow !== onTheLeft
+    chatLineSpacing: ownCardsOver || chatInTheCorner ? 23 : 0
+    chatPadding: ownCardsOver || chatInTheCorner ? 5 : 7
     readonly property bool chatUnderThePlate: !ownCardsOver && atALowerSide || inTheBottomRow && onTheLeft
     readonly property bool chatBesideThePlate: inTheBottomRow && !onTheLeft
     // The player sits in the bottom row, whose own cards lie between its plates, this seat's or the other's.
@@ -82,20 +88,22 @@ BettingSeat {
     chatBesideHigh: true
     chatUnder: chatUnderThePlate
     chatInsideBy: atALowerSide ? 12 : -1
-    readonly property bool chatInTwoLines: atALowerSide || inTheBottomRow
     // A seat of the row beside the side seat where the player's own cards lie over the picture keeps its message's
     // lines short of them.
     property bool besideTheOwnCards: false
     chatWidth: chatBetweenTheOwnCards ? 152 : chatBesideThePlate ? 300
-             : !chatInTwoLines ? (besideTheOwnCards || ownCardsOver ? 180 : 190) : besideTheOwnCards ? 212 : 240
-    chatLines: chatBetweenTheOwnCards ? 4 : chatInTwoLines ? 2 : 3
-    // At the sides the tail stands clear of the longest status, which reaches furthest in beside the picture; beside
-    // the bottom row's plate it stands clear of the plate's end, or of the own cards beside it, whose left end lies
-    // this far left of the seat's.
+             : chatInTheCorner ? (chatByThePoints ? (inTheTopRow ? (besideTheOwnCards ? 124 : 146) : 160)
+                                                  : (inTheTopRow ? 185 : 135))
+             : besideTheOwnCards ? 212 : 240
+    chatLines: chatBetweenTheOwnCards ? 4 : 2
+    // Past the points the tail stands clear of their coin. At the sides it stands clear of the longest status, which
+    // reaches furthest in beside the picture; beside the bottom row's plate it stands clear of the plate's end, or of
+    // the own cards beside it, whose left end lies this far left of the seat's.
     chatBesideInset: chatBesideThePlate ? width / 2 + 12 + (highlighted ? Math.max(0, -ownCardsBox.x) : 0)
-                   : inTheTopRow ? 70 : ownCardsOver ? 90 : 77
+                   : chatByThePoints ? 116 : ownCardsOver ? 90 : 80
     chatLift: chatBesideThePlate ? pictureSize - 10 - height
-            : inTheTopRow ? 0 : atAnUpperSide ? 40 : chatUnderThePlate ? -6 : ownCardsOver ? 0 : 90
+            : chatInTheCorner ? (chatByThePoints ? 0 : 66) + (atAnUpperSide ? 39 : 0)
+            : chatUnderThePlate ? -6 : ownCardsOver ? 0 : 90
     chatTailAtSeat: inTheBottomRow || atALowerSide
     // -1 beside the cards on their left, 1 past the points on their right, 0 under the plate.
     readonly property int rankSide: inTheTopRow || atAnUpperSide ? 0 : onTheLeft ? 1 : -1
