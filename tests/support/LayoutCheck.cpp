@@ -10,7 +10,10 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+
 #include <QtQuick/private/qquickitem_p.h>
+
+#include <cstdlib>
 
 namespace Nimbra::Testing {
 namespace {
@@ -343,6 +346,19 @@ bool OnTheCloth(const QImage& cloth, const QRectF& box) {
             return false;
     }
     return true;
+}
+
+int PointsOfColour(const QImage& shot, const QRectF& area, const QColor& colour) {
+    constexpr int near = 40;
+    int points = 0;
+    for (int y = int(area.top()); y < int(area.bottom()); ++y) {
+        for (int x = int(area.left()); x < int(area.right()); ++x) {
+            const QColor here = shot.pixelColor(x, y);
+            points += std::abs(here.red() - colour.red()) < near && std::abs(here.green() - colour.green()) < near &&
+                      std::abs(here.blue() - colour.blue()) < near;
+        }
+    }
+    return points;
 }
 
 } // namespace Nimbra::Testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRectF>
 #include <QStringList>
@@ -60,5 +61,7 @@ QImage ClothOf(const QQuickItem& felt);
 /// Whether all of `box`, on the screen, lies on the cloth, clear of the rail and its gold edge: its corners, 1 inside,
 /// and the middles of its edges, where a rounded corner or a straight edge of the cloth would cut it.
 bool OnTheCloth(const QImage& cloth, const QRectF& box);
+/// How many points of `area` on `shot` are drawn in `colour`, each of its parts within 40.
+int PointsOfColour(const QImage& shot, const QRectF& area, const QColor& colour);
 
 } // namespace Nimbra::Testing

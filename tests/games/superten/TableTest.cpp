@@ -1655,16 +1655,7 @@ TEST_F(SuperTenTable, TheOwnTurnAtASideSeatLeavesTheOwnCardsWhole) {
             const QImage shot = Grab(screen, "own turn at a side seat");
             const QColor colour = Find(ring).Get("color").value<QColor>();
             const auto ringColoured = [&shot, &colour](const QRectF& area) {
-                int points = 0;
-                for (int y = int(area.top()); y < int(area.bottom()); ++y) {
-                    for (int x = int(area.left()); x < int(area.right()); ++x) {
-                        const QColor here = shot.pixelColor(x, y);
-                        points += std::abs(here.red() - colour.red()) < 40 &&
-                                  std::abs(here.green() - colour.green()) < 40 &&
-                                  std::abs(here.blue() - colour.blue()) < 40;
-                    }
-                }
-                return points;
+                return Testing::PointsOfColour(shot, area, colour);
             };
             for (const QRectF& face : faces)
                 EXPECT_EQ(ringColoured(face), 0) << "the ring over a card's face";
