@@ -74,7 +74,7 @@ int LettersIn(const QString& remark) {
 /// own name: the emoji's place for its few seconds. Another seat's emoji, or one lower over the name, still covers.
 bool IsOwnEmojiOverItsFace(const QQuickItem& item, Kind kind, const QQuickItem& above, const QRectF& overlap,
                            const QRectF& shown) {
-    if (above.objectName() != u"emoji" || !above.parentItem() || !IsSameOrAncestor(*above.parentItem(), item))
+    if (above.objectName() != u"emoji" || !SeatOf(above) || SeatOf(above) != SeatOf(item))
         return false;
     return kind == Kind::Avatar || (kind == Kind::Name && overlap.bottom() <= shown.center().y());
 }
