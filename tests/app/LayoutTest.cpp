@@ -432,7 +432,9 @@ public:
     explicit Fixture(const QByteArray& items) {
         _engine.addImportPath("qrc:/qml");
         QQmlComponent component(&_engine);
-        component.setData("import QtQuick\nimport Nimbra.Engine\nItem {\nwidth: 1280\nheight: 720\n" + items + "\n}",
+        component.setData("import QtQuick\nimport Nimbra.Engine\nimport Nimbra.Framework\n"
+                          "Item {\nwidth: 1280\nheight: 720\n" +
+                              items + "\n}",
                           QUrl("qrc:/fixture.qml"));
         _root.reset(qobject_cast<QQuickItem*>(component.create()));
         if (!_root)
@@ -553,6 +555,39 @@ const Case Cases[] = {
      R"(Text { x: 100; y: 100; width: 60; height: 40; text: "Insufficient money"; font.pixelSize: 24;
                elide: Text.ElideRight })",
      Rule::Overflow},
+    {"a remark of more than 40 letters cut short in its bubble",
+     R"(ChatBubble { x: 100; y: 100; maximumWidth: 220; lines: 1
+                     text: "Boa sorte a todos, que a mesa seja boa hoje e que ganhe o melhor" })",
+     {}},
+    {"a remark of 40 letters or fewer cut short in its bubble",
+     R"(ChatBubble { x: 100; y: 100; maximumWidth: 160; lines: 1; text: "Boa sorte a todos, que a mesa" })",
+     Rule::Overflow},
+    {"a Chinese remark of more than 20 letters cut short in its bubble",
+     R"(ChatBubble { x: 100; y: 100; maximumWidth: 220; lines: 1
+                     text: "大家晚上好，谁想一直玩到明天早上？我们一起来玩吧" })",
+     {},
+     true},
+    {"a Chinese remark of 20 letters or fewer cut short in its bubble",
+     R"(ChatBubble { x: 100; y: 100; maximumWidth: 160; lines: 1; text: "大家晚上好，谁想一直玩到明天早上？我" })",
+     Rule::Overflow, true},
+    {"a seat's emoji over its own picture and the top of its name",
+     R"(Item { objectName: "seat2"
+             Picture { objectName: "avatar"; x: 100; y: 100; width: 74; height: 74; name: "avatars/default" }
+             Caption { objectName: "nameText"; x: 87; y: 176; width: 100; height: 28; text: "Ayu" }
+             Picture { objectName: "emoji"; x: 87; y: 88; width: 100; height: 100; name: "emoji/2_0" } })",
+     {}},
+    {"a seat's emoji over the lower half of its name",
+     R"(Item { objectName: "seat2"
+             Picture { objectName: "avatar"; x: 100; y: 100; width: 74; height: 74; name: "avatars/default" }
+             Caption { objectName: "nameText"; x: 87; y: 176; width: 100; height: 28; text: "Ayu" }
+             Picture { objectName: "emoji"; x: 87; y: 98; width: 100; height: 100; name: "emoji/2_0" } })",
+     Rule::Covered},
+    {"a seat's emoji over another seat's picture",
+     R"(Item { objectName: "seat2"
+             Picture { objectName: "avatar"; x: 100; y: 100; width: 74; height: 74; name: "avatars/default" } }
+        Item { objectName: "seat3"
+             Picture { objectName: "emoji"; x: 87; y: 88; width: 100; height: 100; name: "emoji/2_0" } })",
+     Rule::Covered},
     {"a text off the screen", R"(Text { x: 1250; y: 100; text: "Sit down"; font.pixelSize: 24 })", Rule::Overflow},
     {"an English word in Chinese", R"(Caption { x: 100; y: 100; width: 300; height: 40; text: "JACKPOT 奖池" })",
      Rule::English, true},

@@ -35,23 +35,8 @@ using Rule = LayoutFinding::Rule;
 
 /// Tables whose layout, watched through whole rounds, is still being mended: their findings are written down and
 /// printed, but do not fail. Take a table off the list once it has none.
-const std::set<QString> BeingMended = {"Poker",
-                                       "OmahaPoker",
-                                       "PrivatePoker",
-                                       "BandarSakong",
-                                       "SuperTen",
-                                       "DominoPlayer",
-                                       "DominoDealer",
-                                       "Ceme",
-                                       "CemeAdu",
-                                       "CapsaPlayer",
-                                       "CapsaDealer",
-                                       "BigTwo",
-                                       "Baccarat",
-                                       "BaccaratDealer",
-                                       "PokerDealer",
-                                       "ThreeCardPokerPlayer",
-                                       "ThreeCardPokerDealer"};
+const std::set<QString> BeingMended = {"Poker",    "OmahaPoker",  "PrivatePoker", "BandarSakong",
+                                       "SuperTen", "CapsaPlayer", "CapsaDealer",  "PokerDealer"};
 
 /// What the tables of the family (Capsa, Big Two, Baccarat, Poker Dealer) lay over themselves on purpose, and why.
 constexpr Excepted FamilyExceptions[] = {

@@ -60,6 +60,8 @@ void LayoutReport::Inspect(Driver& app, Language language, const QString& moment
     QStringList lines;
     for (const QSize screen : LayoutScreens) {
         app.Resize(screen);
+        // A scene may lay some of its things out at the frame after it takes its new size: it is read once it has.
+        app.Step();
         std::vector<LayoutFinding> findings =
             InspectLayout(app, language == Language::CN || language == Language::TH, sitesOwn);
         std::erase_if(findings, [exceptions](const LayoutFinding& found) { return IsExcepted(found, exceptions); });

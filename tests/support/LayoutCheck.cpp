@@ -51,6 +51,37 @@ constexpr LatinWord LatinWords[] = {
     {"totalTieWinText", "TIE", "the history board's counters are given as they stand"},
 };
 
+/// A chat remark of more letters than this may end in an ellipsis: a bubble beside a seat holds at least this much of
+/// it whole, and a longer one cannot stand whole beside every seat of a phone's table. A Chinese, Japanese, Korean or
+/// Thai letter, or a full-width mark, counts as two; a mark laid on the letter before it, as none.
+constexpr int WholeRemark = 40;
+
+int LettersIn(const QString& remark) {
+    int letters = 0;
+    for (const char32_t letter : remark.toUcs4()) {
+        const QChar::Category category = QChar::category(letter);
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing)
+            continue;
+        const QChar::Script script = QChar::script(letter);
+        const bool wide = script == QChar::Script_Han || script == QChar::Script_Hiragana ||
+                          script == QChar::Script_Katakana || script == QChar::Script_Hangul ||
+                          script == QChar::Script_Bopomofo || script == QChar::Script_Thai ||
+                          script == QChar::Script_Lao || script == QChar::Script_Khmer ||
+                          (letter >= 0x3000 && letter <= 0x303F) || (letter >= 0xFF00 && letter <= 0xFF60);
+        letters += wide ? 2 : 1;
+    }
+    return letters;
+}
+
+/// A seat's emoji plays over the seat's own picture, the player's face for a moment, and over the top of the seat's
+/// own name: the emoji's place for its few seconds. Another seat's emoji, or one lower over the name, still covers.
+bool IsOwnEmojiOverItsFace(const QQuickItem& item, Kind kind, const QQuickItem& above, const QRectF& overlap,
+                           const QRectF& shown) {
+    if (above.objectName() != u"emoji" || !SeatOf(above) || SeatOf(above) != SeatOf(item))
+        return false;
+    return kind == Kind::Avatar || (kind == Kind::Name && overlap.bottom() <= shown.center().y());
+}
+
 bool IsAllowed(const QQuickItem& text, const QString& word) {
     return std::ranges::any_of(LatinWords, [&](const LatinWord& allowed) {
         return word == QLatin1String(allowed.Word) &&
@@ -173,7 +204,9 @@ private:
         const double wider = (text.property("contentWidth").toDouble() - text.width()) * scale;
         const double taller = (text.property("contentHeight").toDouble() - text.height()) * scale;
         QString fault;
-        if (text.property("truncated").toBool() && item.What != Kind::Name)
+        // What a player said is known whole: a long remark may be cut short, a short one may not.
+        const bool isLongRemark = IsWithin(text, "ChatBubble") && LettersIn(TextOf(text)) > WholeRemark;
+        if (text.property("truncated").toBool() && item.What != Kind::Name && !isLongRemark)
             fault = "is cut short";
         else if (wider > Slack)
             fault = QStringLiteral("is %1 wider than its box").arg(wider, 0, 'f', 0);
@@ -231,6 +264,8 @@ private:
                 continue;
             const bool areTwoTexts = isText && !TextOf(*above->Item).isEmpty();
             const QRectF overlap = areTwoTexts ? LettersOf(item) & LettersOf(*above) : item.Shown & above->Shown;
+            if (IsOwnEmojiOverItsFace(*item.Item, item.What, *above->Item, overlap, item.Shown))
+                continue;
             const double share = Area(overlap) / area;
             if (overlap.width() > SliverDepth && overlap.height() > SliverDepth && share > worstShare) {
                 worst = &*above;

@@ -42,9 +42,11 @@ struct LayoutInspection {
 /// Reads every visible item on `canvas` and finds:
 /// - a text drawn under 20 units high on the canvas;
 /// - a text (a name, an amount, a hand's name, a label), a card, a tile, a player's picture or an enabled button more
-///   than a sliver covered by a painted item drawn above it that is not its own part, or two dialogs open at once;
+///   than a sliver covered by a painted item drawn above it that is not its own part (but for a seat's emoji over
+///   the seat's own picture and the top of its name, where it plays for its few seconds), or two dialogs open at once;
 /// - a card or tile drawn see-through, so that what lies beneath shows through it;
-/// - a text wider or taller than its box, cut short (a player's name may be, as a last resort), or out of the screen;
+/// - a text wider or taller than its box, cut short (a player's name may be, as a last resort, and a chat remark of
+///   more than 40 letters, which no bubble beside a phone's seat holds whole), or out of the screen;
 /// - with `ChecksEnglish`, a text of our own that holds a word of three or more Latin letters, or a picture of words
 ///   drawn in English ("prize/en_normal") where each language has its own.
 /// Under an open dialog only the dialog is read.

@@ -65,7 +65,8 @@ const QQuickItem* PieceOf(const QQuickItem& item) {
     return nullptr;
 }
 
-/// The seat that an item belongs to: its nearest ancestor named for a seat.
+} // namespace
+
 const QQuickItem* SeatOf(const QQuickItem& item) {
     static const QRegularExpression seatName(R"(^seat\d*$)", QRegularExpression::CaseInsensitiveOption);
     for (const QQuickItem* at = item.parentItem(); at; at = at->parentItem()) {
@@ -74,8 +75,6 @@ const QQuickItem* SeatOf(const QQuickItem& item) {
     }
     return nullptr;
 }
-
-} // namespace
 
 bool IsA(const QQuickItem& item, const char* qmlType) {
     const QByteArray prefix = QByteArray(qmlType) + "_QML";

@@ -32,6 +32,8 @@ bool IsSameOrAncestor(const QQuickItem& ancestor, const QQuickItem& item);
 bool AreOneThing(const QQuickItem& a, const QQuickItem& b);
 /// Cards or tiles of one hand overlap as a fan or a pile.
 bool AreOneHand(const QQuickItem& a, const QQuickItem& b);
+/// The seat that an item belongs to: its nearest ancestor named for a seat; none for an item of no seat.
+const QQuickItem* SeatOf(const QQuickItem& item);
 /// A seat's own cards or tiles may lie before its picture, as a hand is held before the player; a text, a chip or
 /// another seat's cards may not.
 bool IsHandBeforeItsPicture(const QQuickItem& picture, const QQuickItem& above);
