@@ -68,6 +68,15 @@ protected:
         Push(10025, "0 5 10 15 20");
         Push(10026, Decimal(5) / 10);
     }
+    /// Every seat of the table taken, Ann at `own`, the others by name; then every bettor bets `bet` and the round
+    /// is dealt, as `BetAtEverySeatAndDeal` does.
+    void FillTheTableAndDeal(int own, std::int32_t bet) {
+        const QStringList names{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
+        for (int seat = 0; seat < 7; ++seat)
+            Seat(seat, seat == own ? "Ann" : names[seat], 90'000);
+        Push(10033, Hex("01"));
+        BetAtEverySeatAndDeal(bet);
+    }
     static Packets::PlayerDetails Details(int seat, const QString& name, const QString& cards = {}) {
         Packets::PlayerDetails details;
         details.seatNumber = seat;
@@ -237,14 +246,10 @@ TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
         EXPECT_FALSE(CanvasRect(*Find("bonusButton").Item()).intersects(place)) << "the bonus on a seat";
 
     // The player at each of the six seats of a full table, every seat betting.
-    const QStringList names{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
     for (int own = 1; own < 7; ++own) {
         SCOPED_TRACE(own);
         Join();
-        for (int seat = 0; seat < 7; ++seat)
-            Seat(seat, seat == own ? "Ann" : names[seat], 90'000);
-        Push(10033, Hex("01"));
-        BetAtEverySeatAndDeal(5000);
+        FillTheTableAndDeal(own, 5000);
         UntilShown("peekingCard", 12s);
         Tap("showCardButton");
         const std::vector<QRectF> seats = seatsOnCanvas();
@@ -287,14 +292,10 @@ TEST_F(PokerDealerTable, TheBonusAndTheOwnCardsKeepClearOfEverySeat) {
 TEST_F(PokerDealerTable, MidRoundEachThingKeepsApartFromItsNeighbours) {
     const auto box = [this](const QString& path) { return CanvasRect(*Find(path).Item()); };
     const auto shown = [this](const QString& path) { return ShownRect(*Find(path).Item()); };
-    const QStringList names{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
     for (int own = 1; own < 7; ++own) {
         SCOPED_TRACE(own);
         Join("global", "50000");
-        for (int seat = 0; seat < 7; ++seat)
-            Seat(seat, seat == own ? "Ann" : names[seat], 90'000);
-        Push(10033, Hex("01"));
-        BetAtEverySeatAndDeal(45'000);
+        FillTheTableAndDeal(own, 45'000);
         UntilShown("peekingCard", 10s);
         const QString mine = QString("seat%1/").arg(own);
         QQuickItem& seats = *Find("seat0").Parent().Item();
@@ -501,14 +502,10 @@ TEST_F(PokerDealerTable, TheOwnHandIsDrawnInOnePlaceAtEveryMoment) {
 /// on the cloth, clear of its gold edge, and plainly nearer their own plate than any other, before the peek, after it
 /// and shown with the hand's name, which lies on the cloth too; they stay larger than the others' cards.
 TEST_F(PokerDealerTable, AtALowestSeatTheOwnCardsAndTheirNameLieOnTheClothByTheirPlate) {
-    const QStringList names{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
     for (const int own : {3, 4}) {
         const QString mine = QString("seat%1").arg(own);
         Join();
-        for (int seat = 0; seat < 7; ++seat)
-            Seat(seat, seat == own ? "Ann" : names[seat], 90'000);
-        Push(10033, Hex("01"));
-        BetAtEverySeatAndDeal(5000);
+        FillTheTableAndDeal(own, 5000);
         const auto expectOnTheCloth = [&](const char* moment, const char* cards) {
             for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
                 Resize(screen);
@@ -554,17 +551,13 @@ TEST_F(PokerDealerTable, AtALowestSeatTheOwnCardsAndTheirNameLieOnTheClothByThei
 /// large cards, and keeps that place through the whole round: dealt, after the peek, shown and at the result, while
 /// the own cards there take the others' size, at each shape of screen.
 TEST_F(PokerDealerTable, TheMiddleSeatAboveTheOwnLowestSeatKeepsItsPlaceThroughTheRound) {
-    const QStringList names{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
     for (const int own : {3, 4}) {
         const QString mine = QString("seat%1").arg(own);
         const QString above = own == 3 ? "seat2" : "seat5";
         const QString across = own == 3 ? "seat5" : "seat2";
         SCOPED_TRACE(mine.toStdString());
         Join();
-        for (int seat = 0; seat < 7; ++seat)
-            Seat(seat, seat == own ? "Ann" : names[seat], 90'000);
-        Push(10033, Hex("01"));
-        BetAtEverySeatAndDeal(5000);
+        FillTheTableAndDeal(own, 5000);
         Pass(7.8s);
         std::map<int, QRectF> dealt;
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
@@ -918,14 +911,10 @@ TEST_F(PokerDealerTable, TheTrophyStandsBesideItsAmountAndTheAmountApartFromTheC
 /// and in the same place by them as the seat across its row, the player at the top right or at a lowest seat, at each
 /// shape of screen.
 TEST_F(PokerDealerTable, EachResultReadsAsItsOwnSeatsInOneStyle) {
-    const QStringList names{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
     for (const int own : {1, 3, 4}) {
         SCOPED_TRACE(own);
         Join();
-        for (int seat = 0; seat < 7; ++seat)
-            Seat(seat, seat == own ? "Ann" : names[seat], 90'000);
-        Push(10033, Hex("01"));
-        BetAtEverySeatAndDeal(5000);
+        FillTheTableAndDeal(own, 5000);
         UntilShown("peekingCard", 20s);
         Tap("showCardButton");
         for (int seat = 0; seat < 7; ++seat)
