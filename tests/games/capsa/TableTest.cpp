@@ -885,8 +885,7 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
 
             // y points up: the bar's lower edge is the balance's lowest.
             const double bar = OnCanvas(Find("wallet")).top();
-            // An upper seat's result stands over its plate; a lower seat's lies on the cloth under its own cards,
-            // which the checks below hold.
+            // Each seat's result stands in its slot by its plate, which the test of that slot holds.
             EXPECT_EQ(ItemsAwayFromTheirSeats(*Find("seat0").Parent().Item(),
                                               [](const QString& name) { return name == "scorePanel"; }),
                       "");
@@ -931,10 +930,6 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
                     EXPECT_EQ(NearestPlate(*Find("seat0").Parent().Item(), CanvasRect(*Find(stem + result).Item())),
                               stem.chopped(1))
                         << result;
-                    // A lower seat's, under its own cards, adjoins them.
-                    if (seat == 1 || seat == 2) {
-                        EXPECT_LE(Gap(box, handOf(seat)), 12) << seat << " " << result;
-                    }
                     // A clear space from its own cards and from the seat above's lowest row: a gap of a few units
                     // reads as touching.
                     for (int other = 0; other < 4; ++other) {
@@ -986,10 +981,12 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
     }
 }
 
-/// At the result of both rooms, with side bets at every seat and the dealer room's bets: a lower seat's result and its
-/// winner's ribbon lie whole on the cloth, 12 clear of the rail's gold edge, as the banker tables' do, and nothing of
-/// any seat covers them or is covered by them, at the three shapes of screen, in PT, CN and TH.
-TEST_F(CapsaTable, ALowerSeatsResultLiesWholeOnTheCloth) {
+/// At the result of both rooms, with side bets at every seat and the dealer room's bets: every seat's result stands in
+/// one place by its own plate, mirrored as the seat's side asks: on the rail a few units beyond the plate's outer edge,
+/// above an upper plate and below a lower one, from the plate's outer side towards the felt's middle, its winner's
+/// ribbon beside it. It is plainly its seat's, whole on the screen between the top bar and the bottom band, and nothing
+/// of any seat covers it or is covered by it, at the three shapes of screen, in PT, CN and TH.
+TEST_F(CapsaTable, EverySeatsResultStandsInOnePlaceByItsPlate) {
     for (const bool dealerRoom : {false, true}) {
         for (const char* code : {"PT", "CN", "TH"}) {
             SCOPED_TRACE(testing::Message() << (dealerRoom ? "dealer room " : "player room ") << code);
@@ -1014,29 +1011,58 @@ TEST_F(CapsaTable, ALowerSeatsResultLiesWholeOnTheCloth) {
                      Packets::ScoringResultPacket{seat, seat < 3 ? 1'200'000 : 5000, seat % 2 ? 1 : -1, seat % 2 == 1});
             Pass(4s);
             ASSERT_TRUE(IsShown("seat1/winnerSign"));
-            // A remark at each lower seat, below its plate, keeps a clear space from every result.
-            for (const int seat : {1, 2}) {
+            // A remark at every seat keeps a clear space from every result.
+            for (int seat = 0; seat < 4; ++seat) {
                 Push(10010, Packets::DoubleStringPacket{Text(QString("seat%1/userNameText").arg(seat)),
                                                         "Boa sorte a todos, que a mesa seja boa hoje"});
             }
-            ASSERT_GE(FindAllVisible("chatBubble").size(), 2U);
-            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            ASSERT_GE(FindAllVisible("chatBubble").size(), 4U);
+            QQuickItem& seats = *Find("seat0").Parent().Item();
+            for (const QSize screen : LayoutScreens) {
                 SCOPED_TRACE(screen.width());
-                Resize(screen);
-                const QImage cloth = ClothOf(*Find("background").Item());
+                ShowAt(*this, screen);
                 const double scale = std::min(screen.width() / 1280.0, screen.height() / 720.0);
-                const double clear = 12 * scale;
-                for (const int seat : {1, 2}) {
-                    for (const char* part : {"winLoseAmount", "winnerSign"}) {
-                        const QString path = QString("seat%1/%2").arg(seat).arg(part);
-                        if (!IsShown(path))
-                            continue;
-                        const QRectF box = CanvasRect(*Find(path).Item());
-                        EXPECT_TRUE(OnTheCloth(cloth, box.adjusted(-clear, -clear, clear, clear)))
-                            << path.toStdString() << " at " << box.x() << ", " << box.y();
-                        for (const Node& bubble : FindAllVisible("chatBubble")) {
-                            const QRectF drawn = DrawnBubble(*bubble.Children().front().Item()).front().second;
-                            EXPECT_GE(Gap(drawn, box), 6 * scale) << path.toStdString();
+                const QRectF shown = CanvasRect(*Find("topBar").Item()).united(CanvasRect(*Find("bottomBand").Item()));
+                // How far each seat's result lies beyond its plate's outer edge, and in from its outer side.
+                std::set<int> beyond;
+                std::set<int> inFrom;
+                for (int seat = 0; seat < 4; ++seat) {
+                    const QString stem = QString("seat%1/").arg(seat);
+                    ASSERT_TRUE(IsShown(stem + "winLoseAmount")) << seat;
+                    const QRectF plate = CanvasRect(*Find(stem + "profile").Item());
+                    const QRectF amount = CanvasRect(*Find(stem + "winLoseAmount").Item());
+                    const bool upper = seat == 0 || seat == 3;
+                    const bool left = seat == 2 || seat == 3;
+                    beyond.insert(int(
+                        std::lround((upper ? plate.top() - amount.bottom() : amount.top() - plate.bottom()) / scale)));
+                    inFrom.insert(int(
+                        std::lround((left ? amount.left() - plate.left() : plate.right() - amount.right()) / scale)));
+                    EXPECT_EQ(NearestPlate(seats, amount), stem.chopped(1));
+                    EXPECT_GE(amount.top(), CanvasRect(*Find("topBar").Item()).bottom() + 4 * scale) << seat;
+                    EXPECT_LE(amount.bottom(), CanvasRect(*Find("bottomBand").Item()).top()) << seat;
+                    EXPECT_TRUE(shown.contains(amount)) << seat;
+                    if (!IsShown(stem + "winnerSign"))
+                        continue;
+                    // The ribbon beside it, towards the felt's middle, level with it.
+                    const QRectF ribbon = CanvasRect(*Find(stem + "winnerSign").Item());
+                    EXPECT_EQ(NearestPlate(seats, ribbon), stem.chopped(1));
+                    EXPECT_LE(Gap(ribbon, amount), 4.5 * scale) << seat;
+                    EXPECT_TRUE(left ? ribbon.left() >= amount.right() : ribbon.right() <= amount.left()) << seat;
+                    EXPECT_NEAR(ribbon.center().y(), amount.center().y(), 1) << seat;
+                    EXPECT_TRUE(shown.contains(ribbon)) << seat;
+                }
+                // The same at every seat, to a unit's rounding.
+                EXPECT_LE(*beyond.rbegin() - *beyond.begin(), 1) << "beyond the plate";
+                EXPECT_LE(*inFrom.rbegin() - *inFrom.begin(), 1) << "in from its outer side";
+                EXPECT_GE(*beyond.begin(), 4);
+                for (const Node& bubble : FindAllVisible("chatBubble")) {
+                    const QRectF drawn = DrawnBubble(*bubble.Children().front().Item()).front().second;
+                    for (int seat = 0; seat < 4; ++seat) {
+                        for (const char* part : {"winLoseAmount", "winnerSign"}) {
+                            const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                            if (IsShown(path)) {
+                                EXPECT_GE(Gap(drawn, CanvasRect(*Find(path).Item())), 6 * scale) << path.toStdString();
+                            }
                         }
                     }
                 }
@@ -1045,7 +1071,7 @@ TEST_F(CapsaTable, ALowerSeatsResultLiesWholeOnTheCloth) {
                 QString::fromStdString(LayoutFaults(*this, std::string(code) != "PT", {"Bali"})).split(u'\n');
             EXPECT_EQ(faults.filter(" covered: ").join(u'\n').toStdString(), "");
             Resize({1280, 720});
-            Screenshot(QString("capsa/lower-results-%1-%2").arg(dealerRoom ? "dealer" : "player", code));
+            Screenshot(QString("capsa/results-%1-%2").arg(dealerRoom ? "dealer" : "player", code));
         }
     }
     Localization::Instance().SetLanguage("EN");
