@@ -49,13 +49,15 @@ FamilySeat {
     // far from it, above an upper plate and below a lower one, from the plate's outer edge towards the felt's middle,
     // the winner's ribbon beside the result. The status gives way while the result shows. A result as wide as a large
     // win in the dealer room, with its mark, keeps its size; the ribbon beside it still ends short of the middle of the
-    // seat's cards.
-    statusY: besideBoard ? 40 : slotBelow ? height + 8 : -40
+    // seat's cards. Beside the board the status stands over the board's margin below its row's name, level with the
+    // picture.
+    statusY: besideBoard ? 36 : slotBelow ? height + 8 : -40
     statusGivesWay: true
     resultWidth: 210
     resultY: isLower ? height + 7 : -43
-    // A bubble above an upper seat's picture takes the lines that fit under the top bar; a lower seat's, whose bets
-    // take the room above its picture, stands below the plate.
+    // A bubble above an upper seat's picture takes the one line that fits under the top bar, as wide as a remark of
+    // some forty letters needs; a lower seat's, whose bets take the room above its picture, stands below the plate,
+    // and while the board is open, above the picture in two lines as wide as below.
     // At the result, or while the seat's "reserved" holds its slot, it stands level with them, just past the wider
     // (the result with its ribbon), its tail pointing back at the seat: between the top bar and the cards at a top
     // seat, between the cards and the bottom band at a lower one.
@@ -63,9 +65,10 @@ FamilySeat {
     // that a remark of some forty letters shows whole.
     readonly property bool chatsClose: chatAside || chatBelow
     chatBelow: slotBelow
-    // Beside the board, as wide as the margin: in four lines, or the two that fit below the status.
-    chatLines: besideBoard ? (statusShown ? 2 : 4) : chatsClose || isLower ? 2 : 3
-    chatWidth: besideBoard ? 164 : chatsClose ? 264 : 220
+    chatLineWidth: 460
+    // Beside the board, as wide as the margin: in four lines, or the three that fit below the status.
+    chatLines: besideBoard ? (statusShown ? 3 : 4) : chatsClose || isLower ? 2 : 3
+    chatWidth: besideBoard ? 164 : chatsClose || isLower ? 264 : 220
     chatLineSpacing: chatsClose ? 21 : 0
     chatPadding: chatsClose ? 4 : 7
     chatSidePadding: besideBoard ? 8 : 14
@@ -75,7 +78,7 @@ FamilySeat {
         statusShown ? statusReach + 12 : 0, shoots ? shootReach + 12 : 0) - width / 2 + 8
     // Its middle: in the slot, or beside the board below the status, or halfway down the margin's room, from below
     // the row's name to the bottom band.
-    chatAsideY: besideBoard ? (statusShown ? 105 : 96) : statusY + 19
+    chatAsideY: besideBoard ? (statusShown ? 110 : 96) : statusY + 19
     // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
     scoreShift: 80
     // The front hand lacks a card at each end of the row: its name follows its third card.
