@@ -444,6 +444,11 @@ public:
     }
 
     std::vector<LayoutFinding> Inspect(bool checksEnglish) { return InspectLayout(_app, checksEnglish); }
+    std::string Faults() { return LayoutFaults(_app, false); }
+    /// Runs `layOut` at each frame, before the clock steps, as a scene's own frame does.
+    void EachFrame(Scope& scope, std::function<void(QQuickItem& root)> layOut) {
+        _app.BeforeStep.Subscribe(scope, [this, layOut = std::move(layOut)] { layOut(*_root); });
+    }
 
 private:
     Driver _app{[](SceneCatalogue&) {}};
@@ -622,6 +627,23 @@ TEST_P(LayoutCheck, FindsTheFaultThatTheSceneHas) {
     }
     const std::multiset<Rule> expected = test.Finds ? std::multiset<Rule>{*test.Finds} : std::multiset<Rule>{};
     EXPECT_EQ(found, expected) << test.What << ": " << lines.join("; ").toStdString();
+}
+
+/// Each shape of screen is read as the player sees it once the scene has laid itself out there, at the frame after the
+/// resize: a strip that the scene's frame moves over a name on the narrow phone's screen alone is found there alone.
+TEST(LayoutCheckAtEachSize, ReadsTheScreenOnceTheSceneHasLaidItselfOut) {
+    Fixture fixture(R"(Caption { objectName: "nameText"; x: 100; y: 100; width: 148; height: 28; text: "Ayu" }
+        Rectangle { objectName: "strip"; x: 600; y: 100; width: 148; height: 28; color: "red" })");
+    Scope scope;
+    fixture.EachFrame(scope, [](QQuickItem& root) {
+        // The canvas is drawn at half its size there.
+        const bool narrow = root.parentItem()->scale() == 0.5;
+        root.findChild<QQuickItem*>("strip")->setX(narrow ? 100 : 600);
+    });
+    const QStringList lines = QString::fromStdString(fixture.Faults()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.front().startsWith("800x360 covered: ")) << lines.front().toStdString();
+    EXPECT_TRUE(lines.front().contains("nameText")) << lines.front().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(, LayoutCheck, testing::ValuesIn(Cases), [](const testing::TestParamInfo<Case>& info) {
