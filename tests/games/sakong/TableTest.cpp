@@ -1540,7 +1540,8 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
         }
         Resize({1280, 720});
         floatAll();
-        Pass(Step);
+        // Just drawn, once clear of where the bets fly as they are paid.
+        Pass(4 * Step);
         Screenshot("sakong/results-rising-" + LanguageCode(language));
         // Reading the layout at each screen's shape lets time pass.
         EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "");
