@@ -1191,13 +1191,14 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
         ASSERT_FALSE(FindAllVisible("winnerSign").empty());
         EXPECT_EQ(LayoutFaults(*this, std::string(code) != "PT", {"Bali", "PLAYER", "BANKER", "TIE"}), "")
             << "at the result";
-        // Every seat's result, ribbon and cards lie on the cloth clear of the rail's gold edge, the top and bottom
-        // seats' too, where the rail curves in by them.
+        // Every seat's result, ribbon and cards lie on the cloth clear of the rail's gold edge, the bottom seats'
+        // too, where the rail curves in by them. A top seat's result and ribbon stand beside its picture, over the
+        // rail's curve, since its hand takes the cloth beside its plate and above that the cloth curves away.
         std::vector<std::pair<QString, QQuickItem*>> onCloth;
         for (int seat = 0; seat < seats; ++seat) {
             for (const char* part : {"winLoseAmount", "winnerSign"}) {
                 const QString path = QString("seat%1/%2").arg(seat).arg(part);
-                if (IsShown(path))
+                if (IsShown(path) && !Find(QString("seat%1").arg(seat)).Get("atTop").toBool())
                     onCloth.emplace_back(path, Find(path).Item());
             }
             for (const Node& card : FindAllVisible(QString("seat%1/openCard").arg(seat)))
@@ -1272,6 +1273,14 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
                         }
                     }
                 }
+            }
+            // Each result stands as near its own plate as every other seat's stands to its own: beside it, or
+            // reaching into its corner beside the picture.
+            for (int seat = 0; seat < seats; ++seat) {
+                const QRectF result = OnCanvas(Find(QString("seat%1/winLoseAmount").arg(seat)));
+                EXPECT_LE(Gap(result, kept[static_cast<std::size_t>(seat)].second) / unit, 6)
+                    << "seat " << seat << "'s result from its plate";
+                EXPECT_FALSE(result.intersects(OnCanvas(Find("topBar")))) << "seat " << seat << "'s result";
             }
             // A hand reads as its seat's by itself, and so with the result just above it: each lies plainly nearer
             // its own plate than any other, by a tenth of the distance at least.

@@ -1402,12 +1402,14 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
         const std::vector<Node> shown = FindAllVisible("winAmount");
         ASSERT_EQ(shown.size(), 1U);
         const Node label = shown[0];
+        const double start = label.WorldPosition().Y;
+        // It is drawn once it has risen clear of where the bets fly as they are paid.
+        Pass(0.2s);
         const std::vector<Node> drawn = FindAllVisible("winAmountText");
         ASSERT_EQ(drawn.size(), 1U);
         EXPECT_EQ(drawn[0].Get("text").toString(), each.text);
         EXPECT_EQ(drawn[0].Get("color").value<QColor>().name().toStdString(), each.colour);
-        const double start = label.WorldPosition().Y;
-        Pass(0.5s);
+        Pass(0.3s);
         EXPECT_GT(label.WorldPosition().Y, start + 10) << "it rises";
         EXPECT_EQ(IsShown("seat5/winnerSign"), each.wins);
         Pass(0.6s);
@@ -1538,7 +1540,8 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
         }
         Resize({1280, 720});
         floatAll();
-        Pass(Step);
+        // Just drawn, once clear of where the bets fly as they are paid.
+        Pass(4 * Step);
         Screenshot("sakong/results-rising-" + LanguageCode(language));
         // Reading the layout at each screen's shape lets time pass.
         EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Monaco 1"}), "");
@@ -1550,6 +1553,65 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
         Push(12);
     }
     Localization::Instance().SetLanguage(Language::EN);
+}
+
+/// The server pays each bet as it floats that seat's result, and the banker's last: read every frame of the second
+/// that the results rise, wherever the player sits, with a full column bet at every seat, no result is drawn over a
+/// bet's chips or its amount, flying or at rest, and each is drawn from within the first fifth of its second to its
+/// end, without going out on the way.
+TEST_F(BandarSakongTable, AResultRisesClearOfTheBetsFlyingAtItsSeat) {
+    constexpr Seconds Frame{1.0 / 60};
+    constexpr int Frames = 70;
+    // The frames within which every result is drawn, counted from the banker's, which the server floats last.
+    constexpr int Late = 14;
+    QStringList stackParts{"amountText"};
+    for (int chip = 0; chip < 15; ++chip)
+        stackParts.append(QString("chip%1").arg(chip));
+    for (const int own : {4, 0, 2, 3, 8}) {
+        SCOPED_TRACE(testing::Message() << "the player at seat " << own);
+        FillTable(own);
+        for (int seat = 1; seat < 9; ++seat) {
+            const int bet = 9'990'000 + seat * 1000;
+            Push(0, Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(bet, 8, 16, QChar('0')).toStdString()));
+        }
+        DealAndReveal();
+        std::int64_t banker = 0;
+        for (int seat = 1; seat < 9; ++seat) {
+            const bool wins = seat % 3 != 0;
+            const std::int64_t amount = (wins ? 1 : -1) * (9'990'000 + seat * 1000);
+            banker -= amount;
+            Push(wins ? 9 : 8, Hex("0000000" + std::to_string(seat)));
+            Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), amount});
+        }
+        Push(10, Shared::ShowWinAmountPacket{0, banker});
+        // By each result's text: the frames it was drawn in.
+        std::map<QString, std::vector<int>> drawnAt;
+        std::string faults;
+        for (int frame = 0; frame < Frames; ++frame) {
+            for (const Node& text : FindAllVisible("winAmountText")) {
+                const QString amount = text.Get("text").toString();
+                drawnAt[amount].push_back(frame);
+                const QRectF pill = Testing::CanvasRect(*text.Parent().Item());
+                const std::vector<QQuickItem*> parts = Testing::Descendants(*Find("stacks").Item());
+                if (std::ranges::any_of(parts, [&](QQuickItem* part) {
+                        return stackParts.contains(Node(part).Name()) && Testing::CanBeSeen(*part) &&
+                               pill.intersects(Testing::CanvasRect(*part));
+                    }))
+                    faults += QString("%1 over a bet at frame %2\n").arg(amount).arg(frame).toStdString();
+            }
+            Pass(Frame);
+        }
+        EXPECT_EQ(faults, "");
+        EXPECT_EQ(drawnAt.size(), 9U) << "every seat's result";
+        for (const auto& [amount, frames] : drawnAt) {
+            SCOPED_TRACE(amount.toStdString());
+            EXPECT_LE(frames.front(), Late) << "drawn late";
+            EXPECT_EQ(frames.back() - frames.front() + 1, static_cast<int>(frames.size())) << "went out on the way";
+            EXPECT_GE(frames.size(), 40U) << "drawn for too short a time";
+        }
+        Push(11);
+        Push(12);
+    }
 }
 
 /// With every seat a winner, in the languages whose words are longest or drawn in other fonts, at each screen's shape:

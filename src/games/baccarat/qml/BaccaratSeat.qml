@@ -33,9 +33,10 @@ FamilySeat {
     // A player banker's result stands on the cloth beside its picture, towards the Banker hand, above that hand's
     // title. With the hands of thirteen open, each side seat's result stands just above its hand, the four of a side
     // closer together than the seats, so that they keep to the cloth between the rail's curves at the column's ends;
-    // the top one's stands where its "reserved" does, in the cloth's corner above the hands' titles, so that the hand
-    // itself lies close under the name, plainly its own plate's.
-    resultY: isHead ? 6 : atTop ? (showsHand ? 36 : 77) : showsHand ? 72 - 32 * sideRow : statusY
+    // the top one's, whose hand takes the cloth beside its plate and above which the cloth curves away, stands beside
+    // its picture, reaching into the plate's empty corner over the rail's curve, as near its plate as every other
+    // seat's result stands to its own.
+    resultY: isHead ? 6 : atTop ? (showsHand ? 30 : 77) : showsHand ? 72 - 32 * sideRow : statusY
     slotBeside: !isHead
     resultBeside: true
     centresResult: true
@@ -55,10 +56,10 @@ FamilySeat {
     // starts a clear space from the plate, and at the bottom of a side, where the rail curves in below it, less far.
     slotInset: showsHand ? 37 : resultInCorner ? 0 : 33
     // With a hand open, the second seat's result, level with its name, starts at the plate's edge, and the bottom
-    // seat's, above its plate, a clear space beside the plate of the seat above it; the top seat's, above its hand in
-    // the cloth's corner, ends as near its plate as the rail's curve leaves room.
+    // seat's, above its plate, a clear space beside the plate of the seat above it; the top seat's, beside its
+    // picture, starts a small gap from the picture's ring.
     resultInset: isHead ? 35
-        : showsHand ? (sideRow === 0 ? -86 : sideRow === 2 ? 37 : 0)
+        : showsHand ? (sideRow === 0 ? 39 : sideRow === 2 ? 37 : 0)
         : resultByName ? -8 : resultInCorner ? 17 : 37
     // A side seat's "reserved" ends a clear space above its plate's corner that the slot reaches into; the bottom
     // seat's stands a little higher and further from the corner, where the rail curves in below it. The top seat's,

@@ -44,7 +44,12 @@ Item {
     // Under the column, as wide as its words: one wider than the column reaches out towards the felt's middle only
     // beside a side seat, whose plate stands close on its other side, and elsewhere from the column's middle.
     readonly property int reach: Math.abs(spotX) < 300 ? 0 : spotX < 0 ? 1 : -1
+    // What the stack draws across, from its left: the column, or its amount where that is wider.
+    readonly property real drawnLeft: Math.min(0, amount.x)
+    readonly property real drawnRight: Math.max(width, amount.x + amount.width)
     Badge {
+        id: amount
+
         x: (stack.width - width) / 2 + stack.reach * Math.max(0, width - stack.columnWidth) / 2
         anchors.bottom: parent.bottom
         height: 30

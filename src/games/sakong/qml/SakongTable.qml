@@ -159,8 +159,19 @@ RoomTable {
     }
     // Under the seats: a stack that is paid to a seat, or taken to the banker, goes in under its plate.
     Item {
+        id: stacks
+
         objectName: "stacks"
         anchors.fill: parent
+
+        // Whether a shown stack, its column or its amount, meets the box at (`x`, `y`), `width` by `height`, on the
+        // table.
+        function meet(x: real, y: real, width: real, height: real): bool {
+            return Array.from(children).some(stack => stack.visible && stack.opacity > 0
+                                             && stack.x + stack.drawnRight > x
+                                             && stack.x + stack.drawnLeft < x + width && stack.y + stack.height > y
+                                             && stack.y < y + height);
+        }
 
         Template { objectName: "stackTemplate"; ChipStack {} }
     }
@@ -199,8 +210,17 @@ RoomTable {
                 // The instance stands on its seat's middle, and its result floats up from the seat's own place in
                 // `table.resultPlaces`.
                 readonly property var place: table.resultPlaces[table.seatAt(x, y)] ?? table.resultPlaces[0]
+                // The server pays the bets as it floats the results, so a stack may still fly from its spot, to the
+                // banker or home, across a result's place as its rise begins: the result is drawn once it has risen
+                // past where the flights cross, while no stack lies under it; its rise goes on meanwhile.
+                readonly property real risen: -amount.y
+                readonly property bool clear: risen >= 8 && !stacks.meet(x + rising.x + amount.x - label.width / 2,
+                                                           y + rising.y + amount.y - label.height / 2, label.width,
+                                                           label.height)
 
                 Item {
+                    id: rising
+
                     x: result.place.x + result.place.side * label.width / 2
                     y: result.place.y
 
@@ -219,7 +239,7 @@ RoomTable {
                             anchors.centerIn: parent
                             captionName: "winAmountText"
                             textColor: amount.color
-                            visible: text !== ""
+                            visible: text !== "" && result.clear
                             maximumWidth: result.place.widest
                             text: amount.text
                         }
