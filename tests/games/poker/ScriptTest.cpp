@@ -2351,9 +2351,10 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                     }
                 }
                 // Beside the picture, at its height, clear of the ring, in the top row and at the upper sides, at
-                // Omaha's bottom row's left end, in the bottom row's middle, and at every seat of a table for five.
+                // the bottom row's right end and Omaha's left end, in the bottom row's middle, and at every seat of a
+                // table for five.
                 const bool beside =
-                    seats == 5 || QList{0, 1, 4, 7, 8}.contains(own) || (game == GameType::OmahaPoker && own == 5);
+                    seats == 5 || QList{0, 1, 3, 4, 7, 8}.contains(own) || (game == GameType::OmahaPoker && own == 5);
                 if (beside) {
                     const QString picture = seat + "/avatar";
                     ASSERT_TRUE(IsShown(picture) && Testing::CanBeSeen(*Find(picture).Item())) << "the own picture";
@@ -2984,7 +2985,7 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 }
                 const bool omaha = table.game == GameType::OmahaPoker;
                 const bool betweenCloseNeighbours =
-                    table.seats == 9 && (table.own == 6 || table.own == 2 || (table.own == 3 && !omaha));
+                    table.seats == 9 && (table.own == 6 || table.own == 2 || table.own == 3);
                 const QSizeF least = betweenCloseNeighbours ? QSizeF(80, 112) : QSizeF(90, 126);
                 for (int index = 0; index < 4; ++index) {
                     for (const Node& card : FindAllVisible(QString("yourCards/card%1").arg(index))) {
@@ -3000,10 +3001,9 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 EXPECT_EQ(Testing::AwayFromItsPlate(seats, ownCards, ownSeat, OwnCardsMargin), "")
                     << "the player's own cards";
                 // Beside the picture, so that the picture, the name and the money stand whole, but where the close
-                // plates of a table for nine leave them no room there yet: at Omaha's bottom row's right end and at
-                // Hold'em's left end.
-                const bool overThePicture =
-                    table.seats == 9 && ((table.own == 3 && omaha) || (table.own == 5 && !omaha));
+                // plates of a table for nine and the side bets' panel leave them no room there yet: at Hold'em's
+                // bottom row's left end.
+                const bool overThePicture = table.seats == 9 && table.own == 5 && !omaha;
                 if (!overThePicture) {
                     EXPECT_TRUE(IsShown(ownSeat + "/avatar")) << "the own picture";
                     EXPECT_FALSE(ownCards.intersects(OnScreen(Find(ownSeat + "/avatar"))))
