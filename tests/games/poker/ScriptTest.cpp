@@ -23,7 +23,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <numbers>
 #include <optional>
 
 namespace Nimbra::Poker {
@@ -2237,32 +2236,9 @@ TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
     }
 }
 
-/// Whether `over` is drawn after `under`, and so over it where the two meet: by the order of their branches under
-/// the item that holds both, the higher z first, then the later sibling.
-bool DrawnOver(QQuickItem& over, QQuickItem& under) {
-    const auto branch = [](QQuickItem& item) {
-        std::vector<QQuickItem*> line;
-        for (QQuickItem* at = &item; at != nullptr; at = at->parentItem())
-            line.insert(line.begin(), at);
-        return line;
-    };
-    const std::vector<QQuickItem*> a = branch(over);
-    const std::vector<QQuickItem*> b = branch(under);
-    std::size_t common = 0;
-    while (common < a.size() && common < b.size() && a[common] == b[common])
-        ++common;
-    if (common == 0 || common == a.size() || common == b.size())
-        return common == b.size() && common < a.size();
-    const QList<QQuickItem*> siblings = a[common - 1]->childItems();
-    if (a[common]->z() != b[common]->z())
-        return a[common]->z() > b[common]->z();
-    return siblings.indexOf(a[common]) > siblings.indexOf(b[common]);
-}
-
 /// At the player's own turn the own seat wears the round ring that every other seat wears, at the picture's place,
-/// wherever the player sits. Where the own cards lie over the picture the ring is drawn over them; where they lie
-/// beside it (in the top row, at the upper sides, and at every seat of a table for five) the picture stands whole
-/// beside them, at their height, and no card's face crosses the ring.
+/// wherever the player sits: the own cards lie beside the picture, at its height, so that it stands whole beside
+/// them, and no card's face crosses the ring.
 TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
     for (const auto& [game, seats] :
          {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
@@ -2307,7 +2283,6 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                 EXPECT_NEAR(round.center().y(), face.center().y(), 1) << "the ring round the picture";
                 EXPECT_NEAR(round.width(), face.width() + 14 * scale, 1) << "as large as every seat's";
                 QRectF cardsShown;
-                bool overTheRing = false;
                 for (int card = 0; card < 4; ++card) {
                     if (!IsShown(fan + QString::number(card)))
                         continue;
@@ -2315,53 +2290,13 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                     const QRectF box = OnScreen(Find(fan + QString::number(card)));
                     const QSizeF size = Testing::FaceOf(item);
                     const QRectF inside(box.center() - QPointF(size.width(), size.height()) / 2, size);
-                    overTheRing = overTheRing || inside.intersects(round);
+                    EXPECT_FALSE(inside.intersects(round)) << "card " << card << "'s face over the ring";
                     cardsShown |= box;
                 }
-                // Where the own cards lie over the picture the ring is drawn over them, at the picture's place,
-                // round their lower part: on the screen no point of the ring's colour lies in any card's upper
-                // corner, where its rank and suit stand, and a good part of the ring shows, its lowest point too.
-                if (overTheRing) {
-                    EXPECT_TRUE(DrawnOver(*ring.Item(), *Find(fan + "0").Item())) << "the ring under the own cards";
-                    if (screen == QSize(1280, 720)) {
-                        const QImage shot = Grab(screen, "own turn ring");
-                        const QColor colour = ring.Get("color").value<QColor>();
-                        const auto ringColoured = [&shot, &colour](const QRectF& area) {
-                            return Testing::PointsOfColour(shot, area, colour);
-                        };
-                        for (int card = 0; card < 4; ++card) {
-                            if (!IsShown(fan + QString::number(card)))
-                                continue;
-                            QQuickItem& item = *Find(fan + QString::number(card)).Item();
-                            const QSizeF size = Testing::FaceOf(item);
-                            const QRectF face(OnScreen(Find(fan + QString::number(card))).center() -
-                                                  QPointF(size.width(), size.height()) / 2,
-                                              size);
-                            const QRectF corner(face.left() + 0.03 * face.width(), face.top() + 0.03 * face.height(),
-                                                0.29 * face.width(), 0.53 * face.height());
-                            EXPECT_EQ(ringColoured(corner), 0) << "the ring over the rank and suit of card " << card;
-                        }
-                        const double outer = round.width() / 2;
-                        const double inner = outer - 7 * scale;
-                        const double whole = std::numbers::pi * (outer * outer - inner * inner);
-                        EXPECT_GT(ringColoured(round), whole / 3) << "the ring shows";
-                        EXPECT_GT(
-                            ringColoured(QRectF(round.center().x() - 3, round.bottom() - 7 * scale, 6, 7 * scale)), 0)
-                            << "the ring's lowest point";
-                    }
-                }
-                // Beside the picture, at its height, clear of the ring, in the top row and at the upper sides, at
-                // the bottom row's right end and Omaha's left end, in the bottom row's middle, and at every seat of a
-                // table for five.
-                const bool beside =
-                    seats == 5 || QList{0, 1, 3, 4, 7, 8}.contains(own) || (game == GameType::OmahaPoker && own == 5);
-                if (beside) {
-                    const QString picture = seat + "/avatar";
-                    ASSERT_TRUE(IsShown(picture) && Testing::CanBeSeen(*Find(picture).Item())) << "the own picture";
-                    EXPECT_FALSE(overTheRing) << "a card's face over the ring";
-                    EXPECT_GT(cardsShown.bottom(), face.center().y()) << "the own cards above the picture";
-                    EXPECT_LT(cardsShown.top(), face.center().y()) << "the own cards under the picture";
-                }
+                const QString picture = seat + "/avatar";
+                ASSERT_TRUE(IsShown(picture) && Testing::CanBeSeen(*Find(picture).Item())) << "the own picture";
+                EXPECT_GT(cardsShown.bottom(), face.center().y()) << "the own cards above the picture";
+                EXPECT_LT(cardsShown.top(), face.center().y()) << "the own cards under the picture";
                 if (own == seats / 2 && screen.width() == 1024)
                     Screenshot(QString("poker/own-turn-%1")
                                    .arg(game == GameType::OmahaPoker ? "omaha"
@@ -3000,15 +2935,10 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 const QString ownSeat = QString("seat%1").arg(table.own);
                 EXPECT_EQ(Testing::AwayFromItsPlate(seats, ownCards, ownSeat, OwnCardsMargin), "")
                     << "the player's own cards";
-                // Beside the picture, so that the picture, the name and the money stand whole, but where the close
-                // plates of a table for nine and the side bets' panel leave them no room there yet: at Hold'em's
-                // bottom row's left end.
-                const bool overThePicture = table.seats == 9 && table.own == 5 && !omaha;
-                if (!overThePicture) {
-                    EXPECT_TRUE(IsShown(ownSeat + "/avatar")) << "the own picture";
-                    EXPECT_FALSE(ownCards.intersects(OnScreen(Find(ownSeat + "/avatar"))))
-                        << "the player's own cards beside the own picture";
-                }
+                // Beside the picture, so that the picture, the name and the money stand whole.
+                EXPECT_TRUE(IsShown(ownSeat + "/avatar")) << "the own picture";
+                EXPECT_FALSE(ownCards.intersects(OnScreen(Find(ownSeat + "/avatar"))))
+                    << "the player's own cards beside the own picture";
                 EXPECT_GE(ownCards.top(), Testing::CanvasRect(*Find("topBar").Item()).bottom())
                     << "the player's own cards, under the top bar";
                 const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
@@ -3032,6 +2962,10 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 }
                 const QRectF dealer = Testing::CanvasRect(*Find("dealerPicture").Item());
                 const QRectF sideBets = Testing::CanvasRect(*Find("boughtSideBets").Item()->parentItem());
+                // The side bets' panel gives the own cards its corner.
+                if (Testing::CanBeSeen(*Find("boughtSideBets").Item()->parentItem())) {
+                    EXPECT_GE(Testing::Gap(ownCards, sideBets), 2 * Margin) << "the player's own cards";
+                }
                 std::vector<QRectF> bets;
                 for (const Node& bet : FindAllVisible("bet")) {
                     const QString text = bet.TryFind("amountText").Get("text").toString();

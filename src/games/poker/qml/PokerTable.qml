@@ -32,8 +32,7 @@ RoomTable {
     // one grows from there towards the middle. At a table for five, whose bottom row has no ends, the middle's bet
     // lies on the cloth beside the picture on the right, above the plate, where the rail lies beside the plate; and
     // the left end's likewise, its status above it, close enough to its own picture to stand plainly farther from the
-    // middle's, in one line with it (but while the player's own cards lie over the left end's picture at Hold'em,
-    // where it keeps clear of them, `roomForYourCards`).
+    // middle's, in one line with it.
     readonly property point hugsItsSeat: Qt.point(isOmaha ? 177.5 : 182, -158)
     readonly property point besideTheMiddle: Qt.point(147, -177)
     readonly property point besideTheLeftEnd: Qt.point(-197, -177)
@@ -64,8 +63,8 @@ RoomTable {
     // right in the bottom row (on the cloth beside the picture, above the plate, where `besideTheMiddle` and
     // `besideTheLeftEnd` say), and at the bottom row's right end, where the rail lies beside the plate, above the
     // picture towards the middle at a table for nine (`aboveTheRightEnd`), and beside the picture's left, low above
-    // the plate's end and clear of Omaha's four own cards over the picture, with the dealer button above it, at a
-    // table for five and while the player's own cards take the middle's bet's place (`roomForYourCards`).
+    // the plate's end, with the dealer button above it, at a table for five and while the player's own cards take
+    // the middle's bet's place (`roomForYourCards`).
     readonly property point upperRightBet: Qt.point(412, 60)
     readonly property point underTheUpperRight: Qt.point(530, 78)
     readonly property point upperLeftBet: Qt.point(-411, 78)
@@ -81,7 +80,7 @@ RoomTable {
     // towards the middle while the player's own cards and status take that place, `roomForYourCards`); at the lower
     // right under its status, beside the plate's lower corner towards the middle; at the lower left just beside the
     // plate, between its bet and the player's own cards of the seat below; in the bottom row above the plate beside
-    // the picture (and the player's own cards over it at Hold'em's left end), where the bottom row's bets leave room:
+    // the picture, where the bottom row's bets leave room:
     // at the right end, where the lower right's plate stands close above, at a table for nine above the picture's
     // outer side, beyond the seat's bet above the picture, and where the bet lies beside the picture at the
     // picture's upper corner towards the middle, above it (further in, above the bet's end, while the player's own
@@ -101,6 +100,9 @@ RoomTable {
     // upper side's bet and the bottom row's end, and at the bottom row's right end, beside the plate under the lower
     // right.
     readonly property bool smallerCards: !isSmall && (yourPlace === 6 || yourPlace === 2 || yourPlace === 3)
+    // While the player sits at the bottom row's left end of a table for nine, the own cards take the lower left
+    // corner, beside the picture on the outer side: the scene's side bets' panel stands in the lower right one.
+    readonly property bool yourCardsInTheCorner: !isSmall && yourPlace === 5
     // The art's width of each of the player's own cards, at both sizes.
     readonly property real yourCardsWidth: 93
     readonly property real yourCardsSmallerWidth: 83
@@ -109,7 +111,7 @@ RoomTable {
         const seats = Array.from(seatsLayer.children).filter(seat => seat.highlighted === true && seat.visible);
         return seats.length > 0 ? seats[0].place : -1;
     }
-    // Where the player's own cards lie beside the picture rather than over it, the bets and dealer buttons that lay
+    // Where the player's own cards lie beside the picture, the bets and dealer buttons that lay
     // there make room while the player sits there: by the player's place, the places they take instead, by the place
     // of their seat. At a table for five the cards lie beside the picture towards the middle at every seat: at the
     // lower sides, where the seat's bet lay, the bet goes under the cards towards the middle, at the lower right
@@ -126,8 +128,7 @@ RoomTable {
     // side, and in
     // the top row beside it, the upper side's dealer button goes beside its bet towards the middle, where the own
     // cards and status leave it room; there and at the lower right, whose own cards lie close under it, the upper
-    // right's bet goes under its plate. A dealer button that stands close beside the own cards over a picture steps
-    // a little away from them, to keep its clear gap. At the lower left of a table for nine the seat itself, with its
+    // right's bet goes under its plate. At the lower left of a table for nine the seat itself, with its
     // bet and dealer button, stands lower (`lowerLeftMadeRoom`), to leave the own cards beside the picture their room
     // under the upper left's bet, with the own bet beside the plate under them and the own dealer button under its
     // end; at Omaha, whose four reach further, the top row's left end's button goes beside its plate's outer end.
@@ -165,8 +166,9 @@ RoomTable {
                                   : Qt.point(besideTheRightEndsBet.x + rightEndMadeRoom, besideTheRightEndsBet.y),
                        4: besideTheOwnPicture }
         },
-        5: isOmaha ? {} : { bets: { 5: Qt.point(besideTheLeftEnd.x + 10, besideTheLeftEnd.y) },
-                            dealers: { 5: Qt.point(-240, -100) } },
+        // The right end's status, beside its picture on the right, would meet the side bets' panel in its corner:
+        // it stands beside the plate on the left, low, as the player's own does there.
+        5: { statuses: { 3: { side: -1, bottom: 137, inset: 82 } } },
         6: {
             seats: { 6: besideTheLowerSide(6).seat },
             bets: { 6: besideTheLowerSide(6).bet, 7: Qt.point(-414, 85) },
@@ -250,8 +252,7 @@ RoomTable {
 
     // Where each seat's status stands, by its place in `seatPoints`: on which side of the picture (-1 the left, 1 the
     // right, 0 above it), the slot's lower edge down from the seat's top, and from the plate's middle to the slot's
-    // near end ("fan" just beside the own cards over the picture); `own` while the
-    // player sits there, `over` where the own cards then lie over the picture.
+    // near end; `own` while the player sits there.
     // One rule where there is room: beside the picture, its near end at the picture's ring, growing away from it. A
     // seat differs where something of its own or of a neighbour takes that place:
     // - the top row: away from the centre and from the house dealer; beside the own cards, which lie there, towards
@@ -264,8 +265,10 @@ RoomTable {
     //   since the own cards lie beside the picture towards the middle and the own bet beside the plate;
     // - the bottom row: on the right, away from the side bets' panel, in the middle above the picture, since the
     //   bets lie close on both sides; at the left end high, over the bet that lies beside the picture; the own
-    //   status beside the own cards close to them, at the right end, where the seat's bet lies low beside them,
-    //   beside the plate, and in the middle of the bottom row at both kinds of table beside the plate on the
+    //   status at the right end, whose own cards lie beside the picture on the outer side, beside the plate on the
+    //   inner side, low, under the seat's bet (and so the right end's own while the player sits at the left end,
+    //   where the side bets' panel then stands beside it), at the left end where another's stands, on the side away
+    //   from the own cards, and in the middle of the bottom row at both kinds of table beside the plate on the
     //   left, at the name's height, where the own cards take the picture's right and the bets and the dealer button
     //   the picture's left.
     // Another seat's status stands in one place at every kind of table. Beside the seat's shown cards it stands
@@ -285,7 +288,7 @@ RoomTable {
           own: { side: -1, bottom: 137, inset: 82 } },
         { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 137, inset: 78 } },
         { side: 1, bottom: 32, inset: 48,
-          own: isOmaha ? { side: 1, bottom: 32, inset: 48 } : { side: 1, bottom: 32, inset: "fan", over: true } },
+          own: { side: 1, bottom: 32, inset: 48 } },
         // The lower left, the upper left, the top row's left end.
         { side: 1, bottom: 44, inset: 48,
           own: { side: 0, bottom: 0, inset: 0, under: true } },
@@ -326,9 +329,8 @@ RoomTable {
     // right, ending just above the plate, and so too in the middle of the bottom row at a table for nine and, laid
     // straight and smaller (`smallerCards`), at the lower sides and at the bottom row's right end, there on the
     // outer side beside the plate, low over the rail, a clear gap above the actions (`besideTheEnd`), Omaha's four
-    // closer together; so too at Omaha's bottom row's left end, at full size, low in the corner beside the picture,
-    // where no side bets' panel stands. Only at Hold'em's left end, between the close plates of the bottom row and
-    // the side bets' panel, over the picture, ending just above the plate.
+    // closer together; so too at the bottom row's left end, at full size, low in the corner beside the picture,
+    // where the scene's side bets' panel then gives way (`yourCardsInTheCorner`).
     Anchors {
         objectName: "yourCardAnchors"
         order: table.places
@@ -337,7 +339,7 @@ RoomTable {
             table.isSmall ? Qt.point(429.5, -7) : table.besideTheLowerSide(2).cards,
             table.besideTheEnd(3, 1),
             Qt.point(table.isOmaha && !table.isSmall ? 137.5 : 114.5, -144),
-            table.isOmaha ? table.besideTheEnd(5, -1) : Qt.point(-344, -141),
+            table.besideTheEnd(5, -1),
             table.isSmall ? Qt.point(-411.5, 32) : table.besideTheLowerSide(6).cards,
             Qt.point(table.isOmaha ? -411.5 : -429.5, 218.5), Qt.point(-table.topRowCards, 192)
         ]
@@ -459,7 +461,6 @@ RoomTable {
     // that the fan fits between two plates of the bottom row.
     // The art leaves a margin round each card's face, which is 90 x 126 at this width.
     // At the upper sides, where they stand between the top bar and the name, Hold'em's two lie straight too.
-    // Under the seats, so that the own seat's turn ring shows over them where they lie over the picture.
     HoleCards {
         id: yourCards
 
@@ -497,26 +498,14 @@ RoomTable {
                     }
                     return nearest;
                 }
-                // The player's own cards are this seat's: beside its picture, or over it.
+                // The player's own cards are this seat's, beside its picture.
                 readonly property bool holdsYourCards: highlighted && yourCards.shown
-                readonly property bool hasYourCardsOver: holdsYourCards && table.statusPlaces[place].own.over === true
                 readonly property var statusPlace: holdsYourCards ? table.statusPlaces[place].own
                                                    : (table.roomForYourCards[table.yourPlace]?.statuses ?? {})[place]
                                                      ?? table.statusPlaces[place]
 
                 // Only under cards that lie there whole: under cards that fade the picture stands in full.
-                pictureHidden: seatCards.covers || hasYourCardsOver && yourCards.covers
-                // The player's own cards lie over the picture: the seat, drawn over them, keeps its one round turn
-                // ring at the picture's place, round the cards' lower part, as at every seat. Their ranks and suits,
-                // in their upper corners, reach just below their middle (`yourCornersAbove`, up from the ring's
-                // middle where the seat is drawn, with a small gap): the ring stands open at its top from where it
-                // would cross them, so that it hides none.
-                readonly property real yourCornersAbove: pictureSize / 2 - (yourCards.y + 12 - y - roomMade.y)
-                // The cosine of the angle from the ring's top at which its outer edge comes down to that line: its
-                // middle line runs 3.5, half its width of 7, inside the outer edge.
-                readonly property real ringMeetsCorners: (yourCornersAbove - 3.5) / (pictureSize / 2 - 3.5)
-                turnRingOpening: hasYourCardsOver
-                                 ? 2 * Math.acos(Math.min(1, Math.max(-1, ringMeetsCorners))) * 180 / Math.PI : 0
+                pictureHidden: seatCards.covers
                 // How far the own cards lie to the right of the plate's middle.
                 readonly property real yourCardsAcross: yourCards.x - x - width / 2
                 statusBelow: statusPlace.under === true
@@ -526,9 +515,7 @@ RoomTable {
                 // Beside or above the seat's shown cards, a clear gap from their faces, so that on a phone the pill
                 // and the cards read as two things.
                 statusAboveBottom: seatCards.shown ? 3 : 8
-                statusInset: seatCards.shown ? seatCards.halfWidth + 11
-                           : statusPlace.inset === "fan" ? yourCards.reach.width + 9 + statusSide * yourCardsAcross
-                           : statusPlace.inset
+                statusInset: seatCards.shown ? seatCards.halfWidth + 11 : statusPlace.inset
                 ribbonWidth: 148
                 plainActionsAlike: true
                 transform: Translate { x: seat.roomMade.x; y: seat.roomMade.y }
