@@ -247,9 +247,12 @@ RoomTable {
     // player sits there, `over` where the own cards then lie over the picture.
     // One rule where there is room: beside the picture, its near end at the picture's ring, growing away from it. A
     // seat differs where something of its own or of a neighbour takes that place:
-    // - the top row: away from the centre and from the house dealer; beside the own cards, which lie there, towards
-    //   them, low, clear of the dealer's picture, and so too while the player sits at the upper side beside it, whose
-    //   own cards take its place (`statuses` of `roomForYourCards`);
+    // - the top row: above the picture, starting inside its ring on the side away from the centre and growing towards
+    //   the house dealer, since beside the plate away from the centre stands the seat's chat message; beside the
+    //   seat's shown cards towards the house dealer, at the name's height, where above them it would reach the top
+    //   bar; beside the own cards, which lie there, towards them, low, clear of the dealer's picture, and so too while
+    //   the player sits at the upper side beside it, whose own cards take its place (`statuses` of
+    //   `roomForYourCards`);
     // - the upper sides: above the picture, where the top row's plate leaves no room beside it; the own status beside
     //   the plate towards the middle, under the own cards, since the bet lies under the plate;
     // - the lower sides: towards the centre, at the lower right under the bet, at the lower left at the top of the
@@ -269,7 +272,8 @@ RoomTable {
     // name's height.
     readonly property var statusPlaces: [
         // The top row's right end, the upper right, the lower right.
-        { side: 1, bottom: 80, inset: 48, shownBottom: 104, own: { side: -1, bottom: 94, inset: 48, over: false } },
+        { side: 0, away: -1, bottom: 80, inset: 48, shown: -1, shownBottom: 84,
+          own: { side: -1, bottom: 94, inset: 48, over: false } },
         { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 78, over: false } },
         { side: -1, bottom: 80, inset: 48,
           own: { side: 0, bottom: 0, inset: 0, over: false, under: true } },
@@ -285,7 +289,8 @@ RoomTable {
         { side: 1, bottom: 44, inset: 48,
           own: { side: 0, bottom: 0, inset: 0, over: false, under: true } },
         { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: false } },
-        { side: -1, bottom: 80, inset: 48, shownBottom: 104, own: { side: 1, bottom: 94, inset: 48, over: false } }
+        { side: 0, away: 1, bottom: 80, inset: 48, shown: 1, shownBottom: 84,
+          own: { side: 1, bottom: 94, inset: 48, over: false } }
     ]
 
     component BoardCard: Picture {
@@ -528,40 +533,55 @@ RoomTable {
                 ribbonWidth: 148
                 plainActionsAlike: true
                 transform: Translate { x: seat.roomMade.x; y: seat.roomMade.y }
-                // At the top row a chat message stands under the plate, off the picture, inside the canvas. At the
-                // lower sides, where the upper side's plate stands close above and the rail beside, it stands beside
-                // the seat towards the middle, beyond the player's own cards when they lie there. At the upper sides,
+                // A chat message stands where it covers nothing of any seat and nothing covers it. In the top row
+                // it stands beside the plate away from the centre, between the plate and the upper side's, level
+                // with the name and the money, its foot at the plate's, clear of the seat's shown cards, which reach
+                // the plate's ends, in four narrower lines; the status goes above the picture. At the upper sides,
                 // where three lines under the plate would reach the lower side's picture, it stands beside the
-                // picture towards the middle, above the plates of the top row; under the plate while the player's
-                // own cards lie there or beside the top row's nearer picture, where it would cover them.
+                // picture towards the middle, above the plates of the top row, clear of the top row's shown cards
+                // and of the status above the picture, in three narrower lines. Both stand under the plate while
+                // the player's own cards lie beside the picture or near it, where they would cover them. At the
+                // lower sides of a table for nine, where the upper side's plate stands close above and the rail
+                // beside, it stands beside the seat towards the middle, beyond the player's own cards when they lie
+                // there; at a table for five, whose bottom row has no ends, under the plate in two wider lines.
                 readonly property bool upperSide: place === 1 || place === 7
                 readonly property bool yourCardsNear: yourCards.shown && Math.abs(yourCards.y - y - height / 2) < 100
                                                       && Math.abs(yourCards.x - x - width / 2) < 300
+                readonly property bool chatBesideThePlate: (place === 0 || place === 8) && !yourCardsNear
+                readonly property bool chatBesideThePicture: upperSide && !yourCardsNear
+                readonly property bool chatNarrow: chatBesideThePlate || chatBesideThePicture
                 chatBelowWhenHigh: true
                 chatInsideBy: 8
-                // In the middle of the bottom row, while the player's own cards lie beside the picture, above it a
-                // message would cover the board's cards and the own: the own message stands beside the plate on the
-                // right, on the rail under the own cards, pointing at the plate (at a table for nine the own bet then
-                // lies above the picture, `aboveTheOwnPicture`). At the lower
-                // left of a table for five, where beyond the own cards it would reach the board, under the plate,
-                // clear above the side bets' panel. Both in two wider lines, where three would not fit.
-                readonly property bool chatUnderYourCards: holdsYourCards && place === 4
-                readonly property bool chatUnderThePlate: holdsYourCards && place === 6 && table.isSmall
+                // In the middle of the bottom row above the plate a message would cover the board's cards and the
+                // winner's ribbon, and the own cards beside the picture: the own message, and at a table for five
+                // every seat's, stands beside the plate on the right, on the rail under the own cards, pointing at
+                // the plate (at a table for nine the own bet then lies above the picture, `aboveTheOwnPicture`). At
+                // the lower sides of a table for five under the plate, at the lower left clear above the side bets'
+                // panel, the player's own at the lower right beyond the own cards. All in two wider lines, where
+                // three would not fit.
+                readonly property bool chatUnderYourCards: place === 4 && (highlighted || table.isSmall)
+                readonly property bool chatUnderThePlate: table.isSmall
+                                                          && (place === 6 || place === 2 && !holdsYourCards)
                 readonly property bool chatInTwoLines: chatUnderYourCards || chatUnderThePlate
                 chatUnder: chatUnderThePlate
-                chatLines: chatInTwoLines ? 2 : 3
-                chatWidth: chatInTwoLines ? 280 : 220
+                chatLines: chatInTwoLines ? 2 : chatBesideThePlate ? 4 : 3
+                chatWidth: chatInTwoLines ? 280 : chatBesideThePlate ? 178 : chatBesideThePicture ? 190 : 220
+                chatSidePadding: chatNarrow ? 9 : 14
                 chatLineSpacing: chatInTwoLines ? 25 : 0
                 chatPadding: chatInTwoLines ? 3 : 7
-                chatBeside: chatUnderYourCards ? 1 : chatUnderThePlate || upperSide && yourCardsNear ? 0
+                chatBeside: chatUnderYourCards ? 1 : chatBesideThePlate ? (place === 0 ? 1 : -1)
+                          : chatUnderThePlate || upperSide && yourCardsNear ? 0
                           : place === 6 || place === 7 ? 1 : place === 2 || place === 1 ? -1 : 0
-                chatBesideHigh: upperSide
-                // From the plate's middle: at the upper sides the picture's ring and a gap.
-                chatBesideInset: upperSide ? 52 : chatUnderYourCards ? width / 2 + 12
+                // From the plate's middle: beyond the plate's end in the top row, at the upper sides the picture's
+                // ring and a gap wide enough to leave its status above it whole.
+                chatBesideInset: chatBesideThePlate ? width / 2 + 8 : upperSide ? 70
+                               : chatUnderYourCards ? width / 2 + 12
                                : Math.max(width / 2 + 6, holdsYourCards
                                           ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
                 // Level with the plate's name and money, its foot at the plate's.
-                chatLift: chatUnderYourCards ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight) : 0
+                chatLift: chatUnderYourCards || chatBesideThePlate
+                          ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight) : 0
+                chatBesideHigh: upperSide
                 // Clear of the top of the seat's cards; in the top row and at the upper sides, where above the cards
                 // it would stand against the top bar, under the plate, on the cloth where the bet lay.
                 readonly property bool ribbonUnder: place === 0 || place === 8 || upperSide
