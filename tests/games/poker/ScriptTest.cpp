@@ -1677,6 +1677,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChatTable{GameType::Poker, 9, 2, UpperSeats}, ChatTable{GameType::Poker, 9, 6, UpperSeats},
                     ChatTable{GameType::OmahaPoker, 9, -1, UpperSeats},
                     ChatTable{GameType::OmahaPoker, 9, 3, UpperSeats},
+                    ChatTable{GameType::OmahaPoker, 9, 4, UpperSeats},
                     ChatTable{GameType::PrivatePoker, 5, -1, EverySeatOfFive},
                     ChatTable{GameType::PrivatePoker, 5, 2, EverySeatOfFive},
                     ChatTable{GameType::PrivatePoker, 5, 1, EverySeatOfFive}),

@@ -110,27 +110,29 @@ RoomTable {
         return seats.length > 0 ? seats[0].place : -1;
     }
     // Where the player's own cards lie beside the picture rather than over it, the bets and dealer buttons that lay
-    // there make room while the player sits there: by the player's place, the places they take instead, by the place
-    // of their seat. At a table for five the cards lie beside the picture towards the middle at every seat: at the
-    // lower sides, where the seat's bet lay, the bet goes under the cards towards the middle, at the lower right
-    // beside the seat's dealer button, which keeps its place beside the plate, and at the lower left over the button,
-    // which goes under it (there the top row's left end's button, which met the cards' top, goes beside its plate's
-    // outer end); in the middle of the bottom row, where the cards lie on the picture's right, the
-    // bet goes to the picture's left and the button above it. At a table for nine the cards lie there too, and the
-    // bottom row's right end, with its bet and dealer button, stands further out (`rightEndMadeRoom`), the own bet
-    // going beside the plate and the own dealer button to the picture's left; at Omaha, whose four reach further,
-    // the lower right stands a little higher too (`lowerRightMadeRoom`), its bet and status keeping their places, the
-    // upper right's bet a little higher to stay plainly its own, and the right end's dealer button low between its
-    // bet and the picture's upper corner. Omaha's four own cards at the bottom row's right end, and at the lower right
-    // over its picture, reach the lower right's plate's corner: its dealer button keeps clear of them a little lower
-    // beside the plate, and at the right end the lower right's status goes under the plate. At an upper side, and in
-    // the top row beside it, the upper side's dealer button goes beside its bet towards the middle, where the own
-    // cards and status leave it room; there and at the lower right, whose own cards lie close under it, the upper
-    // right's bet goes under its plate. A dealer button that stands close beside the own cards over a picture steps
-    // a little away from them, to keep its clear gap. At the lower left of a table for nine the seat itself, with its
-    // bet and dealer button, stands lower (`lowerLeftMadeRoom`), to leave the own cards beside the picture their room
-    // under the upper left's bet, with the own bet beside the plate under them and the own dealer button under its
-    // end; at Omaha, whose four reach further, the top row's left end's button goes beside its plate's outer end.
+    // there make room while the player sits there: by the player's place, the places they take instead, by the place of
+    // their seat. At a table for five the cards lie beside the picture towards the middle at every seat: at the lower
+    // sides, where the seat's bet lay, the bet goes under the cards towards the middle, at the lower right beside the
+    // seat's dealer button, which keeps its place beside the plate, and at the lower left over the button, which goes
+    // under it (there the top row's left end's button, which met the cards' top, goes beside its plate's outer end); in
+    // the middle of the bottom row, where the cards lie on the picture's right, the bet goes to the picture's left and
+    // the button above it. At a table for nine the cards lie there too, and the bottom row's right end, with its bet
+    // and dealer button, stands further out (`rightEndMadeRoom`), the own bet going beside the plate and the own dealer
+    // button to the picture's left; at Omaha, whose four reach further, the lower right stands a little higher too
+    // (`lowerRightMadeRoom`), its bet and status keeping their places, the upper right's bet a little higher to stay
+    // plainly its own, the right end's dealer button low between its bet and the picture's upper corner, and the right
+    // end's status, which beside the picture on the outer side would run off the canvas, beside it towards the middle,
+    // low between its bet and its name (beside its shown cards where it stands at every table, on the cloth where the
+    // bet lay). Omaha's four own cards at the bottom row's right end, and at the lower right over its picture, reach
+    // the lower right's plate's corner: its dealer button keeps clear of them a little lower beside the plate, and at
+    // the right end the lower right's status goes under the plate. At an upper side, and in the top row beside it, the
+    // upper side's dealer button goes beside its bet towards the middle, where the own cards and status leave it room;
+    // there and at the lower right, whose own cards lie close under it, the upper right's bet goes under its plate. A
+    // dealer button that stands close beside the own cards over a picture steps a little away from them, to keep its
+    // clear gap. At the lower left of a table for nine the seat itself, with its bet and dealer button, stands lower
+    // (`lowerLeftMadeRoom`), to leave the own cards beside the picture their room under the upper left's bet, with the
+    // own bet beside the plate under them and the own dealer button under its end; at Omaha, whose four reach further,
+    // the top row's left end's button goes beside its plate's outer end.
     readonly property var roomForYourCards: isSmall ? {
         2: { bets: { 2: Qt.point(350, -98) }, dealers: { 2: Qt.point(454, -102) } },
         4: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } },
@@ -160,7 +162,8 @@ RoomTable {
             seats: isOmaha ? { 2: Qt.point(seatPoints[2].x, seatPoints[2].y + lowerRightMadeRoom),
                                3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) }
                            : { 3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) },
-            statuses: isOmaha ? { 2: { side: -1, bottom: 80 + lowerRightMadeRoom, inset: 48 } } : {},
+            statuses: isOmaha ? { 2: { side: -1, bottom: 80 + lowerRightMadeRoom, inset: 48 },
+                                  3: { side: -1, bottom: 88, inset: 48, shown: -1, shownBottom: 58 } } : {},
             bets: isOmaha ? { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12), 2: betPoints[2],
                               3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture }
                           : { 3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture },
