@@ -93,6 +93,8 @@ Item {
     property real chatEndAt: 0
     property real chatTailSize: 14
     readonly property alias chatDrawnWidth: chat.width
+    // Whether a message shows, for a game whose seats stand close to draw the seat that speaks over its neighbours.
+    readonly property bool chatShown: chat.opacity > 0
     readonly property alias chatDrawnHeight: chat.height
 
     width: plate.width

@@ -535,6 +535,9 @@ RoomTable {
                            : statusPlace.inset
                 ribbonWidth: 148
                 plainActionsAlike: true
+                // Over its neighbours while it speaks, so that no plate or status of the next seat lies over the
+                // message's letters.
+                z: chatShown ? 1 : 0
                 transform: Translate { x: seat.roomMade.x; y: seat.roomMade.y }
                 // A chat message stands where it covers nothing of any seat and nothing covers it. In the top row
                 // it stands beside the plate away from the centre, between the plate and the upper side's, level
