@@ -1646,7 +1646,9 @@ TEST_P(PokerChatPlaces, EachSeatsMessageCoversNothingAndIsCoveredByNothing) {
         if (language == Language::PT) {
             Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(senders.back()), said.at(language).front()});
             Pass(0.6s);
-            Screenshot(QString("poker/chat-places-%1-%2-%3").arg(static_cast<int>(game)).arg(seats).arg(own));
+            Screenshot(QString("poker/chat-places-%1")
+                           .arg(QString::fromStdString(testing::UnitTest::GetInstance()->current_test_info()->name())
+                                    .section('/', -1)));
             Pass(5s);
         }
         Push(18, Bytes("00" + Money(0) + Money(25'000'000ULL * seats) + Money(0) + dealtIn.toStdString()));
