@@ -137,16 +137,18 @@ protected:
         return welcome;
     }
 
-    void Join(const JoinedGameServerPacket& welcome = Welcome(), std::uint64_t wallet = 5'000'000) {
-        Enter(SceneNames::Poker, welcome);
+    void Join(const JoinedGameServerPacket& welcome = Welcome(), std::uint64_t wallet = 5'000'000,
+              const QString& scene = SceneNames::Poker) {
+        Enter(scene, welcome);
         Push(7203, Bytes(Money(wallet)));
         Push(1000, SeatRecord(0, "Ann", 300'000));
         Push(1000, SeatRecord(4, "Bob", 400'000));
     }
 
     /// As one who was seated already, at seat 3.
-    void JoinSeated(const JoinedGameServerPacket& welcome = Welcome(), std::uint64_t chips = 200'000) {
-        Join(welcome);
+    void JoinSeated(const JoinedGameServerPacket& welcome = Welcome(), std::uint64_t chips = 200'000,
+                    const QString& scene = SceneNames::Poker) {
+        Join(welcome, 5'000'000, scene);
         Push(1000, SeatRecord(3, "Tester", chips));
         Push(1001, Int(3));
         ForgetSent();
@@ -163,6 +165,22 @@ protected:
     void YourTurn(std::uint64_t already, std::uint64_t level, std::uint64_t most) {
         Push(12, Bytes("00000003 0000001E"));
         Push(11, Bytes(Money(already) + Money(level) + Money(most)));
+    }
+
+    /// A full table's showdown, the player at seat 3: the bets go to one pot of `pot` (the seats dealt in by
+    /// `flags`), the board is dealt, each of `others` shows its cards and the server shows the player's own with
+    /// them, and the player's pair wins the pot, told at rest.
+    void ShowDown(const std::vector<int>& others, std::uint64_t pot, const std::string& flags) {
+        Push(18, Bytes("00" + Money(0) + Money(pot) + Money(0) + flags));
+        for (const int card : {2, 15, 28, 41, 7})
+            Push(17, Int(card));
+        for (const int seat : others)
+            Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
+        Push(10, Bytes("03 0C 19 FF FF"));
+        Push(22);
+        Pass(1.5s);
+        Push(23, Bytes("00 03 000000010100000000 01 0C 19 00 0D 1A"));
+        Pass(2s);
     }
 
     QStringList BetTexts() const {
@@ -2130,17 +2148,7 @@ TEST_F(PokerScript, NothingIsCoveredWhileSeatsAreReservedOrAtTheHandsLoudestMome
             Screenshot(QString("poker/all-in-%1-%2").arg(code).arg(table.seats));
 
             Push(13);
-            Push(18, Bytes("00" + Money(0) + Money(25'000'000ULL * others.size()) + Money(0) + table.flags));
-            for (const int card : {2, 15, 28, 41, 7})
-                Push(17, Int(card));
-            for (const int seat : others)
-                Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
-            // The server shows the player's own cards with the others'.
-            Push(10, Bytes("03 0C 19 FF FF"));
-            Push(22);
-            Pass(1.5s);
-            Push(23, Bytes("00 03 000000010100000000 01 0C 19 00 0D 1A"));
-            Pass(2s);
+            ShowDown(others, 25'000'000ULL * others.size(), table.flags);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Lisboa"}), "") << "at the showdown";
             Screenshot(QString("poker/showdown-%1-%2").arg(code).arg(table.seats));
             Push(9);
@@ -2150,62 +2158,81 @@ TEST_F(PokerScript, NothingIsCoveredWhileSeatsAreReservedOrAtTheHandsLoudestMome
 }
 
 /// A jackpot won on the site is told in the top bar, in the place of the room's lines and the jackpot, which give way
-/// to it for its five seconds and come back after it: at the showdown of a full table it lies over no seat, card,
-/// name or balance, at every shape of screen and in the languages whose lines are longest.
+/// to it for its five seconds and come back after it: at the showdown of a full table it stands inside the bar and
+/// lies over no seat, card, name, balance or control, at every shape of screen, in the phone's scene and the wide one,
+/// and in the languages whose lines are longest.
 TEST_F(PokerScript, TheJackpotWinnersLineLiesInTheTopBarOverNothingOfTheTable) {
-    for (const char* code : {"EN", "CN", "TH"}) {
-        Localization::Instance().SetLanguage(code);
-        SCOPED_TRACE(code);
-        JoinSeated(Welcome(GameType::Poker, "global", 9), 1'250'300'000);
-        for (int seat = 0; seat < 9; ++seat) {
-            if (seat != 3)
+    for (const QString& sceneName : {QString(SceneNames::Poker), QString(WideScene)}) {
+        for (const char* code : {"EN", "CN", "TH"}) {
+            Localization::Instance().SetLanguage(code);
+            SCOPED_TRACE(sceneName.toStdString() + " in " + code);
+            JoinSeated(Welcome(GameType::Poker, "global", 9), 1'250'300'000, sceneName);
+            const std::vector<int> others{0, 1, 2, 4, 5, 6, 7, 8};
+            for (const int seat : others)
                 Push(1000, SeatRecord(seat, "Nguyễn Thị Minh Khai", 40'000'000));
+            Push(0, Int(24'513));
+            Push(6, Bytes("00BC614E 00 01 02 01 01 01 01 01 01 01 01 01"));
+            Push(7, Bytes("00 0000000000000000 0C 19 FF FF"));
+            Pass(1.1s);
+            ShowDown(others, 200'000'000, "01 01 01 01 01 01 01 01 01");
+            Push(5, Bytes("0005 'Niran' 000000F7 000B '^full_house' 0009 'Phuket 13'"));
+            Pass(1s);
+            const QString line = Tr("^won_jackpot", {"Niran", "247", Tr("^full_house"), "Phuket 13"});
+            for (const QSize size : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(size.width());
+                Resize(size);
+                ASSERT_EQ(Text("tickerText"), line);
+                ASSERT_TRUE(IsShown("tickerText"));
+                EXPECT_FALSE(IsShown("roomInformation")) << "the room's lines give way";
+                EXPECT_FALSE(IsShown("jackpotPill")) << "the jackpot gives way";
+                const QRectF bar = Testing::CanvasRect(*Find("topBar").Item());
+                const QRectF ticker = Testing::CanvasRect(*Find("ticker").Item());
+                EXPECT_TRUE(bar.contains(ticker))
+                    << "in the top bar, from " << ticker.top() << " to " << ticker.bottom() << ", the bar from "
+                    << bar.top() << " to " << bar.bottom();
+                EXPECT_GT(ticker.width(), bar.width() / 3) << "in the room lines' place and the jackpot's";
+                QQuickItem& scene = *Find("topBar").Parent().Item();
+                EXPECT_EQ(Testing::Overlapping(scene, "ticker",
+                                               {"nameText", "moneyText", "seatCards", "yourCards", "card0", "card1",
+                                                "card2", "card3", "card4", "dealerPicture", "standUpButton",
+                                                "tutorialButton", "accountBox", "accountName", "topUpButton",
+                                                "muteButton", "television", "handHint"})
+                              .join(", ")
+                              .toStdString(),
+                          "");
+                // Nothing covers the line, nor does it cover anything or run out of its box.
+                const bool checksEnglish = std::string(code) != "EN";
+                const QStringList sitesOwn{"Lisboa", "Niran", "Phuket 13"};
+                QStringList tickers;
+                const auto inTheTicker = [ticker = Find("ticker").Item()](const QQuickItem* item) {
+                    for (; item != nullptr; item = item->parentItem()) {
+                        if (item == ticker)
+                            return true;
+                    }
+                    return false;
+                };
+                for (const Testing::LayoutFinding& finding : Testing::InspectLayout(*this, checksEnglish, sitesOwn)) {
+                    if (inTheTicker(finding.Item) || inTheTicker(finding.Cover))
+                        tickers << finding.Line;
+                }
+                EXPECT_EQ(tickers.join("\n").toStdString(), "");
+                // The phone's scene is whole at every size while it shows.
+                if (sceneName == SceneNames::Poker) {
+                    EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, sitesOwn), "");
+                }
+                Screenshot(QString("poker/jackpot-line-%1-%2-%3")
+                               .arg(sceneName == WideScene ? "wide" : "phone", code)
+                               .arg(size.width()));
+            }
+            // The line holds its five seconds, as it did over the felt, and the bar is whole again after it.
+            Pass(4.1s);
+            EXPECT_TRUE(IsShown("tickerText"));
+            Pass(0.5s);
+            EXPECT_FALSE(IsShown("tickerText"));
+            EXPECT_TRUE(IsShown("roomInformation"));
+            EXPECT_TRUE(IsShown("jackpotPill"));
+            Push(9);
         }
-        Push(0, Int(24'513));
-        Push(6, Bytes("00BC614E 00 01 02 01 01 01 01 01 01 01 01 01"));
-        Push(7, Bytes("00 0000000000000000 0C 19 FF FF"));
-        Pass(1.1s);
-        Push(18, Bytes("00" + Money(0) + Money(200'000'000) + Money(0) + "01 01 01 01 01 01 01 01 01"));
-        for (const int card : {2, 15, 28, 41, 7})
-            Push(17, Int(card));
-        for (int seat = 0; seat < 9; ++seat) {
-            if (seat != 3)
-                Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
-        }
-        Push(10, Bytes("03 0C 19 FF FF"));
-        Push(22);
-        Pass(1.5s);
-        Push(23, Bytes("00 03 000000010100000000 01 0C 19 00 0D 1A"));
-        Pass(2s);
-        Push(5, Bytes("0005 'Niran' 000000F7 000B '^full_house' 0009 'Phuket 13'"));
-        Pass(1s);
-        const QString line = Tr("^won_jackpot", {"Niran", "247", Tr("^full_house"), "Phuket 13"});
-        for (const QSize size : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-            SCOPED_TRACE(size.width());
-            Resize(size);
-            ASSERT_EQ(Text("tickerText"), line);
-            ASSERT_TRUE(IsShown("tickerText"));
-            EXPECT_FALSE(IsShown("roomInformation")) << "the room's lines give way";
-            EXPECT_FALSE(IsShown("jackpotPill")) << "the jackpot gives way";
-            QQuickItem& scene = *Find("topBar").Parent().Item();
-            EXPECT_EQ(
-                Testing::Overlapping(scene, "ticker",
-                                     {"nameText", "moneyText", "seatCards", "card0", "card1", "card2", "card3", "card4",
-                                      "dealerPicture", "standUpButton", "tutorialButton", "accountBox", "muteButton"})
-                    .join(", ")
-                    .toStdString(),
-                "");
-            EXPECT_EQ(Testing::LayoutFaults(*this, std::string(code) != "EN", {"Lisboa", "Niran", "Phuket 13"}), "");
-            Screenshot(QString("poker/jackpot-line-%1-%2").arg(code).arg(size.width()));
-        }
-        // The line holds its five seconds, as it did over the felt, and the bar is whole again after it.
-        Pass(4.1s);
-        EXPECT_TRUE(IsShown("tickerText"));
-        Pass(0.5s);
-        EXPECT_FALSE(IsShown("tickerText"));
-        EXPECT_TRUE(IsShown("roomInformation"));
-        EXPECT_TRUE(IsShown("jackpotPill"));
-        Push(9);
     }
     Localization::Instance().SetLanguage("EN");
 }
@@ -2433,9 +2460,10 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                     }
                 }
                 // Beside the picture, at its height, clear of the ring, in the top row and at the upper sides, at
-                // Omaha's bottom row's left end, in the bottom row's middle, and at every seat of a table for five.
+                // the bottom row's right end and Omaha's left end, in the bottom row's middle, and at every seat of a
+                // table for five.
                 const bool beside =
-                    seats == 5 || QList{0, 1, 4, 7, 8}.contains(own) || (game == GameType::OmahaPoker && own == 5);
+                    seats == 5 || QList{0, 1, 3, 4, 7, 8}.contains(own) || (game == GameType::OmahaPoker && own == 5);
                 if (beside) {
                     const QString picture = seat + "/avatar";
                     ASSERT_TRUE(IsShown(picture) && Testing::CanBeSeen(*Find(picture).Item())) << "the own picture";
@@ -3066,7 +3094,7 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 }
                 const bool omaha = table.game == GameType::OmahaPoker;
                 const bool betweenCloseNeighbours =
-                    table.seats == 9 && (table.own == 6 || table.own == 2 || (table.own == 3 && !omaha));
+                    table.seats == 9 && (table.own == 6 || table.own == 2 || table.own == 3);
                 const QSizeF least = betweenCloseNeighbours ? QSizeF(80, 112) : QSizeF(90, 126);
                 for (int index = 0; index < 4; ++index) {
                     for (const Node& card : FindAllVisible(QString("yourCards/card%1").arg(index))) {
@@ -3082,10 +3110,9 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 EXPECT_EQ(Testing::AwayFromItsPlate(seats, ownCards, ownSeat, OwnCardsMargin), "")
                     << "the player's own cards";
                 // Beside the picture, so that the picture, the name and the money stand whole, but where the close
-                // plates of a table for nine leave them no room there yet: at Omaha's bottom row's right end and at
-                // Hold'em's left end.
-                const bool overThePicture =
-                    table.seats == 9 && ((table.own == 3 && omaha) || (table.own == 5 && !omaha));
+                // plates of a table for nine and the side bets' panel leave them no room there yet: at Hold'em's
+                // bottom row's left end.
+                const bool overThePicture = table.seats == 9 && table.own == 5 && !omaha;
                 if (!overThePicture) {
                     EXPECT_TRUE(IsShown(ownSeat + "/avatar")) << "the own picture";
                     EXPECT_FALSE(ownCards.intersects(OnScreen(Find(ownSeat + "/avatar"))))

@@ -79,17 +79,14 @@ RoomTable {
     // seats' own, over their pictures, and the player's. In the top row it stands just under the plate's outer corner,
     // beside the bet; at the upper sides beside the plate's lower inner corner, above the bet's end (beside the bet
     // towards the middle while the player's own cards and status take that place, `roomForYourCards`); at the lower
-    // right under its status, beside the plate's lower corner towards the middle (lower there while the player's
-    // four Omaha cards at the bottom row's right end reach that corner, the seat's status going under the plate);
-    // at the lower left just beside the plate, between its bet and the
-    // player's own cards of the seat below; in the bottom row above the plate beside the picture (and the player's
-    // own cards over it), where the bottom row's bets leave room: at the right end, where the lower right's plate
-    // stands close above, at a table for nine above the picture's outer side, beyond the seat's bet above the
-    // picture, and where the bet lies beside the picture at the picture's upper corner towards the middle, above it
-    // (further in, above the bet's end, while the player's own cards lie over that picture, `roomForYourCards`), in
-    // the middle
-    // of a table for nine above the picture's right, since the left end's bet lies to its left, and at the left end
-    // above its status.
+    // right under its status, beside the plate's lower corner towards the middle; at the lower left just beside the
+    // plate, between its bet and the player's own cards of the seat below; in the bottom row above the plate beside
+    // the picture (and the player's own cards over it at Hold'em's left end), where the bottom row's bets leave room:
+    // at the right end, where the lower right's plate stands close above, at a table for nine above the picture's
+    // outer side, beyond the seat's bet above the picture, and where the bet lies beside the picture at the
+    // picture's upper corner towards the middle, above it (further in, above the bet's end, while the player's own
+    // cards lie over that picture, `roomForYourCards`), in the middle of a table for nine above the picture's right,
+    // since the left end's bet lies to its left, and at the left end above its status.
     readonly property point upperSidesDealer: Qt.point(438, 122)
     // The bottom row's right end's button above its bet, while that lies beside the picture.
     readonly property point besideTheRightEndsBet: Qt.point(283, -106)
@@ -100,10 +97,13 @@ RoomTable {
         Qt.point(-436, isOmaha ? -56 : -53), Qt.point(-upperSidesDealer.x, upperSidesDealer.y + 4), Qt.point(-314, 78)
     ]
     // Where the player's own cards lie beside the picture between close neighbours at a table for nine, each face is
-    // 80 x 112 rather than 90 x 126, still larger than every other seat's cards: at the lower left, between the
-    // upper left's bet and the bottom row's left end, and at Hold'em's bottom row's right end, beside the plate under
-    // the lower right.
-    readonly property bool smallerCards: !isSmall && (yourPlace === 6 || yourPlace === 2 || yourPlace === 3 && !isOmaha)
+    // 80 x 112 rather than 90 x 126, still larger than every other seat's cards: at the lower sides, between the
+    // upper side's bet and the bottom row's end, and at the bottom row's right end, beside the plate under the lower
+    // right.
+    readonly property bool smallerCards: !isSmall && (yourPlace === 6 || yourPlace === 2 || yourPlace === 3)
+    // The art's width of each of the player's own cards, at both sizes.
+    readonly property real yourCardsWidth: 93
+    readonly property real yourCardsSmallerWidth: 83
     // The place of the player's own seat, -1 while the player stands.
     readonly property int yourPlace: {
         const seats = Array.from(seatsLayer.children).filter(seat => seat.highlighted === true && seat.visible);
@@ -123,16 +123,15 @@ RoomTable {
     // plainly its own, the right end's dealer button low between its bet and the picture's upper corner, and the right
     // end's status, which beside the picture on the outer side would run off the canvas, beside it towards the middle,
     // low between its bet and its name (beside its shown cards where it stands at every table, on the cloth where the
-    // bet lay). Omaha's four own cards at the bottom row's right end, and at the lower right over its picture, reach
-    // the lower right's plate's corner: its dealer button keeps clear of them a little lower beside the plate, and at
-    // the right end the lower right's status goes under the plate. At an upper side, and in the top row beside it, the
-    // upper side's dealer button goes beside its bet towards the middle, where the own cards and status leave it room;
-    // there and at the lower right, whose own cards lie close under it, the upper right's bet goes under its plate. A
-    // dealer button that stands close beside the own cards over a picture steps a little away from them, to keep its
-    // clear gap. At the lower left of a table for nine the seat itself, with its bet and dealer button, stands lower
-    // (`lowerLeftMadeRoom`), to leave the own cards beside the picture their room under the upper left's bet, with the
-    // own bet beside the plate under them and the own dealer button under its end; at Omaha, whose four reach further,
-    // the top row's left end's button goes beside its plate's outer end.
+    // bet lay). At the bottom row's right end, where the own cards lie beside the picture on the outer side, two or
+    // four alike, the lower right stands higher (`lowerRightMadeRoomAbove`). At an upper side, and in the top row
+    // beside it, the upper side's dealer button goes beside its bet towards the middle, where the own cards and status
+    // leave it room; there and at the lower right, whose own cards lie close under it, the upper right's bet goes under
+    // its plate. A dealer button that stands close beside the own cards over a picture steps a little away from them,
+    // to keep its clear gap. At the lower left of a table for nine the seat itself, with its bet and dealer button,
+    // stands lower (`lowerLeftMadeRoom`), to leave the own cards beside the picture their room under the upper left's
+    // bet, with the own bet beside the plate under them and the own dealer button under its end; at Omaha, whose four
+    // reach further, the top row's left end's button goes beside its plate's outer end.
     readonly property var roomForYourCards: isSmall ? {
         2: { bets: { 2: Qt.point(350, -98) }, dealers: { 2: Qt.point(454, -102) } },
         4: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } },
@@ -148,16 +147,13 @@ RoomTable {
             dealers: { 0: Qt.point(316, 85), 1: Qt.point(438, 126), 2: besideTheLowerSide(2).dealer,
                        3: Qt.point(300, -105), 4: Qt.point(103, -118) }
         },
-        3: isOmaha ? { statuses: { 2: { side: 0, bottom: 0, inset: 0, under: true } },
-                       bets: { 3: hugsItsSeat, 4: besideTheMiddlesPlate },
-                       dealers: { 2: Qt.point(454, -52), 3: Qt.point(228, -120) } }
-                   : {
-                       seats: { 2: Qt.point(seatPoints[2].x, seatPoints[2].y + lowerRightMadeRoomAbove) },
-                       bets: { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12),
-                               2: Qt.point(betPoints[2].x + 20, betPoints[2].y + lowerRightMadeRoomAbove) },
-                       dealers: { 2: Qt.point(dealerPoints[2].x, dealerPoints[2].y + lowerRightMadeRoomAbove),
-                                  3: Qt.point(246, -180) }
-                   },
+        3: {
+            seats: { 2: Qt.point(seatPoints[2].x, seatPoints[2].y + lowerRightMadeRoomAbove) },
+            bets: { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12),
+                    2: Qt.point(betPoints[2].x + 20, betPoints[2].y + lowerRightMadeRoomAbove) },
+            dealers: { 2: Qt.point(dealerPoints[2].x, dealerPoints[2].y + lowerRightMadeRoomAbove),
+                       3: Qt.point(246, -180) }
+        },
         4: {
             seats: isOmaha ? { 2: Qt.point(seatPoints[2].x, seatPoints[2].y + lowerRightMadeRoom),
                                3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) }
@@ -214,6 +210,16 @@ RoomTable {
             bet: Qt.point(seat.x + towards * 157, seat.y - 33),
             dealer: Qt.point(seat.x + towards * (place === 6 ? 100 : 117), seat.y - 71)
         };
+    }
+    // At a bottom row's end of a table for nine, where the player's own cards lie beside the picture on one side (1
+    // the right, -1 the left), their middle: a small gap from the plate, ending low over the rail, a clear gap above
+    // the actions. The same for two cards and four, at either size (`smallerCards` at the right end), from the
+    // sizes that `yourCards` takes there: the anchors are read before the player sits.
+    function besideTheEnd(place: int, side: int): point {
+        const smaller = place === 3;
+        const cardWidth = smaller ? yourCardsSmallerWidth : yourCardsWidth;
+        const halfWidth = (isOmaha ? 1.5 * (smaller ? 30 : 34) : 0.5 * yourCards.texasPitch) + cardWidth / 2;
+        return Qt.point(seatPoints[place].x + side * (79.5 + halfWidth), seatPoints[place].y - 71 + 0.7 * cardWidth);
     }
     // How far an item of a seat at its place stands from it while it makes room for the player's own cards, in the
     // canvas's units: all the way at its place, less as it leaves it, none 60 away; and a bet's lean there, towards
@@ -276,24 +282,22 @@ RoomTable {
     readonly property var statusPlaces: [
         // The top row's right end, the upper right, the lower right.
         { side: 0, away: -1, bottom: 80, inset: 48, shown: -1, shownBottom: 84,
-          own: { side: -1, bottom: 94, inset: 48, over: false } },
-        { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 78, over: false } },
+          own: { side: -1, bottom: 94, inset: 48 } },
+        { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 78 } },
         { side: -1, bottom: 80, inset: 48,
-          own: { side: 0, bottom: 0, inset: 0, over: false, under: true } },
+          own: { side: 0, bottom: 0, inset: 0, under: true } },
         // The bottom row: its right end, its middle, its left end.
         { side: 1, bottom: 80, inset: 48, shown: -1, shownBottom: 58,
-          own: isOmaha ? { side: 1, bottom: 137, inset: 78, over: true }
-                       : { side: -1, bottom: 137, inset: 82, over: false } },
-        { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 137, inset: 78, over: false } },
+          own: { side: -1, bottom: 137, inset: 82 } },
+        { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 137, inset: 78 } },
         { side: 1, bottom: 32, inset: 48,
-          own: isOmaha ? { side: 1, bottom: 32, inset: 48, over: false }
-                       : { side: 1, bottom: 32, inset: "fan", over: true } },
+          own: isOmaha ? { side: 1, bottom: 32, inset: 48 } : { side: 1, bottom: 32, inset: "fan", over: true } },
         // The lower left, the upper left, the top row's left end.
         { side: 1, bottom: 44, inset: 48,
-          own: { side: 0, bottom: 0, inset: 0, over: false, under: true } },
-        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: false } },
+          own: { side: 0, bottom: 0, inset: 0, under: true } },
+        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78 } },
         { side: 0, away: 1, bottom: 80, inset: 48, shown: 1, shownBottom: 84,
-          own: { side: 1, bottom: 94, inset: 48, over: false } }
+          own: { side: 1, bottom: 94, inset: 48 } }
     ]
 
     component BoardCard: Picture {
@@ -327,21 +331,20 @@ RoomTable {
     // (Omaha's four a little further out), towards it at the upper sides, between the top bar and the name's letters,
     // and at every seat of a table for five, at the lower sides and in the middle of the bottom row on the picture's
     // right, ending just above the plate, and so too in the middle of the bottom row at a table for nine and, laid
-    // straight and smaller (`smallerCards`), at the lower left and at Hold'em's bottom row's right end, there on the
-    // outer side beside the plate, low over the rail, a clear gap above the actions; at Omaha's bottom row's left end
-    // low in the corner beside the picture, where no side bets' panel stands.
-    // Elsewhere, between the bottom row's close plates of a table for nine, over the picture, ending just above the
-    // plate; at the lower right Omaha's four a little towards the middle, to keep
-    // inside the canvas.
+    // straight and smaller (`smallerCards`), at the lower sides and at the bottom row's right end, there on the
+    // outer side beside the plate, low over the rail, a clear gap above the actions (`besideTheEnd`), Omaha's four
+    // closer together; so too at Omaha's bottom row's left end, at full size, low in the corner beside the picture,
+    // where no side bets' panel stands. Only at Hold'em's left end, between the close plates of the bottom row and
+    // the side bets' panel, over the picture, ending just above the plate.
     Anchors {
         objectName: "yourCardAnchors"
         order: table.places
         points: [
             Qt.point(table.topRowCards, 192), Qt.point(table.isOmaha ? 411.5 : 429.5, 218.5),
             table.isSmall ? Qt.point(429.5, -7) : table.besideTheLowerSide(2).cards,
-            table.isOmaha ? Qt.point(354.5, -142) : Qt.point(490, -211),
+            table.besideTheEnd(3, 1),
             Qt.point(table.isOmaha && !table.isSmall ? 137.5 : 114.5, -144),
-            table.isOmaha ? Qt.point(-521.5, -197) : Qt.point(-344, -141),
+            table.isOmaha ? table.besideTheEnd(5, -1) : Qt.point(-344, -141),
             table.isSmall ? Qt.point(-411.5, 32) : table.besideTheLowerSide(6).cards,
             Qt.point(table.isOmaha ? -411.5 : -429.5, 218.5), Qt.point(-table.topRowCards, 192)
         ]
@@ -468,7 +471,7 @@ RoomTable {
         id: yourCards
 
         objectName: "yourCards"
-        cardWidth: table.smallerCards ? 83 : 93
+        cardWidth: table.smallerCards ? table.yourCardsSmallerWidth : table.yourCardsWidth
         spread: table.yourPlace === 1 || table.yourPlace === 7 || table.smallerCards ? 0 : 5
         omahaSpread: 0
         omahaPitch: table.smallerCards ? 30 : 34
@@ -503,7 +506,7 @@ RoomTable {
                 }
                 // The player's own cards are this seat's: beside its picture, or over it.
                 readonly property bool holdsYourCards: highlighted && yourCards.shown
-                readonly property bool hasYourCardsOver: holdsYourCards && table.statusPlaces[place].own.over
+                readonly property bool hasYourCardsOver: holdsYourCards && table.statusPlaces[place].own.over === true
                 readonly property var statusPlace: holdsYourCards ? table.statusPlaces[place].own
                                                    : (table.roomForYourCards[table.yourPlace]?.statuses ?? {})[place]
                                                      ?? table.statusPlaces[place]
