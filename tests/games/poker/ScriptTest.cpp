@@ -1599,6 +1599,115 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
     }
 }
 
+/// A kind of table, its seat count, the seat that the player takes there, or -1 while the player stands by, and the
+/// seats whose messages are read.
+struct ChatTable {
+    GameType game;
+    int seats;
+    int own;
+    std::vector<int> senders;
+};
+
+/// At a table for nine, the top row and the upper sides.
+const std::vector<int> UpperSeats{0, 1, 7, 8};
+const std::vector<int> EverySeatOfFive{0, 1, 2, 3, 4};
+
+struct PokerChatPlaces : PokerScript, testing::WithParamInterface<ChatTable> {};
+
+/// Every seat's message, the player's own too, has a place of its own by its seat: in the middle of a hand, with every
+/// seat's bet of the widest amount, its status and its cards down and the player's own beside or over the picture, and
+/// at the showdown, with the hands shown and the winner's ribbon up, a remark of 40 letters stands whole in its three
+/// lines and a short one too, over no name, balance, bet, card, status, ribbon or button, under none of them, and
+/// inside the screen, at every shape of screen.
+TEST_P(PokerChatPlaces, EachSeatsMessageCoversNothingAndIsCoveredByNothing) {
+    const auto& [game, seats, own, senders] = GetParam();
+    const std::map<Language, QStringList> said = {
+        {Language::PT, {"Boa sorte a todos e que ganhe o melhor!!", "Que mão!"}},
+        {Language::CN, {"大家晚上好，谁想一直玩到明天早上？我们一起来玩吧", "好"}},
+    };
+    ASSERT_EQ(said.at(Language::PT).front().size(), 40);
+    const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
+    const auto sayEverywhere = [&](Language language, const char* moment) {
+        for (const int seat : senders) {
+            for (const QString& line : said.at(language)) {
+                SCOPED_TRACE(QString("%1, seat %2 says \"%3\"").arg(moment).arg(seat).arg(line).toStdString());
+                Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
+                Pass(0.6s);
+                EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisboa"}), "");
+                Pass(5s);
+            }
+        }
+    };
+    for (const Language language : {Language::PT, Language::CN}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)), 1'250'300'000);
+        for (int seat = 0; seat < seats; ++seat)
+            Push(1000, SeatRecord(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000));
+        if (own >= 0)
+            Push(1001, Int(own));
+        Push(6, Bytes(("00BC614E 00 01 02 " + dealtIn).toStdString()));
+        Push(7, Bytes(own >= 0 ? "00 0000000000000000 0C 19 0B 0A" : "00 0000000000000000 FF FF FF FF"));
+        Pass(1.1s);
+        for (const int card : {2, 15, 28})
+            Push(17, Int(card));
+        for (int seat = 0; seat < seats; ++seat) {
+            Push(12, Bytes(QString("%1 0000001E").arg(seat, 8, 16, QChar('0')).toStdString()));
+            Push(7228, QString("GLRaise;%1").arg(seat));
+            Push(19, Bytes(QString("%1").arg(seat, 2, 16, QChar('0')).toStdString() + Money(0) + Money(25'000'000)));
+        }
+        Push(13);
+        Pass(2s);
+        ASSERT_EQ(FindAllVisible("bet").size(), static_cast<std::size_t>(seats));
+        sayEverywhere(language, "with the bets out");
+        if (language == Language::PT) {
+            Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(senders.back()), said.at(language).front()});
+            Pass(0.6s);
+            Screenshot(QString("poker/chat-places-%1")
+                           .arg(QString::fromStdString(testing::UnitTest::GetInstance()->current_test_info()->name())
+                                    .section('/', -1)));
+            Pass(5s);
+        }
+        Push(18, Bytes("00" + Money(0) + Money(25'000'000ULL * seats) + Money(0) + dealtIn.toStdString()));
+        for (const int card : {41, 7})
+            Push(17, Int(card));
+        for (int seat = 0; seat < seats; ++seat) {
+            if (seat != own)
+                Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
+        }
+        if (own >= 0)
+            Push(10, Bytes(QString("%1 0C 19 0B 0A").arg(own, 2, 16, QChar('0')).toStdString()));
+        Push(22);
+        Pass(1.5s);
+        const int winner = own >= 0 ? own : 0;
+        Push(23,
+             Bytes(QString("00 %1 %2 01 02 0F 1C 29 07").arg(winner, 2, 16, QChar('0')).arg(dealtIn).toStdString()));
+        Pass(2s);
+        ASSERT_TRUE(IsShown(QString("seat%1/winnerSign").arg(winner)));
+        sayEverywhere(language, "at the showdown");
+        Push(9);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PokerChatPlaces,
+    testing::Values(ChatTable{GameType::Poker, 9, -1, UpperSeats}, ChatTable{GameType::Poker, 9, 4, UpperSeats},
+                    ChatTable{GameType::Poker, 9, 2, UpperSeats}, ChatTable{GameType::Poker, 9, 6, UpperSeats},
+                    ChatTable{GameType::OmahaPoker, 9, -1, UpperSeats},
+                    ChatTable{GameType::OmahaPoker, 9, 3, UpperSeats},
+                    ChatTable{GameType::OmahaPoker, 9, 4, UpperSeats},
+                    ChatTable{GameType::PrivatePoker, 5, -1, EverySeatOfFive},
+                    ChatTable{GameType::PrivatePoker, 5, 2, EverySeatOfFive},
+                    ChatTable{GameType::PrivatePoker, 5, 1, EverySeatOfFive}),
+    [](const testing::TestParamInfo<ChatTable>& info) {
+        const char* kind = info.param.game == GameType::OmahaPoker     ? "Omaha"
+                           : info.param.game == GameType::PrivatePoker ? "Private"
+                                                                       : "Holdem";
+        return std::string(kind) + std::to_string(info.param.seats) +
+               (info.param.own < 0 ? std::string("Standing") : "At" + std::to_string(info.param.own));
+    });
+
 TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
     // Come to rest, a bet stands this clear of every plate and of the board's cards.
     constexpr double Room = 6;

@@ -111,27 +111,28 @@ RoomTable {
         const seats = Array.from(seatsLayer.children).filter(seat => seat.highlighted === true && seat.visible);
         return seats.length > 0 ? seats[0].place : -1;
     }
-    // Where the player's own cards lie beside the picture, the bets and dealer buttons that lay
-    // there make room while the player sits there: by the player's place, the places they take instead, by the place
-    // of their seat. At a table for five the cards lie beside the picture towards the middle at every seat: at the
-    // lower sides, where the seat's bet lay, the bet goes under the cards towards the middle, at the lower right
-    // beside the seat's dealer button, which keeps its place beside the plate, and at the lower left over the button,
-    // which goes under it (there the top row's left end's button, which met the cards' top, goes beside its plate's
-    // outer end); in the middle of the bottom row, where the cards lie on the picture's right, the
-    // bet goes to the picture's left and the button above it. At a table for nine the cards lie there too, and the
-    // bottom row's right end, with its bet and dealer button, stands further out (`rightEndMadeRoom`), the own bet
-    // going beside the plate and the own dealer button to the picture's left; at Omaha, whose four reach further,
-    // the lower right stands a little higher too (`lowerRightMadeRoom`), its bet and status keeping their places, the
-    // upper right's bet a little higher to stay plainly its own, and the right end's dealer button low between its
-    // bet and the picture's upper corner. At the bottom row's right end, where the own cards lie beside the picture
-    // on the outer side, two or four alike, the lower right stands higher (`lowerRightMadeRoomAbove`). At an upper
-    // side, and in
-    // the top row beside it, the upper side's dealer button goes beside its bet towards the middle, where the own
-    // cards and status leave it room; there and at the lower right, whose own cards lie close under it, the upper
-    // right's bet goes under its plate. At the lower left of a table for nine the seat itself, with its
-    // bet and dealer button, stands lower (`lowerLeftMadeRoom`), to leave the own cards beside the picture their room
-    // under the upper left's bet, with the own bet beside the plate under them and the own dealer button under its
-    // end; at Omaha, whose four reach further, the top row's left end's button goes beside its plate's outer end.
+    // Where the player's own cards lie beside the picture, the bets and dealer buttons that lay there make room while
+    // the player sits there: by the player's place, the places they take instead, by the place of their seat. At a
+    // table for five the cards lie beside the picture towards the middle at every seat: at the lower sides, where the
+    // seat's bet lay, the bet goes under the cards towards the middle, at the lower right beside the seat's dealer
+    // button, which keeps its place beside the plate, and at the lower left over the button, which goes under it
+    // (there the top row's left end's button, which met the cards' top, goes beside its plate's outer end); in the
+    // middle of the bottom row, where the cards lie on the picture's right, the bet goes to the picture's left and the
+    // button above it. At a table for nine the cards lie there too, and the bottom row's right end, with its bet and
+    // dealer button, stands further out (`rightEndMadeRoom`), the own bet going beside the plate and the own dealer
+    // button to the picture's left; at Omaha, whose four reach further, the lower right stands a little higher too
+    // (`lowerRightMadeRoom`), its bet and status keeping their places, the upper right's bet a little higher to stay
+    // plainly its own, the right end's dealer button low between its bet and the picture's upper corner, and the right
+    // end's status, which beside the picture on the outer side would run off the canvas, beside it towards the middle,
+    // low between its bet and its name (beside its shown cards where it stands at every table, on the cloth where the
+    // bet lay). At the bottom row's right end, where the own cards lie beside the picture on the outer side, two or
+    // four alike, the lower right stands higher (`lowerRightMadeRoomAbove`). At an upper side, and in the top row
+    // beside it, the upper side's dealer button goes beside its bet towards the middle, where the own cards and status
+    // leave it room; there and at the lower right, whose own cards lie close under it, the upper right's bet goes under
+    // its plate. At the lower left of a table for nine the seat itself, with its bet and dealer button, stands lower
+    // (`lowerLeftMadeRoom`), to leave the own cards beside the picture their room under the upper left's bet, with the
+    // own bet beside the plate under them and the own dealer button under its end; at Omaha, whose four reach further,
+    // the top row's left end's button goes beside its plate's outer end.
     readonly property var roomForYourCards: isSmall ? {
         2: { bets: { 2: Qt.point(350, -98) }, dealers: { 2: Qt.point(454, -102) } },
         4: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } },
@@ -158,7 +159,8 @@ RoomTable {
             seats: isOmaha ? { 2: Qt.point(seatPoints[2].x, seatPoints[2].y + lowerRightMadeRoom),
                                3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) }
                            : { 3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) },
-            statuses: isOmaha ? { 2: { side: -1, bottom: 80 + lowerRightMadeRoom, inset: 48 } } : {},
+            statuses: isOmaha ? { 2: { side: -1, bottom: 80 + lowerRightMadeRoom, inset: 48 },
+                                  3: { side: -1, bottom: 88, inset: 48, shown: -1, shownBottom: 58 } } : {},
             bets: isOmaha ? { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12), 2: betPoints[2],
                               3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture }
                           : { 3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture },
@@ -255,9 +257,12 @@ RoomTable {
     // near end; `own` while the player sits there.
     // One rule where there is room: beside the picture, its near end at the picture's ring, growing away from it. A
     // seat differs where something of its own or of a neighbour takes that place:
-    // - the top row: away from the centre and from the house dealer; beside the own cards, which lie there, towards
-    //   them, low, clear of the dealer's picture, and so too while the player sits at the upper side beside it, whose
-    //   own cards take its place (`statuses` of `roomForYourCards`);
+    // - the top row: above the picture, starting inside its ring on the side away from the centre and growing towards
+    //   the house dealer, since beside the plate away from the centre stands the seat's chat message; beside the
+    //   seat's shown cards towards the house dealer, at the name's height, where above them it would reach the top
+    //   bar; beside the own cards, which lie there, towards them, low, clear of the dealer's picture, and so too while
+    //   the player sits at the upper side beside it, whose own cards take its place (`statuses` of
+    //   `roomForYourCards`);
     // - the upper sides: above the picture, where the top row's plate leaves no room beside it; the own status beside
     //   the plate towards the middle, under the own cards, since the bet lies under the plate;
     // - the lower sides: towards the centre, at the lower right under the bet, at the lower left at the top of the
@@ -279,7 +284,8 @@ RoomTable {
     // name's height.
     readonly property var statusPlaces: [
         // The top row's right end, the upper right, the lower right.
-        { side: 1, bottom: 80, inset: 48, shownBottom: 104, own: { side: -1, bottom: 94, inset: 48 } },
+        { side: 0, away: -1, bottom: 80, inset: 48, shown: -1, shownBottom: 84,
+          own: { side: -1, bottom: 94, inset: 48 } },
         { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 78 } },
         { side: -1, bottom: 80, inset: 48,
           own: { side: 0, bottom: 0, inset: 0, under: true } },
@@ -293,7 +299,8 @@ RoomTable {
         { side: 1, bottom: 44, inset: 48,
           own: { side: 0, bottom: 0, inset: 0, under: true } },
         { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78 } },
-        { side: -1, bottom: 80, inset: 48, shownBottom: 104, own: { side: 1, bottom: 94, inset: 48 } }
+        { side: 0, away: 1, bottom: 80, inset: 48, shown: 1, shownBottom: 84,
+          own: { side: 1, bottom: 94, inset: 48 } }
     ]
 
     component BoardCard: Picture {
@@ -518,41 +525,59 @@ RoomTable {
                 statusInset: seatCards.shown ? seatCards.halfWidth + 11 : statusPlace.inset
                 ribbonWidth: 148
                 plainActionsAlike: true
+                // Over its neighbours while it speaks, so that no plate or status of the next seat lies over the
+                // message's letters.
+                z: chatShown ? 1 : 0
                 transform: Translate { x: seat.roomMade.x; y: seat.roomMade.y }
-                // At the top row a chat message stands under the plate, off the picture, inside the canvas. At the
-                // lower sides, where the upper side's plate stands close above and the rail beside, it stands beside
-                // the seat towards the middle, beyond the player's own cards when they lie there. At the upper sides,
+                // A chat message stands where it covers nothing of any seat and nothing covers it. In the top row
+                // it stands beside the plate away from the centre, between the plate and the upper side's, level
+                // with the name and the money, its foot at the plate's, clear of the seat's shown cards, which reach
+                // the plate's ends, in four narrower lines; the status goes above the picture. At the upper sides,
                 // where three lines under the plate would reach the lower side's picture, it stands beside the
-                // picture towards the middle, above the plates of the top row; under the plate while the player's
-                // own cards lie there or beside the top row's nearer picture, where it would cover them.
+                // picture towards the middle, above the plates of the top row, clear of the top row's shown cards
+                // and of the status above the picture, in three narrower lines. Both stand under the plate while
+                // the player's own cards lie beside the picture or near it, where they would cover them. At the
+                // lower sides of a table for nine, where the upper side's plate stands close above and the rail
+                // beside, it stands beside the seat towards the middle, beyond the player's own cards when they lie
+                // there; at a table for five, whose bottom row has no ends, under the plate in two wider lines.
                 readonly property bool upperSide: place === 1 || place === 7
                 readonly property bool yourCardsNear: yourCards.shown && Math.abs(yourCards.y - y - height / 2) < 100
                                                       && Math.abs(yourCards.x - x - width / 2) < 300
+                readonly property bool chatBesideThePlate: (place === 0 || place === 8) && !yourCardsNear
+                readonly property bool chatBesideThePicture: upperSide && !yourCardsNear
+                readonly property bool chatNarrow: chatBesideThePlate || chatBesideThePicture
                 chatBelowWhenHigh: true
                 chatInsideBy: 8
-                // In the middle of the bottom row, while the player's own cards lie beside the picture, above it a
-                // message would cover the board's cards and the own: the own message stands beside the plate on the
-                // right, on the rail under the own cards, pointing at the plate (at a table for nine the own bet then
-                // lies above the picture, `aboveTheOwnPicture`). At the lower
-                // left of a table for five, where beyond the own cards it would reach the board, under the plate,
-                // clear above the side bets' panel. Both in two wider lines, where three would not fit.
-                readonly property bool chatUnderYourCards: holdsYourCards && place === 4
-                readonly property bool chatUnderThePlate: holdsYourCards && place === 6 && table.isSmall
+                // In the middle of the bottom row above the plate a message would cover the board's cards and the
+                // winner's ribbon, and the own cards beside the picture: the own message, and at a table for five
+                // every seat's, stands beside the plate on the right, on the rail under the own cards, pointing at
+                // the plate (at a table for nine the own bet then lies above the picture, `aboveTheOwnPicture`). At
+                // the lower sides of a table for five under the plate, at the lower left clear above the side bets'
+                // panel, the player's own at the lower right beyond the own cards. All in two wider lines, where
+                // three would not fit.
+                readonly property bool chatUnderYourCards: place === 4 && (highlighted || table.isSmall)
+                readonly property bool chatUnderThePlate: table.isSmall
+                                                          && (place === 6 || place === 2 && !holdsYourCards)
                 readonly property bool chatInTwoLines: chatUnderYourCards || chatUnderThePlate
                 chatUnder: chatUnderThePlate
-                chatLines: chatInTwoLines ? 2 : 3
-                chatWidth: chatInTwoLines ? 280 : 220
+                chatLines: chatInTwoLines ? 2 : chatBesideThePlate ? 4 : 3
+                chatWidth: chatInTwoLines ? 280 : chatBesideThePlate ? 178 : chatBesideThePicture ? 190 : 220
+                chatSidePadding: chatNarrow ? 9 : 14
                 chatLineSpacing: chatInTwoLines ? 25 : 0
                 chatPadding: chatInTwoLines ? 3 : 7
-                chatBeside: chatUnderYourCards ? 1 : chatUnderThePlate || upperSide && yourCardsNear ? 0
+                chatBeside: chatUnderYourCards ? 1 : chatBesideThePlate ? (place === 0 ? 1 : -1)
+                          : chatUnderThePlate || upperSide && yourCardsNear ? 0
                           : place === 6 || place === 7 ? 1 : place === 2 || place === 1 ? -1 : 0
-                chatBesideHigh: upperSide
-                // From the plate's middle: at the upper sides the picture's ring and a gap.
-                chatBesideInset: upperSide ? 52 : chatUnderYourCards ? width / 2 + 12
+                // From the plate's middle: beyond the plate's end in the top row, at the upper sides the picture's
+                // ring and a gap wide enough to leave its status above it whole.
+                chatBesideInset: chatBesideThePlate ? width / 2 + 8 : upperSide ? 70
+                               : chatUnderYourCards ? width / 2 + 12
                                : Math.max(width / 2 + 6, holdsYourCards
                                           ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
                 // Level with the plate's name and money, its foot at the plate's.
-                chatLift: chatUnderYourCards ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight) : 0
+                chatLift: chatUnderYourCards || chatBesideThePlate
+                          ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight) : 0
+                chatBesideHigh: upperSide
                 // Clear of the top of the seat's cards; in the top row and at the upper sides, where above the cards
                 // it would stand against the top bar, under the plate, on the cloth where the bet lay.
                 readonly property bool ribbonUnder: place === 0 || place === 8 || upperSide
