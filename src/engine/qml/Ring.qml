@@ -2,15 +2,12 @@ import QtQuick
 import QtQuick.Shapes
 import Nimbra.Engine
 
-// An arc that runs clockwise from the top, over the share `fill` of a full circle, or of what is left of it where
-// the ring stands open at its top; or, with `cornerRadius`, the same sweep round a rounded rectangle, the item's box.
+// An arc that runs clockwise from the top, over the share `fill` of a full circle; or, with `cornerRadius`, the same
+// sweep round a rounded rectangle, the item's box.
 Item {
     id: ring
 
     property real fill: 1
-    // In degrees, the part of the circle left out at its top, half on each side: where the ring passes under
-    // something that lies over its upper part, it ends short of it.
-    property real opening: 0
     property color color: Theme.gold
     property real thickness: 6
     // Negative for a circle; otherwise the rectangle's corners, at the stroke's outer edge.
@@ -39,8 +36,8 @@ Item {
                 centerY: ring.height / 2
                 radiusX: (ring.width - ring.thickness) / 2
                 radiusY: (ring.height - ring.thickness) / 2
-                startAngle: -90 + ring.opening / 2
-                sweepAngle: ring.framed ? 0 : (360 - ring.opening) * Math.min(ring.fill, 1)
+                startAngle: -90
+                sweepAngle: ring.framed ? 0 : 360 * Math.min(ring.fill, 1)
             }
         }
         // The frame's middle line, from the top's middle clockwise and back; one dash of it, in strokes, shows the

@@ -23,11 +23,8 @@ RoomSeat {
     // A game may give the plain actions, check, call and raise, the one look of a pass, and frame every status alike,
     // so that they read as one family and a fold and an all-in stand out by their underlays' colour alone.
     property bool plainActionsAlike: false
-    // A game whose cards may lie over the picture leaves the turn ring open at its top by this many degrees, so that
-    // it runs round their lower part and leaves their corners clear.
-    property alias turnRingOpening: turnRing.opening
-    // Or, where cards that lie over the picture leave it too little of the ring, it runs round their box instead, in
-    // the seat's units, as a rounded rectangle just outside it: empty for the picture's round ring.
+    // Where a game's cards lie over the picture, the turn ring runs round their box instead, in the seat's units, as a
+    // rounded rectangle just outside it: empty for the picture's round ring.
     property rect turnRingFrame: Qt.rect(0, 0, 0, 0)
     readonly property bool turnRingFramed: turnRingFrame.width > 0 && turnRingFrame.height > 0
     // From the box to the frame's inner edge, and to its outer edge.

@@ -79,6 +79,8 @@ Item {
     property real chatWidth: 220
     property real chatLineSpacing: 0
     property real chatPadding: 7
+    // And the room beside them, which a seat whose message stands between close plates takes in.
+    property real chatSidePadding: 14
     // And one whose seats have room for two lines only, wider, gives them.
     property int chatLines: 3
     // Above or under the plate, a message that stands aside of its seat may point its tail at the seat's middle,
@@ -91,6 +93,8 @@ Item {
     property real chatEndAt: 0
     property real chatTailSize: 14
     readonly property alias chatDrawnWidth: chat.width
+    // Whether a message shows, for a game whose seats stand close to draw the seat that speaks over its neighbours.
+    readonly property bool chatShown: chat.opacity > 0
     readonly property alias chatDrawnHeight: chat.height
 
     width: plate.width
@@ -174,6 +178,7 @@ Item {
         maximumWidth: seat.chatWidth
         lineSpacing: seat.chatLineSpacing
         padding: seat.chatPadding
+        sidePadding: seat.chatSidePadding
         lines: seat.chatLines
         tailAt: seat.chatFromEnd !== 0 ? (seat.chatFromEnd > 0 ? Theme.radius + 7 : width - Theme.radius - 7)
                 : seat.chatTailAtSeat ? Math.max(Theme.radius + 7,

@@ -23,7 +23,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <numbers>
 #include <optional>
 
 namespace Nimbra::Poker {
@@ -137,16 +136,18 @@ protected:
         return welcome;
     }
 
-    void Join(const JoinedGameServerPacket& welcome = Welcome(), std::uint64_t wallet = 5'000'000) {
-        Enter(SceneNames::Poker, welcome);
+    void Join(const JoinedGameServerPacket& welcome = Welcome(), std::uint64_t wallet = 5'000'000,
+              const QString& scene = SceneNames::Poker) {
+        Enter(scene, welcome);
         Push(7203, Bytes(Money(wallet)));
         Push(1000, SeatRecord(0, "Ann", 300'000));
         Push(1000, SeatRecord(4, "Bob", 400'000));
     }
 
     /// As one who was seated already, at seat 3.
-    void JoinSeated(const JoinedGameServerPacket& welcome = Welcome(), std::uint64_t chips = 200'000) {
-        Join(welcome);
+    void JoinSeated(const JoinedGameServerPacket& welcome = Welcome(), std::uint64_t chips = 200'000,
+                    const QString& scene = SceneNames::Poker) {
+        Join(welcome, 5'000'000, scene);
         Push(1000, SeatRecord(3, "Tester", chips));
         Push(1001, Int(3));
         ForgetSent();
@@ -163,6 +164,22 @@ protected:
     void YourTurn(std::uint64_t already, std::uint64_t level, std::uint64_t most) {
         Push(12, Bytes("00000003 0000001E"));
         Push(11, Bytes(Money(already) + Money(level) + Money(most)));
+    }
+
+    /// A full table's showdown, the player at seat 3: the bets go to one pot of `pot` (the seats dealt in by
+    /// `flags`), the board is dealt, each of `others` shows its cards and the server shows the player's own with
+    /// them, and the player's pair wins the pot, told at rest.
+    void ShowDown(const std::vector<int>& others, std::uint64_t pot, const std::string& flags) {
+        Push(18, Bytes("00" + Money(0) + Money(pot) + Money(0) + flags));
+        for (const int card : {2, 15, 28, 41, 7})
+            Push(17, Int(card));
+        for (const int seat : others)
+            Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
+        Push(10, Bytes("03 0C 19 FF FF"));
+        Push(22);
+        Pass(1.5s);
+        Push(23, Bytes("00 03 000000010100000000 01 0C 19 00 0D 1A"));
+        Pass(2s);
     }
 
     QStringList BetTexts() const {
@@ -1582,6 +1599,115 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
     }
 }
 
+/// A kind of table, its seat count, the seat that the player takes there, or -1 while the player stands by, and the
+/// seats whose messages are read.
+struct ChatTable {
+    GameType game;
+    int seats;
+    int own;
+    std::vector<int> senders;
+};
+
+/// At a table for nine, the top row and the upper sides.
+const std::vector<int> UpperSeats{0, 1, 7, 8};
+const std::vector<int> EverySeatOfFive{0, 1, 2, 3, 4};
+
+struct PokerChatPlaces : PokerScript, testing::WithParamInterface<ChatTable> {};
+
+/// Every seat's message, the player's own too, has a place of its own by its seat: in the middle of a hand, with every
+/// seat's bet of the widest amount, its status and its cards down and the player's own beside or over the picture, and
+/// at the showdown, with the hands shown and the winner's ribbon up, a remark of 40 letters stands whole in its three
+/// lines and a short one too, over no name, balance, bet, card, status, ribbon or button, under none of them, and
+/// inside the screen, at every shape of screen.
+TEST_P(PokerChatPlaces, EachSeatsMessageCoversNothingAndIsCoveredByNothing) {
+    const auto& [game, seats, own, senders] = GetParam();
+    const std::map<Language, QStringList> said = {
+        {Language::PT, {"Boa sorte a todos e que ganhe o melhor!!", "Que mão!"}},
+        {Language::CN, {"大家晚上好，谁想一直玩到明天早上？我们一起来玩吧", "好"}},
+    };
+    ASSERT_EQ(said.at(Language::PT).front().size(), 40);
+    const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
+    const auto sayEverywhere = [&](Language language, const char* moment) {
+        for (const int seat : senders) {
+            for (const QString& line : said.at(language)) {
+                SCOPED_TRACE(QString("%1, seat %2 says \"%3\"").arg(moment).arg(seat).arg(line).toStdString());
+                Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
+                Pass(0.6s);
+                EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisboa"}), "");
+                Pass(5s);
+            }
+        }
+    };
+    for (const Language language : {Language::PT, Language::CN}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)), 1'250'300'000);
+        for (int seat = 0; seat < seats; ++seat)
+            Push(1000, SeatRecord(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000));
+        if (own >= 0)
+            Push(1001, Int(own));
+        Push(6, Bytes(("00BC614E 00 01 02 " + dealtIn).toStdString()));
+        Push(7, Bytes(own >= 0 ? "00 0000000000000000 0C 19 0B 0A" : "00 0000000000000000 FF FF FF FF"));
+        Pass(1.1s);
+        for (const int card : {2, 15, 28})
+            Push(17, Int(card));
+        for (int seat = 0; seat < seats; ++seat) {
+            Push(12, Bytes(QString("%1 0000001E").arg(seat, 8, 16, QChar('0')).toStdString()));
+            Push(7228, QString("GLRaise;%1").arg(seat));
+            Push(19, Bytes(QString("%1").arg(seat, 2, 16, QChar('0')).toStdString() + Money(0) + Money(25'000'000)));
+        }
+        Push(13);
+        Pass(2s);
+        ASSERT_EQ(FindAllVisible("bet").size(), static_cast<std::size_t>(seats));
+        sayEverywhere(language, "with the bets out");
+        if (language == Language::PT) {
+            Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(senders.back()), said.at(language).front()});
+            Pass(0.6s);
+            Screenshot(QString("poker/chat-places-%1")
+                           .arg(QString::fromStdString(testing::UnitTest::GetInstance()->current_test_info()->name())
+                                    .section('/', -1)));
+            Pass(5s);
+        }
+        Push(18, Bytes("00" + Money(0) + Money(25'000'000ULL * seats) + Money(0) + dealtIn.toStdString()));
+        for (const int card : {41, 7})
+            Push(17, Int(card));
+        for (int seat = 0; seat < seats; ++seat) {
+            if (seat != own)
+                Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
+        }
+        if (own >= 0)
+            Push(10, Bytes(QString("%1 0C 19 0B 0A").arg(own, 2, 16, QChar('0')).toStdString()));
+        Push(22);
+        Pass(1.5s);
+        const int winner = own >= 0 ? own : 0;
+        Push(23,
+             Bytes(QString("00 %1 %2 01 02 0F 1C 29 07").arg(winner, 2, 16, QChar('0')).arg(dealtIn).toStdString()));
+        Pass(2s);
+        ASSERT_TRUE(IsShown(QString("seat%1/winnerSign").arg(winner)));
+        sayEverywhere(language, "at the showdown");
+        Push(9);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PokerChatPlaces,
+    testing::Values(ChatTable{GameType::Poker, 9, -1, UpperSeats}, ChatTable{GameType::Poker, 9, 4, UpperSeats},
+                    ChatTable{GameType::Poker, 9, 2, UpperSeats}, ChatTable{GameType::Poker, 9, 6, UpperSeats},
+                    ChatTable{GameType::OmahaPoker, 9, -1, UpperSeats},
+                    ChatTable{GameType::OmahaPoker, 9, 3, UpperSeats},
+                    ChatTable{GameType::OmahaPoker, 9, 4, UpperSeats},
+                    ChatTable{GameType::PrivatePoker, 5, -1, EverySeatOfFive},
+                    ChatTable{GameType::PrivatePoker, 5, 2, EverySeatOfFive},
+                    ChatTable{GameType::PrivatePoker, 5, 1, EverySeatOfFive}),
+    [](const testing::TestParamInfo<ChatTable>& info) {
+        const char* kind = info.param.game == GameType::OmahaPoker     ? "Omaha"
+                           : info.param.game == GameType::PrivatePoker ? "Private"
+                                                                       : "Holdem";
+        return std::string(kind) + std::to_string(info.param.seats) +
+               (info.param.own < 0 ? std::string("Standing") : "At" + std::to_string(info.param.own));
+    });
+
 TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
     // Come to rest, a bet stands this clear of every plate and of the board's cards.
     constexpr double Room = 6;
@@ -2021,17 +2147,7 @@ TEST_F(PokerScript, NothingIsCoveredWhileSeatsAreReservedOrAtTheHandsLoudestMome
             Screenshot(QString("poker/all-in-%1-%2").arg(code).arg(table.seats));
 
             Push(13);
-            Push(18, Bytes("00" + Money(0) + Money(25'000'000ULL * others.size()) + Money(0) + table.flags));
-            for (const int card : {2, 15, 28, 41, 7})
-                Push(17, Int(card));
-            for (const int seat : others)
-                Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
-            // The server shows the player's own cards with the others'.
-            Push(10, Bytes("03 0C 19 FF FF"));
-            Push(22);
-            Pass(1.5s);
-            Push(23, Bytes("00 03 000000010100000000 01 0C 19 00 0D 1A"));
-            Pass(2s);
+            ShowDown(others, 25'000'000ULL * others.size(), table.flags);
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, {"Lisboa"}), "") << "at the showdown";
             Screenshot(QString("poker/showdown-%1-%2").arg(code).arg(table.seats));
             Push(9);
@@ -2041,62 +2157,81 @@ TEST_F(PokerScript, NothingIsCoveredWhileSeatsAreReservedOrAtTheHandsLoudestMome
 }
 
 /// A jackpot won on the site is told in the top bar, in the place of the room's lines and the jackpot, which give way
-/// to it for its five seconds and come back after it: at the showdown of a full table it lies over no seat, card,
-/// name or balance, at every shape of screen and in the languages whose lines are longest.
+/// to it for its five seconds and come back after it: at the showdown of a full table it stands inside the bar and
+/// lies over no seat, card, name, balance or control, at every shape of screen, in the phone's scene and the wide one,
+/// and in the languages whose lines are longest.
 TEST_F(PokerScript, TheJackpotWinnersLineLiesInTheTopBarOverNothingOfTheTable) {
-    for (const char* code : {"EN", "CN", "TH"}) {
-        Localization::Instance().SetLanguage(code);
-        SCOPED_TRACE(code);
-        JoinSeated(Welcome(GameType::Poker, "global", 9), 1'250'300'000);
-        for (int seat = 0; seat < 9; ++seat) {
-            if (seat != 3)
+    for (const QString& sceneName : {QString(SceneNames::Poker), QString(WideScene)}) {
+        for (const char* code : {"EN", "CN", "TH"}) {
+            Localization::Instance().SetLanguage(code);
+            SCOPED_TRACE(sceneName.toStdString() + " in " + code);
+            JoinSeated(Welcome(GameType::Poker, "global", 9), 1'250'300'000, sceneName);
+            const std::vector<int> others{0, 1, 2, 4, 5, 6, 7, 8};
+            for (const int seat : others)
                 Push(1000, SeatRecord(seat, "Nguyễn Thị Minh Khai", 40'000'000));
+            Push(0, Int(24'513));
+            Push(6, Bytes("00BC614E 00 01 02 01 01 01 01 01 01 01 01 01"));
+            Push(7, Bytes("00 0000000000000000 0C 19 FF FF"));
+            Pass(1.1s);
+            ShowDown(others, 200'000'000, "01 01 01 01 01 01 01 01 01");
+            Push(5, Bytes("0005 'Niran' 000000F7 000B '^full_house' 0009 'Phuket 13'"));
+            Pass(1s);
+            const QString line = Tr("^won_jackpot", {"Niran", "247", Tr("^full_house"), "Phuket 13"});
+            for (const QSize size : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(size.width());
+                Resize(size);
+                ASSERT_EQ(Text("tickerText"), line);
+                ASSERT_TRUE(IsShown("tickerText"));
+                EXPECT_FALSE(IsShown("roomInformation")) << "the room's lines give way";
+                EXPECT_FALSE(IsShown("jackpotPill")) << "the jackpot gives way";
+                const QRectF bar = Testing::CanvasRect(*Find("topBar").Item());
+                const QRectF ticker = Testing::CanvasRect(*Find("ticker").Item());
+                EXPECT_TRUE(bar.contains(ticker))
+                    << "in the top bar, from " << ticker.top() << " to " << ticker.bottom() << ", the bar from "
+                    << bar.top() << " to " << bar.bottom();
+                EXPECT_GT(ticker.width(), bar.width() / 3) << "in the room lines' place and the jackpot's";
+                QQuickItem& scene = *Find("topBar").Parent().Item();
+                EXPECT_EQ(Testing::Overlapping(scene, "ticker",
+                                               {"nameText", "moneyText", "seatCards", "yourCards", "card0", "card1",
+                                                "card2", "card3", "card4", "dealerPicture", "standUpButton",
+                                                "tutorialButton", "accountBox", "accountName", "topUpButton",
+                                                "muteButton", "television", "handHint"})
+                              .join(", ")
+                              .toStdString(),
+                          "");
+                // Nothing covers the line, nor does it cover anything or run out of its box.
+                const bool checksEnglish = std::string(code) != "EN";
+                const QStringList sitesOwn{"Lisboa", "Niran", "Phuket 13"};
+                QStringList tickers;
+                const auto inTheTicker = [ticker = Find("ticker").Item()](const QQuickItem* item) {
+                    for (; item != nullptr; item = item->parentItem()) {
+                        if (item == ticker)
+                            return true;
+                    }
+                    return false;
+                };
+                for (const Testing::LayoutFinding& finding : Testing::InspectLayout(*this, checksEnglish, sitesOwn)) {
+                    if (inTheTicker(finding.Item) || inTheTicker(finding.Cover))
+                        tickers << finding.Line;
+                }
+                EXPECT_EQ(tickers.join("\n").toStdString(), "");
+                // The phone's scene is whole at every size while it shows.
+                if (sceneName == SceneNames::Poker) {
+                    EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, sitesOwn), "");
+                }
+                Screenshot(QString("poker/jackpot-line-%1-%2-%3")
+                               .arg(sceneName == WideScene ? "wide" : "phone", code)
+                               .arg(size.width()));
+            }
+            // The line holds its five seconds, as it did over the felt, and the bar is whole again after it.
+            Pass(4.1s);
+            EXPECT_TRUE(IsShown("tickerText"));
+            Pass(0.5s);
+            EXPECT_FALSE(IsShown("tickerText"));
+            EXPECT_TRUE(IsShown("roomInformation"));
+            EXPECT_TRUE(IsShown("jackpotPill"));
+            Push(9);
         }
-        Push(0, Int(24'513));
-        Push(6, Bytes("00BC614E 00 01 02 01 01 01 01 01 01 01 01 01"));
-        Push(7, Bytes("00 0000000000000000 0C 19 FF FF"));
-        Pass(1.1s);
-        Push(18, Bytes("00" + Money(0) + Money(200'000'000) + Money(0) + "01 01 01 01 01 01 01 01 01"));
-        for (const int card : {2, 15, 28, 41, 7})
-            Push(17, Int(card));
-        for (int seat = 0; seat < 9; ++seat) {
-            if (seat != 3)
-                Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
-        }
-        Push(10, Bytes("03 0C 19 FF FF"));
-        Push(22);
-        Pass(1.5s);
-        Push(23, Bytes("00 03 000000010100000000 01 0C 19 00 0D 1A"));
-        Pass(2s);
-        Push(5, Bytes("0005 'Niran' 000000F7 000B '^full_house' 0009 'Phuket 13'"));
-        Pass(1s);
-        const QString line = Tr("^won_jackpot", {"Niran", "247", Tr("^full_house"), "Phuket 13"});
-        for (const QSize size : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-            SCOPED_TRACE(size.width());
-            Resize(size);
-            ASSERT_EQ(Text("tickerText"), line);
-            ASSERT_TRUE(IsShown("tickerText"));
-            EXPECT_FALSE(IsShown("roomInformation")) << "the room's lines give way";
-            EXPECT_FALSE(IsShown("jackpotPill")) << "the jackpot gives way";
-            QQuickItem& scene = *Find("topBar").Parent().Item();
-            EXPECT_EQ(
-                Testing::Overlapping(scene, "ticker",
-                                     {"nameText", "moneyText", "seatCards", "card0", "card1", "card2", "card3", "card4",
-                                      "dealerPicture", "standUpButton", "tutorialButton", "accountBox", "muteButton"})
-                    .join(", ")
-                    .toStdString(),
-                "");
-            EXPECT_EQ(Testing::LayoutFaults(*this, std::string(code) != "EN", {"Lisboa", "Niran", "Phuket 13"}), "");
-            Screenshot(QString("poker/jackpot-line-%1-%2").arg(code).arg(size.width()));
-        }
-        // The line holds its five seconds, as it did over the felt, and the bar is whole again after it.
-        Pass(4.1s);
-        EXPECT_TRUE(IsShown("tickerText"));
-        Pass(0.5s);
-        EXPECT_FALSE(IsShown("tickerText"));
-        EXPECT_TRUE(IsShown("roomInformation"));
-        EXPECT_TRUE(IsShown("jackpotPill"));
-        Push(9);
     }
     Localization::Instance().SetLanguage("EN");
 }
@@ -2210,32 +2345,9 @@ TEST_F(PokerScript, NoCardsCoverAnotherSeat) {
     }
 }
 
-/// Whether `over` is drawn after `under`, and so over it where the two meet: by the order of their branches under
-/// the item that holds both, the higher z first, then the later sibling.
-bool DrawnOver(QQuickItem& over, QQuickItem& under) {
-    const auto branch = [](QQuickItem& item) {
-        std::vector<QQuickItem*> line;
-        for (QQuickItem* at = &item; at != nullptr; at = at->parentItem())
-            line.insert(line.begin(), at);
-        return line;
-    };
-    const std::vector<QQuickItem*> a = branch(over);
-    const std::vector<QQuickItem*> b = branch(under);
-    std::size_t common = 0;
-    while (common < a.size() && common < b.size() && a[common] == b[common])
-        ++common;
-    if (common == 0 || common == a.size() || common == b.size())
-        return common == b.size() && common < a.size();
-    const QList<QQuickItem*> siblings = a[common - 1]->childItems();
-    if (a[common]->z() != b[common]->z())
-        return a[common]->z() > b[common]->z();
-    return siblings.indexOf(a[common]) > siblings.indexOf(b[common]);
-}
-
 /// At the player's own turn the own seat wears the round ring that every other seat wears, at the picture's place,
-/// wherever the player sits. Where the own cards lie over the picture the ring is drawn over them; where they lie
-/// beside it (in the top row, at the upper sides, and at every seat of a table for five) the picture stands whole
-/// beside them, at their height, and no card's face crosses the ring.
+/// wherever the player sits: the own cards lie beside the picture, at its height, so that it stands whole beside
+/// them, and no card's face crosses the ring.
 TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
     for (const auto& [game, seats] :
          {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
@@ -2280,7 +2392,6 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                 EXPECT_NEAR(round.center().y(), face.center().y(), 1) << "the ring round the picture";
                 EXPECT_NEAR(round.width(), face.width() + 14 * scale, 1) << "as large as every seat's";
                 QRectF cardsShown;
-                bool overTheRing = false;
                 for (int card = 0; card < 4; ++card) {
                     if (!IsShown(fan + QString::number(card)))
                         continue;
@@ -2288,52 +2399,13 @@ TEST_F(PokerScript, TheOwnTurnRingShowsAroundTheOwnCards) {
                     const QRectF box = OnScreen(Find(fan + QString::number(card)));
                     const QSizeF size = Testing::FaceOf(item);
                     const QRectF inside(box.center() - QPointF(size.width(), size.height()) / 2, size);
-                    overTheRing = overTheRing || inside.intersects(round);
+                    EXPECT_FALSE(inside.intersects(round)) << "card " << card << "'s face over the ring";
                     cardsShown |= box;
                 }
-                // Where the own cards lie over the picture the ring is drawn over them, at the picture's place,
-                // round their lower part: on the screen no point of the ring's colour lies in any card's upper
-                // corner, where its rank and suit stand, and a good part of the ring shows, its lowest point too.
-                if (overTheRing) {
-                    EXPECT_TRUE(DrawnOver(*ring.Item(), *Find(fan + "0").Item())) << "the ring under the own cards";
-                    if (screen == QSize(1280, 720)) {
-                        const QImage shot = Grab(screen, "own turn ring");
-                        const QColor colour = ring.Get("color").value<QColor>();
-                        const auto ringColoured = [&shot, &colour](const QRectF& area) {
-                            return Testing::PointsOfColour(shot, area, colour);
-                        };
-                        for (int card = 0; card < 4; ++card) {
-                            if (!IsShown(fan + QString::number(card)))
-                                continue;
-                            QQuickItem& item = *Find(fan + QString::number(card)).Item();
-                            const QSizeF size = Testing::FaceOf(item);
-                            const QRectF face(OnScreen(Find(fan + QString::number(card))).center() -
-                                                  QPointF(size.width(), size.height()) / 2,
-                                              size);
-                            const QRectF corner(face.left() + 0.03 * face.width(), face.top() + 0.03 * face.height(),
-                                                0.29 * face.width(), 0.53 * face.height());
-                            EXPECT_EQ(ringColoured(corner), 0) << "the ring over the rank and suit of card " << card;
-                        }
-                        const double outer = round.width() / 2;
-                        const double inner = outer - 7 * scale;
-                        const double whole = std::numbers::pi * (outer * outer - inner * inner);
-                        EXPECT_GT(ringColoured(round), whole / 3) << "the ring shows";
-                        EXPECT_GT(
-                            ringColoured(QRectF(round.center().x() - 3, round.bottom() - 7 * scale, 6, 7 * scale)), 0)
-                            << "the ring's lowest point";
-                    }
-                }
-                // Beside the picture, at its height, clear of the ring, in the top row and at the upper sides, at
-                // Omaha's bottom row's left end, in the bottom row's middle, and at every seat of a table for five.
-                const bool beside =
-                    seats == 5 || QList{0, 1, 4, 7, 8}.contains(own) || (game == GameType::OmahaPoker && own == 5);
-                if (beside) {
-                    const QString picture = seat + "/avatar";
-                    ASSERT_TRUE(IsShown(picture) && Testing::CanBeSeen(*Find(picture).Item())) << "the own picture";
-                    EXPECT_FALSE(overTheRing) << "a card's face over the ring";
-                    EXPECT_GT(cardsShown.bottom(), face.center().y()) << "the own cards above the picture";
-                    EXPECT_LT(cardsShown.top(), face.center().y()) << "the own cards under the picture";
-                }
+                const QString picture = seat + "/avatar";
+                ASSERT_TRUE(IsShown(picture) && Testing::CanBeSeen(*Find(picture).Item())) << "the own picture";
+                EXPECT_GT(cardsShown.bottom(), face.center().y()) << "the own cards above the picture";
+                EXPECT_LT(cardsShown.top(), face.center().y()) << "the own cards under the picture";
                 if (own == seats / 2 && screen.width() == 1024)
                     Screenshot(QString("poker/own-turn-%1")
                                    .arg(game == GameType::OmahaPoker ? "omaha"
@@ -2957,7 +3029,7 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 }
                 const bool omaha = table.game == GameType::OmahaPoker;
                 const bool betweenCloseNeighbours =
-                    table.seats == 9 && (table.own == 6 || table.own == 2 || (table.own == 3 && !omaha));
+                    table.seats == 9 && (table.own == 6 || table.own == 2 || table.own == 3);
                 const QSizeF least = betweenCloseNeighbours ? QSizeF(80, 112) : QSizeF(90, 126);
                 for (int index = 0; index < 4; ++index) {
                     for (const Node& card : FindAllVisible(QString("yourCards/card%1").arg(index))) {
@@ -2972,16 +3044,10 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 const QString ownSeat = QString("seat%1").arg(table.own);
                 EXPECT_EQ(Testing::AwayFromItsPlate(seats, ownCards, ownSeat, OwnCardsMargin), "")
                     << "the player's own cards";
-                // Beside the picture, so that the picture, the name and the money stand whole, but where the close
-                // plates of a table for nine leave them no room there yet: at Omaha's bottom row's right end and at
-                // Hold'em's left end.
-                const bool overThePicture =
-                    table.seats == 9 && ((table.own == 3 && omaha) || (table.own == 5 && !omaha));
-                if (!overThePicture) {
-                    EXPECT_TRUE(IsShown(ownSeat + "/avatar")) << "the own picture";
-                    EXPECT_FALSE(ownCards.intersects(OnScreen(Find(ownSeat + "/avatar"))))
-                        << "the player's own cards beside the own picture";
-                }
+                // Beside the picture, so that the picture, the name and the money stand whole.
+                EXPECT_TRUE(IsShown(ownSeat + "/avatar")) << "the own picture";
+                EXPECT_FALSE(ownCards.intersects(OnScreen(Find(ownSeat + "/avatar"))))
+                    << "the player's own cards beside the own picture";
                 EXPECT_GE(ownCards.top(), Testing::CanvasRect(*Find("topBar").Item()).bottom())
                     << "the player's own cards, under the top bar";
                 const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
@@ -3005,6 +3071,10 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
                 }
                 const QRectF dealer = Testing::CanvasRect(*Find("dealerPicture").Item());
                 const QRectF sideBets = Testing::CanvasRect(*Find("boughtSideBets").Item()->parentItem());
+                // The side bets' panel gives the own cards its corner.
+                if (Testing::CanBeSeen(*Find("boughtSideBets").Item()->parentItem())) {
+                    EXPECT_GE(Testing::Gap(ownCards, sideBets), 2 * Margin) << "the player's own cards";
+                }
                 std::vector<QRectF> bets;
                 for (const Node& bet : FindAllVisible("bet")) {
                     const QString text = bet.TryFind("amountText").Get("text").toString();

@@ -40,14 +40,16 @@ RoomScene {
     ]
     bottomRight: ActionGroups { objectName: "actionBar" }
 
-    PokerTable {}
+    PokerTable { id: table }
     JackpotTicker { scene: scene; meter: meter }
-    // Above chat, in the corner that the lowest seats leave free, rather than on the rail beside the actions.
+    // Above chat, in the corner that the lowest seats leave free, rather than on the rail beside the actions; while
+    // the player's own cards take that corner, in the other one, above the actions.
     BoughtSideBets {
-        anchors { left: parent.left; bottom: scene.bottomBand.top; leftMargin: 12; bottomMargin: 2 }
-        // As wide as the corner allows, clear of the bottom row's first plate.
+        x: table.yourCardsInTheCorner ? parent.width - width - 12 : 12
+        anchors { bottom: scene.bottomBand.top; bottomMargin: 2 }
+        // As wide as the corner allows, clear of the bottom row's end plate.
         width: 192
-        alignment: Text.AlignLeft
+        alignment: table.yourCardsInTheCorner ? Text.AlignRight : Text.AlignLeft
     }
     MoneyDialogs {}
 }

@@ -32,8 +32,7 @@ RoomTable {
     // one grows from there towards the middle. At a table for five, whose bottom row has no ends, the middle's bet
     // lies on the cloth beside the picture on the right, above the plate, where the rail lies beside the plate; and
     // the left end's likewise, its status above it, close enough to its own picture to stand plainly farther from the
-    // middle's, in one line with it (but while the player's own cards lie over the left end's picture at Hold'em,
-    // where it keeps clear of them, `roomForYourCards`).
+    // middle's, in one line with it.
     readonly property point hugsItsSeat: Qt.point(isOmaha ? 177.5 : 182, -158)
     readonly property point besideTheMiddle: Qt.point(147, -177)
     readonly property point besideTheLeftEnd: Qt.point(-197, -177)
@@ -64,8 +63,8 @@ RoomTable {
     // right in the bottom row (on the cloth beside the picture, above the plate, where `besideTheMiddle` and
     // `besideTheLeftEnd` say), and at the bottom row's right end, where the rail lies beside the plate, above the
     // picture towards the middle at a table for nine (`aboveTheRightEnd`), and beside the picture's left, low above
-    // the plate's end and clear of Omaha's four own cards over the picture, with the dealer button above it, at a
-    // table for five and while the player's own cards take the middle's bet's place (`roomForYourCards`).
+    // the plate's end, with the dealer button above it, at a table for five and while the player's own cards take
+    // the middle's bet's place (`roomForYourCards`).
     readonly property point upperRightBet: Qt.point(412, 60)
     readonly property point underTheUpperRight: Qt.point(530, 78)
     readonly property point upperLeftBet: Qt.point(-411, 78)
@@ -79,17 +78,14 @@ RoomTable {
     // seats' own, over their pictures, and the player's. In the top row it stands just under the plate's outer corner,
     // beside the bet; at the upper sides beside the plate's lower inner corner, above the bet's end (beside the bet
     // towards the middle while the player's own cards and status take that place, `roomForYourCards`); at the lower
-    // right under its status, beside the plate's lower corner towards the middle (lower there while the player's
-    // four Omaha cards at the bottom row's right end reach that corner, the seat's status going under the plate);
-    // at the lower left just beside the plate, between its bet and the
-    // player's own cards of the seat below; in the bottom row above the plate beside the picture (and the player's
-    // own cards over it), where the bottom row's bets leave room: at the right end, where the lower right's plate
-    // stands close above, at a table for nine above the picture's outer side, beyond the seat's bet above the
-    // picture, and where the bet lies beside the picture at the picture's upper corner towards the middle, above it
-    // (further in, above the bet's end, while the player's own cards lie over that picture, `roomForYourCards`), in
-    // the middle
-    // of a table for nine above the picture's right, since the left end's bet lies to its left, and at the left end
-    // above its status.
+    // right under its status, beside the plate's lower corner towards the middle; at the lower left just beside the
+    // plate, between its bet and the player's own cards of the seat below; in the bottom row above the plate beside
+    // the picture, where the bottom row's bets leave room:
+    // at the right end, where the lower right's plate stands close above, at a table for nine above the picture's
+    // outer side, beyond the seat's bet above the picture, and where the bet lies beside the picture at the
+    // picture's upper corner towards the middle, above it (further in, above the bet's end, while the player's own
+    // cards lie over that picture, `roomForYourCards`), in the middle of a table for nine above the picture's right,
+    // since the left end's bet lies to its left, and at the left end above its status.
     readonly property point upperSidesDealer: Qt.point(438, 122)
     // The bottom row's right end's button above its bet, while that lies beside the picture.
     readonly property point besideTheRightEndsBet: Qt.point(283, -106)
@@ -100,37 +96,43 @@ RoomTable {
         Qt.point(-436, isOmaha ? -56 : -53), Qt.point(-upperSidesDealer.x, upperSidesDealer.y + 4), Qt.point(-314, 78)
     ]
     // Where the player's own cards lie beside the picture between close neighbours at a table for nine, each face is
-    // 80 x 112 rather than 90 x 126, still larger than every other seat's cards: at the lower left, between the
-    // upper left's bet and the bottom row's left end, and at Hold'em's bottom row's right end, beside the plate under
-    // the lower right.
-    readonly property bool smallerCards: !isSmall && (yourPlace === 6 || yourPlace === 2 || yourPlace === 3 && !isOmaha)
+    // 80 x 112 rather than 90 x 126, still larger than every other seat's cards: at the lower sides, between the
+    // upper side's bet and the bottom row's end, and at the bottom row's right end, beside the plate under the lower
+    // right.
+    readonly property bool smallerCards: !isSmall && (yourPlace === 6 || yourPlace === 2 || yourPlace === 3)
+    // While the player sits at the bottom row's left end of a table for nine, the own cards take the lower left
+    // corner, beside the picture on the outer side: the scene's side bets' panel stands in the lower right one.
+    readonly property bool yourCardsInTheCorner: !isSmall && yourPlace === 5
+    // The art's width of each of the player's own cards, at both sizes.
+    readonly property real yourCardsWidth: 93
+    readonly property real yourCardsSmallerWidth: 83
     // The place of the player's own seat, -1 while the player stands.
     readonly property int yourPlace: {
         const seats = Array.from(seatsLayer.children).filter(seat => seat.highlighted === true && seat.visible);
         return seats.length > 0 ? seats[0].place : -1;
     }
-    // Where the player's own cards lie beside the picture rather than over it, the bets and dealer buttons that lay
-    // there make room while the player sits there: by the player's place, the places they take instead, by the place
-    // of their seat. At a table for five the cards lie beside the picture towards the middle at every seat: at the
-    // lower sides, where the seat's bet lay, the bet goes under the cards towards the middle, at the lower right
-    // beside the seat's dealer button, which keeps its place beside the plate, and at the lower left over the button,
-    // which goes under it (there the top row's left end's button, which met the cards' top, goes beside its plate's
-    // outer end); in the middle of the bottom row, where the cards lie on the picture's right, the
-    // bet goes to the picture's left and the button above it. At a table for nine the cards lie there too, and the
-    // bottom row's right end, with its bet and dealer button, stands further out (`rightEndMadeRoom`), the own bet
-    // going beside the plate and the own dealer button to the picture's left; at Omaha, whose four reach further,
-    // the lower right stands a little higher too (`lowerRightMadeRoom`), its bet and status keeping their places, the
-    // upper right's bet a little higher to stay plainly its own, and the right end's dealer button low between its
-    // bet and the picture's upper corner. Omaha's four own cards at the bottom row's right end, and at the lower right
-    // over its picture, reach the lower right's plate's corner: its dealer button keeps clear of them a little lower
-    // beside the plate, and at the right end the lower right's status goes under the plate. At an upper side, and in
-    // the top row beside it, the upper side's dealer button goes beside its bet towards the middle, where the own
-    // cards and status leave it room; there and at the lower right, whose own cards lie close under it, the upper
-    // right's bet goes under its plate. A dealer button that stands close beside the own cards over a picture steps
-    // a little away from them, to keep its clear gap. At the lower left of a table for nine the seat itself, with its
-    // bet and dealer button, stands lower (`lowerLeftMadeRoom`), to leave the own cards beside the picture their room
-    // under the upper left's bet, with the own bet beside the plate under them and the own dealer button under its
-    // end; at Omaha, whose four reach further, the top row's left end's button goes beside its plate's outer end.
+    // Where the player's own cards lie beside the picture, the bets and dealer buttons that lay there make room while
+    // the player sits there: by the player's place, the places they take instead, by the place of their seat. At a
+    // table for five the cards lie beside the picture towards the middle at every seat: at the lower sides, where the
+    // seat's bet lay, the bet goes under the cards towards the middle, at the lower right beside the seat's dealer
+    // button, which keeps its place beside the plate, and at the lower left over the button, which goes under it
+    // (there the top row's left end's button, which met the cards' top, goes beside its plate's outer end); in the
+    // middle of the bottom row, where the cards lie on the picture's right, the bet goes to the picture's left and the
+    // button above it. At a table for nine the cards lie there too, and the bottom row's right end, with its bet and
+    // dealer button, stands further out (`rightEndMadeRoom`), the own bet going beside the plate and the own dealer
+    // button to the picture's left; at Omaha, whose four reach further, the lower right stands a little higher too
+    // (`lowerRightMadeRoom`), its bet and status keeping their places, the upper right's bet a little higher to stay
+    // plainly its own, the right end's dealer button low between its bet and the picture's upper corner, and the right
+    // end's status, which beside the picture on the outer side would run off the canvas, beside it towards the middle,
+    // low between its bet and its name (beside its shown cards where it stands at every table, on the cloth where the
+    // bet lay). At the bottom row's right end, where the own cards lie beside the picture on the outer side, two or
+    // four alike, the lower right stands higher (`lowerRightMadeRoomAbove`). At an upper side, and in the top row
+    // beside it, the upper side's dealer button goes beside its bet towards the middle, where the own cards and status
+    // leave it room; there and at the lower right, whose own cards lie close under it, the upper right's bet goes under
+    // its plate. At the lower left of a table for nine the seat itself, with its bet and dealer button, stands lower
+    // (`lowerLeftMadeRoom`), to leave the own cards beside the picture their room under the upper left's bet, with the
+    // own bet beside the plate under them and the own dealer button under its end; at Omaha, whose four reach further,
+    // the top row's left end's button goes beside its plate's outer end.
     readonly property var roomForYourCards: isSmall ? {
         2: { bets: { 2: Qt.point(350, -98) }, dealers: { 2: Qt.point(454, -102) } },
         4: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } },
@@ -146,21 +148,19 @@ RoomTable {
             dealers: { 0: Qt.point(316, 85), 1: Qt.point(438, 126), 2: besideTheLowerSide(2).dealer,
                        3: Qt.point(300, -105), 4: Qt.point(103, -118) }
         },
-        3: isOmaha ? { statuses: { 2: { side: 0, bottom: 0, inset: 0, under: true } },
-                       bets: { 3: hugsItsSeat, 4: besideTheMiddlesPlate },
-                       dealers: { 2: Qt.point(454, -52), 3: Qt.point(228, -120) } }
-                   : {
-                       seats: { 2: Qt.point(seatPoints[2].x, seatPoints[2].y + lowerRightMadeRoomAbove) },
-                       bets: { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12),
-                               2: Qt.point(betPoints[2].x + 20, betPoints[2].y + lowerRightMadeRoomAbove) },
-                       dealers: { 2: Qt.point(dealerPoints[2].x, dealerPoints[2].y + lowerRightMadeRoomAbove),
-                                  3: Qt.point(246, -180) }
-                   },
+        3: {
+            seats: { 2: Qt.point(seatPoints[2].x, seatPoints[2].y + lowerRightMadeRoomAbove) },
+            bets: { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12),
+                    2: Qt.point(betPoints[2].x + 20, betPoints[2].y + lowerRightMadeRoomAbove) },
+            dealers: { 2: Qt.point(dealerPoints[2].x, dealerPoints[2].y + lowerRightMadeRoomAbove),
+                       3: Qt.point(246, -180) }
+        },
         4: {
             seats: isOmaha ? { 2: Qt.point(seatPoints[2].x, seatPoints[2].y + lowerRightMadeRoom),
                                3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) }
                            : { 3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) },
-            statuses: isOmaha ? { 2: { side: -1, bottom: 80 + lowerRightMadeRoom, inset: 48 } } : {},
+            statuses: isOmaha ? { 2: { side: -1, bottom: 80 + lowerRightMadeRoom, inset: 48 },
+                                  3: { side: -1, bottom: 88, inset: 48, shown: -1, shownBottom: 58 } } : {},
             bets: isOmaha ? { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12), 2: betPoints[2],
                               3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture }
                           : { 3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture },
@@ -168,8 +168,9 @@ RoomTable {
                                   : Qt.point(besideTheRightEndsBet.x + rightEndMadeRoom, besideTheRightEndsBet.y),
                        4: besideTheOwnPicture }
         },
-        5: isOmaha ? {} : { bets: { 5: Qt.point(besideTheLeftEnd.x + 10, besideTheLeftEnd.y) },
-                            dealers: { 5: Qt.point(-240, -100) } },
+        // The right end's status, beside its picture on the right, would meet the side bets' panel in its corner:
+        // it stands beside the plate on the left, low, as the player's own does there.
+        5: { statuses: { 3: { side: -1, bottom: 137, inset: 82 } } },
         6: {
             seats: { 6: besideTheLowerSide(6).seat },
             bets: { 6: besideTheLowerSide(6).bet, 7: Qt.point(-414, 85) },
@@ -212,6 +213,16 @@ RoomTable {
             dealer: Qt.point(seat.x + towards * (place === 6 ? 100 : 117), seat.y - 71)
         };
     }
+    // At a bottom row's end of a table for nine, where the player's own cards lie beside the picture on one side (1
+    // the right, -1 the left), their middle: a small gap from the plate, ending low over the rail, a clear gap above
+    // the actions. The same for two cards and four, at either size (`smallerCards` at the right end), from the
+    // sizes that `yourCards` takes there: the anchors are read before the player sits.
+    function besideTheEnd(place: int, side: int): point {
+        const smaller = place === 3;
+        const cardWidth = smaller ? yourCardsSmallerWidth : yourCardsWidth;
+        const halfWidth = (isOmaha ? 1.5 * (smaller ? 30 : 34) : 0.5 * yourCards.texasPitch) + cardWidth / 2;
+        return Qt.point(seatPoints[place].x + side * (79.5 + halfWidth), seatPoints[place].y - 71 + 0.7 * cardWidth);
+    }
     // How far an item of a seat at its place stands from it while it makes room for the player's own cards, in the
     // canvas's units: all the way at its place, less as it leaves it, none 60 away; and a bet's lean there, towards
     // its seat. With `towards`, all the way along the line from the place to the one there: a bet on its way between
@@ -243,13 +254,15 @@ RoomTable {
 
     // Where each seat's status stands, by its place in `seatPoints`: on which side of the picture (-1 the left, 1 the
     // right, 0 above it), the slot's lower edge down from the seat's top, and from the plate's middle to the slot's
-    // near end ("fan" just beside the own cards over the picture); `own` while the
-    // player sits there, `over` where the own cards then lie over the picture.
+    // near end; `own` while the player sits there.
     // One rule where there is room: beside the picture, its near end at the picture's ring, growing away from it. A
     // seat differs where something of its own or of a neighbour takes that place:
-    // - the top row: away from the centre and from the house dealer; beside the own cards, which lie there, towards
-    //   them, low, clear of the dealer's picture, and so too while the player sits at the upper side beside it, whose
-    //   own cards take its place (`statuses` of `roomForYourCards`);
+    // - the top row: above the picture, starting inside its ring on the side away from the centre and growing towards
+    //   the house dealer, since beside the plate away from the centre stands the seat's chat message; beside the
+    //   seat's shown cards towards the house dealer, at the name's height, where above them it would reach the top
+    //   bar; beside the own cards, which lie there, towards them, low, clear of the dealer's picture, and so too while
+    //   the player sits at the upper side beside it, whose own cards take its place (`statuses` of
+    //   `roomForYourCards`);
     // - the upper sides: above the picture, where the top row's plate leaves no room beside it; the own status beside
     //   the plate towards the middle, under the own cards, since the bet lies under the plate;
     // - the lower sides: towards the centre, at the lower right under the bet, at the lower left at the top of the
@@ -257,8 +270,10 @@ RoomTable {
     //   since the own cards lie beside the picture towards the middle and the own bet beside the plate;
     // - the bottom row: on the right, away from the side bets' panel, in the middle above the picture, since the
     //   bets lie close on both sides; at the left end high, over the bet that lies beside the picture; the own
-    //   status beside the own cards close to them, at the right end, where the seat's bet lies low beside them,
-    //   beside the plate, and in the middle of the bottom row at both kinds of table beside the plate on the
+    //   status at the right end, whose own cards lie beside the picture on the outer side, beside the plate on the
+    //   inner side, low, under the seat's bet (and so the right end's own while the player sits at the left end,
+    //   where the side bets' panel then stands beside it), at the left end where another's stands, on the side away
+    //   from the own cards, and in the middle of the bottom row at both kinds of table beside the plate on the
     //   left, at the name's height, where the own cards take the picture's right and the bets and the dealer button
     //   the picture's left.
     // Another seat's status stands in one place at every kind of table. Beside the seat's shown cards it stands
@@ -269,23 +284,23 @@ RoomTable {
     // name's height.
     readonly property var statusPlaces: [
         // The top row's right end, the upper right, the lower right.
-        { side: 1, bottom: 80, inset: 48, shownBottom: 104, own: { side: -1, bottom: 94, inset: 48, over: false } },
-        { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 78, over: false } },
+        { side: 0, away: -1, bottom: 80, inset: 48, shown: -1, shownBottom: 84,
+          own: { side: -1, bottom: 94, inset: 48 } },
+        { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 78 } },
         { side: -1, bottom: 80, inset: 48,
-          own: { side: 0, bottom: 0, inset: 0, over: false, under: true } },
+          own: { side: 0, bottom: 0, inset: 0, under: true } },
         // The bottom row: its right end, its middle, its left end.
         { side: 1, bottom: 80, inset: 48, shown: -1, shownBottom: 58,
-          own: isOmaha ? { side: 1, bottom: 137, inset: 78, over: true }
-                       : { side: -1, bottom: 137, inset: 82, over: false } },
-        { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 137, inset: 78, over: false } },
+          own: { side: -1, bottom: 137, inset: 82 } },
+        { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 137, inset: 78 } },
         { side: 1, bottom: 32, inset: 48,
-          own: isOmaha ? { side: 1, bottom: 32, inset: 48, over: false }
-                       : { side: 1, bottom: 32, inset: "fan", over: true } },
+          own: { side: 1, bottom: 32, inset: 48 } },
         // The lower left, the upper left, the top row's left end.
         { side: 1, bottom: 44, inset: 48,
-          own: { side: 0, bottom: 0, inset: 0, over: false, under: true } },
-        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78, over: false } },
-        { side: -1, bottom: 80, inset: 48, shownBottom: 104, own: { side: 1, bottom: 94, inset: 48, over: false } }
+          own: { side: 0, bottom: 0, inset: 0, under: true } },
+        { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78 } },
+        { side: 0, away: 1, bottom: 80, inset: 48, shown: 1, shownBottom: 84,
+          own: { side: 1, bottom: 94, inset: 48 } }
     ]
 
     component BoardCard: Picture {
@@ -319,21 +334,19 @@ RoomTable {
     // (Omaha's four a little further out), towards it at the upper sides, between the top bar and the name's letters,
     // and at every seat of a table for five, at the lower sides and in the middle of the bottom row on the picture's
     // right, ending just above the plate, and so too in the middle of the bottom row at a table for nine and, laid
-    // straight and smaller (`smallerCards`), at the lower left and at Hold'em's bottom row's right end, there on the
-    // outer side beside the plate, low over the rail, a clear gap above the actions; at Omaha's bottom row's left end
-    // low in the corner beside the picture, where no side bets' panel stands.
-    // Elsewhere, between the bottom row's close plates of a table for nine, over the picture, ending just above the
-    // plate; at the lower right Omaha's four a little towards the middle, to keep
-    // inside the canvas.
+    // straight and smaller (`smallerCards`), at the lower sides and at the bottom row's right end, there on the
+    // outer side beside the plate, low over the rail, a clear gap above the actions (`besideTheEnd`), Omaha's four
+    // closer together; so too at the bottom row's left end, at full size, low in the corner beside the picture,
+    // where the scene's side bets' panel then gives way (`yourCardsInTheCorner`).
     Anchors {
         objectName: "yourCardAnchors"
         order: table.places
         points: [
             Qt.point(table.topRowCards, 192), Qt.point(table.isOmaha ? 411.5 : 429.5, 218.5),
             table.isSmall ? Qt.point(429.5, -7) : table.besideTheLowerSide(2).cards,
-            table.isOmaha ? Qt.point(354.5, -142) : Qt.point(490, -211),
+            table.besideTheEnd(3, 1),
             Qt.point(table.isOmaha && !table.isSmall ? 137.5 : 114.5, -144),
-            table.isOmaha ? Qt.point(-521.5, -197) : Qt.point(-344, -141),
+            table.besideTheEnd(5, -1),
             table.isSmall ? Qt.point(-411.5, 32) : table.besideTheLowerSide(6).cards,
             Qt.point(table.isOmaha ? -411.5 : -429.5, 218.5), Qt.point(-table.topRowCards, 192)
         ]
@@ -455,12 +468,11 @@ RoomTable {
     // that the fan fits between two plates of the bottom row.
     // The art leaves a margin round each card's face, which is 90 x 126 at this width.
     // At the upper sides, where they stand between the top bar and the name, Hold'em's two lie straight too.
-    // Under the seats, so that the own seat's turn ring shows over them where they lie over the picture.
     HoleCards {
         id: yourCards
 
         objectName: "yourCards"
-        cardWidth: table.smallerCards ? 83 : 93
+        cardWidth: table.smallerCards ? table.yourCardsSmallerWidth : table.yourCardsWidth
         spread: table.yourPlace === 1 || table.yourPlace === 7 || table.smallerCards ? 0 : 5
         omahaSpread: 0
         omahaPitch: table.smallerCards ? 30 : 34
@@ -493,26 +505,14 @@ RoomTable {
                     }
                     return nearest;
                 }
-                // The player's own cards are this seat's: beside its picture, or over it.
+                // The player's own cards are this seat's, beside its picture.
                 readonly property bool holdsYourCards: highlighted && yourCards.shown
-                readonly property bool hasYourCardsOver: holdsYourCards && table.statusPlaces[place].own.over
                 readonly property var statusPlace: holdsYourCards ? table.statusPlaces[place].own
                                                    : (table.roomForYourCards[table.yourPlace]?.statuses ?? {})[place]
                                                      ?? table.statusPlaces[place]
 
                 // Only under cards that lie there whole: under cards that fade the picture stands in full.
-                pictureHidden: seatCards.covers || hasYourCardsOver && yourCards.covers
-                // The player's own cards lie over the picture: the seat, drawn over them, keeps its one round turn
-                // ring at the picture's place, round the cards' lower part, as at every seat. Their ranks and suits,
-                // in their upper corners, reach just below their middle (`yourCornersAbove`, up from the ring's
-                // middle where the seat is drawn, with a small gap): the ring stands open at its top from where it
-                // would cross them, so that it hides none.
-                readonly property real yourCornersAbove: pictureSize / 2 - (yourCards.y + 12 - y - roomMade.y)
-                // The cosine of the angle from the ring's top at which its outer edge comes down to that line: its
-                // middle line runs 3.5, half its width of 7, inside the outer edge.
-                readonly property real ringMeetsCorners: (yourCornersAbove - 3.5) / (pictureSize / 2 - 3.5)
-                turnRingOpening: hasYourCardsOver
-                                 ? 2 * Math.acos(Math.min(1, Math.max(-1, ringMeetsCorners))) * 180 / Math.PI : 0
+                pictureHidden: seatCards.covers
                 // How far the own cards lie to the right of the plate's middle.
                 readonly property real yourCardsAcross: yourCards.x - x - width / 2
                 statusBelow: statusPlace.under === true
@@ -522,46 +522,62 @@ RoomTable {
                 // Beside or above the seat's shown cards, a clear gap from their faces, so that on a phone the pill
                 // and the cards read as two things.
                 statusAboveBottom: seatCards.shown ? 3 : 8
-                statusInset: seatCards.shown ? seatCards.halfWidth + 11
-                           : statusPlace.inset === "fan" ? yourCards.reach.width + 9 + statusSide * yourCardsAcross
-                           : statusPlace.inset
+                statusInset: seatCards.shown ? seatCards.halfWidth + 11 : statusPlace.inset
                 ribbonWidth: 148
                 plainActionsAlike: true
+                // Over its neighbours while it speaks, so that no plate or status of the next seat lies over the
+                // message's letters.
+                z: chatShown ? 1 : 0
                 transform: Translate { x: seat.roomMade.x; y: seat.roomMade.y }
-                // At the top row a chat message stands under the plate, off the picture, inside the canvas. At the
-                // lower sides, where the upper side's plate stands close above and the rail beside, it stands beside
-                // the seat towards the middle, beyond the player's own cards when they lie there. At the upper sides,
+                // A chat message stands where it covers nothing of any seat and nothing covers it. In the top row
+                // it stands beside the plate away from the centre, between the plate and the upper side's, level
+                // with the name and the money, its foot at the plate's, clear of the seat's shown cards, which reach
+                // the plate's ends, in four narrower lines; the status goes above the picture. At the upper sides,
                 // where three lines under the plate would reach the lower side's picture, it stands beside the
-                // picture towards the middle, above the plates of the top row; under the plate while the player's
-                // own cards lie there or beside the top row's nearer picture, where it would cover them.
+                // picture towards the middle, above the plates of the top row, clear of the top row's shown cards
+                // and of the status above the picture, in three narrower lines. Both stand under the plate while
+                // the player's own cards lie beside the picture or near it, where they would cover them. At the
+                // lower sides of a table for nine, where the upper side's plate stands close above and the rail
+                // beside, it stands beside the seat towards the middle, beyond the player's own cards when they lie
+                // there; at a table for five, whose bottom row has no ends, under the plate in two wider lines.
                 readonly property bool upperSide: place === 1 || place === 7
                 readonly property bool yourCardsNear: yourCards.shown && Math.abs(yourCards.y - y - height / 2) < 100
                                                       && Math.abs(yourCards.x - x - width / 2) < 300
+                readonly property bool chatBesideThePlate: (place === 0 || place === 8) && !yourCardsNear
+                readonly property bool chatBesideThePicture: upperSide && !yourCardsNear
+                readonly property bool chatNarrow: chatBesideThePlate || chatBesideThePicture
                 chatBelowWhenHigh: true
                 chatInsideBy: 8
-                // In the middle of the bottom row, while the player's own cards lie beside the picture, above it a
-                // message would cover the board's cards and the own: the own message stands beside the plate on the
-                // right, on the rail under the own cards, pointing at the plate (at a table for nine the own bet then
-                // lies above the picture, `aboveTheOwnPicture`). At the lower
-                // left of a table for five, where beyond the own cards it would reach the board, under the plate,
-                // clear above the side bets' panel. Both in two wider lines, where three would not fit.
-                readonly property bool chatUnderYourCards: holdsYourCards && place === 4
-                readonly property bool chatUnderThePlate: holdsYourCards && place === 6 && table.isSmall
+                // In the middle of the bottom row above the plate a message would cover the board's cards and the
+                // winner's ribbon, and the own cards beside the picture: the own message, and at a table for five
+                // every seat's, stands beside the plate on the right, on the rail under the own cards, pointing at
+                // the plate (at a table for nine the own bet then lies above the picture, `aboveTheOwnPicture`). At
+                // the lower sides of a table for five under the plate, at the lower left clear above the side bets'
+                // panel, the player's own at the lower right beyond the own cards. All in two wider lines, where
+                // three would not fit.
+                readonly property bool chatUnderYourCards: place === 4 && (highlighted || table.isSmall)
+                readonly property bool chatUnderThePlate: table.isSmall
+                                                          && (place === 6 || place === 2 && !holdsYourCards)
                 readonly property bool chatInTwoLines: chatUnderYourCards || chatUnderThePlate
                 chatUnder: chatUnderThePlate
-                chatLines: chatInTwoLines ? 2 : 3
-                chatWidth: chatInTwoLines ? 280 : 220
+                chatLines: chatInTwoLines ? 2 : chatBesideThePlate ? 4 : 3
+                chatWidth: chatInTwoLines ? 280 : chatBesideThePlate ? 178 : chatBesideThePicture ? 190 : 220
+                chatSidePadding: chatNarrow ? 9 : 14
                 chatLineSpacing: chatInTwoLines ? 25 : 0
                 chatPadding: chatInTwoLines ? 3 : 7
-                chatBeside: chatUnderYourCards ? 1 : chatUnderThePlate || upperSide && yourCardsNear ? 0
+                chatBeside: chatUnderYourCards ? 1 : chatBesideThePlate ? (place === 0 ? 1 : -1)
+                          : chatUnderThePlate || upperSide && yourCardsNear ? 0
                           : place === 6 || place === 7 ? 1 : place === 2 || place === 1 ? -1 : 0
-                chatBesideHigh: upperSide
-                // From the plate's middle: at the upper sides the picture's ring and a gap.
-                chatBesideInset: upperSide ? 52 : chatUnderYourCards ? width / 2 + 12
+                // From the plate's middle: beyond the plate's end in the top row, at the upper sides the picture's
+                // ring and a gap wide enough to leave its status above it whole.
+                chatBesideInset: chatBesideThePlate ? width / 2 + 8 : upperSide ? 70
+                               : chatUnderYourCards ? width / 2 + 12
                                : Math.max(width / 2 + 6, holdsYourCards
                                           ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
                 // Level with the plate's name and money, its foot at the plate's.
-                chatLift: chatUnderYourCards ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight) : 0
+                chatLift: chatUnderYourCards || chatBesideThePlate
+                          ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight) : 0
+                chatBesideHigh: upperSide
                 // Clear of the top of the seat's cards; in the top row and at the upper sides, where above the cards
                 // it would stand against the top bar, under the plate, on the cloth where the bet lay.
                 readonly property bool ribbonUnder: place === 0 || place === 8 || upperSide
