@@ -23,6 +23,8 @@ BettingSeat {
     property bool ownCardsCover: false
     property rect ownCardsBox: Qt.rect(0, 0, 0, 0)
     readonly property real ownCardsTop: ownCardsBox.y
+    // The seat's own cards show their faces: the hands are shown.
+    readonly property bool showsItsHand: card1.visible && card1.name !== "cards/card_back"
     // The turn ring runs round the own cards that lie over the picture, so that it crosses none of their faces.
     turnRingFrame: ownCardsOver ? ownCardsBox : Qt.rect(0, 0, 0, 0)
     // Beside the picture, or beside the cards that lie over it, fading or not.
@@ -81,7 +83,7 @@ BettingSeat {
     chatPadding: ownCardsOver || chatInTheCorner ? 5 : 7
     readonly property bool chatUnderThePlate: !ownCardsOver && atALowerSide || inTheBottomRow && onTheLeft
     readonly property bool chatBesideThePlate: inTheBottomRow && !onTheLeft
-    // The player sits in the bottom row, whose own cards lie between its plates, this seat's or the other's.
+    // The player sits in the bottom row, and its own cards lie between its plates, by this seat's or the other's.
     property bool ownCardsInTheRow: false
     readonly property bool chatBetweenTheOwnCards: chatBesideThePlate && ownCardsInTheRow
     chatBeside: chatBesideThePlate ? -1 : inTheBottomRow || atALowerSide ? 0 : (inTheTopRow === onTheLeft ? -1 : 1)
@@ -99,7 +101,8 @@ BettingSeat {
     // Past the points the tail stands clear of their coin. At the sides it stands clear of the longest status, which
     // reaches furthest in beside the picture; beside the bottom row's plate it stands clear of the plate's end, or of
     // the own cards beside it, whose left end lies this far left of the seat's.
-    chatBesideInset: chatBesideThePlate ? width / 2 + 12 + (highlighted ? Math.max(0, -ownCardsBox.x) : 0)
+    readonly property real ownCardsReachLeft: chatBetweenTheOwnCards && highlighted ? Math.max(0, -ownCardsBox.x) : 0
+    chatBesideInset: chatBesideThePlate ? width / 2 + 12 + ownCardsReachLeft
                    : chatByThePoints ? 116 : ownCardsOver ? 90 : 80
     chatLift: chatBesideThePlate ? pictureSize - 10 - height
             : chatInTheCorner ? (chatByThePoints ? 0 : 66) + (atAnUpperSide ? 39 : 0)

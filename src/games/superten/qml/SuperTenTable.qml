@@ -256,11 +256,15 @@ RoomTable {
             objectName: "seatTemplate"
 
             SuperTenSeat {
-                ownCardsOver: highlighted && yourCards.overThePicture && yourCards.shown
+                // Once the hands are shown the own cards fade away where they lie, and their room goes back to the
+                // seats round them.
+                readonly property bool ownCardsLie: yourCards.shown && table.ownSeat !== null
+                                                    && !table.ownSeat.showsItsHand
+                ownCardsOver: highlighted && yourCards.overThePicture && ownCardsLie
                 ownCardsCover: highlighted && yourCards.covers
                 ownCardsBox: Qt.rect(yourCards.x - x, yourCards.y - y, yourCards.width, yourCards.height)
-                ownCardsInTheRow: table.ownSeat !== null && table.ownSeat.inTheBottomRow
-                besideTheOwnCards: !highlighted && yourCards.overThePicture && yourCards.shown
+                ownCardsInTheRow: ownCardsLie && table.ownSeat.inTheBottomRow
+                besideTheOwnCards: !highlighted && yourCards.overThePicture && ownCardsLie
                                    && (yourCards.y > table.height / 2 ? inTheBottomRow : inTheTopRow)
                                    && onTheLeft === yourCards.x < table.width / 2
             }
