@@ -1670,6 +1670,8 @@ TEST_F(SuperTenTable, TheOwnTurnAtASideSeatLeavesTheOwnCardsWhole) {
     // From the cards' box to the ring's outer edge, at most, and the ring's width.
     constexpr double Outside = 12;
     constexpr double Thickness = 7;
+    // From the ring's foot to the plate under it.
+    constexpr double ClearOfThePlate = 2;
     for (const int own : {1, 2, 5, 6}) {
         SCOPED_TRACE("the player at " + std::to_string(own));
         FillAndDeal(own);
@@ -1704,6 +1706,9 @@ TEST_F(SuperTenTable, TheOwnTurnAtASideSeatLeavesTheOwnCardsWhole) {
             EXPECT_TRUE(
                 cards.adjusted(-Outside * scale, -Outside * scale, Outside * scale, Outside * scale).contains(drawn))
                 << "the ring just outside the cards";
+            // And it ends clear above the seat's own plate, rather than on its rim.
+            const QRectF plate = Testing::PlateOf(*Find(QString("seats/seat%1").arg(own)).Item());
+            EXPECT_GE((plate.top() - drawn.bottom()) / scale, ClearOfThePlate) << "the ring above the own plate";
             if (screen != QSize(1280, 720))
                 continue;
             const QImage shot = Grab(screen, "own turn at a side seat");

@@ -72,7 +72,9 @@ BettingSeat {
     // the message stood, since above the cards it would lie nearer the seat above; the message stands above the cards,
     // its two lines closer, between them and the plate above, its tail pointing down at them.
     statusBelow: ownCardsOver && atALowerSide
-    chatAboveBottom: ownCardsOver ? ownCardsTop - 11.5 : -6
+    chatAboveBottom: ownCardsOver ? ownCardsTop - 7 : -6
+    // Above the own cards, which stand high over the picture, its tail is shorter.
+    chatTailSize: ownCardsOver ? 8 : 14
     // Between a top row's seat and the upper side beside it, under the top bar, the two seats' messages share the
     // rail and the cloth, one over the other, in two close lines, so that said together neither lies on the other:
     // the message of the seat whose points face that room lower, level with the points, past them; the other's
