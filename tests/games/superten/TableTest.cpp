@@ -1089,9 +1089,10 @@ TEST_F(SuperTenTable, TwoNeighboursMessagesAtTheShowdownCoverNoPointsNorEachOthe
     });
 }
 
-/// With every seat a winner, its ribbon and its hand's name shown, each seat's long line covers no hand's name, ribbon,
-/// points, cards, picture, name or money, its own seat's or another's, wherever the player sits, at each shape of
-/// screen and in PT, CN and TH: beside the bottom row's right-hand plate it once stood over its own hand's name.
+/// As each seat in turn wins a pot, its hand's name shown and the ribbons of every seat that has won, every seat's long
+/// line covers no hand's name, ribbon, points, cards, picture, name or money, its own seat's or another's, wherever
+/// the player sits, at each shape of screen and in PT, CN and TH: beside the bottom row's right-hand plate it once
+/// stood over its own hand's name, and in the top corners over the ribbons there.
 TEST_F(SuperTenTable, AMessageAtTheResultCoversNoHandsName) {
     const QString longLine = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
     AtEverySeatInTurn([&](int own, Language language) {
@@ -1125,7 +1126,7 @@ TEST_F(SuperTenTable, AMessageAtTheResultCoversNoHandsName) {
                         const QString name = Node(part).Name();
                         if (Testing::CanBeSeen(*part) &&
                             (name == "avatar" || name == "nameText" || name == "moneyText" || name == "valuePoint" ||
-                             name == "winnerBadge" || name.startsWith("holdingCard")))
+                             name == "winnerBadge" || name == "winnerSign" || name.startsWith("holdingCard")))
                             covered.emplace_back(Node(each).Name() + "/" + name, Testing::ShownRect(*part));
                     }
                 }
@@ -1136,7 +1137,8 @@ TEST_F(SuperTenTable, AMessageAtTheResultCoversNoHandsName) {
             }
             Resize({1280, 720});
             if (winner == 3 || winner == 1 || winner == 6)
-                Screenshot(QString("superten/chat-result-%1-seat%2-won%3").arg(LanguageCode(language)).arg(own).arg(winner));
+                Screenshot(
+                    QString("superten/chat-result-%1-seat%2-won%3").arg(LanguageCode(language)).arg(own).arg(winner));
             Pass(5.5s);
         }
         Push(18);

@@ -39,7 +39,10 @@ BettingSeat {
     Card { id: card3; objectName: "holdingCard3"; offset: 0 }
     Card { id: card2; objectName: "holdingCard2"; offset: 25 }
     SakongPoints { id: points; cardEdge: card2.offset + card2.width / 2 }
-    // The winner's ribbon ends where the cards begin.
+    // The winner's ribbon ends where the cards begin. Round the top corners it is a little narrower, clear of the
+    // messages there, and at the upper right-hand side, whose plate stands nearer the corner, a little outward.
+    ribbonWidth: chatInTheCorner ? 160 : 176
+    ribbonShift: atAnUpperSide && !onTheLeft ? 14 : 0
     Binding {
         target: seat.ribbon
         property: "y"
@@ -73,8 +76,9 @@ BettingSeat {
     // its two lines closer, between them and the plate above, its tail pointing down at them.
     statusBelow: ownCardsOver && atALowerSide
     chatAboveBottom: ownCardsOver ? ownCardsTop - 7 : -6
-    // Above the own cards, which stand high over the picture, its tail is shorter.
-    chatTailSize: ownCardsOver ? 8 : 14
+    // Above the own cards, which stand high over the picture, its tail is shorter, and in a top corner, where the
+    // message stands higher than its neighbour's and points at the seat's status, it stops short of the seat's ribbon.
+    chatTailSize: ownCardsOver ? 8 : chatInTheCorner && !chatByThePoints ? 10 : 14
     // Between a top row's seat and the upper side beside it, under the top bar, the two seats' messages share the
     // rail and the cloth, one over the other, in two close lines, so that said together neither lies on the other:
     // the message of the seat whose points face that room lower, level with the points, past them; the other's
@@ -105,7 +109,7 @@ BettingSeat {
     // the own cards beside it, whose left end lies this far left of the seat's.
     readonly property real ownCardsReachLeft: chatBetweenTheOwnCards && highlighted ? Math.max(0, -ownCardsBox.x) : 0
     chatBesideInset: chatBesideThePlate ? width / 2 + 12 + ownCardsReachLeft
-                   : chatByThePoints ? 116 : ownCardsOver ? 90 : 80
+                   : chatByThePoints ? 116 : inTheTopRow || ownCardsOver ? 90 : 80
     chatLift: chatBesideThePlate ? pictureSize - 10 - height
             : chatInTheCorner ? (chatByThePoints ? 0 : 66) + (atAnUpperSide ? 39 : 0)
             : chatUnderThePlate ? -6 : ownCardsOver ? 0 : 90
