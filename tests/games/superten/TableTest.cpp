@@ -1089,6 +1089,62 @@ TEST_F(SuperTenTable, TwoNeighboursMessagesAtTheShowdownCoverNoPointsNorEachOthe
     });
 }
 
+/// As each seat in turn wins a pot, its hand's name shown and the ribbons of every seat that has won, every seat's long
+/// line covers no hand's name, ribbon, points, cards, picture, name or money, its own seat's or another's, wherever
+/// the player sits, at each shape of screen and in PT, CN and TH: beside the bottom row's right-hand plate it once
+/// stood over its own hand's name, and in the top corners over the ribbons there.
+TEST_F(SuperTenTable, AMessageAtTheResultCoversNoHandsName) {
+    const QString longLine = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
+    AtEverySeatInTurn([&](int own, Language language) {
+        RaiseAndDealTheThird();
+        for (int pot = 0; pot < 8; ++pot)
+            Push(14, AddBetsToPotPacket{static_cast<std::uint8_t>(pot), 0, 200'000'000, 25'000'000});
+        Pass(1.5s);
+        for (int seat = 0; seat < 8; ++seat)
+            Push(6, HandCardPacket{static_cast<std::uint8_t>(seat), {4, 5, 6}, 8});
+        Push(5);
+        Pass(0.6s);
+        // Each seat wins in turn, and while its hand's name shows, every seat says the long line.
+        for (int winner = 0; winner < 8; ++winner) {
+            Push(7, PlayerWinPotPacket{static_cast<std::uint8_t>(winner), static_cast<std::uint8_t>(winner), true,
+                                       Sakong::Shared::HandRank::SuperTen});
+            Pass(1.5s);
+            ASSERT_TRUE(IsShown(QString("seat%1/winnerBadge").arg(winner)));
+            for (int seat = 0; seat < 8; ++seat)
+                Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), longLine});
+            Pass(0.6s);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(QString("seat %1 wins, %2 x %3")
+                                 .arg(winner)
+                                 .arg(screen.width())
+                                 .arg(screen.height())
+                                 .toStdString());
+                Resize(screen);
+                Named covered;
+                for (QQuickItem* each : Testing::ShownSeats(*Find("seats").Item())) {
+                    for (QQuickItem* part : Testing::Descendants(*each)) {
+                        const QString name = Node(part).Name();
+                        if (Testing::CanBeSeen(*part) &&
+                            (name == "avatar" || name == "nameText" || name == "moneyText" || name == "valuePoint" ||
+                             name == "winnerBadge" || name == "winnerSign" || name.startsWith("holdingCard")))
+                            covered.emplace_back(Node(each).Name() + "/" + name, Testing::ShownRect(*part));
+                    }
+                }
+                for (int seat = 0; seat < 8; ++seat) {
+                    const Named said = Testing::DrawnBubble(*Find(QString("seat%1/chatBubble").arg(seat)).Item());
+                    EXPECT_EQ(Near(said, covered, 1), "") << "said at seat " << seat;
+                }
+            }
+            Resize({1280, 720});
+            if (winner == 3 || winner == 1 || winner == 6)
+                Screenshot(
+                    QString("superten/chat-result-%1-seat%2-won%3").arg(LanguageCode(language)).arg(own).arg(winner));
+            Pass(5.5s);
+        }
+        Push(18);
+    });
+}
+
 /// A blind's bet beside the player's own cards in the bottom row: wherever the player sits, with every seat's bet of
 /// a blind out and the third card dealt, each bottom seat's bet stands nearer its own plate than any other plate and
 /// nearer its own seat than the player's own cards, each by a clear margin, at each shape of screen; and where the
@@ -1616,6 +1672,8 @@ TEST_F(SuperTenTable, TheOwnTurnAtASideSeatLeavesTheOwnCardsWhole) {
     // From the cards' box to the ring's outer edge, at most, and the ring's width.
     constexpr double Outside = 12;
     constexpr double Thickness = 7;
+    // From the ring's foot to the plate under it.
+    constexpr double ClearOfThePlate = 2;
     for (const int own : {1, 2, 5, 6}) {
         SCOPED_TRACE("the player at " + std::to_string(own));
         FillAndDeal(own);
@@ -1650,6 +1708,9 @@ TEST_F(SuperTenTable, TheOwnTurnAtASideSeatLeavesTheOwnCardsWhole) {
             EXPECT_TRUE(
                 cards.adjusted(-Outside * scale, -Outside * scale, Outside * scale, Outside * scale).contains(drawn))
                 << "the ring just outside the cards";
+            // And it ends clear above the seat's own plate, rather than on its rim.
+            const QRectF plate = Testing::PlateOf(*Find(QString("seats/seat%1").arg(own)).Item());
+            EXPECT_GE((plate.top() - drawn.bottom()) / scale, ClearOfThePlate) << "the ring above the own plate";
             if (screen != QSize(1280, 720))
                 continue;
             const QImage shot = Grab(screen, "own turn at a side seat");

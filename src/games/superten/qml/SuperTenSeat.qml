@@ -23,6 +23,8 @@ BettingSeat {
     property bool ownCardsCover: false
     property rect ownCardsBox: Qt.rect(0, 0, 0, 0)
     readonly property real ownCardsTop: ownCardsBox.y
+    // The seat's own cards show their faces: the hands are shown.
+    readonly property bool showsItsHand: card1.visible && card1.name !== "cards/card_back"
     // The turn ring runs round the own cards that lie over the picture, so that it crosses none of their faces.
     turnRingFrame: ownCardsOver ? ownCardsBox : Qt.rect(0, 0, 0, 0)
     // Beside the picture, or beside the cards that lie over it, fading or not.
@@ -37,7 +39,10 @@ BettingSeat {
     Card { id: card3; objectName: "holdingCard3"; offset: 0 }
     Card { id: card2; objectName: "holdingCard2"; offset: 25 }
     SakongPoints { id: points; cardEdge: card2.offset + card2.width / 2 }
-    // The winner's ribbon ends where the cards begin.
+    // The winner's ribbon ends where the cards begin. Round the top corners it is a little narrower, clear of the
+    // messages there, and at the upper right-hand side, whose plate stands nearer the corner, a little outward.
+    ribbonWidth: chatInTheCorner ? 160 : 176
+    ribbonShift: atAnUpperSide && !onTheLeft ? 14 : 0
     Binding {
         target: seat.ribbon
         property: "y"
@@ -70,7 +75,10 @@ BettingSeat {
     // the message stood, since above the cards it would lie nearer the seat above; the message stands above the cards,
     // its two lines closer, between them and the plate above, its tail pointing down at them.
     statusBelow: ownCardsOver && atALowerSide
-    chatAboveBottom: ownCardsOver ? ownCardsTop - 11.5 : -6
+    chatAboveBottom: ownCardsOver ? ownCardsTop - 7 : -6
+    // Above the own cards, which stand high over the picture, its tail is shorter, and in a top corner, where the
+    // message stands higher than its neighbour's and points at the seat's status, it stops short of the seat's ribbon.
+    chatTailSize: ownCardsOver ? 8 : chatInTheCorner && !chatByThePoints ? 10 : 14
     // Between a top row's seat and the upper side beside it, under the top bar, the two seats' messages share the
     // rail and the cloth, one over the other, in two close lines, so that said together neither lies on the other:
     // the message of the seat whose points face that room lower, level with the points, past them; the other's
@@ -81,7 +89,7 @@ BettingSeat {
     chatPadding: ownCardsOver || chatInTheCorner ? 5 : 7
     readonly property bool chatUnderThePlate: !ownCardsOver && atALowerSide || inTheBottomRow && onTheLeft
     readonly property bool chatBesideThePlate: inTheBottomRow && !onTheLeft
-    // The player sits in the bottom row, whose own cards lie between its plates, this seat's or the other's.
+    // The player sits in the bottom row, and its own cards lie between its plates, by this seat's or the other's.
     property bool ownCardsInTheRow: false
     readonly property bool chatBetweenTheOwnCards: chatBesideThePlate && ownCardsInTheRow
     chatBeside: chatBesideThePlate ? -1 : inTheBottomRow || atALowerSide ? 0 : (inTheTopRow === onTheLeft ? -1 : 1)
@@ -99,8 +107,9 @@ BettingSeat {
     // Past the points the tail stands clear of their coin. At the sides it stands clear of the longest status, which
     // reaches furthest in beside the picture; beside the bottom row's plate it stands clear of the plate's end, or of
     // the own cards beside it, whose left end lies this far left of the seat's.
-    chatBesideInset: chatBesideThePlate ? width / 2 + 12 + (highlighted ? Math.max(0, -ownCardsBox.x) : 0)
-                   : chatByThePoints ? 116 : ownCardsOver ? 90 : 80
+    readonly property real ownCardsReachLeft: chatBetweenTheOwnCards && highlighted ? Math.max(0, -ownCardsBox.x) : 0
+    chatBesideInset: chatBesideThePlate ? width / 2 + 12 + ownCardsReachLeft
+                   : chatByThePoints ? 116 : inTheTopRow || ownCardsOver ? 90 : 80
     chatLift: chatBesideThePlate ? pictureSize - 10 - height
             : chatInTheCorner ? (chatByThePoints ? 0 : 66) + (atAnUpperSide ? 39 : 0)
             : chatUnderThePlate ? -6 : ownCardsOver ? 0 : 90

@@ -111,12 +111,13 @@ RoomTable {
     // pots' chips, and clear of the own bet under the plate's outer end; in the bottom row beside the plate,
     // towards the centre, low enough for the bottom row's bets above them; and from a side seat in the bottom
     // middle, between the bottom row's seats, 12 under their bets. Between a side's two seats they would lie where
-    // the top row's bets need to step down off their plates, and the messages of the seats round them.
+    // the top row's bets need to step down off their plates, and the messages of the seats round them. Over a side
+    // seat's picture they stand high enough for the turn's ring round them to end clear above the plate.
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(10, 132), Qt.point(534, 167.65), Qt.point(526, -72.35), Qt.point(76, -205), Qt.point(-86, -205),
-            Qt.point(-536, -72.35), Qt.point(-544, 167.65), Qt.point(-12, 132)
+            Qt.point(10, 132), Qt.point(534, 175.65), Qt.point(526, -66.35), Qt.point(76, -205), Qt.point(-86, -205),
+            Qt.point(-536, -66.35), Qt.point(-544, 175.65), Qt.point(-12, 132)
         ]
     }
 
@@ -256,11 +257,15 @@ RoomTable {
             objectName: "seatTemplate"
 
             SuperTenSeat {
-                ownCardsOver: highlighted && yourCards.overThePicture && yourCards.shown
+                // Once the hands are shown the own cards fade away where they lie, and their room goes back to the
+                // seats round them.
+                readonly property bool ownCardsLie: yourCards.shown && table.ownSeat !== null
+                                                    && !table.ownSeat.showsItsHand
+                ownCardsOver: highlighted && yourCards.overThePicture && ownCardsLie
                 ownCardsCover: highlighted && yourCards.covers
                 ownCardsBox: Qt.rect(yourCards.x - x, yourCards.y - y, yourCards.width, yourCards.height)
-                ownCardsInTheRow: table.ownSeat !== null && table.ownSeat.inTheBottomRow
-                besideTheOwnCards: !highlighted && yourCards.overThePicture && yourCards.shown
+                ownCardsInTheRow: ownCardsLie && table.ownSeat.inTheBottomRow
+                besideTheOwnCards: !highlighted && yourCards.overThePicture && ownCardsLie
                                    && (yourCards.y > table.height / 2 ? inTheBottomRow : inTheTopRow)
                                    && onTheLeft === yourCards.x < table.width / 2
             }
