@@ -252,6 +252,7 @@ void DominoGameClient::RemoveOthersCard() {
 
 void DominoGameClient::RemoveMyCard() {
     _cardPool.TakeBack(playerCardHolder);
+    playerCardHolder.Set("folded", false);
     _ownTiles.clear();
 }
 
