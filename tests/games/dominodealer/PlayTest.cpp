@@ -8,6 +8,7 @@
 #include "site/TableDriver.h"
 #include "standin/domino/BankerTable.h"
 #include "support/Bytes.h"
+#include "support/ItemSearch.h"
 
 #include <QQuickItem>
 
@@ -237,6 +238,39 @@ TEST_F(BankerPlay, CemeAduPlaysHeadToHead) {
     EXPECT_FALSE(_table.IsShown("bonusButton"));
     Peek();
     UntilSettled("seat1", "ceme-adu/result");
+}
+
+TEST_F(BankerPlay, CemeAdusBankerIsMarkedAtEveryMomentOfTheRound) {
+    Enter(SceneNames::CemeAdu, GameType::CemeAdu);
+    SitAt("seat1");
+    const auto marked = [this] {
+        QStringList seats;
+        for (int seat = 0; seat < 8; ++seat) {
+            const QString mark = QString("seat%1/dealerMark").arg(seat);
+            if (!_table.FindAllVisible(mark).empty() && Testing::CanBeSeen(*_table.Find(mark).Item()))
+                seats << QString::number(seat);
+        }
+        return seats;
+    };
+    // The first round names the banker as it ends.
+    _table.Until([&] { return !marked().isEmpty(); }, 120s);
+    UntilOwnCards(0);
+    // From the bets of the next round through its result and into the one after, one seat, a taken one, bears the
+    // mark at every moment.
+    bool sawCards = false;
+    bool sawResult = false;
+    for (int step = 0; step < 4000 && !(sawResult && OwnCards().empty()); ++step) {
+        _table.Pass(0.05s);
+        sawCards = sawCards || !OwnCards().empty();
+        sawResult = sawResult || (sawCards && _table.IsShown("seat1/winAmount"));
+        const QStringList seats = marked();
+        ASSERT_EQ(seats.size(), 1) << "marked: " << seats.join(", ").toStdString() << " at step " << step;
+        EXPECT_TRUE(_table.IsShown(QString("seat%1/profile").arg(seats.front()))) << seats.front().toStdString();
+        if (step == 40)
+            _table.Screenshot("ceme-adu/banker-in-round");
+    }
+    EXPECT_TRUE(sawCards);
+    EXPECT_TRUE(sawResult);
 }
 
 TEST_F(BankerPlay, ThreeCardPokerIsPlayedAgainstTheDealer) {
