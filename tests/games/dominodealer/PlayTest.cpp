@@ -154,6 +154,35 @@ TEST_F(BankerPlay, APlayerWhoLetsTheWindowPassIsAskedWhetherStillThere) {
     _table.UntilHidden("afkDialog");
 }
 
+/// The player is asked once: while the away question stands, the own seat's held count, which tells the others the
+/// same, is not drawn beside it, at the banker tables and at Three Card Poker's dealer room.
+TEST_F(BankerPlay, TheAwayQuestionIsThePlayersOnlyPrompt) {
+    for (const auto& [scene, game] :
+         std::vector<std::pair<QString, GameType>>{{SceneNames::ThreeCardPokerDealer, GameType::ThreeCardPokerDealer},
+                                                   {SceneNames::DominoDealer, GameType::DominoDealer}}) {
+        SCOPED_TRACE(scene.toStdString());
+        Enter(scene, game);
+        SitAt("seat1");
+        _table.UntilShown("afkDialog", 300s);
+        const QQuickItem& held = *_table.Find("seat1/betResult").Item();
+        int looked = 0;
+        for (; _table.IsShown("afkDialog") && looked < 40; ++looked) {
+            EXPECT_FALSE(Testing::CanBeSeen(held))
+                << "at " << looked * 0.25 << " s: " << _table.Text("seat1/betResult/text").toStdString();
+            if (looked == 2)
+                _table.Screenshot("threecard/away-" + QString::number(static_cast<int>(game)));
+            _table.Pass(0.25s);
+        }
+        EXPECT_GT(looked, 4) << "the question stood " << looked * 0.25 << " s";
+        if (_table.IsShown("afkDialog"))
+            _table.Tap("afkDialog/afkBackButton");
+        _table.UntilHidden("afkDialog");
+        _table.Step();
+        // Once answered, what the seat says shows again where it stands.
+        EXPECT_EQ(held.opacity(), 1.0);
+    }
+}
+
 /// The away question stands between two rounds: the next betting window waits for its answer, so that a player who
 /// has just sat and let the first window pass can bet in the next one.
 TEST_F(BankerPlay, TheNextBettingWindowWaitsForTheAwayAnswer) {
