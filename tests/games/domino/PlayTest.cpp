@@ -57,6 +57,8 @@ protected:
         Server().Seats[0].Money = 5'000;
         _table.UntilShown("afkDialog", 300s);
         EXPECT_FALSE(_table.IsShown("buyBackDialog"));
+        // The question is the player's one prompt: the own seat's held count is not drawn beside it.
+        EXPECT_FALSE(Testing::CanBeSeen(*_table.Find("seat0/betResult").Item()));
     }
 
     Testing::TableDriver _table{AddScenes, StandIn::AddDominoGames};
