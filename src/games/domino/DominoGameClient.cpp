@@ -211,6 +211,7 @@ void DominoGameClient::OnSeatGranted(bool roundStart) {
 
 void DominoGameClient::OnUpdate() {
     TurnSeatsToOwnSeat();
+    KeepOnePromptInSight();
     // The player's tiles stand in their slots in the order they came.
     StandInSlots(playerCardHolder, CARD_POSX);
     // The totals stand over the player's own pairs once the player holds all four tiles and the server has sent
@@ -252,6 +253,7 @@ void DominoGameClient::RemoveOthersCard() {
 
 void DominoGameClient::RemoveMyCard() {
     _cardPool.TakeBack(playerCardHolder);
+    playerCardHolder.Set("folded", false);
     _ownTiles.clear();
 }
 

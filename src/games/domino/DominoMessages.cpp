@@ -200,6 +200,8 @@ void DominoGameClient::BindBettingMessages() {
     _client.On(Op::COMFIRM_FOLD, [this] {
         playerPlaying = false;
         _inRound.Hide();
+        // The own tiles stay until the round ends, dimmed as a folded seat's are: the player is out of the hand.
+        playerCardHolder.Set("folded", true);
         _waitNextRound.Show();
         _standUpButton.SetInteractable(true);
         _topUpButton.Show();

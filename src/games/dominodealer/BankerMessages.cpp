@@ -77,6 +77,10 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
             RemoveDealerSeatBG();
             for (DominoSeat& seat : Seats())
                 seat.PlayerCard.clear();
+            // No banker is named at a Ceme Adu round's start: the seat that the last round made the banker keeps
+            // its mark through this one, as a banker's does at the other tables.
+            if (_room.adu && dealerSeat >= 0 && SeatAt(dealerSeat).IsTaken())
+                ShowDealerMark(dealerSeat);
         }
         _waitNextRound.Hide();
         HidePeekBlocks();

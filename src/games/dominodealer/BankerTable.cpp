@@ -254,6 +254,7 @@ void DominoGameClientDominoDealer::OnUpdate() {
     // The player's own hand is shown once, at the bottom, and its seat keeps its place free meanwhile.
     const int handAtBottom = playerCardHolder.Children().empty() || _ownHandAtSeat ? -1 : mySeatNumber;
     TurnSeatsToOwnSeat();
+    KeepOnePromptInSight();
     if (_ownHandAtSeat != _ownHandAtSeatShown) {
         Set("ownHandAtSeat", _ownHandAtSeat);
         _ownHandAtSeatShown = _ownHandAtSeat;

@@ -411,6 +411,7 @@ void DominoTableBase::Chat(const EmoticonPacket& chat) {
 
 void DominoTableBase::SeatHeld(int seat, int seconds) {
     SeatAt(seat).BetResult.ShowReserved(seconds);
+    KeepOnePromptInSight();
 }
 
 void DominoTableBase::BackFromAway(int seat) {
@@ -422,6 +423,7 @@ void DominoTableBase::AskIfStillThere(int seconds) {
     _awayCountdown = AwayCountdown(seconds);
     if (_buyBackDialog.IsShown())
         PutBuyBackBehindAway();
+    KeepOnePromptInSight();
 }
 
 void DominoTableBase::PutBuyBackBehindAway() {
@@ -457,6 +459,7 @@ void DominoTableBase::OfferBuyBack(int seconds) {
     _buyBackDialog.StartCountdown(seconds);
     if (_afkDialog.IsShown())
         PutBuyBackBehindAway();
+    KeepOnePromptInSight();
 }
 
 void DominoTableBase::BoughtBackAll(const Domino_ToClientPacket& seat) {
@@ -549,6 +552,12 @@ void DominoTableBase::Feedback(const QString& text, const QColor& colour) {
     _feedback.SetText(text);
     _feedback.SetColor(colour);
     _feedback.Show();
+}
+
+void DominoTableBase::KeepOnePromptInSight() {
+    const bool isAsked = _afkDialog.IsShown() || _buyBackDialog.IsShown();
+    for (int seat = 0; seat < Seats().Count(); ++seat)
+        Seats()[seat].BetResult.StepAside(isAsked && seat == mySeatNumber);
 }
 
 void DominoTableBase::TurnSeatsToOwnSeat() {

@@ -206,6 +206,9 @@ protected:
     /// Turns the seats round the felt so that the player's own seat stands beside the own hand: writes the scene's
     /// `ownSeat`, the player's seat or -1 without one, when it changes. The seat numbers on the wire stay.
     void TurnSeatsToOwnSeat();
+    /// One prompt at a time, each frame: while the player is asked whether still there or offered a buy-back, the own
+    /// seat's held count, which tells the others the same, is not drawn beside the dialog.
+    void KeepOnePromptInSight();
     void Play(const QString& sound);
     /// The presence signal: the player is still at the table.
     void IsPlaying();

@@ -57,6 +57,8 @@ protected:
         Server().Seats[0].Money = 5'000;
         _table.UntilShown("afkDialog", 300s);
         EXPECT_FALSE(_table.IsShown("buyBackDialog"));
+        // The question is the player's one prompt: the own seat's held count is not drawn beside it.
+        EXPECT_FALSE(Testing::CanBeSeen(*_table.Find("seat0/betResult").Item()));
     }
 
     Testing::TableDriver _table{AddScenes, StandIn::AddDominoGames};
@@ -343,6 +345,52 @@ TEST_F(QiuQiuPlay, AFoldedPlayerIsOfferedNoChoicesAndMayStandUpForTheRestOfTheRo
     EXPECT_FALSE(_table.IsShown("winnerSign"));
     EXPECT_TRUE(_table.CanTap("seat0/seatButton"));
     EXPECT_EQ(choicesShown(), 0);
+}
+
+TEST_F(QiuQiuPlay, AFoldedPlayersOwnRowIsDealtNothingMoreAndShowsHimOut) {
+    Enter({.Game = GameType::DominoPlayer});
+    _table.Tap("seat0/seatButton");
+    _table.UntilShown("buyInDialog");
+    _table.Tap("buyInDialog/confirmButton");
+    _table.UntilShown("seat0/profile");
+    const auto ownRow = [this] {
+        std::vector<const QQuickItem*> seen;
+        for (const QQuickItem* tile : _table.Find("playerCardHolder").Item()->childItems()) {
+            if (Testing::CanBeSeen(*tile))
+                seen.push_back(tile);
+        }
+        return seen;
+    };
+    const auto mostDealtElsewhere = [this] {
+        int most = 0;
+        for (int seat = 1; seat < 6; ++seat)
+            most =
+                std::max(most, static_cast<int>(_table.Find(QString("seat%1/cardHolder").arg(seat)).Children().size()));
+        return most;
+    };
+    // How strongly a tile is drawn: its own opacity and its holders'.
+    const auto drawnOpacity = [](const QQuickItem* item) {
+        qreal opacity = 1;
+        for (; item != nullptr; item = item->parentItem())
+            opacity *= item->opacity();
+        return opacity;
+    };
+    _table.Until([&] { return OwnTiles() == 3 && IsMyTurn(); });
+    const auto bright = ownRow();
+    ASSERT_EQ(bright.size(), 3U);
+    const qreal brightOpacity = drawnOpacity(bright.front());
+    _table.Tap("raiseBar/foldButton");
+    _table.UntilShown("waitNextRound");
+
+    // The others are dealt their fourth tile; the folded player is not, and his three stand dimmed, as out.
+    _table.Until([&] { return mostDealtElsewhere() == 4 || _table.IsShown("winnerSign"); });
+    _table.Step();
+    const auto folded = ownRow();
+    EXPECT_EQ(folded.size(), 3U);
+    for (const QQuickItem* tile : folded)
+        EXPECT_LT(drawnOpacity(tile), brightOpacity * 0.7);
+    EXPECT_FALSE(_table.IsShown("inRound"));
+    _table.Screenshot("domino/folded-own-row");
 }
 
 TEST_F(QiuQiuPlay, ASpecialHandIsNamedAndItsBonusPays) {

@@ -8,6 +8,7 @@
 #include "site/TableDriver.h"
 #include "standin/domino/BankerTable.h"
 #include "support/Bytes.h"
+#include "support/ItemSearch.h"
 
 #include <QQuickItem>
 
@@ -153,6 +154,35 @@ TEST_F(BankerPlay, APlayerWhoLetsTheWindowPassIsAskedWhetherStillThere) {
     _table.UntilHidden("afkDialog");
 }
 
+/// The player is asked once: while the away question stands, the own seat's held count, which tells the others the
+/// same, is not drawn beside it, at the banker tables and at Three Card Poker's dealer room.
+TEST_F(BankerPlay, TheAwayQuestionIsThePlayersOnlyPrompt) {
+    for (const auto& [scene, game] :
+         std::vector<std::pair<QString, GameType>>{{SceneNames::ThreeCardPokerDealer, GameType::ThreeCardPokerDealer},
+                                                   {SceneNames::DominoDealer, GameType::DominoDealer}}) {
+        SCOPED_TRACE(scene.toStdString());
+        Enter(scene, game);
+        SitAt("seat1");
+        _table.UntilShown("afkDialog", 300s);
+        const QQuickItem& held = *_table.Find("seat1/betResult").Item();
+        int looked = 0;
+        for (; _table.IsShown("afkDialog") && looked < 40; ++looked) {
+            EXPECT_FALSE(Testing::CanBeSeen(held))
+                << "at " << looked * 0.25 << " s: " << _table.Text("seat1/betResult/text").toStdString();
+            if (looked == 2)
+                _table.Screenshot("threecard/away-" + QString::number(static_cast<int>(game)));
+            _table.Pass(0.25s);
+        }
+        EXPECT_GT(looked, 4) << "the question stood " << looked * 0.25 << " s";
+        if (_table.IsShown("afkDialog"))
+            _table.Tap("afkDialog/afkBackButton");
+        _table.UntilHidden("afkDialog");
+        _table.Step();
+        // Once answered, what the seat says shows again where it stands.
+        EXPECT_EQ(held.opacity(), 1.0);
+    }
+}
+
 /// The away question stands between two rounds: the next betting window waits for its answer, so that a player who
 /// has just sat and let the first window pass can bet in the next one.
 TEST_F(BankerPlay, TheNextBettingWindowWaitsForTheAwayAnswer) {
@@ -237,6 +267,39 @@ TEST_F(BankerPlay, CemeAduPlaysHeadToHead) {
     EXPECT_FALSE(_table.IsShown("bonusButton"));
     Peek();
     UntilSettled("seat1", "ceme-adu/result");
+}
+
+TEST_F(BankerPlay, CemeAdusBankerIsMarkedAtEveryMomentOfTheRound) {
+    Enter(SceneNames::CemeAdu, GameType::CemeAdu);
+    SitAt("seat1");
+    const auto marked = [this] {
+        QStringList seats;
+        for (int seat = 0; seat < 8; ++seat) {
+            const QString mark = QString("seat%1/dealerMark").arg(seat);
+            if (!_table.FindAllVisible(mark).empty() && Testing::CanBeSeen(*_table.Find(mark).Item()))
+                seats << QString::number(seat);
+        }
+        return seats;
+    };
+    // The first round names the banker as it ends.
+    _table.Until([&] { return !marked().isEmpty(); }, 120s);
+    UntilOwnCards(0);
+    // From the bets of the next round through its result and into the one after, one seat, a taken one, bears the
+    // mark at every moment.
+    bool sawCards = false;
+    bool sawResult = false;
+    for (int step = 0; step < 4000 && !(sawResult && OwnCards().empty()); ++step) {
+        _table.Pass(0.05s);
+        sawCards = sawCards || !OwnCards().empty();
+        sawResult = sawResult || (sawCards && _table.IsShown("seat1/winAmount"));
+        const QStringList seats = marked();
+        ASSERT_EQ(seats.size(), 1) << "marked: " << seats.join(", ").toStdString() << " at step " << step;
+        EXPECT_TRUE(_table.IsShown(QString("seat%1/profile").arg(seats.front()))) << seats.front().toStdString();
+        if (step == 40)
+            _table.Screenshot("ceme-adu/banker-in-round");
+    }
+    EXPECT_TRUE(sawCards);
+    EXPECT_TRUE(sawResult);
 }
 
 TEST_F(BankerPlay, ThreeCardPokerIsPlayedAgainstTheDealer) {

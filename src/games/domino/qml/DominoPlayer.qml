@@ -176,13 +176,16 @@ DominoFrame {
             border.width: 2
         }
 
-        // The pool's hand tiles come under it; code stands them at x = -130, -47, 49 and 132.
+        // The pool's hand tiles come under it; code stands them at x = -130, -47, 49 and 132. Once the player has
+        // folded, code marks it `folded` and the tiles stand dimmed until the round ends, as out of the hand.
         Item {
+            property bool folded: false
             readonly property real tileWidth: 62
             readonly property real tileHeight: 124
 
             objectName: "playerCardHolder"
             anchors.fill: parent
+            opacity: folded ? 0.4 : 1
         }
         // The pair totals stand over the tray, their foot on its rim, which would otherwise run through their digits.
         Caption { id: ownTotal01; objectName: "cardTotal01"; x: 37; y: -4 - height; width: 90; color: Theme.goldLight

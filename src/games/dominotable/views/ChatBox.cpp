@@ -35,6 +35,13 @@ void ChatBox::Release(double seconds) {
     _offTimer = seconds;
 }
 
+void ChatBox::StepAside(bool isAside) {
+    if (isAside == _isAside)
+        return;
+    _isAside = isAside;
+    Set("opacity", isAside ? 0.0 : 1.0);
+}
+
 void ChatBox::WriteReserved() const {
     // Whole seconds round half away from zero, as every countdown of the table does.
     const auto left = QString::number(static_cast<int>(std::lround(std::max(0.0, _offTimer))));

@@ -17,6 +17,8 @@ public:
     void Clear();
     /// Ends a reserved countdown: what the bubble shows stays up for `seconds` more, if it is up at all.
     void Release(double seconds);
+    /// Keeps the bubble out of sight, or brings it back, while it goes on as it would: its count runs on unseen.
+    void StepAside(bool isAside);
 
     [[nodiscard]] bool IsReserved() const { return _isReserved; }
     [[nodiscard]] QString Text() const { return _text.Text(); }
@@ -28,6 +30,7 @@ private:
     Label _text{*this, "text"};
     double _offTimer = 0;
     bool _isReserved = false;
+    bool _isAside = false;
 };
 
 } // namespace Nimbra::DominoTable
