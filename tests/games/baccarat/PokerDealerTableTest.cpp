@@ -1304,6 +1304,26 @@ TEST_P(PokerDealerRemarks, EverySeatsRemarksStandClearOfTheTableAtEveryMoment) {
                             << "seat" << seat << "'s tail at " << screen.width();
                     }
                 }
+                // The chips of a bet and the peek's panel are no texts, which the layout's check reads: neither lies
+                // under a remark by more than a sliver.
+                Resize({1280, 720});
+                std::vector<std::pair<QString, QRectF>> beneath;
+                for (int seat = 0; seat < 7; ++seat) {
+                    QQuickItem& stack = *Find(QString("seat%1/coinStack").arg(seat)).Item();
+                    if (CanBeSeen(stack) && !ShownRect(stack).isEmpty())
+                        beneath.emplace_back(QString("seat%1's bet").arg(seat), ShownRect(stack));
+                }
+                if (IsShown("peekingCard"))
+                    beneath.emplace_back("the peek", CanvasRect(*Find("peekingCard").Item()));
+                for (int seat = 0; seat < 7; ++seat) {
+                    const QRectF message =
+                        DrawnBubble(*bubbles[static_cast<std::size_t>(seat)].Children().front().Item()).front().second;
+                    for (const auto& [what, box] : beneath) {
+                        const QRectF over = message & box;
+                        EXPECT_TRUE(over.isEmpty() || over.width() <= 4 || over.height() <= 4)
+                            << "seat" << seat << "'s remark over " << what.toStdString();
+                    }
+                }
                 const QStringList faults =
                     QString::fromStdString(LayoutFaults(*this, checksEnglish, sitesOwn)).split(u'\n');
                 EXPECT_EQ(faults.filter("chatBubble").join(u'\n').toStdString(), "");

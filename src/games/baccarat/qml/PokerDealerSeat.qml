@@ -111,18 +111,20 @@ FamilySeat {
     // What the seat's player says stands where nothing of any seat lies at that moment of the round, in lines wide
     // enough to hold a remark of forty letters whole. The dealer's below its plate on the side of the shoe, between the
     // top left corner's things and its own cards. A top corner's beside its picture, towards the felt, under the top
-    // bar and above the seat's cards; while its result or its "reserved" lies there, in two wider lines above them. A
-    // middle seat's in the room between its picture and the plate above it, low enough to keep off its result: in two
-    // wide lines while nothing lies beside that room, in three narrower ones beside the picture above once the seat
-    // above shows its hand's name, or this seat its result or its "reserved"; while it stands higher over the player's
-    // lowest seat, in the room under its plate instead. A lowest seat's beside its plate, towards the felt, below its
-    // cards and its bet, past its challenge; once its hand's name lies there, under that, in two wider lines.
+    // bar and above the seat's cards; while its result or its "reserved" lies there, or the player's own bet, in two
+    // wider lines above them. A middle seat's in the room between its picture and the plate above it, low enough to
+    // keep off its result: in two wide lines while nothing lies beside that room, in three narrower ones beside the
+    // picture above once the seat above shows its hand's name, or this seat its result or its "reserved"; while it
+    // stands higher over the player's lowest seat, in the room under its plate instead. A lowest seat's beside its
+    // plate, towards the felt, below its cards and its bet, past its challenge; once its hand's name lies there, under
+    // that, in two wider lines.
+
     // Set by the scene: the seat above in the column shows its hand's name.
     property bool aboveHandShown: false
     readonly property bool rankShown: handRank.visible
     // The player's own cards lie beside the plate of a lowest seat now, low on the cloth.
     readonly property bool ownCardsHere: ownAtBottom && !peekOpen && cardRow.children.length > 0
-    readonly property bool chatOverTheSlot: atTop && (showsResult || statusShown)
+    readonly property bool chatOverTheSlot: atTop && (showsResult || statusShown || largeCards)
     readonly property bool chatNarrowAbove: atSide && !lifted && (aboveHandShown || showsResult || statusShown)
     readonly property bool chatInTwoLines: chatOverTheSlot || atSide && !lifted && !chatNarrowAbove
         || atBottom && rankShown
