@@ -1262,11 +1262,11 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
 /// In one language each: the player's remarks are drawn as the others' are.
 struct PokerDealerRemarks : PokerDealerTable, testing::WithParamInterface<const char*> {};
 
-/// Every seat's remarks stand in a place of their own at every moment that lays something by the seats: the bets
-/// beside every other seat's "reserved" and challenge, the closed cards with the peek open, the hands shown with their
-/// names, and the results. At each, a remark of forty letters shows whole at every seat and a word too, neither over a
-/// name, an amount, a card, a button or the peek, nor under anything, and each bubble's tail points at its own seat;
-/// with the player at each seat, a lowest seat's raising the middle seat above it, or watching.
+/// Every seat's remarks stand in a place of their own at every moment that lays something by the seats: the bets beside
+/// every other seat's "reserved" and challenge, the closed cards with the peek open, the hands shown with their names,
+/// with the peek open too, and the results. At each, a remark of forty letters shows whole at every seat and a word
+/// too, neither over a name, an amount, a card, a button or the peek, nor under anything, and each bubble's tail points
+/// at its own seat; with the player at each seat, a lowest seat's raising the middle seat above it, or watching.
 TEST_P(PokerDealerRemarks, EverySeatsRemarksStandClearOfTheTableAtEveryMoment) {
     const std::map<std::string, QStringList> said = {{"PT", {"Boa sorte a todos, que a mesa seja ótima", "Oi"}},
                                                      {"CN", {"大家晚上好，谁想和我们一直玩到明天早上？", "好"}},
@@ -1370,6 +1370,19 @@ TEST_P(PokerDealerRemarks, EverySeatsRemarksStandClearOfTheTableAtEveryMoment) {
             Pass(2s);
         });
         Push(10048);
+        // The server may show the others' hands while the player still peeks: a lowest seat's name of its hand and its
+        // remarks below it then lie beside the peek.
+        if (own > 0 && own != 3 && own != 4) {
+            Push(10033, Hex("01"));
+            BetAtEverySeatAndDeal(45'000);
+            UntilShown("peekingCard", 10s);
+            for (int seat = 0; seat < 7; ++seat) {
+                if (seat != own)
+                    Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^straight_flush", "Ace"});
+            }
+            expectClear("shown-in-the-peek", [] {});
+            Push(10048);
+        }
     }
     Localization::Instance().SetLanguage("EN");
 }

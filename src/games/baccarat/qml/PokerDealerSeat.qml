@@ -137,8 +137,9 @@ FamilySeat {
     chatPlacedY: isDealersPlace ? height + 3 : atTop ? 78 - y : atSide ? (lifted ? height + 4 : -15)
         : rankShown ? (ownAtBottom ? 103 : 91) : (ownCardsHere ? 81 : 66)
     chatLines: chatInTwoLines ? 2 : 3
-    chatWidth: chatOverTheSlot ? 290 : chatInTwoLines ? (atSide ? 286 : 300) : isDealersPlace || atSide && !lifted ? 164
-        : 184
+    // A lowest seat's two lines keep off the peek while it is open.
+    chatWidth: chatOverTheSlot ? 290 : chatInTwoLines ? (atSide ? 286 : peekOpen ? 250 : 300)
+        : isDealersPlace || atSide && !lifted ? 164 : 184
     chatLineSpacing: isDealersPlace ? 23 : 21
     chatPadding: isDealersPlace ? 3 : chatNarrowAbove ? 0 : chatOverTheSlot ? 1 : 2
     chatSidePadding: isDealersPlace || atSide && !lifted ? 4 : 6
