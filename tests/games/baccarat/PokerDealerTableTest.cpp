@@ -15,6 +15,7 @@
 
 #include <QQuickItem>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -1257,6 +1258,136 @@ TEST_F(PokerDealerTable, NothingIsCoveredWhileSeatsAreReservedInThePeekOrAtTheRe
         Push(10048);
     }
 }
+
+/// In one language each: the player's remarks are drawn as the others' are.
+struct PokerDealerRemarks : PokerDealerTable, testing::WithParamInterface<const char*> {};
+
+/// Every seat's remarks stand in a place of their own at every moment that lays something by the seats: the bets beside
+/// every other seat's "reserved" and challenge, the closed cards with the peek open, the hands shown with their names,
+/// with the peek open too, and the results. At each, a remark of forty letters shows whole at every seat and a word
+/// too, neither over a name, an amount, a card, a button or the peek, nor under anything, and each bubble's tail points
+/// at its own seat; with the player at each seat, a lowest seat's raising the middle seat above it, or watching.
+TEST_P(PokerDealerRemarks, EverySeatsRemarksStandClearOfTheTableAtEveryMoment) {
+    const std::map<std::string, QStringList> said = {{"PT", {"Boa sorte a todos, que a mesa seja ótima", "Oi"}},
+                                                     {"CN", {"大家晚上好，谁想和我们一直玩到明天早上？", "好"}},
+                                                     {"TH", {"สวัสดีทุกคนขอให้โชคดีนะคะ", "ดี"}}};
+    const std::string code = GetParam();
+    const QStringList& lines = said.at(code);
+    Localization::Instance().SetLanguage(QString::fromStdString(code));
+    const bool checksEnglish = code != "PT";
+    // The room's name, and the detail of a hand's rank, which the server writes.
+    const QStringList sitesOwn = {"Bali", "Ace"};
+    const QStringList others{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
+    for (const int own : {-1, 0, 1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(testing::Message() << code << ", the player at " << own);
+        const auto nameAt = [&](int seat) { return seat == own ? QString("Ann") : others[seat]; };
+        // Each seat says each line in turn, while `lay` lays the moment anew, and the remarks are read before they go.
+        const auto expectClear = [&](const QString& moment, const std::function<void()>& lay) {
+            for (const QString& line : lines) {
+                SCOPED_TRACE(testing::Message() << moment.toStdString() << ": " << line.toStdString());
+                lay();
+                for (int seat = 0; seat < 7; ++seat)
+                    Push(10010, Packets::DoubleStringPacket{nameAt(seat), line});
+                Step();
+                QQuickItem& seats = *Find("seat0").Parent().Item();
+                const std::vector<Node> bubbles = FindAllVisible("chatBubble");
+                ASSERT_EQ(bubbles.size(), 7U);
+                for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                    Resize(screen);
+                    for (int seat = 0; seat < 7; ++seat) {
+                        const Node& bubble = bubbles[static_cast<std::size_t>(seat)];
+                        EXPECT_FALSE(bubble.TryFind("bubbleText").Get("truncated").toBool())
+                            << "seat" << seat << "'s cut short at " << screen.width();
+                        const auto drawn = DrawnBubble(*bubble.Children().front().Item());
+                        ASSERT_EQ(drawn.size(), 2U);
+                        EXPECT_EQ(AwayFromItsSeat(seats, drawn.back().second, QString("seat%1").arg(seat), 8), "")
+                            << "seat" << seat << "'s tail at " << screen.width();
+                    }
+                }
+                // The chips of a bet and the peek's panel are no texts, which the layout's check reads: neither lies
+                // under a remark by more than a sliver.
+                Resize({1280, 720});
+                std::vector<std::pair<QString, QRectF>> beneath;
+                for (int seat = 0; seat < 7; ++seat) {
+                    QQuickItem& stack = *Find(QString("seat%1/coinStack").arg(seat)).Item();
+                    if (CanBeSeen(stack) && !ShownRect(stack).isEmpty())
+                        beneath.emplace_back(QString("seat%1's bet").arg(seat), ShownRect(stack));
+                }
+                if (IsShown("peekingCard"))
+                    beneath.emplace_back("the peek", CanvasRect(*Find("peekingCard").Item()));
+                for (int seat = 0; seat < 7; ++seat) {
+                    const QRectF message =
+                        DrawnBubble(*bubbles[static_cast<std::size_t>(seat)].Children().front().Item()).front().second;
+                    for (const auto& [what, box] : beneath) {
+                        const QRectF over = message & box;
+                        EXPECT_TRUE(over.isEmpty() || over.width() <= 4 || over.height() <= 4)
+                            << "seat" << seat << "'s remark over " << what.toStdString();
+                    }
+                }
+                const QStringList faults =
+                    QString::fromStdString(LayoutFaults(*this, checksEnglish, sitesOwn)).split(u'\n');
+                EXPECT_EQ(faults.filter("chatBubble").join(u'\n').toStdString(), "");
+                if (line == lines.front() && (own == -1 || own == 3)) {
+                    Resize({1280, 720});
+                    Screenshot(QString("pokerdealer/remarks-%1-%2-%3").arg(moment).arg(own + 1).arg(code.c_str()));
+                }
+                Pass(5.1s);
+                ASSERT_FALSE(IsShown("chatBubble"));
+            }
+        };
+        Join("global", "50000");
+        for (int seat = 0; seat < 7; ++seat)
+            Seat(seat, nameAt(seat), 1'250'300'000);
+        Push(10033, Hex("01"));
+        for (int seat = 0; seat < 7; ++seat) {
+            if (seat == own)
+                continue;
+            Packets::PlayerDetails details = Details(seat, nameAt(seat));
+            details.money = 1'250'300'000;
+            details.reservedTimer = 20;
+            details.isPlaying = false;
+            Push(10015, details);
+        }
+        for (int seat = 1; seat < 7; ++seat)
+            Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, 45'000});
+        Pass(1s);
+        expectClear("betting", [] {});
+        Pass(10s);
+        BetAtEverySeatAndDeal(45'000);
+        if (own > 0) {
+            UntilShown("peekingCard", 10s);
+        } else {
+            Pass(6s);
+        }
+        expectClear("peek", [] {});
+        Pass(9s);
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^straight_flush", "Ace"});
+        expectClear("shown", [] {});
+        expectClear("result", [this] {
+            for (int seat = 0; seat < 7; ++seat)
+                Push(10040, Packets::ScoringResultPacket{seat, seat % 2 == 0 ? Decimal(-25'000'000) : 12'345'678});
+            Pass(2s);
+        });
+        Push(10048);
+        // The server may show the others' hands while the player still peeks: a lowest seat's name of its hand and its
+        // remarks below it then lie beside the peek.
+        if (own > 0 && own != 3 && own != 4) {
+            Push(10033, Hex("01"));
+            BetAtEverySeatAndDeal(45'000);
+            UntilShown("peekingCard", 10s);
+            for (int seat = 0; seat < 7; ++seat) {
+                if (seat != own)
+                    Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^straight_flush", "Ace"});
+            }
+            expectClear("shown-in-the-peek", [] {});
+            Push(10048);
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PokerDealerRemarks, testing::Values("PT", "CN", "TH"));
 
 TEST_F(PokerDealerTable, ABadMessageChangesNothing) {
     SitAndOpenBetting();

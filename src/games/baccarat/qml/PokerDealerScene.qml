@@ -28,7 +28,7 @@ FamilyTable {
     ]
 
     PokerDealerSeat { objectName: "seat0"; cx: 0; cy: 222; peekOpen: peek.visible }
-    PokerDealerSeat { objectName: "seat1"; cx: 554; cy: 182; peekOpen: peek.visible }
+    PokerDealerSeat { id: topRight; objectName: "seat1"; cx: 554; cy: 182; peekOpen: peek.visible }
     // The middle seat of a side stands a little higher while the player sits below it, so that the player's own large
     // cards there keep plainly nearer their own plate; it keeps that place through the result, when they take the
     // others' size, rather than moving under the player's eyes.
@@ -37,6 +37,7 @@ FamilyTable {
         cx: 554
         cy: lifted ? liftedBy - 24 : -24
         lifted: lowestRight.ownSeatAtBottom
+        aboveHandShown: topRight.rankShown
         peekOpen: peek.visible
     }
     PokerDealerSeat { id: lowestRight; objectName: "seat3"; cx: 554; cy: -199; peekOpen: peek.visible }
@@ -46,9 +47,10 @@ FamilyTable {
         cx: -554
         cy: lifted ? liftedBy - 24 : -24
         lifted: lowestLeft.ownSeatAtBottom
+        aboveHandShown: topLeft.rankShown
         peekOpen: peek.visible
     }
-    PokerDealerSeat { objectName: "seat6"; cx: -554; cy: 182; peekOpen: peek.visible }
+    PokerDealerSeat { id: topLeft; objectName: "seat6"; cx: -554; cy: 182; peekOpen: peek.visible }
 
     // A little below the middle, so that the dealer's cards keep apart from both its plate and the board; no wider
     // than leaves every seat's bet apart from it.

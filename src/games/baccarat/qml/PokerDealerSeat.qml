@@ -108,13 +108,50 @@ FamilySeat {
     // outer corner; at the lowest seats past the bet, from where the challenge below it begins.
     statusShift: isDealersPlace ? -(width / 2 + 4 + resultWidth / 2) : atTop ? 104 : atSide ? 12 : atBottom ? 178 : 0
 
+    // What the seat's player says stands where nothing of any seat lies at that moment of the round, in lines wide
+    // enough to hold a remark of forty letters whole. The dealer's below its plate on the side of the shoe, between the
+    // top left corner's things and its own cards. A top corner's beside its picture, towards the felt, under the top
+    // bar and above the seat's cards; while its result or its "reserved" lies there, or the player's own bet, in two
+    // wider lines above them. A middle seat's in the room between its picture and the plate above it, low enough to
+    // keep off its result: in two wide lines while nothing lies beside that room, in three narrower ones beside the
+    // picture above once the seat above shows its hand's name, or this seat its result or its "reserved"; while it
+    // stands higher over the player's lowest seat, in the room under its plate instead. A lowest seat's beside its
+    // plate, towards the felt, below its cards and its bet, past its challenge; once its hand's name lies there, under
+    // that, in two wider lines.
+
+    // Set by the scene: the seat above in the column shows its hand's name.
+    property bool aboveHandShown: false
+    readonly property bool rankShown: handRank.visible
+    // The player's own cards lie beside the plate of a lowest seat now, low on the cloth.
+    readonly property bool ownCardsHere: ownAtBottom && !peekOpen && cardRow.children.length > 0
+    readonly property bool chatOverTheSlot: atTop && (showsResult || statusShown || largeCards)
+    readonly property bool chatNarrowAbove: atSide && !lifted && (aboveHandShown || showsResult || statusShown)
+    readonly property bool chatInTwoLines: chatOverTheSlot || atSide && !lifted && !chatNarrowAbove
+        || atBottom && rankShown
+    chatPlaced: true
+    chatPlacedCentred: atSide
+    chatPlacedPointsUp: lifted
+    chatPlacedReach: 636
+    chatPlacedSide: isDealersPlace ? -1 : inward
+    chatPlacedNear: isDealersPlace || atBottom ? width / 2 + 4 : pictureSize / 2 + 12
+    chatPlacedY: isDealersPlace ? height + 3 : atTop ? 78 - y : atSide ? (lifted ? height + 4 : -15)
+        : rankShown ? (ownAtBottom ? 103 : 91) : (ownCardsHere ? 81 : 66)
+    chatLines: chatInTwoLines ? 2 : 3
+    // A lowest seat's two lines keep off the peek while it is open.
+    chatWidth: chatOverTheSlot ? 290 : chatInTwoLines ? (atSide ? 286 : peekOpen ? 250 : 300)
+        : isDealersPlace || atSide && !lifted ? 164 : 184
+    chatLineSpacing: isDealersPlace ? 23 : 21
+    chatPadding: isDealersPlace ? 3 : chatNarrowAbove ? 0 : chatOverTheSlot ? 1 : 2
+    chatSidePadding: isDealersPlace || atSide && !lifted ? 4 : 6
+
     // Beside the name, towards the felt, where the seat's cards lie only once the betting is over, a clear space from
     // every "reserved": at a top corner a little lower, below the one above it; at the lowest seats further in, past
-    // the bet, where the cards lie later, off the rail's curve, below their "reserved"; the dealer's on its
-    // picture's other side from the crown, beside the plate, below the cloth's top edge.
+    // the bet, where the cards lie later, off the rail's curve, below their "reserved" and short of the seat's remarks
+    // beside its plate; the dealer's on its picture's other side from the crown, beside the plate, below the cloth's
+    // top edge.
     SeatChallenge {
-        x: seat.isDealersPlace ? seat.width + 8 : seat.inward > 0 ? seat.width + (seat.atBottom ? 148 : 4)
-            : -width - (seat.atBottom ? 148 : 4)
+        x: seat.isDealersPlace ? seat.width + 8 : seat.inward > 0 ? seat.width + (seat.atBottom ? 204 : 4)
+            : -width - (seat.atBottom ? 204 : 4)
         y: seat.isDealersPlace ? 52 : seat.height - height - (seat.atBottom ? 35 : seat.atTop ? 1 : 5)
     }
 
@@ -126,6 +163,8 @@ FamilySeat {
         // Large cards grow upwards from the bottom edge of the small ones, so that the rank below them keeps its
         // place.
         Row {
+            id: cardRow
+
             objectName: "CardParent"
             x: seat.width / 2 + seat.cardsX - width / 2
             y: seat.height / 2 - seat.feltY + seat.cardsBottom - height
@@ -136,6 +175,8 @@ FamilySeat {
         // Beside the dealer's cards, which lie above the middle, level with their lower half, below the large cards of
         // a top corner; below the others', and never over the seat's plate.
         Badge {
+            id: handRank
+
             readonly property real underCards: seat.width / 2 + seat.cardsX - width / 2
             // At a top corner under the cards and the bet, ending where the bet ends, short of the plate.
             readonly property real underBet: seat.width / 2 + seat.inward * 86 - (seat.inward > 0 ? 0 : width)

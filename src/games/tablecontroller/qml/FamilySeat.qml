@@ -94,6 +94,19 @@ Place {
     property real chatLineSpacing: 0
     property real chatPadding: 7
     property real chatSidePadding: 14
+    // A table whose seats leave none of the places above free at some moment places the bubble itself: either its
+    // middle over the seat's, as far as the canvas leaves room (its sides up to `chatPlacedReach` from the canvas's
+    // middle), with its tail up or down at the seat's middle, or its near edge `chatPlacedNear` from the seat's middle
+    // on `chatPlacedSide` (1 right, -1 left), its tail out of that edge back at the seat. `chatPlacedY` is its top
+    // from the seat's top, or, for a bubble over the seat's middle with its tail down, its bottom, so that a short
+    // remark stands as near the seat as a long one.
+    property bool chatPlaced: false
+    property real chatPlacedY: 0
+    property bool chatPlacedCentred: true
+    property real chatPlacedReach: 632
+    property bool chatPlacedPointsUp: false
+    property int chatPlacedSide: inward
+    property real chatPlacedNear: 0
     // Whether the seat's result shows now, and how far it reaches with its ribbon, from where it starts.
     readonly property bool showsResult: amount.visible
     readonly property real resultReach: resultRow.width
@@ -308,9 +321,14 @@ Place {
                 readonly property real roomAbove: seat.y - 4 - 76
                 readonly property int linesAbove: Math.floor((roomAbove - 2 * padding) /
                     (lineSpacing > 0 ? lineSpacing : lineHeight.height))
-                readonly property bool aside: seat.chatAside
-                readonly property bool below: !aside && seat.chatBelow && !seat.chatBeside
-                readonly property bool beside: !aside && !below && (seat.chatBeside || linesAbove < 1)
+                readonly property bool placed: seat.chatPlaced
+                readonly property bool aside: !placed && seat.chatAside
+                readonly property bool below: !placed && !aside && seat.chatBelow && !seat.chatBeside
+                readonly property bool beside: !placed && !aside && !below && (seat.chatBeside || linesAbove < 1)
+                // Over or under the seat's middle, as far as the canvas's edges leave room.
+                readonly property real reach: placed ? seat.chatPlacedReach : 632
+                readonly property real centredX: Math.max(-reach - seat.cx,
+                    Math.min(-width / 2, reach - seat.cx - width))
 
                 readonly property int besideSide: seat.chatOutward ? -seat.inward : seat.inward
                 // How far the bubble's near edge lies from the seat's middle: 12 past the picture, or on its outer
@@ -319,20 +337,24 @@ Place {
                     ? Math.abs(bankerMark.x + bankerMark.width / 2 - seat.width / 2) + bankerMark.width / 2 + 14
                     : seat.pictureSize / 2 + 12
 
-                x: aside ? (seat.inward > 0 ? seat.chatAsideX : -seat.chatAsideX - width)
+                x: placed ? (seat.chatPlacedCentred ? centredX : seat.chatPlacedSide > 0 ? seat.chatPlacedNear
+                        : -seat.chatPlacedNear - width)
+                    : aside ? (seat.inward > 0 ? seat.chatAsideX : -seat.chatAsideX - width)
                     : beside ? (besideSide > 0 ? besideGap : -besideGap - width)
-                    : Math.max(-632 - seat.cx, Math.min(-width / 2, 632 - seat.cx - width))
+                    : centredX
                 // Below the plate, its tail clear of the plate's edge.
-                y: aside ? 4 + seat.chatAsideY - height / 2
+                y: placed ? 4 + seat.chatPlacedY - (seat.chatPlacedCentred && !seat.chatPlacedPointsUp ? height : 0)
+                    : aside ? 4 + seat.chatAsideY - height / 2
                     : beside ? Math.max(76 - seat.y, !isNaN(seat.chatBesideTop) ? 4 + seat.chatBesideTop
                         : !isNaN(seat.chatBesideBottom) ? 4 + seat.chatBesideBottom - height
                         : 4 + seat.pictureSize / 2 - height / 2)
                     : below ? seat.height + 12 : -height
-                pointsUp: below
-                pointsSide: aside ? -seat.inward : beside ? -besideSide : 0
-                lines: beside ? 3 : aside || below ? seat.chatLines : Math.min(seat.chatLines, linesAbove)
+                pointsUp: below || placed && seat.chatPlacedCentred && seat.chatPlacedPointsUp
+                pointsSide: placed ? (seat.chatPlacedCentred ? 0 : -seat.chatPlacedSide)
+                    : aside ? -seat.inward : beside ? -besideSide : 0
+                lines: beside ? 3 : placed || aside || below ? seat.chatLines : Math.min(seat.chatLines, linesAbove)
                 maximumWidth: beside ? Math.min(220, seat.chatBesideWidth)
-                    : !aside && !below && linesAbove === 1 ? seat.chatLineWidth : seat.chatWidth
+                    : !placed && !aside && !below && linesAbove === 1 ? seat.chatLineWidth : seat.chatWidth
                 // Above or below, the tail points at the picture, where the canvas's edge moves the bubble aside.
                 tailAt: pointsSide !== 0 ? -1
                     : Math.max(Theme.radius + tailSize, Math.min(width - Theme.radius - tailSize, -x))
