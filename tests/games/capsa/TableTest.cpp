@@ -436,6 +436,34 @@ TEST_F(CapsaTable, TheChallengesLieOnTheCloth) {
     Localization::Instance().SetLanguage("EN");
 }
 
+/// While the bets are made in a dealer room, the box of the player's bet in the felt's middle keeps a clear gap from
+/// the challenges, which the player may tap, and their heading, at every seat that a player holds, upper or lower on
+/// either side, in every language and at every shape of screen.
+TEST_F(CapsaTable, ADealerRoomsBetBoxKeepsClearOfTheChallenges) {
+    for (const char* code : {"PT", "CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        for (const int own : {1, 2, 3}) {
+            Join();
+            Seat(0, "Dee", 900'000);
+            for (int seat = 1; seat < 4; ++seat)
+                Seat(seat, seat == own ? "Ann" : "Nguyễn Thị Minh Khai");
+            Push(10024, Hex("01"));
+            const QString at = QString("seat%1/").arg(own);
+            ASSERT_TRUE(IsShown("betBox") && IsShown(at + "challengeButton1")) << code << " " << own;
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                for (const char* part : {"sideBetHeading", "challengeButton0", "challengeButton1"}) {
+                    EXPECT_GE(Gap(OnCanvas(Find("betBox")), OnCanvas(Find(at + part))), 12)
+                        << code << " at seat " << own << ", " << part << ", " << screen.width();
+                }
+            }
+            if (own == 3)
+                Screenshot(QString("capsa/dealer-betting-upper-%1").arg(code));
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
 /// A dealer room's player has two opponents, so only the first two side-bet labels keep a challenge away: a name
 /// written into the third, which a player room also reads, does not.
 TEST_F(CapsaTable, AChallengeStaysAwayForANameInTheLabelsThatTheRoomReads) {
