@@ -464,6 +464,34 @@ TEST_F(CapsaTable, ADealerRoomsBetBoxKeepsClearOfTheChallenges) {
     Localization::Instance().SetLanguage("EN");
 }
 
+/// A tap that answers the offer of the dealer's seat closes the offer and reaches nothing of the board that opens
+/// under it: not when the board is open before the tap, nor when it opens between the press and the release. The
+/// board's first slot stays the one chosen.
+TEST_F(CapsaTable, AnsweringTheDealersSeatReachesNothingOfTheBoardBelow) {
+    for (const bool opensDuringThePress : {false, true}) {
+        SCOPED_TRACE(opensDuringThePress ? "opens during the press" : "open before the tap");
+        JoinDealerRoom();
+        BetAtEachSeat(1000);
+        Push(10023);
+        ASSERT_TRUE(IsShown("offerAsDealerDialog"));
+        if (opensDuringThePress) {
+            const QPoint point = PressAndHold("offerAsDealerDialog/declineButton");
+            Deal();
+            ASSERT_TRUE(IsShown("CardCupboard"));
+            Release(point);
+        } else {
+            Deal();
+            ASSERT_TRUE(IsShown("CardCupboard"));
+            Tap("offerAsDealerDialog/declineButton");
+        }
+        Pass(0.5s);
+        EXPECT_FALSE(IsShown("offerAsDealerDialog"));
+        EXPECT_TRUE(IsTarget(0)) << "the first slot of the back row stays the one chosen";
+        EXPECT_FALSE(IsTarget(1));
+        EXPECT_EQ(CountSent(20011), 0) << "nor is anything sent";
+    }
+}
+
 /// A dealer room's player has two opponents, so only the first two side-bet labels keep a challenge away: a name
 /// written into the third, which a player room also reads, does not.
 TEST_F(CapsaTable, AChallengeStaysAwayForANameInTheLabelsThatTheRoomReads) {
