@@ -850,6 +850,51 @@ TEST_F(CapsaTable, AShootCoversNoSeat) {
     }
 }
 
+/// A shoot's ribbon stands in its seat's one place for a result, the same at every seat, mirrored as the seat's side
+/// asks: as far beyond the plate's outer edge as the result, above an upper plate and below a lower one, and as far in
+/// from the plate's outer side, at every shape of screen.
+TEST_F(CapsaTable, AShootsRibbonStandsInTheSeatsPlaceForItsResult) {
+    JoinPlayerRoom();
+    for (int seat = 0; seat < 4; ++seat)
+        ShowHands(seat);
+    Push(10027);
+    Pass(2.5s);
+    QQuickItem& seats = *Find("seat0").Parent().Item();
+    std::map<std::string, std::set<int>> places;
+    for (const auto& [shooter, target] : {std::pair{0, 1}, {1, 0}, {2, 3}, {3, 2}}) {
+        SCOPED_TRACE(testing::Message() << "seat " << shooter << " shoots at seat " << target);
+        Push(10028, Packets::DoubleInt32Packet{shooter, target});
+        Pass(0.6s);
+        ASSERT_TRUE(IsShown("shootBanner"));
+        const QString stem = QString("seat%1/").arg(shooter);
+        const bool upper = shooter == 0 || shooter == 3;
+        const bool left = shooter == 2 || shooter == 3;
+        for (const QSize screen : LayoutScreens) {
+            ShowAt(*this, screen);
+            const double scale = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+            const QRectF plate = CanvasRect(*Find(stem + "profile").Item());
+            const QRectF ribbon = CanvasRect(*FindAllVisible("shootBanner").front().Item());
+            EXPECT_EQ(NearestPlate(seats, ribbon), stem.chopped(1));
+            const auto beyond = [&](const QRectF& box) {
+                return int(std::lround((upper ? plate.top() - box.bottom() : box.top() - plate.bottom()) / scale));
+            };
+            const auto inFrom = [&](const QRectF& box) {
+                return int(std::lround((left ? box.left() - plate.left() : plate.right() - box.right()) / scale));
+            };
+            places["beyond"].insert(beyond(ribbon));
+            places["in from"].insert(inFrom(ribbon));
+            // The result's slot, which the ribbon holds: level with it, within a few units.
+            const QRectF result = CanvasRect(*Find(stem + "winLoseAmount").Item());
+            EXPECT_LE(std::abs(beyond(ribbon) - beyond(result)), 6) << screen.width();
+        }
+        Pass(1.5s);
+        ASSERT_FALSE(IsShown("shoot"));
+    }
+    for (const auto& [what, seen] : places)
+        EXPECT_EQ(seen.size(), 1U) << what << ": " << testing::PrintToString(seen);
+    Resize({1280, 720});
+}
+
 /// What a seat's player says while it shoots stands beside the shoot's ribbon, which holds the seat's status slot,
 /// rather than over or under it: whole, covering nothing of the table, at an upper seat and a lower one, on either
 /// side.
