@@ -111,6 +111,38 @@ TEST(LayoutFromASideSeat, LeavesWhatThePlayerNeedsUncoveredAtSuperTen) {
     EXPECT_TRUE(report.Lines.empty()) << report.Summary().toStdString();
 }
 
+struct LayoutWhileBetting : testing::TestWithParam<bool> {};
+
+/// Capsa's dealer room while the bets are made, with the player at the seat that the site gives (the lower right) and
+/// at the one left free for a viewer to take (the upper left): the seat's challenges on the felt beside it and the
+/// bet's box in the felt's middle, as every table is read. Its middle of a round falls in the arranging, after the
+/// bets. The scene's own tests prove the other seats.
+TEST_P(LayoutWhileBetting, LeavesWhatThePlayerNeedsUncoveredInCapsasDealerRoom) {
+    const bool byTap = GetParam();
+    LayoutReport report(byTap ? "CapsaDealer-betting-upper" : "CapsaDealer-betting");
+    for (const Language language : Languages) {
+        AppDriver app;
+        Localization::Instance().SetLanguage(language);
+        AutoPlayer player(app);
+        if (byTap)
+            app.SitAtOneOf(GameType::CapsaDealer, {3});
+        else
+            app.Sit(GameType::CapsaDealer);
+        const auto offers = [&app] {
+            return app.IsShown("bettingPanel") && std::ranges::any_of(std::array{1, 2, 3}, [&app](int seat) {
+                       return app.IsShown(QStringLiteral("seat%1/challengeButton0").arg(seat));
+                   });
+        };
+        player.PlayUntil(offers, 0.5s, "No bets are made with a challenge offered.");
+        report.Inspect(app, language, "betting");
+    }
+    report.Save();
+    EXPECT_TRUE(report.Lines.empty()) << report.Summary().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LayoutWhileBetting, testing::Bool(),
+                         [](const auto& byTap) { return byTap.param ? "AtTheUpperLeft" : "WhereTheSiteSeats"; });
+
 /// What the front lays over itself on purpose.
 constexpr Excepted FrontExceptions[] = {
     {Rule::Covered, "gameViewRoot", "gameViewRoot",

@@ -436,6 +436,62 @@ TEST_F(CapsaTable, TheChallengesLieOnTheCloth) {
     Localization::Instance().SetLanguage("EN");
 }
 
+/// While the bets are made in a dealer room, the box of the player's bet in the felt's middle keeps a clear gap from
+/// the challenges, which the player may tap, and their heading, at every seat that a player holds, upper or lower on
+/// either side, in every language and at every shape of screen.
+TEST_F(CapsaTable, ADealerRoomsBetBoxKeepsClearOfTheChallenges) {
+    for (const char* code : {"PT", "CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        for (const int own : {1, 2, 3}) {
+            Join();
+            Seat(0, "Dee", 900'000);
+            for (int seat = 1; seat < 4; ++seat)
+                Seat(seat, seat == own ? "Ann" : "Nguyễn Thị Minh Khai");
+            Push(10024, Hex("01"));
+            const QString at = QString("seat%1/").arg(own);
+            ASSERT_TRUE(IsShown("betBox") && IsShown(at + "challengeButton1")) << code << " " << own;
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                for (const char* part : {"sideBetHeading", "challengeButton0", "challengeButton1"}) {
+                    EXPECT_GE(Gap(OnCanvas(Find("betBox")), OnCanvas(Find(at + part))), 12)
+                        << code << " at seat " << own << ", " << part << ", " << screen.width();
+                }
+            }
+            if (own == 3)
+                Screenshot(QString("capsa/dealer-betting-upper-%1").arg(code));
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
+/// A tap that answers the offer of the dealer's seat closes the offer and reaches nothing of the board that opens
+/// under it: not when the board is open before the tap, nor when it opens between the press and the release. The
+/// board's first slot stays the one chosen.
+TEST_F(CapsaTable, AnsweringTheDealersSeatReachesNothingOfTheBoardBelow) {
+    for (const bool opensDuringThePress : {false, true}) {
+        SCOPED_TRACE(opensDuringThePress ? "opens during the press" : "open before the tap");
+        JoinDealerRoom();
+        BetAtEachSeat(1000);
+        Push(10023);
+        ASSERT_TRUE(IsShown("offerAsDealerDialog"));
+        if (opensDuringThePress) {
+            const QPoint point = PressAndHold("offerAsDealerDialog/declineButton");
+            Deal();
+            ASSERT_TRUE(IsShown("CardCupboard"));
+            Release(point);
+        } else {
+            Deal();
+            ASSERT_TRUE(IsShown("CardCupboard"));
+            Tap("offerAsDealerDialog/declineButton");
+        }
+        Pass(0.5s);
+        EXPECT_FALSE(IsShown("offerAsDealerDialog"));
+        EXPECT_TRUE(IsTarget(0)) << "the first slot of the back row stays the one chosen";
+        EXPECT_FALSE(IsTarget(1));
+        EXPECT_EQ(CountSent(20011), 0) << "nor is anything sent";
+    }
+}
+
 /// A dealer room's player has two opponents, so only the first two side-bet labels keep a challenge away: a name
 /// written into the third, which a player room also reads, does not.
 TEST_F(CapsaTable, AChallengeStaysAwayForANameInTheLabelsThatTheRoomReads) {
@@ -792,6 +848,51 @@ TEST_F(CapsaTable, AShootCoversNoSeat) {
         Pass(0.8s);
         EXPECT_FALSE(IsShown("shoot"));
     }
+}
+
+/// A shoot's ribbon stands in its seat's one place for a result, the same at every seat, mirrored as the seat's side
+/// asks: as far beyond the plate's outer edge as the result, above an upper plate and below a lower one, and as far in
+/// from the plate's outer side, at every shape of screen.
+TEST_F(CapsaTable, AShootsRibbonStandsInTheSeatsPlaceForItsResult) {
+    JoinPlayerRoom();
+    for (int seat = 0; seat < 4; ++seat)
+        ShowHands(seat);
+    Push(10027);
+    Pass(2.5s);
+    QQuickItem& seats = *Find("seat0").Parent().Item();
+    std::map<std::string, std::set<int>> places;
+    for (const auto& [shooter, target] : {std::pair{0, 1}, {1, 0}, {2, 3}, {3, 2}}) {
+        SCOPED_TRACE(testing::Message() << "seat " << shooter << " shoots at seat " << target);
+        Push(10028, Packets::DoubleInt32Packet{shooter, target});
+        Pass(0.6s);
+        ASSERT_TRUE(IsShown("shootBanner"));
+        const QString stem = QString("seat%1/").arg(shooter);
+        const bool upper = shooter == 0 || shooter == 3;
+        const bool left = shooter == 2 || shooter == 3;
+        for (const QSize screen : LayoutScreens) {
+            ShowAt(*this, screen);
+            const double scale = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+            const QRectF plate = CanvasRect(*Find(stem + "profile").Item());
+            const QRectF ribbon = CanvasRect(*FindAllVisible("shootBanner").front().Item());
+            EXPECT_EQ(NearestPlate(seats, ribbon), stem.chopped(1));
+            const auto beyond = [&](const QRectF& box) {
+                return int(std::lround((upper ? plate.top() - box.bottom() : box.top() - plate.bottom()) / scale));
+            };
+            const auto inFrom = [&](const QRectF& box) {
+                return int(std::lround((left ? box.left() - plate.left() : plate.right() - box.right()) / scale));
+            };
+            places["beyond"].insert(beyond(ribbon));
+            places["in from"].insert(inFrom(ribbon));
+            // The result's slot, which the ribbon holds: level with it, within a few units.
+            const QRectF result = CanvasRect(*Find(stem + "winLoseAmount").Item());
+            EXPECT_LE(std::abs(beyond(ribbon) - beyond(result)), 6) << screen.width();
+        }
+        Pass(1.5s);
+        ASSERT_FALSE(IsShown("shoot"));
+    }
+    for (const auto& [what, seen] : places)
+        EXPECT_EQ(seen.size(), 1U) << what << ": " << testing::PrintToString(seen);
+    Resize({1280, 720});
 }
 
 /// What a seat's player says while it shoots stands beside the shoot's ribbon, which holds the seat's status slot,
