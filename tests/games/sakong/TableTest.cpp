@@ -1875,6 +1875,32 @@ TEST_F(BandarSakongTable, TheTopUpButtonIsItsOwnAtOnceAndGoesWithTheConnection) 
     EXPECT_TRUE(Sees("To lobby"));
 }
 
+/// A top-up confirmed while the bets run leaves the bar to the player: the seat's new money raises what the bar may
+/// add, and the bar goes only with the countdown.
+TEST_F(BandarSakongTable, ATopUpDuringTheBetsKeepsTheBar) {
+    Join();
+    SitAs(4, 200);
+    Push(7229, Hex("00000008"));
+    ASSERT_TRUE(IsShown("betBar"));
+    Pass(1s);
+    Tap("topUpButton");
+    ASSERT_TRUE(IsShown("topUpDialog"));
+    Pass(1s);
+    Tap("topUpDialog/confirmButton");
+    EXPECT_EQ(LastSent(5).AsDecimal(), 1000);
+    EXPECT_FALSE(IsShown("topUpDialog"));
+    // As the server answers a top-up between rounds: the seat's money, then the account's.
+    Push(7202, Room::UpdateSittingChipsPacket{4, 1200});
+    Push(7203, Decimal(19'000));
+    for (int moment = 0; moment < 5; ++moment) {
+        Pass(1s);
+        EXPECT_TRUE(IsShown("betBar")) << "at " << moment << " s after the top-up";
+        EXPECT_TRUE(CanTap("amountButton4")) << "at " << moment << " s after the top-up";
+    }
+    Tap("amountButton4");
+    EXPECT_EQ(LastBet(), Hex("000003E8")) << "the bet may use the money topped up";
+}
+
 /// Left alone, the question whether the player stays counts 20 to 0 a second apart, holds its 0 for 5 s and goes 26 s
 /// after it came; asked again, it counts from 20 once more. Nothing is sent when the time runs out.
 TEST_F(BandarSakongTable, TheStayQuestionCountsDownAndGoesUnanswered) {
