@@ -47,6 +47,8 @@ Item {
     readonly property alias ribbon: winner
     // A game whose top row has little room under the top bar gives every seat a narrower ribbon, and so a lower one.
     property real ribbonWidth: 176
+    // Its height, where a game keeps a narrower ribbon as high as its others: 0 gives the ribbon's own for its width.
+    property real ribbonHeight: 0
     // The ribbon's lower edge, down from the seat's top: a game whose cards reach the top of the picture raises it
     // clear of them.
     property real ribbonBottom: 4
@@ -154,6 +156,7 @@ Item {
         y: seat.ribbonBottom - height
         z: 5
         width: seat.ribbonWidth
+        height: seat.ribbonHeight || implicitHeight
         visible: false
         text: qsTr("^winner")
     }

@@ -70,6 +70,45 @@ TEST_F(BandarSakongRound, APlayerBetsShowsAndIsPaid) {
     EXPECT_FALSE(IsShown("winAmountTemplate") || IsShown("seat0/holdingCard1"));
 }
 
+/// A top-up confirmed while the bets run: the seat takes the money and the bar stays, so that the player still bets.
+/// Held open until the bets close, the dialog leaves the player out of that round: the bar goes with the countdown, as
+/// it goes from any player who has not bet, the money still reaches the seat, and the bar is back at the next
+/// countdown.
+class BandarSakongTopUp : public BandarSakongRound, public testing::WithParamInterface<bool> {};
+
+TEST_P(BandarSakongTopUp, DuringTheBetsLeavesTheBarToThePlayer) {
+    const bool heldOpen = GetParam();
+    Enter(SceneNames::BandarSakong, {.Game = GameType::BandarSakong, .BuyIn = 10'000});
+    UntilShown("betBar");
+    ASSERT_TRUE(IsShown("topUpButton"));
+    Tap("topUpButton");
+    ASSERT_TRUE(IsShown("topUpDialog"));
+    if (heldOpen) {
+        UntilHidden("betBar", 15s);
+        EXPECT_TRUE(IsShown("topUpDialog")) << "one who is not dealt in keeps the dialog";
+        Until([this] { return IsRoundRunning(); }, 5s, "the deal");
+    }
+    ForgetSent();
+    Tap("topUpDialog/confirmButton");
+    ASSERT_EQ(CountSent(Op::ManualTopUp), 1);
+    Until([this] { return Server().SeatAt(MySeat).Chips > 10'000; }, 2s, "the money on the seat");
+    Pass(0.1s);
+    EXPECT_EQ(Text("seat4/moneyText"), ChipsOnServer(MySeat));
+    if (heldOpen) {
+        EXPECT_FALSE(IsShown("betBar"));
+        Until([this] { return !IsRoundRunning(); }, 30s, "the round's end");
+        UntilShown("betBar", 15s);
+    }
+    EXPECT_TRUE(IsShown("betBar"));
+    Tap("amountButton4");
+    EXPECT_EQ(LastSent(Op::SubmitBet).AsInt(), 10'000);
+    UntilShown("ownCards", 15s);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BandarSakongTopUp, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "HeldOpenUntilTheBetsClose" : "ConfirmedAtOnce";
+});
+
 TEST_F(BandarSakongRound, TheBankerNeverBetsAndMeetsEveryPlayer) {
     Enter(SceneNames::BandarSakong, {.Game = GameType::BandarSakong, .BuyIn = 100'000, .AsDealer = true});
     EXPECT_TRUE(IsShown("seat0/bankerFrame"));

@@ -1636,8 +1636,7 @@ TEST_F(BandarSakongTable, EachWinnersRibbonIsItsOwnSeatsAndCoversNothing) {
             // Within a hair of rounding.
             const double edge = Margin * scale - 0.5;
             const QRectF inside = canvas.adjusted(edge, edge, -edge, -edge);
-            // What a ribbon may lie over: a sliver of its own cards' top edge at most. The lower sides' points lie over
-            // its inner end, short of its word.
+            // What a ribbon may lie over: a sliver of its own cards' top edge at most.
             std::string covered;
             for (const Node& ribbon : FindAllVisible("winnerSign")) {
                 const QRectF box = Testing::CanvasRect(*ribbon.Item());
@@ -1672,6 +1671,47 @@ TEST_F(BandarSakongTable, EachWinnersRibbonIsItsOwnSeatsAndCoversNothing) {
         Screenshot("sakong/winners-" + LanguageCode(language));
         Push(11);
         Push(12);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+/// A hand's points and its winner's ribbon have places that do not meet at any seat, the player's own at each kind of
+/// seat too, in every language and at every size; the ribbon's word is drawn whole and no smaller than the small text.
+TEST_F(BandarSakongTable, EachSeatsPointsStandClearOfItsRibbon) {
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        Localization::Instance().SetLanguage(language);
+        for (const int own : {4, 3, 6, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << ", the player at " << own);
+            FillTable(own);
+            DealAndReveal();
+            for (int seat = 0; seat < 9; ++seat)
+                Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), 5000});
+            Pass(1.1s);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
+                Resize(screen);
+                const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+                for (int seat = 0; seat < 9; ++seat) {
+                    const QString name = "seat" + QString::number(seat);
+                    const QRectF points = Testing::DrawnRect(*Find(name + "/valuePoint").Item());
+                    const QRectF ribbon = Testing::CanvasRect(*Find(name + "/winnerSign").Item());
+                    ASSERT_TRUE(IsShown(name + "/valuePoint") && IsShown(name + "/winnerSign")) << name.toStdString();
+                    EXPECT_GE(Testing::Gap(points, ribbon), 2 * scale - 0.5)
+                        << name.toStdString() << "'s points at " << points.left() / scale << ".."
+                        << points.right() / scale << ", its ribbon at " << ribbon.left() / scale << ".."
+                        << ribbon.right() / scale;
+                    const Node word = Find(name + "/winnerText");
+                    EXPECT_GE(word.Get("fontInfo").toMap().value("pixelSize").toDouble(), 20) << name.toStdString();
+                    EXPECT_LE(word.Get("paintedWidth").toDouble(), word.Get("width").toDouble() + 0.5)
+                        << name.toStdString();
+                }
+            }
+            Resize({1280, 720});
+            if (own == 3)
+                Screenshot("sakong/points-and-ribbons-" + LanguageCode(language));
+            Push(11);
+            Push(12);
+        }
     }
     Localization::Instance().SetLanguage(Language::EN);
 }
@@ -1873,6 +1913,32 @@ TEST_F(BandarSakongTable, TheTopUpButtonIsItsOwnAtOnceAndGoesWithTheConnection) 
     Cut();
     EXPECT_FALSE(IsShown("topUpButton")) << "outside a round a lost connection does not come back";
     EXPECT_TRUE(Sees("To lobby"));
+}
+
+/// A top-up confirmed while the bets run leaves the bar to the player: the seat's new money raises what the bar may
+/// add, and the bar goes only with the countdown.
+TEST_F(BandarSakongTable, ATopUpDuringTheBetsKeepsTheBar) {
+    Join();
+    SitAs(4, 200);
+    Push(7229, Hex("00000008"));
+    ASSERT_TRUE(IsShown("betBar"));
+    Pass(1s);
+    Tap("topUpButton");
+    ASSERT_TRUE(IsShown("topUpDialog"));
+    Pass(1s);
+    Tap("topUpDialog/confirmButton");
+    EXPECT_EQ(LastSent(5).AsDecimal(), 1000);
+    EXPECT_FALSE(IsShown("topUpDialog"));
+    // As the server answers a top-up between rounds: the seat's money, then the account's.
+    Push(7202, Room::UpdateSittingChipsPacket{4, 1200});
+    Push(7203, Decimal(19'000));
+    for (int moment = 0; moment < 5; ++moment) {
+        Pass(1s);
+        EXPECT_TRUE(IsShown("betBar")) << "at " << moment << " s after the top-up";
+        EXPECT_TRUE(CanTap("amountButton4")) << "at " << moment << " s after the top-up";
+    }
+    Tap("amountButton4");
+    EXPECT_EQ(LastBet(), Hex("000003E8")) << "the bet may use the money topped up";
 }
 
 /// Left alone, the question whether the player stays counts 20 to 0 a second apart, holds its 0 for 5 s and goes 26 s

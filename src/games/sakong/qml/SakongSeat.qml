@@ -108,11 +108,17 @@ RoomSeat {
     // The two seats beside the banker's, in the top row.
     readonly property bool besideTheBanker: seat.y + seat.height / 2 <= 230 && !bankerMark.visible
     readonly property bool holdsCards: card1.visible || card2.visible || card3.visible
-    // Narrow enough that at the side seats, near the canvas's edges, the ribbon keeps 12 inside them.
-    ribbonWidth: 150
-    // The winner's ribbon ends where the cards begin. At a lower side, whose points stand above the cards' inner
-    // corner, it stands outward, its end 12 inside the canvas's edge, and the points lie over its inner end, short of
-    // its word: under the plate lie the side's message and the bottom seat's beside it.
+    // The winner's ribbon ends where the cards begin, narrow enough that at the side seats, near the canvas's edges, it
+    // keeps 12 inside them. At a lower side, whose points stand above the cards' inner corner, it stands outward from
+    // just beyond them to 12 inside the canvas's edge, so that the two never meet: under the plate lie the side's
+    // message and the bottom seat's beside it.
+    readonly property real ribbonFromTheMiddle: card3.offset + card3.width / 2 + points.reach - points.width
+                                                - 2 * points.gap
+    // The narrower ones keep the full ribbon's height, which holds the word in the small text in every language.
+    ribbonHeight: 150 * 0.21
+    ribbonWidth: !seat.lowerSide || !seat.parent ? 150
+                 : seat.onTheLeft ? seat.x + seat.width / 2 + seat.ribbonFromTheMiddle - 12
+                 : seat.parent.width - 12 - seat.x - seat.width / 2 + seat.ribbonFromTheMiddle
     ribbonBottom: seat.cardsTop
     ribbonShift: seat.besideTheBanker ? (seat.onTheLeft ? -36 : 36)
                  : !seat.lowerSide || !seat.parent ? 0
@@ -154,6 +160,8 @@ RoomSeat {
     // and its result. While the player's own cards lie over the picture, which they reach past, the points stand
     // beside them instead, level with their top, above the seat's bet beside them.
     SakongPoints {
+        id: points
+
         readonly property bool onTheRight: seat.x + seat.width / 2 >= (seat.parent ? seat.parent.width / 2 : 0)
         readonly property bool towardsTheLeft: !bankerMark.visible && onTheRight !== seat.bottomRow
         // The banker's, the player's own too, but while the player's own cards lie there.
@@ -164,15 +172,14 @@ RoomSeat {
 
         // Above the cards' inner corner rather than beside them, reaching a little past it towards the centre.
         readonly property bool aboveTheCards: seat.lowerSide && !seat.ownCardsHere
+        readonly property real reach: 14
 
         cardEdge: seat.ownCardsHere || byTheOwnCardsUnder ? (towardsTheLeft ? seat.ownCardsFrom : seat.ownCardsTo)
                                     : underThePlate ? seat.pictureHalf + 11
-                                    : aboveTheCards ? (towardsTheLeft ? card1.offset - card1.width / 2 - 2
-                                                                      : card3.offset + card3.width / 2 + 2)
+                                    : aboveTheCards ? (towardsTheLeft ? card1.offset - card1.width / 2 - 2 - reach
+                                                                      : card3.offset + card3.width / 2 + 2 + reach)
                                     : towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
         leftSide: towardsTheLeft !== aboveTheCards
-        // Over the end of the winner's ribbon beside them.
-        z: aboveTheCards ? 6 : 4
         y: seat.ownCardsHere ? seat.ownCardsTop
                              : byTheOwnCardsUnder ? (seat.ownCardsTop + seat.ownCardsBottom - height) / 2
                              : underThePlate ? seat.height + 4
