@@ -31,7 +31,7 @@ void HoldingCards::Deal(const std::vector<CardView*>& cards) {
     // The first card's flight stands for all; a reset on the way stops it, and so the fade.
     cards.front()->MoveFromDealerToOriginalPosition().Then(*cards.front(), [cards] {
         for (CardView* card : cards)
-            card->FadeView.FadeOut(CardFade);
+            card->FadeAway(CardFade);
     });
 }
 

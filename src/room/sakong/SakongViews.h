@@ -10,8 +10,8 @@ namespace Nimbra::Sakong::Client {
 
 using CardView = Room::Client::CardView;
 
-/// A seat's three cards, "holdingCard1" to "holdingCard3". They fly in face down and vanish, and come back face up
-/// when the hand is shown; the ids are kept until then.
+/// A seat's three cards, "holdingCard1" to "holdingCard3". They fly in face down and fade away, hidden, and come back
+/// face up when the hand is shown; the ids are kept until then.
 class HoldingCards {
 public:
     explicit HoldingCards(Component& seat)
@@ -23,7 +23,7 @@ public:
     /// Where they stand now becomes their home.
     void SaveOriginalPosition();
     void StoreIds(const Shared::ThreeCards& ids);
-    /// Each flies from the dealer to its home, and when the first arrives all of them fade out.
+    /// Each flies from the dealer to its home, and when the first arrives all of them fade away.
     void Deal(const std::vector<CardView*>& cards);
     /// The faces of the first `count`, fading in, bright or dark.
     void ShowFaces(std::size_t count, bool isDark);

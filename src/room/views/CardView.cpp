@@ -60,6 +60,10 @@ Task CardView::MoveFromDealerToPosition(Point toPosition, Seconds duration) {
     return move;
 }
 
+Task CardView::FadeAway(Seconds duration) {
+    return FadeView.FadeOut(duration).Then(*this, [this] { Hide(); });
+}
+
 void CardView::PlayScaleAnimationAndLoadCardSpriteOnZeroX(int cardId) {
     StopTweens();
     _flip = Flip(cardId);

@@ -28,6 +28,9 @@ public:
     Task MoveFromDealerToOriginalPositionOverrideDuration(Seconds duration);
     /// `toPosition` is in the parent's space.
     Task MoveFromDealerToPosition(Point toPosition, Seconds duration = 1s);
+    /// Fades out, and once it has, hides, so that nothing of it is left for the screen to draw until it is shown
+    /// again, rather than a card shown at no opacity over what lies under it. `CardId` stays as it is.
+    Task FadeAway(Seconds duration);
     /// The flip. `CardId` stays as it is.
     void PlayScaleAnimationAndLoadCardSpriteOnZeroX(int cardId);
 

@@ -408,6 +408,27 @@ TEST_F(PokerScript, AFoldedSeatSaysSoAndThePotGoesToTheWinner) {
     EXPECT_FALSE(IsShown("seat0/Status_Folded") || IsShown("seat0/seatCards/texasCards/card0"));
 }
 
+/// The backs that the deal gives the other seats fade out, and after that nothing of them is drawn, at any opacity,
+/// until the showdown shows them again.
+TEST_F(PokerScript, DealtBacksDrawNothingOnceTheyHaveFaded) {
+    JoinSeated();
+    StartHand();
+    const auto leftShown = [this] {
+        std::string shown;
+        for (const char* seat : {"seat0", "seat4"}) {
+            for (const char* card : {"card0", "card1"}) {
+                const Node back = Find(QString("%1/seatCards/texasCards/%2").arg(seat, card));
+                if (back.IsVisible())
+                    shown += QString("%1/%2 at %3\n").arg(seat, card).arg(back.Alpha()).toStdString();
+            }
+        }
+        return shown;
+    };
+    EXPECT_NE(leftShown(), "") << "the backs fading";
+    Pass(0.5s);
+    EXPECT_EQ(leftShown(), "") << "after the deal";
+}
+
 TEST_F(PokerScript, NothingThatWaitedInOneHandRunsInTheNext) {
     JoinSeated();
     for (const bool isCut : {false, true}) {

@@ -739,6 +739,43 @@ TEST_F(BandarSakongTable, TheCardsFlyInFadeAndComeBackAtTheReveal) {
     Push(12);
 }
 
+/// The backs that the deal lays on the pictures fade out there, and after that nothing of them is drawn until the hands
+/// are shown: not at any opacity, not when a seat sits down in the middle of the round, nor in the next round.
+TEST_F(BandarSakongTable, DealtBacksDrawNothingOnceTheyHaveFaded) {
+    // Each seat's cards that are shown, at whatever opacity, as "seat1/holdingCard2 at 0".
+    const auto leftShown = [this] {
+        std::string shown;
+        for (QQuickItem* part : Testing::Descendants(*Find("table").Item())) {
+            const Node card(part);
+            if (card.Name().startsWith("holdingCard") && card.IsVisible())
+                shown += QString("%1 at %2\n").arg(Testing::Layout::Describe(*part)).arg(card.Alpha()).toStdString();
+        }
+        return shown;
+    };
+    Join("global", {{"a", "1000"}, {"b", "10000"}, {"c", "100000"}});
+    Seat(0, "Hoa", 300'000);
+    for (const int seat : {1, 2, 3, 5})
+        Seat(seat, "Ann", 40'000);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        for (const int seat : {1, 2, 3, 5})
+            Push(0, Hex(QString("%1 00002710").arg(seat, 2, 16, QChar('0')).toStdString()));
+        Pass(0.6s);
+        Push(3, Hex("00000009 01 01 01 00 01 00 00 00"));
+        Pass(1s);
+        EXPECT_NE(leftShown(), "") << "the backs lie on the pictures";
+        Pass(0.6s);
+        EXPECT_EQ(leftShown(), "") << "after the deal";
+        if (round == 0) {
+            Seat(7, "Cid", 40'000);
+            Pass(0.5s);
+            EXPECT_EQ(leftShown(), "") << "a seat sits down in the round";
+        }
+        Push(12);
+        Pass(0.5s);
+    }
+}
+
 /// Between a seat's cards and its plate the player sees the plate's own strip, as solid as the cards: as the backs fade
 /// out after the deal the picture shows there no more than through the backs, and a bet that goes in under the seat at
 /// the result, back to its player or to the banker, never shows there on its way.

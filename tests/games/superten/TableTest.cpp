@@ -627,6 +627,116 @@ TEST_F(SuperTenTable, APictureStandsInFullUnderCardsThatFade) {
     EXPECT_GT(fading, 20) << "the fade is watched";
 }
 
+/// A seat's dealt cards fly to its picture and fade out there, and after that nothing of them is drawn while the round
+/// runs, whatever it brings: the first two cards, the third, a seat that sits down in the middle of the round, the
+/// next round, and a player who comes to the table in the middle of one. Read on the canvas: where each other seat's
+/// cards lay, the screen shows what it showed before the deal, and none of their cards is left shown at any opacity.
+TEST_F(SuperTenTable, DealtCardsDrawNothingOnceTheyHaveFaded) {
+    const QSize screen(1280, 720);
+    // Each seat's cards that are shown, at whatever opacity, as "seat1/holdingCard2 at 0".
+    const auto leftShown = [this] {
+        std::string shown;
+        for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+            for (QQuickItem* part : Testing::Descendants(*seat)) {
+                if (Node(part).Name().startsWith("holdingCard") && Node(part).IsVisible())
+                    shown += QString("%1/%2 at %3\n")
+                                 .arg(Node(seat).Name(), Node(part).Name())
+                                 .arg(Node(part).Alpha())
+                                 .toStdString();
+            }
+        }
+        return shown;
+    };
+    // Where a seat's three cards lie at home, on the canvas.
+    const auto cardsBox = [this](int seat) {
+        QRectF box;
+        for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3"})
+            box |= Testing::CanvasRect(*Find(QString("seats/seat%1/%2").arg(seat).arg(card)).Item());
+        return box;
+    };
+    // The points within the seats' card boxes that differ from `before` now, but under the dealer button.
+    const auto changed = [&](const QImage& before, std::initializer_list<int> seats, const char* when) {
+        const QImage now = Grab(screen, when);
+        const QRect button = Testing::CanvasRect(*Find("dealerIcon").Item()).toAlignedRect();
+        std::string faults;
+        for (const int seat : seats) {
+            const QRect box = cardsBox(seat).toAlignedRect().intersected(now.rect());
+            int differ = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QColor was = before.pixelColor(x, y);
+                    const QColor is = now.pixelColor(x, y);
+                    const int apart = std::max({std::abs(was.red() - is.red()), std::abs(was.green() - is.green()),
+                                                std::abs(was.blue() - is.blue())});
+                    differ += apart > 2 && !button.contains(x, y) ? 1 : 0;
+                }
+            }
+            if (differ > 0)
+                faults += "seat" + std::to_string(seat) + ": " + std::to_string(differ) + " points\n";
+        }
+        return faults;
+    };
+
+    Join();
+    Seat(1, "Ann", 50'000);
+    Seat(3, "Tester", 40'000);
+    Push(7224, Hex("00000003"));
+    Seat(6, "Bob", 30'000);
+    Resize(screen);
+    const QImage bare = Grab(screen, "before the deal");
+    Push(0, Hex("00000009 01 00 01 00 01 00 00 01 00"));
+    Push(1, Hex("0C 33"));
+    Pass(0.5s);
+    EXPECT_NE(changed(bare, {1, 6}, "on their way"), "") << "the cards are seen on their way";
+    Pass(1.1s);
+    EXPECT_EQ(leftShown(), "") << "after the deal";
+    EXPECT_EQ(changed(bare, {1, 3, 6}, "after the deal"), "") << "after the deal";
+    Push(11, ActionTurnPacket{1, 10, 10});
+    Push(15, PlayerAddBetPacket{1, 0, 1000});
+    Push(12);
+    Push(14, AddBetsToPotPacket{0, 0, 1000, 1000});
+    Push(2);
+    Push(3, Hex("00000016"));
+    // The third cards set out once the bets have reached the pot.
+    UntilShown("seats/seat1/holdingCard3", 3s);
+    Pass(1.6s);
+    EXPECT_EQ(leftShown(), "") << "after the third card";
+    EXPECT_EQ(changed(bare, {1, 3, 6}, "after the third card"), "") << "after the third card";
+    Seat(5, "Cid", 30'000);
+    Pass(0.5s);
+    EXPECT_EQ(leftShown(), "") << "a seat sits down in the round";
+    EXPECT_EQ(changed(bare, {1, 3, 6}, "a seat sits down"), "") << "a seat sits down in the round";
+    Push(18);
+    Pass(0.5s);
+    const QImage between = Grab(screen, "between the rounds");
+    Push(0, Hex("0000000A 05 00 01 00 01 00 01 01 00"));
+    Push(1, Hex("0C 33"));
+    Pass(1.6s);
+    EXPECT_EQ(leftShown(), "") << "the next round";
+    EXPECT_EQ(changed(between, {1, 3, 5, 6}, "the next round"), "") << "the next round";
+
+    // Come to the table in the middle of a round, before its third card: the cards that the player did not see dealt
+    // show nowhere, and the third, dealt in sight, is left drawn nowhere after its deal.
+    Join();
+    Seat(2, "Ann", 50'000);
+    Seat(5, "Bob", 30'000);
+    Seat(6, "Cy", 30'000);
+    Push(1100, Hex("00000005"));
+    Push(1101, Hex("00000009 05 00 00 01 00 00 01 00 00 00" + Five + [] {
+             std::string rest;
+             for (int slot = 0; slot < 15; ++slot)
+                 rest += Zero;
+             return rest;
+         }()));
+    Pass(0.5s);
+    EXPECT_EQ(leftShown(), "") << "arrived in the middle of a round";
+    Push(2);
+    UntilShown("seats/seat2/holdingCard3", 3s);
+    Pass(1.6s);
+    EXPECT_EQ(leftShown(), "") << "the third card dealt after the arrival";
+    Push(18);
+}
+
 /// The player's own cards at the player's seat: the first two fade in over 0.5 s from 1 s after the deal, and the
 /// third from 1 s after it comes, unless the hands are shown within that second, when it never shows and the own
 /// cards fade out.

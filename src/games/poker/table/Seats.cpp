@@ -10,7 +10,7 @@ constexpr Seconds Dimming = 0.25s;
 
 void PlayerView::OnGameStartAsParticipant() {
     for (CardView& card : Cards)
-        card.MoveFromDealerToOriginalPosition().Then(card, [&card] { card.FadeView.FadeOut(CardFade); });
+        card.MoveFromDealerToOriginalPosition().Then(card, [&card] { card.FadeAway(CardFade); });
 }
 
 void PlayerView::OnGameEndShowHoldingCard() {
