@@ -2484,12 +2484,15 @@ TEST_F(PokerScript, ASeatThatMakesRoomTakesItsBetAndItsPotAlong) {
     Push(9);
 }
 
-/// Wherever the player sits and whoever deals, with the whole board laid and every seat's widest bet out and its last
-/// action shown, the dealer button lies by its seat's plate and touches no plate, no bet, no status and no card:
-/// neither the board's, nor the seats', nor the player's own, at every kind of table. It lies on the cloth, inside the
-/// rail, close to its own seat's plate and plainly nearer it than any other, and a clear gap from every plate.
+/// Wherever the player sits, while the player only watches too, and whoever deals, with the whole board laid and every
+/// seat's widest bet out and its last action shown, the dealer button lies by its seat's plate and touches no plate,
+/// no bet, no status and no card: neither the board's, nor the seats', nor the player's own, at every kind of table.
+/// It lies on the cloth, inside the rail, close to its own seat's plate and plainly nearer it than any other, and a
+/// clear gap from every plate, one that still reads as a gap on the smallest screen, where the canvas is drawn at half.
 TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
-    // Every plate, the own too, and the board's cards stand at least this far from the button.
+    // Every plate, the own too, stands at least this far from the button.
+    constexpr double FromAPlate = 12;
+    // The board's cards and the player's own stand at least this far.
     constexpr double Clear = 8;
     // Its own seat, picture and plate, stands at most this far, so that the button reads as its seat's at a glance.
     // The bottom row's plates lie on the rail, and the button on the cloth beside the picture.
@@ -2521,9 +2524,12 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
         const QStringList things = seatsAndCards + QStringList{"yourCards"};
         for (int seat = 0; seat < seats; ++seat)
             Push(1000, SeatRecord(seat, "Player " + std::to_string(seat), 1'000));
-        for (int own = 0; own < seats; ++own) {
-            Push(1000, SeatRecord(own, "Tester", 1'000));
-            Push(1001, Int(own));
+        // The player first only watches, then sits at each place in turn.
+        for (int own = -1; own < seats; ++own) {
+            if (own >= 0) {
+                Push(1000, SeatRecord(own, "Tester", 1'000));
+                Push(1001, Int(own));
+            }
             for (int dealer = 0; dealer < seats; ++dealer) {
                 Push(6,
                      Bytes(
@@ -2575,8 +2581,8 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                     << "the player at " << own << ", the dealer at " << dealer;
                 for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
                     const double gap = Testing::Gap(button, Testing::PlateOf(*seat));
-                    EXPECT_GE(gap, Clear) << seat->objectName().toStdString() << "'s plate, the player at " << own
-                                          << ", the dealer at " << dealer;
+                    EXPECT_GE(gap, FromAPlate) << seat->objectName().toStdString() << "'s plate, the player at " << own
+                                               << ", the dealer at " << dealer;
                     if (seat->objectName() == QString("seat%1").arg(dealer)) {
                         EXPECT_LE(Testing::Gap(button, Testing::CanvasRect(*seat)), Near)
                             << "its own seat, the player at " << own << ", the dealer at " << dealer;
@@ -2615,10 +2621,14 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                 }
                 if (game == GameType::Poker && own == 4 && (dealer == 1 || dealer == 7))
                     Screenshot(QString("poker/dealer-at-%1").arg(dealer));
+                if (game == GameType::OmahaPoker && own == -1 && dealer == 2)
+                    Screenshot("omaha/dealer-at-the-lower-right");
                 Push(9);
             }
-            Push(7225);
-            Push(1000, SeatRecord(own, "Player " + std::to_string(own), 1'000));
+            if (own >= 0) {
+                Push(7225);
+                Push(1000, SeatRecord(own, "Player " + std::to_string(own), 1'000));
+            }
         }
     }
 }

@@ -90,10 +90,10 @@ RoomTable {
     // The bottom row's right end's button above its bet, while that lies beside the picture.
     readonly property point besideTheRightEndsBet: Qt.point(283, -106)
     readonly property list<point> dealerPoints: [
-        Qt.point(314, 78), upperSidesDealer, Qt.point(454, -98),
+        Qt.point(314, 74), upperSidesDealer, Qt.point(449, -98),
         isSmall ? besideTheRightEndsBet : Qt.point(370, -100), isSmall ? Qt.point(-132, -160) : Qt.point(109, -118),
         isOmaha ? Qt.point(-212, -100) : Qt.point(-243, -100),
-        Qt.point(-436, isOmaha ? -56 : -53), Qt.point(-upperSidesDealer.x, upperSidesDealer.y + 4), Qt.point(-314, 78)
+        Qt.point(-431, isOmaha ? -56 : -53), Qt.point(-upperSidesDealer.x, upperSidesDealer.y + 4), Qt.point(-314, 74)
     ]
     // Where the player's own cards lie beside the picture between close neighbours at a table for nine, each face is
     // 80 x 112 rather than 90 x 126, still larger than every other seat's cards: at the lower sides, between the
@@ -130,11 +130,12 @@ RoomTable {
     // beside it, the upper side's dealer button goes beside its bet towards the middle, where the own cards and status
     // leave it room; there and at the lower right, whose own cards lie close under it, the upper right's bet goes under
     // its plate. At the lower left of a table for nine the seat itself, with its bet and dealer button, stands lower
-    // (`lowerLeftMadeRoom`), to leave the own cards beside the picture their room under the upper left's bet, with the
-    // own bet beside the plate under them and the own dealer button under its end; at Omaha, whose four reach further,
-    // the top row's left end's button goes beside its plate's outer end.
+    // and a little further out (`lowerLeftMadeRoom`, `lowerLeftMadeRoomOut`), to leave the own cards beside the
+    // picture their room under the upper left's bet, with the own bet beside the plate under them and the own dealer
+    // button under its end; at Omaha, whose four reach further, the top row's left end's button goes beside its
+    // plate's outer end.
     readonly property var roomForYourCards: isSmall ? {
-        2: { bets: { 2: Qt.point(350, -98) }, dealers: { 2: Qt.point(454, -102) } },
+        2: { bets: { 2: Qt.point(350, -98) }, dealers: { 2: Qt.point(449, -102) } },
         4: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } },
         6: { bets: { 6: Qt.point(-378, -64) }, dealers: { 6: Qt.point(-435, -120), 8: Qt.point(-340, 126) } }
     } : {
@@ -145,7 +146,7 @@ RoomTable {
             seats: { 2: besideTheLowerSide(2).seat },
             bets: { 1: Qt.point(underTheUpperRight.x, underTheUpperRight.y + 8), 2: besideTheLowerSide(2).bet,
                     3: Qt.point(aboveTheRightEnd.x - 48, aboveTheRightEnd.y - 6) },
-            dealers: { 0: Qt.point(316, 85), 1: Qt.point(438, 126), 2: besideTheLowerSide(2).dealer,
+            dealers: { 0: Qt.point(321, 85), 1: Qt.point(438, 126), 2: besideTheLowerSide(2).dealer,
                        3: Qt.point(300, -105), 4: Qt.point(103, -118) }
         },
         3: {
@@ -195,6 +196,9 @@ RoomTable {
     // At a table for nine, while the player sits at the lower left, the seat stands this much lower, with its bet and
     // dealer button, so that the own cards beside the picture keep a clear gap from the upper left's bet.
     readonly property real lowerLeftMadeRoom: 25
+    // And this much further out, so that the own dealer button, between the plate and the bottom row's left end,
+    // keeps a clear gap from both.
+    readonly property real lowerLeftMadeRoomOut: 4
     // And while the player sits at the lower right the seat stands this much higher, so that the own bet under the
     // own cards keeps a clear gap from the bottom row's right end's bet.
     readonly property real lowerRightRisesBy: 15
@@ -204,13 +208,13 @@ RoomTable {
     // lower right mirror each other about their seats.
     function besideTheLowerSide(place: int): var {
         const towards = place === 6 ? 1 : -1;
-        const seat = Qt.point(seatPoints[place].x,
+        const seat = Qt.point(seatPoints[place].x - (place === 6 ? lowerLeftMadeRoomOut : 0),
                               seatPoints[place].y + (place === 6 ? -lowerLeftMadeRoom : lowerRightRisesBy));
         return {
             seat: seat,
             cards: Qt.point(seat.x + towards * (isOmaha ? 142.5 : 125.5), seat.y + 45.5),
             bet: Qt.point(seat.x + towards * 157, seat.y - 33),
-            dealer: Qt.point(seat.x + towards * (place === 6 ? 100 : 117), seat.y - 71)
+            dealer: Qt.point(seat.x + towards * (place === 6 ? 104 : 117), seat.y - 71)
         };
     }
     // At a bottom row's end of a table for nine, where the player's own cards lie beside the picture on one side (1
