@@ -121,9 +121,9 @@ TEST_P(FamilyChat, EverySeatsBubbleStandsWholeUnderTheTopBarPointingAtItsSeat) {
                 }
                 ASSERT_NE(bubble, nullptr) << name.toStdString();
                 shown.insert(bubble);
-                for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                for (const QSize screen : LayoutScreens) {
                     SCOPED_TRACE(testing::Message() << seat->objectName().toStdString() << " " << screen.width());
-                    app.Resize(screen);
+                    ShowAt(app, screen);
                     const QRectF canvas = CanvasRect(seats);
                     const double scale = canvas.width() / 1280;
                     const auto drawn = DrawnBubble(*bubble->childItems().front());

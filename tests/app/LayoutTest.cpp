@@ -111,6 +111,38 @@ TEST(LayoutFromASideSeat, LeavesWhatThePlayerNeedsUncoveredAtSuperTen) {
     EXPECT_TRUE(report.Lines.empty()) << report.Summary().toStdString();
 }
 
+struct LayoutWhileBetting : testing::TestWithParam<bool> {};
+
+/// Capsa's dealer room while the bets are made, with the player at the seat that the site gives (the lower right) and
+/// at the one left free for a viewer to take (the upper left): the seat's challenges on the felt beside it and the
+/// bet's box in the felt's middle, as every table is read. Its middle of a round falls in the arranging, after the
+/// bets. The scene's own tests prove the other seats.
+TEST_P(LayoutWhileBetting, LeavesWhatThePlayerNeedsUncoveredInCapsasDealerRoom) {
+    const bool byTap = GetParam();
+    LayoutReport report(byTap ? "CapsaDealer-betting-upper" : "CapsaDealer-betting");
+    for (const Language language : Languages) {
+        AppDriver app;
+        Localization::Instance().SetLanguage(language);
+        AutoPlayer player(app);
+        if (byTap)
+            app.SitAtOneOf(GameType::CapsaDealer, {3});
+        else
+            app.Sit(GameType::CapsaDealer);
+        const auto offers = [&app] {
+            return app.IsShown("bettingPanel") && std::ranges::any_of(std::array{1, 2, 3}, [&app](int seat) {
+                       return app.IsShown(QStringLiteral("seat%1/challengeButton0").arg(seat));
+                   });
+        };
+        player.PlayUntil(offers, 0.5s, "No bets are made with a challenge offered.");
+        report.Inspect(app, language, "betting");
+    }
+    report.Save();
+    EXPECT_TRUE(report.Lines.empty()) << report.Summary().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LayoutWhileBetting, testing::Bool(),
+                         [](const auto& byTap) { return byTap.param ? "AtTheUpperLeft" : "WhereTheSiteSeats"; });
+
 /// What the front lays over itself on purpose.
 constexpr Excepted FrontExceptions[] = {
     {Rule::Covered, "gameViewRoot", "gameViewRoot",
@@ -444,6 +476,11 @@ public:
     }
 
     std::vector<LayoutFinding> Inspect(bool checksEnglish) { return InspectLayout(_app, checksEnglish); }
+    std::string Faults() { return LayoutFaults(_app, false); }
+    /// Runs `layOut` at each frame, before the clock steps, as a scene's own frame does.
+    void EachFrame(Scope& scope, std::function<void(QQuickItem& root)> layOut) {
+        _app.BeforeStep.Subscribe(scope, [this, layOut = std::move(layOut)] { layOut(*_root); });
+    }
 
 private:
     Driver _app{[](SceneCatalogue&) {}};
@@ -622,6 +659,23 @@ TEST_P(LayoutCheck, FindsTheFaultThatTheSceneHas) {
     }
     const std::multiset<Rule> expected = test.Finds ? std::multiset<Rule>{*test.Finds} : std::multiset<Rule>{};
     EXPECT_EQ(found, expected) << test.What << ": " << lines.join("; ").toStdString();
+}
+
+/// Each shape of screen is read as the player sees it once the scene has laid itself out there, at the frame after the
+/// resize: a strip that the scene's frame moves over a name on the narrow phone's screen alone is found there alone.
+TEST(LayoutCheckAtEachSize, ReadsTheScreenOnceTheSceneHasLaidItselfOut) {
+    Fixture fixture(R"(Caption { objectName: "nameText"; x: 100; y: 100; width: 148; height: 28; text: "Ayu" }
+        Rectangle { objectName: "strip"; x: 600; y: 100; width: 148; height: 28; color: "red" })");
+    Scope scope;
+    fixture.EachFrame(scope, [](QQuickItem& root) {
+        // The canvas is drawn at half its size there.
+        const bool narrow = root.parentItem()->scale() == 0.5;
+        root.findChild<QQuickItem*>("strip")->setX(narrow ? 100 : 600);
+    });
+    const QStringList lines = QString::fromStdString(fixture.Faults()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.front().startsWith("800x360 covered: ")) << lines.front().toStdString();
+    EXPECT_TRUE(lines.front().contains("nameText")) << lines.front().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(, LayoutCheck, testing::ValuesIn(Cases), [](const testing::TestParamInfo<Case>& info) {

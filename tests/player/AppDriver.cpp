@@ -48,13 +48,17 @@ void AppDriver::Watch(GameType game, const QString& agent) {
 
 void AppDriver::SitAtOneOf(GameType game, std::initializer_list<int> seats) {
     Watch(game);
-    UntilShown("seats");
+    // The card rooms name a seat's button by its number, the table controller's family by its seat.
+    Until([this] { return IsShown("seats") || IsShown("seat0"); }, 120s, "the table's seats");
     Until(
         [&] {
-            return std::ranges::any_of(seats, [this](int seat) { return TryTap(QString("sitButton%1").arg(seat)); });
+            return std::ranges::any_of(seats, [this](int seat) {
+                return TryTap(QString("sitButton%1").arg(seat)) || TryTap(QString("seat%1/seatButton").arg(seat));
+            });
         },
         120s, "a free seat of those asked for");
-    Tap("sitDownDialog/confirmButton");
+    Until([this] { return IsShown("sitInPanel") || IsShown("sitDownDialog"); }, 10s, "the dialog that seats");
+    Tap(IsShown("sitInPanel") ? "sitInPanel/confirmButton" : "sitDownDialog/confirmButton");
 }
 
 void AppDriver::OpenLobby(GameType game) {

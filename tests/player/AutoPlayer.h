@@ -49,6 +49,8 @@ public:
     /// winners are paid, as at the banker tables, a moment while the losers' and the banker's amounts show and the
     /// winners still hold their bets. Throws if no loss shows within a long while.
     void PlayToALoss();
+    /// Plays until `isShown` holds, then `after` more. Throws with `never` if it does not hold within a long while.
+    void PlayUntil(const std::function<bool()>& isShown, Seconds after, const char* never);
     /// Taps its way out of a table that has lost its server, and says whether that led to the lobby or the login.
     bool FindTheWayOut();
 
@@ -58,8 +60,6 @@ public:
 private:
     [[nodiscard]] std::vector<QQuickItem*> TurnRings() const;
     bool TapFirstOf(std::span<const char* const> paths);
-    /// Plays until `isShown` holds, then `after` more. Throws with `never` if it does not hold within a long while.
-    void PlayUntil(const std::function<bool()>& isShown, Seconds after, const char* never);
 
     AppDriver& _app;
     int _frame = 0;

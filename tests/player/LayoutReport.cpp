@@ -59,9 +59,7 @@ void LayoutReport::Inspect(Driver& app, Language language, const QString& moment
     std::map<QString, QStringList> sizesOf;
     QStringList lines;
     for (const QSize screen : LayoutScreens) {
-        app.Resize(screen);
-        // A scene may lay some of its things out at the frame after it takes its new size: it is read once it has.
-        app.Step();
+        ShowAt(app, screen);
         std::vector<LayoutFinding> findings =
             InspectLayout(app, language == Language::CN || language == Language::TH, sitesOwn);
         std::erase_if(findings, [exceptions](const LayoutFinding& found) { return IsExcepted(found, exceptions); });

@@ -20,9 +20,6 @@ struct Excepted {
 
 bool IsExcepted(const LayoutFinding& finding, std::span<const Excepted> exceptions);
 
-/// The three shapes of screen that the layout is read at: a wide phone's, a narrow phone's and a tablet's.
-inline constexpr QSize LayoutScreens[] = {{1280, 720}, {800, 360}, {1024, 768}};
-
 QString NameOf(QSize screen);
 
 /// What the screen of the table that the app sits at shows that is not ours to translate: the room's name, and words

@@ -240,6 +240,15 @@ void Driver::TapAt(const QString& path, double shareX, double shareY) {
     Step();
 }
 
+QPoint Driver::PressAndHold(const QString& path) {
+    return Press(path, 0.5, 0.5);
+}
+
+void Driver::Release(QPoint point) {
+    QTest::mouseRelease(&_rig->Window, Qt::LeftButton, {}, point);
+    Step();
+}
+
 void Driver::Drag(const QString& path, Point offset) {
     const QPoint from = Press(path, 0.5, 0.5);
     MoveAndRelease(from, from + (QPointF(offset.X, -offset.Y) * _rig->Stage.GetWindow().Canvas().Scale()).toPoint());

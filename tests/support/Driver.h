@@ -73,6 +73,10 @@ public:
     bool TryTap(const QString& path);
     /// As `Tap`, at a point given in shares of its width and height, for something that is partly covered.
     void TapAt(const QString& path, double shareX, double shareY);
+    /// Presses its centre and holds it, as `Tap` does, for what may happen before the finger lifts; `Release` lets go
+    /// where it pressed, followed by one frame.
+    QPoint PressAndHold(const QString& path);
+    void Release(QPoint point);
     /// Presses its centre, moves by `offset` (canvas units, y up) over a few frames, and lets go.
     void Drag(const QString& path, Point offset);
     /// Drags a slider's thumb to this share of its travel.

@@ -343,10 +343,15 @@ std::vector<LayoutFinding> InspectLayout(const Driver& app, bool checksEnglish, 
     return InspectLayout(canvas, {.Screen = screen, .ChecksEnglish = checksEnglish, .SitesOwn = sitesOwn});
 }
 
+void ShowAt(Driver& app, QSize screen) {
+    app.Resize(screen);
+    app.Step();
+}
+
 std::string LayoutFaults(Driver& app, bool checksEnglish, const QStringList& sitesOwn) {
     QStringList lines;
-    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-        app.Resize(screen);
+    for (const QSize screen : LayoutScreens) {
+        ShowAt(app, screen);
         for (const LayoutFinding& finding : InspectLayout(app, checksEnglish, sitesOwn))
             lines.append(QStringLiteral("%1x%2 %3: %4")
                              .arg(screen.width())

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRectF>
+#include <QSize>
 #include <QStringList>
 
 #include <string>
@@ -39,6 +40,13 @@ struct LayoutInspection {
     QStringList SitesOwn;
 };
 
+/// The three shapes of screen that a layout is read at: a wide phone's, a narrow phone's and a tablet's.
+inline constexpr QSize LayoutScreens[] = {{1280, 720}, {800, 360}, {1024, 768}};
+
+/// Shows the app's screen at `screen` as the player would next see it: a scene lays some of its things out only at
+/// the frame after it takes a new size, so a frame is stepped before anything is read.
+void ShowAt(Driver& app, QSize screen);
+
 /// Reads every visible item on `canvas` and finds:
 /// - a text drawn under 20 units high on the canvas;
 /// - a text (a name, an amount, a hand's name, a label), a card, a tile, a player's picture or an enabled button more
@@ -53,8 +61,8 @@ struct LayoutInspection {
 std::vector<LayoutFinding> InspectLayout(QQuickItem& canvas, const LayoutInspection& inspection);
 /// The same for the app's screen at its current size.
 std::vector<LayoutFinding> InspectLayout(const Driver& app, bool checksEnglish, const QStringList& sitesOwn = {});
-/// The same at each of the three shapes of screen (1280 x 720, 800 x 360, 1024 x 768), one line a finding with its
-/// size: empty when the screen is right at all three. The app is left at the last size.
+/// The same at each of the three shapes of screen, each shown as `ShowAt` shows it, one line a finding with its size:
+/// empty when the screen is right at all three. The app is left at the last size.
 std::string LayoutFaults(Driver& app, bool checksEnglish, const QStringList& sitesOwn = {});
 
 /// The felt's cloth inside its rail, where the felt's picture `felt` draws it on the screen: opaque there, clear

@@ -189,7 +189,8 @@ void BigTwoClientManager::ScoringResult(int seatNumber, const Decimal& betAmount
     Jackpot.ClearAnswer();
     ClearSubmittedMarks();
     place.ShowScore(isWon ? u'+' + QString::number(score) : ToStringWithCommas(score), isWon);
-    place.ShowAmount(amount, isWon ? TableController::GainColor : TableController::LossColor);
+    // The winner wears the family's ribbon beside its amount, as at the family's other tables.
+    place.ShowWinLoseAmount(amount, isWon ? TableController::GainColor : TableController::LossColor);
 }
 
 void BigTwoClientManager::StartNewGame() {

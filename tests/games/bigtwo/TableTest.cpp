@@ -288,6 +288,63 @@ TEST_F(BigTwoTable, APassStandsAtItsOwnSeat) {
     }
 }
 
+/// Whichever seat wins, it alone wears the family's ribbon, with its word in the player's language, joined to its
+/// amount in its result's row, past the amount from the picture and above its own play: on the cloth, covering nothing
+/// and covered by nothing, at every shape of screen.
+TEST_F(BigTwoTable, TheWinnerWearsTheRibbonBesideItsAmountAtEverySeat) {
+    for (const char* code : {"PT", "CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        for (int winner = 0; winner < 4; ++winner) {
+            SCOPED_TRACE(testing::Message() << code << ", seat " << winner << " wins");
+            Join();
+            for (const auto& [seat, name] : {std::pair{0, "Bob"}, {1, "Ann"}, {2, "Cy"}, {3, "Di"}})
+                Seat(seat, name);
+            Deal("5h 6d 7s 8h 9s Tc Jd Qh Ks Ad 2c 3s 4c");
+            for (int seat = 0; seat < 4; ++seat)
+                Push(10016, Packets::TableCardPacket{"20 24 28 32 36", seat});
+            const auto word = [](std::int32_t value) {
+                return QString("%1").arg(static_cast<std::uint32_t>(value), 8, 16, QChar('0'));
+            };
+            for (int seat = 0; seat < 4; ++seat) {
+                const bool wins = seat == winner;
+                const QString result =
+                    QString("%1 %2 00000000 00000000 00000000 %3 %4")
+                        .arg(word(seat), word(wins ? 4500 : 1500), word(wins ? 9 : -3), wins ? "01" : "00");
+                Push(10034, Hex(result.toStdString()));
+            }
+            ASSERT_EQ(FindAllVisible("winnerSign").size(), 1);
+            const QString stem = QString("seat%1/").arg(winner);
+            ASSERT_TRUE(IsShown(stem + "winnerSign"));
+            EXPECT_EQ(Text(stem + "winnerText"), Tr("^winner"));
+            QQuickItem& seats = SeatsBeside(*Find("seat0").Item());
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+                const QImage cloth = ClothOf(*Find("background").Item());
+                const QRectF ribbon = CanvasRect(*Find(stem + "winnerSign").Item());
+                const QRectF amount = CanvasRect(*Find(stem + "winLoseAmount").Item());
+                const QRectF picture = CanvasRect(*Find(stem + "profilePicture").Item());
+                EXPECT_TRUE(OnTheCloth(cloth, ribbon)) << screen.width();
+                // Joined to its amount, which stands by far nearest its own seat; the ribbon, further in, is still
+                // nearer its own than the seat above or below.
+                EXPECT_EQ(AwayFromItsSeat(seats, ribbon, stem.chopped(1), 0), "") << screen.width();
+                EXPECT_EQ(AwayFromItsSeat(seats, amount, stem.chopped(1), 24 * unit), "") << screen.width();
+                EXPECT_NEAR(ribbon.center().y(), amount.center().y(), 2 * unit) << screen.width();
+                EXPECT_LE(Gap(ribbon, amount) / unit, 4.5) << screen.width();
+                EXPECT_GT(std::abs(ribbon.center().x() - picture.center().x()),
+                          std::abs(amount.center().x() - picture.center().x()))
+                    << screen.width();
+                for (const Node& card : FindAllVisible("playedCard"))
+                    EXPECT_GE(Gap(ribbon, CanvasRect(*card.Item())) / unit, 4) << card.Path().toStdString();
+            }
+            Resize({1280, 720});
+            Screenshot(QString("bigtwo/winner-%1-%2").arg(code).arg(winner));
+            EXPECT_EQ(LayoutFaultsOf(*this, "/seat", std::string(code) != "PT"), "");
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
 /// Each seat's result, its amount and its points pill, reads as its own: nearer its own seat than any other by far,
 /// well apart from every other seat and clear of the top bar; and lies wholly on the cloth, clear of the rail and its
 /// gold edge, at every shape of screen, over no seat's last play.
@@ -305,6 +362,10 @@ TEST_F(BigTwoTable, EachResultStandsByItsOwnSeat) {
         Push(10034, Hex(result));
     EXPECT_EQ(FindAllVisible("winLoseAmount").size(), 4);
     EXPECT_EQ(FindAllVisible("scorePanel").size(), 4);
+    // The winner alone wears the family's ribbon, with its word, beside its amount.
+    ASSERT_EQ(FindAllVisible("winnerSign").size(), 1);
+    ASSERT_TRUE(IsShown("seat3/winnerSign"));
+    EXPECT_EQ(Text("seat3/winnerText"), "Winner");
     QQuickItem& seats = SeatsBeside(*Find("seat0").Item());
     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
         Resize(screen);
@@ -313,7 +374,9 @@ TEST_F(BigTwoTable, EachResultStandsByItsOwnSeat) {
         const QQuickItem& bar = *Find("topBar").Item();
         for (int seat = 0; seat < 4; ++seat) {
             const QString own = QString("seat%1").arg(seat);
-            for (const char* part : {"/winLoseAmount", "/scorePanel"}) {
+            for (const char* part : {"/winLoseAmount", "/scorePanel", "/winnerSign"}) {
+                if (!IsShown(own + part))
+                    continue;
                 const QRectF box = CanvasRect(*Find(own + part).Item());
                 const std::string at = (own + part).toStdString() + " at " + std::to_string(int(box.x())) + ", " +
                                        std::to_string(int(box.y())) + ", at " + std::to_string(screen.width());
@@ -348,6 +411,16 @@ TEST_F(BigTwoTable, EachResultStandsByItsOwnSeat) {
             << seat << ": the points first";
         EXPECT_GE(Gap(points, amount), 6) << seat;
         EXPECT_GE(play.top() - std::max(points.bottom(), amount.bottom()), 4) << seat << ": above its play";
+        if (IsShown(QString("seat%1/winnerSign").arg(seat))) {
+            // The ribbon in the same row, beside the amount, further from the picture.
+            const QRectF ribbon = boxOf(seat, "winnerSign");
+            EXPECT_NEAR(ribbon.center().y(), amount.center().y(), 2) << seat << ": in the amount's row";
+            EXPECT_LE(Gap(ribbon, amount), 8) << seat << ": beside its amount";
+            EXPECT_GT(std::abs(ribbon.center().x() - picture.center().x()),
+                      std::abs(amount.center().x() - picture.center().x()))
+                << seat << ": past the amount";
+            EXPECT_GE(play.top() - ribbon.bottom(), 4) << seat << ": above its play";
+        }
         EXPECT_LE(play.top() - std::max(points.bottom(), amount.bottom()), 24) << seat << ": by its play";
     }
     // From the edge nearer the picture, which the amounts' widths leave in place.

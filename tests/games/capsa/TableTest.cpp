@@ -436,6 +436,62 @@ TEST_F(CapsaTable, TheChallengesLieOnTheCloth) {
     Localization::Instance().SetLanguage("EN");
 }
 
+/// While the bets are made in a dealer room, the box of the player's bet in the felt's middle keeps a clear gap from
+/// the challenges, which the player may tap, and their heading, at every seat that a player holds, upper or lower on
+/// either side, in every language and at every shape of screen.
+TEST_F(CapsaTable, ADealerRoomsBetBoxKeepsClearOfTheChallenges) {
+    for (const char* code : {"PT", "CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        for (const int own : {1, 2, 3}) {
+            Join();
+            Seat(0, "Dee", 900'000);
+            for (int seat = 1; seat < 4; ++seat)
+                Seat(seat, seat == own ? "Ann" : "Nguyễn Thị Minh Khai");
+            Push(10024, Hex("01"));
+            const QString at = QString("seat%1/").arg(own);
+            ASSERT_TRUE(IsShown("betBox") && IsShown(at + "challengeButton1")) << code << " " << own;
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                for (const char* part : {"sideBetHeading", "challengeButton0", "challengeButton1"}) {
+                    EXPECT_GE(Gap(OnCanvas(Find("betBox")), OnCanvas(Find(at + part))), 12)
+                        << code << " at seat " << own << ", " << part << ", " << screen.width();
+                }
+            }
+            if (own == 3)
+                Screenshot(QString("capsa/dealer-betting-upper-%1").arg(code));
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
+/// A tap that answers the offer of the dealer's seat closes the offer and reaches nothing of the board that opens
+/// under it: not when the board is open before the tap, nor when it opens between the press and the release. The
+/// board's first slot stays the one chosen.
+TEST_F(CapsaTable, AnsweringTheDealersSeatReachesNothingOfTheBoardBelow) {
+    for (const bool opensDuringThePress : {false, true}) {
+        SCOPED_TRACE(opensDuringThePress ? "opens during the press" : "open before the tap");
+        JoinDealerRoom();
+        BetAtEachSeat(1000);
+        Push(10023);
+        ASSERT_TRUE(IsShown("offerAsDealerDialog"));
+        if (opensDuringThePress) {
+            const QPoint point = PressAndHold("offerAsDealerDialog/declineButton");
+            Deal();
+            ASSERT_TRUE(IsShown("CardCupboard"));
+            Release(point);
+        } else {
+            Deal();
+            ASSERT_TRUE(IsShown("CardCupboard"));
+            Tap("offerAsDealerDialog/declineButton");
+        }
+        Pass(0.5s);
+        EXPECT_FALSE(IsShown("offerAsDealerDialog"));
+        EXPECT_TRUE(IsTarget(0)) << "the first slot of the back row stays the one chosen";
+        EXPECT_FALSE(IsTarget(1));
+        EXPECT_EQ(CountSent(20011), 0) << "nor is anything sent";
+    }
+}
+
 /// A dealer room's player has two opponents, so only the first two side-bet labels keep a challenge away: a name
 /// written into the third, which a player room also reads, does not.
 TEST_F(CapsaTable, AChallengeStaysAwayForANameInTheLabelsThatTheRoomReads) {
@@ -794,6 +850,51 @@ TEST_F(CapsaTable, AShootCoversNoSeat) {
     }
 }
 
+/// A shoot's ribbon stands in its seat's one place for a result, the same at every seat, mirrored as the seat's side
+/// asks: as far beyond the plate's outer edge as the result, above an upper plate and below a lower one, and as far in
+/// from the plate's outer side, at every shape of screen.
+TEST_F(CapsaTable, AShootsRibbonStandsInTheSeatsPlaceForItsResult) {
+    JoinPlayerRoom();
+    for (int seat = 0; seat < 4; ++seat)
+        ShowHands(seat);
+    Push(10027);
+    Pass(2.5s);
+    QQuickItem& seats = *Find("seat0").Parent().Item();
+    std::map<std::string, std::set<int>> places;
+    for (const auto& [shooter, target] : {std::pair{0, 1}, {1, 0}, {2, 3}, {3, 2}}) {
+        SCOPED_TRACE(testing::Message() << "seat " << shooter << " shoots at seat " << target);
+        Push(10028, Packets::DoubleInt32Packet{shooter, target});
+        Pass(0.6s);
+        ASSERT_TRUE(IsShown("shootBanner"));
+        const QString stem = QString("seat%1/").arg(shooter);
+        const bool upper = shooter == 0 || shooter == 3;
+        const bool left = shooter == 2 || shooter == 3;
+        for (const QSize screen : LayoutScreens) {
+            ShowAt(*this, screen);
+            const double scale = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+            const QRectF plate = CanvasRect(*Find(stem + "profile").Item());
+            const QRectF ribbon = CanvasRect(*FindAllVisible("shootBanner").front().Item());
+            EXPECT_EQ(NearestPlate(seats, ribbon), stem.chopped(1));
+            const auto beyond = [&](const QRectF& box) {
+                return int(std::lround((upper ? plate.top() - box.bottom() : box.top() - plate.bottom()) / scale));
+            };
+            const auto inFrom = [&](const QRectF& box) {
+                return int(std::lround((left ? box.left() - plate.left() : plate.right() - box.right()) / scale));
+            };
+            places["beyond"].insert(beyond(ribbon));
+            places["in from"].insert(inFrom(ribbon));
+            // The result's slot, which the ribbon holds: level with it, within a few units.
+            const QRectF result = CanvasRect(*Find(stem + "winLoseAmount").Item());
+            EXPECT_LE(std::abs(beyond(ribbon) - beyond(result)), 6) << screen.width();
+        }
+        Pass(1.5s);
+        ASSERT_FALSE(IsShown("shoot"));
+    }
+    for (const auto& [what, seen] : places)
+        EXPECT_EQ(seen.size(), 1U) << what << ": " << testing::PrintToString(seen);
+    Resize({1280, 720});
+}
+
 /// What a seat's player says while it shoots stands beside the shoot's ribbon, which holds the seat's status slot,
 /// rather than over or under it: whole, covering nothing of the table, at an upper seat and a lower one, on either
 /// side.
@@ -885,8 +986,7 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
 
             // y points up: the bar's lower edge is the balance's lowest.
             const double bar = OnCanvas(Find("wallet")).top();
-            // An upper seat's result stands over its plate; a lower seat's lies on the cloth under its own cards,
-            // which the checks below hold.
+            // Each seat's result stands in its slot by its plate, which the test of that slot holds.
             EXPECT_EQ(ItemsAwayFromTheirSeats(*Find("seat0").Parent().Item(),
                                               [](const QString& name) { return name == "scorePanel"; }),
                       "");
@@ -931,10 +1031,6 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
                     EXPECT_EQ(NearestPlate(*Find("seat0").Parent().Item(), CanvasRect(*Find(stem + result).Item())),
                               stem.chopped(1))
                         << result;
-                    // A lower seat's, under its own cards, adjoins them.
-                    if (seat == 1 || seat == 2) {
-                        EXPECT_LE(Gap(box, handOf(seat)), 12) << seat << " " << result;
-                    }
                     // A clear space from its own cards and from the seat above's lowest row: a gap of a few units
                     // reads as touching.
                     for (int other = 0; other < 4; ++other) {
@@ -986,10 +1082,12 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
     }
 }
 
-/// At the result of both rooms, with side bets at every seat and the dealer room's bets: a lower seat's result and its
-/// winner's ribbon lie whole on the cloth, 12 clear of the rail's gold edge, as the banker tables' do, and nothing of
-/// any seat covers them or is covered by them, at the three shapes of screen, in PT, CN and TH.
-TEST_F(CapsaTable, ALowerSeatsResultLiesWholeOnTheCloth) {
+/// At the result of both rooms, with side bets at every seat and the dealer room's bets: every seat's result stands in
+/// one place by its own plate, mirrored as the seat's side asks: on the rail a few units beyond the plate's outer edge,
+/// above an upper plate and below a lower one, from the plate's outer side towards the felt's middle, its winner's
+/// ribbon beside it. It is plainly its seat's, whole on the screen between the top bar and the bottom band, and nothing
+/// of any seat covers it or is covered by it, at the three shapes of screen, in PT, CN and TH.
+TEST_F(CapsaTable, EverySeatsResultStandsInOnePlaceByItsPlate) {
     for (const bool dealerRoom : {false, true}) {
         for (const char* code : {"PT", "CN", "TH"}) {
             SCOPED_TRACE(testing::Message() << (dealerRoom ? "dealer room " : "player room ") << code);
@@ -1014,29 +1112,58 @@ TEST_F(CapsaTable, ALowerSeatsResultLiesWholeOnTheCloth) {
                      Packets::ScoringResultPacket{seat, seat < 3 ? 1'200'000 : 5000, seat % 2 ? 1 : -1, seat % 2 == 1});
             Pass(4s);
             ASSERT_TRUE(IsShown("seat1/winnerSign"));
-            // A remark at each lower seat, below its plate, keeps a clear space from every result.
-            for (const int seat : {1, 2}) {
+            // A remark at every seat keeps a clear space from every result.
+            for (int seat = 0; seat < 4; ++seat) {
                 Push(10010, Packets::DoubleStringPacket{Text(QString("seat%1/userNameText").arg(seat)),
                                                         "Boa sorte a todos, que a mesa seja boa hoje"});
             }
-            ASSERT_GE(FindAllVisible("chatBubble").size(), 2U);
-            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            ASSERT_GE(FindAllVisible("chatBubble").size(), 4U);
+            QQuickItem& seats = *Find("seat0").Parent().Item();
+            for (const QSize screen : LayoutScreens) {
                 SCOPED_TRACE(screen.width());
-                Resize(screen);
-                const QImage cloth = ClothOf(*Find("background").Item());
+                ShowAt(*this, screen);
                 const double scale = std::min(screen.width() / 1280.0, screen.height() / 720.0);
-                const double clear = 12 * scale;
-                for (const int seat : {1, 2}) {
-                    for (const char* part : {"winLoseAmount", "winnerSign"}) {
-                        const QString path = QString("seat%1/%2").arg(seat).arg(part);
-                        if (!IsShown(path))
-                            continue;
-                        const QRectF box = CanvasRect(*Find(path).Item());
-                        EXPECT_TRUE(OnTheCloth(cloth, box.adjusted(-clear, -clear, clear, clear)))
-                            << path.toStdString() << " at " << box.x() << ", " << box.y();
-                        for (const Node& bubble : FindAllVisible("chatBubble")) {
-                            const QRectF drawn = DrawnBubble(*bubble.Children().front().Item()).front().second;
-                            EXPECT_GE(Gap(drawn, box), 6 * scale) << path.toStdString();
+                const QRectF shown = CanvasRect(*Find("topBar").Item()).united(CanvasRect(*Find("bottomBand").Item()));
+                // How far each seat's result lies beyond its plate's outer edge, and in from its outer side.
+                std::set<int> beyond;
+                std::set<int> inFrom;
+                for (int seat = 0; seat < 4; ++seat) {
+                    const QString stem = QString("seat%1/").arg(seat);
+                    ASSERT_TRUE(IsShown(stem + "winLoseAmount")) << seat;
+                    const QRectF plate = CanvasRect(*Find(stem + "profile").Item());
+                    const QRectF amount = CanvasRect(*Find(stem + "winLoseAmount").Item());
+                    const bool upper = seat == 0 || seat == 3;
+                    const bool left = seat == 2 || seat == 3;
+                    beyond.insert(int(
+                        std::lround((upper ? plate.top() - amount.bottom() : amount.top() - plate.bottom()) / scale)));
+                    inFrom.insert(int(
+                        std::lround((left ? amount.left() - plate.left() : plate.right() - amount.right()) / scale)));
+                    EXPECT_EQ(NearestPlate(seats, amount), stem.chopped(1));
+                    EXPECT_GE(amount.top(), CanvasRect(*Find("topBar").Item()).bottom() + 4 * scale) << seat;
+                    EXPECT_LE(amount.bottom(), CanvasRect(*Find("bottomBand").Item()).top()) << seat;
+                    EXPECT_TRUE(shown.contains(amount)) << seat;
+                    if (!IsShown(stem + "winnerSign"))
+                        continue;
+                    // The ribbon beside it, towards the felt's middle, level with it.
+                    const QRectF ribbon = CanvasRect(*Find(stem + "winnerSign").Item());
+                    EXPECT_EQ(NearestPlate(seats, ribbon), stem.chopped(1));
+                    EXPECT_LE(Gap(ribbon, amount), 4.5 * scale) << seat;
+                    EXPECT_TRUE(left ? ribbon.left() >= amount.right() : ribbon.right() <= amount.left()) << seat;
+                    EXPECT_NEAR(ribbon.center().y(), amount.center().y(), 1) << seat;
+                    EXPECT_TRUE(shown.contains(ribbon)) << seat;
+                }
+                // The same at every seat, to a unit's rounding.
+                EXPECT_LE(*beyond.rbegin() - *beyond.begin(), 1) << "beyond the plate";
+                EXPECT_LE(*inFrom.rbegin() - *inFrom.begin(), 1) << "in from its outer side";
+                EXPECT_GE(*beyond.begin(), 4);
+                for (const Node& bubble : FindAllVisible("chatBubble")) {
+                    const QRectF drawn = DrawnBubble(*bubble.Children().front().Item()).front().second;
+                    for (int seat = 0; seat < 4; ++seat) {
+                        for (const char* part : {"winLoseAmount", "winnerSign"}) {
+                            const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                            if (IsShown(path)) {
+                                EXPECT_GE(Gap(drawn, CanvasRect(*Find(path).Item())), 6 * scale) << path.toStdString();
+                            }
                         }
                     }
                 }
@@ -1045,7 +1172,7 @@ TEST_F(CapsaTable, ALowerSeatsResultLiesWholeOnTheCloth) {
                 QString::fromStdString(LayoutFaults(*this, std::string(code) != "PT", {"Bali"})).split(u'\n');
             EXPECT_EQ(faults.filter(" covered: ").join(u'\n').toStdString(), "");
             Resize({1280, 720});
-            Screenshot(QString("capsa/lower-results-%1-%2").arg(dealerRoom ? "dealer" : "player", code));
+            Screenshot(QString("capsa/results-%1-%2").arg(dealerRoom ? "dealer" : "player", code));
         }
     }
     Localization::Instance().SetLanguage("EN");
@@ -1196,6 +1323,103 @@ TEST_F(CapsaTable, ASeatsReservedAndItsRemarksDoNotMeet) {
         expectApart("revealed");
     }
 }
+
+/// A language to say things in, each its own case, so that no case runs long.
+struct CapsaRemarks : CapsaTable, testing::WithParamInterface<const char*> {};
+
+/// A remark of forty letters, a wide letter counting two, the longest that the table holds whole at every seat, said at
+/// all four seats at once at every moment of a round in both rooms and as a viewer: while the bets are made, while the
+/// player arranges (the lower seats with bets above their plates in the dealer room, and none in a player room), while
+/// a viewer sees the backs of the dealt cards, once the hands are turned up and at the result, with an upper and a
+/// lower seat held for players who stepped away in a player room and both lower seats in the dealer room. Every bubble
+/// stands whole, its tail nearer its own plate than any other, and covers nothing (the hand row and the board included)
+/// and is covered by nothing, at the three shapes of screen.
+TEST_P(CapsaRemarks, AFortyLetterRemarkStandsWholeAtEverySeatAndMoment) {
+    const std::map<QString, QString> said = {{"PT", "Boa sorte a todos, que a mesa seja boa!!"},
+                                             {"CN", "大家晚上好，谁想一直玩到明天早上？一起来"},
+                                             {"TH", "สวัสดีทุกคน ขอให้โชคดีนะ!!!"}};
+    const QString code = GetParam();
+    const QString remark = said.at(code);
+    Localization::Instance().SetLanguage(code);
+    enum class Room { Player, Dealer, Viewer };
+    for (const Room room : {Room::Player, Room::Dealer, Room::Viewer}) {
+        const bool dealerRoom = room == Room::Dealer;
+        const QString where = std::array{"player", "dealer", "viewer"}.at(int(room));
+        SCOPED_TRACE(where.toStdString());
+        // The player at the top left in the dealer room, so that both lower seats may step away.
+        if (dealerRoom) {
+            Join();
+            for (int seat = 0; seat < 4; ++seat)
+                Seat(seat, std::array{"Dee", "Cy", "Mo", "Ann"}.at(seat), seat == 0 ? 900'000 : 50'000);
+        } else if (room == Room::Viewer) {
+            FamilyDriver::Join(SceneNames::Capsa, FamilyDriver::Welcome(GameType::CapsaPlayer, {{"b", "200"}}));
+            for (int seat = 0; seat < 4; ++seat)
+                Seat(seat, std::array{"Bob", "Cy", "Gita", "Maximilian the Great"}.at(seat));
+        } else {
+            JoinPlayerRoom();
+        }
+        // Two players step away: "reserved" counts down from 20.
+        for (const int seat : {1, dealerRoom ? 2 : 3})
+            Push(10014, Packets::PlayerDetails{seat, 9, 0, 100, false, seat == 1 ? "Cy" : "Mo", 20, true, true});
+        const auto expectWhole = [&](const char* moment) {
+            SCOPED_TRACE(moment);
+            for (int seat = 0; seat < 4; ++seat)
+                Push(10010, Packets::DoubleStringPacket{Text(QString("seat%1/userNameText").arg(seat)), remark});
+            Step();
+            QQuickItem& seats = *Find("seat0").Parent().Item();
+            const std::vector<Node> bubbles = FindAllVisible("chatBubble");
+            ASSERT_EQ(bubbles.size(), 4U);
+            for (const QSize screen : LayoutScreens) {
+                ShowAt(*this, screen);
+                std::set<QString> pointedAt;
+                for (const Node& bubble : bubbles)
+                    pointedAt.insert(NearestPlate(seats, DrawnBubble(*bubble.Children().front().Item()).back().second));
+                EXPECT_EQ(pointedAt.size(), 4U) << screen.width() << ": each at its own seat";
+            }
+            const QStringList faults =
+                QString::fromStdString(LayoutFaults(*this, code != "PT", {"Bali"})).split(u'\n').filter("chatBubble");
+            EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+            ShowAt(*this, {1280, 720});
+            Screenshot(QString("capsa/remarks-%1-%2-%3").arg(where, moment, code));
+            // The bubbles' five seconds pass before the next moment.
+            Pass(5s);
+        };
+        if (dealerRoom) {
+            Push(10024, Hex("01"));
+            expectWhole("betting");
+            for (int seat = 1; seat < 4; ++seat)
+                Push(10019, Packets::DoubleInt32Packet{seat, 5000});
+            Push(10024, Hex("02"));
+        }
+        if (room == Room::Viewer) {
+            Push(10025);
+            Pass(1s);
+            ASSERT_FALSE(IsShown("CardCupboard"));
+            expectWhole("dealt");
+        } else {
+            Deal();
+            Pass(1s);
+            ASSERT_TRUE(IsShown("CardCupboard"));
+            expectWhole("arranging");
+        }
+        for (int seat = 0; seat < 4; ++seat)
+            Push(10022, Packets::ByteBooleanPacket{static_cast<std::uint8_t>(seat), true});
+        for (int seat = 0; seat < 4; ++seat)
+            ShowHands(seat);
+        Push(10027);
+        Pass(4s);
+        expectWhole("revealed");
+        for (int seat = 0; seat < 4; ++seat)
+            Push(10029, Packets::ScoringResultPacket{seat, 1'200'000, seat % 2 ? 1 : -1, seat % 2 == 1});
+        Pass(2.5s);
+        ASSERT_TRUE(IsShown("seat1/winLoseAmount"));
+        expectWhole("result");
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
+INSTANTIATE_TEST_SUITE_P(, CapsaRemarks, testing::Values("PT", "CN", "TH"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(CapsaTable, ABadMessageChangesNothing) {
     JoinPlayerRoom();

@@ -10,17 +10,20 @@ Item {
 
     component Coin: ChipButton { visible: false }
 
+    // Narrow enough to keep a clear gap from the challenges that a seat on either side offers beside its cards, whose
+    // inner edges lie 132 from the felt's middle.
     Panel {
+        objectName: "betBox"
         anchors.centerIn: parent
-        width: 300
+        width: 232
         height: 116
         color: Theme.surfaceSunken
         border.color: Theme.goldDark
 
-        Caption { x: 16; y: 8; width: 268; height: 36; text: qsTr("^place_your_bet") }
+        Caption { x: 16; y: 8; width: 200; height: 36; text: qsTr("^place_your_bet") }
         Caption {
             objectName: "betTotalText"
-            x: 16; y: 42; width: 268; height: 66
+            x: 16; y: 42; width: 200; height: 66
             color: Theme.gold
             font { pixelSize: 44; bold: true }
         }

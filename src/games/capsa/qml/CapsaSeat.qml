@@ -19,7 +19,7 @@ FamilySeat {
     // The cards start past the column of bets between the side plates, closer together than at Baccarat, each still
     // showing its rank and suit, so that their hands' names keep their place. An upper seat's rows lie low enough
     // that a remark level with its result keeps clear of them; a lower seat's a little closer together and higher,
-    // so that its result and the winner's ribbon fit on the cloth below them, clear of the felt's gold edge.
+    // so that a remark level with its result below the plate keeps clear of them.
     readonly property real cardPitch: 32
     readonly property real feltX: inward * 269
     readonly property real feltY: (cy > 0 ? 122 : -85) - cy
@@ -45,39 +45,40 @@ FamilySeat {
     statusLines: 1
     statusWidth: width
     statusShift: besideBoard ? 160 : 8
-    // The status stands on the rail at the plate's edge away from its bets, as far from it: above an upper plate,
-    // below a lower one. An upper seat's result stands there too, a little higher than its status, still a clear
-    // space below the top bar; a lower seat's, where the rail below the plate is the felt's gold edge, lies on the
-    // cloth a clear space below the seat's cards, from a little in from their outer edge towards the middle, so that
-    // a remark below the plate keeps a clear space from it. A result as wide as a large win in the dealer room, with
-    // its mark, keeps its size; the ribbon beside it still ends short of the middle of the seat's cards above, or of
-    // the felt's middle below.
-    statusY: besideBoard ? 40 : slotBelow ? height + 6 : -40
+    // The status and the result share one slot at every seat: on the rail at the plate's edge away from its bets, as
+    // far from it, above an upper plate and below a lower one, from the plate's outer edge towards the felt's middle,
+    // the winner's ribbon beside the result. The status gives way while the result shows. A result as wide as a large
+    // win in the dealer room, with its mark, keeps its size; the ribbon beside it still ends short of the middle of the
+    // seat's cards. Beside the board the status stands over the board's margin below its row's name, level with the
+    // picture.
+    statusY: besideBoard ? 36 : slotBelow ? height + 8 : -40
+    statusGivesWay: true
     resultWidth: 210
-    resultY: isLower ? height / 2 - feltY + places.height / 2 + 8 : statusY - 3
-    resultShift: isLower ? width / 2 + Math.abs(feltX) - places.width / 2 + 22 : 0
-    // A bubble above an upper seat's picture takes the lines that fit under the top bar; a lower seat's, whose bets
-    // take the room above its picture, stands below the plate. At an upper seat's result, or while the seat's
-    // "reserved" holds its slot, it stands level with them, just past the wider (the result with its ribbon), its
-    // tail pointing back at the seat: between the top bar and the cards at a top seat, between the cards and the
-    // bottom band at a lower one.
+    resultY: isLower ? height + 7 : -43
+    // A bubble above an upper seat's picture takes the one line that fits under the top bar, as wide as a remark of
+    // some forty letters needs; a lower seat's, whose bets take the room above its picture, stands below the plate,
+    // and while the board is open, above the picture in two lines as wide as below.
+    // At the result, or while the seat's "reserved" holds its slot, it stands level with them, just past the wider
+    // (the result with its ribbon), its tail pointing back at the seat: between the top bar and the cards at a top
+    // seat, between the cards and the bottom band at a lower one.
     // Below or aside, it takes two lines set close, as wide as the room up to a gap short of the felt's middle, so
     // that a remark of some forty letters shows whole.
     readonly property bool chatsClose: chatAside || chatBelow
     chatBelow: slotBelow
-    // Beside the board, as wide as the margin: in four lines, or the two that fit below the status.
-    chatLines: besideBoard ? (statusShown ? 2 : 4) : chatsClose || isLower ? 2 : 3
-    chatWidth: besideBoard ? 164 : chatsClose ? 264 : 220
+    chatLineWidth: 460
+    // Beside the board, as wide as the margin: in four lines, or the three that fit below the status.
+    chatLines: besideBoard ? (statusShown ? 3 : 4) : chatsClose || isLower ? 2 : 3
+    chatWidth: besideBoard ? 164 : chatsClose || isLower ? 264 : 220
     chatLineSpacing: chatsClose ? 21 : 0
     chatPadding: chatsClose ? 4 : 7
     chatSidePadding: besideBoard ? 8 : 14
-    // Whether the seat's result shows in the slot that the bubble gives way to. So does the shoot's ribbon.
-    readonly property bool resultAbove: showsResult && !isLower
-    chatAside: besideBoard || resultAbove || statusShown || shoots
-    chatAsideX: besideBoard ? width / 2 + 12 : Math.max(resultAbove ? resultReach : 0,
+    // The shoot's ribbon holds the slot as the result does.
+    chatAside: besideBoard || showsResult || statusShown || shoots
+    chatAsideX: besideBoard ? width / 2 + 12 : Math.max(showsResult ? resultReach : 0,
         statusShown ? statusReach + 12 : 0, shoots ? shootReach + 12 : 0) - width / 2 + 8
-    // Its middle: below the status, or halfway down the margin's room, from below the row's name to the bottom band.
-    chatAsideY: besideBoard ? (statusShown ? 105 : 96) : isLower ? statusY + 19 : resultY + 21
+    // Its middle: in the slot, or beside the board below the status, or halfway down the margin's room, from below
+    // the row's name to the bottom band.
+    chatAsideY: besideBoard ? (statusShown ? 110 : 96) : statusY + 19
     // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
     scoreShift: 80
     // The front hand lacks a card at each end of the row: its name follows its third card.

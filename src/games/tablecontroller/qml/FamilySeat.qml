@@ -79,6 +79,8 @@ Place {
     property bool chatBelow: false
     property int chatLines: 3
     property real chatWidth: 220
+    // How wide a bubble above the picture may grow where a single line fits there.
+    property real chatLineWidth: chatWidth
     // Where a game has no room by the picture at some moment, as at its result, the bubble stands aside: its near
     // edge this far from the plate's middle towards the felt, its middle this far below the seat's top, its tail
     // pointing back at the seat, in `chatLines`.
@@ -350,10 +352,12 @@ Place {
                 pointsUp: below || placed && seat.chatPlacedCentred && seat.chatPlacedPointsUp
                 pointsSide: placed ? (seat.chatPlacedCentred ? 0 : -seat.chatPlacedSide)
                     : aside ? -seat.inward : beside ? -besideSide : 0
-                // At the seat's middle, where the canvas's edge moves the bubble aside from it.
-                tailAt: placed && seat.chatPlacedCentred ? Math.max(14, Math.min(width - 14, -x)) : -1
                 lines: beside ? 3 : placed || aside || below ? seat.chatLines : Math.min(seat.chatLines, linesAbove)
-                maximumWidth: beside ? Math.min(220, seat.chatBesideWidth) : seat.chatWidth
+                maximumWidth: beside ? Math.min(220, seat.chatBesideWidth)
+                    : !placed && !aside && !below && linesAbove === 1 ? seat.chatLineWidth : seat.chatWidth
+                // Above or below, the tail points at the picture, where the canvas's edge moves the bubble aside.
+                tailAt: pointsSide !== 0 ? -1
+                    : Math.max(Theme.radius + tailSize, Math.min(width - Theme.radius - tailSize, -x))
                 captionName: "bubbleText"
                 lineSpacing: seat.chatLineSpacing
                 padding: seat.chatPadding
