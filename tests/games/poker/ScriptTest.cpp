@@ -2964,6 +2964,9 @@ TEST_F(PokerScript, AnotherSeatsStatusStandsInOnePlaceAtEveryKindOfTable) {
     }
 }
 
+/// The seats' marks, one case a language, since each fills every kind of table twice over.
+struct PokerSeatMarks : PokerScript, testing::WithParamInterface<const char*> {};
+
 /// Every seat of a full table, at each kind of table, with the player at the bottom or in the top row: each bet and
 /// each status reads as its own seat's, nearer its plate than any other by a clear margin, clear of every plate, of
 /// each other and of the player's own cards, and the player's own cards keep their room, as large in Omaha as in
@@ -2972,7 +2975,7 @@ TEST_F(PokerScript, AnotherSeatsStatusStandsInOnePlaceAtEveryKindOfTable) {
 /// languages whose words are longest or drawn in other fonts: the player's own cards are plainly the own seat's; each
 /// bet is nearer its own plate and its own seat, picture and all, than any other; and each status stands by its own
 /// plate, clear of the player's cards, of every bet, of the house dealer's picture and of the side bets' panel.
-TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
+TEST_P(PokerSeatMarks, EveryBetAndStatusStandsByItsOwnSeat) {
     constexpr double Margin = 8;
     // The player's own cards lie by the own plate, and every other plate stands at least this much farther.
     constexpr double OwnCardsMargin = 24;
@@ -3015,218 +3018,214 @@ TEST_F(PokerScript, EveryBetAndStatusStandsByItsOwnSeat) {
         {"private Hold'em, the player at the lower right", GameType::PrivatePoker, 5, 2},
         {"private Hold'em, the player at the left", GameType::PrivatePoker, 5, 4},
     };
-    for (const char* code : {"PT", "CN", "TH"}) {
-        Localization::Instance().SetLanguage(code);
-        for (const Table& table : tables) {
-            for (const std::uint64_t stake : {1'000ULL, 25'000'000ULL}) {
-                SCOPED_TRACE(QString("%1, %2, a stake of %3").arg(code, table.what).arg(stake).toStdString());
-                Join(Welcome(table.game, "global", static_cast<std::uint8_t>(table.seats)));
-                for (int seat = 0; seat < table.seats; ++seat)
-                    Push(1000, SeatRecord(seat, seat == table.own ? "Tester" : "Nguyễn Thị Minh Khai", 900'000'000));
-                Push(1001, Int(table.own));
-                Push(6, Bytes(std::string("00BC614E 00 01 02 ") +
-                              (table.seats == 5 ? "01 01 01 01 01 00 00 00 00" : "01 01 01 01 01 01 01 01 01")));
-                Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
-                Pass(1.1s);
-                // Each seat's amount ends in its number, to tell whose a bet is; the statuses are the four kinds, folds
-                // the longest.
-                std::map<QString, int> owners;
-                for (int seat = 0; seat < table.seats; ++seat) {
-                    const std::uint64_t amount = stake + static_cast<std::uint64_t>(seat);
-                    owners[Extensions::ToStringWithCommas(Decimal(amount))] = seat;
-                    const std::string number = QString("%1").arg(seat, 2, 16, QChar('0')).toStdString();
-                    Push(12, Bytes("000000" + number + " 0000001E"));
-                    Push(19, Bytes(number + Money(0) + Money(amount)));
-                    // The larger stake turns the kinds round, so that every seat shows a raise once.
-                    const int kind = (seat + (stake > 1'000 ? 2 : 0)) % 4;
-                    if (kind == 0 || kind == 3)
-                        Push(kind == 0 ? 15 : 16, Int(seat));
-                    else
-                        Push(7228, kind == 1 ? "GLCheck;0" : "GLRaise;0");
-                }
-                Push(13);
-                Pass(1s);
-                QQuickItem& seats = *Find("seats").Item();
-                const QRectF ownCards = Testing::ShownRect(
-                    *Find(table.game == GameType::OmahaPoker ? "yourCards/omahaCards" : "yourCards/texasCards").Item());
-                ASSERT_FALSE(ownCards.isEmpty());
-                // The player's own card faces, as large in Omaha as in Hold'em, 90 x 126, or where they lie beside
-                // the picture between close neighbours 80 x 112: larger than every other seat's at the table.
-                QSizeF others;
-                for (int seat = 0; seat < table.seats; ++seat) {
-                    for (const char* fan : {"texasCards", "omahaCards"})
-                        others = others.expandedTo(
-                            Testing::FaceOf(*Find(QString("seat%1/seatCards/%2/card0").arg(seat).arg(fan)).Item()));
-                }
-                const bool omaha = table.game == GameType::OmahaPoker;
-                const bool betweenCloseNeighbours =
-                    table.seats == 9 && (table.own == 6 || table.own == 2 || table.own == 3);
-                const QSizeF least = betweenCloseNeighbours ? QSizeF(80, 112) : QSizeF(90, 126);
-                for (int index = 0; index < 4; ++index) {
-                    for (const Node& card : FindAllVisible(QString("yourCards/card%1").arg(index))) {
-                        const QSizeF face = Testing::FaceOf(*card.Item());
-                        EXPECT_TRUE(face.width() >= least.width() && face.height() >= least.height())
-                            << "the player's own card faces: " << face.width() << " x " << face.height();
-                        EXPECT_TRUE(face.width() > others.width() && face.height() > others.height())
-                            << "the player's own card faces, " << face.width() << " x " << face.height()
-                            << ", larger than others' " << others.width() << " x " << others.height();
-                    }
-                }
-                const QString ownSeat = QString("seat%1").arg(table.own);
-                EXPECT_EQ(Testing::AwayFromItsPlate(seats, ownCards, ownSeat, OwnCardsMargin), "")
-                    << "the player's own cards";
-                // Beside the picture, so that the picture, the name and the money stand whole.
-                EXPECT_TRUE(IsShown(ownSeat + "/avatar")) << "the own picture";
-                EXPECT_FALSE(ownCards.intersects(OnScreen(Find(ownSeat + "/avatar"))))
-                    << "the player's own cards beside the own picture";
-                EXPECT_GE(ownCards.top(), Testing::CanvasRect(*Find("topBar").Item()).bottom())
-                    << "the player's own cards, under the top bar";
-                const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
-                EXPECT_TRUE(canvas.adjusted(Margin, 0, -Margin, 0).contains(ownCards))
-                    << "the player's own cards, from " << ownCards.left() << " to " << ownCards.right()
-                    << ", inside the canvas";
-                // The own name stays whole under the own cards: its letters are clear of their faces, inside the art's
-                // margin.
-                const Node ownName = Find(QString("seat%1/nameText").arg(table.own));
-                const QRectF nameBox = Testing::CanvasRect(*ownName.Item());
-                const double letters = ownName.Get("fontInfo").toMap().value("pixelSize").toDouble() *
-                                       nameBox.height() / ownName.Get("height").toDouble();
-                const QString fan =
-                    table.game == GameType::OmahaPoker ? "yourCards/omahaCards" : "yourCards/texasCards";
-                QQuickItem& firstCard = *Find(fan + "/card0").Item();
-                const double margin =
-                    (Testing::CanvasRect(firstCard).height() - Testing::FaceOf(firstCard).height()) / 2;
-                if (ownCards.left() < nameBox.right() && ownCards.right() > nameBox.left()) {
-                    EXPECT_LE(ownCards.bottom() - margin, nameBox.center().y() - letters / 2)
-                        << "the player's own cards over the own name";
-                }
-                const QRectF dealer = Testing::CanvasRect(*Find("dealerPicture").Item());
-                const QRectF sideBets = Testing::CanvasRect(*Find("boughtSideBets").Item()->parentItem());
-                // The side bets' panel gives the own cards its corner.
-                if (Testing::CanBeSeen(*Find("boughtSideBets").Item()->parentItem())) {
-                    EXPECT_GE(Testing::Gap(ownCards, sideBets), 2 * Margin) << "the player's own cards";
-                }
-                std::vector<QRectF> bets;
-                for (const Node& bet : FindAllVisible("bet")) {
-                    const QString text = bet.TryFind("amountText").Get("text").toString();
-                    const QRectF box = Testing::ShownRect(*bet.Item());
-                    bets.push_back(box);
-                    const QString seat = QString("seat%1").arg(owners.at(text));
-                    EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, seat, Margin), "")
-                        << "the bet " << text.toStdString();
-                    // Plainly its own: every other plate a good deal farther.
-                    double own = 0;
-                    double other = std::numeric_limits<double>::infinity();
-                    for (QQuickItem* each : Testing::ShownSeats(seats)) {
-                        const double gap = Testing::Gap(box, Testing::PlateOf(*each));
-                        if (each->objectName() == seat)
-                            own = gap;
-                        else
-                            other = std::min(other, gap);
-                    }
-                    EXPECT_GE(other, Farther * own)
-                        << "the bet " << text.toStdString() << ", " << own << " from its plate";
-                    EXPECT_EQ(Testing::AwayFromItsSeat(seats, box, seat, Margin), "")
-                        << "the bet " << text.toStdString();
-                    // In the bottom row, whose plates lie on the rail, each bet lies beside a picture, in one line
-                    // with its neighbours': plainly nearer its own picture than any other, so that they read apart
-                    // (the own bet lies by the own cards, told above).
-                    const int place = table.seats == 5 ? 2 * owners.at(text) : owners.at(text);
-                    if (place >= 3 && place <= 5 && seat != ownSeat) {
-                        double ownPicture = 0;
-                        double otherPicture = std::numeric_limits<double>::infinity();
-                        for (QQuickItem* each : Testing::ShownSeats(seats)) {
-                            const double gap = Testing::Gap(box, OnScreen(Find(each->objectName() + "/avatar")));
-                            if (each->objectName() == seat)
-                                ownPicture = gap;
-                            else
-                                otherPicture = std::min(otherPicture, gap);
-                        }
-                        EXPECT_GE(otherPicture - ownPicture, FromItsPicture)
-                            << "the bet " << text.toStdString() << ", " << ownPicture << " from its picture and "
-                            << otherPicture << " from another";
-                    }
-                    EXPECT_GE(Testing::Gap(box, ownCards), seat == ownSeat ? Margin / 2 : FromTheOwnCards)
-                        << "the bet " << text.toStdString();
-                    const std::vector<QQuickItem*> parts{bet.Item()};
-                    EXPECT_EQ(Testing::NearPlates(seats, parts, Margin), "") << "the bet " << text.toStdString();
-                    // The pill as drawn, however far it grows from its place towards or away from its seat; but an
-                    // upper side's, which keeps close under its plate while the player's own cards lie under it at
-                    // the lower side.
-                    const bool squeezed = table.seats == 9 &&
-                                          ((table.own == 6 && seat == "seat7") || (table.own == 2 && seat == "seat1"));
-                    for (QQuickItem* each : squeezed ? std::vector<QQuickItem*>{} : Testing::ShownSeats(seats)) {
-                        EXPECT_GE(Testing::Gap(box, Testing::PlateOf(*each)), FromEveryPlate)
-                            << "the bet " << text.toStdString() << " from " << each->objectName().toStdString()
-                            << "'s plate";
-                    }
-                    // Towards the felt's middle, where the pots lie, or beside the plate: never on the rail's side.
-                    const QPointF plate = Testing::PlateOf(*Find(seat).Item()).center();
-                    const QPointF out = box.center() - plate;
-                    const QPointF in = Testing::CanvasRect(*Find("table").Item()).center() - plate;
-                    EXPECT_GE(QPointF::dotProduct(out, in),
-                              -0.1 * std::hypot(out.x(), out.y()) * std::hypot(in.x(), in.y()))
-                        << "the bet " << text.toStdString() << " lies on the rail's side of its plate";
-                }
-                EXPECT_EQ(bets.size(), static_cast<std::size_t>(table.seats));
-                for (QQuickItem* seat : Testing::ShownSeats(seats)) {
-                    for (QQuickItem* status : Testing::Descendants(*seat)) {
-                        if (!status->objectName().startsWith("Status_") || !Testing::CanBeSeen(*status))
-                            continue;
-                        const QRectF box = Testing::CanvasRect(*status);
-                        const std::string name = (seat->objectName() + "/" + status->objectName()).toStdString();
-                        EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, seat->objectName(), Margin), "") << name;
-                        EXPECT_GE(Testing::Gap(box, ownCards), Margin) << name << ", from the player's own cards";
-                        for (const QRectF& bet : bets)
-                            EXPECT_GE(Testing::Gap(box, bet), Margin / 2) << name << ", from a bet";
-                        EXPECT_GE(Testing::Gap(box, dealer), Margin) << name << ", from the house dealer";
-                        if (Testing::CanBeSeen(*Find("boughtSideBets").Item()->parentItem())) {
-                            EXPECT_GE(Testing::Gap(box, sideBets), 2 * Margin) << name << ", from the side bets' panel";
-                        }
-                    }
-                    if (seat->objectName() != QString("seat%1").arg(table.own)) {
-                        EXPECT_GE(Testing::Gap(ownCards, Testing::PlateOf(*seat)), 2 * Margin)
-                            << "the player's own cards from " << seat->objectName().toStdString();
-                    }
-                }
-                if (stake > 1'000)
-                    Screenshot(
-                        QString("poker/bets-%1-%2-%3").arg(code).arg(static_cast<int>(table.game)).arg(table.own));
-                // Every bet, its chips and its amount, lies on the cloth, clear of the rail and its gold edge, at each
-                // shape of screen: the felt's own shape read, not its bounding box. At a table for nine the bottom
-                // row's middle, whose neighbours' bets lie close on both sides, still lays its bet on the rail; and
-                // an upper side while the player's own cards take its place on the cloth: at the upper side itself,
-                // in the top row beside it, and at the lower right.
-                const bool upperRightCrowded = table.own == 0 || table.own == 1 || table.own == 2;
-                const bool upperLeftCrowded = table.own == 7 || table.own == 8;
-                const bool middleCrowded = table.own == 4 || (table.own == 3 && omaha);
-                const auto onTheRail = [&](int seat) {
-                    return (seat == 4 && middleCrowded) || (seat == 1 && upperRightCrowded) ||
-                           (seat == 7 && upperLeftCrowded);
-                };
-                if (code == std::string_view("PT")) {
-                    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-                        Resize(screen);
-                        const QImage cloth = Testing::ClothOf(*Find("tableFelt").Item());
-                        const double edge = 3 * std::min(screen.width() / 1280.0, screen.height() / 720.0);
-                        for (const Node& bet : FindAllVisible("bet")) {
-                            const int seat = owners.at(bet.TryFind("amountText").Get("text").toString());
-                            if (table.seats == 9 && onTheRail(seat))
-                                continue;
-                            const QRectF box = Testing::ShownRect(*bet.Item());
-                            EXPECT_TRUE(Testing::OnTheCloth(cloth, box.adjusted(-edge, -edge, edge, edge)))
-                                << "the bet " << bet.TryFind("amountText").Get("text").toString().toStdString()
-                                << " on the rail at " << screen.width() << "x" << screen.height();
-                        }
-                    }
-                    Resize({1280, 720});
-                }
-                Push(9);
+    const char* code = GetParam();
+    Localization::Instance().SetLanguage(code);
+    for (const Table& table : tables) {
+        for (const std::uint64_t stake : {1'000ULL, 25'000'000ULL}) {
+            SCOPED_TRACE(QString("%1, %2, a stake of %3").arg(code, table.what).arg(stake).toStdString());
+            Join(Welcome(table.game, "global", static_cast<std::uint8_t>(table.seats)));
+            for (int seat = 0; seat < table.seats; ++seat)
+                Push(1000, SeatRecord(seat, seat == table.own ? "Tester" : "Nguyễn Thị Minh Khai", 900'000'000));
+            Push(1001, Int(table.own));
+            Push(6, Bytes(std::string("00BC614E 00 01 02 ") +
+                          (table.seats == 5 ? "01 01 01 01 01 00 00 00 00" : "01 01 01 01 01 01 01 01 01")));
+            Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
+            Pass(1.1s);
+            // Each seat's amount ends in its number, to tell whose a bet is; the statuses are the four kinds, folds
+            // the longest.
+            std::map<QString, int> owners;
+            for (int seat = 0; seat < table.seats; ++seat) {
+                const std::uint64_t amount = stake + static_cast<std::uint64_t>(seat);
+                owners[Extensions::ToStringWithCommas(Decimal(amount))] = seat;
+                const std::string number = QString("%1").arg(seat, 2, 16, QChar('0')).toStdString();
+                Push(12, Bytes("000000" + number + " 0000001E"));
+                Push(19, Bytes(number + Money(0) + Money(amount)));
+                // The larger stake turns the kinds round, so that every seat shows a raise once.
+                const int kind = (seat + (stake > 1'000 ? 2 : 0)) % 4;
+                if (kind == 0 || kind == 3)
+                    Push(kind == 0 ? 15 : 16, Int(seat));
+                else
+                    Push(7228, kind == 1 ? "GLCheck;0" : "GLRaise;0");
             }
+            Push(13);
+            Pass(1s);
+            QQuickItem& seats = *Find("seats").Item();
+            const QRectF ownCards = Testing::ShownRect(
+                *Find(table.game == GameType::OmahaPoker ? "yourCards/omahaCards" : "yourCards/texasCards").Item());
+            ASSERT_FALSE(ownCards.isEmpty());
+            // The player's own card faces, as large in Omaha as in Hold'em, 90 x 126, or where they lie beside
+            // the picture between close neighbours 80 x 112: larger than every other seat's at the table.
+            QSizeF others;
+            for (int seat = 0; seat < table.seats; ++seat) {
+                for (const char* fan : {"texasCards", "omahaCards"})
+                    others = others.expandedTo(
+                        Testing::FaceOf(*Find(QString("seat%1/seatCards/%2/card0").arg(seat).arg(fan)).Item()));
+            }
+            const bool omaha = table.game == GameType::OmahaPoker;
+            const bool betweenCloseNeighbours =
+                table.seats == 9 && (table.own == 6 || table.own == 2 || table.own == 3);
+            const QSizeF least = betweenCloseNeighbours ? QSizeF(80, 112) : QSizeF(90, 126);
+            for (int index = 0; index < 4; ++index) {
+                for (const Node& card : FindAllVisible(QString("yourCards/card%1").arg(index))) {
+                    const QSizeF face = Testing::FaceOf(*card.Item());
+                    EXPECT_TRUE(face.width() >= least.width() && face.height() >= least.height())
+                        << "the player's own card faces: " << face.width() << " x " << face.height();
+                    EXPECT_TRUE(face.width() > others.width() && face.height() > others.height())
+                        << "the player's own card faces, " << face.width() << " x " << face.height()
+                        << ", larger than others' " << others.width() << " x " << others.height();
+                }
+            }
+            const QString ownSeat = QString("seat%1").arg(table.own);
+            EXPECT_EQ(Testing::AwayFromItsPlate(seats, ownCards, ownSeat, OwnCardsMargin), "")
+                << "the player's own cards";
+            // Beside the picture, so that the picture, the name and the money stand whole.
+            EXPECT_TRUE(IsShown(ownSeat + "/avatar")) << "the own picture";
+            EXPECT_FALSE(ownCards.intersects(OnScreen(Find(ownSeat + "/avatar"))))
+                << "the player's own cards beside the own picture";
+            EXPECT_GE(ownCards.top(), Testing::CanvasRect(*Find("topBar").Item()).bottom())
+                << "the player's own cards, under the top bar";
+            const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+            EXPECT_TRUE(canvas.adjusted(Margin, 0, -Margin, 0).contains(ownCards))
+                << "the player's own cards, from " << ownCards.left() << " to " << ownCards.right()
+                << ", inside the canvas";
+            // The own name stays whole under the own cards: its letters are clear of their faces, inside the art's
+            // margin.
+            const Node ownName = Find(QString("seat%1/nameText").arg(table.own));
+            const QRectF nameBox = Testing::CanvasRect(*ownName.Item());
+            const double letters = ownName.Get("fontInfo").toMap().value("pixelSize").toDouble() * nameBox.height() /
+                                   ownName.Get("height").toDouble();
+            const QString fan = table.game == GameType::OmahaPoker ? "yourCards/omahaCards" : "yourCards/texasCards";
+            QQuickItem& firstCard = *Find(fan + "/card0").Item();
+            const double margin = (Testing::CanvasRect(firstCard).height() - Testing::FaceOf(firstCard).height()) / 2;
+            if (ownCards.left() < nameBox.right() && ownCards.right() > nameBox.left()) {
+                EXPECT_LE(ownCards.bottom() - margin, nameBox.center().y() - letters / 2)
+                    << "the player's own cards over the own name";
+            }
+            const QRectF dealer = Testing::CanvasRect(*Find("dealerPicture").Item());
+            const QRectF sideBets = Testing::CanvasRect(*Find("boughtSideBets").Item()->parentItem());
+            // The side bets' panel gives the own cards its corner.
+            if (Testing::CanBeSeen(*Find("boughtSideBets").Item()->parentItem())) {
+                EXPECT_GE(Testing::Gap(ownCards, sideBets), 2 * Margin) << "the player's own cards";
+            }
+            std::vector<QRectF> bets;
+            for (const Node& bet : FindAllVisible("bet")) {
+                const QString text = bet.TryFind("amountText").Get("text").toString();
+                const QRectF box = Testing::ShownRect(*bet.Item());
+                bets.push_back(box);
+                const QString seat = QString("seat%1").arg(owners.at(text));
+                EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, seat, Margin), "") << "the bet " << text.toStdString();
+                // Plainly its own: every other plate a good deal farther.
+                double own = 0;
+                double other = std::numeric_limits<double>::infinity();
+                for (QQuickItem* each : Testing::ShownSeats(seats)) {
+                    const double gap = Testing::Gap(box, Testing::PlateOf(*each));
+                    if (each->objectName() == seat)
+                        own = gap;
+                    else
+                        other = std::min(other, gap);
+                }
+                EXPECT_GE(other, Farther * own) << "the bet " << text.toStdString() << ", " << own << " from its plate";
+                EXPECT_EQ(Testing::AwayFromItsSeat(seats, box, seat, Margin), "") << "the bet " << text.toStdString();
+                // In the bottom row, whose plates lie on the rail, each bet lies beside a picture, in one line
+                // with its neighbours': plainly nearer its own picture than any other, so that they read apart
+                // (the own bet lies by the own cards, told above).
+                const int place = table.seats == 5 ? 2 * owners.at(text) : owners.at(text);
+                if (place >= 3 && place <= 5 && seat != ownSeat) {
+                    double ownPicture = 0;
+                    double otherPicture = std::numeric_limits<double>::infinity();
+                    for (QQuickItem* each : Testing::ShownSeats(seats)) {
+                        const double gap = Testing::Gap(box, OnScreen(Find(each->objectName() + "/avatar")));
+                        if (each->objectName() == seat)
+                            ownPicture = gap;
+                        else
+                            otherPicture = std::min(otherPicture, gap);
+                    }
+                    EXPECT_GE(otherPicture - ownPicture, FromItsPicture)
+                        << "the bet " << text.toStdString() << ", " << ownPicture << " from its picture and "
+                        << otherPicture << " from another";
+                }
+                EXPECT_GE(Testing::Gap(box, ownCards), seat == ownSeat ? Margin / 2 : FromTheOwnCards)
+                    << "the bet " << text.toStdString();
+                const std::vector<QQuickItem*> parts{bet.Item()};
+                EXPECT_EQ(Testing::NearPlates(seats, parts, Margin), "") << "the bet " << text.toStdString();
+                // The pill as drawn, however far it grows from its place towards or away from its seat; but an
+                // upper side's, which keeps close under its plate while the player's own cards lie under it at
+                // the lower side.
+                const bool squeezed =
+                    table.seats == 9 && ((table.own == 6 && seat == "seat7") || (table.own == 2 && seat == "seat1"));
+                for (QQuickItem* each : squeezed ? std::vector<QQuickItem*>{} : Testing::ShownSeats(seats)) {
+                    EXPECT_GE(Testing::Gap(box, Testing::PlateOf(*each)), FromEveryPlate)
+                        << "the bet " << text.toStdString() << " from " << each->objectName().toStdString()
+                        << "'s plate";
+                }
+                // Towards the felt's middle, where the pots lie, or beside the plate: never on the rail's side.
+                const QPointF plate = Testing::PlateOf(*Find(seat).Item()).center();
+                const QPointF out = box.center() - plate;
+                const QPointF in = Testing::CanvasRect(*Find("table").Item()).center() - plate;
+                EXPECT_GE(QPointF::dotProduct(out, in),
+                          -0.1 * std::hypot(out.x(), out.y()) * std::hypot(in.x(), in.y()))
+                    << "the bet " << text.toStdString() << " lies on the rail's side of its plate";
+            }
+            EXPECT_EQ(bets.size(), static_cast<std::size_t>(table.seats));
+            for (QQuickItem* seat : Testing::ShownSeats(seats)) {
+                for (QQuickItem* status : Testing::Descendants(*seat)) {
+                    if (!status->objectName().startsWith("Status_") || !Testing::CanBeSeen(*status))
+                        continue;
+                    const QRectF box = Testing::CanvasRect(*status);
+                    const std::string name = (seat->objectName() + "/" + status->objectName()).toStdString();
+                    EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, seat->objectName(), Margin), "") << name;
+                    EXPECT_GE(Testing::Gap(box, ownCards), Margin) << name << ", from the player's own cards";
+                    for (const QRectF& bet : bets)
+                        EXPECT_GE(Testing::Gap(box, bet), Margin / 2) << name << ", from a bet";
+                    EXPECT_GE(Testing::Gap(box, dealer), Margin) << name << ", from the house dealer";
+                    if (Testing::CanBeSeen(*Find("boughtSideBets").Item()->parentItem())) {
+                        EXPECT_GE(Testing::Gap(box, sideBets), 2 * Margin) << name << ", from the side bets' panel";
+                    }
+                }
+                if (seat->objectName() != QString("seat%1").arg(table.own)) {
+                    EXPECT_GE(Testing::Gap(ownCards, Testing::PlateOf(*seat)), 2 * Margin)
+                        << "the player's own cards from " << seat->objectName().toStdString();
+                }
+            }
+            if (stake > 1'000)
+                Screenshot(QString("poker/bets-%1-%2-%3").arg(code).arg(static_cast<int>(table.game)).arg(table.own));
+            // Every bet, its chips and its amount, lies on the cloth, clear of the rail and its gold edge, at each
+            // shape of screen: the felt's own shape read, not its bounding box. At a table for nine the bottom
+            // row's middle, whose neighbours' bets lie close on both sides, still lays its bet on the rail; and
+            // an upper side while the player's own cards take its place on the cloth: at the upper side itself,
+            // in the top row beside it, and at the lower right.
+            const bool upperRightCrowded = table.own == 0 || table.own == 1 || table.own == 2;
+            const bool upperLeftCrowded = table.own == 7 || table.own == 8;
+            const bool middleCrowded = table.own == 4 || (table.own == 3 && omaha);
+            const auto onTheRail = [&](int seat) {
+                return (seat == 4 && middleCrowded) || (seat == 1 && upperRightCrowded) ||
+                       (seat == 7 && upperLeftCrowded);
+            };
+            if (code == std::string_view("PT")) {
+                for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                    Resize(screen);
+                    const QImage cloth = Testing::ClothOf(*Find("tableFelt").Item());
+                    const double edge = 3 * std::min(screen.width() / 1280.0, screen.height() / 720.0);
+                    for (const Node& bet : FindAllVisible("bet")) {
+                        const int seat = owners.at(bet.TryFind("amountText").Get("text").toString());
+                        if (table.seats == 9 && onTheRail(seat))
+                            continue;
+                        const QRectF box = Testing::ShownRect(*bet.Item());
+                        EXPECT_TRUE(Testing::OnTheCloth(cloth, box.adjusted(-edge, -edge, edge, edge)))
+                            << "the bet " << bet.TryFind("amountText").Get("text").toString().toStdString()
+                            << " on the rail at " << screen.width() << "x" << screen.height();
+                    }
+                }
+                Resize({1280, 720});
+            }
+            Push(9);
         }
     }
     Localization::Instance().SetLanguage("EN");
 }
+
+INSTANTIATE_TEST_SUITE_P(, PokerSeatMarks, testing::Values("PT", "CN", "TH"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace Nimbra::Poker
