@@ -43,12 +43,17 @@ protected:
         Tap("submitButton");
     }
 
-    /// Four seats, each with a play of five on the table, and the player's hand of thirteen.
-    void DealAmongPlays() {
+    /// Four seats taken, and the player's hand of thirteen dealt.
+    void DealToFour() {
         Join();
         for (const auto& [seat, name] : {std::pair{0, "Bob"}, {1, "Ann"}, {2, "Cy"}, {3, "Di"}})
             Seat(seat, name);
         Deal("5h 6d 7s 8h 9s Tc Jd Qh Ks Ad 2c 3s 4c");
+    }
+
+    /// Four seats, each with a play of five on the table, and the player's hand of thirteen.
+    void DealAmongPlays() {
+        DealToFour();
         for (const char* play : {"000E '20 24 28 32 36' 00000000", "000E '21 25 29 33 37' 00000001",
                                  "000E '22 26 30 34 38' 00000002", "000E '27 31 35 39 43' 00000003"})
             Push(10016, Hex(play));
@@ -222,10 +227,7 @@ TEST_F(BigTwoTable, APassStandsAtItsOwnSeat) {
     for (const char* code : {"EN", "PT", "CN", "TH"}) {
         SCOPED_TRACE(code);
         Localization::Instance().SetLanguage(code);
-        Join();
-        for (const auto& [seat, name] : {std::pair{0, "Bob"}, {1, "Ann"}, {2, "Cy"}, {3, "Di"}})
-            Seat(seat, name);
-        Deal("5h 6d 7s 8h 9s Tc Jd Qh Ks Ad 2c 3s 4c");
+        DealToFour();
         Push(10016, Hex("000E '20 24 28 32 36' 00000000"));
         for (const char* pass : {"00000001 01", "00000002 01", "00000003 01"})
             Push(10024, Hex(pass));
@@ -296,10 +298,7 @@ TEST_F(BigTwoTable, TheWinnerWearsTheRibbonBesideItsAmountAtEverySeat) {
         Localization::Instance().SetLanguage(code);
         for (int winner = 0; winner < 4; ++winner) {
             SCOPED_TRACE(testing::Message() << code << ", seat " << winner << " wins");
-            Join();
-            for (const auto& [seat, name] : {std::pair{0, "Bob"}, {1, "Ann"}, {2, "Cy"}, {3, "Di"}})
-                Seat(seat, name);
-            Deal("5h 6d 7s 8h 9s Tc Jd Qh Ks Ad 2c 3s 4c");
+            DealToFour();
             for (int seat = 0; seat < 4; ++seat)
                 Push(10016, Packets::TableCardPacket{"20 24 28 32 36", seat});
             const auto word = [](std::int32_t value) {
@@ -349,10 +348,7 @@ TEST_F(BigTwoTable, TheWinnerWearsTheRibbonBesideItsAmountAtEverySeat) {
 /// well apart from every other seat and clear of the top bar; and lies wholly on the cloth, clear of the rail and its
 /// gold edge, at every shape of screen, over no seat's last play.
 TEST_F(BigTwoTable, EachResultStandsByItsOwnSeat) {
-    Join();
-    for (const auto& [seat, name] : {std::pair{0, "Bob"}, {1, "Ann"}, {2, "Cy"}, {3, "Di"}})
-        Seat(seat, name);
-    Deal("5h 6d 7s 8h 9s Tc Jd Qh Ks Ad 2c 3s 4c");
+    DealToFour();
     for (int seat = 0; seat < 4; ++seat)
         Push(10016, Packets::TableCardPacket{"20 24 28 32 36", seat});
     for (const char* result : {"00000000 000005DC 00000000 00000000 00000000 FFFFFFFD 00",
@@ -534,10 +530,7 @@ TEST_F(BigTwoTable, ItsNoticesShareTheTablesLookAndCoverNothing) {
 /// Each seat's last play reads as its own, however many cards it holds: level with its own plate, nearer it than any
 /// other seat's by far, and growing from beside it towards the middle, over no other part of the table.
 TEST_F(BigTwoTable, EachPlayLiesBesideItsOwnSeat) {
-    Join();
-    for (const auto& [seat, name] : {std::pair{0, "Bob"}, {1, "Ann"}, {2, "Cy"}, {3, "Di"}})
-        Seat(seat, name);
-    Deal("5h 6d 7s 8h 9s Tc Jd Qh Ks Ad 2c 3s 4c");
+    DealToFour();
     QQuickItem& seats = SeatsBeside(*Find("seat0").Item());
     for (const char* play : {"20", "20 24", "20 24 28 32 36"}) {
         SCOPED_TRACE(play);

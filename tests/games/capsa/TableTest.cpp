@@ -56,6 +56,19 @@ protected:
         Push(10026, Packets::Int32DoubleStringPacket{seat, StringOfCards(Arranged), ranks});
     }
 
+    /// Every seat tells the server its hand is arranged.
+    void EveryoneArranged() {
+        for (int seat = 0; seat < 4; ++seat)
+            Push(10022, Packets::ByteBooleanPacket{static_cast<std::uint8_t>(seat), true});
+    }
+    /// Every seat's hand is shown, and the round's end has had its time.
+    void RevealEveryHand(const QString& ranks = "^full_house,^straight,^one_pair") {
+        for (int seat = 0; seat < 4; ++seat)
+            ShowHands(seat, ranks);
+        Push(10027);
+        Pass(4s);
+    }
+
     bool IsTarget(int slot) const {
         return Distance(Find("cardPointer").WorldPosition(), Find(QString("cardHolder%1").arg(slot)).WorldPosition()) <
                1;
@@ -289,14 +302,10 @@ TEST_F(CapsaTable, ADealerRoomsBetsLieAsChipsAndAmountByEachPlate) {
             Push(10019, Packets::DoubleInt32Packet{seat, 5000 - 1000 * seat});
         Push(10024, Hex("02"));
         Deal();
-        for (int seat = 0; seat < 4; ++seat)
-            Push(10022, Packets::ByteBooleanPacket{static_cast<std::uint8_t>(seat), true});
+        EveryoneArranged();
         Pass(1s);
         ExpectBetsClear(QString("capsa/dealer-bets-%1").arg(code));
-        for (int seat = 0; seat < 4; ++seat)
-            ShowHands(seat);
-        Push(10027);
-        Pass(4s);
+        RevealEveryHand();
         ExpectBetsClear(QString("capsa/dealer-bets-revealed-%1").arg(code));
         EXPECT_EQ(SeatLayoutFaults(*this, std::string(code) != "PT", {"Bali"}), "");
         // An amount too long for the pill shrinks to fit it, and keeps every digit.
@@ -727,14 +736,10 @@ TEST_F(CapsaTable, EverySeatsBetsLieOnTheClothByItsOwnPlate) {
             check("betting");
             Push(10024, Hex("02"));
             Deal();
-            for (int seat = 0; seat < 4; ++seat)
-                Push(10022, Packets::ByteBooleanPacket{static_cast<std::uint8_t>(seat), true});
+            EveryoneArranged();
             Pass(1s);
             check("arranged");
-            for (int seat = 0; seat < 4; ++seat)
-                ShowHands(seat, "^straight_flush,^four_of_a_kind,^three_of_a_kind");
-            Push(10027);
-            Pass(4s);
+            RevealEveryHand("^straight_flush,^four_of_a_kind,^three_of_a_kind");
             check("revealed");
             for (int seat = 0; seat < 4; ++seat) {
                 const bool won = seat % 2 == 1;
@@ -1314,12 +1319,8 @@ TEST_F(CapsaTable, ASeatsReservedAndItsRemarksDoNotMeet) {
         };
         ASSERT_TRUE(IsShown("CardCupboard"));
         expectApart("board");
-        for (int seat = 0; seat < 4; ++seat)
-            Push(10022, Packets::ByteBooleanPacket{static_cast<std::uint8_t>(seat), true});
-        for (int seat = 0; seat < 4; ++seat)
-            ShowHands(seat);
-        Push(10027);
-        Pass(4s);
+        EveryoneArranged();
+        RevealEveryHand();
         expectApart("revealed");
     }
 }
@@ -1402,12 +1403,8 @@ TEST_P(CapsaRemarks, AFortyLetterRemarkStandsWholeAtEverySeatAndMoment) {
             ASSERT_TRUE(IsShown("CardCupboard"));
             expectWhole("arranging");
         }
-        for (int seat = 0; seat < 4; ++seat)
-            Push(10022, Packets::ByteBooleanPacket{static_cast<std::uint8_t>(seat), true});
-        for (int seat = 0; seat < 4; ++seat)
-            ShowHands(seat);
-        Push(10027);
-        Pass(4s);
+        EveryoneArranged();
+        RevealEveryHand();
         expectWhole("revealed");
         for (int seat = 0; seat < 4; ++seat)
             Push(10029, Packets::ScoringResultPacket{seat, 1'200'000, seat % 2 ? 1 : -1, seat % 2 == 1});
