@@ -112,6 +112,13 @@ protected:
         }
         Push(12);
     }
+    /// Every seat shows its hand with its points.
+    void ShowEveryHand() {
+        for (int seat = 0; seat < 8; ++seat)
+            Push(6, HandCardPacket{static_cast<std::uint8_t>(seat), {4, 5, 6}, 8});
+        Push(5);
+        Pass(0.6s);
+    }
     /// Every seat raises to 25,000,000, its last action shown, and the third card comes.
     void RaiseAndDealTheThird() {
         EverySeatRaises();
@@ -215,6 +222,19 @@ protected:
         return shown;
     }
     /// Each shown status of a seat, drawn, and each reserved seat's countdown pill.
+    /// Adds to `parts` each seen part of every shown seat named one of `names`, and its cards, with the box it is drawn
+    /// in (`shown`: as its faces are drawn rather than its item's box).
+    void SeatParts(Named& parts, std::initializer_list<const char*> names, bool shown) {
+        for (QQuickItem* each : Testing::ShownSeats(*Find("seats").Item())) {
+            for (QQuickItem* part : Testing::Descendants(*each)) {
+                const QString name = Node(part).Name();
+                if (Testing::CanBeSeen(*part) &&
+                    (std::find(names.begin(), names.end(), name) != names.end() || name.startsWith("holdingCard")))
+                    parts.emplace_back(Node(each).Name() + "/" + name,
+                                       shown ? Testing::ShownRect(*part) : Testing::CanvasRect(*part));
+            }
+        }
+    }
     Named Statuses() const {
         Named shown;
         for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
@@ -590,10 +610,7 @@ TEST_F(SuperTenTable, AReservedSeatCoversNothing) {
         Push(2);
         Push(3, Hex("00000016"));
         Pass(1.5s);
-        for (int seat = 0; seat < 8; ++seat)
-            Push(6, HandCardPacket{static_cast<std::uint8_t>(seat), {4, 5, 6}, 8});
-        Push(5);
-        Pass(0.6s);
+        ShowEveryHand();
         EXPECT_EQ(Testing::LayoutFaults(*this, checksEnglish, {"Lisbon 2"}), "") << "at the showdown";
         EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), 60), "") << "at the showdown";
         EXPECT_EQ(Testing::CountdownsTouching(*Find("seats").Item(), Parts, Clear), "") << "at the showdown";
@@ -1111,14 +1128,7 @@ TEST_F(SuperTenTable, AMessageShortOrLongCoversNothing) {
                     covered.insert(covered.end(), bets.begin(), bets.end());
                     for (const auto& [amount, box] : Amounts("pot"))
                         covered.emplace_back("the pot of " + amount, box);
-                    for (QQuickItem* each : Testing::ShownSeats(*Find("seats").Item())) {
-                        for (QQuickItem* part : Testing::Descendants(*each)) {
-                            const QString name = Node(part).Name();
-                            if (Testing::CanBeSeen(*part) && (name == "avatar" || name == "nameText" ||
-                                                              name == "moneyText" || name.startsWith("holdingCard")))
-                                covered.emplace_back(Node(each).Name() + "/" + name, Testing::CanvasRect(*part));
-                        }
-                    }
+                    SeatParts(covered, {"avatar", "nameText", "moneyText"}, false);
                     for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
                         covered.emplace_back(card, Testing::CanvasRect(*Find(QString("yourCards/") + card).Item()));
                     // Nor any button that the player may press now, such as the bottom band's choices before the turn
@@ -1152,10 +1162,7 @@ TEST_F(SuperTenTable, TwoNeighboursMessagesAtTheShowdownCoverNoPointsNorEachOthe
     const QString longLine = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
     AtEverySeatInTurn([&](int own, Language language) {
         RaiseAndDealTheThird();
-        for (int seat = 0; seat < 8; ++seat)
-            Push(6, HandCardPacket{static_cast<std::uint8_t>(seat), {4, 5, 6}, 8});
-        Push(5);
-        Pass(0.6s);
+        ShowEveryHand();
         ASSERT_EQ(FindAllVisible("valuePoint").size(), 8U);
         // From the lower left side round the top to the upper right side.
         for (const int seat : {5, 6, 7, 0, 1}) {
@@ -1174,15 +1181,7 @@ TEST_F(SuperTenTable, TwoNeighboursMessagesAtTheShowdownCoverNoPointsNorEachOthe
                 Named covered = Statuses();
                 const Named bets = Amounts("bet");
                 covered.insert(covered.end(), bets.begin(), bets.end());
-                for (QQuickItem* each : Testing::ShownSeats(*Find("seats").Item())) {
-                    for (QQuickItem* part : Testing::Descendants(*each)) {
-                        const QString name = Node(part).Name();
-                        if (Testing::CanBeSeen(*part) &&
-                            (name == "avatar" || name == "nameText" || name == "moneyText" || name == "valuePoint" ||
-                             name.startsWith("holdingCard")))
-                            covered.emplace_back(Node(each).Name() + "/" + name, Testing::CanvasRect(*part));
-                    }
-                }
+                SeatParts(covered, {"avatar", "nameText", "moneyText", "valuePoint"}, false);
                 const Named one = Testing::DrawnBubble(*Find(QString("seat%1/chatBubble").arg(seat)).Item());
                 const Named other = Testing::DrawnBubble(*Find(QString("seat%1/chatBubble").arg(next)).Item());
                 EXPECT_EQ(Near(one, covered, 1), "");
@@ -1210,10 +1209,7 @@ TEST_F(SuperTenTable, AMessageAtTheResultCoversNoHandsName) {
         for (int pot = 0; pot < 8; ++pot)
             Push(14, AddBetsToPotPacket{static_cast<std::uint8_t>(pot), 0, 200'000'000, 25'000'000});
         Pass(1.5s);
-        for (int seat = 0; seat < 8; ++seat)
-            Push(6, HandCardPacket{static_cast<std::uint8_t>(seat), {4, 5, 6}, 8});
-        Push(5);
-        Pass(0.6s);
+        ShowEveryHand();
         // Each seat wins in turn, and while its hand's name shows, every seat says the long line.
         for (int winner = 0; winner < 8; ++winner) {
             Push(7, PlayerWinPotPacket{static_cast<std::uint8_t>(winner), static_cast<std::uint8_t>(winner), true,
@@ -1231,15 +1227,8 @@ TEST_F(SuperTenTable, AMessageAtTheResultCoversNoHandsName) {
                                  .toStdString());
                 Resize(screen);
                 Named covered;
-                for (QQuickItem* each : Testing::ShownSeats(*Find("seats").Item())) {
-                    for (QQuickItem* part : Testing::Descendants(*each)) {
-                        const QString name = Node(part).Name();
-                        if (Testing::CanBeSeen(*part) &&
-                            (name == "avatar" || name == "nameText" || name == "moneyText" || name == "valuePoint" ||
-                             name == "winnerBadge" || name == "winnerSign" || name.startsWith("holdingCard")))
-                            covered.emplace_back(Node(each).Name() + "/" + name, Testing::ShownRect(*part));
-                    }
-                }
+                SeatParts(covered, {"avatar", "nameText", "moneyText", "valuePoint", "winnerBadge", "winnerSign"},
+                          true);
                 for (int seat = 0; seat < 8; ++seat) {
                     const Named said = Testing::DrawnBubble(*Find(QString("seat%1/chatBubble").arg(seat)).Item());
                     EXPECT_EQ(Near(said, covered, 1), "") << "said at seat " << seat;
@@ -1442,10 +1431,7 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
         Screenshot(QString("superten/street-%1-seat%2").arg(LanguageCode(language)).arg(own));
         Push(14, AddBetsToPotPacket{0, 0, 3000, 1000});
         Pass(1.5s);
-        for (int seat = 0; seat < 8; ++seat)
-            Push(6, HandCardPacket{static_cast<std::uint8_t>(seat), {4, 5, 6}, 8});
-        Push(5);
-        Pass(0.6s);
+        ShowEveryHand();
         ASSERT_EQ(FindAllVisible("Status_Call").size(), 8U);
         EXPECT_EQ(Testing::StatusesSideBySide(*Find("seats").Item(), StatusesApart), "") << "with every hand shown";
         // The choices before the turn stay until the round is cleaned up: each hand's name keeps out of their band and
@@ -1664,10 +1650,7 @@ TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
             EXPECT_EQ(readsAsItsSeats(dealer), "") << "with the third card";
             if (own == 2)
                 Screenshot(QString("superten/dealer-seat%1").arg(dealer));
-            for (int seat = 0; seat < 8; ++seat)
-                Push(6, HandCardPacket{static_cast<std::uint8_t>(seat), {4, 5, 6}, 8});
-            Push(5);
-            Pass(0.6s);
+            ShowEveryHand();
             ASSERT_EQ(FindAllVisible("valuePoint").size(), 8U);
             EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "")
                 << "with every hand shown";
