@@ -3,7 +3,7 @@ import Nimbra.Engine
 
 // The one mark of the banker's seat at every table: a gold coin with a crown, in the top corner of the seat beside
 // its picture, on the side away from the felt's centre. It places itself, by one rule for every banker table: its
-// top 2 above the picture's square, its edge 4 clear of the picture's ring, or 6 clear of the cards that lie in the
+// top level with the picture's square, its edge 4 clear of the picture's ring, or 6 clear of the cards that lie in the
 // picture's place where a table deals them over it (their straight edge and shadow need more room than the ring), so
 // that it covers neither. The seat stands its picture in the
 // middle of its width, which is the mark's parent's.
@@ -25,7 +25,7 @@ Rectangle {
     readonly property real gap: 4
     readonly property real cardsGap: 6
     // From the picture's middle to the coin's: up, and across so that the two circles keep the gap.
-    readonly property real up: pictureSize / 2 + 2 - lowered - height / 2
+    readonly property real up: pictureSize / 2 - lowered - height / 2
     readonly property real besideRing: ringRadius + gap + width / 2
     readonly property real across: Math.max(cardsReach + cardsGap + width / 2,
                                             Math.sqrt(Math.max(0, besideRing * besideRing - up * up)))
@@ -34,7 +34,7 @@ Rectangle {
     Tag.name: "keptWhole"
 
     x: (parent ? parent.width / 2 : 0) + side * across - width / 2
-    y: pictureTop - 2 + lowered
+    y: pictureTop + lowered
     width: 40
     height: 40
     radius: width / 2

@@ -425,7 +425,7 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
         const QRectF picture = Testing::CanvasRect(*Find("seat0/avatar").Item());
         const double scale = mark.width() / 40;
         EXPECT_LT(mark.right(), plate.center().x() - 80 * scale) << "on the left, beyond the cards over the picture";
-        EXPECT_NEAR((picture.top() - mark.top()) / scale, 9, 1) << "level with the picture's top, above the plate";
+        EXPECT_NEAR((picture.top() - mark.top()) / scale, 7, 1) << "level with the picture's top, above the plate";
         EXPECT_LT(mark.bottom(), plate.top());
         for (int seat = 1; seat < 9; ++seat) {
             const Node frame = Find(QString("seat%1/playerFrame").arg(seat));
