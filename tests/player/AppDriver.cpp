@@ -57,8 +57,13 @@ void AppDriver::SitAtOneOf(GameType game, std::initializer_list<int> seats) {
             });
         },
         120s, "a free seat of those asked for");
-    Until([this] { return IsShown("sitInPanel") || IsShown("sitDownDialog"); }, 10s, "the dialog that seats");
-    Tap(IsShown("sitInPanel") ? "sitInPanel/confirmButton" : "sitDownDialog/confirmButton");
+    // The card rooms seat by their panel, the family by its dialog, the domino tables by the buy-in's.
+    static constexpr const char* Dialogs[] = {"sitInPanel", "sitDownDialog", "buyInDialog"};
+    const auto shown = [this] {
+        return std::ranges::find_if(Dialogs, [this](const char* dialog) { return IsShown(dialog); });
+    };
+    Until([&] { return shown() != std::end(Dialogs); }, 10s, "the dialog that seats");
+    Tap(QString(*shown()) + "/confirmButton");
 }
 
 void AppDriver::OpenLobby(GameType game) {

@@ -1,11 +1,13 @@
 // The test plays the server of a banker table. Op codes are numbers and payloads bytes, from the message tables.
 
 #include "engine/platform/Localization.h"
+#include "engine/scene/Stage.h"
 #include "framework/SceneNames.h"
 #include "framework/packets/ValuePackets.h"
 #include "games/dominodealer/Scenes.h"
 #include "games/dominodealer/protocol/ThreeCardPackets.h"
 #include "site/TableDriver.h"
+#include "support/BankerMarks.h"
 #include "support/Bytes.h"
 #include "support/ChromePlaces.h"
 #include "support/ItemSearch.h"
@@ -2706,6 +2708,54 @@ TEST_F(BankerWire, TheHandAtTheBottomCoversNoOtherSeat) {
             Screenshot(QString("%1/places-%2")
                            .arg(game == GameType::DominoDealer ? "dominodealer" : "threecard")
                            .arg(sits ? "seated" : "viewing"));
+        }
+    }
+}
+
+/// Whichever seat the table names the banker, at each banker table, with the player seated and as a viewer: its coin
+/// stands in its one place beside that seat's picture, on the side away from the felt's middle, through the bets, the
+/// deal, the reveal and the result, over nothing and under nothing.
+TEST_F(BankerWire, TheBankersCoinStandsInItsOnePlaceAtEverySeat) {
+    for (const GameType game :
+         {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu, GameType::ThreeCardPokerDealer}) {
+        for (const bool sits : {true, false}) {
+            for (int banker = 0; banker < 8; ++banker) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(game) << (sits ? " seated" : " viewing")
+                                                << ", the banker at " << banker);
+                JoinAFullTable(game, sits);
+                Push(44, Int(banker));
+                Step();
+                QQuickItem& canvas = *GetStage().GetWindow().Canvas().Item();
+                int shown = 0;
+                const auto check = [&](const char* moment) {
+                    EXPECT_EQ(
+                        BankerMarkFaults(canvas, CanvasRect(*Find("topBar").Item()), shown).join(u'\n').toStdString(),
+                        "")
+                        << moment;
+                };
+                check("before the round");
+                OpenBetting();
+                for (int seat = 1; seat < 8; ++seat) {
+                    if (seat != banker)
+                        Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(1'234'500));
+                }
+                DealEveryHand(game == GameType::ThreeCardPokerDealer ? 3 : 2, sits);
+                Pass(3s);
+                check("the bets");
+                RevealEveryHand(game);
+                Pass(0.5s);
+                check("the reveal");
+                for (int seat = 0; seat < 8; ++seat) {
+                    if (seat != banker)
+                        Push(seat % 2 == 0 ? 20 : 21, Int(seat) + Dec(200'000) + Dec(24'991'000));
+                }
+                Push(23, Int(banker) + Dec(9'000) + Dec(909'000));
+                Pass(0.5s);
+                check("the result");
+                // Ceme's seat 0 is the banker's by the rules, and keeps its coin while the table names another.
+                EXPECT_GE(shown, 4) << "a coin at every moment";
+                EXPECT_TRUE(IsShown(QString("seat%1/dealerMark").arg(banker)));
+            }
         }
     }
 }

@@ -422,9 +422,11 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
         Resize(screen);
         const QRectF mark = Testing::CanvasRect(*Find("seat0/bankerFrame").Item());
         const QRectF plate = Testing::PlateOf(*Find("seat0").Item());
+        const QRectF picture = Testing::CanvasRect(*Find("seat0/avatar").Item());
         const double scale = mark.width() / 40;
-        EXPECT_TRUE(mark.left() < plate.left() && mark.right() > plate.left()) << "over the plate's end";
-        EXPECT_NEAR((mark.center().y() - plate.center().y()) / scale, 0, 1) << "level with the plate's middle";
+        EXPECT_LT(mark.right(), plate.center().x() - 80 * scale) << "on the left, beyond the cards over the picture";
+        EXPECT_NEAR((picture.top() - mark.top()) / scale, 7, 1) << "level with the picture's top, above the plate";
+        EXPECT_LT(mark.bottom(), plate.top());
         for (int seat = 1; seat < 9; ++seat) {
             const Node frame = Find(QString("seat%1/playerFrame").arg(seat));
             ASSERT_TRUE(frame.IsShown());
@@ -565,10 +567,10 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
 }
 
 /// With every bet on the cloth, before the deal and with every hand open, the banker winning and its neighbours too,
-/// wherever the player sits: the banker's crown stands on its own plate, in the one place with its picture or its
+/// wherever the player sits: the banker's crown stands by its own cards, in the one place with its picture or its
 /// cards, and plainly farther from every part of every other seat and every bet, so that it never reads as standing
 /// between the banker and the seat beside it; nothing lies over it.
-TEST_F(BandarSakongTable, TheBankersCrownStandsOnItsOwnPlate) {
+TEST_F(BandarSakongTable, TheBankersCrownStandsByItsOwnSeat) {
     // From the nearest of any other seat's things or a bet.
     constexpr double Margin = 16;
     for (const int own : {4, 0}) {
@@ -587,7 +589,8 @@ TEST_F(BandarSakongTable, TheBankersCrownStandsOnItsOwnPlate) {
         ASSERT_TRUE(IsShown("seat0/winnerSign"));
         const QRectF crown = Testing::CanvasRect(*Find("seat0/bankerFrame").Item());
         EXPECT_EQ(crown, before) << "the same with the picture or the cards";
-        EXPECT_TRUE(crown.intersects(Testing::PlateOf(*Find("seat0").Item()))) << "on its plate";
+        EXPECT_LT(Testing::Gap(crown, Testing::CanvasRect(*Find("seat0/holdingCard1").Item())), 8)
+            << "by its own cards";
         QQuickItem& seats = *Find("seats").Item();
         std::vector<std::pair<QString, QRectF>> others;
         for (const auto& [name, box] : Testing::SeatParts(seats, [](const QString&) { return false; })) {
@@ -655,7 +658,7 @@ TEST_F(BandarSakongTable, ARoundDealsRevealsAndPays) {
     Pass(0.6s);
     EXPECT_EQ(Text("seat5/valuePoint") + Text("seat3/valuePoint") + Text("seat0/valuePoint"), "938");
     EXPECT_EQ(Find("seat5/holdingCard3").Get("name").toString(), "cards/diamond_A");
-    EXPECT_EQ(CoveredBy("seat0/bankerFrame"), "") << "the banker's mark stands beside the plate";
+    EXPECT_EQ(CoveredBy("seat0/bankerFrame"), "") << "the banker's mark stands beside the cards";
     for (const char* card : {"seat0/holdingCard1", "seat0/holdingCard2", "seat0/holdingCard3"}) {
         EXPECT_EQ(Testing::Covers(*Find("table").Item(), card, {"seat0/bankerFrame"}).join(", ").toStdString(), "");
         EXPECT_GE(Testing::Gap(Testing::CanvasRect(*Find(card).Item()),
@@ -1428,12 +1431,12 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
         std::int64_t amount;
         const char* text;
         bool wins;
-        const char* colour; ///< Of the drawn amount: green for a win, red for a loss.
+        const char* colour; ///< Of the amount's pill, in the one style of result: green for a win, red for a loss.
     };
     Join("global", {{"a", "1000"}, {"b", "10000"}, {"c", "100000"}});
     Seat(0, "Hoa", 300'000);
     Seat(5, "Ann", 20'000'000);
-    for (const Case each : {Case{2'500'000, "+2500000", true, "#6fe3a4"}, Case{-1000, "-1000", false, "#ff6b6b"}}) {
+    for (const Case each : {Case{2'500'000, "+2500000", true, "#23935c"}, Case{-1000, "-1000", false, "#c53b43"}}) {
         SCOPED_TRACE(each.text);
         Push(10, Shared::ShowWinAmountPacket{5, each.amount});
         const std::vector<Node> shown = FindAllVisible("winAmount");
@@ -1445,7 +1448,8 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
         const std::vector<Node> drawn = FindAllVisible("winAmountText");
         ASSERT_EQ(drawn.size(), 1U);
         EXPECT_EQ(drawn[0].Get("text").toString(), each.text);
-        EXPECT_EQ(drawn[0].Get("color").value<QColor>().name().toStdString(), each.colour);
+        EXPECT_EQ(drawn[0].Parent().Get("color").value<QColor>().name().toStdString(), each.colour);
+        EXPECT_EQ(drawn[0].Get("color").value<QColor>().name().toStdString(), "#f4f1e9") << "in light letters";
         Pass(0.3s);
         EXPECT_GT(label.WorldPosition().Y, start + 10) << "it rises";
         EXPECT_EQ(IsShown("seat5/winnerSign"), each.wins);

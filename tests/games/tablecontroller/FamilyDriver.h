@@ -120,7 +120,7 @@ inline QPointF BankerMarkPlace(const Driver& table, const QString& seat) {
     return {std::round(gap) * (outward ? 1 : -1), std::round(picture.top() - mark.top())};
 }
 /// That place: the top corner beside the picture, clear of its ring.
-inline constexpr QPointF BankerMarkBesideThePicture{4, 9};
+inline constexpr QPointF BankerMarkBesideThePicture{4, 7};
 
 /// Each of `seats` shows its challenge button, and the button says what it is in the player's language, over the
 /// crossed swords, on the family's blue of a challenge rather than the gold of the main action.

@@ -79,7 +79,7 @@ FamilySeat {
     // cards, at a top corner lower and further in, on the felt below the rail and clear of the picture; the dealer's
     // lie under its plate, in its cards' place.
     // The dealer's plate stands close under the top bar: its crown keeps a clear space below the bar's band.
-    bankerMarkY: isDealersPlace ? 14 : -2
+    bankerMarkLowered: isDealersPlace ? 14 : 0
     // The side seats stand three in a column, with the large cards of a top corner between the upper two.
     pictureSize: isDealersPlace ? 88 : 72
     statusY: isDealersPlace ? 62 : -36

@@ -196,8 +196,8 @@ Place {
     }
     BankerMark {
         objectName: "dealerMark"
-        x: seat.outerSide > 0 ? parent.width - width - 6 : 6
-        y: 2
+        pictureSize: seat.pictureSize
+        side: seat.outerSide
         z: 3
         visible: false
     }

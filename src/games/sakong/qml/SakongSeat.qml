@@ -9,14 +9,16 @@ import Nimbra.Room
 RoomSeat {
     id: seat
 
-    // The banker's mark on its plate's end away from its points, over the plate's rim and level with its middle: the
-    // same place with the picture or the cards, below the cards and off the name and the money.
+    // The banker's mark, in its place at every banker table: beside the top corner of the cards that lie over the
+    // picture, on the side away from the felt's centre (the banker sits at the head of the table, where that is the
+    // left), the same place with the picture or the cards.
     BankerMark {
         id: bankerMark
 
         objectName: "bankerFrame"
-        x: 4 - width
-        y: seat.height - 58 / 2 - height / 2
+        pictureSize: seat.pictureSize
+        side: seat.x + seat.width / 2 > (seat.parent ? seat.parent.width / 2 : 0) ? 1 : -1
+        cardsReach: card3.offset + card3.width / 2
         z: 6
         visible: false
     }

@@ -225,7 +225,7 @@ RoomTable {
                     y: result.place.y
 
                     // The label: the client writes its text and its colour, green for a win and red for a loss,
-                    // and the amount is drawn in that colour on a dark pill, as the rules of the table have it.
+                    // which the pill takes for its fill, in the one style of result at every table.
                     Item {
                         id: amount
 
@@ -238,7 +238,7 @@ RoomTable {
 
                             anchors.centerIn: parent
                             captionName: "winAmountText"
-                            textColor: amount.color
+                            kind: amount.text.startsWith("-") ? Badge.Danger : Badge.Positive
                             visible: text !== "" && result.clear
                             maximumWidth: result.place.widest
                             text: amount.text

@@ -63,8 +63,8 @@ Place {
     // and its top, from the seat's top.
     property real scoreShift: 92
     property real scoreY: 16
-    // The banker mark's top, from the seat's top: a seat close under the top bar keeps it lower, on the felt.
-    property real bankerMarkY: -2
+    // A seat close under the top bar keeps the banker mark this much lower, round its picture, on the felt.
+    property real bankerMarkLowered: 0
     // A picture before the result's amount, for a game that marks the result beyond its sign.
     property alias resultPicture: amount.picture
     // Where the seat has no room above its picture for what its player says, the bubble stands beside the picture
@@ -141,14 +141,10 @@ Place {
     BankerMark {
         id: bankerMark
 
-        // Its middle's distance from the picture's middle, so that the coin stands a gap clear of the picture's ring
-        // (inset 4 in the picture's square) whatever the picture's size.
-        readonly property real apart: seat.pictureSize / 2 - 4 + width / 2 + 4
-        readonly property real below: seat.pictureSize / 2 - y - height / 2
-
         objectName: "dealerSign"
-        x: seat.width / 2 - seat.inward * Math.sqrt(apart * apart - below * below) - width / 2
-        y: seat.bankerMarkY
+        pictureSize: seat.pictureSize
+        side: -seat.inward
+        lowered: seat.bankerMarkLowered
         visible: seat.isDealerSeat && seat.isTaken
     }
 
