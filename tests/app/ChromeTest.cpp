@@ -887,6 +887,8 @@ DialogLook LookOf(AppDriver& app, const QString& dialog) {
         } else if (IsA(*item, "IconButton") && item->property("iconName") == "close")
             look.HasCross = true;
     }
+    // As the player reads them, whatever rows hold them.
+    std::ranges::sort(look.Terms, {}, [](const QRectF& box) { return std::pair(box.y(), box.x()); });
     return look;
 }
 
