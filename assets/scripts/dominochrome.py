@@ -19,7 +19,7 @@ CJK = FONTS + "opentype/noto/NotoSansCJK-Bold.ttc"
 # The button's word, as the language table has it ("^jackpot").
 WORDS = {"en": "Jackpot", "id": "Jackpot", "cn": "奖池", "th": "แจ็กพอต", "vn": "Jackpot", "pt": "Jackpot"}
 # The widest that a word may be, between the trophy and the chevron; a longer one is drawn smaller.
-ROOM = 140
+ROOM = 126
 # The look's colours, as the scene's theme has them.
 SURFACE_RAISED, SURFACE_SUNKEN, OUTLINE, TEXT = "#222e3f", "#0b111a", "#35455c", "#f4f1e9"
 
@@ -57,11 +57,11 @@ def _outline(fonts, text, size):
 
 # What the picture is drawn larger than it is shown, and its size as drawn.
 PRIZE_SCALE = 84 / 60
-PRIZE_WIDTH, PRIZE_HEIGHT = round(200 * PRIZE_SCALE), 84
+PRIZE_WIDTH, PRIZE_HEIGHT = round(190 * PRIZE_SCALE), 84
 
 
 def _prize(fonts, word, pressed):
-    """Drawn at 280 x 84 and shown at 200 x 60, as wide as every table's jackpot pill: a rim of 2.8 here is one of 2
+    """Drawn at 266 x 84 and shown at 190 x 60, as wide as every table's jackpot pill: a rim of 2.8 here is one of 2
     there. The trophy stands where the pill's does, 36 across and 12 in from its top left corner, as thick; the
     chevron keeps as far from the right end."""
     fill = darker(SURFACE_SUNKEN, 0.3) if pressed else SURFACE_SUNKEN

@@ -53,7 +53,7 @@ std::optional<Thing> ThingOf(const QQuickItem& item) {
 
 /// The size of each kind, and where each of the right group's ends: every place keeps its width whether what it holds
 /// shows or not, so that each thing stands where it stands at every other table.
-const std::map<Thing, QSizeF> Sizes{{Thing::WayOut, {170, 60}}, {Thing::Tool, {60, 60}},  {Thing::Jackpot, {200, 60}},
+const std::map<Thing, QSizeF> Sizes{{Thing::WayOut, {170, 60}}, {Thing::Tool, {60, 60}},  {Thing::Jackpot, {190, 60}},
                                     {Thing::Details, {60, 60}}, {Thing::TopUp, {60, 60}}, {Thing::Money, {220, 60}},
                                     {Thing::Sound, {60, 60}}};
 const std::map<Thing, double> RightEnds{
@@ -301,6 +301,22 @@ TEST_P(OneTopBar, HoldsEachThingWhereEveryTableHoldsItAndItsMoneyDialogsInOneFor
 }
 
 INSTANTIATE_TEST_SUITE_P(, OneTopBar, testing::ValuesIn(EveryGame()), NameOfGame);
+
+/// At the card rooms the account opens from its own button, in the place for the player's details two places before
+/// the money, and closes from it again; the money itself opens nothing.
+TEST(TopBarAccount, OpensFromItsButtonInThePlaceForThePlayersDetails) {
+    for (const GameType game : {GameType::Poker, GameType::BandarSakong, GameType::SuperTen}) {
+        SCOPED_TRACE(NameOfGame({game, 0}));
+        AppDriver app;
+        app.Sit(game);
+        EXPECT_NEAR(Box(app, *app.Find("accountButton").Item()).left(), 844, Hair);
+        ASSERT_FALSE(app.IsShown("accountDetails"));
+        app.Tap("accountBox/accountButton");
+        EXPECT_TRUE(app.IsShown("accountDetails"));
+        app.Tap("accountBox/accountButton");
+        EXPECT_FALSE(app.IsShown("accountDetails"));
+    }
+}
 
 } // namespace
 } // namespace Nimbra::Testing

@@ -115,7 +115,7 @@ Item {
             spacing: Theme.spacingSmall
 
             component Place: Item { height: Theme.controlHeight }
-            Place { id: jackpotPlace; width: 200 }
+            Place { id: jackpotPlace; width: 190 }
             Place { id: detailsPlace; width: Theme.controlHeight }
             Place { id: topUpPlace; width: Theme.controlHeight }
             Place { id: moneyPlace; width: 220 }

@@ -75,7 +75,7 @@ TableScene {
         }
     ]
     // The prize list opens from a button in the jackpot's shape, in the jackpot's place.
-    jackpot: PictureButton { objectName: "prizeButton"; width: 200; height: Theme.controlHeight }
+    jackpot: PictureButton { objectName: "prizeButton"; width: 190; height: Theme.controlHeight }
     // The player's own picture, in a ring of the bar's round buttons, in the place for the player's own details.
     details: Rectangle {
         objectName: "ownDetails"
