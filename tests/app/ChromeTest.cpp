@@ -508,7 +508,8 @@ void ExpectOneTopBar(const Chrome& chrome, const std::string& size, double top) 
     for (const QRectF& jackpot : chrome.Jackpot + chrome.Prize) {
         if (jackpot.top() != top)
             continue;
-        EXPECT_EQ(jackpot.right(), 836) << "the jackpot " << Describe({jackpot}) << "in the top bar" << size;
+        // Mapped through the canvas's scale, an end may stand a hair beside its place.
+        EXPECT_NEAR(jackpot.right(), 836, 0.01) << "the jackpot " << Describe({jackpot}) << "in the top bar" << size;
     }
 }
 
