@@ -19,7 +19,7 @@ CJK = FONTS + "opentype/noto/NotoSansCJK-Bold.ttc"
 # The button's word, as the language table has it ("^jackpot").
 WORDS = {"en": "Jackpot", "id": "Jackpot", "cn": "奖池", "th": "แจ็กพอต", "vn": "Jackpot", "pt": "Jackpot"}
 # The widest that a word may be, between the trophy and the chevron; a longer one is drawn smaller.
-ROOM = 200
+ROOM = 126
 # The look's colours, as the scene's theme has them.
 SURFACE_RAISED, SURFACE_SUNKEN, OUTLINE, TEXT = "#222e3f", "#0b111a", "#35455c", "#f4f1e9"
 
@@ -55,21 +55,24 @@ def _outline(fonts, text, size):
     return outline
 
 
-# What the picture is drawn larger than it is shown.
-PRIZE_SCALE = 350 / 250
+# What the picture is drawn larger than it is shown, and its size as drawn.
+PRIZE_SCALE = 84 / 60
+PRIZE_WIDTH, PRIZE_HEIGHT = round(190 * PRIZE_SCALE), 84
 
 
 def _prize(fonts, word, pressed):
-    """Drawn at 350 x 84 and shown at 250 x 60, as wide as every table's jackpot pill: a rim of 2.8 here is one of 2
-    there. The trophy stands where the pill's does, 36 across and 12 in from its top left corner, as thick."""
+    """Drawn at 266 x 84 and shown at 190 x 60, as wide as every table's jackpot pill: a rim of 2.8 here is one of 2
+    there. The trophy stands where the pill's does, 36 across and 12 in from its top left corner, as thick; the
+    chevron keeps as far from the right end."""
     fill = darker(SURFACE_SUNKEN, 0.3) if pressed else SURFACE_SUNKEN
     rim = GOLD_DARK if pressed else GOLD
+    half = PRIZE_WIDTH / 2
     return [
-        rect(-173.6, -40.6, 347.2, 81.2, 40.6, fill, **edge(rim, 2.8)),
-        place(line(STROKED["trophy"], rim, 2.2), x=12 * PRIZE_SCALE - 175, y=12 * PRIZE_SCALE - 42,
+        rect(1.4 - half, -40.6, PRIZE_WIDTH - 2.8, 81.2, 40.6, fill, **edge(rim, 2.8)),
+        place(line(STROKED["trophy"], rim, 2.2), x=12 * PRIZE_SCALE - half, y=12 * PRIZE_SCALE - 42,
               scale=36 / 24 * PRIZE_SCALE),
-        path(_outline(fonts, word, 36), GOLD_LIGHT if not pressed else GOLD, transform="translate(8 0)"),
-        place(line(STROKED["up" if pressed else "down"], rim, 2.6), x=118, y=-18, scale=1.5),
+        path(_outline(fonts, word, 36), GOLD_LIGHT if not pressed else GOLD, transform="translate(5 0)"),
+        place(line(STROKED["up" if pressed else "down"], rim, 2.6), x=half - 57, y=-18, scale=1.5),
     ]
 
 
@@ -90,7 +93,7 @@ def make():
     fonts = _fonts()
     for language, word in WORDS.items():
         for pressed in (False, True):
-            save(f"prize/{language}_{'pressed' if pressed else 'normal'}", 350, 84,
+            save(f"prize/{language}_{'pressed' if pressed else 'normal'}", PRIZE_WIDTH, PRIZE_HEIGHT,
                  *_prize(fonts, word, pressed))
 
 

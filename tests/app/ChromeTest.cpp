@@ -87,7 +87,7 @@ public:
                 BalancePills.append(item);
             if (name == "topUpButton")
                 TopUp.append(Box(*item));
-            if (name == "profileButton")
+            if (name == "profileButton" || name == "accountButton" || name == "ownDetails")
                 Details.append(Box(*item));
             if (IsA(*item, "IconButton"))
                 IconButtons.append({Box(*item), name});
@@ -504,11 +504,12 @@ void ExpectOneTopBar(const Chrome& chrome, const std::string& size, double top) 
     for (const QRectF& details : chrome.Details) {
         EXPECT_EQ(details, QRectF(844, top, 60, 60)) << "the player's details button " << Describe({details}) << size;
     }
+    // The jackpot keeps its place at every table, whether the table shows the player's details or not.
     for (const QRectF& jackpot : chrome.Jackpot + chrome.Prize) {
         if (jackpot.top() != top)
             continue;
-        EXPECT_EQ(jackpot.right(), chrome.Details.empty() ? 904 : 836)
-            << "the jackpot " << Describe({jackpot}) << "in the top bar" << size;
+        // Mapped through the canvas's scale, an end may stand a hair beside its place.
+        EXPECT_NEAR(jackpot.right(), 836, 0.01) << "the jackpot " << Describe({jackpot}) << "in the top bar" << size;
     }
 }
 
@@ -887,6 +888,8 @@ DialogLook LookOf(AppDriver& app, const QString& dialog) {
         } else if (IsA(*item, "IconButton") && item->property("iconName") == "close")
             look.HasCross = true;
     }
+    // As the player reads them, whatever rows hold them.
+    std::ranges::sort(look.Terms, {}, [](const QRectF& box) { return std::pair(box.y(), box.x()); });
     return look;
 }
 

@@ -13,7 +13,7 @@ Rectangle {
     // What the right end keeps free for a child.
     property real endRoom: 16
 
-    implicitWidth: 250
+    implicitWidth: 190
     implicitHeight: Theme.controlHeight
     radius: height / 2
     color: Theme.surfaceSunken

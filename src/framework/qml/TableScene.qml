@@ -21,8 +21,8 @@ Item {
     // In the top left corner: the way out (an ExitPill), then round IconButtons (menu, help, design).
     property alias leftTools: leftRow.data
     // RoomLines after them, one above the other: the room and its stakes, then the game's number. They have
-    // `roomLinesWidth` between the buttons and the right group, 14 clear of each: the room's line takes it all, and a
-    // note of the second line what is left of it after those before it.
+    // `roomLinesWidth` between the buttons and the right group's first thing, 14 clear of each: the room's line takes
+    // it all, and a note of the second line what is left of it after those before it.
     property alias roomLines: roomColumn.data
     readonly property alias roomLinesWidth: roomColumn.width
     readonly property alias roomLinesX: roomColumn.x
@@ -31,10 +31,27 @@ Item {
     property bool chatOpen: false
     // A notice of the bar that stands in the room lines' place for a while: they give way to it meanwhile, as to chat.
     property bool roomLinesGiveWay: false
-    // In the top right corner, ending 12 from the edge: the JackpotPill, the player's details, the top-up button, the
-    // BalancePill and last the sound button. The top-up stands in a place of its own that stays while it is hidden, so
-    // that what stands before it never moves.
-    property alias rightTools: rightRow.data
+    // In the top right corner, ending 12 from the edge, a place for each kind at every table: the jackpot (a
+    // JackpotPill, or a button of its shape), the player's own details, the top-up button, the money (a BalancePill)
+    // and last the sound button. Each place keeps its width whether what it holds shows or not, so that nothing moves
+    // under the player's finger and each thing stands where it stood at the last table.
+    property alias jackpot: jackpotPlace.data
+    property alias details: detailsPlace.data
+    property alias topUp: topUpPlace.data
+    property alias money: moneyPlace.data
+    property alias sound: soundPlace.data
+    readonly property alias jackpotPlace: jackpotPlace
+    readonly property alias detailsPlace: detailsPlace
+    readonly property alias moneyPlace: moneyPlace
+    // Whether the jackpot's place holds a jackpot: the room lines take it over where it does not.
+    property bool holdsJackpot: {
+        for (let index = 0; index < jackpotPlace.children.length; ++index) {
+            const child = jackpotPlace.children[index];
+            if (child.visible && child.width > 0)
+                return true;
+        }
+        return false;
+    }
     // The bottom band, the lowest 88: chat, then emoji, then what else a table keeps there, from the left edge; the
     // actions, the main one last, ending at the right edge. The band is 72 high; a lower child centres itself in it
     // (`anchors.verticalCenter: parent.verticalCenter`).
@@ -86,7 +103,7 @@ Item {
             anchors.left: leftRow.right
             anchors.leftMargin: 14
             y: 8 + (Theme.controlHeight - height) / 2
-            width: rightRow.x - x - 14
+            width: rightRow.x + (scene.holdsJackpot ? jackpotPlace.x : detailsPlace.x) - x - 14
             visible: !scene.chatOpen && !scene.roomLinesGiveWay
         }
         Row {
@@ -96,6 +113,13 @@ Item {
             anchors.rightMargin: 12
             y: 8
             spacing: Theme.spacingSmall
+
+            component Place: Item { height: Theme.controlHeight }
+            Place { id: jackpotPlace; width: 190 }
+            Place { id: detailsPlace; width: Theme.controlHeight }
+            Place { id: topUpPlace; width: Theme.controlHeight }
+            Place { id: moneyPlace; width: 220 }
+            Place { id: soundPlace; width: Theme.controlHeight }
         }
     }
     Item {

@@ -2,8 +2,9 @@ import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
 
-// The look of an AmountDialog. With `showsLimits` it is for taking a seat, otherwise for adding to one's own.
-ModalDialog {
+// The look of an AmountDialog, in the one form of every table's money dialogs. With `showsLimits` it is for taking a
+// seat, and shows the least and the most that the seat takes; otherwise it is for adding to one's own.
+MoneyDialog {
     id: dialog
 
     property bool showsLimits: false
@@ -12,31 +13,22 @@ ModalDialog {
     // The caption of the check box. A dialog without one has no box.
     property alias optionText: option.text
 
-    panelWidth: 800
-    buttons: [
-        ActionButton { objectName: "cancelButton"; width: 260; kind: ActionButton.Quiet; text: qsTr("^cancel") },
-        ActionButton { objectName: "confirmButton"; width: 260; text: qsTr("^confirm") }
-    ]
-
-    TermRow {
+    balanceName: "accountText"
+    terms: [
         TermLine {
-            width: parent.termWidth
+            width: dialog.termWidth
             visible: dialog.showsLimits
             label: dialog.minimumHeading
             amountName: "minimumText"
-        }
+        },
         TermLine {
-            width: parent.termWidth
+            width: dialog.termWidth
             visible: dialog.showsLimits
             label: dialog.maximumHeading
             amountName: "maximumText"
         }
-        TermLine {
-            width: dialog.showsLimits ? parent.termWidth : 400
-            label: qsTr("^balance")
-            amountName: "accountText"
-        }
-    }
+    ]
+
     AmountPicker { objectName: "amountPicker"; width: dialog.contentWidth }
     CheckToggle {
         id: option

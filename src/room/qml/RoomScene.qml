@@ -4,14 +4,9 @@ import Nimbra.Framework
 
 // The frame of every card room: the top bar, the play-now list, the messages and the loading cover. A game adds its
 // RoomTable, its controls and the four dialogs for money; its chat goes first in `bottomLeft`, its actions in
-// `bottomRight`, and its jackpot, where it has one, in `jackpot`.
+// `bottomRight`, its money in `money` (an AccountBox as a rule) and its jackpot, where it has one, in `jackpot`.
 TableScene {
     id: scene
-
-    // In the top bar, before the top-up button: the player's money as a rule, an AccountBox.
-    property alias account: accountSlot.data
-    // In the top bar, first in the right group: a JackpotPill.
-    property alias jackpot: jackpotSlot.data
 
     backdropName: "background"
     feltWidth: 0
@@ -52,19 +47,8 @@ TableScene {
             opacity: 0.06
         }
     }
-    rightTools: [
-        Row { id: jackpotSlot },
-        // The top-up keeps its place while hidden, so that it never lies under the money for a moment after it
-        // appears, and the jackpot keeps its place whether the top-up shows or not.
-        Item {
-            width: Theme.controlHeight
-            height: Theme.controlHeight
-
-            IconButton { objectName: "topUpButton"; visible: false; iconName: "plus"; highlighted: true }
-        },
-        Row { id: accountSlot },
-        IconButton { objectName: "muteButton"; pictureName: "image" }
-    ]
+    topUp: IconButton { objectName: "topUpButton"; visible: false; iconName: "plus"; highlighted: true }
+    sound: IconButton { objectName: "muteButton"; pictureName: "image" }
 
     PlayNow {
         objectName: "playNow"

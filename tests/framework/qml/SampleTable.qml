@@ -14,10 +14,8 @@ TableScene {
         RoomLine { heading: true; text: "Monaco 12 · 500 / 1,000" },
         RoomLine { text: "Game ID: 48201937" }
     ]
-    rightTools: [
-        BalancePill { text: "12,480,500" },
-        IconButton { iconName: "sound_on" }
-    ]
+    money: BalancePill { text: "12,480,500" }
+    sound: IconButton { iconName: "sound_on" }
 
     Place {
         cy: -88; width: 200; height: 50

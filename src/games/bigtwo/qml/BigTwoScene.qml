@@ -82,7 +82,7 @@ FamilyTable {
         horizontalAlignment: Text.AlignRight
     }
 
-    jackpotWidth: 250
+    holdsJackpot: true
 
     JackpotPanel { z: 46; place: table.jackpotPlace; canBuy: !table.isViewing }
     JackpotHands {}

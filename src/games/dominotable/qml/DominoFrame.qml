@@ -74,25 +74,30 @@ TableScene {
             }
         }
     ]
-    rightTools: [
-        PictureButton { objectName: "prizeButton"; width: 250; height: Theme.controlHeight },
-        // The top-up keeps its place while hidden, so that the prize button never moves under the player's finger.
-        Item {
-            width: Theme.controlHeight
-            height: Theme.controlHeight
+    // The prize list opens from a button in the jackpot's shape, in the jackpot's place.
+    jackpot: PictureButton { objectName: "prizeButton"; width: 190; height: Theme.controlHeight }
+    // The player's own picture, in a ring of the bar's round buttons, in the place for the player's own details.
+    details: Rectangle {
+        objectName: "ownDetails"
+        width: Theme.controlHeight
+        height: Theme.controlHeight
+        radius: height / 2
+        color: Theme.surfaceRaised
+        border.width: 2
+        border.color: Theme.outline
 
-            IconButton { objectName: "topUpButton"; highlighted: true; iconName: "plus" }
-        },
-        // The player's picture and name beside the money.
-        BalancePill {
-            captionName: "accountMoney"
-            headingName: "accountName"
-            pictureName: "ownPicture"
-            picture: "avatars/default"
+        Picture {
+            objectName: "ownPicture"
+            anchors.fill: parent
+            anchors.margins: 6
+            name: "avatars/default"
             round: true
-        },
-        PictureButton { objectName: "muteButton"; width: Theme.controlHeight; height: Theme.controlHeight }
-    ]
+        }
+    }
+    topUp: IconButton { objectName: "topUpButton"; highlighted: true; iconName: "plus" }
+    // The player's name over their money.
+    money: BalancePill { captionName: "accountMoney"; headingName: "accountName" }
+    sound: PictureButton { objectName: "muteButton"; width: Theme.controlHeight; height: Theme.controlHeight }
 
     // Chat and the emoticons, first in the bottom band; each opens its panel above them.
     bottomLeft: [

@@ -6,7 +6,7 @@ import Nimbra.Room
 RoomScene {
     id: scene
 
-    account: AccountBox { objectName: "accountBox" }
+    money: AccountBox { objectName: "accountBox"; detailsPlace: scene.detailsPlace }
     jackpot: JackpotMeter { id: meter }
     bottomLeft: [
         RoomChat { table: scene },

@@ -10,7 +10,7 @@ RoomScene {
     readonly property real panelY: 538
     readonly property real panelHeight: 174
 
-    account: Item {
+    money: Item {
         objectName: "accountBox"
         width: 220
         height: Theme.controlHeight

@@ -7,7 +7,7 @@ import Nimbra.Room
 RoomScene {
     id: scene
 
-    account: AccountBox { objectName: "accountBox" }
+    money: AccountBox { objectName: "accountBox"; detailsPlace: scene.detailsPlace }
     // The free jackpot, named, in the top bar's place for a table's jackpot, once its amount is known.
     jackpot: JackpotPill { objectName: "jackpotPill"; amountName: "jackpotAmount"; visible: amount !== "" }
     bottomLeft: RoomChat { table: scene }

@@ -5,7 +5,7 @@ import Nimbra.Room
 RoomScene {
     id: scene
 
-    account: AccountBox { objectName: "accountBox" }
+    money: AccountBox { objectName: "accountBox"; detailsPlace: scene.detailsPlace }
     bottomLeft: RoomChat { table: scene }
     bottomRight: ActionGroups { objectName: "actionBar" }
 

@@ -23,9 +23,6 @@ TableScene {
     property alias designs: picker.designs
     // The play-now button takes the bottom right corner for as long as this holds.
     readonly property bool isViewing: quickSeat.visible
-    // A table with a jackpot gives its pill's width: its place opens first in the bar's right group.
-    property alias jackpotWidth: jackpotPlace.width
-    readonly property Item jackpotPlace: jackpotPlace
     // Where the seats' chat bubbles stand: above every seat and the game's controls below it.
     property alias remarksZ: remarks.z
 
@@ -80,18 +77,12 @@ TableScene {
             }
         }
     ]
-    rightTools: [
-        Item { id: jackpotPlace; width: 0; height: Theme.controlHeight; visible: width > 0 },
-        // The player's own details, then the top-up beside the money, which keeps its place while hidden: neither
-        // moves under the player's finger when the top-up comes or goes.
-        IconButton { objectName: "profileButton"; highlighted: profile.visible; iconName: "user" },
-        Item {
-            width: Theme.controlHeight
-            height: Theme.controlHeight
-
-            IconButton { objectName: "topUpButton"; visible: false; highlighted: true; iconName: "plus" }
-        },
-        BalancePill { objectName: "wallet"; captionName: "moneyText" },
+    // The player's own details, then the top-up beside the money: the one opens the profile panel, the other comes
+    // and goes in a place that stays.
+    details: IconButton { objectName: "profileButton"; highlighted: profile.visible; iconName: "user" }
+    topUp: IconButton { objectName: "topUpButton"; visible: false; highlighted: true; iconName: "plus" }
+    money: BalancePill { objectName: "wallet"; captionName: "moneyText" }
+    sound: [
         IconButton { objectName: "unmuteButton"; iconName: "sound_on" },
         IconButton { objectName: "muteButton"; visible: false; iconName: "sound_off" }
     ]

@@ -3,73 +3,67 @@ import Nimbra.Engine
 import Nimbra.Framework
 import Nimbra.TableController
 
-// The three dialogs that move money from the wallet to a seat.
+// The three dialogs that move money from the wallet to a seat, in the one form of every table's money dialogs.
 Item {
     anchors.fill: parent
     z: 100
 
-    // Laid out as the lobby's buy-in: the terms in tiles, the amount, the toggle, then Cancel and Sit down.
-    ModalDialog {
+    // The terms, the amount and the toggle, then Cancel and Sit down.
+    MoneyDialog {
         id: sitIn
 
         objectName: "sitInPanel"
         title: qsTr("^buy_in")
-        panelWidth: 800
-
-        TermRow {
-            id: terms
-
+        balanceName: "currentBalanceText"
+        backName: "closeButton"
+        confirmText: qsTr("^sit_down")
+        terms: [
             TermLine {
                 id: minimum
-                width: terms.termWidth
+                width: sitIn.termWidth
                 label: qsTr("^minimum_buyin")
                 amountName: "minimumBuyInAmountText"
-            }
+            },
             TermLine {
                 objectName: "minimumDealerText"
-                width: terms.termWidth
+                width: sitIn.termWidth
                 height: minimum.height
                 label: qsTr("^least_dealer_buy_in")
                 amountName: "minimumDealerAmountText"
             }
-            TermLine {
-                width: terms.termWidth
-                height: minimum.height
-                label: qsTr("^balance")
-                amountName: "currentBalanceText"
-            }
-        }
+        ]
+
         MoneyControls { width: sitIn.contentWidth }
         CheckToggle { objectName: "sitAsDealerToggle"; width: sitIn.contentWidth; text: qsTr("^sit_as_dealer") }
-
-        buttons: [
-            ActionButton { objectName: "closeButton"; kind: ActionButton.Quiet; text: qsTr("^cancel") },
-            ActionButton { objectName: "confirmButton"; text: qsTr("^sit_down") }
-        ]
     }
 
-    ModalDialog {
+    // Asked of a seat below the least it may hold: the way back is to stand up.
+    MoneyDialog {
+        id: buyBack
+
         objectName: "buyInPanel"
         title: qsTr("^buy_back")
+        balanceName: "bankRoll"
+        backName: "giveUpButton"
+        backText: qsTr("^stand_up")
 
-        Caption { width: parent.width; height: 66; wrapMode: Text.Wrap; text: qsTr("^seat_below_minimum") }
-        MoneyLine { text: qsTr("^balance"); amountName: "bankRoll" }
-        MoneyControls { width: parent.width }
-
-        buttons: [
-            ActionButton { objectName: "giveUpButton"; width: 290; kind: ActionButton.Quiet; text: qsTr("^stand_up") },
-            ActionButton { objectName: "confirmButton"; width: 290; text: qsTr("^confirm") }
-        ]
+        MoneyControls { width: buyBack.contentWidth }
+        Caption {
+            width: buyBack.contentWidth
+            height: 66
+            wrapMode: Text.Wrap
+            text: qsTr("^seat_below_minimum")
+        }
     }
 
-    ModalDialog {
+    MoneyDialog {
+        id: topUp
+
         objectName: "topUpPanel"
         title: qsTr("^top_up")
-        closeName: "closeButton"
+        balanceName: "bankRoll"
+        backName: "closeButton"
 
-        MoneyLine { text: qsTr("^balance"); amountName: "bankRoll" }
-        MoneyControls { width: parent.width }
-
-        buttons: ActionButton { objectName: "confirmButton"; width: 290; text: qsTr("^confirm") }
+        MoneyControls { width: topUp.contentWidth }
     }
 }

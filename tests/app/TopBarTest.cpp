@@ -1,0 +1,322 @@
+#include "engine/platform/Localization.h"
+#include "engine/scene/Stage.h"
+#include "lobby/Games.h"
+#include "player/AutoPlayer.h"
+#include "support/ItemSearch.h"
+#include "support/LayoutItems.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace Nimbra::Testing {
+namespace {
+
+using Layout::IsA;
+using Layout::IsSameOrAncestor;
+
+/// The kinds of thing that the top bar holds, in the order in which they stand from its left end.
+enum class Thing { WayOut, Tool, Jackpot, Details, TopUp, Money, Sound };
+
+std::string NameOf(Thing part) {
+    static const std::map<Thing, std::string> names{{Thing::WayOut, "the way out"},  {Thing::Tool, "a round tool"},
+                                                    {Thing::Jackpot, "the jackpot"}, {Thing::Details, "the details"},
+                                                    {Thing::TopUp, "the top-up"},    {Thing::Money, "the money"},
+                                                    {Thing::Sound, "the sound"}};
+    return names.at(part);
+}
+
+/// What each kind is in the scene, if the item is one.
+std::optional<Thing> ThingOf(const QQuickItem& item) {
+    const QString name = item.objectName();
+    if (IsA(item, "ExitPill"))
+        return Thing::WayOut;
+    if (name == "menuButton" || name == "tutorialButton" || name == "designButton")
+        return IsA(item, "IconButton") ? std::optional(Thing::Tool) : std::nullopt;
+    if (IsA(item, "JackpotPill") || name == "prizeButton")
+        return Thing::Jackpot;
+    if (name == "profileButton" || name == "accountButton" || name == "ownDetails")
+        return Thing::Details;
+    if (name == "topUpButton")
+        return Thing::TopUp;
+    if (IsA(item, "BalancePill"))
+        return Thing::Money;
+    if (name == "muteButton" || name == "unmuteButton")
+        return Thing::Sound;
+    return std::nullopt;
+}
+
+/// The size of each kind, and where each of the right group's ends: every place keeps its width whether what it holds
+/// shows or not, so that each thing stands where it stands at every other table.
+const std::map<Thing, QSizeF> Sizes{{Thing::WayOut, {170, 60}}, {Thing::Tool, {60, 60}},  {Thing::Jackpot, {190, 60}},
+                                    {Thing::Details, {60, 60}}, {Thing::TopUp, {60, 60}}, {Thing::Money, {220, 60}},
+                                    {Thing::Sound, {60, 60}}};
+const std::map<Thing, double> RightEnds{
+    {Thing::Jackpot, 836}, {Thing::Details, 904}, {Thing::TopUp, 972}, {Thing::Money, 1200}, {Thing::Sound, 1268}};
+constexpr double Gap = 8;
+// What mapping through the canvas's scale may leave of a difference between two equal places.
+constexpr double Hair = 0.01;
+
+/// Where the item lies on the canvas, in the canvas's units at every shape of screen.
+QRectF Box(const AppDriver& app, const QQuickItem& item) {
+    const QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
+    return canvas.mapRectFromItem(&item, QRectF(0, 0, item.width(), item.height()));
+}
+
+/// One thing of the top bar: its kind, its box on the canvas and its objectName.
+struct BarThing {
+    Thing Kind;
+    QRectF Box;
+    QString Name;
+};
+
+/// The top bar's things on the canvas, from its left end; the top-up, which comes and goes, in its place whether it
+/// shows now or not.
+std::vector<BarThing> ReadTopBar(AppDriver& app) {
+    QQuickItem& bar = *app.Find("topBar").Item();
+    std::vector<BarThing> things;
+    for (QQuickItem* item : Descendants(bar)) {
+        const std::optional<Thing> part = ThingOf(*item);
+        if (!part || !(CanBeSeen(*item) || *part == Thing::TopUp))
+            continue;
+        things.push_back({*part, Box(app, *item), item->objectName()});
+    }
+    // Big Two lays its jackpot over the bar's place for it, above the felt's things.
+    for (QQuickItem* item : Descendants(*app.GetStage().GetWindow().Canvas().Item())) {
+        if (IsA(*item, "JackpotPill") && CanBeSeen(*item) && !IsSameOrAncestor(bar, *item))
+            things.push_back({Thing::Jackpot, Box(app, *item), item->objectName()});
+    }
+    // The card rooms' account keeps its own button in the place for the details, outside the bar's money pill.
+    for (const Node& button : app.FindAllVisible("accountButton"))
+        things.push_back({Thing::Details, Box(app, *button.Item()), button.Item()->objectName()});
+    std::ranges::sort(things, {}, [](const BarThing& thing) { return thing.Box.x(); });
+    const auto same = [](const BarThing& a, const BarThing& b) { return a.Box == b.Box && a.Kind == b.Kind; };
+    things.erase(std::ranges::unique(things, same).begin(), things.end());
+    return things;
+}
+
+/// Which tables show a jackpot, or a button of its shape that lists the prizes, and the round tools of each family.
+const std::set<GameType> WithAJackpot{GameType::Poker,
+                                      GameType::PrivatePoker,
+                                      GameType::BandarSakong,
+                                      GameType::BigTwo,
+                                      GameType::DominoPlayer,
+                                      GameType::DominoDealer,
+                                      GameType::Ceme,
+                                      GameType::CemeAdu,
+                                      GameType::ThreeCardPokerPlayer,
+                                      GameType::ThreeCardPokerDealer};
+
+QStringList ToolsOf(GameType game) {
+    switch (game) {
+    case GameType::Poker:
+    case GameType::OmahaPoker:
+    case GameType::PrivatePoker:
+    case GameType::BandarSakong:
+    case GameType::SuperTen: return {"tutorialButton"};
+    case GameType::CapsaPlayer:
+    case GameType::CapsaDealer:
+    case GameType::Baccarat:
+    case GameType::BaccaratDealer:
+    case GameType::PokerDealer: return {"tutorialButton", "designButton"};
+    // Big Two has no page of its own among the tutorials.
+    case GameType::BigTwo: return {"designButton"};
+    default: return {"menuButton"};
+    }
+}
+
+/// The screen's top, in the canvas's units: above the canvas on a taller screen, where the bar keeps to it.
+double ScreenTop(AppDriver& app) {
+    QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
+    return canvas.mapRectFromScene(QRectF(QPointF(), canvas.window()->size())).top();
+}
+
+void ExpectOneTopBar(AppDriver& app, GameType game, const std::string& size) {
+    const std::vector<BarThing> things = ReadTopBar(app);
+    const double top = ScreenTop(app) + 8;
+    std::string order;
+    QStringList tools;
+    for (const BarThing& thing : things) {
+        order += NameOf(thing.Kind) + ", ";
+        if (thing.Kind == Thing::Tool)
+            tools.append(thing.Name);
+    }
+    SCOPED_TRACE("the top bar, from the left: " + order + size);
+    // One order: the way out, the round tools, then the right group as the table has it.
+    EXPECT_TRUE(std::ranges::is_sorted(things, {}, &BarThing::Kind));
+    EXPECT_EQ(tools.join(", ").toStdString(), ToolsOf(game).join(", ").toStdString());
+    std::set<Thing> shown;
+    for (const BarThing& thing : things)
+        shown.insert(thing.Kind);
+    for (const Thing part : {Thing::WayOut, Thing::Details, Thing::TopUp, Thing::Money, Thing::Sound})
+        EXPECT_TRUE(shown.contains(part)) << NameOf(part) << " is missing";
+    EXPECT_EQ(shown.contains(Thing::Jackpot), WithAJackpot.contains(game)) << "the jackpot";
+    // One height and one size of each kind; the left part from 12, each 8 after the one before it; each of the right
+    // group at its place, the last 12 from the canvas's right edge.
+    double next = 12;
+    for (const BarThing& thing : things) {
+        SCOPED_TRACE(NameOf(thing.Kind) + " " + thing.Name.toStdString());
+        EXPECT_NEAR(thing.Box.top(), top, Hair);
+        EXPECT_NEAR(thing.Box.width(), Sizes.at(thing.Kind).width(), Hair);
+        EXPECT_NEAR(thing.Box.height(), Sizes.at(thing.Kind).height(), Hair);
+        if (const auto end = RightEnds.find(thing.Kind); end != RightEnds.end()) {
+            EXPECT_NEAR(thing.Box.right(), end->second, Hair);
+        } else {
+            EXPECT_NEAR(thing.Box.left(), next, Hair);
+            next = thing.Box.right() + Gap;
+        }
+    }
+    for (std::size_t index = 1; index < things.size(); ++index) {
+        EXPECT_GE(things[index].Box.left() - things[index - 1].Box.right(), Gap - Hair)
+            << NameOf(things[index].Kind) << " stands on " << NameOf(things[index - 1].Kind);
+    }
+}
+
+/// The dialogs that bring money to a seat, by the family's names: the buy-in (the card rooms have one for a chosen
+/// seat and one for a quick seat), the buy-back and the top-up.
+QStringList MoneyDialogsOf(GameType game) {
+    switch (game) {
+    case GameType::Poker:
+    case GameType::OmahaPoker:
+    case GameType::PrivatePoker:
+    case GameType::BandarSakong:
+    case GameType::SuperTen: return {"sitDownDialog", "quickSeatDialog", "buyBackDialog", "topUpDialog"};
+    case GameType::CapsaPlayer:
+    case GameType::CapsaDealer:
+    case GameType::Baccarat:
+    case GameType::BaccaratDealer:
+    case GameType::PokerDealer:
+    case GameType::BigTwo: return {"sitInPanel", "buyInPanel", "topUpPanel"};
+    default: return {"buyInDialog", "buyBackDialog", "topUpDialog"};
+    }
+}
+
+/// A money dialog's buttons and the balance's tile, from the panel's top left corner.
+struct DialogForm {
+    QRectF Panel;
+    std::vector<const QQuickItem*> Buttons;
+    std::vector<QRectF> ButtonBoxes;
+    int Balances = 0;
+    bool HasCross = false;
+};
+
+DialogForm FormOf(const AppDriver& app, QQuickItem& dialog) {
+    DialogForm form;
+    QQuickItem* panel = nullptr;
+    for (QQuickItem* item : Descendants(dialog)) {
+        if (panel == nullptr && IsA(*item, "Panel") && CanBeSeen(*item))
+            panel = item;
+    }
+    if (panel == nullptr)
+        return form;
+    const QPointF origin = Box(app, *panel).topLeft();
+    form.Panel = Box(app, *panel).translated(-origin);
+    for (QQuickItem* item : Descendants(*panel)) {
+        if (!CanBeSeen(*item))
+            continue;
+        if (IsA(*item, "ActionButton")) {
+            form.Buttons.push_back(item);
+            form.ButtonBoxes.push_back(Box(app, *item).translated(-origin));
+        } else if (IsA(*item, "TermLine") && item->property("label").toString() == Tr("^balance"))
+            ++form.Balances;
+        else if (IsA(*item, "IconButton") && item->property("iconName") == "close")
+            form.HasCross = true;
+    }
+    return form;
+}
+
+/// Each money dialog, shown as the table shows it: as wide as the others, the balance in a tile, then the way back
+/// and the confirmation side by side, of one size, 16 apart, in the panel's middle and as far from its foot, and no
+/// cross in the corner.
+void ExpectOneDialogForm(AppDriver& app, GameType game, QSize screen, const std::string& size) {
+    std::optional<DialogForm> first;
+    for (const QString& name : MoneyDialogsOf(game)) {
+        SCOPED_TRACE(name.toStdString() + size);
+        QQuickItem& dialog = *app.Find(name).Item();
+        // Laid out as shown, with neither the clock nor the network moving, so that the table neither opens nor
+        // closes it meanwhile.
+        dialog.setProperty("visible", true);
+        app.GetStage().GetWindow().LayOut();
+        const DialogForm form = FormOf(app, dialog);
+        // For the eye, with the gallery.
+        if (qEnvironmentVariableIsSet("NIMBRA_GALLERY")) {
+            const QString shot = QStringLiteral("%1/dialogs/%2/%3.%4x%5.png")
+                                     .arg(ScreenshotFolder(), QString::fromStdString(NameOfGame({game, 0})), name)
+                                     .arg(screen.width())
+                                     .arg(screen.height());
+            QDir().mkpath(QFileInfo(shot).path());
+            EXPECT_TRUE(app.Grab(screen, shot).save(shot));
+        }
+        dialog.setProperty("visible", false);
+        EXPECT_NEAR(form.Panel.width(), 800, Hair);
+        EXPECT_EQ(form.Balances, 1) << "the balance's tile";
+        EXPECT_FALSE(form.HasCross);
+        ASSERT_EQ(form.Buttons.size(), 2u);
+        const QRectF back = form.ButtonBoxes[0];
+        const QRectF confirm = form.ButtonBoxes[1];
+        // ActionButton.Quiet.
+        constexpr int quiet = 1;
+        EXPECT_EQ(form.Buttons[0]->property("kind").toInt(), quiet) << "the way back is quiet";
+        EXPECT_NE(form.Buttons[1]->property("kind").toInt(), quiet) << "the confirmation is not";
+        EXPECT_EQ(form.Buttons[1]->objectName().toStdString(), "confirmButton");
+        EXPECT_NEAR(back.width(), confirm.width(), Hair);
+        EXPECT_NEAR(back.height(), confirm.height(), Hair);
+        EXPECT_NEAR(back.top(), confirm.top(), Hair);
+        EXPECT_NEAR(back.left() + confirm.right(), form.Panel.width(), Hair) << "in the panel's middle";
+        if (!first) {
+            first = form;
+            continue;
+        }
+        EXPECT_NEAR(back.width(), first->ButtonBoxes[0].width(), Hair);
+        EXPECT_NEAR(confirm.left() - back.right(), first->ButtonBoxes[1].left() - first->ButtonBoxes[0].right(), Hair);
+        EXPECT_NEAR(form.Panel.height() - back.bottom(), first->Panel.height() - first->ButtonBoxes[0].bottom(), Hair);
+    }
+}
+
+constexpr QSize Screens[] = {{1280, 720}, {800, 360}, {1024, 768}};
+
+struct OneTopBar : testing::TestWithParam<GameType> {};
+
+/// Every table in the middle of a round, at three shapes of screen: its top bar holds the same kinds of thing in the
+/// same order, of the same sizes, at the same height and in the same places, and its money dialogs have one form.
+TEST_P(OneTopBar, HoldsEachThingWhereEveryTableHoldsItAndItsMoneyDialogsInOneForm) {
+    AppDriver app;
+    Localization::Instance().SetLanguage(Language::PT);
+    AutoPlayer player(app);
+    app.Sit(GetParam());
+    player.PlayToMidRound();
+    for (const QSize screen : Screens) {
+        app.Resize(screen);
+        app.Step();
+        const std::string size = QStringLiteral(" at %1x%2").arg(screen.width()).arg(screen.height()).toStdString();
+        ExpectOneTopBar(app, GetParam(), size);
+        ExpectOneDialogForm(app, GetParam(), screen, size);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OneTopBar, testing::ValuesIn(EveryGame()), NameOfGame);
+
+/// At the card rooms the account opens from its own button, in the place for the player's details two places before
+/// the money, and closes from it again; the money itself opens nothing.
+TEST(TopBarAccount, OpensFromItsButtonInThePlaceForThePlayersDetails) {
+    for (const GameType game : {GameType::Poker, GameType::BandarSakong, GameType::SuperTen}) {
+        SCOPED_TRACE(NameOfGame({game, 0}));
+        AppDriver app;
+        app.Sit(game);
+        EXPECT_NEAR(Box(app, *app.Find("accountButton").Item()).left(), 844, Hair);
+        ASSERT_FALSE(app.IsShown("accountDetails"));
+        app.Tap("accountBox/accountButton");
+        EXPECT_TRUE(app.IsShown("accountDetails"));
+        app.Tap("accountBox/accountButton");
+        EXPECT_FALSE(app.IsShown("accountDetails"));
+    }
+}
+
+} // namespace
+} // namespace Nimbra::Testing
