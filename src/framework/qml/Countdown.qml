@@ -20,8 +20,12 @@ Place {
     // What a family adds lies in the pill, and is hidden with it.
     default property alias content: pill.data
 
+    // Where the table leaves it little room: as small as its digits may be drawn, 20 high on the canvas.
+    property bool compact: false
+
     width: 160
     height: 64
+    scale: compact ? 0.62 : 1
     z: 40
 
     Rectangle {

@@ -482,9 +482,9 @@ DominoFrame {
         objectName: "betTime"
         cx: table.countOnHand ? table.countOnHandX : table.bandCountX
         cy: table.countOnHand ? ownHand.cy - table.countUnderNotice : table.bandCountY
-        // Drawn smaller than at the other tables: the lowest row's chat bubbles need the room beside it in the own
-        // hand's place, and in the bottom band it stands among the buttons.
-        scale: 0.69
+        // Drawn small: the lowest row's chat bubbles need the room beside it in the own hand's place, and in the
+        // bottom band it stands between the chrome's buttons and the chip bar.
+        compact: true
     }
     logoGivesWay: freeJackpotText.text !== "" && Math.abs(table.freeJackpotY - 360 - table.logoY) < 40
 

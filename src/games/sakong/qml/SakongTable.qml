@@ -102,9 +102,9 @@ RoomTable {
         // Low enough for the banker's result, which rises from under its plate to it, and where the player is the
         // banker for the own cards under its plate; higher where the player sits in the bottom row, so that it stands
         // well clear of the own cards there and does not read as their points. The felt leaves it little room between
-        // the bottom row's bets, so it is drawn smaller than at the other tables.
+        // the bottom row's bets, so it is drawn small.
         cy: table.ownIsBanker ? -100 : table.ownInTheBottomRow ? -36 : -50
-        scale: 0.62
+        compact: true
         ringName: "timerRing"
         fill: running && total > 0 ? secondsLeft / total : 0
         // The code shows the one digit that it counts by as a picture, which the countdown reads as its digits.
