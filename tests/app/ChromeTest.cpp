@@ -683,7 +683,7 @@ TEST_P(TableChrome, ThePlayNowListKeepsBelowTheTopBarAndOffTheDialAndCoversPlate
             for (QQuickItem* item : Descendants(canvas)) {
                 // The dial whether it counts now or not, for it may start while the list is open; the domino
                 // tables' countdown likewise, which is hidden while it does not count.
-                const bool dial = (IsA(*item, "Countdown") && item->isVisible()) || IsA(*item, "CountdownRing");
+                const bool dial = (IsA(*item, "TimerDigits") && item->isVisible()) || IsA(*item, "CountdownRing");
                 const bool inBar = CanBeSeen(*item) && Layout::Paints(*item) && InTopBar(*item);
                 if (!dial && !inBar)
                     continue;

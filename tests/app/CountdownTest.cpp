@@ -27,12 +27,16 @@ constexpr int Rounds = 2;
 /// The least height of the countdown's digits on the canvas, as of every text: a phone shows the canvas at half size.
 constexpr double LeastDigitHeight = 20;
 
+/// How long something must lie over the countdown or under it, in every reading, to count: a card on its way to its
+/// place passes over it, while a bet that lies there lies there for longer.
+constexpr int ReadingsToStand = static_cast<int>(1s / Glance) + 1;
+
 /// The round's countdown as it shows now: its box on the canvas, the height that its digits are drawn at there, and
-/// what it covers or what covers it.
+/// what it covers or what covers it, each with its own box.
 struct Reading {
     QRectF Box;
     double DigitHeight = 0;
-    QStringList Overlaps;
+    std::vector<std::pair<QString, QRectF>> Overlaps;
 };
 
 /// Tables whose countdown has no one home yet, and why: their places are printed rather than checked. Take a table off
@@ -101,7 +105,7 @@ std::vector<Reading> ReadCountdowns(QQuickItem& canvas) {
                 continue;
             const QRectF drawn = box(*item, Layout::DrawnArea(*item));
             if (Overlap(drawn, reading.Box))
-                reading.Overlaps.append(Layout::Describe(*item) + " " + Describe(drawn));
+                reading.Overlaps.emplace_back(Layout::Describe(*item), drawn);
         }
         readings.push_back(std::move(reading));
     }
@@ -125,6 +129,8 @@ Watched WatchTheRounds(AppDriver& app, bool seated, const QString& shot) {
     Seconds nextReading = app.Clock.Now();
     bool wasShown = false;
     int shots = 0;
+    // How many readings in a row each item has lain over the countdown or under it.
+    std::map<QString, int> standing;
     for (const Seconds limit = app.Clock.Now() + 400s; app.ServerTable().RoundsPlayed() < firstRound + Rounds;) {
         if (app.Clock.Now() >= limit) {
             ADD_FAILURE() << "the rounds do not end";
@@ -143,14 +149,21 @@ Watched WatchTheRounds(AppDriver& app, bool seated, const QString& shot) {
         wasShown = !readings.empty();
         if (readings.size() > 1)
             watched.Faults.insert(QStringLiteral("%1 countdowns show at once").arg(readings.size()));
+        std::map<QString, int> stillStanding;
         for (const Reading& reading : readings) {
             ++watched.Readings;
             watched.Places.insert(Describe(reading.Box));
             if (reading.DigitHeight < LeastDigitHeight)
                 watched.Faults.insert(QStringLiteral("its digits are %1 high").arg(reading.DigitHeight));
-            for (const QString& other : reading.Overlaps)
-                watched.Faults.insert(QStringLiteral("%1 overlaps %2").arg(Describe(reading.Box), other));
+            for (const auto& [other, box] : reading.Overlaps) {
+                const int readingsInARow = standing[other] + 1;
+                stillStanding[other] = readingsInARow;
+                if (readingsInARow >= ReadingsToStand)
+                    watched.Faults.insert(
+                        QStringLiteral("%1 overlaps %2 %3").arg(Describe(reading.Box), other, Describe(box)));
+            }
         }
+        standing = std::move(stillStanding);
     }
     return watched;
 }
@@ -170,7 +183,8 @@ struct RoundCountdown : testing::TestWithParam<TableAndSize> {};
 
 /// At every table the round's countdown is one component in one home: through whole rounds, whatever it counts (the
 /// start, the bets, the arranging or the peek), it stands in one place, the same for a seated player and a viewer, its
-/// digits large enough to read on a phone, and it lies over nothing that the player reads or taps, nor under it.
+/// digits large enough to read on a phone, and for a second or more it lies over nothing that the player reads or
+/// taps, nor under it.
 TEST_P(RoundCountdown, StandsInOneHomeThroughTheRoundsAndCoversNothing) {
     const auto& [game, screen] = GetParam();
     Localization::Instance().SetLanguage(Language::PT);

@@ -23,7 +23,7 @@ Place {
     // Where the table leaves it little room: as small as its digits may be drawn, 20 high on the canvas.
     property bool compact: false
 
-    width: 160
+    width: 148
     height: 64
     scale: compact ? 0.62 : 1
     z: 40
