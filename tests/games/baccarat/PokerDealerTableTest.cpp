@@ -161,19 +161,17 @@ TEST_F(PokerDealerTable, TheRoundsNumberShowsOnceItIsKnownWithABlankAfterItsName
     }
 }
 
-/// While the bets are open the chat works and looks it, the countdown stands in the felt's empty middle, and a
-/// cancelled bonus no longer reads bought.
+/// While the bets are open the chat works and looks it, the countdown stands in its one home beside the dealer, where
+/// it stays once the community cards lie in the felt's middle, and a cancelled bonus no longer reads bought.
 TEST_F(PokerDealerTable, BettingTimeShowsWhatHoldsNow) {
     SitAndOpenBetting();
     Push(10012, Hex("0A"));
     Step();
     ASSERT_TRUE(IsShown("bettingPanel"));
     EXPECT_TRUE(CanTap("chatButton") && CanTap("emojiButton"));
-    for (const char* digit : {"timerDigit1", "timerDigit0"}) {
-        const QPointF place = OnCanvas(Find(digit)).center();
-        EXPECT_LT(std::abs(place.x()), 50) << digit;
-        EXPECT_LT(std::abs(place.y()), 10) << digit;
-    }
+    const QPointF place = OnCanvas(Find("timerDigit1").Parent()).center();
+    EXPECT_NEAR(place.x(), 330, 1);
+    EXPECT_NEAR(place.y(), 250, 1);
 
     Tap("bonusButton");
     Tap("bonusConfirmButton");

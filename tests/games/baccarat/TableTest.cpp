@@ -834,7 +834,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             Pass(1s);
             CountDown(19, 10);
             EXPECT_EQ(TimerText(), "10") << "the betting time as the server counts it";
-            EXPECT_TRUE(CanBeSeen(*Find("timerDigit1").Item()));
+            EXPECT_TRUE(CanBeSeen(*Find("timerDigit1").Parent().Item())) << "the betting time shows";
             const bool checksEnglish = std::string(code) != "PT";
             const QStringList sitesOwn = {"Bali", "PLAYER", "BANKER", "TIE"};
             EXPECT_EQ(SeatLayoutFaults(*this, checksEnglish, sitesOwn), "")
@@ -940,7 +940,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                 Push(10037, Packets::ScoringResultPacket{seat, amounts[(seat + (hasBanker ? 1 : 0)) % 3]});
             Pass(0.5s);
             EXPECT_EQ(TimerText(), "00") << "the betting time, run out, at the result";
-            EXPECT_FALSE(CanBeSeen(*Find("timerDigit1").Item())) << "nothing is timed at the result";
+            EXPECT_FALSE(CanBeSeen(*Find("timerDigit1").Parent().Item())) << "nothing is timed at the result";
             EXPECT_EQ(LayoutFaults(*this, checksEnglish, sitesOwn), "") << "at the result";
             // Seats reserved as the round ends: each seat's "reserved", in its result's place or beside it, gives way
             // to the result while it shows, and comes back after it.

@@ -25,7 +25,7 @@ FamilyTable {
     // The last round's hands and the closed cards between them lie open through the betting time: the countdown
     // stands on the cloth above the Player hand's title, between the top left seat's marks and the shoe (which a
     // player banker's room lays further out), a little smaller to keep clear of the rail's gold edge and the title.
-    timerX: hasBanker ? -212 : -160
+    timerX: hasBanker ? -218 : -160
     timerY: hasBanker ? 218 : 216
     timerScale: 0.75
 

@@ -15,10 +15,10 @@ FamilyTable {
     feltHeight: 590
     feltY: -4
     showsLogo: false
-    // In the felt's centre while the community cards' place is empty, as at the other tables; beside the dealer once
-    // the cards lie there.
-    timerX: community.children.length > 0 ? 330 : 0
-    timerY: community.children.length > 0 ? 250 : 0
+    // Beside the dealer, where the top seats leave the rail free, before the community cards are dealt as after: it
+    // does not move while it counts.
+    timerX: 330
+    timerY: 250
     roomNotes: [
         RoomLine {
             objectName: "gameIdText"

@@ -29,25 +29,15 @@ FamilyTable {
     BigTwoSeat { objectName: "seat2"; cx: -552; cy: -60; playY: -50 }
     BigTwoSeat { objectName: "seat3"; cx: -552; cy: 160; playY: 130 }
 
-    Place {
+    // A little below the felt's middle, so that the jackpot's purchase, which unfolds below its pill, ends above it.
+    Countdown {
         id: dial
 
         objectName: "countdownTimer"
-        // A little below the felt's middle, so that the jackpot's purchase, which unfolds below its pill, ends above
-        // it.
+        ringName: "dialFill"
+        textName: "dialText"
         cy: -24
-        width: 120
-        height: 120
         visible: false
-
-        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.surfaceSunken }
-        Ring { objectName: "dialFill"; anchors { fill: parent; margins: 6 } thickness: 8 }
-        Caption {
-            objectName: "dialText"
-            anchors.centerIn: parent
-            color: Theme.goldLight
-            font { pixelSize: Theme.fontDisplay; bold: true }
-        }
     }
 
     HandRow { id: hand; bandBottom: table.screenBottom }

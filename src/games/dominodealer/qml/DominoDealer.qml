@@ -114,7 +114,7 @@ DominoFrame {
         : handWidth / 2 + leftBlock.grip + leftBlock.margin
     // Where the count stands. While the player's own hand is not dealt, as while bets are taken, in the own hand's
     // place, which is empty then, half way between the lowest row's two columns, so that the bubble past each keeps
-    // clear of it. Once the hand is dealt, and for a viewer, in the bottom band, as tall as its buttons: the lowest
+    // clear of it. Once the hand is dealt, and for a viewer, in the bottom band, on its middle line: the lowest
     // row beside the own hand leaves no room for it that a bubble does not need, nor does a viewer's, full of seat
     // 0's things, and the felt's middle is where the upper rows' bubbles have theirs. A seated player's stands in the
     // middle, between the bonus and the peek's flip and show; a viewer's where the bonus would stand, since a viewer's
@@ -227,7 +227,7 @@ DominoFrame {
                 readonly property int row: table.placeRows[seat.at]
                 readonly property real room: table.plateX - seat.column + table.columnWidth / 2
                     - (row !== 3 ? table.chatMiddle
-                       : table.countOnHand ? 8 + seat.side * table.countOnHandX + betTimeRing.width / 2
+                       : table.countOnHand ? 8 + seat.side * table.countOnHandX + table.countHalfWidth
                        : table.bottomEmpty ? table.chatMiddle
                        : 8 + table.handReach + seat.side * table.handX)
                 readonly property bool pastColumn: room - table.columnWidth - table.chatGap >= table.chatLeast
@@ -472,16 +472,19 @@ DominoFrame {
 
     // The count of the bet window stands in the own hand's place, and that of the peek, and a viewer's, in the bottom
     // band.
-    readonly property real bandCountX: ownSeat < 0 ? bottomLeftEnd + betTimeRing.width / 2 - 640 : 0
+    readonly property real bandCountX: ownSeat < 0 ? bottomLeftEnd + countHalfWidth - 640 : 0
     readonly property real bandCountY: 360 - screenBottom + 8 + Theme.actionHeight / 2
     countdown: betTimeRing
+    readonly property real countHalfWidth: betTimeRing.width * betTimeRing.scale / 2
     CountdownRing {
         id: betTimeRing
 
         objectName: "betTime"
         cx: table.countOnHand ? table.countOnHandX : table.bandCountX
         cy: table.countOnHand ? ownHand.cy - table.countUnderNotice : table.bandCountY
-        small: !table.countOnHand
+        // Drawn small: the lowest row's chat bubbles need the room beside it in the own hand's place, and in the
+        // bottom band it stands between the chrome's buttons and the chip bar.
+        compact: true
     }
     logoGivesWay: freeJackpotText.text !== "" && Math.abs(table.freeJackpotY - 360 - table.logoY) < 40
 

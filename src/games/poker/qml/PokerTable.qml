@@ -604,7 +604,8 @@ RoomTable {
             }
         }
     }
-    StartTimer { objectName: "startTimer"; cy: 6 }
+    // Between rounds, when the board is empty: in the felt's middle, under its lettering.
+    StartTimer { objectName: "startTimer"; cy: -80 }
 
     WinEffect { objectName: "winEffect"; z: 31 }
 }

@@ -95,43 +95,28 @@ RoomTable {
     readonly property bool ownInTheBottomRow: ownSeat !== null && ownSeat.y + ownSeat.height / 2 > 500
                                               && Math.abs(ownSeat.x + ownSeat.width / 2 - width / 2) > 100
 
-    Place {
+    Countdown {
+        id: timer
+
         objectName: "timer"
         // Low enough for the banker's result, which rises from under its plate to it, and where the player is the
         // banker for the own cards under its plate; higher where the player sits in the bottom row, so that it stands
-        // well clear of the own cards there and does not read as their points.
+        // well clear of the own cards there and does not read as their points. The felt leaves it little room between
+        // the bottom row's bets, so it is drawn small.
         cy: table.ownIsBanker ? -100 : table.ownInTheBottomRow ? -36 : -50
-        width: 88
-        height: 88
+        compact: true
+        ringName: "timerRing"
+        fill: running && total > 0 ? secondsLeft / total : 0
+        // The code shows the one digit that it counts by as a picture, which the countdown reads as its digits.
+        text: digit.name.slice(-1)
+        digitsOpacity: running ? 1 : 0.35
 
         property bool running: false
         // The count's whole length and the seconds left of it, which its ring drains by.
         property int total: 0
         property int secondsLeft: 0
 
-        // In the look of the countdowns on the other tables' felt, a dark dial whose gold ring drains as the time
-        // runs: larger than the coin of a hand's points and dark inside, it reads as time and not as points.
-        Rectangle {
-            anchors.fill: parent
-            radius: width / 2
-            color: Theme.surfaceSunken
-            opacity: 0.85
-            border { width: 7; color: Theme.outline }
-        }
-        Ring {
-            objectName: "timerRing"
-            anchors.fill: parent
-            thickness: 7
-            fill: parent.running && parent.total > 0 ? parent.secondsLeft / parent.total : 0
-        }
-        Picture {
-            objectName: "digit"
-            anchors.centerIn: parent
-            width: 40
-            height: 60
-            opacity: parent.running ? 1 : 0.35
-            name: "digits/0"
-        }
+        Picture { id: digit; objectName: "digit"; visible: false; name: "digits/0" }
     }
     // The jackpot's win in the felt's middle, clear of every seat's name, money, cards and points: plainly below the
     // banker's points under its plate, so that they read as the banker's and not as the panel's, and between the

@@ -95,16 +95,8 @@ TableScene {
 
         Picture { objectName: "logo"; anchors.fill: parent; name: "logos/nimbra"; opacity: 0.22 }
     }
-    Place {
-        id: timerPlace
-
-        z: 40
-        cy: 254
-        width: 132
-        height: 60
-
-        TimerDigits { anchors.fill: parent }
-    }
+    // On the top rail's middle, right under the top bar.
+    TimerDigits { id: timerPlace; cy: 252 }
 
     Item { id: remarks; objectName: "remarks"; anchors.fill: parent; z: 45 }
     ChatControls { id: chat; anchors.fill: table.screenArea; z: 60 }
