@@ -121,6 +121,11 @@ FamilySeat {
 
     // Set by the scene: the seat above in the column shows its hand's name.
     property bool aboveHandShown: false
+    // Set by the scene on the dealer's seat: the player sits at the top left corner, whose large cards reach in
+    // towards the dealer's remarks below its plate. Those then take four narrower lines, which still hold a remark of
+    // forty letters whole and end a gap short of the cards.
+    property bool ownCardsAtTheTopLeft: false
+    readonly property bool chatBesideOwnCards: isDealersPlace && ownCardsAtTheTopLeft
     readonly property bool rankShown: handRank.visible
     // The player's own cards lie beside the plate of a lowest seat now, low on the cloth.
     readonly property bool ownCardsHere: ownAtBottom && !peekOpen && cardRow.children.length > 0
@@ -128,21 +133,31 @@ FamilySeat {
     readonly property bool chatNarrowAbove: atSide && !lifted && (aboveHandShown || showsResult || statusShown)
     readonly property bool chatInTwoLines: chatOverTheSlot || atSide && !lifted && !chatNarrowAbove
         || atBottom && rankShown
+    // Under the plate of a middle seat that stands higher, at the result, where its cards and its hand's name lie
+    // beside that room, the three lines are narrower, with little room at their ends, so that they start a gap past
+    // both and still hold a remark of forty letters whole, above the result of the player's seat below.
+    readonly property bool chatUnderLiftedResult: atSide && lifted && showsResult
+    // How far the hand's name under the cards of a side seat keeps from the plate: further while those remarks lie
+    // beside it.
+    readonly property real rankApart: chatUnderLiftedResult ? 14 : 8
     chatPlaced: true
     chatPlacedCentred: atSide
+    // In three narrower lines a middle seat's stands a little outward, as far as the canvas's edge leaves room, so
+    // that it ends a gap short of the top corner's cards above it.
+    chatPlacedShift: chatNarrowAbove ? -inward * 6 : 0
     chatPlacedPointsUp: lifted
     chatPlacedReach: 636
     chatPlacedSide: isDealersPlace ? -1 : inward
     chatPlacedNear: isDealersPlace || atBottom ? width / 2 + 4 : pictureSize / 2 + 12
     chatPlacedY: isDealersPlace ? height + 3 : atTop ? 78 - y : atSide ? (lifted ? height + 4 : -15)
         : rankShown ? (ownAtBottom ? 103 : 91) : (ownCardsHere ? 81 : 66)
-    chatLines: chatInTwoLines ? 2 : 3
+    chatLines: chatInTwoLines ? 2 : chatBesideOwnCards ? 4 : 3
     // A lowest seat's two lines keep off the peek while it is open.
     chatWidth: chatOverTheSlot ? 290 : chatInTwoLines ? (atSide ? 286 : peekOpen ? 250 : 300)
-        : isDealersPlace || atSide && !lifted ? 164 : 184
-    chatLineSpacing: isDealersPlace ? 23 : 21
+        : chatBesideOwnCards ? 146 : chatUnderLiftedResult ? 162 : isDealersPlace || atSide && !lifted ? 164 : 184
+    chatLineSpacing: isDealersPlace && !chatBesideOwnCards ? 23 : 21
     chatPadding: isDealersPlace ? 3 : chatNarrowAbove ? 0 : chatOverTheSlot ? 1 : 2
-    chatSidePadding: isDealersPlace || atSide && !lifted ? 4 : 6
+    chatSidePadding: chatUnderLiftedResult ? 3 : isDealersPlace || atSide && !lifted ? 4 : 6
 
     // Beside the name, towards the felt, where the seat's cards lie only once the betting is over, a clear space from
     // every "reserved": at a top corner a little lower, below the one above it; at the lowest seats further in, past
@@ -190,7 +205,8 @@ FamilySeat {
             objectName: "handRankObject"
             x: seat.isDealersPlace ? seat.width / 2 + 50 : seat.atTopCorner ? underBet
                 : seat.ownAtBottom ? besideCards : seat.atBottomRow ? endingWithCards
-                : seat.inward > 0 ? Math.max(seat.width + 8, underCards) : Math.min(-width - 8, underCards)
+                : seat.inward > 0 ? Math.max(seat.width + seat.rankApart, underCards)
+                : Math.min(-width - seat.rankApart, underCards)
             y: seat.height / 2 - seat.feltY
                 + (seat.isDealersPlace ? 16 : seat.cardsBottom + (seat.ownAtBottom ? -10 : 2))
             visible: false

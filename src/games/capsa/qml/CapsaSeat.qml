@@ -64,14 +64,20 @@ FamilySeat {
     // Below or aside, it takes two lines set close, as wide as the room up to a gap short of the felt's middle, so
     // that a remark of some forty letters shows whole.
     readonly property bool chatsClose: chatAside || chatBelow
+    // Above a lower seat's picture while the board is open, its two lines are set close too, so that the bubble,
+    // which the canvas's edge holds in beside the board's buttons, starts a gap below the lowest of them.
+    readonly property bool chatByTheBoard: isLower && !showsCards && !chatsClose
+    // Aside of a lower seat's "reserved" or result while the board is open, it ends a gap short of the holders' column
+    // beside it, with less room at its ends, so that the two lines still hold as much.
+    readonly property bool chatAsideByTheBoard: isLower && !showsCards && chatAside && !besideBoard
     chatBelow: slotBelow
     chatLineWidth: 460
     // Beside the board, as wide as the margin: in four lines, or the three that fit below the status.
     chatLines: besideBoard ? (statusShown ? 3 : 4) : chatsClose || isLower ? 2 : 3
-    chatWidth: besideBoard ? 164 : chatsClose || isLower ? 264 : 220
-    chatLineSpacing: chatsClose ? 21 : 0
-    chatPadding: chatsClose ? 4 : 7
-    chatSidePadding: besideBoard ? 8 : 14
+    chatWidth: besideBoard ? 164 : chatAsideByTheBoard ? 240 : chatsClose || isLower ? 264 : 220
+    chatLineSpacing: chatsClose || chatByTheBoard ? 21 : 0
+    chatPadding: chatsClose || chatByTheBoard ? 4 : 7
+    chatSidePadding: besideBoard || chatAsideByTheBoard ? 8 : 14
     // The shoot's ribbon holds the slot as the result does.
     chatAside: besideBoard || showsResult || statusShown || shoots
     chatAsideX: besideBoard ? width / 2 + 12 : Math.max(showsResult ? resultReach : 0,
