@@ -101,12 +101,14 @@ FamilySeat {
     // ends a clear space short of the community cards.
     slotInset: isDealersPlace ? 0 : atSide ? 42 : atBottom ? 36 : 30
     // The dealer's under its plate, in its cards' place, which is empty while the bets are taken, well apart from
-    // the seats beside it; at the lowest seats lower, above the challenge there.
-    statusTop: isDealersPlace ? height + 8 : atTop ? 8 : atBottom ? -27 : -36
+    // the seats beside it; at the lowest seats lower, above the challenge there; at a top corner low enough to start
+    // below the seat's remarks above it.
+    statusTop: isDealersPlace ? height + 8 : atTop ? 10 : atBottom ? -27 : -36
     // The slot beside the plate starts 30 within it: the status keeps a clear space beside the picture. At a top
     // corner it lies further in, past the challenge beside the name, where the cloth's rounded end reaches under its
-    // outer corner; at the lowest seats past the bet, from where the challenge below it begins.
-    statusShift: isDealersPlace ? -(width / 2 + 4 + resultWidth / 2) : atTop ? 104 : atSide ? 12 : atBottom ? 178 : 0
+    // outer corner; at the lowest seats past the bet, from where the challenge below it begins; at the middle seats
+    // past the inner end of the seat's remarks above the plate.
+    statusShift: isDealersPlace ? -(width / 2 + 4 + resultWidth / 2) : atTop ? 104 : atSide ? 43 : atBottom ? 178 : 0
 
     // What the seat's player says stands where nothing of any seat lies at that moment of the round, in lines wide
     // enough to hold a remark of forty letters whole. The dealer's below its plate on the side of the shoe, between the
@@ -156,7 +158,7 @@ FamilySeat {
     chatWidth: chatOverTheSlot ? 290 : chatInTwoLines ? (atSide ? 286 : peekOpen ? 250 : 300)
         : chatBesideOwnCards ? 146 : chatUnderLiftedResult ? 162 : isDealersPlace || atSide && !lifted ? 164 : 184
     chatLineSpacing: isDealersPlace && !chatBesideOwnCards ? 23 : 21
-    chatPadding: isDealersPlace ? 3 : chatNarrowAbove ? 0 : chatOverTheSlot ? 1 : 2
+    chatPadding: isDealersPlace ? 3 : chatNarrowAbove || chatOverTheSlot ? 0 : 2
     chatSidePadding: chatUnderLiftedResult ? 3 : isDealersPlace || atSide && !lifted ? 4 : 6
 
     // Beside the name, towards the felt, where the seat's cards lie only once the betting is over, a clear space from
@@ -167,7 +169,7 @@ FamilySeat {
     SeatChallenge {
         x: seat.isDealersPlace ? seat.width + 8 : seat.inward > 0 ? seat.width + (seat.atBottom ? 204 : 4)
             : -width - (seat.atBottom ? 204 : 4)
-        y: seat.isDealersPlace ? 52 : seat.height - height - (seat.atBottom ? 35 : seat.atTop ? 1 : 5)
+        y: seat.isDealersPlace ? 52 : seat.height - height - (seat.atBottom ? 35 : seat.atTop ? -1 : 5)
     }
 
     // The seat's hand and its name; while the peek is open the player's own are drawn there alone.
