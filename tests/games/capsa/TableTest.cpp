@@ -1516,5 +1516,66 @@ TEST_F(CapsaTable, EveryWinnersRibbonSaysItsWord) {
     Localization::Instance().SetLanguage("EN");
 }
 
+/// A seat held for a player who stepped away keeps counting down in its own place while its result shows: past the
+/// result, whose ribbon takes its short form, and short of the seat's remarks past it. In both rooms, at an upper and a
+/// lower seat, in three languages and at the three shapes of screen, the count shows, meets neither the result nor any
+/// remark, and the remarks of forty letters still stand whole, each nearest its own plate.
+TEST_P(CapsaRemarks, AHeldSeatsCountStandsBesideItsResult) {
+    const std::map<QString, QString> said = {{"PT", "Boa sorte a todos, que a mesa seja boa!!"},
+                                             {"CN", "大家晚上好，谁想一直玩到明天早上？一起来"},
+                                             {"TH", "สวัสดีทุกคน ขอให้โชคดีนะ!!!"}};
+    const QString code = GetParam();
+    Localization::Instance().SetLanguage(code);
+    for (const bool dealerRoom : {false, true}) {
+        SCOPED_TRACE(dealerRoom ? "dealer room" : "player room");
+        if (dealerRoom)
+            JoinDealerRoom();
+        else
+            JoinPlayerRoom();
+        // Seat 1, at the bottom, and seat 3, at the top, step away: "reserved" counts down from 20.
+        for (const int seat : {1, 3})
+            Push(10014, Packets::PlayerDetails{seat, 9, 0, 100, false, seat == 1 ? "Cy" : "Mo", 20, true, true});
+        if (dealerRoom)
+            BetAtEachSeat(5000);
+        Deal();
+        Pass(1s);
+        EveryoneArranged();
+        RevealEveryHand();
+        for (int seat = 0; seat < 4; ++seat)
+            Push(10029, Packets::ScoringResultPacket{seat, 1'200'000, seat % 2 ? 1 : -1, seat % 2 == 1});
+        Pass(2.5s);
+        for (int seat = 0; seat < 4; ++seat)
+            Push(10010, Packets::DoubleStringPacket{Text(QString("seat%1/userNameText").arg(seat)), said.at(code)});
+        Step();
+        QQuickItem& seats = *Find("seat0").Parent().Item();
+        for (const QSize screen : LayoutScreens) {
+            ShowAt(*this, screen);
+            SCOPED_TRACE(screen.width());
+            for (const int seat : {1, 3}) {
+                const QString stem = QString("seat%1/").arg(seat);
+                ASSERT_TRUE(IsShown(stem + "winLoseAmount"));
+                ASSERT_TRUE(IsShown(stem + "reservedBox")) << seat;
+                EXPECT_EQ(Find(stem + "reservedBox").Get("opacity").toDouble(), 1) << seat;
+                EXPECT_TRUE(Text(stem + "reservedText").startsWith(Tr("^reserved") + " 1")) << seat;
+                const QRectF box = OnCanvas(Find(stem + "reservedBox"));
+                EXPECT_FALSE(box.intersects(OnCanvas(Find(stem + "winLoseAmount")))) << seat;
+                if (IsShown(stem + "winnerSign")) {
+                    EXPECT_FALSE(box.intersects(OnCanvas(Find(stem + "winnerSign")))) << seat;
+                }
+                for (const Node& bubble : FindAllVisible("chatBubble"))
+                    EXPECT_FALSE(OnCanvas(bubble.Children().front()).intersects(box)) << seat;
+            }
+            std::set<QString> pointedAt;
+            for (const Node& bubble : FindAllVisible("chatBubble"))
+                pointedAt.insert(NearestPlate(seats, DrawnBubble(*bubble.Children().front().Item()).back().second));
+            EXPECT_EQ(pointedAt.size(), 4U) << "each at its own seat";
+        }
+        EXPECT_EQ(LayoutFaults(*this, code != "PT", {"Bali", "Bali-1,000:5,000-500"}), "");
+        ShowAt(*this, {1280, 720});
+        Screenshot(QString("capsa/reserved-result-%1-%2").arg(dealerRoom ? "dealer" : "player", code));
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
 } // namespace
 } // namespace Nimbra::Testing
