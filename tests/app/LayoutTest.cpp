@@ -558,6 +558,23 @@ const Case Cases[] = {
      R"(MouseArea { objectName: "sitButton"; x: 100; y: 100; width: 92; height: 92 }
         Picture { x: 100; y: 100; width: 80; height: 80; name: "avatars/default" })",
      Rule::Covered},
+    // A corner of 4% of a button, which a text may bear, already covers it; its anti-aliased edge does not.
+    {"a bubble's corner over an enabled button",
+     R"(MouseArea { objectName: "resetButton"; x: 100; y: 100; width: 200; height: 72 }
+        Rectangle { x: 264; y: 156; width: 240; height: 70; color: "white" })",
+     Rule::Covered},
+    {"a bubble's corner over a name, as deep",
+     R"(Caption { objectName: "nameText"; x: 100; y: 100; width: 200; height: 72; text: "Ayu" }
+        Rectangle { x: 264; y: 156; width: 240; height: 70; color: "white" })",
+     {}},
+    {"a bubble's 1-unit edge along an enabled button",
+     R"(MouseArea { objectName: "resetButton"; x: 100; y: 100; width: 200; height: 72 }
+        Rectangle { x: 120; y: 171; width: 240; height: 70; color: "white" })",
+     {}},
+    {"a plate's corner over a card's face",
+     R"(Picture { x: 100; y: 100; width: 93; height: 130; name: "cards/spade_A" }
+        Rectangle { x: 170; y: 95; width: 148; height: 40; color: "navy" })",
+     Rule::Covered},
     {"a see-through card",
      R"(Picture { x: 100; y: 100; width: 100; height: 140; name: "cards/spade_A"; opacity: 0.6 })", Rule::SeeThrough},
     {"a card in a faded hand",

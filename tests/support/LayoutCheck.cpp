@@ -24,8 +24,19 @@ using Rule = LayoutFinding::Rule;
 /// A phone shows the canvas at half size, so this is the smallest text that is still easy to read.
 constexpr double SmallestText = 20;
 /// An overlap is a sliver while it is at most this deep either way or covers at most this share of the item.
-constexpr double SliverDepth = 4;
-constexpr double SliverShare = 0.08;
+struct Sliver {
+    double Depth;
+    double Share;
+};
+constexpr Sliver TextSliver{.Depth = 4, .Share = 0.08};
+/// A button that the player may press, a card's face and a tile's are read closer: a corner over them is a fault once
+/// it reaches more than 2 in both ways and takes a fiftieth of them, while an anti-aliased edge, rounded to the
+/// screen's points, passes.
+constexpr Sliver FaceSliver{.Depth = 2, .Share = 0.02};
+
+constexpr Sliver SliverOf(Kind kind) {
+    return kind == Kind::Button || IsPiece(kind) ? FaceSliver : TextSliver;
+}
 /// A card or tile drawn fainter than this lets what lies beneath show through.
 constexpr double Opaque = 0.95;
 /// A text drawn as faint as this is a print on the cloth, such as the game's name under the table's logo: part of the
@@ -250,7 +261,8 @@ private:
         if (area <= 0)
             return;
         const Drawn* worst = nullptr;
-        double worstShare = SliverShare;
+        const Sliver sliver = SliverOf(item.What);
+        double worstShare = sliver.Share;
         auto worstAt = _items.end();
         const bool isText = !TextOf(*item.Item).isEmpty();
         for (auto above = _items.begin() + std::ptrdiff_t(index) + 1; above != _items.end(); ++above) {
@@ -267,7 +279,7 @@ private:
             if (IsOwnEmojiOverItsFace(*item.Item, item.What, *above->Item, overlap, item.Shown))
                 continue;
             const double share = Area(overlap) / area;
-            if (overlap.width() > SliverDepth && overlap.height() > SliverDepth && share > worstShare) {
+            if (overlap.width() > sliver.Depth && overlap.height() > sliver.Depth && share > worstShare) {
                 worst = &*above;
                 worstShare = share;
                 worstAt = above;
@@ -279,7 +291,8 @@ private:
             Add(Rule::Covered,
                 QStringLiteral("%1 %2 is %3% covered by %4")
                     .arg(KindNames[int(item.What)], Describe(*item.Item))
-                    .arg(int(worstShare * 100))
+                    .arg(worstShare < 0.1 ? QString::number(worstShare * 100, 'f', 1)
+                                          : QString::number(int(worstShare * 100)))
                     .arg(Describe(*worst->Item)),
                 item.Shown, worst->Shown, item.Item, worst->Item);
         }

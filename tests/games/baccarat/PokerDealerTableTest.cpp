@@ -1302,14 +1302,17 @@ TEST_P(PokerDealerRemarks, EverySeatsRemarksStandClearOfTheTableAtEveryMoment) {
                             << "seat" << seat << "'s tail at " << screen.width();
                     }
                 }
-                // The chips of a bet and the peek's panel are no texts, which the layout's check reads: neither lies
-                // under a remark by more than a sliver.
+                // The chips of a bet, the box of a "reserved" and the peek's panel are no texts, which the layout's
+                // check reads: none lies under a remark by more than a sliver.
                 Resize({1280, 720});
                 std::vector<std::pair<QString, QRectF>> beneath;
                 for (int seat = 0; seat < 7; ++seat) {
                     QQuickItem& stack = *Find(QString("seat%1/coinStack").arg(seat)).Item();
                     if (CanBeSeen(stack) && !ShownRect(stack).isEmpty())
                         beneath.emplace_back(QString("seat%1's bet").arg(seat), ShownRect(stack));
+                    QQuickItem& reserved = *Find(QString("seat%1/reservedBox").arg(seat)).Item();
+                    if (CanBeSeen(reserved))
+                        beneath.emplace_back(QString("seat%1's \"reserved\"").arg(seat), CanvasRect(reserved));
                 }
                 if (IsShown("peekingCard"))
                     beneath.emplace_back("the peek", CanvasRect(*Find("peekingCard").Item()));

@@ -1326,7 +1326,94 @@ TEST_F(CapsaTable, ASeatsReservedAndItsRemarksDoNotMeet) {
 }
 
 /// A language to say things in, each its own case, so that no case runs long.
-struct CapsaRemarks : CapsaTable, testing::WithParamInterface<const char*> {};
+struct CapsaRemarks : CapsaTable, testing::WithParamInterface<const char*> {
+    /// Each seat says `remark` at every moment of a round in both rooms and as a viewer (below): it stands whole, or,
+    /// where it is longer than the table holds, its bubble's last line ends in an ellipsis. Either way every bubble
+    /// stands on the canvas, its tail nearer its own plate than any other, and covers nothing and is covered by
+    /// nothing, at the three shapes of screen.
+    void SayAtEveryMoment(const QString& remark, bool whole) {
+        const QString code = GetParam();
+        Localization::Instance().SetLanguage(code);
+        enum class Room { Player, Dealer, Viewer };
+        for (const Room room : {Room::Player, Room::Dealer, Room::Viewer}) {
+            const bool dealerRoom = room == Room::Dealer;
+            const QString where = std::array{"player", "dealer", "viewer"}.at(int(room));
+            SCOPED_TRACE(where.toStdString());
+            // The player at the top left in the dealer room, so that both lower seats may step away.
+            if (dealerRoom) {
+                Join();
+                for (int seat = 0; seat < 4; ++seat)
+                    Seat(seat, std::array{"Dee", "Cy", "Mo", "Ann"}.at(seat), seat == 0 ? 900'000 : 50'000);
+            } else if (room == Room::Viewer) {
+                FamilyDriver::Join(SceneNames::Capsa, FamilyDriver::Welcome(GameType::CapsaPlayer, {{"b", "200"}}));
+                for (int seat = 0; seat < 4; ++seat)
+                    Seat(seat, std::array{"Bob", "Cy", "Gita", "Maximilian the Great"}.at(seat));
+            } else {
+                JoinPlayerRoom();
+            }
+            // Two players step away: "reserved" counts down from 20.
+            for (const int seat : {1, dealerRoom ? 2 : 3})
+                Push(10014, Packets::PlayerDetails{seat, 9, 0, 100, false, seat == 1 ? "Cy" : "Mo", 20, true, true});
+            const auto expectWhole = [&](const char* moment) {
+                SCOPED_TRACE(moment);
+                for (int seat = 0; seat < 4; ++seat)
+                    Push(10010, Packets::DoubleStringPacket{Text(QString("seat%1/userNameText").arg(seat)), remark});
+                Step();
+                QQuickItem& seats = *Find("seat0").Parent().Item();
+                const std::vector<Node> bubbles = FindAllVisible("chatBubble");
+                ASSERT_EQ(bubbles.size(), 4U);
+                for (const Node& bubble : bubbles) {
+                    const Node caption = bubble.Children().front().Children().back();
+                    EXPECT_EQ(caption.Get("truncated").toBool(), !whole)
+                        << caption.Get("text").toString().toStdString();
+                }
+                for (const QSize screen : LayoutScreens) {
+                    ShowAt(*this, screen);
+                    std::set<QString> pointedAt;
+                    for (const Node& bubble : bubbles)
+                        pointedAt.insert(
+                            NearestPlate(seats, DrawnBubble(*bubble.Children().front().Item()).back().second));
+                    EXPECT_EQ(pointedAt.size(), 4U) << screen.width() << ": each at its own seat";
+                }
+                const QStringList faults = QString::fromStdString(LayoutFaults(*this, code != "PT", {"Bali"}))
+                                               .split(u'\n')
+                                               .filter("chatBubble");
+                EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+                ShowAt(*this, {1280, 720});
+                Screenshot(QString("capsa/remarks-%1-%2-%3%4").arg(where, moment, code, whole ? "" : "-long"));
+                // The bubbles' five seconds pass before the next moment.
+                Pass(5s);
+            };
+            if (dealerRoom) {
+                Push(10024, Hex("01"));
+                expectWhole("betting");
+                for (int seat = 1; seat < 4; ++seat)
+                    Push(10019, Packets::DoubleInt32Packet{seat, 5000});
+                Push(10024, Hex("02"));
+            }
+            if (room == Room::Viewer) {
+                Push(10025);
+                Pass(1s);
+                ASSERT_FALSE(IsShown("CardCupboard"));
+                expectWhole("dealt");
+            } else {
+                Deal();
+                Pass(1s);
+                ASSERT_TRUE(IsShown("CardCupboard"));
+                expectWhole("arranging");
+            }
+            EveryoneArranged();
+            RevealEveryHand();
+            expectWhole("revealed");
+            for (int seat = 0; seat < 4; ++seat)
+                Push(10029, Packets::ScoringResultPacket{seat, 1'200'000, seat % 2 ? 1 : -1, seat % 2 == 1});
+            Pass(2.5s);
+            ASSERT_TRUE(IsShown("seat1/winLoseAmount"));
+            expectWhole("result");
+        }
+        Localization::Instance().SetLanguage("EN");
+    }
+};
 
 /// A remark of forty letters, a wide letter counting two, the longest that the table holds whole at every seat, said at
 /// all four seats at once at every moment of a round in both rooms and as a viewer: while the bets are made, while the
@@ -1339,80 +1426,17 @@ TEST_P(CapsaRemarks, AFortyLetterRemarkStandsWholeAtEverySeatAndMoment) {
     const std::map<QString, QString> said = {{"PT", "Boa sorte a todos, que a mesa seja boa!!"},
                                              {"CN", "大家晚上好，谁想一直玩到明天早上？一起来"},
                                              {"TH", "สวัสดีทุกคน ขอให้โชคดีนะ!!!"}};
-    const QString code = GetParam();
-    const QString remark = said.at(code);
-    Localization::Instance().SetLanguage(code);
-    enum class Room { Player, Dealer, Viewer };
-    for (const Room room : {Room::Player, Room::Dealer, Room::Viewer}) {
-        const bool dealerRoom = room == Room::Dealer;
-        const QString where = std::array{"player", "dealer", "viewer"}.at(int(room));
-        SCOPED_TRACE(where.toStdString());
-        // The player at the top left in the dealer room, so that both lower seats may step away.
-        if (dealerRoom) {
-            Join();
-            for (int seat = 0; seat < 4; ++seat)
-                Seat(seat, std::array{"Dee", "Cy", "Mo", "Ann"}.at(seat), seat == 0 ? 900'000 : 50'000);
-        } else if (room == Room::Viewer) {
-            FamilyDriver::Join(SceneNames::Capsa, FamilyDriver::Welcome(GameType::CapsaPlayer, {{"b", "200"}}));
-            for (int seat = 0; seat < 4; ++seat)
-                Seat(seat, std::array{"Bob", "Cy", "Gita", "Maximilian the Great"}.at(seat));
-        } else {
-            JoinPlayerRoom();
-        }
-        // Two players step away: "reserved" counts down from 20.
-        for (const int seat : {1, dealerRoom ? 2 : 3})
-            Push(10014, Packets::PlayerDetails{seat, 9, 0, 100, false, seat == 1 ? "Cy" : "Mo", 20, true, true});
-        const auto expectWhole = [&](const char* moment) {
-            SCOPED_TRACE(moment);
-            for (int seat = 0; seat < 4; ++seat)
-                Push(10010, Packets::DoubleStringPacket{Text(QString("seat%1/userNameText").arg(seat)), remark});
-            Step();
-            QQuickItem& seats = *Find("seat0").Parent().Item();
-            const std::vector<Node> bubbles = FindAllVisible("chatBubble");
-            ASSERT_EQ(bubbles.size(), 4U);
-            for (const QSize screen : LayoutScreens) {
-                ShowAt(*this, screen);
-                std::set<QString> pointedAt;
-                for (const Node& bubble : bubbles)
-                    pointedAt.insert(NearestPlate(seats, DrawnBubble(*bubble.Children().front().Item()).back().second));
-                EXPECT_EQ(pointedAt.size(), 4U) << screen.width() << ": each at its own seat";
-            }
-            const QStringList faults =
-                QString::fromStdString(LayoutFaults(*this, code != "PT", {"Bali"})).split(u'\n').filter("chatBubble");
-            EXPECT_EQ(faults.join(u'\n').toStdString(), "");
-            ShowAt(*this, {1280, 720});
-            Screenshot(QString("capsa/remarks-%1-%2-%3").arg(where, moment, code));
-            // The bubbles' five seconds pass before the next moment.
-            Pass(5s);
-        };
-        if (dealerRoom) {
-            Push(10024, Hex("01"));
-            expectWhole("betting");
-            for (int seat = 1; seat < 4; ++seat)
-                Push(10019, Packets::DoubleInt32Packet{seat, 5000});
-            Push(10024, Hex("02"));
-        }
-        if (room == Room::Viewer) {
-            Push(10025);
-            Pass(1s);
-            ASSERT_FALSE(IsShown("CardCupboard"));
-            expectWhole("dealt");
-        } else {
-            Deal();
-            Pass(1s);
-            ASSERT_TRUE(IsShown("CardCupboard"));
-            expectWhole("arranging");
-        }
-        EveryoneArranged();
-        RevealEveryHand();
-        expectWhole("revealed");
-        for (int seat = 0; seat < 4; ++seat)
-            Push(10029, Packets::ScoringResultPacket{seat, 1'200'000, seat % 2 ? 1 : -1, seat % 2 == 1});
-        Pass(2.5s);
-        ASSERT_TRUE(IsShown("seat1/winLoseAmount"));
-        expectWhole("result");
-    }
-    Localization::Instance().SetLanguage("EN");
+    SayAtEveryMoment(said.at(GetParam()), true);
+}
+
+/// A remark longer than the table holds whole, said at all four seats at once at every moment, ends in an ellipsis at
+/// the upper seats as at the lower ones, its bubble on the canvas and under the top bar.
+TEST_P(CapsaRemarks, ALongerRemarkEndsInAnEllipsisAtEverySeatAndMoment) {
+    const std::map<QString, QString> said = {
+        {"PT", "Boa sorte a todos, que a mesa seja boa hoje e amanhã também, amigos"},
+        {"CN", "大家晚上好，谁想一直玩到明天早上？一起来玩吧，朋友们，祝大家好运"},
+        {"TH", "สวัสดีทุกคน ขอให้โชคดีนะ!!! วันนี้เล่นกันให้สนุกนะครับเพื่อนๆ"}};
+    SayAtEveryMoment(said.at(GetParam()), false);
 }
 
 INSTANTIATE_TEST_SUITE_P(, CapsaRemarks, testing::Values("PT", "CN", "TH"),
@@ -1512,6 +1536,67 @@ TEST_F(CapsaTable, EveryWinnersRibbonSaysItsWord) {
             Resize({1280, 720});
             Screenshot(QString("capsa/winners-%1-%2").arg(dealerRoom ? "dealer" : "player", code));
         }
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
+/// A seat held for a player who stepped away keeps counting down in its own place while its result shows: past the
+/// result, whose ribbon takes its short form, and short of the seat's remarks past it. In both rooms, at an upper and a
+/// lower seat, in three languages and at the three shapes of screen, the count shows, meets neither the result nor any
+/// remark, and the remarks of forty letters still stand whole, each nearest its own plate.
+TEST_P(CapsaRemarks, AHeldSeatsCountStandsBesideItsResult) {
+    const std::map<QString, QString> said = {{"PT", "Boa sorte a todos, que a mesa seja boa!!"},
+                                             {"CN", "大家晚上好，谁想一直玩到明天早上？一起来"},
+                                             {"TH", "สวัสดีทุกคน ขอให้โชคดีนะ!!!"}};
+    const QString code = GetParam();
+    Localization::Instance().SetLanguage(code);
+    for (const bool dealerRoom : {false, true}) {
+        SCOPED_TRACE(dealerRoom ? "dealer room" : "player room");
+        if (dealerRoom)
+            JoinDealerRoom();
+        else
+            JoinPlayerRoom();
+        // Seat 1, at the bottom, and seat 3, at the top, step away: "reserved" counts down from 20.
+        for (const int seat : {1, 3})
+            Push(10014, Packets::PlayerDetails{seat, 9, 0, 100, false, seat == 1 ? "Cy" : "Mo", 20, true, true});
+        if (dealerRoom)
+            BetAtEachSeat(5000);
+        Deal();
+        Pass(1s);
+        EveryoneArranged();
+        RevealEveryHand();
+        for (int seat = 0; seat < 4; ++seat)
+            Push(10029, Packets::ScoringResultPacket{seat, 1'200'000, seat % 2 ? 1 : -1, seat % 2 == 1});
+        Pass(2.5s);
+        for (int seat = 0; seat < 4; ++seat)
+            Push(10010, Packets::DoubleStringPacket{Text(QString("seat%1/userNameText").arg(seat)), said.at(code)});
+        Step();
+        QQuickItem& seats = *Find("seat0").Parent().Item();
+        for (const QSize screen : LayoutScreens) {
+            ShowAt(*this, screen);
+            SCOPED_TRACE(screen.width());
+            for (const int seat : {1, 3}) {
+                const QString stem = QString("seat%1/").arg(seat);
+                ASSERT_TRUE(IsShown(stem + "winLoseAmount"));
+                ASSERT_TRUE(IsShown(stem + "reservedBox")) << seat;
+                EXPECT_EQ(Find(stem + "reservedBox").Get("opacity").toDouble(), 1) << seat;
+                EXPECT_TRUE(Text(stem + "reservedText").startsWith(Tr("^reserved") + " 1")) << seat;
+                const QRectF box = OnCanvas(Find(stem + "reservedBox"));
+                EXPECT_FALSE(box.intersects(OnCanvas(Find(stem + "winLoseAmount")))) << seat;
+                if (IsShown(stem + "winnerSign")) {
+                    EXPECT_FALSE(box.intersects(OnCanvas(Find(stem + "winnerSign")))) << seat;
+                }
+                for (const Node& bubble : FindAllVisible("chatBubble"))
+                    EXPECT_FALSE(OnCanvas(bubble.Children().front()).intersects(box)) << seat;
+            }
+            std::set<QString> pointedAt;
+            for (const Node& bubble : FindAllVisible("chatBubble"))
+                pointedAt.insert(NearestPlate(seats, DrawnBubble(*bubble.Children().front().Item()).back().second));
+            EXPECT_EQ(pointedAt.size(), 4U) << "each at its own seat";
+        }
+        EXPECT_EQ(LayoutFaults(*this, code != "PT", {"Bali", "Bali-1,000:5,000-500"}), "");
+        ShowAt(*this, {1280, 720});
+        Screenshot(QString("capsa/reserved-result-%1-%2").arg(dealerRoom ? "dealer" : "player", code));
     }
     Localization::Instance().SetLanguage("EN");
 }

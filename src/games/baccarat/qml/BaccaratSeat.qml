@@ -79,11 +79,15 @@ FamilySeat {
     // "reserved" takes that side, on the other, past the crown, above the shoe.
     chatBeside: true
     chatOutward: isHead && (showsResult || statusShown)
-    // Wide enough for three lines of a long remark, its lines set close, so that the third seat's, level with its
-    // picture, reaches no more than a sliver over the pair area's empty edge.
-    chatBesideWidth: 184
-    chatSidePadding: 6
-    chatLineSpacing: 23
+    // Wide enough for three lines of a long remark, its lines set close. Where it lies level with a pair area, at the
+    // third seat and, under its result, at the second, it ends a gap short of the area, in four narrower lines set
+    // closer, with less room at their ends, which still hold a remark of some forty letters whole and end a gap short
+    // of the result of the seat below.
+    readonly property bool chatBesideTheAreas: !isHead && (sideRow === 2 || sideRow === 1 && chatByResult)
+    chatBesideWidth: chatBesideTheAreas ? 164 : 184
+    chatBesideLines: chatBesideTheAreas ? 4 : 3
+    chatSidePadding: chatBesideTheAreas ? 4 : 6
+    chatLineSpacing: chatBesideTheAreas ? 21 : 23
     chatPadding: 3
     // While the results show, each side seat's bubble keeps off its own result and the next seat's: the top one's
     // above its result, on the rail, every other one's under it.

@@ -27,7 +27,13 @@ FamilyTable {
         }
     ]
 
-    PokerDealerSeat { objectName: "seat0"; cx: 0; cy: 222; peekOpen: peek.visible }
+    PokerDealerSeat {
+        objectName: "seat0"
+        cx: 0
+        cy: 222
+        peekOpen: peek.visible
+        ownCardsAtTheTopLeft: topLeft.atTopCorner
+    }
     PokerDealerSeat { id: topRight; objectName: "seat1"; cx: 554; cy: 182; peekOpen: peek.visible }
     // The middle seat of a side stands a little higher while the player sits below it, so that the player's own large
     // cards there keep plainly nearer their own plate; it keeps that place through the result, when they take the

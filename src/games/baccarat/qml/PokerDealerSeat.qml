@@ -101,12 +101,14 @@ FamilySeat {
     // ends a clear space short of the community cards.
     slotInset: isDealersPlace ? 0 : atSide ? 42 : atBottom ? 36 : 30
     // The dealer's under its plate, in its cards' place, which is empty while the bets are taken, well apart from
-    // the seats beside it; at the lowest seats lower, above the challenge there.
-    statusTop: isDealersPlace ? height + 8 : atTop ? 8 : atBottom ? -27 : -36
+    // the seats beside it; at the lowest seats lower, above the challenge there; at a top corner low enough to start
+    // below the seat's remarks above it.
+    statusTop: isDealersPlace ? height + 8 : atTop ? 10 : atBottom ? -27 : -36
     // The slot beside the plate starts 30 within it: the status keeps a clear space beside the picture. At a top
     // corner it lies further in, past the challenge beside the name, where the cloth's rounded end reaches under its
-    // outer corner; at the lowest seats past the bet, from where the challenge below it begins.
-    statusShift: isDealersPlace ? -(width / 2 + 4 + resultWidth / 2) : atTop ? 104 : atSide ? 12 : atBottom ? 178 : 0
+    // outer corner; at the lowest seats past the bet, from where the challenge below it begins; at the middle seats
+    // past the inner end of the seat's remarks above the plate.
+    statusShift: isDealersPlace ? -(width / 2 + 4 + resultWidth / 2) : atTop ? 104 : atSide ? 43 : atBottom ? 178 : 0
 
     // What the seat's player says stands where nothing of any seat lies at that moment of the round, in lines wide
     // enough to hold a remark of forty letters whole. The dealer's below its plate on the side of the shoe, between the
@@ -121,6 +123,11 @@ FamilySeat {
 
     // Set by the scene: the seat above in the column shows its hand's name.
     property bool aboveHandShown: false
+    // Set by the scene on the dealer's seat: the player sits at the top left corner, whose large cards reach in
+    // towards the dealer's remarks below its plate. Those then take four narrower lines, which still hold a remark of
+    // forty letters whole and end a gap short of the cards.
+    property bool ownCardsAtTheTopLeft: false
+    readonly property bool chatBesideOwnCards: isDealersPlace && ownCardsAtTheTopLeft
     readonly property bool rankShown: handRank.visible
     // The player's own cards lie beside the plate of a lowest seat now, low on the cloth.
     readonly property bool ownCardsHere: ownAtBottom && !peekOpen && cardRow.children.length > 0
@@ -128,21 +135,31 @@ FamilySeat {
     readonly property bool chatNarrowAbove: atSide && !lifted && (aboveHandShown || showsResult || statusShown)
     readonly property bool chatInTwoLines: chatOverTheSlot || atSide && !lifted && !chatNarrowAbove
         || atBottom && rankShown
+    // Under the plate of a middle seat that stands higher, at the result, where its cards and its hand's name lie
+    // beside that room, the three lines are narrower, with little room at their ends, so that they start a gap past
+    // both and still hold a remark of forty letters whole, above the result of the player's seat below.
+    readonly property bool chatUnderLiftedResult: atSide && lifted && showsResult
+    // How far the hand's name under the cards of a side seat keeps from the plate: further while those remarks lie
+    // beside it.
+    readonly property real rankApart: chatUnderLiftedResult ? 14 : 8
     chatPlaced: true
     chatPlacedCentred: atSide
+    // In three narrower lines a middle seat's stands a little outward, as far as the canvas's edge leaves room, so
+    // that it ends a gap short of the top corner's cards above it.
+    chatPlacedShift: chatNarrowAbove ? -inward * 6 : 0
     chatPlacedPointsUp: lifted
     chatPlacedReach: 636
     chatPlacedSide: isDealersPlace ? -1 : inward
     chatPlacedNear: isDealersPlace || atBottom ? width / 2 + 4 : pictureSize / 2 + 12
     chatPlacedY: isDealersPlace ? height + 3 : atTop ? 78 - y : atSide ? (lifted ? height + 4 : -15)
         : rankShown ? (ownAtBottom ? 103 : 91) : (ownCardsHere ? 81 : 66)
-    chatLines: chatInTwoLines ? 2 : 3
+    chatLines: chatInTwoLines ? 2 : chatBesideOwnCards ? 4 : 3
     // A lowest seat's two lines keep off the peek while it is open.
     chatWidth: chatOverTheSlot ? 290 : chatInTwoLines ? (atSide ? 286 : peekOpen ? 250 : 300)
-        : isDealersPlace || atSide && !lifted ? 164 : 184
-    chatLineSpacing: isDealersPlace ? 23 : 21
-    chatPadding: isDealersPlace ? 3 : chatNarrowAbove ? 0 : chatOverTheSlot ? 1 : 2
-    chatSidePadding: isDealersPlace || atSide && !lifted ? 4 : 6
+        : chatBesideOwnCards ? 146 : chatUnderLiftedResult ? 162 : isDealersPlace || atSide && !lifted ? 164 : 184
+    chatLineSpacing: isDealersPlace && !chatBesideOwnCards ? 23 : 21
+    chatPadding: isDealersPlace ? 3 : chatNarrowAbove || chatOverTheSlot ? 0 : 2
+    chatSidePadding: chatUnderLiftedResult ? 3 : isDealersPlace || atSide && !lifted ? 4 : 6
 
     // Beside the name, towards the felt, where the seat's cards lie only once the betting is over, a clear space from
     // every "reserved": at a top corner a little lower, below the one above it; at the lowest seats further in, past
@@ -152,7 +169,7 @@ FamilySeat {
     SeatChallenge {
         x: seat.isDealersPlace ? seat.width + 8 : seat.inward > 0 ? seat.width + (seat.atBottom ? 204 : 4)
             : -width - (seat.atBottom ? 204 : 4)
-        y: seat.isDealersPlace ? 52 : seat.height - height - (seat.atBottom ? 35 : seat.atTop ? 1 : 5)
+        y: seat.isDealersPlace ? 52 : seat.height - height - (seat.atBottom ? 35 : seat.atTop ? -1 : 5)
     }
 
     // The seat's hand and its name; while the peek is open the player's own are drawn there alone.
@@ -190,7 +207,8 @@ FamilySeat {
             objectName: "handRankObject"
             x: seat.isDealersPlace ? seat.width / 2 + 50 : seat.atTopCorner ? underBet
                 : seat.ownAtBottom ? besideCards : seat.atBottomRow ? endingWithCards
-                : seat.inward > 0 ? Math.max(seat.width + 8, underCards) : Math.min(-width - 8, underCards)
+                : seat.inward > 0 ? Math.max(seat.width + seat.rankApart, underCards)
+                : Math.min(-width - seat.rankApart, underCards)
             y: seat.height / 2 - seat.feltY
                 + (seat.isDealersPlace ? 16 : seat.cardsBottom + (seat.ownAtBottom ? -10 : 2))
             visible: false

@@ -41,19 +41,22 @@ FamilySeat {
     // its result keeps a clear space from both the bar and the plate.
     pictureSize: 80
     // "Reserved" and its count share a line here, as wide as the plate, a little in from the plate's outer edge, so
-    // that its box keeps 12 clear of the screen's edge.
+    // that its box keeps 12 clear of the screen's edge. While the result shows, the count goes on in the slot a gap
+    // past the result, in a box as narrow as its longest line needs.
     statusLines: 1
-    statusWidth: width
-    statusShift: besideBoard ? 160 : 8
+    statusWidth: showsResult ? 136 : width
+    statusShift: besideBoard ? 160 : showsResult ? resultReach + 10 : 8
     // The status and the result share one slot at every seat: on the rail at the plate's edge away from its bets, as
     // far from it, above an upper plate and below a lower one, from the plate's outer edge towards the felt's middle,
-    // the winner's ribbon beside the result. The status gives way while the result shows. A result as wide as a large
-    // win in the dealer room, with its mark, keeps its size; the ribbon beside it still ends short of the middle of the
-    // seat's cards. Beside the board the status stands over the board's margin below its row's name, level with the
-    // picture.
+    // the winner's ribbon beside the result. A result as wide as a large win in the dealer room, with its mark, keeps
+    // its size; the ribbon beside it still ends short of the middle of the seat's cards. Beside the board the status
+    // stands over the board's margin below its row's name, level with the picture.
     statusY: besideBoard ? 36 : slotBelow ? height + 8 : -40
-    statusGivesWay: true
     resultWidth: 210
+    // A seat held for its player keeps its "reserved" past its result: its ribbon takes its short form, the trophy,
+    // so that the remarks past both still end short of the felt's middle.
+    ribbonTrophy: showsResult && isReserved
+    ribbonWidth: ribbonTrophy ? 36 : 132
     resultY: isLower ? height + 7 : -43
     // A bubble above an upper seat's picture takes the one line that fits under the top bar, as wide as a remark of
     // some forty letters needs; a lower seat's, whose bets take the room above its picture, stands below the plate,
@@ -64,18 +67,26 @@ FamilySeat {
     // Below or aside, it takes two lines set close, as wide as the room up to a gap short of the felt's middle, so
     // that a remark of some forty letters shows whole.
     readonly property bool chatsClose: chatAside || chatBelow
+    // Above a lower seat's picture while the board is open, its two lines are set close too, so that the bubble,
+    // which the canvas's edge holds in beside the board's buttons, starts a gap below the lowest of them.
+    readonly property bool chatByTheBoard: isLower && !showsCards && !chatsClose
+    // Aside of a lower seat's "reserved" or result while the board is open, it ends a gap short of the holders' column
+    // beside it, with less room at its ends, so that the two lines still hold as much.
+    readonly property bool chatAsideByTheBoard: isLower && !showsCards && chatAside && !besideBoard
     chatBelow: slotBelow
     chatLineWidth: 460
     // Beside the board, as wide as the margin: in four lines, or the three that fit below the status.
     chatLines: besideBoard ? (statusShown ? 3 : 4) : chatsClose || isLower ? 2 : 3
-    chatWidth: besideBoard ? 164 : chatsClose || isLower ? 264 : 220
-    chatLineSpacing: chatsClose ? 21 : 0
-    chatPadding: chatsClose ? 4 : 7
-    chatSidePadding: besideBoard ? 8 : 14
+    chatWidth: besideBoard ? 164 : chatAsideByTheBoard ? 240 : chatsClose || isLower ? 264 : 220
+    chatLineSpacing: chatsClose || chatByTheBoard ? 21 : 0
+    chatPadding: chatsClose || chatByTheBoard ? 4 : 7
+    chatSidePadding: besideBoard || chatAsideByTheBoard ? 8 : 14
     // The shoot's ribbon holds the slot as the result does.
     chatAside: besideBoard || showsResult || statusShown || shoots
+    // Past the result, "reserved" beside it keeps a box as wide as its longest line.
     chatAsideX: besideBoard ? width / 2 + 12 : Math.max(showsResult ? resultReach : 0,
-        statusShown ? statusReach + 12 : 0, shoots ? shootReach + 12 : 0) - width / 2 + 8
+        statusShown ? (showsResult ? statusShift + (width + statusWidth) / 2 + 8 : statusReach) + 12 : 0,
+        shoots ? shootReach + 12 : 0) - width / 2 + 8
     // Its middle: in the slot, or beside the board below the status, or halfway down the margin's room, from below
     // the row's name to the bottom band.
     chatAsideY: besideBoard ? (statusShown ? 110 : 96) : statusY + 19

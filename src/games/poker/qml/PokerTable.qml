@@ -120,13 +120,14 @@ RoomTable {
     // middle of the bottom row, where the cards lie on the picture's right, the bet goes to the picture's left and the
     // button above it. At a table for nine the cards lie there too, and the bottom row's right end, with its bet and
     // dealer button, stands further out (`rightEndMadeRoom`), the own bet going beside the plate and the own dealer
-    // button to the picture's left; at Omaha, whose four reach further, the lower right stands a little higher too
-    // (`lowerRightMadeRoom`), its bet and status keeping their places, the upper right's bet a little higher to stay
-    // plainly its own, the right end's dealer button low between its bet and the picture's upper corner, and the right
-    // end's status, which beside the picture on the outer side would run off the canvas, beside it towards the middle,
-    // low between its bet and its name (beside its shown cards where it stands at every table, on the cloth where the
-    // bet lay). At the bottom row's right end, where the own cards lie beside the picture on the outer side, two or
-    // four alike, the lower right stands higher (`lowerRightMadeRoomAbove`). At an upper side, and in the top row
+    // button to the picture's left, and the lower right a little higher (`lowerRightMadeRoom`), clear of the right
+    // end's shown cards, its bet and status keeping their places and the upper right's bet a little higher to stay
+    // plainly its own; at Omaha, whose four reach further, higher still, the right end's dealer button low between
+    // its bet and the picture's upper corner, and the right end's status, which beside the picture on the outer side
+    // would run off the canvas, beside it towards the middle, low between its bet and its name (beside its shown cards
+    // where it stands at every table, on the cloth where the bet lay). At the bottom row's right end, where the own
+    // cards lie beside the picture on the outer side, two or four alike, the lower right stands higher
+    // (`lowerRightMadeRoomAbove`). At an upper side, and in the top row
     // beside it, the upper side's dealer button goes beside its bet towards the middle, where the own cards and status
     // leave it room; there and at the lower right, whose own cards lie close under it, the upper right's bet goes under
     // its plate. At the lower left of a table for nine the seat itself, with its bet and dealer button, stands lower
@@ -157,14 +158,13 @@ RoomTable {
                        3: Qt.point(246, -180) }
         },
         4: {
-            seats: isOmaha ? { 2: Qt.point(seatPoints[2].x, seatPoints[2].y + lowerRightMadeRoom),
-                               3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) }
-                           : { 3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) },
+            seats: { 2: Qt.point(seatPoints[2].x, seatPoints[2].y + lowerRightMadeRoom),
+                     3: Qt.point(seatPoints[3].x + rightEndMadeRoom, seatPoints[3].y) },
             statuses: isOmaha ? { 2: { side: -1, bottom: 80 + lowerRightMadeRoom, inset: 48 },
-                                  3: { side: -1, bottom: 88, inset: 48, shown: -1, shownBottom: 58 } } : {},
-            bets: isOmaha ? { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12), 2: betPoints[2],
-                              3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture }
-                          : { 3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture },
+                                  3: { side: -1, bottom: 88, inset: 48, shown: -1, shownBottom: 58 } }
+                              : { 2: { side: -1, bottom: 80 + lowerRightMadeRoom, inset: 48 } },
+            bets: { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12), 2: betPoints[2],
+                    3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture },
             dealers: { 3: isOmaha ? Qt.point(420, -108)
                                   : Qt.point(besideTheRightEndsBet.x + rightEndMadeRoom, besideTheRightEndsBet.y),
                        4: besideTheOwnPicture }
@@ -186,9 +186,9 @@ RoomTable {
     // the picture on the right, the right end's seat stands this much further out, with its bet and dealer button,
     // so that its widest bet keeps a clear gap from the own cards: Omaha's four reach further.
     readonly property real rightEndMadeRoom: isOmaha ? 145 : 100
-    // And at Omaha the lower right stands this much higher, so that its plate keeps clear of the right end's picture,
-    // which then stands under it.
-    readonly property real lowerRightMadeRoom: 16
+    // And the lower right stands this much higher, so that its plate keeps clear of the right end's shown cards, and
+    // at Omaha of the right end's picture, which then stands under it.
+    readonly property real lowerRightMadeRoom: isOmaha ? 16 : 8
     // At a table for nine, while the player sits at the bottom row's right end, whose own cards then lie beside the
     // picture on the outer side, the lower right stands this much higher, so that its plate stands plainly farther
     // from them than the own plate; its bet lies low beside its plate, its dealer button between the two.
@@ -565,7 +565,8 @@ RoomTable {
                 readonly property bool chatInTwoLines: chatUnderYourCards || chatUnderThePlate
                 chatUnder: chatUnderThePlate
                 chatLines: chatInTwoLines ? 2 : chatBesideThePlate ? 4 : 3
-                chatWidth: chatInTwoLines ? 280 : chatBesideThePlate ? 178 : chatBesideThePicture ? 190 : 220
+                chatWidth: chatInTwoLines ? 280 : chatBesideThePlate ? 178
+                         : chatBesideThePicture ? (table.isOmaha ? 180 : 190) : 220
                 chatSidePadding: chatNarrow ? 9 : 14
                 chatLineSpacing: chatInTwoLines ? 25 : 0
                 chatPadding: chatInTwoLines ? 3 : 7
@@ -573,8 +574,11 @@ RoomTable {
                           : chatUnderThePlate || upperSide && yourCardsNear ? 0
                           : place === 6 || place === 7 ? 1 : place === 2 || place === 1 ? -1 : 0
                 // From the plate's middle: beyond the plate's end in the top row, at the upper sides the picture's
-                // ring and a gap wide enough to leave its status above it whole.
-                chatBesideInset: chatBesideThePlate ? width / 2 + 8 : upperSide ? 70
+                // ring and a gap wide enough to leave its status above it whole; a little further at Omaha, whose
+                // four shown cards reach further, and at the upper sides a little narrower there, to end short of
+                // the top row's.
+                chatBesideInset: chatBesideThePlate ? width / 2 + (table.isOmaha ? 14 : 8)
+                               : upperSide ? (table.isOmaha ? 87 : 70)
                                : chatUnderYourCards ? width / 2 + 12
                                : Math.max(width / 2 + 6, holdsYourCards
                                           ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)

@@ -68,9 +68,10 @@ Place {
     // A picture before the result's amount, for a game that marks the result beyond its sign.
     property alias resultPicture: amount.picture
     // Where the seat has no room above its picture for what its player says, the bubble stands beside the picture
-    // towards the felt's middle, at most this wide.
+    // towards the felt's middle, at most this wide, in at most this many lines.
     property bool chatBeside: false
     property real chatBesideWidth: 220
+    property int chatBesideLines: 3
     // The bubble beside the picture stands on its other side instead, away from the felt's middle, past the banker
     // mark, where the seat keeps its own things on the side of the felt's middle.
     property bool chatOutward: false
@@ -99,8 +100,11 @@ Place {
     // middle), with its tail up or down at the seat's middle, or its near edge `chatPlacedNear` from the seat's middle
     // on `chatPlacedSide` (1 right, -1 left), its tail out of that edge back at the seat. `chatPlacedY` is its top
     // from the seat's top, or, for a bubble over the seat's middle with its tail down, its bottom, so that a short
-    // remark stands as near the seat as a long one.
+    // remark stands as near the seat as a long one. A bubble over the seat's middle may stand `chatPlacedShift` to
+    // the right of it (to the left while negative), as far as the canvas leaves room, where the seat's neighbour
+    // needs the room beside it.
     property bool chatPlaced: false
+    property real chatPlacedShift: 0
     property real chatPlacedY: 0
     property bool chatPlacedCentred: true
     property real chatPlacedReach: 632
@@ -324,7 +328,7 @@ Place {
                 // Over or under the seat's middle, as far as the canvas's edges leave room.
                 readonly property real reach: placed ? seat.chatPlacedReach : 632
                 readonly property real centredX: Math.max(-reach - seat.cx,
-                    Math.min(-width / 2, reach - seat.cx - width))
+                    Math.min(-width / 2 + (placed ? seat.chatPlacedShift : 0), reach - seat.cx - width))
 
                 readonly property int besideSide: seat.chatOutward ? -seat.inward : seat.inward
                 // How far the bubble's near edge lies from the seat's middle: 12 past the picture, or on its outer
@@ -348,7 +352,8 @@ Place {
                 pointsUp: below || placed && seat.chatPlacedCentred && seat.chatPlacedPointsUp
                 pointsSide: placed ? (seat.chatPlacedCentred ? 0 : -seat.chatPlacedSide)
                     : aside ? -seat.inward : beside ? -besideSide : 0
-                lines: beside ? 3 : placed || aside || below ? seat.chatLines : Math.min(seat.chatLines, linesAbove)
+                lines: beside ? seat.chatBesideLines
+                    : placed || aside || below ? seat.chatLines : Math.min(seat.chatLines, linesAbove)
                 maximumWidth: beside ? Math.min(220, seat.chatBesideWidth)
                     : !placed && !aside && !below && linesAbove === 1 ? seat.chatLineWidth : seat.chatWidth
                 // Above or below, the tail points at the picture, where the canvas's edge moves the bubble aside.
