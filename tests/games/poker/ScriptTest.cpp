@@ -1647,14 +1647,16 @@ struct PokerChatPlaces : PokerScript, testing::WithParamInterface<ChatTable> {};
 
 /// Every seat's message, the player's own too, has a place of its own by its seat: in the middle of a hand, with every
 /// seat's bet of the widest amount, its status and its cards down and the player's own beside or over the picture, and
-/// at the showdown, with the hands shown and the winner's ribbon up, a remark of 40 letters stands whole in its three
-/// lines and a short one too, over no name, balance, bet, card, status, ribbon or button, under none of them, and
-/// inside the screen, at every shape of screen.
+/// at the showdown, with the hands shown and the winner's ribbon up, a remark of 40 letters stands whole in its lines
+/// and a short one too, over no name, balance, bet, card, status, ribbon or button, under none of them, and inside the
+/// screen, at every shape of screen, in Portuguese, Chinese and Thai; and two neighbours speaking at once each keep
+/// their own place, clear of the other's.
 TEST_P(PokerChatPlaces, EachSeatsMessageCoversNothingAndIsCoveredByNothing) {
     const auto& [game, seats, own, senders, together] = GetParam();
     const std::map<Language, QStringList> said = {
         {Language::PT, {"Boa sorte a todos e que ganhe o melhor!!", "Que mão!"}},
         {Language::CN, {"大家晚上好，谁想一直玩到明天早上？我们一起来玩吧", "好"}},
+        {Language::TH, {"ขอให้ทุกคนโชคดีและขอให้คนที่เก่งที่สุดชนะนะ", "มือดี!"}},
     };
     ASSERT_EQ(said.at(Language::PT).front().size(), 40);
     const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
@@ -1685,7 +1687,7 @@ TEST_P(PokerChatPlaces, EachSeatsMessageCoversNothingAndIsCoveredByNothing) {
             Pass(5s);
         }
     };
-    for (const Language language : {Language::PT, Language::CN}) {
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         Localization::Instance().SetLanguage(language);
         Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)), 1'250'300'000);
