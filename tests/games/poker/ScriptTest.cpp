@@ -1505,8 +1505,8 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
             Pass(moment.after);
             EXPECT_GE(Find(at + "chatBubble").Alpha(), moment.least);
             EXPECT_LE(Find(at + "chatBubble").Alpha(), moment.most);
-            // The lower right's stands beside its plate, level with the name and the balance, in two wider lines.
-            const bool besideTheName = seat == 2;
+            // The lower sides' stand beside their plates, level with the name and the balance, in two wider lines.
+            const bool besideTheName = seat == 2 || seat == 6;
             if (moment.least == 1) {
                 const QRectF bubble = Testing::DrawnRect(*Find(at + "chatBubble").Item());
                 EXPECT_GE(bubble.height(), (besideTheName ? 2 : 3) * 20) << "its lines";
@@ -1631,6 +1631,8 @@ struct ChatTable {
     int own;
     std::vector<int> senders;
     std::vector<std::pair<int, int>> together;
+    /// Told apart from another case of the same table and seat.
+    const char* side = "";
 };
 
 /// At a table for nine, the top row and the upper sides.
@@ -1639,6 +1641,9 @@ const std::vector<int> UpperSeats{0, 1, 7, 8};
 /// right, those two.
 const std::vector<int> UpperAndRightSeats{0, 1, 2, 3, 7, 8};
 const std::vector<int> EverySeatOfFive{0, 1, 2, 3, 4};
+/// At a table for nine, the lower left, with the upper left above it.
+const std::vector<int> LeftSeats{6, 7};
+const std::vector<std::pair<int, int>> LeftSide{{6, 7}};
 const std::vector<std::pair<int, int>> TopRow{{8, 0}};
 const std::vector<std::pair<int, int>> TopRowAndRightSide{{8, 0}, {1, 2}, {2, 3}};
 const std::vector<std::pair<int, int>> EveryPairOfFive{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}};
@@ -1652,7 +1657,7 @@ struct PokerChatPlaces : PokerScript, testing::WithParamInterface<ChatTable> {};
 /// screen, at every shape of screen, in Portuguese, Chinese and Thai; and two neighbours speaking at once each keep
 /// their own place, clear of the other's.
 TEST_P(PokerChatPlaces, EachSeatsMessageCoversNothingAndIsCoveredByNothing) {
-    const auto& [game, seats, own, senders, together] = GetParam();
+    const auto& [game, seats, own, senders, together, side] = GetParam();
     const std::map<Language, QStringList> said = {
         {Language::PT, {"Boa sorte a todos e que ganhe o melhor!!", "Que mão!"}},
         {Language::CN, {"大家晚上好，谁想一直玩到明天早上？我们一起来玩吧", "好"}},
@@ -1745,6 +1750,8 @@ INSTANTIATE_TEST_SUITE_P(, PokerChatPlaces,
                                          ChatTable{GameType::OmahaPoker, 9, -1, UpperSeats, TopRow},
                                          ChatTable{GameType::OmahaPoker, 9, 3, UpperSeats, TopRow},
                                          ChatTable{GameType::OmahaPoker, 9, 4, UpperAndRightSeats, TopRowAndRightSide},
+                                         ChatTable{GameType::Poker, 9, -1, LeftSeats, LeftSide, "Left"},
+                                         ChatTable{GameType::OmahaPoker, 9, -1, LeftSeats, LeftSide, "Left"},
                                          ChatTable{GameType::Poker, 5, -1, EverySeatOfFive, EveryPairOfFive},
                                          ChatTable{GameType::Poker, 5, 2, EverySeatOfFive, EveryPairOfFive},
                                          ChatTable{GameType::PrivatePoker, 5, -1, EverySeatOfFive, EveryPairOfFive},
@@ -1756,7 +1763,8 @@ INSTANTIATE_TEST_SUITE_P(, PokerChatPlaces,
                                                                                             : "Holdem";
                              return std::string(kind) + std::to_string(info.param.seats) +
                                     (info.param.own < 0 ? std::string("Standing")
-                                                        : "At" + std::to_string(info.param.own));
+                                                        : "At" + std::to_string(info.param.own)) +
+                                    info.param.side;
                          });
 
 TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {

@@ -562,24 +562,31 @@ RoomTable {
                 readonly property bool chatUnderYourCards: place === 4 && (highlighted || table.isSmall)
                 readonly property bool chatUnderThePlate: table.isSmall
                                                           && (place === 6 || place === 2 && !holdsYourCards)
-                // At the lower right of a table for nine, where the seat's status and bet take the room beside the
+                // At the lower sides of a table for nine, where the seat's status and bet take the room beside the
                 // picture, the message stands beside the plate towards the middle, level with the name and the
                 // money, in two wider lines, its foot where the plate's lies before the seat rises for Omaha's four
                 // own cards; and so the right end's, while it stands further out under the lower right, beside its
                 // plate on the rail under the player's own cards, a little lower, clear of its status. Where the
                 // right end stands at its own place, its message stands beside the picture towards the middle, low,
-                // ending short of the plate, in three narrower lines, under the lower right's.
+                // ending short of the plate, in three narrower lines, under the lower right's. At the lower left it
+                // stands lower, level with the money, clear of the board's first card.
                 readonly property bool chatBesideTheName: !table.isSmall && !holdsYourCards
-                                                          && (place === 2 || place === 3 && roomMade.x !== 0)
-                readonly property bool chatBesideTheEnd: !table.isSmall && !holdsYourCards && place === 3
-                                                         && roomMade.x === 0
+                                                          && (place === 2 || place === 6
+                                                              || place === 3 && roomMade.x !== 0)
+                readonly property bool chatBesideTheEnd: !table.isSmall && !holdsYourCards
+                                                         && place === 3 && roomMade.x === 0
+                // Towards the middle: to the right on the left side.
+                readonly property int chatTowardsTheMiddle: place === 6 ? 1 : -1
                 // Towards the middle from the plate, as far as the player's own cards when they lie level with it.
                 readonly property real chatRoom: {
                     const top = y + roomMade.y;
                     const level = yourCards.shown && yourCards.y - yourCards.reach.height < top + height
                                   && yourCards.y + yourCards.reach.height > top + height - 56;
                     const across = yourCards.x - x - roomMade.x - width / 2;
-                    return level && across < 0 ? -across - yourCards.reach.width - 8 - (width / 2 + 6) : 280;
+                    if (!level || across * chatTowardsTheMiddle <= 0)
+                        return 280;
+                    return across < 0 ? -across - yourCards.reach.width - 8 - (width / 2 + 6)
+                                      : across - 8 - (width / 2 + 6);
                 }
                 readonly property bool chatInTwoLines: chatUnderYourCards || chatUnderThePlate || chatBesideTheName
                 chatUnder: chatUnderThePlate
@@ -590,7 +597,7 @@ RoomTable {
                 chatLineSpacing: chatInTwoLines ? 25 : 0
                 chatPadding: chatInTwoLines ? 3 : 7
                 chatBeside: chatUnderYourCards ? 1 : chatBesideThePlate ? (place === 0 ? 1 : -1)
-                          : chatBesideTheName || chatBesideTheEnd ? -1
+                          : chatBesideTheName || chatBesideTheEnd ? chatTowardsTheMiddle
                           : chatUnderThePlate || upperSide && yourCardsNear ? 0
                           : place === 6 || place === 7 ? 1 : place === 2 || place === 1 ? -1 : 0
                 // From the plate's middle: beyond the plate's end in the top row, at the upper sides the picture's
@@ -603,7 +610,7 @@ RoomTable {
                 // Level with the plate's name and money, its foot at the plate's.
                 chatLift: chatUnderYourCards || chatBesideThePlate || chatBesideTheName
                           ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight)
-                          - (!chatBesideTheName ? 0 : place === 2 ? Math.max(0, -roomMade.y) : 4)
+                          - (!chatBesideTheName ? 0 : place === 2 ? Math.max(0, -roomMade.y) : place === 6 ? 26 : 4)
                           : chatBesideTheEnd ? (pictureSize - chatDrawnHeight) / 2 - 13 : 0
                 chatBesideHigh: upperSide
                 // Clear of the top of the seat's cards; in the top row and at the upper sides, where above the cards
