@@ -35,7 +35,7 @@ using Rule = LayoutFinding::Rule;
 
 /// Tables whose layout, watched through whole rounds, is still being mended: their findings are written down and
 /// printed, but do not fail. Take a table off the list once it has none.
-const std::set<QString> BeingMended = {"Poker", "OmahaPoker"};
+const std::set<QString> BeingMended = {};
 
 /// What the tables of the family (Capsa, Big Two, Baccarat, Poker Dealer) lay over themselves on purpose, and why.
 constexpr Excepted FamilyExceptions[] = {

@@ -1505,9 +1505,11 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
             Pass(moment.after);
             EXPECT_GE(Find(at + "chatBubble").Alpha(), moment.least);
             EXPECT_LE(Find(at + "chatBubble").Alpha(), moment.most);
+            // The lower sides' stand beside their plates, level with the name and the balance, in two wider lines.
+            const bool besideTheName = seat == 2 || seat == 6;
             if (moment.least == 1) {
                 const QRectF bubble = Testing::DrawnRect(*Find(at + "chatBubble").Item());
-                EXPECT_GE(bubble.height(), 3 * 20) << "three lines";
+                EXPECT_GE(bubble.height(), (besideTheName ? 2 : 3) * 20) << "its lines";
                 EXPECT_GE(bubble.top(), TopBar);
                 EXPECT_TRUE(canvas.contains(bubble)) << "inside the canvas";
                 const QRectF picture = OnScreen(Find(at + "avatar"));
@@ -1516,7 +1518,8 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
                 // Above or under the plate, or beside the picture at its height.
                 if (bubble.right() < picture.left() || bubble.left() > picture.right()) {
                     EXPECT_GT(bubble.center().y(), picture.top());
-                    EXPECT_LT(bubble.center().y(), picture.bottom()) << "pointing at its seat";
+                    EXPECT_LT(bubble.center().y(), besideTheName ? plate.bottom() : picture.bottom())
+                        << "pointing at its seat";
                     EXPECT_LT(
                         std::min(std::abs(bubble.left() - plate.right()), std::abs(plate.left() - bubble.right())),
                         plate.width() / 2)
@@ -1620,34 +1623,50 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
     }
 }
 
-/// A kind of table, its seat count, the seat that the player takes there, or -1 while the player stands by, and the
-/// seats whose messages are read.
+/// A kind of table, its seat count, the seat that the player takes there, or -1 while the player stands by, the
+/// seats whose messages are read, and the pairs of neighbours read speaking at once.
 struct ChatTable {
     GameType game;
     int seats;
     int own;
     std::vector<int> senders;
+    std::vector<std::pair<int, int>> together;
+    /// Told apart from another case of the same table and seat.
+    const char* side = "";
 };
 
 /// At a table for nine, the top row and the upper sides.
 const std::vector<int> UpperSeats{0, 1, 7, 8};
+/// And, while the player sits in the middle of the bottom row and the right end stands further out under the lower
+/// right, those two.
+const std::vector<int> UpperAndRightSeats{0, 1, 2, 3, 7, 8};
 const std::vector<int> EverySeatOfFive{0, 1, 2, 3, 4};
+/// At a table for nine, the lower left, with the upper left above it.
+const std::vector<int> LeftSeats{6, 7};
+const std::vector<std::pair<int, int>> LeftSide{{6, 7}};
+const std::vector<std::pair<int, int>> TopRow{{8, 0}};
+const std::vector<std::pair<int, int>> TopRowAndRightSide{{8, 0}, {1, 2}, {2, 3}};
+const std::vector<std::pair<int, int>> EveryPairOfFive{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}};
 
 struct PokerChatPlaces : PokerScript, testing::WithParamInterface<ChatTable> {};
 
 /// Every seat's message, the player's own too, has a place of its own by its seat: in the middle of a hand, with every
 /// seat's bet of the widest amount, its status and its cards down and the player's own beside or over the picture, and
-/// at the showdown, with the hands shown and the winner's ribbon up, a remark of 40 letters stands whole in its three
-/// lines and a short one too, over no name, balance, bet, card, status, ribbon or button, under none of them, and
-/// inside the screen, at every shape of screen.
+/// at the showdown, with the hands shown and the winner's ribbon up, a remark of 40 letters stands whole in its lines
+/// and a short one too, over no name, balance, bet, card, status, ribbon or button, under none of them, and inside the
+/// screen, at every shape of screen, in Portuguese, Chinese and Thai; and two neighbours speaking at once each keep
+/// their own place, clear of the other's.
 TEST_P(PokerChatPlaces, EachSeatsMessageCoversNothingAndIsCoveredByNothing) {
-    const auto& [game, seats, own, senders] = GetParam();
+    const auto& [game, seats, own, senders, together, side] = GetParam();
     const std::map<Language, QStringList> said = {
         {Language::PT, {"Boa sorte a todos e que ganhe o melhor!!", "Que mão!"}},
         {Language::CN, {"大家晚上好，谁想一直玩到明天早上？我们一起来玩吧", "好"}},
+        {Language::TH, {"ขอให้ทุกคนโชคดีและขอให้คนที่เก่งที่สุดชนะนะ", "มือดี!"}},
     };
     ASSERT_EQ(said.at(Language::PT).front().size(), 40);
     const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
+    const QString caseName =
+        QString::fromStdString(testing::UnitTest::GetInstance()->current_test_info()->name()).section('/', -1);
     const auto sayEverywhere = [&](Language language, const char* moment) {
         for (const int seat : senders) {
             for (const QString& line : said.at(language)) {
@@ -1658,8 +1677,22 @@ TEST_P(PokerChatPlaces, EachSeatsMessageCoversNothingAndIsCoveredByNothing) {
                 Pass(5s);
             }
         }
+        // Two neighbours speaking at once, each the longer remark: each message keeps its own place, clear of the
+        // other's.
+        for (const auto& [seat, next] : together) {
+            SCOPED_TRACE(QString("%1, seats %2 and %3 speak at once").arg(moment).arg(seat).arg(next).toStdString());
+            for (const int speaker : {seat, next})
+                Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(speaker), said.at(language).front()});
+            Pass(0.6s);
+            EXPECT_FALSE(Testing::DrawnRect(*Find(QString("seat%1/chatBubble").arg(seat)).Item())
+                             .intersects(Testing::DrawnRect(*Find(QString("seat%1/chatBubble").arg(next)).Item())));
+            EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisboa"}), "");
+            if (language == Language::PT && seat == 2)
+                Screenshot(QString("poker/chat-pair-%1-%2").arg(moment[0] == 'w' ? "bets" : "showdown").arg(caseName));
+            Pass(5s);
+        }
     };
-    for (const Language language : {Language::PT, Language::CN}) {
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         Localization::Instance().SetLanguage(language);
         Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)), 1'250'300'000);
@@ -1684,9 +1717,7 @@ TEST_P(PokerChatPlaces, EachSeatsMessageCoversNothingAndIsCoveredByNothing) {
         if (language == Language::PT) {
             Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(senders.back()), said.at(language).front()});
             Pass(0.6s);
-            Screenshot(QString("poker/chat-places-%1")
-                           .arg(QString::fromStdString(testing::UnitTest::GetInstance()->current_test_info()->name())
-                                    .section('/', -1)));
+            Screenshot(QString("poker/chat-places-%1").arg(caseName));
             Pass(5s);
         }
         Push(18, Bytes("00" + Money(0) + Money(25'000'000ULL * seats) + Money(0) + dealtIn.toStdString()));
@@ -1711,23 +1742,30 @@ TEST_P(PokerChatPlaces, EachSeatsMessageCoversNothingAndIsCoveredByNothing) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , PokerChatPlaces,
-    testing::Values(ChatTable{GameType::Poker, 9, -1, UpperSeats}, ChatTable{GameType::Poker, 9, 4, UpperSeats},
-                    ChatTable{GameType::Poker, 9, 2, UpperSeats}, ChatTable{GameType::Poker, 9, 6, UpperSeats},
-                    ChatTable{GameType::OmahaPoker, 9, -1, UpperSeats},
-                    ChatTable{GameType::OmahaPoker, 9, 3, UpperSeats},
-                    ChatTable{GameType::OmahaPoker, 9, 4, UpperSeats},
-                    ChatTable{GameType::PrivatePoker, 5, -1, EverySeatOfFive},
-                    ChatTable{GameType::PrivatePoker, 5, 2, EverySeatOfFive},
-                    ChatTable{GameType::PrivatePoker, 5, 1, EverySeatOfFive}),
-    [](const testing::TestParamInfo<ChatTable>& info) {
-        const char* kind = info.param.game == GameType::OmahaPoker     ? "Omaha"
-                           : info.param.game == GameType::PrivatePoker ? "Private"
-                                                                       : "Holdem";
-        return std::string(kind) + std::to_string(info.param.seats) +
-               (info.param.own < 0 ? std::string("Standing") : "At" + std::to_string(info.param.own));
-    });
+INSTANTIATE_TEST_SUITE_P(, PokerChatPlaces,
+                         testing::Values(ChatTable{GameType::Poker, 9, -1, UpperSeats, TopRow},
+                                         ChatTable{GameType::Poker, 9, 4, UpperAndRightSeats, TopRowAndRightSide},
+                                         ChatTable{GameType::Poker, 9, 2, UpperSeats, {{8, 0}, {1, 2}}},
+                                         ChatTable{GameType::Poker, 9, 6, UpperSeats, TopRow},
+                                         ChatTable{GameType::OmahaPoker, 9, -1, UpperSeats, TopRow},
+                                         ChatTable{GameType::OmahaPoker, 9, 3, UpperSeats, TopRow},
+                                         ChatTable{GameType::OmahaPoker, 9, 4, UpperAndRightSeats, TopRowAndRightSide},
+                                         ChatTable{GameType::Poker, 9, -1, LeftSeats, LeftSide, "Left"},
+                                         ChatTable{GameType::OmahaPoker, 9, -1, LeftSeats, LeftSide, "Left"},
+                                         ChatTable{GameType::Poker, 5, -1, EverySeatOfFive, EveryPairOfFive},
+                                         ChatTable{GameType::Poker, 5, 2, EverySeatOfFive, EveryPairOfFive},
+                                         ChatTable{GameType::PrivatePoker, 5, -1, EverySeatOfFive, EveryPairOfFive},
+                                         ChatTable{GameType::PrivatePoker, 5, 2, EverySeatOfFive, EveryPairOfFive},
+                                         ChatTable{GameType::PrivatePoker, 5, 1, EverySeatOfFive, EveryPairOfFive}),
+                         [](const testing::TestParamInfo<ChatTable>& info) {
+                             const char* kind = info.param.game == GameType::OmahaPoker     ? "Omaha"
+                                                : info.param.game == GameType::PrivatePoker ? "Private"
+                                                                                            : "Holdem";
+                             return std::string(kind) + std::to_string(info.param.seats) +
+                                    (info.param.own < 0 ? std::string("Standing")
+                                                        : "At" + std::to_string(info.param.own)) +
+                                    info.param.side;
+                         });
 
 TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
     // Come to rest, a bet stands this clear of every plate and of the board's cards.

@@ -549,7 +549,7 @@ RoomTable {
                                                       && Math.abs(yourCards.x - x - width / 2) < 300
                 readonly property bool chatBesideThePlate: (place === 0 || place === 8) && !yourCardsNear
                 readonly property bool chatBesideThePicture: upperSide && !yourCardsNear
-                readonly property bool chatNarrow: chatBesideThePlate || chatBesideThePicture
+                readonly property bool chatNarrow: chatBesideThePlate || chatBesideThePicture || chatBesideTheEnd
                 chatBelowWhenHigh: true
                 chatInsideBy: 8
                 // In the middle of the bottom row above the plate a message would cover the board's cards and the
@@ -562,15 +562,42 @@ RoomTable {
                 readonly property bool chatUnderYourCards: place === 4 && (highlighted || table.isSmall)
                 readonly property bool chatUnderThePlate: table.isSmall
                                                           && (place === 6 || place === 2 && !holdsYourCards)
-                readonly property bool chatInTwoLines: chatUnderYourCards || chatUnderThePlate
+                // At the lower sides of a table for nine, where the seat's status and bet take the room beside the
+                // picture, the message stands beside the plate towards the middle, level with the name and the
+                // money, in two wider lines, its foot where the plate's lies before the seat rises for Omaha's four
+                // own cards; and so the right end's, while it stands further out under the lower right, beside its
+                // plate on the rail under the player's own cards, a little lower, clear of its status. Where the
+                // right end stands at its own place, its message stands beside the picture towards the middle, low,
+                // ending short of the plate, in three narrower lines, under the lower right's. At the lower left it
+                // stands lower, level with the money, clear of the board's first card.
+                readonly property bool chatBesideTheName: !table.isSmall && !holdsYourCards
+                                                          && (place === 2 || place === 6
+                                                              || place === 3 && roomMade.x !== 0)
+                readonly property bool chatBesideTheEnd: !table.isSmall && !holdsYourCards
+                                                         && place === 3 && roomMade.x === 0
+                // Towards the middle: to the right on the left side.
+                readonly property int chatTowardsTheMiddle: place === 6 ? 1 : -1
+                // Towards the middle from the plate, as far as the player's own cards when they lie level with it.
+                readonly property real chatRoom: {
+                    const top = y + roomMade.y;
+                    const level = yourCards.shown && yourCards.y - yourCards.reach.height < top + height
+                                  && yourCards.y + yourCards.reach.height > top + height - 56;
+                    const across = yourCards.x - x - roomMade.x - width / 2;
+                    if (!level || across * chatTowardsTheMiddle <= 0)
+                        return 280;
+                    return across < 0 ? -across - yourCards.reach.width - 8 - (width / 2 + 6)
+                                      : across - 8 - (width / 2 + 6);
+                }
+                readonly property bool chatInTwoLines: chatUnderYourCards || chatUnderThePlate || chatBesideTheName
                 chatUnder: chatUnderThePlate
                 chatLines: chatInTwoLines ? 2 : chatBesideThePlate ? 4 : 3
-                chatWidth: chatInTwoLines ? 280 : chatBesideThePlate ? 178
-                         : chatBesideThePicture ? (table.isOmaha ? 180 : 190) : 220
+                chatWidth: chatBesideTheName ? Math.min(280, chatRoom) : chatInTwoLines ? 280 : chatBesideThePlate ? 178
+                         : chatBesideTheEnd ? 190 : chatBesideThePicture ? (table.isOmaha ? 180 : 190) : 220
                 chatSidePadding: chatNarrow ? 9 : 14
                 chatLineSpacing: chatInTwoLines ? 25 : 0
                 chatPadding: chatInTwoLines ? 3 : 7
                 chatBeside: chatUnderYourCards ? 1 : chatBesideThePlate ? (place === 0 ? 1 : -1)
+                          : chatBesideTheName || chatBesideTheEnd ? chatTowardsTheMiddle
                           : chatUnderThePlate || upperSide && yourCardsNear ? 0
                           : place === 6 || place === 7 ? 1 : place === 2 || place === 1 ? -1 : 0
                 // From the plate's middle: beyond the plate's end in the top row, at the upper sides the picture's
@@ -578,18 +605,26 @@ RoomTable {
                 // four shown cards reach further, and at the upper sides a little narrower there, to end short of
                 // the top row's.
                 chatBesideInset: chatBesideThePlate ? width / 2 + (table.isOmaha ? 14 : 8)
+                               : chatBesideTheName || chatBesideTheEnd ? width / 2 + 6
                                : upperSide ? (table.isOmaha ? 87 : 70)
                                : chatUnderYourCards ? width / 2 + 12
                                : Math.max(width / 2 + 6, holdsYourCards
                                           ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
                 // Level with the plate's name and money, its foot at the plate's.
-                chatLift: chatUnderYourCards || chatBesideThePlate
-                          ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight) : 0
+                chatLift: chatUnderYourCards || chatBesideThePlate || chatBesideTheName
+                          ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight)
+                          - (!chatBesideTheName ? 0 : place === 2 ? Math.max(0, -roomMade.y) : place === 6 ? 26 : 4)
+                          : chatBesideTheEnd ? (pictureSize - chatDrawnHeight) / 2 - 13 : 0
                 chatBesideHigh: upperSide
                 // Clear of the top of the seat's cards; in the top row and at the upper sides, where above the cards
                 // it would stand against the top bar, under the plate, on the cloth where the bet lay.
                 readonly property bool ribbonUnder: place === 0 || place === 8 || upperSide
                 ribbonBottom: ribbonUnder ? height + 6 + ribbon.height : seatCards.y - seatCards.reach.height - 4.25
+                // At the bottom row's right end, standing further out under the lower right while the player's own
+                // cards take its place, towards the middle as far as it must to end a gap short of the lower right's
+                // plate.
+                ribbonShift: place === 3 && !table.isSmall
+                             ? Math.min(0, table.seatPoints[2].x - table.seatPoints[3].x - roomMade.x - width - 6) : 0
 
                 HoleCards {
                     id: seatCards
