@@ -10,6 +10,8 @@ T.Button {
     property string colour: "red"
     // How far the denomination keeps from the edge, as a share of the width: less lets a long one be larger.
     property real inset: 0.19
+    // How large the denomination is drawn where it fits; a longer one shrinks to fit.
+    property real faceSize: width * 0.3
 
     implicitWidth: 80
     implicitHeight: 80
@@ -27,5 +29,6 @@ T.Button {
         colour: control.colour
         text: control.text
         inset: control.inset
+        faceSize: control.faceSize
     }
 }
