@@ -5,6 +5,9 @@
 #include "framework/SharedState.h"
 #include "standin/Games.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Nimbra::Testing {
 
 using MainClient::FindGame;
@@ -57,8 +60,13 @@ void AppDriver::SitAtOneOf(GameType game, std::initializer_list<int> seats) {
             });
         },
         120s, "a free seat of those asked for");
-    Until([this] { return IsShown("sitInPanel") || IsShown("sitDownDialog"); }, 10s, "the dialog that seats");
-    Tap(IsShown("sitInPanel") ? "sitInPanel/confirmButton" : "sitDownDialog/confirmButton");
+    // Each family's dialog of the buy-in.
+    constexpr std::array<const char*, 3> Dialogs{"sitInPanel", "sitDownDialog", "buyInDialog"};
+    const auto shown = [this, &Dialogs] {
+        return std::ranges::find_if(Dialogs, [this](const char* dialog) { return IsShown(dialog); });
+    };
+    Until([&] { return shown() != Dialogs.end(); }, 10s, "the dialog that seats");
+    Tap(QString(*shown()) + "/confirmButton");
 }
 
 void AppDriver::OpenLobby(GameType game) {

@@ -26,6 +26,9 @@ Panel {
     // reads checked exactly while code shows the mark.
     property string toggleName
     property string toggleMarkName
+    // Where code shows the toggle only from the second opening of the bar on, its place stays while it is hidden,
+    // so that the chips stand where the player last tapped them.
+    property bool keepsToggleRoom: false
 
     // A chip as large as a main action, its denomination as large as the body text where it fits.
     readonly property real chipSize: Theme.actionHeight
@@ -44,8 +47,7 @@ Panel {
 
         x: bar.padding
         anchors.verticalCenter: parent.verticalCenter
-        // A clear space between the chips, the total, the buttons and the toggle, so that no tap meant for one
-        // lands on the next.
+        // A clear space after the chips, so that no tap meant for the last lands on what follows.
         spacing: Theme.spacing
 
         Row {
@@ -64,7 +66,8 @@ Panel {
                     width: bar.chipSize
                     height: bar.chipSize
                     visible: bar.chipsShown
-                    inset: 0.14
+                    // On the chip's inner disc, clear of its edge's stripes; a long denomination shrinks to fit it.
+                    inset: 0.15
                     faceSize: Theme.fontBody
                     colour: face >= 0 && bar.faceColours.length > 0
                         ? bar.faceColours[Math.min(face, bar.faceColours.length - 1)]
@@ -72,64 +75,73 @@ Panel {
                 }
             }
         }
-        // The word over the total in the small text, each line as high as its font's, the Chinese and Thai fonts'
-        // taller ones too, so that neither is shrunk to fit.
-        Column {
-            anchors.verticalCenter: parent.verticalCenter
-            width: 124
-            visible: bar.totalName !== ""
-
-            Caption {
-                objectName: bar.totalWordName
-                width: parent.width
-                height: 32
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontSmall
-                text: qsTr("^bet")
-            }
-            Caption {
-                objectName: bar.totalName
-                width: parent.width
-                height: 40
-                color: Theme.goldLight
-                font { pixelSize: Theme.fontLarge; bold: true }
-                text: "0"
-            }
-        }
         Row {
             anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.spacingSmall
 
+            // The word over the total in the small text, each line as high as its font's, the Chinese and Thai
+            // fonts' taller ones too, so that neither is shrunk to fit.
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 104
+                visible: bar.totalName !== ""
+
+                Caption {
+                    objectName: bar.totalWordName
+                    width: parent.width
+                    height: 32
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontSmall
+                    text: qsTr("^bet")
+                }
+                Caption {
+                    objectName: bar.totalName
+                    width: parent.width
+                    height: 40
+                    color: Theme.goldLight
+                    font { pixelSize: Theme.fontLarge; bold: true }
+                    text: "0"
+                }
+            }
             IconButton {
                 objectName: bar.clearName
+                anchors.verticalCenter: parent.verticalCenter
                 width: bar.chipSize
                 height: bar.chipSize
                 iconName: "trash"
             }
             IconButton {
                 objectName: bar.repeatName
+                anchors.verticalCenter: parent.verticalCenter
                 width: bar.chipSize
                 height: bar.chipSize
                 visible: bar.repeatName !== ""
                 iconName: "repeat"
             }
-        }
-        // Code sets whether the toggle shows as the bar opens, so that nothing on the bar moves while it is open.
-        CheckToggle {
-            objectName: bar.toggleName
-            anchors.verticalCenter: parent.verticalCenter
-            width: leftPadding + implicitContentWidth + rightPadding + 2
-            height: bar.chipSize
-            visible: bar.toggleName !== ""
-            checkable: bar.toggleMarkName === ""
-            framed: true
-            font.pixelSize: Theme.fontSmall
-            text: qsTr("^auto_bet")
+            CheckToggle {
+                id: toggle
 
-            Item { id: mark; objectName: bar.toggleMarkName; visible: false }
-            Binding on checked {
-                when: bar.toggleMarkName !== ""
-                value: mark.visible
+                objectName: bar.toggleName
+                anchors.verticalCenter: parent.verticalCenter
+                width: leftPadding + implicitContentWidth + rightPadding + 2
+                height: bar.chipSize
+                visible: bar.toggleName !== ""
+                checkable: bar.toggleMarkName === ""
+                framed: true
+                font.pixelSize: Theme.fontSmall
+                text: qsTr("^auto_bet")
+
+                Item { id: mark; objectName: bar.toggleMarkName; visible: false }
+                Binding on checked {
+                    when: bar.toggleMarkName !== ""
+                    value: mark.visible
+                }
+            }
+            Item {
+                anchors.verticalCenter: parent.verticalCenter
+                width: toggle.width
+                height: toggle.height
+                visible: bar.keepsToggleRoom && !toggle.visible
             }
         }
     }

@@ -377,8 +377,11 @@ DominoFrame {
 
     // The betting window: the chips least first (a whole-number room's 1,000 to 50,000, the casual 10 to 100, the
     // "usd" 1 to 500; the five made up for an unlisted minimum bet are the first five), the whole bet, clear, repeat
-    // and the repeat toggle, shown once a bet has stood. Each chip wears the face of the pile's chip of its value.
+    // and the repeat toggle, shown once a bet has stood; a seated player's bar keeps its place meanwhile. Each chip
+    // wears the face of the pile's chip of its value.
     ChipBar {
+        id: chipBar
+
         objectName: "chipHolder"
         anchors {
             right: parent.right
@@ -391,11 +394,14 @@ DominoFrame {
         totalName: "betTotal"
         repeatName: "lastBetButton"
         toggleName: "autoBetToggle"
+        keepsToggleRoom: table.ownSeat >= 0
     }
 
     // The count of the bet window stands in the own hand's place, and that of the peek, and a viewer's, in the bottom
     // band.
-    readonly property real bandCountX: ownSeat < 0 ? bottomLeftEnd + betTimeRing.width / 2 - 640 : 0
+    // While the chip bar is open over a dealt hand, the count stands half way between the bonus and the bar.
+    readonly property real bandCountX: ownSeat < 0 ? bottomLeftEnd + betTimeRing.width / 2 - 640
+        : chipBar.visible ? (bonus.buttonRight + chipBar.x) / 2 - 640 : 0
     readonly property real bandCountY: 360 - screenBottom + 8 + Theme.actionHeight / 2
     countdown: betTimeRing
     CountdownRing {
@@ -444,6 +450,8 @@ DominoFrame {
     }
 
     BonusControls {
+        id: bonus
+
         buttonX: table.bottomLeftEnd
         buttonY: table.screenBottom - 8 - (Theme.actionHeight + Theme.controlHeight) / 2
     }
