@@ -2201,8 +2201,8 @@ TEST_F(BankerWire, NoBetIsDrawnOverACardInFlight) {
     }
 }
 
-/// The bottom band's chip bar, even with six chips and the repeat toggle's room, keeps clear of the bonus, and the felt's waiting notice 8 clear
-/// of the bet window's count, at both kinds of table and on both screens.
+/// The bottom band's chip bar, even with six chips and the repeat toggle's room, keeps clear of the bonus, and the
+/// felt's waiting notice 8 clear of the bet window's count, at both kinds of table and on both screens.
 TEST_F(BankerWire, TheChipBarAndTheNoticeKeepClear) {
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
         SCOPED_TRACE(static_cast<int>(game));

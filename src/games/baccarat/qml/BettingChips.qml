@@ -1,5 +1,4 @@
 import QtQuick
-import Nimbra.Engine
 import Nimbra.Framework
 
 // The chips that choose what a tap on an area adds, seven for each currency server, least first, with clear and

@@ -34,8 +34,8 @@ Item {
         chipsShown: false
         chipNames: ["coin3", "coin4", "coin0", "coin1", "coin2", "coin5", "coin6", "coin7", "coin8", "coin9", "coin10",
             "coin11", "coin12", "coin13", "coin14"]
-        chipColours: ["red", "blue", "green", "purple", "black", "red", "blue", "green", "white", "red", "blue", "green",
-            "black", "purple", "orange"]
+        chipColours: ["red", "blue", "green", "purple", "black", "red", "blue", "green", "white", "red", "blue",
+            "green", "black", "purple", "orange"]
         toggleName: "autoBetCheckBox"
     }
 }
