@@ -5,6 +5,7 @@
 #include "support/LayoutCheck.h"
 #include "support/LayoutItems.h"
 
+#include <QFontMetricsF>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -121,6 +122,40 @@ std::vector<QQuickItem*> ShownOfType(QQuickItem& root, const char* type) {
     return found;
 }
 
+/// Where a chip's denomination is inked, in the chip's own units: the glyphs' tight box, placed as its text item
+/// centres the line; its pixel size, and whether it was drawn smaller to fit its box.
+struct Face {
+    QString Text;
+    int Size = 0;
+    bool Shrunk = false;
+    QRectF Ink;
+};
+
+Face FaceOf(QQuickItem& chip) {
+    Face face{Node(&chip).Get("text").toString()};
+    for (QQuickItem* part : Descendants(chip)) {
+        if (!CanBeSeen(*part) || Layout::TextOf(*part) != face.Text)
+            continue;
+        const QFont font = part->property("font").value<QFont>();
+        const QFontMetricsF metrics(font);
+        const double width = part->property("contentWidth").toDouble();
+        const double height = part->property("contentHeight").toDouble();
+        face.Size = font.pixelSize();
+        // The drawn width is whole units, rounded up.
+        face.Shrunk = width < metrics.horizontalAdvance(face.Text) - 1;
+        const double left = (part->width() - width) / 2;
+        const double baseline = (part->height() - height) / 2 + metrics.ascent();
+        face.Ink = part->mapRectToItem(&chip, metrics.tightBoundingRect(face.Text).translated(left, baseline));
+    }
+    return face;
+}
+
+/// Whether a box lies inside the circle of a radius round a point.
+bool InsideCircle(const QRectF& box, QPointF centre, double radius) {
+    return std::ranges::all_of(std::array{box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()},
+                               [&](QPointF corner) { return QLineF(centre, corner).length() <= radius; });
+}
+
 using TableAndLanguage = std::tuple<BarTable, int>;
 
 std::string NameOfCase(const testing::TestParamInfo<TableAndLanguage>& info) {
@@ -133,13 +168,17 @@ struct ChipBar : testing::TestWithParam<TableAndLanguage> {};
 
 /// While bets are taken, with the player at one of several seats in each language: the table's bar stands whole in
 /// the bottom band's right part, 12 from the edge and as tall as the band, on one panel; its chips in one row, each
-/// as large as the others, least first; then the bet being built, where the table shows it; then clear and repeat;
-/// then the toggle, its caption on one line. Nothing of the bar lies outside it or under anything else, and it lies
-/// over no name, balance, card, tile, picture, bet area or other button, at the three sizes in PT, CN and TH.
+/// as large as the others, least first, their denominations at one size and inside their inner discs; then the bet
+/// being built, where the table shows it; then clear and repeat; then the toggle, its caption on one line. Nothing of
+/// the bar, a chosen chip's glow neither, lies outside it or under anything else, and it lies over no name, balance,
+/// card, tile, picture, bet area or other button, at the three sizes in PT, CN and TH.
 TEST_P(ChipBar, StandsWholeInTheBottomBandsRightPartInOneLook) {
     constexpr double BarHeight = 88;
     constexpr double ChipSize = 72;
     constexpr double EdgeGap = 12;
+    constexpr int FaceSize = 20;
+    // The radius of a chip's pale inner disc, as a share of its width, as the chips' pictures draw it.
+    constexpr double InnerDisc = 0.37;
     const auto& [table, languageIndex] = GetParam();
     const Language language = Languages[languageIndex];
     AppDriver app;
@@ -166,20 +205,39 @@ TEST_P(ChipBar, StandsWholeInTheBottomBandsRightPartInOneLook) {
         EXPECT_NEAR((band.right() - drawn.right()) / scale, EdgeGap, 0.5) << "at the band's right end";
         EXPECT_GT(drawn.center().x(), band.center().x()) << "in its right part";
 
-        // The chips in one row, least first, each as large as a main action.
+        // The chips in one row, least first, each as large as a main action, every denomination at one size of at
+        // least the small text's and inked on the chip's inner disc, clear of the stripes round it.
         const std::vector<QQuickItem*> chips = ShownOfType(bar, "ChipButton");
         ASSERT_FALSE(chips.empty());
         double lastValue = 0;
-        for (const QQuickItem* chip : chips) {
-            const QString face = Node(const_cast<QQuickItem*>(chip)).Get("text").toString();
-            SCOPED_TRACE(face.toStdString());
+        for (QQuickItem* chip : chips) {
+            const Face face = FaceOf(*chip);
+            SCOPED_TRACE(face.Text.toStdString());
             const QRectF place = CanvasRect(*chip);
             EXPECT_NEAR(place.width() / scale, ChipSize, 0.5);
             EXPECT_NEAR(place.height() / scale, ChipSize, 0.5);
             EXPECT_NEAR(place.center().y(), drawn.center().y(), 0.5) << "in the bar's row";
-            EXPECT_GT(ValueOf(face), lastValue) << "after a chip of less";
-            lastValue = ValueOf(face);
+            EXPECT_GT(ValueOf(face.Text), lastValue) << "after a chip of less";
+            lastValue = ValueOf(face.Text);
+            EXPECT_EQ(face.Size, FaceSize) << "at the one size of every face";
+            EXPECT_FALSE(face.Shrunk) << "at its size";
+            const QPointF centre(chip->width() / 2, chip->height() / 2);
+            EXPECT_TRUE(InsideCircle(face.Ink, centre, InnerDisc * chip->width()))
+                << "inked at " << face.Ink.x() << ", " << face.Ink.y() << " " << face.Ink.width() << " x "
+                << face.Ink.height() << " in a chip " << chip->width() << " across";
         }
+        // The longest denominations that the tables' chips show, whichever the room: a high room's "500K" at
+        // Baccarat, a low one's "1000" at Bandar Sakong.
+        QQuickItem& first = *chips.front();
+        const QVariant shown = first.property("text");
+        for (const char* longest : {"500K", "250K", "1000", "5000"}) {
+            SCOPED_TRACE(longest);
+            first.setProperty("text", QString(longest));
+            const Face face = FaceOf(first);
+            EXPECT_FALSE(face.Shrunk);
+            EXPECT_TRUE(InsideCircle(face.Ink, {first.width() / 2, first.height() / 2}, InnerDisc * first.width()));
+        }
+        first.setProperty("text", shown);
         double after = CanvasRect(*chips.back()).right();
 
         // Then the bet being built, then the buttons in their order, then the toggle.
@@ -218,9 +276,9 @@ TEST_P(ChipBar, StandsWholeInTheBottomBandsRightPartInOneLook) {
         }
         EXPECT_TRUE(captioned) << "the toggle reads " << Tr("^auto_bet").toStdString();
 
-        // Everything of the bar inside it but a chosen chip's glow, which is light round the chip.
+        // Everything of the bar inside it, a chosen chip's glow too.
         for (QQuickItem* part : Descendants(bar)) {
-            if (CanBeSeen(*part) && Layout::Paints(*part) && Layout::PictureOf(*part) != "effects/halo") {
+            if (CanBeSeen(*part) && Layout::Paints(*part)) {
                 EXPECT_TRUE(whole.contains(CanvasRect(*part))) << Layout::Describe(*part).toStdString();
             }
         }

@@ -30,8 +30,10 @@ Panel {
     // so that the chips stand where the player last tapped them.
     property bool keepsToggleRoom: false
 
-    // A chip as large as a main action, its denomination as large as the body text where it fits.
+    // A chip as large as a main action. Every denomination is drawn at one size, the small text's, at which the
+    // longest that the tables show ("500K", "1000") fits on the chip's inner disc, clear of the stripes round it.
     readonly property real chipSize: Theme.actionHeight
+    readonly property real faceSize: Theme.fontSmall
     readonly property real padding: 8
 
     width: content.width + 2 * padding
@@ -66,9 +68,11 @@ Panel {
                     width: bar.chipSize
                     height: bar.chipSize
                     visible: bar.chipsShown
-                    // On the chip's inner disc, clear of its edge's stripes; a long denomination shrinks to fit it.
+                    // The widest box whose text, at the faces' size, stays on the chip's inner disc.
                     inset: 0.15
-                    faceSize: Theme.fontBody
+                    faceSize: bar.faceSize
+                    // A chosen chip's glow as tall as the panel, and so on it.
+                    glowScale: bar.height / bar.chipSize
                     colour: face >= 0 && bar.faceColours.length > 0
                         ? bar.faceColours[Math.min(face, bar.faceColours.length - 1)]
                         : bar.chipColours.length > 0 ? bar.chipColours[index % bar.chipColours.length] : "red"

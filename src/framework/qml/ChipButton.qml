@@ -12,6 +12,8 @@ T.Button {
     property real inset: 0.19
     // How large the denomination is drawn where it fits; a longer one shrinks to fit.
     property real faceSize: width * 0.3
+    // How much larger than the chip its glow is drawn.
+    property real glowScale: 1.36
 
     implicitWidth: 80
     implicitHeight: 80
@@ -20,7 +22,7 @@ T.Button {
     scale: down ? 0.94 : 1
 
     background: Picture {
-        scale: 1.36
+        scale: control.glowScale
         visible: control.checked || control.highlighted
         name: "effects/halo"
     }
