@@ -1,4 +1,5 @@
-"""Chips (face on, lying and stacked), coins and the dealer's button. A chip's centre is left pale for its value."""
+"""Chips (face on, lying and stacked), coins and the dealer's button. A chip's centre is left pale for its value: its
+inner disc, of radius `INNER` in a chip 100 across, holds the longest denomination the tables show."""
 
 import math
 
@@ -12,6 +13,7 @@ COLOURS = {"white": "#c9cfd8", "red": "#cf2a39", "blue": "#2668cc", "green": "#1
 
 TILT = 0.5  # How far a lying chip's face is squashed.
 THICKNESS = 12
+INNER = 37
 
 
 def _stripe_colour(name):
@@ -20,10 +22,10 @@ def _stripe_colour(name):
 
 def face(name):
     colour = COLOURS[name]
-    stripe = path("M-8.5 -47.7A48.5 48.5 0 0 1 8.5 -47.7L6.8 -37.4A38 38 0 0 0 -6.8 -37.4Z", _stripe_colour(name))
+    stripe = path("M-8.5 -47.7A48.5 48.5 0 0 1 8.5 -47.7L7.4 -40.8A41.5 41.5 0 0 0 -7.4 -40.8Z", _stripe_colour(name))
     return (circle(0, 0, 49, linear(lighter(colour, 0.12), darker(colour, 0.15)), **edge(darker(colour, 0.45), 1.4))
-            + around(8, stripe) + circle(0, 0, 35, darker(colour, 0.3))
-            + circle(0, 0, 32.5, linear(WHITE, lighter(colour, 0.8))))
+            + around(8, stripe) + circle(0, 0, 39.5, darker(colour, 0.3))
+            + circle(0, 0, INNER, linear(WHITE, lighter(colour, 0.8))))
 
 
 def _rim(start, end):

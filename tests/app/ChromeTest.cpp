@@ -246,7 +246,7 @@ private:
 
     /// A button of the table's own actions: not the chrome's round buttons, nor a card that is tapped.
     static bool IsAction(const QQuickItem& item) {
-        return IsA(item, "ActionButton") || IsA(item, "AheadToggle") || IsA(item, "BetBar");
+        return IsA(item, "ActionButton") || IsA(item, "AheadToggle") || IsA(item, "ChipBar");
     }
 
     QQuickItem& _canvas;

@@ -14,6 +14,8 @@ Picture {
     property alias caption: caption
     // How far the denomination keeps from the chip's edge, as a share of its width.
     property real inset: 0.19
+    // How large the denomination is drawn where it fits; a longer one shrinks to fit.
+    property real faceSize: width * 0.3
 
     width: 56
     height: width
@@ -25,7 +27,7 @@ Picture {
         anchors.fill: parent
         anchors.margins: chip.width * chip.inset
         color: Theme.surfaceSunken
-        font.pixelSize: Math.max(minimumPixelSize, chip.width * 0.3)
+        font.pixelSize: Math.max(minimumPixelSize, chip.faceSize)
         font.bold: true
         minimumPixelSize: 8
     }

@@ -10,6 +10,10 @@ T.Button {
     property string colour: "red"
     // How far the denomination keeps from the edge, as a share of the width: less lets a long one be larger.
     property real inset: 0.19
+    // How large the denomination is drawn where it fits; a longer one shrinks to fit.
+    property real faceSize: width * 0.3
+    // How much larger than the chip its glow is drawn.
+    property real glowScale: 1.36
 
     implicitWidth: 80
     implicitHeight: 80
@@ -18,7 +22,7 @@ T.Button {
     scale: down ? 0.94 : 1
 
     background: Picture {
-        scale: 1.36
+        scale: control.glowScale
         visible: control.checked || control.highlighted
         name: "effects/halo"
     }
@@ -27,5 +31,6 @@ T.Button {
         colour: control.colour
         text: control.text
         inset: control.inset
+        faceSize: control.faceSize
     }
 }

@@ -176,7 +176,8 @@ void DominoGameClientDominoDealer::SetUpChips() {
     for (const int index : shown) {
         const Decimal& value = _chipValues[static_cast<std::size_t>(index)];
         _chips[index].Show();
-        _chips[index].SetText(Extensions::ToStringWithCommas(value, IsUsd()));
+        // Its face as short as the other tables' chips have it, "1K" for 1,000, to read on the chip's inner disc.
+        _chips[index].SetText(Extensions::FormatThousandWithK(value.ToInt32()));
         // A button wears the face of the pile's chip of its value, or of the smallest.
         const auto face = std::ranges::find(faces, value.ToInt32());
         _chips[index].Set("face", static_cast<int>(std::min(face - faces.begin(), std::ssize(faces) - 1)));

@@ -2203,8 +2203,8 @@ TEST_F(BankerWire, NoBetIsDrawnOverACardInFlight) {
     }
 }
 
-/// The bottom band's chip bar, even with seven chips, keeps clear of the bonus, and the felt's waiting notice 8 clear
-/// of the bet window's count, at both kinds of table and on both screens.
+/// The bottom band's chip bar, even with six chips and the repeat toggle's room, keeps clear of the bonus, and the
+/// felt's waiting notice 8 clear of the bet window's count, at both kinds of table and on both screens.
 TEST_F(BankerWire, TheChipBarAndTheNoticeKeepClear) {
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
         SCOPED_TRACE(static_cast<int>(game));
@@ -2217,8 +2217,8 @@ TEST_F(BankerWire, TheChipBarAndTheNoticeKeepClear) {
         Push(1, SeatBytes(3, 50'000, "Ann"));
         Push(19);
         Step();
-        // The most chips that a room shows, and more.
-        for (int chip = 0; chip < 7; ++chip) {
+        // The most chips that a room shows (five, where its minimum bet is none of the listed ones), and one more.
+        for (int chip = 0; chip < 6; ++chip) {
             QQuickItem& button = *Find(QString("chipHolder/chip%1").arg(chip)).Item();
             button.setVisible(true);
             if (chip >= 3)

@@ -36,12 +36,12 @@ TEST_F(BandarSakongRound, APlayerBetsShowsAndIsPaid) {
     EXPECT_TRUE(IsShown("seat4/playerFrame"));
     UntilShown("betBar");
     EXPECT_EQ(Text("amountButton0") + Text("amountButton3") + Text("amountButton4"), "1K5K10K");
-    // Each chip's face in the body text's size, to read on a phone.
+    // Each chip's face at the one size of every table's chips, the small text's, which reads on a phone.
     for (int chip = 0; chip < 5; ++chip) {
         double letters = 0;
         for (QQuickItem* part : Testing::Descendants(*Find(QString("amountButton%1").arg(chip)).Item()))
             letters = std::max(letters, Node(part).Get("fontInfo").toMap().value("pixelSize").toDouble());
-        EXPECT_GE(letters, 24) << "chip " << chip;
+        EXPECT_EQ(letters, 20) << "chip " << chip;
     }
     Tap("amountButton1");
     Tap("amountButton0");

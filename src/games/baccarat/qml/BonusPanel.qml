@@ -12,7 +12,7 @@ Item {
 
     CheckToggle {
         objectName: "bonusButton"
-        // In the middle, above the bet's total and the bonus's answer, clear of the lowest seats' bets.
+        // In the middle, above the bonus's answer, clear of the lowest seats' bets.
         x: (parent.width - width) / 2
         y: parent.height - 272
         width: 210

@@ -2,13 +2,12 @@ import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
 
-// The bet against the dealer: the total on the felt, and the chips along the bottom. The code gives them their amounts.
+// The bet against the dealer: the total on the felt, and the chips in the bar at the bottom band's right end. The code
+// gives them their amounts and shows those that the room has.
 Item {
     objectName: "bettingPanel"
     anchors.fill: parent
     visible: false
-
-    component Coin: ChipButton { visible: false }
 
     // Narrow enough to keep a clear gap from the challenges that a seat on either side offers beside its cards, whose
     // inner edges lie 132 from the felt's middle.
@@ -29,44 +28,14 @@ Item {
         }
     }
 
-    Row {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
-        spacing: Theme.spacingSmall
-
-        Coin { objectName: "coin3"; colour: "red" }
-        Coin { objectName: "coin4"; colour: "blue" }
-        Coin { objectName: "coin0"; colour: "green" }
-        Coin { objectName: "coin1"; colour: "purple" }
-        Coin { objectName: "coin2"; colour: "black" }
-
-        Coin { objectName: "coin5"; colour: "red" }
-        Coin { objectName: "coin6"; colour: "blue" }
-        Coin { objectName: "coin7"; colour: "green" }
-
-        Coin { objectName: "coin8"; colour: "white" }
-        Coin { objectName: "coin9"; colour: "red" }
-        Coin { objectName: "coin10"; colour: "blue" }
-        Coin { objectName: "coin11"; colour: "green" }
-        Coin { objectName: "coin12"; colour: "black" }
-        Coin { objectName: "coin13"; colour: "purple" }
-        Coin { objectName: "coin14"; colour: "orange" }
-    }
-    ActionButton {
-        objectName: "clearBetButton"
-        anchors { bottom: parent.bottom; bottomMargin: Theme.spacingSmall }
-        x: 210
-        width: 190
-        kind: ActionButton.Quiet
-        iconName: "trash"
-        text: qsTr("^clear")
-    }
-    CheckToggle {
-        objectName: "autoBetCheckBox"
-        anchors { bottom: parent.bottom; bottomMargin: Theme.spacingSmall }
-        x: 880
-        width: 230
-        height: Theme.actionHeight
-        framed: true
-        text: qsTr("^auto_bet")
+    // The chips least first: 1,000 to 50,000, the casual 10 to 500, the "usd" 1 to 1,000.
+    ChipBar {
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 12 }
+        chipsShown: false
+        chipNames: ["coin3", "coin4", "coin0", "coin1", "coin2", "coin5", "coin6", "coin7", "coin8", "coin9", "coin10",
+            "coin11", "coin12", "coin13", "coin14"]
+        chipColours: ["red", "blue", "green", "purple", "black", "red", "blue", "green", "white", "red", "blue",
+            "green", "black", "purple", "orange"]
+        toggleName: "autoBetCheckBox"
     }
 }

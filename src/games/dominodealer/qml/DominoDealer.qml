@@ -375,104 +375,33 @@ DominoFrame {
         ActionButton { objectName: "showCardButton"; width: 220; height: Theme.actionHeight; text: table.showText }
     }
 
-    // The betting window: the repeat toggle, chips, the whole bet, clear and repeat.
-    Rectangle {
+    // The betting window: the chips least first (a whole-number room's 1,000 to 50,000, the casual 10 to 100, the
+    // "usd" 1 to 500; the five made up for an unlisted minimum bet are the first five), the whole bet, clear, repeat
+    // and the repeat toggle, shown once a bet has stood; a seated player's bar keeps its place meanwhile. Each chip
+    // wears the face of the pile's chip of its value.
+    ChipBar {
+        id: chipBar
+
         objectName: "chipHolder"
         anchors {
             right: parent.right
             bottom: table.screenArea.bottom
             rightMargin: table.actionsRight
-            bottomMargin: 2
         }
         z: 40
-        width: chipRow.width + 24
-        height: 84
-        radius: Theme.radius
-        color: Theme.shade
-        border.color: Theme.outline
-
-        Row {
-            id: chipRow
-
-            anchors.centerIn: parent
-            spacing: Theme.spacingSmall
-
-            // The repeat toggle, shown once a bet has stood, opens the bar on the side away from the edge it keeps:
-            // the bar grows past it, and the chips under the player's finger stay where they were.
-            CheckToggle { objectName: "autoBetToggle"; width: 190; height: 72; framed: true; text: qsTr("^auto_bet") }
-            // The chips stand close together, so that the bar with seven of them still keeps clear of the bonus.
-            Row {
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
-
-                component ChipButton: ActionButton {
-                    property int face: 0
-                    width: 76
-                    height: 72
-                    radius: height / 2
-                    horizontalPadding: 4
-                    kind: ActionButton.Quiet
-                    font.pixelSize: Theme.fontSmall
-                }
-                ChipButton { objectName: "chip0" }
-                ChipButton { objectName: "chip1" }
-                ChipButton { objectName: "chip2" }
-                ChipButton { objectName: "chip3" }
-                ChipButton { objectName: "chip4" }
-                ChipButton { objectName: "chip5" }
-                ChipButton { objectName: "chip6" }
-                ChipButton { objectName: "chip7" }
-                ChipButton { objectName: "chip8" }
-                ChipButton { objectName: "chip9" }
-                ChipButton { objectName: "chip10" }
-                ChipButton { objectName: "chip11" }
-                ChipButton { objectName: "chip12" }
-                ChipButton { objectName: "chip13" }
-                ChipButton { objectName: "chip14" }
-                ChipButton { objectName: "chip15" }
-                ChipButton { objectName: "chip16" }
-            }
-            Column {
-                width: 130
-                anchors.verticalCenter: parent.verticalCenter
-
-                Caption {
-                    width: parent.width
-                    height: 34
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontSmall
-                    text: qsTr("^bet")
-                }
-                Caption {
-                    objectName: "betTotal"
-                    width: parent.width
-                    height: 34
-                    color: Theme.goldLight
-                    font.pixelSize: Theme.fontBody
-                    font.bold: true
-                }
-            }
-            ActionButton {
-                objectName: "clearBetButton"
-                width: 110
-                height: 72
-                kind: ActionButton.Quiet
-                font.pixelSize: Theme.fontSmall
-                text: qsTr("^clear")
-            }
-            ActionButton {
-                objectName: "lastBetButton"
-                width: 72
-                height: 72
-                kind: ActionButton.Quiet
-                iconName: "repeat"
-            }
-        }
+        chipNames: Array.from({ length: 17 }, (_, index) => "chip" + index)
+        faceColours: ["black", "purple", "blue", "green", "red", "orange", "teal"]
+        totalName: "betTotal"
+        repeatName: "lastBetButton"
+        toggleName: "autoBetToggle"
+        keepsToggleRoom: table.ownSeat >= 0
     }
 
     // The count of the bet window stands in the own hand's place, and that of the peek, and a viewer's, in the bottom
     // band.
-    readonly property real bandCountX: ownSeat < 0 ? bottomLeftEnd + countHalfWidth - 640 : 0
+    // While the chip bar is open over a dealt hand, the count stands half way between the bonus and the bar.
+    readonly property real bandCountX: ownSeat < 0 ? bottomLeftEnd + countHalfWidth - 640
+        : chipBar.visible ? (bonus.buttonRight + chipBar.x) / 2 - 640 : 0
     readonly property real bandCountY: 360 - screenBottom + 8 + Theme.actionHeight / 2
     countdown: betTimeRing
     readonly property real countHalfWidth: betTimeRing.width * betTimeRing.scale / 2
@@ -524,6 +453,8 @@ DominoFrame {
     }
 
     BonusControls {
+        id: bonus
+
         buttonX: table.bottomLeftEnd
         buttonY: table.screenBottom - 8 - (Theme.actionHeight + Theme.controlHeight) / 2
     }

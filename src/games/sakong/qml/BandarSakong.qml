@@ -11,7 +11,19 @@ RoomScene {
     // The free jackpot, named, in the top bar's place for a table's jackpot, once its amount is known.
     jackpot: JackpotPill { objectName: "jackpotPill"; amountName: "jackpotAmount"; visible: amount !== "" }
     bottomLeft: RoomChat { table: scene }
-    bottomRight: BetBar { objectName: "betBar"; anchors.verticalCenter: parent.verticalCenter }
+    // The bet against the banker: five chips for amounts, which the client gives their faces (that of the chip of
+    // its value on the felt, or one that no chip there has), the total, clear, the last bet and the auto bet.
+    bottomRight: ChipBar {
+        objectName: "betBar"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: false
+        chipNames: ["amountButton0", "amountButton1", "amountButton2", "amountButton3", "amountButton4"]
+        totalWordName: "betWordText"
+        totalName: "betTotalText"
+        repeatName: "lastBetButton"
+        toggleName: "autoBetButton"
+        toggleMarkName: "autoBetMark"
+    }
 
     SakongTable {
         id: table

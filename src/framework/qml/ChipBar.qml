@@ -1,0 +1,152 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Nimbra.Engine
+
+// The bar where the player stakes chips, one look at every table that has one. On one panel as tall as the bottom
+// band: the table's chips in one row, least first; the bet being built, where the table shows it there; its buttons,
+// clear and then repeat; and last its repeat toggle, its caption on one line. It stands at the band's right end, where
+// the actions stand at the tables without it, and code shows or hides it whole. A table names only the parts it has,
+// by the names its code looks for.
+Panel {
+    id: bar
+
+    // The chips' objectNames, least first, and the picture of the group "chips" that each wears. Code that gives a
+    // chip a `face` picks its picture from `faceColours` instead.
+    property list<string> chipNames
+    property list<string> chipColours
+    property list<string> faceColours
+    // Whether the chips show from the start, or only as code shows those that the room has.
+    property bool chipsShown: true
+    // The bet being built: the word over it and the amount.
+    property string totalName
+    property string totalWordName
+    property string clearName: "clearBetButton"
+    property string repeatName
+    // The repeat toggle. Where code flips it by a click and shows its mark itself, the mark's name: the toggle then
+    // reads checked exactly while code shows the mark.
+    property string toggleName
+    property string toggleMarkName
+    // Where code shows the toggle only from the second opening of the bar on, its place stays while it is hidden,
+    // so that the chips stand where the player last tapped them.
+    property bool keepsToggleRoom: false
+
+    // A chip as large as a main action. Every denomination is drawn at one size, the small text's, at which the
+    // longest that the tables show ("500K", "1000") fits on the chip's inner disc, clear of the stripes round it.
+    readonly property real chipSize: Theme.actionHeight
+    readonly property real faceSize: Theme.fontSmall
+    readonly property real padding: 8
+
+    width: content.width + 2 * padding
+    height: chipSize + 2 * padding
+    radius: Theme.radius
+    color: Theme.shade
+    border.color: Theme.outline
+
+    TapShield {}
+
+    Row {
+        id: content
+
+        x: bar.padding
+        anchors.verticalCenter: parent.verticalCenter
+        // A clear space after the chips, so that no tap meant for the last lands on what follows.
+        spacing: Theme.spacing
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+
+            Repeater {
+                model: bar.chipNames
+
+                ChipButton {
+                    required property int index
+                    required property string modelData
+                    property int face: -1
+
+                    objectName: modelData
+                    width: bar.chipSize
+                    height: bar.chipSize
+                    visible: bar.chipsShown
+                    // The widest box whose text, at the faces' size, stays on the chip's inner disc.
+                    inset: 0.15
+                    faceSize: bar.faceSize
+                    // A chosen chip's glow as tall as the panel, and so on it.
+                    glowScale: bar.height / bar.chipSize
+                    colour: face >= 0 && bar.faceColours.length > 0
+                        ? bar.faceColours[Math.min(face, bar.faceColours.length - 1)]
+                        : bar.chipColours.length > 0 ? bar.chipColours[index % bar.chipColours.length] : "red"
+                }
+            }
+        }
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.spacingSmall
+
+            // The word over the total in the small text, each line as high as its font's, the Chinese and Thai
+            // fonts' taller ones too, so that neither is shrunk to fit.
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 104
+                visible: bar.totalName !== ""
+
+                Caption {
+                    objectName: bar.totalWordName
+                    width: parent.width
+                    height: 32
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontSmall
+                    text: qsTr("^bet")
+                }
+                Caption {
+                    objectName: bar.totalName
+                    width: parent.width
+                    height: 40
+                    color: Theme.goldLight
+                    font { pixelSize: Theme.fontLarge; bold: true }
+                    text: "0"
+                }
+            }
+            IconButton {
+                objectName: bar.clearName
+                anchors.verticalCenter: parent.verticalCenter
+                width: bar.chipSize
+                height: bar.chipSize
+                iconName: "trash"
+            }
+            IconButton {
+                objectName: bar.repeatName
+                anchors.verticalCenter: parent.verticalCenter
+                width: bar.chipSize
+                height: bar.chipSize
+                visible: bar.repeatName !== ""
+                iconName: "repeat"
+            }
+            CheckToggle {
+                id: toggle
+
+                objectName: bar.toggleName
+                anchors.verticalCenter: parent.verticalCenter
+                width: leftPadding + implicitContentWidth + rightPadding + 2
+                height: bar.chipSize
+                visible: bar.toggleName !== ""
+                checkable: bar.toggleMarkName === ""
+                framed: true
+                font.pixelSize: Theme.fontSmall
+                text: qsTr("^auto_bet")
+
+                Item { id: mark; objectName: bar.toggleMarkName; visible: false }
+                Binding on checked {
+                    when: bar.toggleMarkName !== ""
+                    value: mark.visible
+                }
+            }
+            Item {
+                anchors.verticalCenter: parent.verticalCenter
+                width: toggle.width
+                height: toggle.height
+                visible: bar.keepsToggleRoom && !toggle.visible
+            }
+        }
+    }
+}

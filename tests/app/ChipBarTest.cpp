@@ -1,0 +1,310 @@
+#include "engine/platform/Localization.h"
+#include "lobby/Games.h"
+#include "player/AutoPlayer.h"
+#include "support/ItemSearch.h"
+#include "support/LayoutCheck.h"
+#include "support/LayoutItems.h"
+
+#include <QFontMetricsF>
+#include <QQuickItem>
+
+#include <algorithm>
+#include <tuple>
+
+namespace Nimbra::Testing {
+namespace {
+
+using Layout::IsA;
+using Layout::Kind;
+using Layout::KindOf;
+
+/// A table where the player stakes chips on one bar: the name that code shows and hides it by, its buttons in their
+/// order, whether it shows the bet being built and the toggle's name, and the seats to sit at, one list a language.
+struct BarTable {
+    GameType Game;
+    const char* Shown;
+    std::vector<QString> Buttons;
+    const char* Total = nullptr;
+    const char* Toggle = nullptr;
+    std::array<std::initializer_list<int>, 3> Seats;
+};
+
+const std::vector<QString> ClearOnly{"clearBetButton"};
+const std::vector<QString> ClearAndRepeat{"clearBetButton", "lastBetButton"};
+
+// Ceme Adu's rooms draw the bar of the other banker tables, but take no bets against a banker: it never shows there.
+const BarTable BarTables[] = {
+    {GameType::BandarSakong,
+     "betBar",
+     ClearAndRepeat,
+     "betTotalText",
+     "autoBetButton",
+     {{{5, 4, 6, 3, 7, 2, 8, 1}, {1, 2, 3, 4, 5, 6, 7, 8}, {8, 7, 6, 5, 4, 3, 2, 1}}}},
+    {GameType::CapsaDealer, "bettingPanel", ClearOnly, nullptr, "autoBetCheckBox", {{{1, 2, 3}, {3, 2, 1}, {2, 3, 1}}}},
+    {GameType::Baccarat,
+     "bettingPanel",
+     ClearOnly,
+     nullptr,
+     "autoBetCheckBox",
+     {{{0, 1, 2, 3, 4, 5, 6, 7}, {7, 6, 5, 4, 3, 2, 1, 0}, {4, 3, 5, 2, 6, 1, 7, 0}}}},
+    {GameType::BaccaratDealer,
+     "bettingPanel",
+     ClearOnly,
+     nullptr,
+     "autoBetCheckBox",
+     {{{1, 2, 3, 4, 5, 6, 7, 8}, {8, 7, 6, 5, 4, 3, 2, 1}, {5, 4, 6, 3, 7, 2, 8, 1}}}},
+    {GameType::PokerDealer,
+     "bettingPanel",
+     ClearOnly,
+     "betTotalText",
+     "autoBetCheckBox",
+     {{{1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}, {3, 4, 2, 5, 1, 6}}}},
+    {GameType::DominoDealer,
+     "chipHolder",
+     ClearAndRepeat,
+     "betTotal",
+     "autoBetToggle",
+     {{{1, 2, 3, 4, 5, 6, 7, 0}, {4, 5, 6, 7, 0, 1, 2, 3}, {7, 6, 5, 4, 3, 2, 1, 0}}}},
+    {GameType::Ceme,
+     "chipHolder",
+     ClearAndRepeat,
+     "betTotal",
+     "autoBetToggle",
+     {{{2, 3, 4, 5, 6, 7, 1}, {5, 6, 7, 1, 2, 3, 4}, {7, 1, 2, 3, 4, 5, 6}}}},
+    {GameType::ThreeCardPokerDealer,
+     "chipHolder",
+     ClearAndRepeat,
+     "betTotal",
+     "autoBetToggle",
+     {{{1, 2, 3, 4, 5, 6, 7, 0}, {4, 3, 5, 2, 6, 1, 7, 0}, {7, 6, 5, 4, 3, 2, 1, 0}}}},
+};
+
+void PrintTo(const BarTable& table, std::ostream* out) {
+    *out << NameOfGame(testing::TestParamInfo<GameType>(table.Game, 0));
+}
+
+constexpr Language Languages[] = {Language::PT, Language::CN, Language::TH};
+
+/// What a chip's face stands for: "500", "1,000", "10K" or "1M".
+double ValueOf(QString face) {
+    face.remove(u',');
+    double factor = 1;
+    if (face.endsWith(u'K'))
+        factor = 1e3;
+    else if (face.endsWith(u'M'))
+        factor = 1e6;
+    if (factor != 1)
+        face.chop(1);
+    return face.toDouble() * factor;
+}
+
+bool IsWithin(const QQuickItem* item, const QQuickItem& whole) {
+    for (; item != nullptr; item = item->parentItem()) {
+        if (item == &whole)
+            return true;
+    }
+    return false;
+}
+
+/// Whether two boxes share more than a hairline.
+bool Overlap(const QRectF& a, const QRectF& b) {
+    const QRectF shared = a & b;
+    return shared.width() > 1 && shared.height() > 1;
+}
+
+std::vector<QQuickItem*> ShownOfType(QQuickItem& root, const char* type) {
+    std::vector<QQuickItem*> found;
+    for (QQuickItem* item : Descendants(root)) {
+        if (CanBeSeen(*item) && IsA(*item, type))
+            found.push_back(item);
+    }
+    std::ranges::sort(found, {}, [](const QQuickItem* item) { return CanvasRect(*item).left(); });
+    return found;
+}
+
+/// Where a chip's denomination is inked, in the chip's own units: the glyphs' tight box, placed as its text item
+/// centres the line; its pixel size, and whether it was drawn smaller to fit its box.
+struct Face {
+    QString Text;
+    int Size = 0;
+    bool Shrunk = false;
+    QRectF Ink;
+};
+
+Face FaceOf(QQuickItem& chip) {
+    Face face{Node(&chip).Get("text").toString()};
+    for (QQuickItem* part : Descendants(chip)) {
+        if (!CanBeSeen(*part) || Layout::TextOf(*part) != face.Text)
+            continue;
+        const QFont font = part->property("font").value<QFont>();
+        const QFontMetricsF metrics(font);
+        const double width = part->property("contentWidth").toDouble();
+        const double height = part->property("contentHeight").toDouble();
+        face.Size = font.pixelSize();
+        // The drawn width is whole units, rounded up.
+        face.Shrunk = width < metrics.horizontalAdvance(face.Text) - 1;
+        const double left = (part->width() - width) / 2;
+        const double baseline = (part->height() - height) / 2 + metrics.ascent();
+        face.Ink = part->mapRectToItem(&chip, metrics.tightBoundingRect(face.Text).translated(left, baseline));
+    }
+    return face;
+}
+
+/// Whether a box lies inside the circle of a radius round a point.
+bool InsideCircle(const QRectF& box, QPointF centre, double radius) {
+    return std::ranges::all_of(std::array{box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()},
+                               [&](QPointF corner) { return QLineF(centre, corner).length() <= radius; });
+}
+
+using TableAndLanguage = std::tuple<BarTable, int>;
+
+std::string NameOfCase(const testing::TestParamInfo<TableAndLanguage>& info) {
+    const auto& [table, language] = info.param;
+    return NameOfGame(testing::TestParamInfo<GameType>(table.Game, info.index)) + "_" +
+           LanguageCode(Languages[language]).toStdString();
+}
+
+struct ChipBar : testing::TestWithParam<TableAndLanguage> {};
+
+/// While bets are taken, with the player at one of several seats in each language: the table's bar stands whole in
+/// the bottom band's right part, 12 from the edge and as tall as the band, on one panel; its chips in one row, each
+/// as large as the others, least first, their denominations at one size and inside their inner discs; then the bet
+/// being built, where the table shows it; then clear and repeat; then the toggle, its caption on one line. Nothing of
+/// the bar, a chosen chip's glow neither, lies outside it or under anything else, and it lies over no name, balance,
+/// card, tile, picture, bet area or other button, at the three sizes in PT, CN and TH.
+TEST_P(ChipBar, StandsWholeInTheBottomBandsRightPartInOneLook) {
+    constexpr double BarHeight = 88;
+    constexpr double ChipSize = 72;
+    constexpr double EdgeGap = 12;
+    constexpr int FaceSize = 20;
+    // The radius of a chip's pale inner disc, as a share of its width, as the chips' pictures draw it.
+    constexpr double InnerDisc = 0.37;
+    const auto& [table, languageIndex] = GetParam();
+    const Language language = Languages[languageIndex];
+    AppDriver app;
+    Localization::Instance().SetLanguage(language);
+    AutoPlayer player(app);
+    app.SitAtOneOf(table.Game, table.Seats.at(static_cast<std::size_t>(languageIndex)));
+    const QString toggle = table.Toggle;
+    player.PlayUntil([&] { return app.IsShown(table.Shown) && app.IsShown(toggle); }, 0.5s,
+                     "The bar never shows, or never with its toggle.");
+    QQuickItem& named = *app.Find(table.Shown).Item();
+    const std::vector<QQuickItem*> bars = ShownOfType(named, "ChipBar");
+    ASSERT_TRUE(IsA(named, "ChipBar") || bars.size() == 1U) << "one bar";
+    QQuickItem& bar = IsA(named, "ChipBar") ? named : *bars.front();
+    QQuickItem& scene = *app.Find("bottomBand").Item()->parentItem();
+    for (const QSize screen : LayoutScreens) {
+        SCOPED_TRACE(testing::Message() << screen.width() << " x " << screen.height());
+        ShowAt(app, screen);
+        const QRectF band = CanvasRect(*app.Find("bottomBand").Item());
+        const double scale = band.width() / 1280;
+        const QRectF drawn = CanvasRect(bar);
+        const QRectF whole = drawn.adjusted(-0.5, -0.5, 0.5, 0.5);
+        EXPECT_NEAR(drawn.height() / scale, BarHeight, 0.5) << "as tall as the band";
+        EXPECT_NEAR(drawn.bottom(), band.bottom(), 0.5) << "at the band's foot";
+        EXPECT_NEAR((band.right() - drawn.right()) / scale, EdgeGap, 0.5) << "at the band's right end";
+        EXPECT_GT(drawn.center().x(), band.center().x()) << "in its right part";
+
+        // The chips in one row, least first, each as large as a main action, every denomination at one size of at
+        // least the small text's and inked on the chip's inner disc, clear of the stripes round it.
+        const std::vector<QQuickItem*> chips = ShownOfType(bar, "ChipButton");
+        ASSERT_FALSE(chips.empty());
+        double lastValue = 0;
+        for (QQuickItem* chip : chips) {
+            const Face face = FaceOf(*chip);
+            SCOPED_TRACE(face.Text.toStdString());
+            const QRectF place = CanvasRect(*chip);
+            EXPECT_NEAR(place.width() / scale, ChipSize, 0.5);
+            EXPECT_NEAR(place.height() / scale, ChipSize, 0.5);
+            EXPECT_NEAR(place.center().y(), drawn.center().y(), 0.5) << "in the bar's row";
+            EXPECT_GT(ValueOf(face.Text), lastValue) << "after a chip of less";
+            lastValue = ValueOf(face.Text);
+            EXPECT_EQ(face.Size, FaceSize) << "at the one size of every face";
+            EXPECT_FALSE(face.Shrunk) << "at its size";
+            const QPointF centre(chip->width() / 2, chip->height() / 2);
+            EXPECT_TRUE(InsideCircle(face.Ink, centre, InnerDisc * chip->width()))
+                << "inked at " << face.Ink.x() << ", " << face.Ink.y() << " " << face.Ink.width() << " x "
+                << face.Ink.height() << " in a chip " << chip->width() << " across";
+        }
+        // The longest denominations that the tables' chips show, whichever the room: a high room's "500K" at
+        // Baccarat, a low one's "1000" at Bandar Sakong.
+        QQuickItem& first = *chips.front();
+        const QVariant shown = first.property("text");
+        for (const char* longest : {"500K", "250K", "1000", "5000"}) {
+            SCOPED_TRACE(longest);
+            first.setProperty("text", QString(longest));
+            const Face face = FaceOf(first);
+            EXPECT_FALSE(face.Shrunk);
+            EXPECT_TRUE(InsideCircle(face.Ink, {first.width() / 2, first.height() / 2}, InnerDisc * first.width()));
+        }
+        first.setProperty("text", shown);
+        double after = CanvasRect(*chips.back()).right();
+
+        // Then the bet being built, then the buttons in their order, then the toggle.
+        std::vector<QString> order;
+        if (table.Total != nullptr)
+            order.emplace_back(table.Total);
+        order.insert(order.end(), table.Buttons.begin(), table.Buttons.end());
+        order.emplace_back(toggle);
+        for (const QString& name : order) {
+            SCOPED_TRACE(name.toStdString());
+            const Node part = Node(&bar).TryFind(name);
+            ASSERT_TRUE(part.IsVisible());
+            const QRectF place = CanvasRect(*part.Item());
+            EXPECT_GE(place.left(), after) << "after what comes before it";
+            EXPECT_TRUE(whole.contains(place)) << "on the bar";
+            // The total stands under its word; the buttons and the toggle in the chips' row.
+            if (name != table.Total) {
+                EXPECT_NEAR(place.center().y(), drawn.center().y(), 0.5) << "in the bar's row";
+            }
+            after = place.right();
+        }
+        std::vector<QString> buttons;
+        for (QQuickItem* button : ShownOfType(bar, "IconButton"))
+            buttons.push_back(button->objectName());
+        EXPECT_EQ(buttons, table.Buttons) << "the table's buttons, no more";
+
+        // The toggle's caption on one line, and whole.
+        const Node toggled = Node(&bar).TryFind(toggle);
+        bool captioned = false;
+        for (QQuickItem* part : Descendants(*toggled.Item())) {
+            if (Layout::TextOf(*part) == Tr("^auto_bet")) {
+                captioned = true;
+                EXPECT_EQ(part->property("lineCount").toInt(), 1) << "on one line";
+                EXPECT_FALSE(part->property("truncated").toBool()) << "whole";
+            }
+        }
+        EXPECT_TRUE(captioned) << "the toggle reads " << Tr("^auto_bet").toStdString();
+
+        // Everything of the bar inside it, a chosen chip's glow too.
+        for (QQuickItem* part : Descendants(bar)) {
+            if (CanBeSeen(*part) && Layout::Paints(*part)) {
+                EXPECT_TRUE(whole.contains(CanvasRect(*part))) << Layout::Describe(*part).toStdString();
+            }
+        }
+        // It lies over nothing the player needs, and nothing lies over it.
+        for (QQuickItem* item : Descendants(scene)) {
+            if (IsWithin(item, bar) || IsWithin(&bar, *item) || !CanBeSeen(*item) || !Layout::Paints(*item))
+                continue;
+            const Kind kind = KindOf(*item);
+            const bool needed = kind == Kind::Name || kind == Kind::Amount || kind == Kind::Card ||
+                                kind == Kind::Tile || kind == Kind::Avatar ||
+                                (kind == Kind::Button && item->isEnabled()) || item->objectName().endsWith("Area");
+            if (needed) {
+                EXPECT_FALSE(Overlap(CanvasRect(*item), drawn)) << Layout::Describe(*item).toStdString();
+            }
+        }
+        for (const LayoutFinding& finding : InspectLayout(app, language != Language::PT)) {
+            if (IsWithin(finding.Item, bar) || (finding.Cover != nullptr && IsWithin(finding.Cover, bar)))
+                ADD_FAILURE() << finding.Line.toStdString();
+        }
+    }
+    app.Resize({1280, 720});
+    app.Screenshot(QString("chipbar/%1-%2").arg(MainClient::FindGame(table.Game)->Name, LanguageCode(language)));
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChipBar, testing::Combine(testing::ValuesIn(BarTables), testing::Range(0, 3)), NameOfCase);
+
+} // namespace
+} // namespace Nimbra::Testing
