@@ -187,8 +187,14 @@ TEST_F(BankerWire, EverySeatsBetStandsByItsOwnSeat) {
                 Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(9'000));
             Pass(1s);
             // Each seat's own things: its plate, and its cards at the seat or, for the player's own hand, at the
-            // bottom. A viewer's table draws the hand of the seat that it counts as the player's at the bottom too,
-            // which is no one's that the viewer sees.
+            // bottom. A viewer holds no hand: whatever reaches its holder, nothing lies at the bottom, and seat 0,
+            // which it counts as its own, keeps its cards at its seat.
+            if (!sits) {
+                EXPECT_FALSE(IsShown("playerCardHolder")) << "a viewer's hand at the bottom";
+                EXPECT_FALSE(IsShown("cardBlockLeft") || IsShown("cardBlockRight")) << "a viewer's peek";
+                EXPECT_FALSE(Find("seat0").Get("handAtBottom").toBool());
+                EXPECT_TRUE(IsShown("seat0/cardHolder")) << "seat 0's cards at its seat";
+            }
             std::vector<std::vector<QRectF>> parts(8);
             for (int seat = 0; seat < 8; ++seat) {
                 const QString at = QString("seat%1/").arg(seat);
