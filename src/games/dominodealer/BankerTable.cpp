@@ -252,8 +252,9 @@ void DominoGameClientDominoDealer::OnSeatGranted(bool roundStart) {
 void DominoGameClientDominoDealer::OnUpdate() {
     if (IsBanker() && _bonus.IsArmed())
         _bonus.Disarm();
-    // The player's own hand is shown once, at the bottom, and its seat keeps its place free meanwhile.
-    const int handAtBottom = playerCardHolder.Children().empty() || _ownHandAtSeat ? -1 : mySeatNumber;
+    // The player's own hand is shown once, at the bottom, and its seat keeps its place free meanwhile. A viewer holds
+    // no hand: every seat keeps its own cards at its place.
+    const int handAtBottom = !isSitting || playerCardHolder.Children().empty() || _ownHandAtSeat ? -1 : mySeatNumber;
     TurnSeatsToOwnSeat();
     KeepOnePromptInSight();
     if (_ownHandAtSeat != _ownHandAtSeatShown) {

@@ -189,8 +189,14 @@ TEST_F(BankerWire, EverySeatsBetStandsByItsOwnSeat) {
                 Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(9'000));
             Pass(1s);
             // Each seat's own things: its plate, and its cards at the seat or, for the player's own hand, at the
-            // bottom. A viewer's table draws the hand of the seat that it counts as the player's at the bottom too,
-            // which is no one's that the viewer sees.
+            // bottom. A viewer holds no hand: whatever reaches its holder, nothing lies at the bottom, and seat 0,
+            // which it counts as its own, keeps its cards at its seat.
+            if (!sits) {
+                EXPECT_FALSE(IsShown("playerCardHolder")) << "a viewer's hand at the bottom";
+                EXPECT_FALSE(IsShown("cardBlockLeft") || IsShown("cardBlockRight")) << "a viewer's peek";
+                EXPECT_FALSE(Find("seat0").Get("handAtBottom").toBool());
+                EXPECT_TRUE(IsShown("seat0/cardHolder")) << "seat 0's cards at its seat";
+            }
             std::vector<std::vector<QRectF>> parts(8);
             for (int seat = 0; seat < 8; ++seat) {
                 const QString at = QString("seat%1/").arg(seat);
@@ -1900,7 +1906,7 @@ TEST_F(BankerWire, EveryMomentOfARoundLeavesWhatThePlayerNeedsUncovered) {
 /// The own hand lies once, at the bottom under its blocks; when the table reveals the player's seat, the blocks go, so
 /// that the player sees the own tiles or cards face up where every other seat's are shown.
 TEST_F(BankerWire, TheOwnHandIsUncoveredWhenTheSeatIsRevealed) {
-    // A viewer is shown seat 0's hand at the bottom: its reveal uncovers it, so that a viewer has no peek to lift.
+    // A viewer holds no hand: whatever reaches its holder, it has no peek to lift, and seat 0's reveal lies at seat 0.
     const struct {
         GameType game;
         bool sits;
@@ -1917,17 +1923,17 @@ TEST_F(BankerWire, TheOwnHandIsUncoveredWhenTheSeatIsRevealed) {
             Push(12, Int(card + 1));
         Push(49);
         Step();
-        ASSERT_TRUE(IsShown("cardBlockLeft"));
+        ASSERT_EQ(IsShown("cardBlockLeft"), sits);
         // Another seat's reveal leaves the own hand covered.
         Push(18, Int(5) + reveal.mid(4));
         Step();
-        EXPECT_TRUE(IsShown("cardBlockLeft"));
+        EXPECT_EQ(IsShown("cardBlockLeft"), sits);
         Push(18, reveal);
         Step();
         EXPECT_FALSE(IsShown("cardBlockLeft"));
         EXPECT_FALSE(IsShown("cardBlockRight"));
         // At Three Card Poker the player's revealed cards lie at the own seat, as every seat's, and not at the bottom.
-        const bool atSeat = sits && game == GameType::ThreeCardPokerDealer;
+        const bool atSeat = !sits || game == GameType::ThreeCardPokerDealer;
         EXPECT_EQ(IsShown(sits ? "seat3/shown0" : "seat0/shown0"), atSeat) << "the hand lies once";
         EXPECT_EQ(IsShown("playerCardHolder"), !atSeat) << "the hand lies once";
         ASSERT_EQ(Find("playerCardHolder").Children().size(), static_cast<std::size_t>(dealt));
@@ -2644,7 +2650,7 @@ TEST_F(BankerWire, EachTotalAndHandsNameReadsAsItsOwnHands) {
 
 /// At both kinds of banker table, seated and viewing, while the bets are down, once the hands are dealt and at the
 /// result, the hand at the bottom, with its peek blocks, meets no other seat's plate, tiles or cards, bet, result or
-/// marks: a viewer's table turns so that seat 0, whose hand it shows there, sits beside it.
+/// marks. A viewer holds no hand, and nothing lies at its bottom.
 TEST_F(BankerWire, TheHandAtTheBottomCoversNoOtherSeat) {
     for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
         for (const bool sits : {true, false}) {
@@ -2682,7 +2688,7 @@ TEST_F(BankerWire, TheHandAtTheBottomCoversNoOtherSeat) {
                 // At Three Card Poker the revealed own hand lies at the own seat at the result.
                 const bool atSeat =
                     sits && game == GameType::ThreeCardPokerDealer && moment == std::string_view("the result");
-                EXPECT_EQ(handSeats, moment == std::string_view("the bets") || atSeat ? 0 : 1);
+                EXPECT_EQ(handSeats, moment == std::string_view("the bets") || atSeat || !sits ? 0 : 1);
                 faults.removeDuplicates();
                 EXPECT_EQ(faults.join(u'\n').toStdString(), "");
             };

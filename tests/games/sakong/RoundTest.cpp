@@ -120,6 +120,8 @@ TEST_F(BandarSakongRound, TheBankerNeverBetsAndMeetsEveryPlayer) {
         }
     }
     EXPECT_FALSE(IsShown("betBar"));
+    // The own cards fade in over 0.3 s; the picture shows them whole.
+    Pass(0.4s);
     Screenshot("sakong/banker");
     Until([this] { return !IsRoundRunning(); });
     EXPECT_EQ(Text("seat0/moneyText"), ChipsOnServer(0));

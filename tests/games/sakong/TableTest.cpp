@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QImage>
 #include <QLineF>
+#include <QQuickItem>
 
 #include <gmock/gmock.h>
 
@@ -907,6 +908,62 @@ TEST_F(BandarSakongTable, TheCardsStandClearOfEveryPlate) {
             }
         }
         Push(11);
+        Push(12);
+    }
+}
+
+/// Once their 0.3 s fade is over the own cards are whole at every seat, the banker's under its plate too: each card and
+/// everything it lies in is drawn fully opaque, and no other item that paints is drawn over any of them, while the
+/// seats' dealt cards fade, through the round, after another seat's reveal and on a small phone.
+TEST_F(BandarSakongTable, TheOwnCardsAreWholeAtEverySeat) {
+    const auto opacity = [](const QQuickItem* item) {
+        double shown = 1;
+        for (; item != nullptr; item = item->parentItem())
+            shown *= item->opacity();
+        return shown;
+    };
+    const auto faults = [&] {
+        QStringList found;
+        QQuickItem* panel = Find("ownCards").Item();
+        QQuickItem* root = Find("table").Item();
+        while (root->parentItem() != nullptr)
+            root = root->parentItem();
+        for (QQuickItem* card : OwnCards()) {
+            if (opacity(card) < 1)
+                found << card->objectName() + " drawn at " + QString::number(opacity(card));
+            const QRectF box = Testing::CanvasRect(*card);
+            for (QQuickItem* item : Testing::Descendants(*root)) {
+                if (!item->isVisible() || opacity(item) <= 0 || !Testing::Layout::Paints(*item) ||
+                    Testing::Layout::IsSameOrAncestor(*panel, *item) ||
+                    Testing::Layout::IsSameOrAncestor(*item, *panel))
+                    continue;
+                const QRectF both = box.intersected(Testing::CanvasRect(*item));
+                if (both.width() > 1 && both.height() > 1 && Testing::DrawnOver(*item, *card))
+                    found << item->objectName() + " " + item->metaObject()->className() + " over " + card->objectName();
+            }
+        }
+        return found.join("; ").toStdString();
+    };
+    for (int own = 0; own < 9; ++own) {
+        SCOPED_TRACE("at seat " + std::to_string(own));
+        FillTable(own);
+        Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
+        Push(4, Hex("0C 19 26"));
+        UntilShown("ownCards", 3s);
+        Pass(0.35s);
+        EXPECT_EQ(faults(), "") << "as the seats' cards fade";
+        Pass(0.6s);
+        EXPECT_EQ(faults(), "") << "through the round";
+        Push(6, Hex(QString("%1 09 0A 0B 08").arg((own + 1) % 9, 2, 16, QChar('0')).toStdString()));
+        Pass(0.6s);
+        EXPECT_EQ(faults(), "") << "after another seat's reveal";
+        Resize({800, 360});
+        Pass(0.1s);
+        EXPECT_EQ(faults(), "") << "at 800x360";
+        if (own == 0)
+            Screenshot("sakong/own-cards-banker-whole");
+        Resize({1280, 720});
+        Push(7);
         Push(12);
     }
 }

@@ -66,8 +66,8 @@ DominoFrame {
     // the bet window's count stands in the middle. The seats turn round the places, from the second row's left
     // clockwise, so that the player's own seat stands at the bottom left (place 6), its column by its plate and its
     // own hand past it, at the bottom in the middle: `turn` is how many places the seats have moved on.
-    // Code writes `ownSeat`, the player's seat, or -1 without one; a viewer is shown seat 0's hand at the bottom, so
-    // the table turns for a viewer as it does for seat 0.
+    // Code writes `ownSeat`, the player's seat, or -1 without one; a viewer holds no hand and sees the table turned
+    // as seat 0 does.
     property int ownSeat: -1
     readonly property int ownPlace: 6
     readonly property int turn: (ownPlace - Math.max(ownSeat, 0) + 8) % 8
@@ -119,7 +119,8 @@ DominoFrame {
     // 0's things, and the felt's middle is where the upper rows' bubbles have theirs. A seated player's stands in the
     // middle, between the bonus and the peek's flip and show; a viewer's where the bonus would stand, since a viewer's
     // chip bar may stand in the middle all the round.
-    readonly property bool ownHandEmpty: ownCards.children.length === 0
+    // A viewer holds no hand, whatever tiles or cards reach the holder: it shows none at the bottom.
+    readonly property bool ownHandEmpty: ownCards.children.length === 0 || ownSeat < 0
     // Code writes `ownHandAtSeat` where the revealed own hand lies at the own seat instead, as every seat's does, past
     // its column: then nothing lies at the bottom.
     property bool ownHandAtSeat: false
@@ -277,7 +278,7 @@ DominoFrame {
         // foot `ownFoot` from the canvas's middle.
         cx: table.handX
         cy: table.ownFoot + height / 2
-        visible: !table.ownHandAtSeat
+        visible: !table.ownHandAtSeat && table.ownSeat >= 0
         width: table.handWidth
         height: table.ownHeight
         transformOrigin: Item.Top
