@@ -1488,12 +1488,12 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
         std::int64_t amount;
         const char* text;
         bool wins;
-        const char* colour; ///< Of the amount's pill, in the one style of result: green for a win, red for a loss.
+        const char* colour; ///< Of the drawn amount: green for a win, red for a loss.
     };
     Join("global", {{"a", "1000"}, {"b", "10000"}, {"c", "100000"}});
     Seat(0, "Hoa", 300'000);
     Seat(5, "Ann", 20'000'000);
-    for (const Case each : {Case{2'500'000, "+2500000", true, "#23935c"}, Case{-1000, "-1000", false, "#c53b43"}}) {
+    for (const Case each : {Case{2'500'000, "+2500000", true, "#6fe3a4"}, Case{-1000, "-1000", false, "#ff6b6b"}}) {
         SCOPED_TRACE(each.text);
         Push(10, Shared::ShowWinAmountPacket{5, each.amount});
         const std::vector<Node> shown = FindAllVisible("winAmount");
@@ -1505,8 +1505,7 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
         const std::vector<Node> drawn = FindAllVisible("winAmountText");
         ASSERT_EQ(drawn.size(), 1U);
         EXPECT_EQ(drawn[0].Get("text").toString(), each.text);
-        EXPECT_EQ(drawn[0].Parent().Get("color").value<QColor>().name().toStdString(), each.colour);
-        EXPECT_EQ(drawn[0].Get("color").value<QColor>().name().toStdString(), "#f4f1e9") << "in light letters";
+        EXPECT_EQ(drawn[0].Get("color").value<QColor>().name().toStdString(), each.colour);
         Pass(0.3s);
         EXPECT_GT(label.WorldPosition().Y, start + 10) << "it rises";
         EXPECT_EQ(IsShown("seat5/winnerSign"), each.wins);

@@ -210,7 +210,7 @@ RoomTable {
                     y: result.place.y
 
                     // The label: the client writes its text and its colour, green for a win and red for a loss,
-                    // which the pill takes for its fill, in the one style of result at every table.
+                    // and the amount is drawn in that colour on a dark pill, as the rules of the table have it.
                     Item {
                         id: amount
 
@@ -223,7 +223,7 @@ RoomTable {
 
                             anchors.centerIn: parent
                             captionName: "winAmountText"
-                            kind: amount.text.startsWith("-") ? Badge.Danger : Badge.Positive
+                            textColor: amount.color
                             visible: text !== "" && result.clear
                             maximumWidth: result.place.widest
                             text: amount.text
