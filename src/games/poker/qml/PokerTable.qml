@@ -599,8 +599,9 @@ RoomTable {
                 // Above the bottom row's left end of a table for nine, narrower, to end short of the board's first
                 // card.
                 readonly property bool chatOverTheLeftEnd: !table.isSmall && place === 5
-                // Beside the lower left's name, low enough to pass under the board's first card, whose left edge
-                // stands 241 left of the felt's middle, and reaching no further than 40 under it.
+                // Beside the lower left's name, low, its middle still above the plate's foot: it reaches no further
+                // than 40 under the board's first card, whose left edge stands 241 left of the felt's middle, and
+                // meets no more than a sliver of its corner.
                 readonly property real chatShortOfTheBoard: place === 6
                     ? -241 + 40 - (table.seatPoints[6].x + roomMade.x) - (width / 2 + 6) : 280
                 chatSidePadding: chatNarrow || chatOverTheLeftEnd || place === 6 && chatBesideTheName ? 9 : 14
@@ -623,7 +624,7 @@ RoomTable {
                 // Level with the plate's name and money, its foot at the plate's.
                 chatLift: chatUnderYourCards || chatBesideThePlate || chatBesideTheName
                           ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight)
-                          - (!chatBesideTheName ? 0 : place === 2 ? Math.max(0, -roomMade.y - 5) : place === 6 ? 33 : 4)
+                          - (!chatBesideTheName ? 0 : place === 2 ? Math.max(0, -roomMade.y - 5) : place === 6 ? 29 : 4)
                           : chatBesideTheEnd ? (pictureSize - chatDrawnHeight) / 2 - 13 : 0
                 chatBesideHigh: upperSide
                 // Clear of the top of the seat's cards; in the top row and at the upper sides, where above the cards
