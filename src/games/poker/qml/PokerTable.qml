@@ -564,12 +564,13 @@ RoomTable {
                                                           && (place === 6 || place === 2 && !holdsYourCards)
                 // At the lower sides of a table for nine, where the seat's status and bet take the room beside the
                 // picture, the message stands beside the plate towards the middle, level with the name and the
-                // money, in two wider lines, its foot where the plate's lies before the seat rises for Omaha's four
-                // own cards; and so the right end's, while it stands further out under the lower right, beside its
-                // plate on the rail under the player's own cards, a little lower, clear of its status. Where the
-                // right end stands at its own place, its message stands beside the picture towards the middle, low,
-                // ending short of the plate, in three narrower lines, under the lower right's. At the lower left it
-                // stands lower, level with the money, clear of the board's first card.
+                // money, in two wider lines, rising with the seat, where it rises, by at most 5, clear of the right
+                // end's shown cards under it and of the board's last card and its own status above; and so the
+                // right end's, while it stands further out under the lower right, beside its plate on the rail under
+                // the player's own cards, a little lower, clear of its status. Where the right end stands at its own
+                // place, its message stands beside the picture towards the middle, low, ending short of the plate, in
+                // three narrower lines, under the lower right's. At the lower left it stands lower, under the money's
+                // line, clear of the board's first card and of the left end's cards.
                 readonly property bool chatBesideTheName: !table.isSmall && !holdsYourCards
                                                           && (place === 2 || place === 6
                                                               || place === 3 && roomMade.x !== 0)
@@ -591,9 +592,19 @@ RoomTable {
                 readonly property bool chatInTwoLines: chatUnderYourCards || chatUnderThePlate || chatBesideTheName
                 chatUnder: chatUnderThePlate
                 chatLines: chatInTwoLines ? 2 : chatBesideThePlate ? 4 : 3
-                chatWidth: chatBesideTheName ? Math.min(280, chatRoom) : chatInTwoLines ? 280 : chatBesideThePlate ? 178
-                         : chatBesideTheEnd ? 190 : chatBesideThePicture ? (table.isOmaha ? 180 : 190) : 220
-                chatSidePadding: chatNarrow ? 9 : 14
+                chatWidth: chatBesideTheName ? Math.min(280, chatRoom, chatShortOfTheBoard)
+                         : chatInTwoLines ? 280 : chatBesideThePlate ? 178
+                         : chatBesideTheEnd ? 190 : chatBesideThePicture ? (table.isOmaha ? 180 : 190)
+                         : chatOverTheLeftEnd ? 200 : 220
+                // Above the bottom row's left end of a table for nine, narrower, to end short of the board's first
+                // card.
+                readonly property bool chatOverTheLeftEnd: !table.isSmall && place === 5
+                // Beside the lower left's name, low, its middle still above the plate's foot: it reaches no further
+                // than 40 under the board's first card, whose left edge stands 241 left of the felt's middle, and
+                // meets no more than a sliver of its corner.
+                readonly property real chatShortOfTheBoard: place === 6
+                    ? -241 + 40 - (table.seatPoints[6].x + roomMade.x) - (width / 2 + 6) : 280
+                chatSidePadding: chatNarrow || chatOverTheLeftEnd || place === 6 && chatBesideTheName ? 9 : 14
                 chatLineSpacing: chatInTwoLines ? 25 : 0
                 chatPadding: chatInTwoLines ? 3 : 7
                 chatBeside: chatUnderYourCards ? 1 : chatBesideThePlate ? (place === 0 ? 1 : -1)
@@ -613,7 +624,7 @@ RoomTable {
                 // Level with the plate's name and money, its foot at the plate's.
                 chatLift: chatUnderYourCards || chatBesideThePlate || chatBesideTheName
                           ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight)
-                          - (!chatBesideTheName ? 0 : place === 2 ? Math.max(0, -roomMade.y) : place === 6 ? 26 : 4)
+                          - (!chatBesideTheName ? 0 : place === 2 ? Math.max(0, -roomMade.y - 5) : place === 6 ? 29 : 4)
                           : chatBesideTheEnd ? (pictureSize - chatDrawnHeight) / 2 - 13 : 0
                 chatBesideHigh: upperSide
                 // Clear of the top of the seat's cards; in the top row and at the upper sides, where above the cards
