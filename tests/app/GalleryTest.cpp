@@ -118,16 +118,37 @@ TEST_P(Gallery, TableInMidRound) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(, Gallery, testing::ValuesIn(EveryGame()), NameOfGame);
-
-/// SuperTen's result, with a winning hand named by its seat and the pot on its way there.
-TEST_F(GalleryOfScenes, SuperTenAtTheResult) {
-    Shoot("SuperTen-result", [](AppDriver& app) {
+/// The same table at its result, as the layout checks read it: once the last payout is shown, each seat's amount by
+/// its own seat and the winner's ribbon by it.
+TEST_P(Gallery, TableAtTheResult) {
+    const GameType game = GetParam();
+    Shoot(QString(MainClient::FindGame(game)->Name) + "-result", [game](AppDriver& app) {
         AutoPlayer player(app);
-        app.Sit(GameType::SuperTen);
+        app.Sit(game);
         player.PlayToMidRound();
         player.PlayToResult();
     });
+}
+
+INSTANTIATE_TEST_SUITE_P(, Gallery, testing::ValuesIn(EveryGame()), NameOfGame);
+
+/// The tables where the player stakes chips on one bar, while the bets are made: the bar, the player's first chip on
+/// the felt and the others' bets, by the name that each shows its bar by.
+TEST_F(GalleryOfScenes, TablesWhileBetting) {
+    const std::pair<GameType, const char*> tables[] = {
+        {GameType::BandarSakong, "betBar"},      {GameType::CapsaDealer, "bettingPanel"},
+        {GameType::Baccarat, "bettingPanel"},    {GameType::BaccaratDealer, "bettingPanel"},
+        {GameType::PokerDealer, "bettingPanel"}, {GameType::DominoDealer, "chipHolder"},
+        {GameType::Ceme, "chipHolder"},          {GameType::ThreeCardPokerDealer, "chipHolder"},
+    };
+    for (const auto& [game, bar] : tables) {
+        SCOPED_TRACE(MainClient::FindGame(game)->Name);
+        Shoot(QString(MainClient::FindGame(game)->Name) + "-betting", [game, bar](AppDriver& app) {
+            AutoPlayer player(app);
+            app.Sit(game);
+            player.PlayUntil([&app, bar] { return app.IsShown(bar); }, 2s, "The chips' bar never shows.");
+        });
+    }
 }
 
 /// SuperTen in the middle of a round with the player at a side seat, whose own cards lie elsewhere than beside it.
