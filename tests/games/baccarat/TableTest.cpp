@@ -1415,21 +1415,22 @@ QRect InkOf(const QImage& shot, const QRectF& bead) {
     return ink;
 }
 
-/// A bead bears its side's initial in the player's language, as large as its circle allows: above the smallest size of
-/// text, an eighth of the circle free at each side, a margin above and below. The beads keep a clear space from the
-/// counters and from the board's edges.
+/// A bead bears its side's initial in the player's language, as large as its circle allows: its ink at least as high as
+/// the smallest text, an eighth of the circle free at each side, a margin above and below. The beads keep a clear space
+/// from the counters and from the board's edges.
 TEST_F(BaccaratTable, TheBeadsLettersAreInThePlayersLanguageAndFitTheirCircles) {
     struct Case {
         const char* Code;
         QString Letters;
-        // The least height of each letter's ink on the canvas: capitals and the Chinese characters stand taller than
-        // the Thai initials, which are as high as a small letter.
+        // The least height of each letter's ink on the canvas, which scales as a whole: every initial, even a Thai
+        // one, which is as high as a small letter, stands at least as high as the smallest text; capitals and the
+        // Chinese characters taller.
         int Least;
     };
     // Each language's initials of its own words for Player, Banker and Tie; Vietnamese's Cái keeps two letters apart
     // from Con.
-    const Case cases[] = {{"EN", "P B T", 16}, {"CN", "闲 庄 和", 20}, {"TH", "ผ จ ส", 13},
-                          {"PT", "J B E", 16}, {"ID", "P B S", 16},    {"VN", "C Cá H", 16}};
+    const Case cases[] = {{"EN", "P B T", 24}, {"CN", "闲 庄 和", 30}, {"TH", "ผ จ ส", 20},
+                          {"PT", "J B E", 24}, {"ID", "P B S", 24},    {"VN", "C Cá H", 24}};
     for (const Case& language : cases) {
         SCOPED_TRACE(language.Code);
         Localization::Instance().SetLanguage(language.Code);

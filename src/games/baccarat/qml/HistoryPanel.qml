@@ -44,14 +44,14 @@ Place {
             Count { kind: Badge.Danger; captionName: "totalBankerWinText"; text: "BANKER 0" }
             Count { kind: Badge.Positive; captionName: "totalTieWinText"; text: "TIE 0" }
         }
-        // Four rows of beads, each large enough for its letter to stand with a margin inside its circle, each column
-        // filled from the top row down however few beads the shoe has yet, a clear space from the counters and from
-        // the board's edges; once the shoe outgrows the panel, the oldest columns leave at the left, whole, so that
-        // the latest beads stay in sight.
+        // Three rows of beads, each large enough for its letter to stand at least as high as the smallest text with a
+        // margin inside its circle, each column filled from the top row down however few beads the shoe has yet, a
+        // clear space from the counters and from the board's edges; once the shoe outgrows the panel, the oldest
+        // columns leave at the left, whole, so that the latest beads stay in sight.
         Flickable {
             id: road
 
-            readonly property real pitch: 30
+            readonly property real pitch: 41
             // How far the oldest whole columns lie beyond the left edge.
             readonly property real shift: Math.max(0,
                 beads.width + beads.spacing - Math.floor((width + beads.spacing) / pitch) * pitch)
@@ -70,12 +70,12 @@ Place {
                 id: beads
 
                 objectName: "beadRoadParent"
-                // Where a whole column of four lies, not the middle of the beads there are.
+                // Where a whole column of three lies, not the middle of the beads there are.
                 y: (road.height - rows * road.pitch + spacing) / 2
-                rows: 4
+                rows: 3
                 flow: Grid.TopToBottom
-                // A bead is 29 across.
-                spacing: road.pitch - 29
+                // A bead is 40 across.
+                spacing: road.pitch - 40
             }
         }
     }
@@ -84,8 +84,8 @@ Place {
     component Bead: Picture {
         property alias letter: letterText.text
 
-        width: 29
-        height: 29
+        width: 40
+        height: 40
 
         Caption {
             id: letterText
@@ -96,8 +96,13 @@ Place {
             // Never cut short: the scale below narrows it.
             elide: Text.ElideNone
             color: "white"
-            // As large as the circle allows above and below a capital or a Chinese character.
-            font { pixelSize: Theme.fontBody; bold: true }
+            // As large as the circle allows above and below a Chinese character: a Thai initial, as high as a small
+            // letter, then stands 20 high, a capital 26.
+            font { pixelSize: 36; bold: true }
+            // A Chinese or Thai line is taller than the bead: the letter's line is the bead's height, so that its box
+            // stays inside the bead, off the next one.
+            lineHeightMode: Text.FixedHeight
+            lineHeight: height
             // Any initial wider than three quarters of the bead, as Vietnamese's of two letters, is drawn narrower
             // rather than smaller, so that an eighth of the circle stays free at each side.
             transform: Scale {
