@@ -1784,7 +1784,8 @@ TEST_F(SuperTenTable, EverySidePathIsReachable) {
 
 /// At the player's own turn at a side seat, whose own cards lie over the picture, the turn's ring runs round the three
 /// cards, just outside them, and neither its box's stroke nor a point of its colour lies on any card's face, while
-/// its sweep shows from the top's middle round to its lowest side; at every shape of screen.
+/// its sweep shows from the top's middle round to its lowest side; at every shape of screen. With the whole turn left
+/// the frame is closed where its sweep starts and ends.
 TEST_F(SuperTenTable, TheOwnTurnAtASideSeatLeavesTheOwnCardsWhole) {
     // From the cards' box to the ring's outer edge, at most, and the ring's width.
     constexpr double Outside = 12;
@@ -1797,8 +1798,23 @@ TEST_F(SuperTenTable, TheOwnTurnAtASideSeatLeavesTheOwnCardsWhole) {
         RaiseAndDealTheThird();
         Push(11, ActionTurnPacket{own, 10, 10});
         Push(10, YourActionTurnPacket{0, 1000});
-        Pass(0.5s);
         const QString ring = QString("seats/seat%1/turnRing").arg(own);
+        // With the whole turn left the frame is closed at the top's middle, where its sweep starts and ends: the gap
+        // that opens there, left of the middle, is only the time gone.
+        {
+            ASSERT_TRUE(IsShown(ring));
+            ASSERT_GT(Find(ring).Get("fill").toDouble(), 0.995);
+            const QImage shot = Grab({1280, 720}, "own turn's start at a side seat");
+            const QRectF drawn = Testing::CanvasRect(*Find(ring).Item());
+            const QColor colour = Find(ring).Get("color").value<QColor>();
+            for (int from = -16; from <= 4; from += 2) {
+                EXPECT_GT(
+                    Testing::PointsOfColour(shot, QRectF(drawn.center().x() + from, drawn.top(), 2, Thickness), colour),
+                    0)
+                    << "the frame at " << from << " from its top's middle";
+            }
+        }
+        Pass(0.5s);
         ASSERT_TRUE(IsShown(ring));
         ASSERT_GT(Find(ring).Get("fill").toDouble(), 0.9);
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
