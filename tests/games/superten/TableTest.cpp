@@ -1583,10 +1583,10 @@ bool OnTheCloth(const QRectF& canvas, double scale, const QRectF& coin) {
     return QLineF(centre, nearest).length() + coin.width() / 2 <= radius;
 }
 
-/// Wherever the player sits and whoever deals, the dealer button lies by its seat's plate and touches no plate, no
-/// card and no points, neither the seats' nor the player's own, before the third card, after it and with every hand
-/// shown; it reads as its own seat's, and not as the player's own cards'; by both upper sides' seats it lies on the
-/// cloth, not on the rail.
+/// Wherever the player sits and whoever deals, the dealer button lies by its seat's plate, 10 clear of every plate at
+/// every shape of screen, and touches no card and no points, neither the seats' nor the player's own, before the third
+/// card, after it and with every hand shown; it reads as its own seat's, and not as the player's own cards'; by both
+/// upper sides' seats it lies on the cloth, not on the rail.
 TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
     // As the eye takes a seat: its plate and its picture's ring, 3 outside the picture.
     const auto gapToTheSeat = [](const QRectF& box, QQuickItem& seat) {
@@ -1597,6 +1597,28 @@ TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
     // this far: nearer, it reads as theirs.
     constexpr double FartherThanItsOwn = 3;
     constexpr double FromTheOwnCards = 20;
+    // From every plate, its own too, in the table's units: at 800 x 360, which draws the canvas at half its size, a
+    // button 4 from its plate touched it.
+    constexpr double FromEveryPlate = 10;
+    const auto nearThePlates = [this] {
+        std::string faults;
+        for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
+            Resize(screen);
+            const double scale =
+                Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
+            const QRectF button = Testing::CanvasRect(*Find("dealerIcon").Item());
+            for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                if (const double apart = Testing::Gap(button, Testing::PlateOf(*seat)) / scale; apart < FromEveryPlate)
+                    faults += QString("%1 from %2's plate at %3\n")
+                                  .arg(apart)
+                                  .arg(Node(seat).Name())
+                                  .arg(screen.width())
+                                  .toStdString();
+            }
+        }
+        Resize({1280, 720});
+        return faults;
+    };
     const auto readsAsItsSeats = [&](int dealer) {
         const QRectF button = Testing::CanvasRect(*Find("dealerIcon").Item());
         double own = 0;
@@ -1634,6 +1656,7 @@ TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
             ASSERT_TRUE(IsShown("dealerIcon"));
             EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "");
             EXPECT_EQ(readsAsItsSeats(dealer), "") << "before the third card";
+            EXPECT_EQ(nearThePlates(), "") << "before the third card";
             if (dealer == 1 || dealer == 6) {
                 for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
                     Resize(screen);
@@ -1648,6 +1671,7 @@ TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
             Pass(2.6s);
             EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "");
             EXPECT_EQ(readsAsItsSeats(dealer), "") << "with the third card";
+            EXPECT_EQ(nearThePlates(), "") << "with the third card";
             if (own == 2)
                 Screenshot(QString("superten/dealer-seat%1").arg(dealer));
             ShowEveryHand();
@@ -1760,7 +1784,8 @@ TEST_F(SuperTenTable, EverySidePathIsReachable) {
 
 /// At the player's own turn at a side seat, whose own cards lie over the picture, the turn's ring runs round the three
 /// cards, just outside them, and neither its box's stroke nor a point of its colour lies on any card's face, while
-/// its sweep shows from the top's middle round to its lowest side; at every shape of screen.
+/// its sweep shows from the top's middle round to its lowest side; at every shape of screen. With the whole turn left
+/// the frame is closed where its sweep starts and ends.
 TEST_F(SuperTenTable, TheOwnTurnAtASideSeatLeavesTheOwnCardsWhole) {
     // From the cards' box to the ring's outer edge, at most, and the ring's width.
     constexpr double Outside = 12;
@@ -1773,8 +1798,23 @@ TEST_F(SuperTenTable, TheOwnTurnAtASideSeatLeavesTheOwnCardsWhole) {
         RaiseAndDealTheThird();
         Push(11, ActionTurnPacket{own, 10, 10});
         Push(10, YourActionTurnPacket{0, 1000});
-        Pass(0.5s);
         const QString ring = QString("seats/seat%1/turnRing").arg(own);
+        // With the whole turn left the frame is closed at the top's middle, where its sweep starts and ends: the gap
+        // that opens there, left of the middle, is only the time gone.
+        {
+            ASSERT_TRUE(IsShown(ring));
+            ASSERT_GT(Find(ring).Get("fill").toDouble(), 0.995);
+            const QImage shot = Grab({1280, 720}, "own turn's start at a side seat");
+            const QRectF drawn = Testing::CanvasRect(*Find(ring).Item());
+            const QColor colour = Find(ring).Get("color").value<QColor>();
+            for (int from = -16; from <= 4; from += 2) {
+                EXPECT_GT(
+                    Testing::PointsOfColour(shot, QRectF(drawn.center().x() + from, drawn.top(), 2, Thickness), colour),
+                    0)
+                    << "the frame at " << from << " from its top's middle";
+            }
+        }
+        Pass(0.5s);
         ASSERT_TRUE(IsShown(ring));
         ASSERT_GT(Find(ring).Get("fill").toDouble(), 0.9);
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {

@@ -21,7 +21,7 @@ RoomTable {
     ]
 
     readonly property list<point> dealerPoints: [
-        Qt.point(292, 222), Qt.point(418, 92), Qt.point(422, -160), Qt.point(362, -236), Qt.point(-372, -236),
+        Qt.point(292, 222), Qt.point(418, 92), Qt.point(422, -160), Qt.point(370, -236), Qt.point(-380, -236),
         Qt.point(-432, -160), Qt.point(-428, 92), Qt.point(-294, 212)
     ]
     readonly property list<point> betPoints: [
@@ -71,12 +71,12 @@ RoomTable {
     dealerY: 250
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
-    // The dealer button by each seat's plate, clear of every plate, of the cards and of the points at the cards' right,
-    // three times nearer its own seat than any other and well apart from the player's own cards: top row beside the
-    // picture's top, away from the dealer's pots and past the points; upper sides beside the name, towards the middle,
-    // under the bet beside the picture, on the cloth; lower sides beside the plate's inner corner, under the bet
-    // beside the picture; bottom row beside the name, away from the centre, since the player's own cards lie towards
-    // it.
+    // The dealer button by each seat's plate, a plain gap clear of every plate even on a phone's half-size canvas,
+    // clear of the cards and of the points at the cards' right, three times nearer its own seat than any other and
+    // well apart from the player's own cards: top row beside the picture's top, away from the dealer's pots and past
+    // the points; upper sides beside the name, towards the middle, under the bet beside the picture, on the cloth;
+    // lower sides beside the plate's inner corner, under the bet beside the picture; bottom row beside the name, away
+    // from the centre, since the player's own cards lie towards it.
     Anchors {
         objectName: "dealerIconAnchors"
         points: table.dealerPoints
