@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -855,9 +856,9 @@ TEST_F(CapsaTable, AShootCoversNoSeat) {
     }
 }
 
-/// A shoot's ribbon stands in its seat's one place for a result, the same at every seat, mirrored as the seat's side
-/// asks: as far beyond the plate's outer edge as the result, above an upper plate and below a lower one, and as far in
-/// from the plate's outer side, at every shape of screen.
+/// A shoot's ribbon stands in its seat's status slot, the same at every seat, mirrored as the seat's side asks: a few
+/// units beyond the plate's outer edge, above an upper plate and below a lower one, and as far in from the plate's
+/// outer side, at every shape of screen.
 TEST_F(CapsaTable, AShootsRibbonStandsInTheSeatsPlaceForItsResult) {
     JoinPlayerRoom();
     for (int seat = 0; seat < 4; ++seat)
@@ -888,9 +889,8 @@ TEST_F(CapsaTable, AShootsRibbonStandsInTheSeatsPlaceForItsResult) {
             };
             places["beyond"].insert(beyond(ribbon));
             places["in from"].insert(inFrom(ribbon));
-            // The result's slot, which the ribbon holds: level with it, within a few units.
-            const QRectF result = CanvasRect(*Find(stem + "winLoseAmount").Item());
-            EXPECT_LE(std::abs(beyond(ribbon) - beyond(result)), 6) << screen.width();
+            EXPECT_GE(beyond(ribbon), 2) << screen.width();
+            EXPECT_LE(beyond(ribbon), 12) << screen.width();
         }
         Pass(1.5s);
         ASSERT_FALSE(IsShown("shoot"));
@@ -995,12 +995,6 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
             EXPECT_EQ(ItemsAwayFromTheirSeats(*Find("seat0").Parent().Item(),
                                               [](const QString& name) { return name == "scorePanel"; }),
                       "");
-            for (const int seat : {0, 3}) {
-                const QString result = QString("seat%1/winLoseAmount").arg(seat);
-                const QRectF box = CanvasRect(*Find(result).Item());
-                const QRectF plate = CanvasRect(*Find(QString("seat%1").arg(seat)).Item());
-                EXPECT_TRUE(box.right() > plate.left() && box.left() < plate.right()) << result.toStdString();
-            }
             // The cards of a seat's row, from the back (0) to the front (2), and all of them.
             const auto rowOf = [this](int seat, int row) {
                 QRectF box;
@@ -1036,11 +1030,13 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
                     EXPECT_EQ(NearestPlate(*Find("seat0").Parent().Item(), CanvasRect(*Find(stem + result).Item())),
                               stem.chopped(1))
                         << result;
-                    // A clear space from its own cards and from the seat above's lowest row: a gap of a few units
-                    // reads as touching.
+                    // In the band along its own cards, a clear space from them, and a wider one from every other
+                    // seat's rows: a gap of a few units reads as touching.
+                    EXPECT_TRUE(box.left() < handOf(seat).right() && box.right() > handOf(seat).left())
+                        << seat << " " << result << " along its cards";
                     for (int other = 0; other < 4; ++other) {
                         for (int row = 0; row < 3; ++row)
-                            EXPECT_GE(Gap(box, rowOf(other, row)), 8)
+                            EXPECT_GE(Gap(box, rowOf(other, row)), other == seat ? 5 : 8)
                                 << seat << " " << result << " by seat " << other << " row " << row;
                     }
                 }
@@ -1088,10 +1084,10 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
 }
 
 /// At the result of both rooms, with side bets at every seat and the dealer room's bets: every seat's result stands in
-/// one place by its own plate, mirrored as the seat's side asks: on the rail a few units beyond the plate's outer edge,
-/// above an upper plate and below a lower one, from the plate's outer side towards the felt's middle, its winner's
-/// ribbon beside it. It is plainly its seat's, whole on the screen between the top bar and the bottom band, and nothing
-/// of any seat covers it or is covered by it, at the three shapes of screen, in PT, CN and TH.
+/// one place by its own seat, mirrored as the seat's side asks: on the cloth, wholly inside its gold edge, a few units
+/// past the seat's own cards, above an upper seat's rows and below a lower seat's, its winner's ribbon beside it
+/// towards the felt's middle. It is plainly its seat's, whole on the screen between the top bar and the bottom band,
+/// and nothing of any seat covers it or is covered by it, at the three shapes of screen, in PT, CN and TH.
 TEST_F(CapsaTable, EverySeatsResultStandsInOnePlaceByItsPlate) {
     for (const bool dealerRoom : {false, true}) {
         for (const char* code : {"PT", "CN", "TH"}) {
@@ -1129,20 +1125,29 @@ TEST_F(CapsaTable, EverySeatsResultStandsInOnePlaceByItsPlate) {
                 ShowAt(*this, screen);
                 const double scale = std::min(screen.width() / 1280.0, screen.height() / 720.0);
                 const QRectF shown = CanvasRect(*Find("topBar").Item()).united(CanvasRect(*Find("bottomBand").Item()));
-                // How far each seat's result lies beyond its plate's outer edge, and in from its outer side.
-                std::set<int> beyond;
-                std::set<int> inFrom;
+                const QImage cloth = ClothOf(*Find("background").Item());
+                // How far each seat's result lies past its own cards, and in from its plate's outer side, for the
+                // upper seats and the lower ones.
+                std::set<int> past;
+                std::array<std::set<int>, 2> inFrom;
                 for (int seat = 0; seat < 4; ++seat) {
                     const QString stem = QString("seat%1/").arg(seat);
                     ASSERT_TRUE(IsShown(stem + "winLoseAmount")) << seat;
                     const QRectF plate = CanvasRect(*Find(stem + "profile").Item());
                     const QRectF amount = CanvasRect(*Find(stem + "winLoseAmount").Item());
+                    QRectF cards;
+                    for (int place = 0; place < 13; ++place)
+                        cards |= CanvasRect(*Find(stem + QString("cardPosition%1/openCard").arg(place)).Item());
                     const bool upper = seat == 0 || seat == 3;
                     const bool left = seat == 2 || seat == 3;
-                    beyond.insert(int(
-                        std::lround((upper ? plate.top() - amount.bottom() : amount.top() - plate.bottom()) / scale)));
-                    inFrom.insert(int(
-                        std::lround((left ? amount.left() - plate.left() : plate.right() - amount.right()) / scale)));
+                    past.insert(int(
+                        std::lround((upper ? cards.top() - amount.bottom() : amount.top() - cards.bottom()) / scale)));
+                    inFrom.at(upper ? 0 : 1)
+                        .insert(int(std::lround((left ? amount.left() - plate.left() : plate.right() - amount.right()) /
+                                                scale)));
+                    EXPECT_TRUE(OnTheCloth(cloth, amount)) << seat << " at " << amount.x() << ", " << amount.y();
+                    EXPECT_TRUE(amount.left() < cards.right() && amount.right() > cards.left())
+                        << seat << " by its cards";
                     EXPECT_EQ(NearestPlate(seats, amount), stem.chopped(1));
                     EXPECT_GE(amount.top(), CanvasRect(*Find("topBar").Item()).bottom() + 4 * scale) << seat;
                     EXPECT_LE(amount.bottom(), CanvasRect(*Find("bottomBand").Item()).top()) << seat;
@@ -1156,18 +1161,25 @@ TEST_F(CapsaTable, EverySeatsResultStandsInOnePlaceByItsPlate) {
                     EXPECT_TRUE(left ? ribbon.left() >= amount.right() : ribbon.right() <= amount.left()) << seat;
                     EXPECT_NEAR(ribbon.center().y(), amount.center().y(), 1) << seat;
                     EXPECT_TRUE(shown.contains(ribbon)) << seat;
+                    EXPECT_TRUE(OnTheCloth(cloth, ribbon)) << seat << " at " << ribbon.x() << ", " << ribbon.y();
+                    const double middle = CanvasRect(*Find("background").Item()).center().x();
+                    EXPECT_TRUE(left ? ribbon.right() < middle : ribbon.left() > middle)
+                        << seat << " short of the felt's middle";
                 }
-                // The same at every seat, to a unit's rounding.
-                EXPECT_LE(*beyond.rbegin() - *beyond.begin(), 1) << "beyond the plate";
-                EXPECT_LE(*inFrom.rbegin() - *inFrom.begin(), 1) << "in from its outer side";
-                EXPECT_GE(*beyond.begin(), 4);
+                // The same at every seat, to a unit's rounding, and the same at each seat of a row.
+                EXPECT_LE(*past.rbegin() - *past.begin(), 1) << "past the cards";
+                EXPECT_GE(*past.begin(), 4) << "past the cards";
+                for (const std::set<int>& row : inFrom)
+                    EXPECT_LE(*row.rbegin() - *row.begin(), 1) << "in from its outer side";
                 for (const Node& bubble : FindAllVisible("chatBubble")) {
                     const QRectF drawn = DrawnBubble(*bubble.Children().front().Item()).front().second;
                     for (int seat = 0; seat < 4; ++seat) {
                         for (const char* part : {"winLoseAmount", "winnerSign"}) {
                             const QString path = QString("seat%1/%2").arg(seat).arg(part);
                             if (IsShown(path)) {
-                                EXPECT_GE(Gap(drawn, CanvasRect(*Find(path).Item())), 6 * scale) << path.toStdString();
+                                // Six units, to the rounding of a scaled canvas.
+                                EXPECT_GE(Gap(drawn, CanvasRect(*Find(path).Item())), 6 * scale - 0.01)
+                                    << path.toStdString();
                             }
                         }
                     }
@@ -1540,10 +1552,10 @@ TEST_F(CapsaTable, EveryWinnersRibbonSaysItsWord) {
     Localization::Instance().SetLanguage("EN");
 }
 
-/// A seat held for a player who stepped away keeps counting down in its own place while its result shows: past the
-/// result, whose ribbon takes its short form, and short of the seat's remarks past it. In both rooms, at an upper and a
-/// lower seat, in three languages and at the three shapes of screen, the count shows, meets neither the result nor any
-/// remark, and the remarks of forty letters still stand whole, each nearest its own plate.
+/// A seat held for a player who stepped away keeps counting down in its own place while its result shows, clear of the
+/// result and its ribbon, which stays whole with its word, and short of the seat's remarks past it. In both rooms, at
+/// an upper and a lower seat, in three languages and at the three shapes of screen, the count shows, meets neither the
+/// result nor any remark, and the remarks of forty letters still stand whole, each nearest its own plate.
 TEST_P(CapsaRemarks, AHeldSeatsCountStandsBesideItsResult) {
     const std::map<QString, QString> said = {{"PT", "Boa sorte a todos, que a mesa seja boa!!"},
                                              {"CN", "大家晚上好，谁想一直玩到明天早上？一起来"},
@@ -1583,9 +1595,12 @@ TEST_P(CapsaRemarks, AHeldSeatsCountStandsBesideItsResult) {
                 EXPECT_TRUE(Text(stem + "reservedText").startsWith(Tr("^reserved") + " 1")) << seat;
                 const QRectF box = OnCanvas(Find(stem + "reservedBox"));
                 EXPECT_FALSE(box.intersects(OnCanvas(Find(stem + "winLoseAmount")))) << seat;
-                if (IsShown(stem + "winnerSign")) {
-                    EXPECT_FALSE(box.intersects(OnCanvas(Find(stem + "winnerSign")))) << seat;
-                }
+                // Both held seats win: the ribbon as at every other winner's seat, its word whole.
+                ASSERT_TRUE(IsShown(stem + "winnerSign")) << seat;
+                EXPECT_FALSE(box.intersects(OnCanvas(Find(stem + "winnerSign")))) << seat;
+                EXPECT_TRUE(IsShown(stem + "winnerSign/winnerText")) << seat;
+                EXPECT_EQ(Text(stem + "winnerSign/winnerText"), Tr("^winner")) << seat;
+                EXPECT_GE(OnCanvas(Find(stem + "winnerSign")).width(), 120) << seat << " not its short form";
                 for (const Node& bubble : FindAllVisible("chatBubble"))
                     EXPECT_FALSE(OnCanvas(bubble.Children().front()).intersects(box)) << seat;
             }

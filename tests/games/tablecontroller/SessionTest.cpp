@@ -5,6 +5,9 @@
 #include "framework/gameclient/GameClientEntry.h"
 #include "support/FakeSettings.h"
 
+#include <tuple>
+#include <vector>
+
 namespace Nimbra::Testing {
 namespace {
 
@@ -233,6 +236,27 @@ TEST(Bar, TheFeltAndTheLogoAreTheServersAndAChosenDesignLastsOneVisit) {
         EXPECT_EQ(sprite("background"), "felts/purple");
     }
     MergedClient::ServerSelection::agentName.Set("global");
+}
+
+/// The round's countdown shows the timer's last two digits as its text, the digit pictures agreeing, and fades while
+/// they read 00.
+TEST(Bar, TheCountdownReadsTheTimersLastTwoDigits) {
+    CapsaDealerRoom table;
+    table.Join();
+    const auto sprite = [&](const char* name) { return table.Find(name).Get("name").toString().remove("digits/"); };
+    const std::vector<std::tuple<const char*, const char*, bool>> cases{
+        {"07", "07", true}, {"0C", "12", true},  {"7B", "23", true}, {"64", "00", false},
+        {"FF", "55", true}, {"00", "00", false}, {"09", "09", true}};
+    EXPECT_FALSE(table.IsShown("timerText")) << "nothing is timed before the first timer";
+    for (const auto& [payload, digits, shown] : cases) {
+        table.Push(10012, Hex(payload));
+        EXPECT_EQ(table.Text("timerText"), digits) << payload;
+        EXPECT_EQ(sprite("timerDigit1") + sprite("timerDigit0"), digits) << payload;
+        EXPECT_EQ(table.IsShown("timerText"), shown) << payload;
+        if (shown) {
+            EXPECT_TRUE(table.Sees(digits)) << payload;
+        }
+    }
 }
 
 TEST(Bar, ItsButtonsAndNoticesWork) {

@@ -17,13 +17,13 @@ FamilySeat {
     // The code lays the backs of a dealt hand on the felt, and takes them away before its cards are turned up.
     property bool showsBacks: false
     // The cards start past the column of bets between the side plates, closer together than at Baccarat, each still
-    // showing its rank and suit, so that their hands' names keep their place. An upper seat's rows lie low enough
-    // that a remark level with its result keeps clear of them; a lower seat's a little closer together and higher,
-    // so that a remark level with its result below the plate keeps clear of them.
+    // showing its rank and suit, so that their hands' names keep their place. Between the cloth's gold edge and an
+    // upper seat's rows, and between a lower seat's rows and the edge, the cloth keeps a band for the seat's result;
+    // the rows of the two seats of a side keep a clear gap between them.
     readonly property real cardPitch: 32
     readonly property real feltX: inward * 269
-    readonly property real feltY: (cy > 0 ? 122 : -85) - cy
-    readonly property real rowPitch: isLower ? 46 : 50
+    readonly property real feltY: (cy > 0 ? 96 : -105) - cy
+    readonly property real rowPitch: 45
     readonly property bool isLower: cy < 0
     // A lower seat's status and remarks stand below its plate while its cards may show. While the board is open the
     // hand row fills the bottom band right under the plate: a lower seat with no bets keeps them above its picture
@@ -38,54 +38,58 @@ FamilySeat {
     z: besideBoard ? 31 : 0
 
     // A little smaller a picture than at the other tables, so that between the top bar and the bets below a top seat
-    // its result keeps a clear space from both the bar and the plate.
+    // its "reserved" keeps a clear space from both the bar and the plate.
     pictureSize: 80
     // "Reserved" and its count share a line here, as wide as the plate, a little in from the plate's outer edge, so
-    // that its box keeps 12 clear of the screen's edge. While the result shows, the count goes on in the slot a gap
-    // past the result, in a box as narrow as its longest line needs.
+    // that its box keeps 12 clear of the screen's edge.
     statusLines: 1
-    statusWidth: showsResult ? 136 : width
-    statusShift: besideBoard ? 160 : showsResult ? resultReach + 10 : 8
-    // The status and the result share one slot at every seat: on the rail at the plate's edge away from its bets, as
-    // far from it, above an upper plate and below a lower one, from the plate's outer edge towards the felt's middle,
-    // the winner's ribbon beside the result. A result as wide as a large win in the dealer room, with its mark, keeps
-    // its size; the ribbon beside it still ends short of the middle of the seat's cards. Beside the board the status
-    // stands over the board's margin below its row's name, level with the picture.
-    statusY: besideBoard ? 36 : slotBelow ? height + 8 : -40
+    statusWidth: width
+    statusShift: besideBoard ? 160 : 8
+    // The status keeps its slot on the rail at the plate's edge away from its bets, above an upper plate and below a
+    // lower one. Beside the board it stands over the board's margin below its row's name, level with the picture.
+    // While a lower seat's result shows, the result takes the cloth's band beside the slot, and the slot stands a
+    // little lower, on the rail between the result and the bottom band.
+    statusY: besideBoard ? 36 : slotBelow ? height + (showsResult ? 36 : 8) : -40
+    // The result lies on the cloth, in the band between the seat's cards and the cloth's gold edge: above an upper
+    // seat's rows and below a lower seat's, from where the cloth's rounded end leaves the band whole towards the
+    // felt's middle, level with the plate's top or its foot, the winner's ribbon beside it. A result as wide as a
+    // large win in the dealer room, with its mark, keeps its size; the ribbon beside it still ends short of the
+    // felt's middle.
     resultWidth: 210
-    // A seat held for its player keeps its "reserved" past its result: its ribbon takes its short form, the trophy,
-    // so that the remarks past both still end short of the felt's middle.
-    ribbonTrophy: showsResult && isReserved
-    ribbonWidth: ribbonTrophy ? 36 : 132
-    resultY: isLower ? height + 7 : -43
+    ribbonWidth: 132
+    // A lower seat's starts a little further in, past the remarks below its plate.
+    resultShift: isLower ? 258 : 233
+    resultY: isLower ? height - 4 : 2
     // A bubble above an upper seat's picture takes the one line that fits under the top bar, as wide as a remark of
     // some forty letters needs; a lower seat's, whose bets take the room above its picture, stands below the plate,
     // and while the board is open, above the picture in two lines as wide as below.
-    // At the result, or while the seat's "reserved" holds its slot, it stands level with them, just past the wider
-    // (the result with its ribbon), its tail pointing back at the seat: between the top bar and the cards at a top
-    // seat, between the cards and the bottom band at a lower one.
+    // While the seat's "reserved" holds its slot, it stands level with it, just past it, its tail pointing back at
+    // the seat: between the top bar and the cards at a top seat, between the cards and the bottom band at a lower one.
     // Below or aside, it takes two lines set close, as wide as the room up to a gap short of the felt's middle, so
     // that a remark of some forty letters shows whole.
     readonly property bool chatsClose: chatAside || chatBelow
+    // Beside a held seat's "reserved" while its result shows, one line, between the top bar and the result above the
+    // cards at an upper seat, and between the result and the bottom band at a lower one, as wide as the room up to a
+    // gap short of the felt's middle.
+    readonly property bool chatsInALine: showsResult && statusShown && !besideBoard
     // Above a lower seat's picture while the board is open, its two lines are set close too, so that the bubble,
     // which the canvas's edge holds in beside the board's buttons, starts a gap below the lowest of them.
     readonly property bool chatByTheBoard: isLower && !showsCards && !chatsClose
-    // Aside of a lower seat's "reserved" or result while the board is open, it ends a gap short of the holders' column
+    // Aside of a lower seat's "reserved" while the board is open, it ends a gap short of the holders' column
     // beside it, with less room at its ends, so that the two lines still hold as much.
     readonly property bool chatAsideByTheBoard: isLower && !showsCards && chatAside && !besideBoard
     chatBelow: slotBelow
     chatLineWidth: 460
     // Beside the board, as wide as the margin: in four lines, or the three that fit below the status.
-    chatLines: besideBoard ? (statusShown ? 3 : 4) : chatsClose || isLower ? 2 : 3
-    chatWidth: besideBoard ? 164 : chatAsideByTheBoard ? 240 : chatsClose || isLower ? 264 : 220
+    chatLines: besideBoard ? (statusShown ? 3 : 4) : chatsInALine ? 1 : chatsClose || isLower ? 2 : 3
+    chatWidth: besideBoard ? 164 : chatsInALine ? 440 : chatAsideByTheBoard ? 240 : chatsClose || isLower ? 264 : 220
     chatLineSpacing: chatsClose || chatByTheBoard ? 21 : 0
     chatPadding: chatsClose || chatByTheBoard ? 4 : 7
     chatSidePadding: besideBoard || chatAsideByTheBoard ? 8 : 14
-    // The shoot's ribbon holds the slot as the result does.
-    chatAside: besideBoard || showsResult || statusShown || shoots
-    // Past the result, "reserved" beside it keeps a box as wide as its longest line.
-    chatAsideX: besideBoard ? width / 2 + 12 : Math.max(showsResult ? resultReach : 0,
-        statusShown ? (showsResult ? statusShift + (width + statusWidth) / 2 + 8 : statusReach) + 12 : 0,
+    // The shoot's ribbon holds the slot as "reserved" does.
+    chatAside: besideBoard || statusShown || shoots
+    // Past "reserved", its box as wide as the slot.
+    chatAsideX: besideBoard ? width / 2 + 12 : Math.max(statusShown ? statusShift + statusWidth + 8 + 12 : 0,
         shoots ? shootReach + 12 : 0) - width / 2 + 8
     // Its middle: in the slot, or beside the board below the status, or halfway down the margin's room, from below
     // the row's name to the bottom band.

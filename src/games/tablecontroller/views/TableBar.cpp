@@ -24,8 +24,11 @@ void TableBar::ShowRoom() {
 }
 
 void TableBar::Redraw() {
-    _onesDigit.SetSprite(Art::Digit(_table.timer % 10));
-    _tensDigit.SetSprite(Art::Digit(_table.timer / 10 % 10));
+    const int ones = _table.timer % 10;
+    const int tens = _table.timer / 10 % 10;
+    _onesDigit.SetSprite(Art::Digit(ones));
+    _tensDigit.SetSprite(Art::Digit(tens));
+    _timerText.SetText(QString::number(tens) + QString::number(ones));
     _moneyText.SetText(_table.MoneyText(_table.money));
     _userIdText.SetText("UserId : " + QString::number(_table.userId));
     _usernameText.SetText(_table.username);

@@ -40,6 +40,8 @@ private:
     Label _userIdText{_userProfile, "userIdText"};
     Picture _onesDigit{*this, "timerDigit0"};
     Picture _tensDigit{*this, "timerDigit1"};
+    /// The two digits again, as the text that the countdown shows.
+    Label _timerText{*this, "timerText"};
 };
 
 } // namespace Nimbra::TableController
