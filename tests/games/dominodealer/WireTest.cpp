@@ -419,15 +419,15 @@ TEST_F(BankerWire, ABetStandsInItsFacesLargestFirst) {
 }
 
 /// The one chrome of the tables: the prize button in the top bar's right half; chat and the emoticons first in the
-/// bottom left and the bonus after them; the chip bar while bets are taken, and then the peek's flip and show, the
-/// show last, ending 12 from the right edge.
+/// bottom left and the round's count after them; the chip bar while bets are taken, and then the peek's flip and show,
+/// the show last, ending 12 from the right edge.
 TEST_F(BankerWire, TheControlsStandInTheOneChromesPlaces) {
     const struct {
         const char* moment;
         QByteArray op;
         std::vector<BandPlace> places;
     } moments[] = {
-        {"betting", {}, {{"chatButton", 12}, {"emoticonButton", 80}, {"bonusButton", 148}, {"chipHolder", -1, 1268}}},
+        {"betting", {}, {{"chatButton", 12}, {"emoticonButton", 80}, {"betTime", 148}, {"chipHolder", -1, 1268}}},
         {"peek",
          Int(0),
          {{"cardControls/flipCardButton", -1, 1268 - 220 - 8}, {"cardControls/showCardButton", -1, 1268}}},
@@ -1488,9 +1488,9 @@ TEST_F(BankerWire, EveryBankerTablesPlatesStandInOneColumn) {
     }
 }
 
-/// The counts never cut the table's mark in the middle of the felt in two, and the mark stays: the bet window's
-/// stands in the own hand's place, and the peek's in the bottom band, between the bonus and the peek's flip and show,
-/// at every banker table and size.
+/// The counts never cut the table's mark in the middle of the felt in two, and the mark stays: the bet window's and
+/// the peek's stand in one place in the bottom band, after chat and the emoticons and before the bonus, at every
+/// banker table and size.
 TEST_F(BankerWire, TheTablesMarkStaysClearOfTheCounts) {
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerPlayer}) {
         SCOPED_TRACE(static_cast<int>(game));
@@ -1508,6 +1508,7 @@ TEST_F(BankerWire, TheTablesMarkStaysClearOfTheCounts) {
         Join(true, game);
         OpenBetting();
         clearOfTheMark("count");
+        const QRectF betsCount = OnScreen(Find("betTime"));
         // FIRST_BET_END, the own hand dealt, GET_CARDTOTAL and CARDHOLD_COUNTDOWN_START.
         Pass(11s);
         EXPECT_FALSE(IsShown("betTime"));
@@ -1519,9 +1520,76 @@ TEST_F(BankerWire, TheTablesMarkStaysClearOfTheCounts) {
         Step();
         clearOfTheMark("peek-count");
         const QRectF count = OnScreen(Find("betTime"));
-        EXPECT_LT(OnScreen(Find("bonusButton")).right(), count.left());
-        EXPECT_LT(count.right(), OnScreen(Find("cardControls")).left());
+        EXPECT_EQ(count, betsCount);
+        EXPECT_LT(OnScreen(Find("emoticonButton")).right(), count.left());
+        EXPECT_LT(count.right(), OnScreen(Find("bonusButton")).left());
+        EXPECT_LT(OnScreen(Find("bonusButton")).right(), OnScreen(Find("cardControls")).left());
     }
+}
+
+/// The round's count has one home at every banker table, the same seated at any seat and watching: in the bottom
+/// band, first after chat and the emoticons, in one box while the bets are taken and while the hand is peeked; the
+/// bonus follows it and keeps clear of the chip bar, whose five made-up chips and repeat toggle in the longest
+/// language make it its widest.
+TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
+    const auto box = [this](const char* path) { return OnScreen(Find(path)); };
+    for (const Language language : {Language::PT, Language::TH}) {
+        Localization::Instance().SetLanguage(language);
+        for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu,
+                                    GameType::ThreeCardPokerPlayer, GameType::ThreeCardPokerDealer}) {
+            const int slots = game == GameType::ThreeCardPokerPlayer || game == GameType::ThreeCardPokerDealer ? 3 : 2;
+            std::optional<QRectF> home;
+            for (const int own : {3, 6, -1}) {
+                SCOPED_TRACE(testing::Message()
+                             << static_cast<int>(language) << " table " << static_cast<int>(game) << " seat " << own);
+                JoinedGameServerPacket welcome = Welcome(game);
+                welcome.RoomExtraProperties["a"] = "5000";
+                welcome.RoomExtraProperties["b"] = "50000";
+                JoinWith(welcome, game != GameType::CemeAdu, false);
+                if (own >= 0) {
+                    Push(3, SeatBytes(own, 50'000, "Ann"));
+                    Push(1, SeatBytes(own, 50'000, "Ann"));
+                }
+                Resize({1280, 720});
+                OpenBetting();
+                // The repeat toggle joins the bar once a bet has stood; the seated bar keeps its room meanwhile.
+                ASSERT_TRUE(IsShown("chipHolder/chip4"));
+                ASSERT_TRUE(IsShown("betTime"));
+                const QRectF count = box("betTime");
+                if (!home)
+                    home = count;
+                EXPECT_EQ(count, *home) << "the bets' count";
+                EXPECT_LT(box("emoticonButton").right(), count.left());
+                EXPECT_GE(count.top(), box("chatButton").top());
+                EXPECT_LE(count.bottom(), box("chatButton").bottom());
+                EXPECT_LT(count.right(), box("chipHolder").left());
+                if (IsShown("bonusButton")) {
+                    EXPECT_LT(count.right(), box("bonusButton").left());
+                    EXPECT_LT(box("bonusButton").right(), box("chipHolder").left());
+                }
+                // FIRST_BET_END, the own hand dealt, GET_CARDTOTAL and CARDHOLD_COUNTDOWN_START.
+                Pass(11s);
+                Push(14, Int(1'000));
+                if (own >= 0) {
+                    for (int card = 1; card <= slots; ++card)
+                        Push(12, Int(card));
+                }
+                Push(49);
+                Push(50, Int(9));
+                Step();
+                ASSERT_TRUE(IsShown("betTime"));
+                EXPECT_EQ(box("betTime"), *home) << "the peek's count";
+                if (IsShown("bonusButton")) {
+                    EXPECT_LT(box("betTime").right(), box("bonusButton").left());
+                }
+                if (own >= 0) {
+                    ASSERT_TRUE(IsShown("cardControls/flipCardButton"));
+                    EXPECT_LT(box("betTime").right(), box("cardControls").left());
+                }
+            }
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 TEST_F(BankerWire, ThreeCardPokersBonusShowsThePictureOfTheHand) {
