@@ -1751,8 +1751,8 @@ TEST_F(BankerWire, AHandHintIsShownAsItStands) {
 /// Wherever the player sits, the seats turn so that the own plate stands at the bottom, left of the own hand, with
 /// the column of its bet and result between them, and the hand past it in the middle of the felt (at Three Card
 /// Poker a little towards the own seat);
-/// the peek's eye lies on a grip beside the own tiles or cards, on none of them, both drawn at a phone's size at the
-/// tile tables. The thumb takes the whole cover, not the grip alone: the grip is its sign.
+/// the peek's eye lies on a grip beside the own tiles or cards, on none of them, both drawn at a phone's size at every
+/// banker table. The thumb takes the whole cover, not the grip alone: the grip is its sign.
 TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
     for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
         for (const int seat : {1, 3, 4, 6}) {
@@ -1783,14 +1783,12 @@ TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
                 const QRectF handle = OnScreen(Find(block + "/dragArea"));
                 EXPECT_TRUE(handle.contains(OnScreen(Find(block))) && handle.contains(grip)) << block.toStdString();
                 EXPECT_GE(std::min(handle.width(), handle.height()), 60) << block.toStdString();
-                // The grip and its eye are drawn at a size that a thumb finds on a phone, where the tiles leave
-                // the room; Three Card Poker's wider cards keep the narrower grip.
+                // The grip and its eye are drawn at a size that a thumb finds on a phone, the eye as large at
+                // Three Card Poker, whose wider cards leave its grip a little narrower, as at the tile tables.
                 const QRectF eye = OnScreen(Find(block + "/face/eye"));
                 EXPECT_TRUE(grip.contains(eye)) << block.toStdString();
-                if (game == GameType::DominoDealer) {
-                    EXPECT_GE(grip.width(), 32 * scale) << block.toStdString();
-                    EXPECT_GE(std::min(eye.width(), eye.height()), 26 * scale) << block.toStdString();
-                }
+                EXPECT_GE(grip.width(), (game == GameType::DominoDealer ? 32 : 28) * scale) << block.toStdString();
+                EXPECT_GE(std::min(eye.width(), eye.height()), 26 * scale) << block.toStdString();
             }
         }
     }
