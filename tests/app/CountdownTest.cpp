@@ -42,14 +42,6 @@ struct Reading {
 /// Tables whose countdown has no one home yet, and why: their places are printed rather than checked. Take a table off
 /// the list once it keeps one. What it covers and its digits' height are checked at these too.
 const std::map<GameType, const char*> MovesYet = {
-    // The banker tables' rows of seats leave their chat bubbles the felt's middle and its top rail, and the bottom
-    // band's chrome has no room for the count beside the chip bar: it stands in the own hand's place while the
-    // bets are taken and in the bottom band once the hand is dealt, and a viewer's where the bonus would stand.
-    {GameType::DominoDealer, "banker rows"},
-    {GameType::Ceme, "banker rows"},
-    {GameType::CemeAdu, "banker rows"},
-    {GameType::ThreeCardPokerPlayer, "banker rows"},
-    {GameType::ThreeCardPokerDealer, "banker rows"},
     // The own cards of the bottom row keep 50 below it and those under the banker's plate keep clear above it, which
     // no one place between the bottom row's bets allows: it stands by the player's seat.
     {GameType::BandarSakong, "by the own seat"},

@@ -327,16 +327,21 @@ TEST_F(BankerWire, EachOwnTileTakesTheFirstPlace) {
     // DISTRIBUTE_CARD: 0-6, then 1-1, then one too many.
     Push(12, Int(6));
     ASSERT_EQ(tiles().size(), 1U);
-    const QString first = tiles()[0].Get("name").toString();
-    const Point firstPlace = tiles()[0].Position();
+    const Node firstTile = tiles()[0];
+    const QString first = firstTile.Get("name").toString();
+    const Point firstPlace = firstTile.Position();
     EXPECT_TRUE(IsShown("cardBlockLeft"));
     Push(12, Int(7));
     Push(12, Int(8));
     ASSERT_EQ(tiles().size(), 2U);
-    EXPECT_EQ(tiles()[1].Get("name").toString(), first);
+    EXPECT_TRUE(tiles()[1].Is(firstTile));
     EXPECT_NE(tiles()[0].Get("name").toString(), first);
     EXPECT_EQ(tiles()[0].Position(), firstPlace);
     EXPECT_GT(tiles()[1].Position().X, firstPlace.X);
+    // The first, moved out from under the left block, shows its back until the right block lies over it.
+    EXPECT_EQ(tiles()[1].Get("name").toString(), "tiles/back");
+    Push(49);
+    EXPECT_EQ(tiles()[1].Get("name").toString(), first);
 }
 
 TEST_F(BankerWire, TheEndOfTheWindowStoresTheStandingBet) {
@@ -419,15 +424,15 @@ TEST_F(BankerWire, ABetStandsInItsFacesLargestFirst) {
 }
 
 /// The one chrome of the tables: the prize button in the top bar's right half; chat and the emoticons first in the
-/// bottom left and the bonus after them; the chip bar while bets are taken, and then the peek's flip and show, the
-/// show last, ending 12 from the right edge.
+/// bottom left and the round's count after them; the chip bar while bets are taken, and then the peek's flip and show,
+/// the show last, ending 12 from the right edge.
 TEST_F(BankerWire, TheControlsStandInTheOneChromesPlaces) {
     const struct {
         const char* moment;
         QByteArray op;
         std::vector<BandPlace> places;
     } moments[] = {
-        {"betting", {}, {{"chatButton", 12}, {"emoticonButton", 80}, {"bonusButton", 148}, {"chipHolder", -1, 1268}}},
+        {"betting", {}, {{"chatButton", 12}, {"emoticonButton", 80}, {"betTime", 148}, {"chipHolder", -1, 1268}}},
         {"peek",
          Int(0),
          {{"cardControls/flipCardButton", -1, 1268 - 220 - 8}, {"cardControls/showCardButton", -1, 1268}}},
@@ -1488,9 +1493,9 @@ TEST_F(BankerWire, EveryBankerTablesPlatesStandInOneColumn) {
     }
 }
 
-/// The counts never cut the table's mark in the middle of the felt in two, and the mark stays: the bet window's
-/// stands in the own hand's place, and the peek's in the bottom band, between the bonus and the peek's flip and show,
-/// at every banker table and size.
+/// The counts never cut the table's mark in the middle of the felt in two, and the mark stays: the bet window's and
+/// the peek's stand in one place in the bottom band, after chat and the emoticons and before the bonus, at every
+/// banker table and size.
 TEST_F(BankerWire, TheTablesMarkStaysClearOfTheCounts) {
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerPlayer}) {
         SCOPED_TRACE(static_cast<int>(game));
@@ -1508,6 +1513,7 @@ TEST_F(BankerWire, TheTablesMarkStaysClearOfTheCounts) {
         Join(true, game);
         OpenBetting();
         clearOfTheMark("count");
+        const QRectF betsCount = OnScreen(Find("betTime"));
         // FIRST_BET_END, the own hand dealt, GET_CARDTOTAL and CARDHOLD_COUNTDOWN_START.
         Pass(11s);
         EXPECT_FALSE(IsShown("betTime"));
@@ -1519,8 +1525,134 @@ TEST_F(BankerWire, TheTablesMarkStaysClearOfTheCounts) {
         Step();
         clearOfTheMark("peek-count");
         const QRectF count = OnScreen(Find("betTime"));
-        EXPECT_LT(OnScreen(Find("bonusButton")).right(), count.left());
-        EXPECT_LT(count.right(), OnScreen(Find("cardControls")).left());
+        EXPECT_EQ(count, betsCount);
+        EXPECT_LT(OnScreen(Find("emoticonButton")).right(), count.left());
+        EXPECT_LT(count.right(), OnScreen(Find("bonusButton")).left());
+        EXPECT_LT(OnScreen(Find("bonusButton")).right(), OnScreen(Find("cardControls")).left());
+    }
+}
+
+/// The round's count has one home at every banker table, the same seated at any seat and watching: in the bottom
+/// band, first after chat and the emoticons, in one box while the bets are taken and while the hand is peeked; the
+/// bonus follows it and keeps clear of the chip bar, whose five made-up chips and repeat toggle in the longest
+/// language make it its widest.
+TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
+    const auto box = [this](const char* path) { return OnScreen(Find(path)); };
+    for (const Language language : {Language::PT, Language::TH}) {
+        Localization::Instance().SetLanguage(language);
+        for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu,
+                                    GameType::ThreeCardPokerPlayer, GameType::ThreeCardPokerDealer}) {
+            const int slots = game == GameType::ThreeCardPokerPlayer || game == GameType::ThreeCardPokerDealer ? 3 : 2;
+            std::optional<QRectF> home;
+            for (const int own : {3, 6, -1}) {
+                SCOPED_TRACE(testing::Message()
+                             << static_cast<int>(language) << " table " << static_cast<int>(game) << " seat " << own);
+                JoinedGameServerPacket welcome = Welcome(game);
+                welcome.RoomExtraProperties["a"] = "5000";
+                welcome.RoomExtraProperties["b"] = "50000";
+                JoinWith(welcome, game != GameType::CemeAdu, false);
+                if (own >= 0) {
+                    Push(3, SeatBytes(own, 50'000, "Ann"));
+                    Push(1, SeatBytes(own, 50'000, "Ann"));
+                }
+                Resize({1280, 720});
+                OpenBetting();
+                // The repeat toggle joins the bar once a bet has stood; the seated bar keeps its room meanwhile.
+                ASSERT_TRUE(IsShown("chipHolder/chip4"));
+                ASSERT_TRUE(IsShown("betTime"));
+                const QRectF count = box("betTime");
+                if (!home)
+                    home = count;
+                EXPECT_EQ(count, *home) << "the bets' count";
+                EXPECT_LT(box("emoticonButton").right(), count.left());
+                EXPECT_GE(count.top(), box("chatButton").top());
+                EXPECT_LE(count.bottom(), box("chatButton").bottom());
+                EXPECT_LT(count.right(), box("chipHolder").left());
+                if (IsShown("bonusButton")) {
+                    EXPECT_LT(count.right(), box("bonusButton").left());
+                    EXPECT_LT(box("bonusButton").right(), box("chipHolder").left());
+                }
+                // FIRST_BET_END, the own hand dealt, GET_CARDTOTAL and CARDHOLD_COUNTDOWN_START.
+                Pass(11s);
+                Push(14, Int(1'000));
+                if (own >= 0) {
+                    for (int card = 1; card <= slots; ++card)
+                        Push(12, Int(card));
+                }
+                Push(49);
+                Push(50, Int(9));
+                Step();
+                ASSERT_TRUE(IsShown("betTime"));
+                EXPECT_EQ(box("betTime"), *home) << "the peek's count";
+                if (IsShown("bonusButton")) {
+                    EXPECT_LT(box("betTime").right(), box("bonusButton").left());
+                }
+                if (own >= 0) {
+                    ASSERT_TRUE(IsShown("cardControls/flipCardButton"));
+                    EXPECT_LT(box("betTime").right(), box("cardControls").left());
+                }
+            }
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+/// No face of the own hand shows before the peek: at every frame while the hand is dealt, each own card on the canvas
+/// shows its back or lies under a block, at the domino tables, where each new tile takes the first place, and at Three
+/// Card Poker, where the blocks come with the third card, seated on either side. Once the player shows the hand, every
+/// card shows its face.
+TEST_F(BankerWire, TheOwnHandShowsNoFaceBeforeThePeek) {
+    for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu,
+                                GameType::ThreeCardPokerPlayer, GameType::ThreeCardPokerDealer}) {
+        const int slots = game == GameType::ThreeCardPokerPlayer || game == GameType::ThreeCardPokerDealer ? 3 : 2;
+        for (const int own : {3, 6}) {
+            SCOPED_TRACE(testing::Message() << "table " << static_cast<int>(game) << " seat " << own);
+            Join(game != GameType::CemeAdu, game, false);
+            Push(3, SeatBytes(own, 50'000, "Ann"));
+            Push(1, SeatBytes(own, 50'000, "Ann"));
+            OpenBetting();
+            Pass(11s);
+            Push(14, Int(1'000));
+            Step();
+            const QString back = Find("cardBlockLeft").Get("back").toString();
+            // The own cards whose faces can be seen: shown, and under no block that is shown.
+            const auto facesInSight = [&] {
+                int seen = 0;
+                for (const Node& card : Find("playerCardHolder").Children()) {
+                    if (!card.IsVisible() || card.Get("name").toString() == back)
+                        continue;
+                    const QRectF box = OnScreen(card);
+                    const bool covered =
+                        std::ranges::any_of(std::array{"cardBlockLeft", "cardBlockRight"}, [&](const char* block) {
+                            return IsShown(block) && OnScreen(Find(block)).contains(box);
+                        });
+                    seen += covered ? 0 : 1;
+                }
+                return seen;
+            };
+            const auto watchFrames = [&](const char* moment) {
+                for (int frame = 0; frame < 8; ++frame) {
+                    Pass(0.05s);
+                    EXPECT_EQ(facesInSight(), 0) << moment << ", frame " << frame;
+                }
+            };
+            for (int card = 1; card <= slots; ++card) {
+                for (const int seat : {0, 5})
+                    Push(11, Int(seat));
+                Push(12, Int(card));
+                watchFrames("a card dealt");
+            }
+            ASSERT_EQ(Find("playerCardHolder").Children().size(), static_cast<std::size_t>(slots));
+            // GET_CARDTOTAL: the peek may start.
+            Push(49);
+            watchFrames("the peek");
+            Tap("cardControls/showCardButton");
+            Step();
+            int faces = 0;
+            for (const Node& card : Find("playerCardHolder").Children())
+                faces += card.IsVisible() && card.Get("name").toString() != back ? 1 : 0;
+            EXPECT_EQ(faces, slots) << "the hand shown";
+        }
     }
 }
 
@@ -1619,8 +1751,8 @@ TEST_F(BankerWire, AHandHintIsShownAsItStands) {
 /// Wherever the player sits, the seats turn so that the own plate stands at the bottom, left of the own hand, with
 /// the column of its bet and result between them, and the hand past it in the middle of the felt (at Three Card
 /// Poker a little towards the own seat);
-/// the peek's eye lies on a grip beside the own tiles or cards, on none of them, both drawn at a phone's size at the
-/// tile tables. The thumb takes the whole cover, not the grip alone: the grip is its sign.
+/// the peek's eye lies on a grip beside the own tiles or cards, on none of them, both drawn at a phone's size at every
+/// banker table. The thumb takes the whole cover, not the grip alone: the grip is its sign.
 TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
     for (const auto& [game, dealt] : {std::pair{GameType::DominoDealer, 2}, {GameType::ThreeCardPokerDealer, 3}}) {
         for (const int seat : {1, 3, 4, 6}) {
@@ -1651,14 +1783,12 @@ TEST_F(BankerWire, TheOwnPlateStandsBesideTheOwnHandAndThePeeksEyeOnNoCard) {
                 const QRectF handle = OnScreen(Find(block + "/dragArea"));
                 EXPECT_TRUE(handle.contains(OnScreen(Find(block))) && handle.contains(grip)) << block.toStdString();
                 EXPECT_GE(std::min(handle.width(), handle.height()), 60) << block.toStdString();
-                // The grip and its eye are drawn at a size that a thumb finds on a phone, where the tiles leave
-                // the room; Three Card Poker's wider cards keep the narrower grip.
+                // The grip and its eye are drawn at a size that a thumb finds on a phone, the eye as large at
+                // Three Card Poker, whose wider cards leave its grip a little narrower, as at the tile tables.
                 const QRectF eye = OnScreen(Find(block + "/face/eye"));
                 EXPECT_TRUE(grip.contains(eye)) << block.toStdString();
-                if (game == GameType::DominoDealer) {
-                    EXPECT_GE(grip.width(), 32 * scale) << block.toStdString();
-                    EXPECT_GE(std::min(eye.width(), eye.height()), 26 * scale) << block.toStdString();
-                }
+                EXPECT_GE(grip.width(), (game == GameType::DominoDealer ? 32 : 28) * scale) << block.toStdString();
+                EXPECT_GE(std::min(eye.width(), eye.height()), 26 * scale) << block.toStdString();
             }
         }
     }

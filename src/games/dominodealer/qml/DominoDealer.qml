@@ -112,21 +112,12 @@ DominoFrame {
     // How far the own hand and its peek's grips, or once it is open its frame, reach from its middle.
     readonly property real handReach: ownHandOpen ? ownHandScale * handWidth / 2 + 4
         : handWidth / 2 + leftBlock.grip + leftBlock.margin
-    // Where the count stands. While the player's own hand is not dealt, as while bets are taken, in the own hand's
-    // place, which is empty then, half way between the lowest row's two columns, so that the bubble past each keeps
-    // clear of it. Once the hand is dealt, and for a viewer, in the bottom band, on its middle line: the lowest
-    // row beside the own hand leaves no room for it that a bubble does not need, nor does a viewer's, full of seat
-    // 0's things, and the felt's middle is where the upper rows' bubbles have theirs. A seated player's stands in the
-    // middle, between the bonus and the peek's flip and show; a viewer's where the bonus would stand, since a viewer's
-    // chip bar may stand in the middle all the round.
     // A viewer holds no hand, whatever tiles or cards reach the holder: it shows none at the bottom.
     readonly property bool ownHandEmpty: ownCards.children.length === 0 || ownSeat < 0
     // Code writes `ownHandAtSeat` where the revealed own hand lies at the own seat instead, as every seat's does, past
     // its column: then nothing lies at the bottom.
     property bool ownHandAtSeat: false
     readonly property bool bottomEmpty: ownHandEmpty || ownHandAtSeat
-    readonly property bool countOnHand: ownHandEmpty && ownSeat >= 0
-    readonly property real countOnHandX: (ownColumn - rowColumn) / 2
     // From a seat's column to its chat bubble, past it, clear of a won or lost amount of eight digits, which is
     // wider than the column; how far short of the felt's middle it ends; and how wide it grows at the least there,
     // for more than a word a line.
@@ -220,7 +211,7 @@ DominoFrame {
                 // Chat stands past the seat's column, its top level with its plate's (the top row's higher),
                 // pointing across its bet or result and its tiles or cards at it, so that it covers none of them, and
                 // grows towards the middle of the felt no further than `chatMiddle` short of it, or, in the lowest
-                // row, 8 short of the count in the own hand's place, or of the own hand and its peek's grips. Where
+                // row, 8 short of the own hand and its peek's grips. Where
                 // the room past the column is too narrow for more than a word a line, as it is past the lowest row's
                 // other seat while the hand is dealt and not yet open, it stands in the column instead, in two lines
                 // and raised as far as `overBetRise`, so that it ends over its bet's amount. At Three Card Poker the
@@ -228,7 +219,6 @@ DominoFrame {
                 readonly property int row: table.placeRows[seat.at]
                 readonly property real room: table.plateX - seat.column + table.columnWidth / 2
                     - (row !== 3 ? table.chatMiddle
-                       : table.countOnHand ? 8 + seat.side * table.countOnHandX + table.countHalfWidth
                        : table.bottomEmpty ? table.chatMiddle
                        : 8 + table.handReach + seat.side * table.handX)
                 readonly property bool pastColumn: room - table.columnWidth - table.chatGap >= table.chatLeast
@@ -398,31 +388,25 @@ DominoFrame {
         keepsToggleRoom: table.ownSeat >= 0
     }
 
-    // The count of the bet window stands in the own hand's place, and that of the peek, and a viewer's, in the bottom
-    // band.
-    // While the chip bar is open over a dealt hand, the count stands half way between the bonus and the bar.
-    readonly property real bandCountX: ownSeat < 0 ? bottomLeftEnd + countHalfWidth - 640
-        : chipBar.visible ? (bonus.buttonRight + chipBar.x) / 2 - 640 : 0
-    readonly property real bandCountY: 360 - screenBottom + 8 + Theme.actionHeight / 2
-    countdown: betTimeRing
+    // The round's count has one home, the same through every phase, seated or watching: in the bottom band, first
+    // after chat and the emoticons, on the band's middle line, where no seat, bubble, tile or card reaches. The bonus
+    // follows it; while the chip bar is open and leaves the bonus too little room, the bonus keeps its picture alone.
     readonly property real countHalfWidth: betTimeRing.width * betTimeRing.scale / 2
+    countdown: betTimeRing
     CountdownRing {
         id: betTimeRing
 
         objectName: "betTime"
-        cx: table.countOnHand ? table.countOnHandX : table.bandCountX
-        cy: table.countOnHand ? ownHand.cy - table.countUnderNotice : table.bandCountY
-        // Drawn small: the lowest row's chat bubbles need the room beside it in the own hand's place, and in the
-        // bottom band it stands between the chrome's buttons and the chip bar.
+        cx: table.bottomLeftEnd + table.countHalfWidth - 640
+        cy: 360 - table.screenBottom + 8 + Theme.actionHeight / 2
+        // Drawn small, its digits 20 high on the canvas, so that it and the bonus fit before the chip bar.
         compact: true
     }
     logoGivesWay: freeJackpotText.text !== "" && Math.abs(table.freeJackpotY - 360 - table.logoY) < 40
 
     // The felt's notices stand on the own hand's top, which is empty while they show, 8 under the chat bubbles of the
-    // row above and as far over the count in the own hand's place, which stands a little under the place's middle for
-    // it, so that the two do not read as one; the count's foot still keeps 16 over the cloth's edge.
+    // row above.
     readonly property real noticeY: ownHand.cy + ownHand.height / 2 + 20
-    readonly property real countUnderNotice: 4
     TableNotice { objectName: "waitNextRound"; cx: ownHand.cx; cy: table.noticeY; text: qsTr("^waiting_next_round") }
     TableNotice { objectName: "noDealer"; cx: ownHand.cx; cy: table.noticeY; captionName: "text"; text: " " }
     // The free jackpot's amount and the notice of the bonus bought stand in the felt's middle, each between two rows'
@@ -456,7 +440,8 @@ DominoFrame {
     BonusControls {
         id: bonus
 
-        buttonX: table.bottomLeftEnd
+        buttonX: table.bottomLeftEnd + 2 * table.countHalfWidth + Theme.spacingSmall
+        compact: chipBar.visible && chipBar.x < buttonX + wideWidth + Theme.spacing
         buttonY: table.screenBottom - 8 - (Theme.actionHeight + Theme.controlHeight) / 2
     }
 

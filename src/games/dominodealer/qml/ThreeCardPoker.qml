@@ -27,9 +27,9 @@ DominoDealer {
     // seat for a bubble past the other seat's column, its name would stand 33 from the row above's on one line.
     ownOpenScale: 1
     ownOpenX: -40
-    // Its peek's grips keep their narrower width: the own hand already meets the row above's hand's name on its left
-    // and leaves the other seat's chat bubble no more than it needs on its right.
-    peekGrip: 22
+    // Its peek's grips are a little narrower than the tiles', its cards being wider, yet wide enough for the eye
+    // drawn as large as at the tile tables.
+    peekGrip: 30
     // Its rows are the longest: a bubble past a column keeps 8 from it, where a won or lost amount is as wide as the
     // column, and 4 short of the middle, 8 from the bubble facing it, and the row over the lowest keeps to two lines
     // there once the own hand is dealt, over its name, which its tall cards lift nearer.

@@ -9,8 +9,9 @@ Item {
     property real buttonY: 84
     property bool buttonShown: true
     property bool compact: false
-    // Where the button ends on the right, for what follows it in a row.
+    // Where the button ends on the right, for what follows it in a row, and how wide it is when not compact.
     readonly property real buttonRight: buttonX + button.width
+    readonly property real wideWidth: 170
 
     anchors.fill: parent
     z: 45
@@ -24,7 +25,7 @@ Item {
         y: parent.buttonY
         z: 40
         visible: parent.buttonShown
-        width: parent.compact ? Theme.actionHeight : 170
+        width: parent.compact ? Theme.actionHeight : parent.wideWidth
         height: Theme.controlHeight
         // Armed, the caption turns orange, so the face stays dark and an orange ring marks it.
         kind: ActionButton.Quiet
