@@ -50,9 +50,6 @@ const std::map<GameType, const char*> MovesYet = {
     {GameType::CemeAdu, "banker rows"},
     {GameType::ThreeCardPokerPlayer, "banker rows"},
     {GameType::ThreeCardPokerDealer, "banker rows"},
-    // The own cards of the bottom row keep 50 below it and those under the banker's plate keep clear above it, which
-    // no one place between the bottom row's bets allows: it stands by the player's seat.
-    {GameType::BandarSakong, "by the own seat"},
 };
 
 /// Whether two boxes share more than a hairline, which rounding may give boxes that only meet.

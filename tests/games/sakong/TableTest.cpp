@@ -1,6 +1,7 @@
 // The test plays the server. Op codes are given as numbers and payloads as bytes, so that they are checked too.
 
 #include "engine/platform/Localization.h"
+#include "engine/scene/Stage.h"
 #include "framework/SceneNames.h"
 #include "framework/packets/Constance.h"
 #include "framework/packets/RoomPackets.h"
@@ -22,6 +23,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace Nimbra::BandarSakong {
@@ -353,6 +355,97 @@ TEST_F(BandarSakongTable, TheTimerCountsByItsLastDigit) {
                 Push(each.stop);
             EXPECT_EQ(Find("digit").Get("name").toString(), QString("digits/") + digit) << "step " << step;
             EXPECT_NEAR(Find("timerRing").Get("fill").toDouble(), ring, 1e-6) << "step " << step;
+        }
+    }
+}
+
+/// The round's countdown keeps one home, the same at every seat, the banker's and the bottom row's among them, and for
+/// a viewer, through the bets, the deal, the own cards and the result, at a wide phone's shape too; at none of them
+/// does it lie over a name, an amount, a card, a chip, a button, a plate or a message, or under one, while the seats
+/// nearest it speak.
+TEST_F(BandarSakongTable, TheCountdownKeepsOneHomeAtEverySeatAndCoversNothing) {
+    const QString line = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
+    enum class Phase { Bets, Deal, OwnCards, Result };
+    constexpr const char* PhaseNames[] = {"the bets", "the deal", "the own cards", "the result"};
+    constexpr int Viewer = -1;
+    // What the player reads or taps, which the countdown and it may not share a box with.
+    const auto isNeeded = [](const QQuickItem& item) {
+        return Testing::Layout::KindOf(item) != Testing::Layout::Kind::Other ||
+               Testing::Layout::PictureOf(item).startsWith("chips/") || Testing::Layout::IsA(item, "SeatPlate") ||
+               Testing::Layout::IsA(item, "BankerMark") || Testing::Layout::IsA(item, "Notice") ||
+               Testing::Layout::IsA(item, "ChatBubble");
+    };
+    // Its box at each screen's width, where it first stood.
+    std::map<int, QRectF> home;
+    for (const int own : {0, 4, 5, 1, 3, 6, 8, Viewer}) {
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+            SCOPED_TRACE((own == Viewer ? std::string("a viewer") : "at seat " + std::to_string(own)) + " at " +
+                         std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+            if (own == Viewer) {
+                Join("global", {{"a", "1000"}, {"b", "10000"}, {"c", "100000"}});
+                for (int seat = 0; seat < 9; ++seat)
+                    Seat(seat, "Nguyễn Thị Minh Khai", 40'000'000);
+            } else {
+                FillTable(own);
+            }
+            Resize(screen);
+            QQuickItem& canvas = *GetStage().GetWindow().Canvas().Item();
+            for (const Phase phase : {Phase::Bets, Phase::Deal, Phase::OwnCards, Phase::Result}) {
+                SCOPED_TRACE(PhaseNames[static_cast<int>(phase)]);
+                switch (phase) {
+                case Phase::Bets:
+                    Push(7229, Hex("0000000A"));
+                    for (int seat = 1; seat < 9; ++seat) {
+                        if (seat != own)
+                            Push(0, Hex(QString("%1 00989680").arg(seat, 2, 16, QChar('0')).toStdString()));
+                    }
+                    break;
+                case Phase::Deal:
+                    Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
+                    Push(5, Hex("0000000A"));
+                    Pass(0.5s);
+                    break;
+                case Phase::OwnCards:
+                    if (own != Viewer)
+                        Push(4, Hex("0C 19 26"));
+                    Pass(1.5s);
+                    break;
+                case Phase::Result:
+                    for (int seat = 0; seat < 9; ++seat)
+                        Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));
+                    Push(7);
+                    for (int seat = 0; seat < 9; ++seat)
+                        Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), seat % 2 ? 5000 : -5000});
+                    Pass(0.5s);
+                    break;
+                }
+                // The seats by the bottom band's left end speak: the bottom row's and the lower side's.
+                for (const std::uint8_t seat : {5, 6, 4})
+                    Push(7205, Room::ChatPacket{seat, line});
+                Pass(0.6s);
+                Node timer = Find("timer");
+                ASSERT_TRUE(Testing::CanBeSeen(*timer.Item()));
+                const QRectF box = Testing::CanvasRect(*timer.Item());
+                const QRectF first = home.try_emplace(screen.width(), box).first->second;
+                EXPECT_EQ(box, first) << "it stood elsewhere before";
+                QStringList overlaps;
+                for (QQuickItem* item : Testing::Descendants(canvas)) {
+                    if (!Testing::CanBeSeen(*item) || !Testing::Layout::Paints(*item) || !isNeeded(*item) ||
+                        Testing::Layout::IsSameOrAncestor(*timer.Item(), *item) ||
+                        Testing::Layout::IsSameOrAncestor(*item, *timer.Item()))
+                        continue;
+                    const QRectF shared = box & canvas.mapRectFromItem(item, Testing::Layout::DrawnArea(*item));
+                    if (shared.width() > 1 && shared.height() > 1)
+                        overlaps << Testing::Layout::Describe(*item);
+                }
+                EXPECT_EQ(overlaps.join(", ").toStdString(), "");
+                if (screen.width() == 1280 && (own == 0 || own == 5 || own == Viewer))
+                    Screenshot(QString("sakong/countdown-%1-%2")
+                                   .arg(own == Viewer ? QString("viewer") : "seat" + QString::number(own))
+                                   .arg(static_cast<int>(phase)));
+            }
+            Push(12);
+            Pass(6s);
         }
     }
 }

@@ -79,7 +79,7 @@ RoomTable {
     // the plate, the upper sides' under the points beside their cards and high enough for the player's own cards over
     // the lower side's picture below; the banker's neighbours' beside the plate's inner end, the amount under it, off
     // the banker's points and its mark; the bottom row's beside the cards towards the middle, clear of the status and
-    // the ribbon above them, of the timer, and of the player's own cards beside the seat below.
+    // the ribbon above them, and of the player's own cards beside the seat below.
     Anchors {
         objectName: "betAnchors"
         points: [
@@ -88,36 +88,10 @@ RoomTable {
         ]
     }
 
-    // Where the player is the banker, its own cards stand under its plate, and the timer below them.
+    // Where the player is the banker, its own cards stand under its plate.
     readonly property bool ownIsBanker: ownSeat !== null && ownSeat.y + ownSeat.height / 2 < 230
                                         && Math.abs(ownSeat.x + ownSeat.width / 2 - width / 2) < 100
 
-    readonly property bool ownInTheBottomRow: ownSeat !== null && ownSeat.y + ownSeat.height / 2 > 500
-                                              && Math.abs(ownSeat.x + ownSeat.width / 2 - width / 2) > 100
-
-    Countdown {
-        id: timer
-
-        objectName: "timer"
-        // Low enough for the banker's result, which rises from under its plate to it, and where the player is the
-        // banker for the own cards under its plate; higher where the player sits in the bottom row, so that it stands
-        // well clear of the own cards there and does not read as their points. The felt leaves it little room between
-        // the bottom row's bets, so it is drawn small.
-        cy: table.ownIsBanker ? -100 : table.ownInTheBottomRow ? -36 : -50
-        compact: true
-        ringName: "timerRing"
-        fill: running && total > 0 ? secondsLeft / total : 0
-        // The code shows the one digit that it counts by as a picture, which the countdown reads as its digits.
-        text: digit.name.slice(-1)
-        digitsOpacity: running ? 1 : 0.35
-
-        property bool running: false
-        // The count's whole length and the seconds left of it, which its ring drains by.
-        property int total: 0
-        property int secondsLeft: 0
-
-        Picture { id: digit; objectName: "digit"; visible: false; name: "digits/0" }
-    }
     // The jackpot's win in the felt's middle, clear of every seat's name, money, cards and points: plainly below the
     // banker's points under its plate, so that they read as the banker's and not as the panel's, and between the
     // bottom row's cards.
