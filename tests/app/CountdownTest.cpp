@@ -42,9 +42,6 @@ struct Reading {
 /// Tables whose countdown has no one home yet, and why: their places are printed rather than checked. Take a table off
 /// the list once it keeps one. What it covers and its digits' height are checked at these too.
 const std::map<GameType, const char*> MovesYet = {
-    // The own cards of the bottom row keep 50 below it and those under the banker's plate keep clear above it, which
-    // no one place between the bottom row's bets allows: it stands by the player's seat.
-    {GameType::BandarSakong, "by the own seat"},
 };
 
 /// Whether two boxes share more than a hairline, which rounding may give boxes that only meet.

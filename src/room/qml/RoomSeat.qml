@@ -16,6 +16,8 @@ Item {
     // as this seat's and not the next one's.
     // A seat may keep its status under its plate instead, where another mark takes the place beside the picture.
     property bool statusBelow: false
+    // And its winner's ribbon there too, which then takes the slot as it does above the picture.
+    property bool ribbonBelow: false
     // A game may stand it beside the picture everywhere, on a side of its own choosing (-1 the left, 1 the right),
     // with the slot's lower edge this far down the seat.
     property int statusSide: 0
@@ -122,9 +124,9 @@ Item {
         height: reserved.visible ? reserved.height + 2 * seat.reservedMargin : 40
         radius: 20
         visible: false
-        // Above the picture a winner's ribbon takes the slot while it is shown, the countdown's as well as the last
-        // action's, since the two stand in one place.
-        opacity: winner.visible && !seat.statusBeside && !seat.statusBelow ? 0 : 1
+        // Above the picture, or under the plate where the ribbon stands there too, a winner's ribbon takes the slot
+        // while it is shown, the countdown's as well as the last action's, since the two stand in one place.
+        opacity: winner.visible && (seat.statusBelow ? seat.ribbonBelow : !seat.statusBeside) ? 0 : 1
         color: reserved.visible ? Theme.shade : "transparent"
     }
     // Two lines, the word and the seconds left.

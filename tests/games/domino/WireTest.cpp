@@ -21,6 +21,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -1748,6 +1749,102 @@ TEST_F(QiuQiuWire, AViewerHasThePlayNowButtonAndNoPreTurnChoices) {
     Push(4);
     Step();
     EXPECT_EQ(shownChoices(), "") << "after leaving the seat";
+}
+
+/// Each tile dealt to the player lies large in the tray at the bottom and is also shown face up at the player's own
+/// seat, as the deal has it; a viewer holds no hand, and the tray stays dark. At the show-down the pre-turn choices,
+/// which stay with the round after the player's last action, keep to the bottom band: nothing that the player reads
+/// there, a hand, its totals, a result or a lower seat's message, lies over them or under them, wherever the player
+/// sits, and a viewer is offered none.
+TEST_F(QiuQiuWire, TheOwnHandAndThePreTurnChoicesAtTheShowDown) {
+    constexpr int Viewer = -1;
+    constexpr const char* Choices[] = {"preTurn/Fold", "preTurn/Check_Fold", "preTurn/Check", "preTurn/Call"};
+    for (const int own : {3, 0, 5, Viewer}) {
+        SCOPED_TRACE(own == Viewer ? std::string("a viewer") : "at seat " + std::to_string(own));
+        Join();
+        if (own != Viewer) {
+            Push(3, SeatBytes(own, 50'000, "Ann"));
+            Push(1, SeatBytes(own, 50'000, "Ann"));
+        }
+        for (int seat = 0; seat < 6; ++seat) {
+            if (seat != own)
+                Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+        }
+        Push(11);
+        if (own != Viewer)
+            Push(10, Int(0));
+        for (int tile = 0; tile < 4; ++tile) {
+            for (int seat = 0; seat < 6; ++seat) {
+                if (seat != own)
+                    Push(12, Int(seat));
+            }
+            if (own != Viewer)
+                Push(13, Int(20 + tile));
+        }
+        if (own != Viewer)
+            Push(27, Int(own) + Dec(49'000) + Dec(1'000));
+        Pass(0.5s);
+
+        const std::size_t inTheTray =
+            std::ranges::count_if(Find("playerCardHolder").Children(), [](const Node& tile) { return tile.IsShown(); });
+        EXPECT_EQ(inTheTray, own == Viewer ? 0U : 4U) << "the tray's tiles";
+        if (own != Viewer) {
+            QRectF tray;
+            for (const Node& tile : Find("playerCardHolder").Children())
+                tray = tray.united(OnScreen(tile));
+            for (int slot = 0; slot < 4; ++slot) {
+                const Node faceUp = Find(QString("seat%1/shown%2").arg(own).arg(slot));
+                EXPECT_TRUE(faceUp.IsShown()) << "the own seat's face-up tile " << slot;
+                EXPECT_FALSE(OnScreen(faceUp).intersects(tray)) << "the own seat's face-up tile " << slot;
+            }
+        }
+
+        // The show-down, with the totals over every hand, a winner, and the lower seats speaking.
+        Push(34);
+        for (int seat = 0; seat < 6; ++seat) {
+            for (int slot = 0; slot < 4; ++slot)
+                Push(35, Int(17) + Int(25) + Int(slot) + Int(seat) + Int(4 * seat + slot));
+        }
+        Push(38, Int((own + 1) % 6) + Dec(0) + Dec(60'000'000) + Dec(35'000'000));
+        Pass(0.3s);
+        for (int seat = 0; seat < 6; ++seat)
+            Push(46, Testing::Text("Selamat malam semua, siapa yang mau main sampai pagi nanti? Ayo!") + Int(seat));
+        Pass(0.6s);
+        // Where the choices stand, as one row: none for a viewer.
+        const auto choicesRow = [&] {
+            QRectF row;
+            for (const char* choice : Choices) {
+                if (IsShown(choice))
+                    row = row.united(OnScreen(Find(choice)));
+            }
+            return row;
+        };
+        if (own == Viewer) {
+            EXPECT_TRUE(choicesRow().isNull()) << "choices offered to a viewer";
+            continue;
+        }
+        QQuickItem& canvas = *GetStage().GetWindow().Canvas().Item();
+        const QQuickItem& choices = *Find("preTurn").Item();
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+            Resize(screen);
+            const QRectF row = choicesRow();
+            ASSERT_FALSE(row.isNull()) << "the choices that the round keeps";
+            QStringList met;
+            for (QQuickItem* item : Descendants(canvas)) {
+                if (!CanBeSeen(*item) || !Layout::Paints(*item) || Layout::IsSameOrAncestor(choices, *item) ||
+                    Layout::IsSameOrAncestor(*item, choices) ||
+                    (Layout::KindOf(*item) == Layout::Kind::Other && !Layout::IsA(*item, "Bubble")))
+                    continue;
+                const QRectF drawn = canvas.mapRectToScene(canvas.mapRectFromItem(item, Layout::DrawnArea(*item)));
+                const QRectF shared = drawn & row;
+                if (shared.width() > 1 && shared.height() > 1)
+                    met << Layout::Describe(*item);
+            }
+            EXPECT_EQ(met.join(", ").toStdString(), "") << screen.width() << "x" << screen.height();
+        }
+        Resize({1280, 720});
+        Screenshot(QString("domino/show-down-choices-%1").arg(own));
+    }
 }
 
 /// A seat taken while the play-now list is open (COMFIRM_SEAT) takes the list with its button: it could no longer be

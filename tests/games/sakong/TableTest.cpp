@@ -1,6 +1,7 @@
 // The test plays the server. Op codes are given as numbers and payloads as bytes, so that they are checked too.
 
 #include "engine/platform/Localization.h"
+#include "engine/scene/Stage.h"
 #include "framework/SceneNames.h"
 #include "framework/packets/Constance.h"
 #include "framework/packets/RoomPackets.h"
@@ -22,6 +23,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace Nimbra::BandarSakong {
@@ -55,14 +57,33 @@ protected:
         Seat(seat, "Tester", chips);
         Push(7224, Hex("0000000" + std::to_string(seat)));
     }
-    /// Every seat taken by a long name, the player's with a small stake.
+    /// A player who watches rather than sits.
+    static constexpr int Viewer = -1;
+    /// Every seat taken by a long name, the player's with a small stake, or every seat for a viewer.
     void FillTable(int own) {
         Join("global", {{"a", "1000"}, {"b", "10000"}, {"c", "100000"}});
         for (int seat = 0; seat < 9; ++seat) {
             if (seat != own)
                 Seat(seat, "Nguyễn Thị Minh Khai", 40'000'000);
         }
-        SitAs(own, 10'000);
+        if (own != Viewer)
+            SitAs(own, 10'000);
+    }
+    /// Each seat's name, money, cards, points, bet, result, countdown or ribbon that the shown item of `path` meets, by
+    /// their boxes alone: a ribbon's rays, hidden, reach further.
+    std::string MarkMeets(const QString& path) const {
+        QStringList met;
+        for (const Node& shown : FindAllVisible(path)) {
+            const QRectF box = Testing::CanvasRect(*shown.Item());
+            for (const char* other : {"nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3",
+                                      "valuePoint", "amountText", "winAmountText", "StatusUnderlay", "winnerSign"}) {
+                for (const Node& under : FindAllVisible(other)) {
+                    if (under.Item() != shown.Item() && box.intersected(Testing::CanvasRect(*under.Item())).isValid())
+                        met << QString(other) + " " + under.Get("text").toString();
+                }
+            }
+        }
+        return met.join(", ").toStdString();
     }
     /// Deals every seat in, and reveals every hand.
     void DealAndReveal() {
@@ -353,6 +374,90 @@ TEST_F(BandarSakongTable, TheTimerCountsByItsLastDigit) {
                 Push(each.stop);
             EXPECT_EQ(Find("digit").Get("name").toString(), QString("digits/") + digit) << "step " << step;
             EXPECT_NEAR(Find("timerRing").Get("fill").toDouble(), ring, 1e-6) << "step " << step;
+        }
+    }
+}
+
+/// The round's countdown keeps one home, the same at every seat, the banker's and the bottom row's among them, and for
+/// a viewer, through the bets, the deal, the own cards and the result, at a wide phone's shape too; at none of them
+/// does it lie over a name, an amount, a card, a chip, a button, a plate or a message, or under one, while the seats
+/// nearest it speak.
+TEST_F(BandarSakongTable, TheCountdownKeepsOneHomeAtEverySeatAndCoversNothing) {
+    const QString line = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
+    enum class Phase { Bets, Deal, OwnCards, Result };
+    constexpr const char* PhaseNames[] = {"the bets", "the deal", "the own cards", "the result"};
+    // What the player reads or taps, which the countdown and it may not share a box with.
+    const auto isNeeded = [](const QQuickItem& item) {
+        return Testing::Layout::KindOf(item) != Testing::Layout::Kind::Other ||
+               Testing::Layout::PictureOf(item).startsWith("chips/") || Testing::Layout::IsA(item, "SeatPlate") ||
+               Testing::Layout::IsA(item, "BankerMark") || Testing::Layout::IsA(item, "Notice") ||
+               Testing::Layout::IsA(item, "ChatBubble");
+    };
+    // Its box at each screen's width, where it first stood.
+    std::map<int, QRectF> home;
+    for (const int own : {0, 4, 5, 1, 3, 6, 8, Viewer}) {
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+            SCOPED_TRACE((own == Viewer ? std::string("a viewer") : "at seat " + std::to_string(own)) + " at " +
+                         std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+            FillTable(own);
+            Resize(screen);
+            QQuickItem& canvas = *GetStage().GetWindow().Canvas().Item();
+            for (const Phase phase : {Phase::Bets, Phase::Deal, Phase::OwnCards, Phase::Result}) {
+                SCOPED_TRACE(PhaseNames[static_cast<int>(phase)]);
+                switch (phase) {
+                case Phase::Bets:
+                    Push(7229, Hex("0000000A"));
+                    for (int seat = 1; seat < 9; ++seat) {
+                        if (seat != own)
+                            Push(0, Hex(QString("%1 00989680").arg(seat, 2, 16, QChar('0')).toStdString()));
+                    }
+                    break;
+                case Phase::Deal:
+                    Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
+                    Push(5, Hex("0000000A"));
+                    Pass(0.5s);
+                    break;
+                case Phase::OwnCards:
+                    if (own != Viewer)
+                        Push(4, Hex("0C 19 26"));
+                    Pass(1.5s);
+                    break;
+                case Phase::Result:
+                    for (int seat = 0; seat < 9; ++seat)
+                        Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));
+                    Push(7);
+                    for (int seat = 0; seat < 9; ++seat)
+                        Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), seat % 2 ? 5000 : -5000});
+                    Pass(0.5s);
+                    break;
+                }
+                // The seats by the bottom band's left end speak: the bottom row's and the lower side's.
+                for (const std::uint8_t seat : {5, 6, 4})
+                    Push(7205, Room::ChatPacket{seat, line});
+                Pass(0.6s);
+                Node timer = Find("timer");
+                ASSERT_TRUE(Testing::CanBeSeen(*timer.Item()));
+                const QRectF box = Testing::CanvasRect(*timer.Item());
+                const QRectF first = home.try_emplace(screen.width(), box).first->second;
+                EXPECT_EQ(box, first) << "it stood elsewhere before";
+                QStringList overlaps;
+                for (QQuickItem* item : Testing::Descendants(canvas)) {
+                    if (!Testing::CanBeSeen(*item) || !Testing::Layout::Paints(*item) || !isNeeded(*item) ||
+                        Testing::Layout::IsSameOrAncestor(*timer.Item(), *item) ||
+                        Testing::Layout::IsSameOrAncestor(*item, *timer.Item()))
+                        continue;
+                    const QRectF shared = box & canvas.mapRectFromItem(item, Testing::Layout::DrawnArea(*item));
+                    if (shared.width() > 1 && shared.height() > 1)
+                        overlaps << Testing::Layout::Describe(*item);
+                }
+                EXPECT_EQ(overlaps.join(", ").toStdString(), "");
+                if (screen.width() == 1280 && (own == 0 || own == 5 || own == Viewer))
+                    Screenshot(QString("sakong/countdown-%1-%2")
+                                   .arg(own == Viewer ? QString("viewer") : "seat" + QString::number(own))
+                                   .arg(static_cast<int>(phase)));
+            }
+            Push(12);
+            Pass(6s);
         }
     }
 }
@@ -1341,45 +1446,61 @@ std::pair<QString, bool> DrawnRemark(QQuickItem& message) {
     return {};
 }
 
-/// A long remark said by the banker, while bets are made and with the cards revealed, is drawn whole in its two lines,
-/// under the top bar and over no picture, name, money, card, points or bet; said while the banker's countdown or
-/// ribbon stands above its cards, it lies over none of these either, nor over the countdown or the ribbon.
+/// A long remark said by the banker is drawn whole in its two lines, under the top bar and over no picture, name,
+/// money, card, points or bet, while bets are made, with the cards revealed, while the banker's seat is held for it and
+/// once it has won: its countdown and its ribbon stand under its plate, clear of the remark, of every seat's name,
+/// money, cards, points and bet, and of its result, which rises to them. So at every seat the player may take, the
+/// banker's own among them, and for a viewer.
 TEST_F(BandarSakongTable, TheBankersLongRemarkIsReadWhole) {
     const QString line = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
-    FillTable(4);
-    for (int seat = 1; seat < 9; ++seat) {
-        const int bet = 9'990'000 + seat * 1000;
-        Push(0, Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(bet, 8, 16, QChar('0')).toStdString()));
-    }
-    enum class Moment { Betting, Revealed, Reserved, Won };
-    for (const Moment moment : {Moment::Betting, Moment::Revealed, Moment::Reserved, Moment::Won}) {
-        SCOPED_TRACE(static_cast<int>(moment));
-        if (moment == Moment::Revealed)
-            DealAndReveal();
-        if (moment == Moment::Reserved)
-            Push(7220, Hex("00000000"));
-        if (moment == Moment::Won) {
-            Push(7221, Hex("00000000"));
-            Push(10, Shared::ShowWinAmountPacket{0, 5000});
-            Pass(1.1s);
+    enum class Moment { Betting, Revealed, Reserved, Won, WonWhileHeld };
+    constexpr const char* MomentNames[] = {"betting", "revealed", "reserved", "won", "won while held"};
+    const QStringList byTheMessage{"avatar",     "nameText",   "moneyText",       "holdingCard*",
+                                   "valuePoint", "amountText", "Status_Reserved", "winnerSign"};
+    for (const int own : {4, 0, 5, 1, Viewer}) {
+        FillTable(own);
+        for (int seat = 1; seat < 9; ++seat) {
+            const int bet = 9'990'000 + seat * 1000;
+            Push(0, Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(bet, 8, 16, QChar('0')).toStdString()));
         }
-        Push(7205, Room::ChatPacket{0, line});
-        Pass(0.6s);
-        QQuickItem& message = *Find("seat0/chatBubble").Item();
-        const auto [text, whole] = DrawnRemark(message);
-        EXPECT_EQ(text, line);
-        // Beside the countdown or the ribbon its lines are short, and a long remark is cut.
-        if (moment == Moment::Betting || moment == Moment::Revealed) {
-            EXPECT_TRUE(whole) << "cut short";
+        for (const Moment moment :
+             {Moment::Betting, Moment::Revealed, Moment::Reserved, Moment::Won, Moment::WonWhileHeld}) {
+            SCOPED_TRACE((own == Viewer ? std::string("a viewer") : "at seat " + std::to_string(own)) + ", " +
+                         MomentNames[static_cast<int>(moment)]);
+            switch (moment) {
+            case Moment::Betting: break;
+            case Moment::Revealed: DealAndReveal(); break;
+            case Moment::Reserved: Push(7220, Hex("00000000")); break;
+            case Moment::Won:
+                Push(7221, Hex("00000000"));
+                Push(10, Shared::ShowWinAmountPacket{0, 5000});
+                break;
+            case Moment::WonWhileHeld:
+                Push(12);
+                DealAndReveal();
+                Push(7220, Hex("00000000"));
+                Push(10, Shared::ShowWinAmountPacket{0, 5000});
+                break;
+            }
+            Push(7205, Room::ChatPacket{0, line});
+            // As the result rises, and once it has.
+            for (const Seconds after : {Seconds(0.3), Seconds(0.8)}) {
+                Pass(after);
+                QQuickItem& message = *Find("seat0/chatBubble").Item();
+                const auto [text, whole] = DrawnRemark(message);
+                EXPECT_EQ(text, line);
+                EXPECT_TRUE(whole) << "cut short";
+                EXPECT_EQ(UnderTheMessage(*Find("table").Item(), message, byTheMessage), "");
+                const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+                EXPECT_GE(Testing::DrawnRect(message).top(), canvas.top() + 72) << "under the top bar";
+                EXPECT_EQ(MarkMeets("seat0/StatusUnderlay"), "") << "the banker's countdown";
+                EXPECT_EQ(MarkMeets("seat0/winnerSign"), "") << "the banker's ribbon";
+                EXPECT_EQ(MarkMeets("winAmountText"), "") << "the banker's result";
+            }
+            if (own == 4)
+                Screenshot(QString("sakong/banker-remark-%1").arg(static_cast<int>(moment)));
+            Pass(5.5s);
         }
-        EXPECT_EQ(UnderTheMessage(*Find("table").Item(), message,
-                                  {"avatar", "nameText", "moneyText", "holdingCard*", "valuePoint", "amountText",
-                                   "Status_Reserved", "winnerSign"}),
-                  "");
-        const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
-        EXPECT_GE(Testing::DrawnRect(message).top(), canvas.top() + 72) << "under the top bar";
-        Screenshot(QString("sakong/banker-remark-%1").arg(static_cast<int>(moment)));
-        Pass(5.5s);
     }
 }
 

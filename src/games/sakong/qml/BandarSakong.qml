@@ -1,9 +1,10 @@
 import QtQuick
+import Nimbra.Engine
 import Nimbra.Framework
 import Nimbra.Room
 
-// The Bandar Sakong table on a phone: the free jackpot in the top bar, the chat first in the bottom band, the bet bar
-// and the show button at its right end.
+// The Bandar Sakong table on a phone: the free jackpot in the top bar, the chat first in the bottom band and the
+// round's countdown after it, the bet bar and the show button at its right end.
 RoomScene {
     id: scene
 
@@ -42,6 +43,29 @@ RoomScene {
         ownSeat: table.ownSeat
         underTheBanker: table.ownIsBanker
         actionPlace: Qt.point(scene.width - 12 - 125, scene.bottomBand.y + 8 + 36)
+    }
+    // One home for every seat and a viewer alike: the felt holds the bets, the results and the own cards by whichever
+    // seat is the player's, while the bottom band keeps this room after the chat button, which a viewer has not, left
+    // of the bet bar in every language.
+    Countdown {
+        id: timer
+
+        objectName: "timer"
+        parent: scene.bottomBand
+        x: 12 + Theme.controlHeight + Theme.spacingSmall
+        y: 8 + (Theme.actionHeight - height) / 2
+        ringName: "timerRing"
+        fill: running && total > 0 ? secondsLeft / total : 0
+        // The code shows the one digit that it counts by as a picture, which the countdown reads as its digits.
+        text: digit.name.slice(-1)
+        digitsOpacity: running ? 1 : 0.35
+
+        property bool running: false
+        // The count's whole length and the seconds left of it, which its ring drains by.
+        property int total: 0
+        property int secondsLeft: 0
+
+        Picture { id: digit; objectName: "digit"; visible: false; name: "digits/0" }
     }
     MoneyDialogs { optionText: qsTr("^sit_as_dealer"); maximumHeading: qsTr("^column_max_bet") }
 }

@@ -5,10 +5,10 @@ import Nimbra.Engine
 // The look of a FlipCardViewController: the player's three cards, large, by the player's own seat and some units clear
 // of the plates, and the button that shows them to everyone, which stands with the actions: its centre's place on the
 // canvas is `actionPlace`. Where the player sits in the bottom row the cards stand against the own seat, level with
-// it, towards the centre and far from the other bottom seat and the timer, so that they plainly are the player's; at
-// the banker's seat under its plate, with the timer stepping down below them; elsewhere over the own seat's picture,
-// which they take the place of while they lie there whole, ending just above its plate: beside a seat there the felt
-// holds the bets of its neighbours and its own, and between the two bottom seats they read as theirs.
+// it, towards the centre and far from the other bottom seat, so that they plainly are the player's; at the banker's
+// seat under its plate; elsewhere over the own seat's picture, which they take the place of while they lie there
+// whole, ending just above its plate: beside a seat there the felt holds the bets of its neighbours and its own, and
+// between the two bottom seats they read as theirs.
 Item {
     id: panel
 
@@ -53,8 +53,7 @@ Item {
                                       : ownMiddle < 640 ? ownMiddle + seatCardsHalf + clear
                                                         : ownMiddle - seatCardsHalf - clear - width
     // Under the banker's plate stands its reservation, which a seat that holds cards has not. Beside a bottom seat
-    // they stand level with it, their lower edge on its plate's, so that they read as its hand and keep well clear
-    // of the timer above the felt's middle.
+    // they stand level with it, their lower edge on its plate's, so that they read as its hand.
     y: overTheOwnSeat ? ownSeat.y + ownSeat.height - 58 - abovePlate - height
                       : underTheBanker && ownSeat ? ownSeat.y + ownSeat.height + clear
                                                   : byTheOwnSeat ? ownSeat.y + ownSeat.height - height : 456

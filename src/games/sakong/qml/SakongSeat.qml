@@ -39,10 +39,14 @@ RoomSeat {
         // The frame of the picture goes with it, or its edge would show round the cards that take its place.
         opacity: seat.pictureHidden ? 0 : 1
     }
-    // In the top row a status stands beside the three cards, which reach past the plate's edges; the banker's, whose
-    // result takes the place under its plate, stands above its cards as at the other seats, its seat low enough
-    // for it under the top bar.
+    // In the top row a status stands beside the three cards, which reach past the plate's edges.
     statusInset: card3.offset + card3.width / 2 + 4
+    // The banker's status and ribbon stand under its plate, from beside its points towards its mark, and its result
+    // rises to just under them: the room over its cards, between the top bar and the top row's, is its message's
+    // alone, which stands there whole whatever the banker's status.
+    readonly property bool isBanker: bankerMark.visible
+    statusBelow: seat.isBanker
+    ribbonBelow: seat.isBanker
     // The player's own cards lie over the player's picture, which gives them its place as the seat's cards do.
     property bool ownCardsOver: false
     // Their edges from the seat's middle, and whether they lie over this seat's picture.
@@ -64,7 +68,9 @@ RoomSeat {
     // At a lower side, whose points stand above the cards' inner corner, the status above the cards starts over the
     // picture's inner edge and grows outward, clear of them.
     // Beside the banker it starts there too and grows away from the banker, whose message stands between the two.
-    statusAway: (seat.lowerSide && seat.holdsCards) || seat.besideTheBanker ? (seat.onTheLeft ? -1 : 1) : 0
+    // The banker's, under its plate, ends short of its points there and grows towards its mark.
+    statusAway: seat.isBanker ? -1 : (seat.lowerSide && seat.holdsCards) || seat.besideTheBanker
+                                     ? (seat.onTheLeft ? -1 : 1) : 0
     readonly property bool lowerSide: seat.y + seat.height / 2 > 400 && seat.y + seat.height / 2 <= 510
     readonly property bool bottomRow: seat.y + seat.height / 2 > 510
     // A message of three lines, set close, stands where it covers no seat's picture, name, money or cards and no
@@ -75,32 +81,29 @@ RoomSeat {
     // away from the other bottom seat, pointing at it, between the lower side's plate and the bottom band, since above
     // the cards lies the seat's bet and towards the centre the player's own cards. Near the canvas's edges it keeps
     // inside.
-    // The banker's stands over its cards in two wide lines, between the top bar and the top row's cards, while its
-    // status and ribbon leave that room: from beyond its cards' left edge, where its tail points down between them and
-    // the left neighbour's, to short of its right neighbour's status. While they take it, beside them towards its
-    // right neighbour, pointing at its own status, whose status and ribbon stand outward to leave it the room.
+    // The banker's stands over its cards in two wide lines, between the top bar and the top row's cards: from beyond
+    // its cards' left edge, where its tail points down between them and the left neighbour's, to short of its right
+    // neighbour's status.
     // At an upper side, while its status or ribbon stands above its cards, the message stands above them in two wider
     // lines, set closer, from beyond the cards' inner edge, its tail at that end, under the top bar.
     readonly property bool statusUp: seat.statusSlot.visible || seat.wins
     readonly property bool upperSide: !bankerMark.visible && !seat.besideTheBanker && !seat.lowerSide
                                       && !seat.bottomRow
-    readonly property bool chatOverTheBanker: bankerMark.visible && !seat.statusUp
+    readonly property bool chatOverTheBanker: seat.isBanker
     readonly property bool chatOverTheStatus: seat.upperSide && seat.statusUp
     chatLineSpacing: seat.chatOverTheStatus ? 20 : 21
-    chatPadding: seat.chatOverTheStatus ? 0 : bankerMark.visible ? 1 : 4
+    chatPadding: seat.chatOverTheStatus ? 0 : seat.isBanker ? 1 : 4
     chatInsideBy: 8
     // A short tail where the two lines fill the room down to the cards or the status.
     chatTailSize: seat.chatOverTheBanker || seat.chatOverTheStatus ? 10 : 14
     chatAboveBottom: seat.chatOverTheBanker ? seat.cardsTop - 1
                      : seat.chatOverTheStatus ? seat.statusAboveBottom - 50 : seat.cardsTop - 14
     chatUnder: seat.lowerSide || seat.besideTheBanker
-    chatBeside: seat.bottomRow ? (seat.onTheLeft ? -1 : 1) : bankerMark.visible && !seat.chatOverTheBanker ? 1 : 0
-    chatBesideInset: bankerMark.visible ? card3.offset + card3.width / 2 + 10 : seat.width / 2 + 6
-    chatBesideHigh: bankerMark.visible
-    chatLift: seat.lowerSide ? -2 : seat.bottomRow ? -66.5 : seat.besideTheBanker ? -38
-              : bankerMark.visible && !seat.chatOverTheBanker ? pictureSize - 10 - (seat.cardsTop - 2) : 0
-    chatWidth: seat.chatOverTheBanker ? 396 : bankerMark.visible ? 142 : seat.chatOverTheStatus ? 240 : 220
-    chatLines: bankerMark.visible || seat.chatOverTheStatus ? 2 : 3
+    chatBeside: seat.bottomRow ? (seat.onTheLeft ? -1 : 1) : 0
+    chatBesideInset: seat.width / 2 + 6
+    chatLift: seat.lowerSide ? -2 : seat.bottomRow ? -66.5 : seat.besideTheBanker ? -38 : 0
+    chatWidth: seat.chatOverTheBanker ? 396 : seat.chatOverTheStatus ? 240 : 220
+    chatLines: seat.chatOverTheBanker || seat.chatOverTheStatus ? 2 : 3
     chatShift: seat.besideTheBanker ? (seat.onTheLeft ? 47 : -47) : 0
     chatTailAtSeat: seat.besideTheBanker
     // At an upper side its near end 68 past the cards' inner edge, clear of the ribbon of the seat beside the banker;
@@ -118,11 +121,13 @@ RoomSeat {
                                                 - 2 * points.gap
     // The narrower ones keep the full ribbon's height, which holds the word in the small text in every language.
     ribbonHeight: 150 * 0.21
-    ribbonWidth: !seat.lowerSide || !seat.parent ? 150
+    ribbonWidth: seat.isBanker ? 140 : !seat.lowerSide || !seat.parent ? 150
                  : seat.onTheLeft ? seat.x + seat.width / 2 + seat.ribbonFromTheMiddle - 12
                  : seat.parent.width - 12 - seat.x - seat.width / 2 + seat.ribbonFromTheMiddle
-    ribbonBottom: seat.cardsTop
-    ribbonShift: seat.besideTheBanker ? (seat.onTheLeft ? -36 : 36)
+    // The banker's under its plate, in its status's place, ending where its points begin.
+    ribbonBottom: seat.isBanker ? seat.height + 4 + seat.ribbonHeight : seat.cardsTop
+    ribbonShift: seat.isBanker ? seat.pictureHalf + 11 - 4 - seat.ribbonWidth / 2
+                 : seat.besideTheBanker ? (seat.onTheLeft ? -36 : 36)
                  : !seat.lowerSide || !seat.parent ? 0
                  : seat.onTheLeft ? 12 - seat.x - (seat.width - seat.ribbonWidth) / 2
                  : seat.parent.width - 12 - seat.x - (seat.width + seat.ribbonWidth) / 2

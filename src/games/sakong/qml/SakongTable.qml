@@ -27,6 +27,9 @@ RoomTable {
 
     // The player's own seat, which the own cards stand by.
     readonly property Item ownSeat: Array.from(seats.children).find(seat => seat.highlighted === true) ?? null
+    // The banker's status or ribbon stands under its plate, where its result would otherwise rise to.
+    readonly property bool bankersSlotTaken: Array.from(seats.children).some(
+        seat => seat.isBanker === true && (seat.wins || seat.statusSlot.visible))
     // The own cards lie over the own seat's picture.
     property bool ownCardsOver: false
     // The own cards are shown under the banker's plate, where the player is the banker.
@@ -55,17 +58,18 @@ RoomTable {
     // Where each seat's result starts to float up (it rises 50 from there), from the seat's middle, next to its plate
     // and clear of its picture, name, money, cards and points: `x` is the label's edge on its `side` (1 reaching right
     // from it, -1 left, 0 centred on it), `y` its middle, and `widest` its widest. The banker's stands under its plate,
-    // rising up to it, beside its points under the plate's end, and its neighbours' under theirs towards the banker's
-    // middle, off their own points under the plate's middle and low enough to rise clear of the notice that the
-    // banker's seat is empty (outward of them the felt curves away). The sides' stand beside the name towards the felt,
-    // the upper sides' under the points and low enough to stay off the plates above all the way up; the lower sides'
-    // from beside the plate's top up beside the cards, above the points, high enough to float wholly on the cloth
-    // within the rail's gold edge, which curves in below them, and above the bottom seat's cards. The bottom row's
-    // stand beside the cards towards the other bottom seat, each in its own half of the cloth between them with a clear
-    // gap, their whole float on the cloth above its gold edge (outward the rail's round corner and the side seat above
-    // leave no room). Every result floats on the cloth.
+    // rising up to it, or to its status or ribbon where one stands there, beside its points under the plate's end,
+    // and its neighbours' under theirs towards the banker's middle, off their own points under the plate's middle and
+    // low enough to rise clear of the notice that the banker's seat is empty (outward of them the felt curves away).
+    // The sides' stand beside the name towards the felt, the upper sides' under the points and low enough to stay off
+    // the plates above all the way up; the lower sides' from beside the plate's top up beside the cards, above the
+    // points, high enough to float wholly on the cloth within the rail's gold edge, which curves in below them, and
+    // above the bottom seat's cards. The bottom row's stand beside the cards towards the other bottom seat, each in
+    // its own half of the cloth between them with a clear gap, their whole float on the cloth above its gold edge
+    // (outward the rail's round corner and the side seat above leave no room). Every result floats on the cloth.
     readonly property var resultPlaces: [
-        { x: 44, y: 135, side: -1, widest: 136 },   // the banker: just under its plate once risen, by its points
+        // the banker: just under its plate once risen, or its status or ribbon there, by its points
+        { x: 44, y: table.bankersSlotTaken ? 194 : 135, side: -1, widest: 136 },
         { x: -28, y: 150, side: -1, widest: 136 },  // the banker's neighbours
         { x: -83, y: 108, side: -1, widest: 136 },  // the upper sides: 9 beside the plate
         { x: -85, y: -12, side: -1, widest: 136 },  // the lower sides
@@ -79,7 +83,7 @@ RoomTable {
     // the plate, the upper sides' under the points beside their cards and high enough for the player's own cards over
     // the lower side's picture below; the banker's neighbours' beside the plate's inner end, the amount under it, off
     // the banker's points and its mark; the bottom row's beside the cards towards the middle, clear of the status and
-    // the ribbon above them, of the timer, and of the player's own cards beside the seat below.
+    // the ribbon above them, and of the player's own cards beside the seat below.
     Anchors {
         objectName: "betAnchors"
         points: [
@@ -88,36 +92,10 @@ RoomTable {
         ]
     }
 
-    // Where the player is the banker, its own cards stand under its plate, and the timer below them.
+    // Where the player is the banker, its own cards stand under its plate.
     readonly property bool ownIsBanker: ownSeat !== null && ownSeat.y + ownSeat.height / 2 < 230
                                         && Math.abs(ownSeat.x + ownSeat.width / 2 - width / 2) < 100
 
-    readonly property bool ownInTheBottomRow: ownSeat !== null && ownSeat.y + ownSeat.height / 2 > 500
-                                              && Math.abs(ownSeat.x + ownSeat.width / 2 - width / 2) > 100
-
-    Countdown {
-        id: timer
-
-        objectName: "timer"
-        // Low enough for the banker's result, which rises from under its plate to it, and where the player is the
-        // banker for the own cards under its plate; higher where the player sits in the bottom row, so that it stands
-        // well clear of the own cards there and does not read as their points. The felt leaves it little room between
-        // the bottom row's bets, so it is drawn small.
-        cy: table.ownIsBanker ? -100 : table.ownInTheBottomRow ? -36 : -50
-        compact: true
-        ringName: "timerRing"
-        fill: running && total > 0 ? secondsLeft / total : 0
-        // The code shows the one digit that it counts by as a picture, which the countdown reads as its digits.
-        text: digit.name.slice(-1)
-        digitsOpacity: running ? 1 : 0.35
-
-        property bool running: false
-        // The count's whole length and the seconds left of it, which its ring drains by.
-        property int total: 0
-        property int secondsLeft: 0
-
-        Picture { id: digit; objectName: "digit"; visible: false; name: "digits/0" }
-    }
     // The jackpot's win in the felt's middle, clear of every seat's name, money, cards and points: plainly below the
     // banker's points under its plate, so that they read as the banker's and not as the panel's, and between the
     // bottom row's cards.
