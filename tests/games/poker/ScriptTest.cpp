@@ -1772,7 +1772,11 @@ INSTANTIATE_TEST_SUITE_P(, PokerChatPlaces,
                                          ChatTable{GameType::Poker, 9, 0, TopRowLeft, {}},
                                          ChatTable{GameType::Poker, 9, 8, TopRowRight, {}},
                                          ChatTable{GameType::OmahaPoker, 9, 0, TopRowLeft, {}},
-                                         ChatTable{GameType::OmahaPoker, 9, 8, TopRowRight, {}}),
+                                         ChatTable{GameType::OmahaPoker, 9, 8, TopRowRight, {}},
+                                         ChatTable{GameType::OmahaPoker, 5, 3, EverySeatOfFive, EveryPairOfFive},
+                                         ChatTable{GameType::OmahaPoker, 5, 2, EverySeatOfFive, EveryPairOfFive},
+                                         ChatTable{GameType::OmahaPoker, 5, 1, EverySeatOfFive, EveryPairOfFive},
+                                         ChatTable{GameType::OmahaPoker, 5, -1, EverySeatOfFive, EveryPairOfFive}),
                          [](const testing::TestParamInfo<ChatTable>& info) {
                              const char* kind = info.param.game == GameType::OmahaPoker     ? "Omaha"
                                                 : info.param.game == GameType::PrivatePoker ? "Private"

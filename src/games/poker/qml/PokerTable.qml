@@ -350,11 +350,11 @@ RoomTable {
         order: table.places
         points: [
             Qt.point(table.topRowCards, table.topRowCardsHigh), Qt.point(table.isOmaha ? 411.5 : 429.5, 218.5),
-            table.isSmall ? Qt.point(429.5, -7) : table.besideTheLowerSide(2).cards,
+            table.isSmall ? Qt.point(table.isOmaha ? 415.5 : 429.5, -7) : table.besideTheLowerSide(2).cards,
             table.besideTheEnd(3, 1),
-            Qt.point(table.isOmaha && !table.isSmall ? 137.5 : 114.5, -144),
+            Qt.point(table.isOmaha ? 137.5 : 114.5, -144),
             table.besideTheEnd(5, -1),
-            table.isSmall ? Qt.point(-411.5, 32) : table.besideTheLowerSide(6).cards,
+            table.isSmall ? Qt.point(table.isOmaha ? -397.5 : -411.5, 32) : table.besideTheLowerSide(6).cards,
             Qt.point(table.isOmaha ? -411.5 : -429.5, 218.5), Qt.point(-table.topRowCards, table.topRowCardsHigh)
         ]
     }
@@ -631,7 +631,11 @@ RoomTable {
                 chatLift: chatUnderYourCards || chatBesideThePlate || chatBesideTheName
                           ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight)
                           - (!chatBesideTheName ? 0 : place === 2 ? Math.max(0, -roomMade.y - 5) : place === 6 ? 29 : 4)
-                          : chatBesideTheEnd ? (pictureSize - chatDrawnHeight) / 2 - 13 : 0
+                          : chatBesideTheEnd ? (pictureSize - chatDrawnHeight) / 2 - 13
+                          : chatUnderTheStatus ? -(statusSlot.height + 4) : 0
+                // Under the plate where the seat's own status stands there too, at the player's own seat at the lower
+                // left of a table for five: under the status, a small gap from it.
+                readonly property bool chatUnderTheStatus: chatUnder && statusBelow
                 chatBesideHigh: upperSide
                 // Clear of the top of the seat's cards; in the top row and at the upper sides, where above the cards
                 // it would stand against the top bar, under the plate, on the cloth where the bet lay.
