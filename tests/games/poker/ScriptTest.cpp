@@ -1647,8 +1647,15 @@ const std::vector<std::pair<int, int>> LeftSide{{6, 7}};
 const std::vector<std::pair<int, int>> TopRow{{8, 0}};
 const std::vector<std::pair<int, int>> TopRowAndRightSide{{8, 0}, {1, 2}, {2, 3}};
 const std::vector<std::pair<int, int>> EveryPairOfFive{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}};
+/// At a table for nine, while the player sits at one end of the top row, whose own cards lie beside the picture away
+/// from the centre, the seats of the other end and the upper side beside it.
+const std::vector<int> TopRowLeft{7, 8};
+const std::vector<int> TopRowRight{0, 1};
 
 struct PokerChatPlaces : PokerScript, testing::WithParamInterface<ChatTable> {};
+
+/// The canvas's width of the narrowest bubble that holds a long remark in lines of several words.
+constexpr double LeastRemarkWidth = 120;
 
 /// Every seat's message, the player's own too, has a place of its own by its seat: in the middle of a hand, with every
 /// seat's bet of the widest amount, its status and its cards down and the player's own beside or over the picture, and
@@ -1674,6 +1681,11 @@ TEST_P(PokerChatPlaces, EachSeatsMessageCoversNothingAndIsCoveredByNothing) {
                 Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
                 Pass(0.6s);
                 EXPECT_EQ(Testing::LayoutFaults(*this, language != Language::PT, {"Lisboa"}), "");
+                // However narrow its room, a long remark stands in lines of several words, never in a column.
+                if (line == said.at(language).front()) {
+                    EXPECT_GE(Testing::DrawnRect(*Find(QString("seat%1/chatBubble").arg(seat)).Item()).width(),
+                              LeastRemarkWidth);
+                }
                 Pass(5s);
             }
         }
@@ -1756,7 +1768,15 @@ INSTANTIATE_TEST_SUITE_P(, PokerChatPlaces,
                                          ChatTable{GameType::Poker, 5, 2, EverySeatOfFive, EveryPairOfFive},
                                          ChatTable{GameType::PrivatePoker, 5, -1, EverySeatOfFive, EveryPairOfFive},
                                          ChatTable{GameType::PrivatePoker, 5, 2, EverySeatOfFive, EveryPairOfFive},
-                                         ChatTable{GameType::PrivatePoker, 5, 1, EverySeatOfFive, EveryPairOfFive}),
+                                         ChatTable{GameType::PrivatePoker, 5, 1, EverySeatOfFive, EveryPairOfFive},
+                                         ChatTable{GameType::Poker, 9, 0, TopRowLeft, {}},
+                                         ChatTable{GameType::Poker, 9, 8, TopRowRight, {}},
+                                         ChatTable{GameType::OmahaPoker, 9, 0, TopRowLeft, {}},
+                                         ChatTable{GameType::OmahaPoker, 9, 8, TopRowRight, {}},
+                                         ChatTable{GameType::OmahaPoker, 5, 3, EverySeatOfFive, EveryPairOfFive},
+                                         ChatTable{GameType::OmahaPoker, 5, 2, EverySeatOfFive, EveryPairOfFive},
+                                         ChatTable{GameType::OmahaPoker, 5, 1, EverySeatOfFive, EveryPairOfFive},
+                                         ChatTable{GameType::OmahaPoker, 5, -1, EverySeatOfFive, EveryPairOfFive}),
                          [](const testing::TestParamInfo<ChatTable>& info) {
                              const char* kind = info.param.game == GameType::OmahaPoker     ? "Omaha"
                                                 : info.param.game == GameType::PrivatePoker ? "Private"

@@ -11,8 +11,11 @@ RoomTable {
     property bool isPrivate: false
     // A table for five takes every other place.
     property bool isSmall: false
-    // How far out the player's own cards lie in the top row, beside the picture: Omaha's four reach further.
-    readonly property real topRowCards: isOmaha ? 358 : 340
+    // How far out the player's own cards lie in the top row, beside the picture, and how high, clear of the plate's
+    // corner: Omaha's four reach further, and stand higher, close under the top bar, to keep a clear gap from the
+    // upper side's plate.
+    readonly property real topRowCards: isOmaha ? 358 : 364
+    readonly property real topRowCardsHigh: isOmaha ? 218 : 192
     readonly property list<int> fivePlaces: [0, 2, 4, 6, 8]
     readonly property list<int> places: isSmall ? [0, 2, 4, 6, 8, 1, 3, 5, 7] : [0, 1, 2, 3, 4, 5, 6, 7, 8]
     // The upper sides stand high and the lower sides low, so that a bet beside a lower side's plate is plainly its own;
@@ -346,13 +349,13 @@ RoomTable {
         objectName: "yourCardAnchors"
         order: table.places
         points: [
-            Qt.point(table.topRowCards, 192), Qt.point(table.isOmaha ? 411.5 : 429.5, 218.5),
-            table.isSmall ? Qt.point(429.5, -7) : table.besideTheLowerSide(2).cards,
+            Qt.point(table.topRowCards, table.topRowCardsHigh), Qt.point(table.isOmaha ? 411.5 : 429.5, 218.5),
+            table.isSmall ? Qt.point(table.isOmaha ? 415.5 : 429.5, -7) : table.besideTheLowerSide(2).cards,
             table.besideTheEnd(3, 1),
-            Qt.point(table.isOmaha && !table.isSmall ? 137.5 : 114.5, -144),
+            Qt.point(table.isOmaha ? 137.5 : 114.5, -144),
             table.besideTheEnd(5, -1),
-            table.isSmall ? Qt.point(-411.5, 32) : table.besideTheLowerSide(6).cards,
-            Qt.point(table.isOmaha ? -411.5 : -429.5, 218.5), Qt.point(-table.topRowCards, 192)
+            table.isSmall ? Qt.point(table.isOmaha ? -397.5 : -411.5, 32) : table.besideTheLowerSide(6).cards,
+            Qt.point(table.isOmaha ? -411.5 : -429.5, 218.5), Qt.point(-table.topRowCards, table.topRowCardsHigh)
         ]
     }
     Anchors {
@@ -592,7 +595,10 @@ RoomTable {
                 readonly property bool chatInTwoLines: chatUnderYourCards || chatUnderThePlate || chatBesideTheName
                 chatUnder: chatUnderThePlate
                 chatLines: chatInTwoLines ? 2 : chatBesideThePlate ? 4 : 3
-                chatWidth: chatBesideTheName ? Math.min(280, chatRoom, chatShortOfTheBoard)
+                // Where the room beside the name is narrow, never narrower than holds a remark of 40 letters whole in
+                // its two lines, rather than a column of single words.
+                readonly property real chatNarrowest: 200
+                chatWidth: chatBesideTheName ? Math.max(chatNarrowest, Math.min(280, chatRoom, chatShortOfTheBoard))
                          : chatInTwoLines ? 280 : chatBesideThePlate ? 178
                          : chatBesideTheEnd ? 190 : chatBesideThePicture ? (table.isOmaha ? 180 : 190)
                          : chatOverTheLeftEnd ? 200 : 220
@@ -625,7 +631,11 @@ RoomTable {
                 chatLift: chatUnderYourCards || chatBesideThePlate || chatBesideTheName
                           ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight)
                           - (!chatBesideTheName ? 0 : place === 2 ? Math.max(0, -roomMade.y - 5) : place === 6 ? 29 : 4)
-                          : chatBesideTheEnd ? (pictureSize - chatDrawnHeight) / 2 - 13 : 0
+                          : chatBesideTheEnd ? (pictureSize - chatDrawnHeight) / 2 - 13
+                          : chatUnderTheStatus ? -(statusSlot.height + 4) : 0
+                // Under the plate where the seat's own status stands there too, at the player's own seat at the lower
+                // left of a table for five: under the status, a small gap from it.
+                readonly property bool chatUnderTheStatus: chatUnder && statusBelow
                 chatBesideHigh: upperSide
                 // Clear of the top of the seat's cards; in the top row and at the upper sides, where above the cards
                 // it would stand against the top bar, under the plate, on the cloth where the bet lay.
