@@ -161,17 +161,33 @@ TEST_F(PokerDealerTable, TheRoundsNumberShowsOnceItIsKnownWithABlankAfterItsName
     }
 }
 
-/// While the bets are open the chat works and looks it, the countdown stands in its one home beside the dealer, where
-/// it stays once the community cards lie in the felt's middle, and a cancelled bonus no longer reads bought.
+/// While the bets are open the chat works and looks it, the countdown stands in its one home on the cloth beside the
+/// dealer's plate, where it stays once the community cards lie in the felt's middle, a clear space from every seat's
+/// plate, bet and challenge, and a cancelled bonus no longer reads bought.
 TEST_F(PokerDealerTable, BettingTimeShowsWhatHoldsNow) {
     SitAndOpenBetting();
+    for (const auto& [seat, name] : {std::pair{1, "Bo"}, {2, "Cy"}, {3, "Di"}, {6, "Flo"}})
+        Seat(seat, name);
+    Push(10020, Hex("00000001 00001388"));
     Push(10012, Hex("0A"));
     Step();
     ASSERT_TRUE(IsShown("bettingPanel"));
     EXPECT_TRUE(CanTap("chatButton") && CanTap("emojiButton"));
     const QPointF place = OnCanvas(Find("timerDigit1").Parent()).center();
-    EXPECT_NEAR(place.x(), 330, 1);
-    EXPECT_NEAR(place.y(), 250, 1);
+    EXPECT_NEAR(place.x(), 137, 1);
+    EXPECT_NEAR(place.y(), 171, 1);
+    constexpr double Gap = 4;
+    const QRectF withGap = CanvasRect(*Find("timerDigit1").Parent().Item()).adjusted(-Gap, -Gap, Gap, Gap);
+    for (int seat = 0; seat < 7; ++seat) {
+        const QString name = QString("seat%1").arg(seat);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(withGap.intersects(CanvasRect(*Find(name + "/profile").Item()))) << "the countdown by a plate";
+        EXPECT_FALSE(withGap.intersects(ShownRect(*Find(name + "/coinStack").Item()))) << "the countdown by a bet";
+        if (IsShown(name + "/challengeButton")) {
+            EXPECT_FALSE(withGap.intersects(CanvasRect(*Find(name + "/challengeButton").Item())))
+                << "the countdown by a challenge";
+        }
+    }
 
     Tap("bonusButton");
     Tap("bonusConfirmButton");

@@ -169,7 +169,7 @@ FamilySeat {
     SeatChallenge {
         x: seat.isDealersPlace ? seat.width + 8 : seat.inward > 0 ? seat.width + (seat.atBottom ? 204 : 4)
             : -width - (seat.atBottom ? 204 : 4)
-        y: seat.isDealersPlace ? 52 : seat.height - height - (seat.atBottom ? 35 : seat.atTop ? -1 : 5)
+        y: seat.isDealersPlace ? 48 : seat.height - height - (seat.atBottom ? 35 : seat.atTop ? -1 : 5)
     }
 
     // The seat's hand and its name; while the peek is open the player's own are drawn there alone.
