@@ -1089,14 +1089,21 @@ TEST_F(CapsaTable, EachSeatsResultAndHandNamesKeepToItsOwnPlaces) {
 /// towards the felt's middle. It is plainly its seat's, whole on the screen between the top bar and the bottom band,
 /// and nothing of any seat covers it or is covered by it, at the three shapes of screen, in PT, CN and TH.
 TEST_F(CapsaTable, EverySeatsResultStandsInOnePlaceByItsPlate) {
-    for (const bool dealerRoom : {false, true}) {
+    // Seated at the lower left in both rooms, and watching a player room.
+    for (const char* where : {"player", "dealer", "viewer"}) {
+        const bool dealerRoom = QString(where) == "dealer";
         for (const char* code : {"PT", "CN", "TH"}) {
-            SCOPED_TRACE(testing::Message() << (dealerRoom ? "dealer room " : "player room ") << code);
+            SCOPED_TRACE(testing::Message() << where << " " << code);
             Localization::Instance().SetLanguage(code);
-            if (dealerRoom)
+            if (dealerRoom) {
                 JoinDealerRoom();
-            else
+            } else if (QString(where) == "viewer") {
+                FamilyDriver::Join(SceneNames::Capsa, FamilyDriver::Welcome(GameType::CapsaPlayer, {{"b", "200"}}));
+                for (int seat = 0; seat < 4; ++seat)
+                    Seat(seat, std::array{"Bob", "Cy", "Gita", "Maximilian the Great"}.at(seat));
+            } else {
                 JoinPlayerRoom();
+            }
             Push(10024, Hex("01"));
             for (const auto& [one, other] : {std::pair{1, 2}, {2, 3}})
                 Push(10020, Packets::SideBetPacket{one, Text(QString("seat%1/userNameText").arg(other)), other,
@@ -1189,7 +1196,7 @@ TEST_F(CapsaTable, EverySeatsResultStandsInOnePlaceByItsPlate) {
                 QString::fromStdString(LayoutFaults(*this, std::string(code) != "PT", {"Bali"})).split(u'\n');
             EXPECT_EQ(faults.filter(" covered: ").join(u'\n').toStdString(), "");
             Resize({1280, 720});
-            Screenshot(QString("capsa/results-%1-%2").arg(dealerRoom ? "dealer" : "player", code));
+            Screenshot(QString("capsa/results-%1-%2").arg(where, code));
         }
     }
     Localization::Instance().SetLanguage("EN");
