@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 namespace Nimbra::Testing {
@@ -42,10 +43,18 @@ QString ResultIn(QQuickItem& badge) {
     return {};
 }
 
-/// The gap between `box` and the nearest of `seat`'s things: its picture, its plate and its shown cards or tiles.
+/// The gap between `box` and the nearest of `seat`'s things: its picture, its plate and its shown cards or tiles, and
+/// the own hand where the table lays it at the bottom rather than at the own seat (the banker tables).
 double GapToTheSeat(QQuickItem& seat, const QRectF& box) {
     double nearest = Gap(box, PlateOf(seat));
-    for (QQuickItem* part : Descendants(seat)) {
+    std::vector<QQuickItem*> parts = Descendants(seat);
+    if (seat.property("handAtBottom").toBool()) {
+        for (QQuickItem* item : Descendants(*seat.parentItem())) {
+            if (item->objectName() == "playerCardHolder")
+                std::ranges::copy(Descendants(*item), std::back_inserter(parts));
+        }
+    }
+    for (QQuickItem* part : parts) {
         const Layout::Kind kind = Layout::KindOf(*part);
         if (CanBeSeen(*part) &&
             (kind == Layout::Kind::Card || kind == Layout::Kind::Tile || kind == Layout::Kind::Avatar))

@@ -666,8 +666,8 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
     // The seats whose bubble stands in their own column, over their bet or result and the end of their hand's name,
     // once the hand is dealt: past it the row leaves less than the bubble's least width, between the column and the
     // own hand and its grips in the lowest row (the seat beside the player's, and at Three Card Poker, whose rows are
-    // the longest, the player's too). While bets are taken the count stands in the own hand's place, and every
-    // bubble past its column.
+    // the longest, the player's too). While bets are taken every bubble stands past its column. At the tile tables
+    // the own seat's bubble stands by its plate, short of its column, which stands by the own hand.
     // At the result the own tiles lie open at the others' size, and Three Card Poker's own cards at the own seat, past
     // its column, and leave room past both columns.
     const std::map<GameType, std::set<int>> inTheColumn{{GameType::DominoDealer, {2}},
@@ -1836,6 +1836,75 @@ TEST_F(BankerWire, AWinningBankerWearsOneCrownAndEachResultItsPill) {
         EXPECT_TRUE(IsShown("seat3/betResult") && IsShown("seat5/winAmount")) << "at 1.6 s";
         Pass(1s);
         EXPECT_FALSE(IsShown("seat3/betResult")) << "at 2.6 s";
+    }
+}
+
+/// At the tile tables the own bet, its result and its won or lost amount stand right by the own hand, wherever the
+/// player sits, so that the hand and the amount read as one: the pile while the hand is covered, the result and the
+/// amount once it lies open, each within 50 of the hand (half a column, where each stands in the middle of its column)
+/// and nearer it than any other seat's picture, plate or tiles.
+TEST_F(BankerWire, TheOwnBetAndResultStandByTheOwnHand) {
+    constexpr double ByTheHand = 50;
+    const auto gap = [](const QRectF& a, const QRectF& b) {
+        return std::hypot(std::max({a.left() - b.right(), 0.0, b.left() - a.right()}),
+                          std::max({a.top() - b.bottom(), 0.0, b.top() - a.bottom()}));
+    };
+    for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu}) {
+        for (const int own : {1, 3, 6}) {
+            SCOPED_TRACE(testing::Message() << "table " << static_cast<int>(game) << " seat " << own);
+            const bool hasBanker = game != GameType::CemeAdu;
+            Join(hasBanker, game, false);
+            Push(3, SeatBytes(own, 50'000, "Ann"));
+            Push(1, SeatBytes(own, 50'000, "Ann"));
+            for (const int seat : {2, 4, 7})
+                Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+            OpenBetting();
+            const QString at = QString("seat%1/").arg(own);
+            Push(16, Dec(static_cast<std::uint32_t>(own)) + Dec(2'000));
+            Pass(11s);
+            Push(14, Int(1'000));
+            DealEveryHand(2, true);
+            Push(49);
+            Pass(1s);
+            // Whatever is the own seat's but its things by the bet, which are checked.
+            const auto othersNearer = [&](const QRectF& box, double ownGap) {
+                QStringList nearer;
+                for (int seat = 0; seat < 8; ++seat) {
+                    const QString them = QString("seat%1").arg(seat);
+                    if (seat == own || !IsShown(them + "/profile"))
+                        continue;
+                    QRectF theirs = OnScreen(Find(them + "/profile"));
+                    for (const Node& tile : Find(them + "/cardHolder").Children()) {
+                        if (tile.IsVisible())
+                            theirs = theirs.united(OnScreen(tile));
+                    }
+                    if (gap(box, theirs) <= ownGap)
+                        nearer << them;
+                }
+                return nearer.join(", ").toStdString();
+            };
+            const QRectF covered = OnScreen(Find("cardBlockLeft")).united(OnScreen(Find("cardBlockRight")));
+            QRectF pile = OnScreen(Find(at + "chips/amountText"));
+            for (const Node& chip : Find(at + "chips/stack").Children()) {
+                if (chip.IsVisible())
+                    pile = pile.united(OnScreen(chip));
+            }
+            EXPECT_LE(gap(pile, covered), ByTheHand) << "the pile";
+            EXPECT_EQ(othersNearer(pile, gap(pile, covered)), "") << "the pile";
+            // The own hand shown, then its loss.
+            Push(18, Int(own) + Int(17) + Int(1) + Int(2));
+            Push(21, Int(own) + Dec(2'000) + Dec(48'000));
+            if (hasBanker)
+                Push(23, Int(0) + Dec(2'000) + Dec(902'000));
+            Step();
+            ASSERT_TRUE(IsShown(at + "betResult") && IsShown(at + "winAmount"));
+            const QRectF open = OnScreen(Find("playerCardHolder"));
+            for (const char* part : {"betResult", "winAmount"}) {
+                const QRectF box = OnScreen(Find(at + part));
+                EXPECT_LE(gap(box, open), ByTheHand) << part;
+                EXPECT_EQ(othersNearer(box, gap(box, open)), "") << part;
+            }
+        }
     }
 }
 

@@ -21,6 +21,7 @@ DominoDealer {
     // cards, stands 40 towards the own seat, as far as the name of the hand of the row above, which ends by its left
     // end, lets it, so that the other seat's chat bubble between its cards and the hand is wide enough for more than
     // a word a line.
+    columnByHand: false
     ownHandX: -40
     // Open, it keeps its size and its place: its three cards at the others' size still lie apart, 192 wide with their
     // frame, where the room past both the lowest row's columns would leave them 110, and, far enough towards the own
