@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <tuple>
@@ -305,6 +306,49 @@ TEST_P(ChipBar, StandsWholeInTheBottomBandsRightPartInOneLook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChipBar, testing::Combine(testing::ValuesIn(BarTables), testing::Range(0, 3)), NameOfCase);
+
+/// Bandar Sakong through whole rounds against the site, seated at a side and in the bottom row: the bets close before
+/// the deal, so that by the time the own cards and their show button come, the bet bar is gone; at every frame in
+/// which the button shows, a tap at its middle reaches it and no shown bar meets it.
+TEST(BandarSakongShowButton, ComesOnceTheBetBarIsGoneAndTakesItsTap) {
+    for (const bool bottomRow : {false, true}) {
+        SCOPED_TRACE(bottomRow ? "in the bottom row" : "at a side");
+        AppDriver app;
+        AutoPlayer player(app);
+        if (bottomRow)
+            app.SitAtOneOf(GameType::BandarSakong, {5, 4});
+        else
+            app.SitAtOneOf(GameType::BandarSakong, {3, 7, 2, 6});
+        int shownFrames = 0;
+        int barFrames = 0;
+        int bothFrames = 0;
+        std::string faults;
+        const int firstRound = app.ServerTable().RoundsPlayed();
+        for (const Seconds limit = app.Clock.Now() + 300s; app.ServerTable().RoundsPlayed() < firstRound + 3;
+             player.Step()) {
+            ASSERT_LT(app.Clock.Now(), limit) << "the rounds do not end";
+            const bool barShown = app.IsShown("betBar");
+            barFrames += barShown ? 1 : 0;
+            if (!app.IsShown("ownCards/showButton"))
+                continue;
+            ++shownFrames;
+            QQuickItem& button = *app.Find("ownCards/showButton").Item();
+            const QRectF box = CanvasRect(button);
+            if (barShown) {
+                ++bothFrames;
+                if (CanvasRect(*app.Find("betBar").Item()).intersects(box))
+                    faults += "the bar meets the button\n";
+            }
+            const QQuickItem* taker = TakerAt(*button.window()->contentItem(), box.center());
+            if (taker != &button && (taker == nullptr || !button.isAncestorOf(taker)))
+                faults += "a tap at the button's middle misses it\n";
+        }
+        EXPECT_GT(barFrames, 0) << "the bar never showed";
+        EXPECT_GT(shownFrames, 0) << "the show button never showed";
+        EXPECT_EQ(bothFrames, 0) << "frames with the bar and the show button up together";
+        EXPECT_EQ(faults, "");
+    }
+}
 
 } // namespace
 } // namespace Nimbra::Testing

@@ -373,6 +373,8 @@ TEST_F(BandarSakongTable, TheTimerCountsByItsLastDigit) {
             if (each.stop != 0 && step + 1 == each.steps.size())
                 Push(each.stop);
             EXPECT_EQ(Find("digit").Get("name").toString(), QString("digits/") + digit) << "step " << step;
+            // The countdown draws the digit that the code writes.
+            EXPECT_EQ(Find("timerText").Get("text").toString(), digit) << "step " << step;
             EXPECT_NEAR(Find("timerRing").Get("fill").toDouble(), ring, 1e-6) << "step " << step;
         }
     }

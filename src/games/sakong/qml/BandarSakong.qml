@@ -55,12 +55,14 @@ RoomScene {
         x: 12 + Theme.controlHeight + Theme.spacingSmall
         y: 8 + (Theme.actionHeight - height) / 2
         ringName: "timerRing"
+        textName: "timerText"
         fill: running && total > 0 ? secondsLeft / total : 0
-        // The code shows the one digit that it counts by as a picture, which the countdown reads as its digits.
-        text: digit.name.slice(-1)
+        // The code writes the one digit that it counts by, as a text and as its picture.
+        text: timerText
         digitsOpacity: running ? 1 : 0.35
 
         property bool running: false
+        property string timerText: "0"
         // The count's whole length and the seconds left of it, which its ring drains by.
         property int total: 0
         property int secondsLeft: 0

@@ -69,6 +69,7 @@ void TimerView::StopTimer() {
 
 void TimerView::ShowDigit(int digit) {
     imageDigit.SetSprite(Art::Digit(digit));
+    Set("timerText", QString::number(digit));
 }
 
 void TimerViewController::Construct(const BandarSakongClient& client) {
