@@ -8,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QQuickItem>
 
-#include <iostream>
 #include <map>
 #include <set>
 #include <tuple>
@@ -37,11 +36,6 @@ struct Reading {
     QRectF Box;
     double DigitHeight = 0;
     std::vector<std::pair<QString, QRectF>> Overlaps;
-};
-
-/// Tables whose countdown has no one home yet, and why: their places are printed rather than checked. Take a table off
-/// the list once it keeps one. What it covers and its digits' height are checked at these too.
-const std::map<GameType, const char*> MovesYet = {
 };
 
 /// Whether two boxes share more than a hairline, which rounding may give boxes that only meet.
@@ -177,7 +171,6 @@ struct RoundCountdown : testing::TestWithParam<TableAndSize> {};
 TEST_P(RoundCountdown, StandsInOneHomeThroughTheRoundsAndCoversNothing) {
     const auto& [game, screen] = GetParam();
     Localization::Instance().SetLanguage(Language::PT);
-    const bool movesYet = MovesYet.contains(game);
     std::map<bool, Watched> bySeat;
     for (const bool seated : {true, false}) {
         SCOPED_TRACE(seated ? "seated" : "a viewer");
@@ -195,18 +188,12 @@ TEST_P(RoundCountdown, StandsInOneHomeThroughTheRoundsAndCoversNothing) {
                                              .arg(seated ? "seated" : "viewer"));
         EXPECT_GT(watched.Readings, 0) << "no countdown showed";
         const std::string places = QStringList(watched.Places.begin(), watched.Places.end()).join(u'\n').toStdString();
-        if (movesYet) {
-            std::cout << "the countdown stood at:\n" << places << "\n";
-        } else {
-            EXPECT_LE(watched.Places.size(), 1u) << places;
-        }
+        EXPECT_LE(watched.Places.size(), 1u) << places;
         EXPECT_TRUE(watched.Faults.empty())
             << QStringList(watched.Faults.begin(), watched.Faults.end()).join(u'\n').toStdString();
         bySeat[seated] = std::move(watched);
     }
-    if (!movesYet) {
-        EXPECT_EQ(bySeat[true].Places, bySeat[false].Places) << "a seated player's countdown and a viewer's";
-    }
+    EXPECT_EQ(bySeat[true].Places, bySeat[false].Places) << "a seated player's countdown and a viewer's";
     Localization::Instance().SetLanguage(Language::EN);
 }
 
