@@ -172,7 +172,6 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
         // next round, who holds none, is shown none.
         if (!OwnCards().empty())
             _cardBlockRight.Show();
-        TurnOwnCards();
     });
     _client.On(Op::SHOW_CARD, [this] { _cardControls.Hide(); });
     _client.On<FourInts>(Op::SHOW_CARD_ALL, [this](const FourInts& shown) {

@@ -336,25 +336,6 @@ void DominoGameClientDominoDealer::ShowDealerMark(int seat) {
 void DominoGameClientDominoDealer::HidePeekBlocks() {
     _cardBlockLeft.Hide();
     _cardBlockRight.Hide();
-    TurnOwnCards();
-}
-
-void DominoGameClientDominoDealer::TurnOwnCards() const {
-    // No face of the own hand shows before the peek. While the hand is dealt, an own card that no block lies over yet
-    // shows its back: at Three Card Poker the first two, until the third brings both blocks, and at the domino tables
-    // the tile in the right place, until the right block comes. Under a block, or once the blocks are gone from a
-    // whole hand, each shows its face.
-    const std::vector<Node> hand = OwnCards();
-    const auto slots = static_cast<std::size_t>(SlotsASeat());
-    const bool dealing = _cardBlockLeft.IsShown() || _cardBlockRight.IsShown() || hand.size() < slots;
-    for (const Handle<PooledTile>& tile : _cardPool.HandTiles()) {
-        const auto at = std::ranges::find_if(hand, [&tile](const Node& own) { return own.Is(*tile); });
-        if (at == hand.end())
-            continue;
-        const auto slot = static_cast<std::size_t>(at - hand.begin());
-        const bool covered = slot + 1 < slots ? _cardBlockLeft.IsShown() : _cardBlockRight.IsShown();
-        tile->SetFaceDown(dealing && !covered);
-    }
 }
 
 void DominoGameClientDominoDealer::SetChipStack(int seat, const Decimal& amount) {
@@ -389,7 +370,6 @@ void DominoGameClientDominoDealer::ShowOwnCard(int id) {
         _cardBlockRight.Show();
     }
     StandInSlots(playerCardHolder, CARD_POSX);
-    TurnOwnCards();
 }
 
 void DominoGameClientDominoDealer::ShowBonusHand(int rank) {
@@ -485,7 +465,6 @@ Routine DominoGameClientDominoDealer::FlipCardAnimation() {
     // The second becomes the first; a hand cleared meanwhile has ended the flip.
     hand[1].SetSiblingIndex(0);
     StandInSlots(playerCardHolder, CARD_POSX);
-    TurnOwnCards();
     x = 0;
     while (x <= full) {
         x += GetClock().DeltaTime().count() * FlipRate;

@@ -85,7 +85,6 @@ private:
     void SetChipStack(int seat, const Decimal& amount);
     void ShowDealerMark(int seat);
     void HidePeekBlocks();
-    void TurnOwnCards() const;
     void ShowResult(const WinnerPlayer& result, bool isWin);
     void ShowBankerResult(int seat, const Decimal& result, const Decimal& money);
     Routine CollectAndPay();

@@ -327,21 +327,16 @@ TEST_F(BankerWire, EachOwnTileTakesTheFirstPlace) {
     // DISTRIBUTE_CARD: 0-6, then 1-1, then one too many.
     Push(12, Int(6));
     ASSERT_EQ(tiles().size(), 1U);
-    const Node firstTile = tiles()[0];
-    const QString first = firstTile.Get("name").toString();
-    const Point firstPlace = firstTile.Position();
+    const QString first = tiles()[0].Get("name").toString();
+    const Point firstPlace = tiles()[0].Position();
     EXPECT_TRUE(IsShown("cardBlockLeft"));
     Push(12, Int(7));
     Push(12, Int(8));
     ASSERT_EQ(tiles().size(), 2U);
-    EXPECT_TRUE(tiles()[1].Is(firstTile));
+    EXPECT_EQ(tiles()[1].Get("name").toString(), first);
     EXPECT_NE(tiles()[0].Get("name").toString(), first);
     EXPECT_EQ(tiles()[0].Position(), firstPlace);
     EXPECT_GT(tiles()[1].Position().X, firstPlace.X);
-    // The first, moved out from under the left block, shows its back until the right block lies over it.
-    EXPECT_EQ(tiles()[1].Get("name").toString(), "tiles/back");
-    Push(49);
-    EXPECT_EQ(tiles()[1].Get("name").toString(), first);
 }
 
 TEST_F(BankerWire, TheEndOfTheWindowStoresTheStandingBet) {
@@ -1595,65 +1590,6 @@ TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
         }
     }
     Localization::Instance().SetLanguage(Language::EN);
-}
-
-/// No face of the own hand shows before the peek: at every frame while the hand is dealt, each own card on the canvas
-/// shows its back or lies under a block, at the domino tables, where each new tile takes the first place, and at Three
-/// Card Poker, where the blocks come with the third card, seated on either side. Once the player shows the hand, every
-/// card shows its face.
-TEST_F(BankerWire, TheOwnHandShowsNoFaceBeforeThePeek) {
-    for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu,
-                                GameType::ThreeCardPokerPlayer, GameType::ThreeCardPokerDealer}) {
-        const int slots = game == GameType::ThreeCardPokerPlayer || game == GameType::ThreeCardPokerDealer ? 3 : 2;
-        for (const int own : {3, 6}) {
-            SCOPED_TRACE(testing::Message() << "table " << static_cast<int>(game) << " seat " << own);
-            Join(game != GameType::CemeAdu, game, false);
-            Push(3, SeatBytes(own, 50'000, "Ann"));
-            Push(1, SeatBytes(own, 50'000, "Ann"));
-            OpenBetting();
-            Pass(11s);
-            Push(14, Int(1'000));
-            Step();
-            const QString back = Find("cardBlockLeft").Get("back").toString();
-            // The own cards whose faces can be seen: shown, and under no block that is shown.
-            const auto facesInSight = [&] {
-                int seen = 0;
-                for (const Node& card : Find("playerCardHolder").Children()) {
-                    if (!card.IsVisible() || card.Get("name").toString() == back)
-                        continue;
-                    const QRectF box = OnScreen(card);
-                    const bool covered =
-                        std::ranges::any_of(std::array{"cardBlockLeft", "cardBlockRight"}, [&](const char* block) {
-                            return IsShown(block) && OnScreen(Find(block)).contains(box);
-                        });
-                    seen += covered ? 0 : 1;
-                }
-                return seen;
-            };
-            const auto watchFrames = [&](const char* moment) {
-                for (int frame = 0; frame < 8; ++frame) {
-                    Pass(0.05s);
-                    EXPECT_EQ(facesInSight(), 0) << moment << ", frame " << frame;
-                }
-            };
-            for (int card = 1; card <= slots; ++card) {
-                for (const int seat : {0, 5})
-                    Push(11, Int(seat));
-                Push(12, Int(card));
-                watchFrames("a card dealt");
-            }
-            ASSERT_EQ(Find("playerCardHolder").Children().size(), static_cast<std::size_t>(slots));
-            // GET_CARDTOTAL: the peek may start.
-            Push(49);
-            watchFrames("the peek");
-            Tap("cardControls/showCardButton");
-            Step();
-            int faces = 0;
-            for (const Node& card : Find("playerCardHolder").Children())
-                faces += card.IsVisible() && card.Get("name").toString() != back ? 1 : 0;
-            EXPECT_EQ(faces, slots) << "the hand shown";
-        }
-    }
 }
 
 TEST_F(BankerWire, ThreeCardPokersBonusShowsThePictureOfTheHand) {

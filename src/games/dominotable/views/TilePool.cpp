@@ -27,10 +27,6 @@ void PooledTile::ShowFoldedBack() const {
     m_IMG.SetSprite(_pool.TileFaces().FoldedOrBack());
 }
 
-void PooledTile::SetFaceDown(bool faceDown) const {
-    m_IMG.SetSprite(faceDown || _cardId < 0 ? _pool.TileFaces().Back : _pool.TileFaces().Of(_cardId));
-}
-
 void PooledTile::DealTo(Point slot, double rate) {
     if (!IsVisible()) {
         SetPosition(slot);

@@ -34,8 +34,6 @@ public:
     void ShowBack();
     /// Shows the back of a folded hand's tile, until the tile is hidden.
     void ShowFoldedBack() const;
-    /// Shows the back while the tile written stays its id, or that tile again: a tile dealt face down.
-    void SetFaceDown(bool faceDown) const;
     /// Slides to `slot`, in its holder's space, covering `rate` times the frame time of the way left. A tile whose
     /// holder is out of sight, as the own seat's row is while the own hand lies at the bottom, or goes out of sight on
     /// the way, lands in its slot at once, so that the row, shown again, holds it there and not halfway.
@@ -64,8 +62,6 @@ public:
     /// Empty when all are out. A tile handed out is still hidden: the table places it, writes its id and shows it.
     [[nodiscard]] Handle<PooledTile> GetCard() const;
     [[nodiscard]] Handle<PooledTile> GetHand() const;
-    /// Every hand tile, out or not, in the order they were made.
-    [[nodiscard]] std::span<const Handle<PooledTile>> HandTiles() const { return Hand_Pool; }
     /// Hides the tiles of a holder and takes them back, keeping their local positions.
     void TakeBack(const Node& holder) const;
 
