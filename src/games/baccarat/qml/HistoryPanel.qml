@@ -2,7 +2,7 @@ import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
 
-// The shoe so far: a bead a round, in columns of five, and the wins of each side.
+// The shoe so far: a bead a round, in columns of three, and the wins of each side.
 Place {
     id: panel
 

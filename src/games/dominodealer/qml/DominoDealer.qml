@@ -354,8 +354,8 @@ DominoFrame {
             name: "threecard/three_of_a_kind"
         }
     }
-    // The bottom band: chat, the emoticons and the bonus on the left; on the right the chip bar while bets are taken,
-    // and the peek's flip and show, the show last, once the hand is dealt.
+    // The bottom band: chat, the emoticons, the round's count and the bonus on the left; on the right the chip bar
+    // while bets are taken, and the peek's flip and show, the show last, once the hand is dealt.
     Row {
         objectName: "cardControls"
         anchors {
