@@ -2559,6 +2559,8 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
     constexpr double NearUpperSide = 30;
     // A bottom row's end's button beside the picture stands as close to its ring.
     constexpr double NearPicture = 30;
+    // Every other seat, picture and plate, stands at least this much farther from the button than its own plate.
+    constexpr double FartherFromAnother = 12;
     // The cloth inside the rail, on the table's canvas of 1280 x 720: a band with round ends round the felt's middle.
     const auto onTheCloth = [](const QRectF& button, const QRectF& table) {
         const double scale = table.width() / 1280;
@@ -2637,6 +2639,26 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                         : Testing::AwayFromItsPlate(*Find("seats").Item(), button, QString("seat%1").arg(dealer), 40),
                     "")
                     << "the player at " << own << ", the dealer at " << dealer;
+                // And plainly apart from every other seat, its picture too: a clear gap more than from its own.
+                const QString ownSeat = QString("seat%1").arg(dealer);
+                const QRectF ownPlace =
+                    byThePicture ? Testing::CanvasRect(*Find(ownSeat).Item()) : Testing::PlateOf(*Find(ownSeat).Item());
+                // Still close to a neighbour: the own button at the lower sides, beside the own cards; the lower
+                // right's while the player sits in the middle of the bottom row, whose right end then stands under it;
+                // the upper left's while the player's own cards take its place; the left end's at Omaha, beside the
+                // middle.
+                const bool closeToANeighbour =
+                    seats == 9 &&
+                    (((dealer == 2 || dealer == 6) && own == dealer) || (dealer == 2 && own == 4) ||
+                     (dealer == 7 && (own == 7 || own == 8)) || (game == GameType::OmahaPoker && dealer == 5));
+                for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                    if (seat->objectName() != ownSeat && !closeToANeighbour) {
+                        EXPECT_GE(Testing::Gap(button, Testing::CanvasRect(*seat)) - Testing::Gap(button, ownPlace),
+                                  FartherFromAnother)
+                            << seat->objectName().toStdString() << ", the player at " << own << ", the dealer at "
+                            << dealer;
+                    }
+                }
                 for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
                     const double gap = Testing::Gap(button, Testing::PlateOf(*seat));
                     EXPECT_GE(gap, FromAPlate) << seat->objectName().toStdString() << "'s plate, the player at " << own

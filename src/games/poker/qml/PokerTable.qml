@@ -90,10 +90,13 @@ RoomTable {
     // cards lie over that picture, `roomForYourCards`), in the middle of a table for nine above the picture's right,
     // since the left end's bet lies to its left, and at the left end above its status.
     readonly property point upperSidesDealer: Qt.point(438, 122)
+    // The lower right's button beside the plate's inner end, high, close under the status, so that the bottom row's
+    // right end's picture below stands plainly farther from it than its own plate.
+    readonly property point lowerRightDealer: Qt.point(450, -91)
     // The bottom row's right end's button above its bet, while that lies beside the picture.
     readonly property point besideTheRightEndsBet: Qt.point(283, -106)
     readonly property list<point> dealerPoints: [
-        Qt.point(314, 74), upperSidesDealer, Qt.point(449, -98),
+        Qt.point(314, 74), upperSidesDealer, lowerRightDealer,
         isSmall ? besideTheRightEndsBet : Qt.point(370, -100), isSmall ? Qt.point(-132, -160) : Qt.point(109, -118),
         isOmaha ? Qt.point(-212, -100) : Qt.point(-243, -100),
         Qt.point(-431, isOmaha ? -56 : -53), Qt.point(-upperSidesDealer.x, upperSidesDealer.y + 4), Qt.point(-314, 74)
