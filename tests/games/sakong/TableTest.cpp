@@ -1506,6 +1506,74 @@ TEST_F(BandarSakongTable, TheBankersLongRemarkIsReadWhole) {
     }
 }
 
+/// Two neighbours who speak at once, with every seat taken and betting, their cards dealt and again revealed: each
+/// one's message stands whole, its bubble and its tail clear of the other's and of every seat's picture, name, money,
+/// cards, points and bet, at each pair of seats round the table, wherever the player sits and for a viewer, at each
+/// screen's shape.
+TEST_F(BandarSakongTable, NeighboursSpeakingAtOnceKeepTheirMessagesApart) {
+    const QString line = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
+    const QStringList byTheMessage{"avatar",     "nameText",   "moneyText", "holdingCard*",
+                                   "valuePoint", "amountText", "ownCard*",  "chip*"};
+    for (const int own : {4, 5, 0, 2, 6, Viewer}) {
+        FillTable(own);
+        for (int seat = 1; seat < 9; ++seat) {
+            const int bet = 9'990'000 + seat * 1000;
+            Push(0, Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(bet, 8, 16, QChar('0')).toStdString()));
+        }
+        Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
+        if (own != Viewer)
+            Push(4, Hex("0C 19 26"));
+        Pass(1.6s);
+        for (const bool revealed : {false, true}) {
+            if (revealed) {
+                for (int seat = 0; seat < 9; ++seat)
+                    Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));
+                Push(7);
+                Pass(0.6s);
+            }
+            for (int first = 0; first < 9; ++first) {
+                const int second = (first + 1) % 9;
+                Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(first), line});
+                Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(second), line});
+                Pass(0.6s);
+                for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << (own == Viewer ? std::string("a viewer") : "at seat " + std::to_string(own))
+                                 << (revealed ? ", revealed" : ", dealt") << ", seats " << first << " and " << second
+                                 << " speak, " << screen.width() << "x" << screen.height());
+                    Resize(screen);
+                    QQuickItem& table = *Find("table").Item();
+                    QQuickItem& one = *Find(QString("seat%1/chatBubble").arg(first)).Item();
+                    QQuickItem& other = *Find(QString("seat%1/chatBubble").arg(second)).Item();
+                    ASSERT_TRUE(Testing::CanBeSeen(one) && Testing::CanBeSeen(other));
+                    std::vector<QRectF> parts;
+                    for (QQuickItem* part : Testing::Descendants(other))
+                        parts.push_back(Testing::CanvasRect(*part));
+                    bool meet = false;
+                    for (QQuickItem* part : Testing::Descendants(one)) {
+                        const QRectF box = Testing::CanvasRect(*part);
+                        meet = meet ||
+                               std::ranges::any_of(parts, [&box](const QRectF& each) { return each.intersects(box); });
+                    }
+                    const QRectF a = Testing::DrawnRect(one);
+                    const QRectF b = Testing::DrawnRect(other);
+                    EXPECT_FALSE(meet) << "the two messages meet: " << a.x() << ", " << a.y() << " " << a.width() << "x"
+                                       << a.height() << " and " << b.x() << ", " << b.y() << " " << b.width() << "x"
+                                       << b.height();
+                    EXPECT_EQ(UnderTheMessage(table, one, byTheMessage), "") << "under seat " << first << "'s";
+                    EXPECT_EQ(UnderTheMessage(table, other, byTheMessage), "") << "under seat " << second << "'s";
+                }
+                Resize({1280, 720});
+                if (own == 4 && !revealed)
+                    Screenshot(QString("sakong/neighbours-%1-%2").arg(first).arg(second));
+                Pass(5.5s);
+            }
+        }
+        Push(11);
+        Push(12);
+    }
+}
+
 /// At the upper sides, whose cards stand under the top bar with little room above them, a message said while the
 /// seat's countdown or ribbon stands above its cards lies over neither, nor over any seat's name, money, cards,
 /// points or bet, and the countdown and ribbon lie over none of them either.

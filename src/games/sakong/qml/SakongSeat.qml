@@ -102,7 +102,10 @@ RoomSeat {
     chatBeside: seat.bottomRow ? (seat.onTheLeft ? -1 : 1) : 0
     chatBesideInset: seat.width / 2 + 6
     chatLift: seat.lowerSide ? -2 : seat.bottomRow ? -66.5 : seat.besideTheBanker ? -38 : 0
-    chatWidth: seat.chatOverTheBanker ? 396 : seat.chatOverTheStatus ? 240 : 220
+    // A lower side's message and the bottom seat's beside it share the cloth between the lower side's plate and the
+    // bottom band, each in its own part: the side's under its plate, the bottom seat's from there to its own plate.
+    chatWidth: seat.chatOverTheBanker ? 396 : seat.chatOverTheStatus ? 240
+               : seat.lowerSide || seat.bottomRow ? 150 : 220
     chatLines: seat.chatOverTheBanker || seat.chatOverTheStatus ? 2 : 3
     chatShift: seat.besideTheBanker ? (seat.onTheLeft ? 47 : -47) : 0
     chatTailAtSeat: seat.besideTheBanker
