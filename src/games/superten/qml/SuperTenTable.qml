@@ -41,10 +41,11 @@ RoomTable {
     // While the player sits at a side seat, whose own cards lie over the picture, the seat's bet makes room for them:
     // by the seat's place, the place it takes instead. At a lower side it stands further in, clear of the cards'
     // inner edge, under the outer pot and above the bottom row's status beside it.
-    // At an upper side it stands beside the cards, 8 from the plate's inner end, where the cloth curves round, and
-    // plainly nearer its own plate than the top row's beside it.
+    // At an upper side it stands beside the cards, where the cloth curves round, a little lower at the right-hand one,
+    // whose cards leave it less room, so that it reads plainly as its own plate's rather than the top row's beside it,
+    // and stays 40 above the top row's bet.
     readonly property var betsMadeRoom: ({
-        1: Qt.point(374, 136), 2: Qt.point(342, -56.5), 5: Qt.point(-352, -56.5), 6: Qt.point(-378, 136)
+        1: Qt.point(368.8, 135), 2: Qt.point(342, -56.5), 5: Qt.point(-352, -56.5), 6: Qt.point(-378, 136)
     })
     // And its dealer button: at a lower side beside the plate's inner corner, a little further from the cards' inner
     // corner above; at an upper side beside the name, a little lower and further in, under the bet.
@@ -113,12 +114,11 @@ RoomTable {
     // towards the centre, low enough for the bottom row's bets above them; and from a side seat in the bottom
     // middle, between the bottom row's seats, 12 under their bets. Between a side's two seats they would lie where
     // the top row's bets need to step down off their plates, and the messages of the seats round them. Over a side
-    // seat's picture they stand high enough for the turn's ring round them to end clear above the plate, and at the
-    // upper right-hand side a little outward, to leave its bet room nearer its own plate.
+    // seat's picture they stand high enough for the turn's ring round them to end clear above the plate.
     Anchors {
         objectName: "yourCardAnchors"
         points: [
-            Qt.point(10, 132), Qt.point(540, 175.65), Qt.point(526, -66.35), Qt.point(76, -205), Qt.point(-86, -205),
+            Qt.point(10, 132), Qt.point(534, 175.65), Qt.point(526, -66.35), Qt.point(76, -205), Qt.point(-86, -205),
             Qt.point(-536, -66.35), Qt.point(-544, 175.65), Qt.point(-12, 132)
         ]
     }
