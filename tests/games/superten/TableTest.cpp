@@ -963,6 +963,8 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
 /// the rail's gold edge. (That the bets cover nothing is read by the full table's test below.)
 TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
     constexpr double Margin = 8;
+    // A bet stands plainly nearer its own plate than any other, by this much at least.
+    constexpr double NearerItsOwnPlate = 12;
     // Another seat's bet near the player's own cards reads as part of the hand.
     constexpr double FromTheOwnCards = 12;
     // Two seats' bets nearer than this read as a pair.
@@ -1011,7 +1013,7 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
                     const QRectF box = Testing::ShownRect(*bet.Item());
                     EXPECT_TRUE(Testing::OnTheCloth(cloth, box))
                         << "the bet of " << seat.toStdString() << " at (" << box.x() << ", " << box.y() << ")";
-                    EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, seat, margin), "")
+                    EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, seat, NearerItsOwnPlate * scale), "")
                         << "the bet of " << seat.toStdString();
                     EXPECT_EQ(Testing::AwayFromItsSeat(seats, box, seat, margin), "")
                         << "the bet of " << seat.toStdString();

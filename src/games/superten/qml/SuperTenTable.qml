@@ -41,9 +41,11 @@ RoomTable {
     // While the player sits at a side seat, whose own cards lie over the picture, the seat's bet makes room for them:
     // by the seat's place, the place it takes instead. At a lower side it stands further in, clear of the cards'
     // inner edge, under the outer pot and above the bottom row's status beside it.
-    // At an upper side it stands beside the cards, 8 from the plate's inner end, where the cloth curves round.
+    // At an upper side it stands beside the cards, where the cloth curves round, a little lower at the right-hand one,
+    // whose cards leave it less room, so that it reads plainly as its own plate's rather than the top row's beside it,
+    // and stays 40 above the top row's bet.
     readonly property var betsMadeRoom: ({
-        1: Qt.point(368, 136), 2: Qt.point(342, -56.5), 5: Qt.point(-352, -56.5), 6: Qt.point(-378, 136)
+        1: Qt.point(368.8, 135), 2: Qt.point(342, -56.5), 5: Qt.point(-352, -56.5), 6: Qt.point(-378, 136)
     })
     // And its dealer button: at a lower side beside the plate's inner corner, a little further from the cards' inner
     // corner above; at an upper side beside the name, a little lower and further in, under the bet.
