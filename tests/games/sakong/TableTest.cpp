@@ -1506,6 +1506,48 @@ TEST_F(BandarSakongTable, TheBankersLongRemarkIsReadWhole) {
     }
 }
 
+/// A remark of forty letters, said at a lower side or a bottom seat while the seat beside it says nothing, reads whole
+/// in its lines, with every bet out and again with every hand revealed, wherever the player sits or while the player
+/// watches, in every language, and lies over no picture, name, money, card, points or bet, nor over the player's own
+/// cards.
+TEST_F(BandarSakongTable, ALowerNeighboursRemarkOfFortyLettersReadsWhole) {
+    const QString line = "Boa sorte a todos, e que a mesa seja boa";
+    const QStringList byTheMessage{"avatar",     "nameText",   "moneyText", "holdingCard*",
+                                   "valuePoint", "amountText", "chip*",     "ownCard*"};
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        Localization::Instance().SetLanguage(language);
+        for (const int own : {4, 3, 6, Viewer}) {
+            FillTable(own);
+            for (int seat = 1; seat < 9; ++seat) {
+                const int bet = 9'990'000 + seat * 1000;
+                Push(0, Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(bet, 8, 16, QChar('0')).toStdString()));
+            }
+            Pass(1s);
+            for (const bool revealed : {false, true}) {
+                if (revealed)
+                    DealAndReveal();
+                for (const int seat : {3, 4, 5, 6}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << LanguageCode(language).toStdString() << ", "
+                                 << (own == Viewer ? std::string("a viewer") : "at seat " + std::to_string(own))
+                                 << (revealed ? ", revealed" : ", betting") << ", said at seat " << seat);
+                    Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
+                    Pass(0.5s);
+                    QQuickItem& message = *Find(QString("seat%1/chatBubble").arg(seat)).Item();
+                    const auto [text, whole] = DrawnRemark(message);
+                    EXPECT_EQ(text, line);
+                    EXPECT_TRUE(whole) << "cut short";
+                    EXPECT_EQ(UnderTheMessage(*Find("table").Item(), message, byTheMessage), "");
+                    // Gone before the next seat speaks.
+                    Pass(5.5s);
+                }
+            }
+            Push(12);
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// Two neighbours who speak at once, with every seat taken and betting, their cards dealt and again revealed: each
 /// one's message stands whole, its bubble and its tail clear of the other's and of every seat's picture, name, money,
 /// cards, points and bet, at each pair of seats round the table, wherever the player sits and for a viewer, at each
@@ -1704,6 +1746,66 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
         EXPECT_TRUE(FindAllVisible("winAmount").empty()) << "gone after its second";
         Push(12);
     }
+}
+
+/// The banker's result keeps to its one straight rise, wherever the player sits or while the player watches, in the
+/// languages whose texts are longest or drawn in other fonts: its place under the banker's plate is kept for the
+/// status or the ribbon from the float's start, so that a reserved countdown that comes while it rises, or the ribbon
+/// of a banker who wins, moves nothing and lies under nothing.
+TEST_F(BandarSakongTable, TheBankersResultKeepsItsRiseWhateverComesUnderItsPlate) {
+    struct Case {
+        int own;
+        std::int64_t amount; ///< A win brings the ribbon with the float.
+        bool heldMidway;     ///< The banker is held for its top-up halfway up.
+    };
+    constexpr int Steps = 18;
+    constexpr Seconds Step{0.05};
+    // The float rises 50 in its second: this much a step.
+    constexpr double Rise = 50 * Step.count();
+    const Case cases[] = {{4, -6000, true},      {0, -6000, true}, {2, 6000, false},
+                          {Viewer, -6000, true}, {7, 6000, true},  {Viewer, 6000, false}};
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        Localization::Instance().SetLanguage(language);
+        for (const Case each : cases) {
+            SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " at seat " << each.own << ", "
+                                            << each.amount << (each.heldMidway ? ", held midway" : ""));
+            FillTable(each.own);
+            DealAndReveal();
+            Push(10, Shared::ShowWinAmountPacket{0, each.amount});
+            std::vector<QRectF> drawn;
+            for (int step = 1; step <= Steps; ++step) {
+                if (each.heldMidway && step == Steps / 2)
+                    Push(7220, Hex("00000000"));
+                Pass(Step);
+                const std::vector<Node> shown = FindAllVisible("winAmountText");
+                if (shown.empty())
+                    continue;
+                const QRectF pill = Testing::CanvasRect(*shown[0].Parent().Item());
+                drawn.push_back(pill);
+                for (const char* under :
+                     {"seat0/StatusUnderlay", "seat0/winnerText", "seat0/valuePoint", "seat0/moneyText"}) {
+                    if (IsShown(under)) {
+                        EXPECT_FALSE(pill.intersects(Testing::DrawnRect(*Find(under).Item())))
+                            << "over " << under << " at " << (step * Step).count() << " s";
+                    }
+                }
+            }
+            // A winner's ribbon keeps the status's place under the plate.
+            EXPECT_EQ(IsShown("seat0/Status_Reserved"), each.heldMidway && each.amount < 0);
+            EXPECT_EQ(IsShown("seat0/winnerSign"), each.amount > 0);
+            ASSERT_GE(drawn.size(), 12U) << "drawn for most of its second";
+            // One straight line up at the float's pace: a frame more or less in a step, and no jump.
+            const double steps = static_cast<double>(drawn.size() - 1);
+            EXPECT_NEAR(drawn.front().y() - drawn.back().y(), Rise * steps, Rise) << "its whole rise";
+            for (std::size_t at = 1; at < drawn.size(); ++at) {
+                EXPECT_NEAR(drawn[at].x(), drawn[0].x(), 0.5) << "across, at step " << at;
+                EXPECT_NEAR(drawn[at - 1].y() - drawn[at].y(), Rise, Rise / 2) << "up, at step " << at;
+            }
+            Push(11);
+            Push(12);
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own

@@ -51,7 +51,10 @@ Item {
         id: amount
 
         x: (stack.width - width) / 2 + stack.reach * Math.max(0, width - stack.columnWidth) / 2
+        // Its lower edge a unit inside the stack's, which keeps a bottom seat's full column and its amount between
+        // the message beside the banker above and the player's own cards below.
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: 1
         height: 30
         captionName: "amountText"
         textColor: "white"

@@ -27,9 +27,6 @@ RoomTable {
 
     // The player's own seat, which the own cards stand by.
     readonly property Item ownSeat: Array.from(seats.children).find(seat => seat.highlighted === true) ?? null
-    // The banker's status or ribbon stands under its plate, where its result would otherwise rise to.
-    readonly property bool bankersSlotTaken: Array.from(seats.children).some(
-        seat => seat.isBanker === true && (seat.wins || seat.statusSlot.visible))
     // The own cards lie over the own seat's picture.
     property bool ownCardsOver: false
     // The own cards are shown under the banker's plate, where the player is the banker.
@@ -58,7 +55,8 @@ RoomTable {
     // Where each seat's result starts to float up (it rises 50 from there), from the seat's middle, next to its plate
     // and clear of its picture, name, money, cards and points: `x` is the label's edge on its `side` (1 reaching right
     // from it, -1 left, 0 centred on it), `y` its middle, and `widest` its widest. The banker's stands under its plate,
-    // rising up to it, or to its status or ribbon where one stands there, beside its points under the plate's end,
+    // rising up to just under its status or ribbon's place there, kept for them from the float's start, since either
+    // may come while it rises and the float's place never moves, beside its points under the plate's end,
     // and its neighbours' under theirs towards the banker's middle, off their own points under the plate's middle and
     // low enough to rise clear of the notice that the banker's seat is empty (outward of them the felt curves away).
     // The sides' stand beside the name towards the felt, the upper sides' under the points and low enough to stay off
@@ -68,8 +66,8 @@ RoomTable {
     // its own half of the cloth between them with a clear gap, their whole float on the cloth above its gold edge
     // (outward the rail's round corner and the side seat above leave no room). Every result floats on the cloth.
     readonly property var resultPlaces: [
-        // the banker: just under its plate once risen, or its status or ribbon there, by its points
-        { x: 44, y: table.bankersSlotTaken ? 194 : 135, side: -1, widest: 136 },
+        // the banker: under its status or ribbon's place once risen, by its points
+        { x: 44, y: 194, side: -1, widest: 136 },
         { x: -28, y: 150, side: -1, widest: 136 },  // the banker's neighbours
         { x: -83, y: 108, side: -1, widest: 136 },  // the upper sides: 9 beside the plate
         { x: -85, y: -12, side: -1, widest: 136 },  // the lower sides
@@ -82,13 +80,15 @@ RoomTable {
     // Each bet towards the felt's centre from its own plate, nearer it than any other seat's. At the sides level with
     // the plate, the upper sides' under the points beside their cards and high enough for the player's own cards over
     // the lower side's picture below; the banker's neighbours' beside the plate's inner end, the amount under it, off
-    // the banker's points and its mark; the bottom row's beside the cards towards the middle, clear of the status and
-    // the ribbon above them, and of the player's own cards beside the seat below.
+    // the banker's points and its mark; the bottom row's beside the cards' upper corner towards the middle, as near
+    // its own seat as the status and the ribbon above the cards leave room for, clear of the player's own cards
+    // beside the seat below and of the message beside the banker above, so that each of the two reads as its own
+    // seat's and the two not as a pair.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(162, 96), Qt.point(418, 62), Qt.point(402, -85), Qt.point(85, -80),
-            Qt.point(-85, -80), Qt.point(-402, -85), Qt.point(-418, 62), Qt.point(-162, 96)
+            Qt.point(0, 110), Qt.point(162, 96), Qt.point(418, 62), Qt.point(402, -85), Qt.point(96, -85),
+            Qt.point(-96, -85), Qt.point(-402, -85), Qt.point(-418, 62), Qt.point(-162, 96)
         ]
     }
 
