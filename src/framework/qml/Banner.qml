@@ -11,6 +11,8 @@ Item {
     property bool radiant: false
     // How far up and down the rays reach, in all: a banner under something that must stay clear cuts them short.
     property real raysHeight: width
+    // A ribbon in a narrow place may break its words over as many lines rather than shrink them.
+    property int lines: 1
 
     implicitWidth: 400
     implicitHeight: width * 0.21
@@ -45,6 +47,9 @@ Item {
         color: Theme.textOnGold
         font.pixelSize: Math.max(Theme.fontSmall, banner.height * 0.46)
         font.bold: true
-        fontSizeMode: Text.HorizontalFit
+        fontSizeMode: banner.lines > 1 ? Text.Fit : Text.HorizontalFit
+        wrapMode: banner.lines > 1 ? Text.WordWrap : Text.NoWrap
+        maximumLineCount: banner.lines
+        lineHeight: banner.lines > 1 ? 0.9 : 1
     }
 }

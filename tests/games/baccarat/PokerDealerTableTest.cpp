@@ -456,7 +456,8 @@ TEST_F(PokerDealerTable, TheCommunityCardsTurnUpOneByOneAndThePeekOpensAfterTheF
     };
     // A closed card, flying or landed, every 0.5 s to the dealer and the two bettors, twice round; the community cards
     // from 0.45 s after the last, 0.25 s apart; the peek 1 s after the fifth, for 9 s, the player's own two drawn
-    // there alone.
+    // there alone. The board's frame shows only while it holds cards.
+    EXPECT_FALSE(IsShown("boardFrame")) << "an empty board through the bets";
     const Moment moments[] = {{0.4, 0, 0, false}, {0.6, 1, 0, false},  {2.9, 5, 0, false}, {3.4, 6, 0, false},
                               {3.5, 6, 1, false}, {3.75, 6, 2, false}, {4.4, 6, 4, false}, {4.5, 6, 5, false},
                               {5.4, 6, 5, false}, {5.5, 4, 5, true},   {14.4, 4, 5, true}, {14.5, 6, 5, false}};
@@ -468,6 +469,7 @@ TEST_F(PokerDealerTable, TheCommunityCardsTurnUpOneByOneAndThePeekOpensAfterTheF
             << moment.at;
         EXPECT_EQ(FindAllVisible("communityCardParent/tableCard").size(), moment.community) << moment.at;
         EXPECT_EQ(IsShown("peekingCard"), moment.peek) << moment.at;
+        EXPECT_EQ(IsShown("boardFrame"), moment.community > 0) << moment.at;
     }
 }
 

@@ -777,6 +777,97 @@ TEST_F(BaccaratTable, AThirdCardComesFromTheMiddleAndANewRoundEndsThePeek) {
     EXPECT_EQ(Row("playerCardParent") + "|" + Row("bankerCardParent"), "F F|F F");
 }
 
+/// Where the round's winner of that name fails to stand on the felt between the hands, at the three shapes of screen:
+/// shown, its words whole and at least 20 high, within the rail's inner edge with a gap, its middle on the felt's,
+/// and a clear space from every card, name, amount, button, seat's plate, area and the shoe. One line a fault.
+std::string WinnerFaults(Driver& table, const QString& path) {
+    constexpr double Rail = 46;
+    constexpr double Apart = 6;
+    std::string faults;
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        table.Resize(screen);
+        const std::string size = QStringLiteral(" at %1x%2").arg(screen.width()).arg(screen.height()).toStdString();
+        const QQuickItem& banner = *table.Find(path).Item();
+        const QRectF box = CanvasRect(banner);
+        const double unit = CanvasRect(*table.Find("topBar").Item()).width() / 1280;
+        if (!CanBeSeen(banner))
+            faults += "not shown" + size + "\n";
+        for (QQuickItem* part : Descendants(const_cast<QQuickItem&>(banner))) {
+            if (!CanBeSeen(*part) || !part->inherits("QQuickText"))
+                continue;
+            if (part->property("truncated").toBool())
+                faults += "cut short" + size + "\n";
+            if (const double font = Layout::FontSizeOf(*part); font < 20)
+                faults += "drawn at " + std::to_string(font) + size + "\n";
+        }
+        const double inside = (Rail + Apart) * unit;
+        const QRectF felt = CanvasRect(*table.Find("background").Item()).adjusted(inside, inside, -inside, -inside);
+        if (!felt.contains(box))
+            faults += "off the felt" + size + "\n";
+        if (std::abs(box.center().x() - felt.center().x()) > unit)
+            faults += "off the felt's middle" + size + "\n";
+        QQuickItem& canvas = *banner.window()->contentItem();
+        for (QQuickItem* item : Descendants(canvas)) {
+            if (!CanBeSeen(*item) || Layout::IsSameOrAncestor(banner, *item) || Layout::IsSameOrAncestor(*item, banner))
+                continue;
+            const bool needed = Layout::KindOf(*item) != Layout::Kind::Other || Layout::IsA(*item, "SeatPlate") ||
+                                Layout::IsA(*item, "BetArea") || item->objectName() == "shoeArt";
+            if (needed && Gap(box, CanvasRect(*item)) / unit < Apart)
+                faults += "by " + Layout::Describe(*item).toStdString() + size + "\n";
+        }
+    }
+    table.Resize({1280, 720});
+    return faults;
+}
+
+/// In one language each, of all six.
+struct BaccaratWinner : BaccaratTable, testing::WithParamInterface<const char*> {};
+
+/// The round's winner, whichever it is, stands on the felt in the room that the hands leave between them, below the
+/// closed cards that wait at the head, with hands of two and of three cards, while every seat shows its result: with
+/// the player at a top, a middle or a bottom seat, or watching. It covers nothing and reads whole.
+TEST_P(BaccaratWinner, StandsOnTheFeltBetweenTheHandsCoveringNothing) {
+    Localization::Instance().SetLanguage(GetParam());
+    const QStringList others{"Bob", "Cai", "Dee", "Eve", "Fay", "Gus", "Hal", "Ivo"};
+    for (const int own : {-1, 0, 3, 6}) {
+        Join();
+        for (int seat = 0; seat < 8; ++seat)
+            Seat(seat, seat == own ? QString("Ann") : others[seat], 1'250'300'000);
+        // Hands of two, then a round whose hands take a third card each.
+        for (const bool third : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "the player at " << own << (third ? ", hands of three" : ""));
+            Push(10030, Hex("01"));
+            Push(10031);
+            Push(10023, "4 17");
+            Push(10024, "8 9");
+            Push(10025);
+            Pass(2s);
+            if (third) {
+                Push(10023, "4 17 30");
+                Push(10024, "8 9 51");
+                Push(10025);
+                Pass(1s);
+            }
+            const QString dealt = third ? "F F F" : "F F";
+            ASSERT_EQ(Row("playerCardParent") + "|" + Row("bankerCardParent"), dealt + "|" + dealt);
+            for (int seat = 0; seat < 8; ++seat)
+                Push(10037, Packets::ScoringResultPacket{seat, seat % 2 == 0 ? Decimal(-1'250'000) : Decimal(2'500)});
+            for (const auto& [code, index] : {std::pair{"P", 0}, {"PP", 1}, {"B", 2}, {"BP", 3}, {"T", 4}}) {
+                Push(10036, code);
+                const QString banner = QString("winObject%1").arg(index);
+                EXPECT_EQ(WinnerFaults(*this, banner), "") << code;
+                if (own == 3 && index == 3 && third)
+                    Screenshot(QString("baccarat/winner-%1").arg(GetParam()));
+                Pass(5.1s);
+                EXPECT_FALSE(IsShown(banner)) << code << " for 5 s";
+            }
+            Push(10044);
+            Pass(7s);
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(, BaccaratWinner, testing::Values("EN", "ID", "CN", "TH", "VN", "PT"));
+
 TEST_F(BaccaratTable, ResultsShowForFiveSeconds) {
     Join(GameType::Baccarat, "usd", {{"a", "1"}, {"b", "100"}});
     Seat(1, "Bob");
@@ -1010,8 +1101,13 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             Screenshot(QString("baccarat/results-%1-%2").arg(code).arg(seats));
             const std::vector<Node> waiting = FindAllVisible("ClosedCard");
             EXPECT_EQ(waiting.size(), 2) << "two closed cards wait in the middle";
-            for (const Node& card : waiting)
-                EXPECT_GE(OnCanvas(Find("seat0/profile")).top() - OnCanvas(card).bottom(), 6) << "under the banker";
+            // Under a player banker they wait below its plate; without one at the head, one each side of the shoe.
+            for (const Node& card : waiting) {
+                if (hasBanker)
+                    EXPECT_GE(OnCanvas(Find("seat0/profile")).top() - OnCanvas(card).bottom(), 6) << "under the banker";
+                else
+                    EXPECT_GE(Gap(OnCanvas(card), OnCanvas(Find("cardSource"))), 6) << "by the shoe";
+            }
             if (hasBanker) {
                 // The banker's result stands between the top bar's buttons and the crown, a clear space from each,
                 // however wide its amount, at every shape of screen.

@@ -86,17 +86,26 @@ FamilyTable {
     // result has a clear space between the top bar and the Banker title, and the top seats' "reserved" and their
     // results over an open hand of thirteen stand on the cloth above the titles.
     ShoeHands {
-        middleY: 72
-        middleX: 62
+        id: hands
+
+        // Without a player banker the closed cards wait at the head of the table, one each side of the shoe, so that
+        // the room between the hands stays free for the round's winner.
+        middleY: table.hasBanker ? 72 : 152
+        middleX: table.hasBanker ? 62 : 92
         middleRotation: 90
+        // The hands stand far enough apart for the winner's ribbon between them, their cards tucked together as a
+        // hand is held, so that the top seats' remarks still keep clear of them.
+        cardSpacing: table.hasBanker ? 6 : -20
+        threeCardSpacing: table.hasBanker ? -24 : -40
+        rowX: table.hasBanker ? 230 : 250
         rowY: 91
         titleY: 170
         // Beside a player banker the Player title and its points stand a little out from the middle, so that the shoe
         // between the Player hand and the banker's crown keeps a clear space from both, and the Banker title a little
         // in, clear of the top right seat's result, below the banker's. In the other room both stand a little in,
         // clear of the top seats' results.
-        titleShift: table.hasBanker ? 12 : -2
-        bankerTitleShift: table.hasBanker ? -20 : -2
+        titleShift: table.hasBanker ? 12 : -22
+        bankerTitleShift: table.hasBanker ? -20 : -22
         // A player banker's hand of thirteen lies where the Player hand lies, which its reveal has cleared: the titles
         // of the empty hands then give way, so that the banker's cards read as its own, not as the Player hand.
         titlesAlways: !(table.hasBanker && head.handOpen)
@@ -204,24 +213,44 @@ FamilyTable {
         bandBottom: table.screenBottom
     }
 
-    // The round's winner stands beside the shoe's banners, in their place: in the middle of the bottom band, just
-    // below the history whose rounds they close, or, while the bets are taken and the history is put away, in its
-    // place, low enough to keep clear of the bottom seats' challenges beside the pair areas and clear of the chips in
-    // the band. They hide no card, no area, no seat and no bead.
+    // The shoe's banners stand in the middle of the bottom band, below the history whose rounds they close, or, while
+    // the bets are taken and the history is put away, in its place, low enough to keep clear of the bottom seats'
+    // challenges beside the pair areas and clear of the chips in the band.
     ShoeBanners {
+        id: shoeBanners
+
         table: table
         betting: betting.visible
         bettingY: 576
-        // While the bets are taken the row lies under the seats, so that the winner's rays stand behind the bottom
-        // seats' challenges, which may be tapped then, and not over them.
+        // While the bets are taken the row lies under the seats, so that nothing of it stands over the bottom seats'
+        // challenges, which may be tapped then.
         z: betting.visible ? 4 : 46
+    }
+
+    // The round's winner stands on the felt between the two hands, which keep that room free for it, below the closed
+    // cards that wait at the head and above the areas, apart from each: it hides no card, no point, no area and no
+    // seat. Under a player banker's plate the closed cards wait between the hands, and the winner stands beside the
+    // shoe's banners instead.
+    Place {
+        id: winners
+
+        objectName: "winnerPlace"
+        z: 46
+        cy: 75
+        width: 310
+        // A little deeper than a ribbon's usual, for a long name of the winner on two lines.
+        height: 72
 
         component WinBanner: Banner {
-            width: 340
+            parent: table.hasBanker ? shoeBanners : winners
+            width: winners.width
+            height: table.hasBanker ? implicitHeight : winners.height
+            lines: table.hasBanker ? 1 : 2
             visible: false
             radiant: true
-            // Below the history its rays keep to the bottom band, off the beads and the counts.
-            raysHeight: betting.visible ? width : table.bottomBand.height
+            // Between the hands the rays keep to the ribbon's own height, off the cards on both sides; below the
+            // history to the bottom band, off the beads and the counts.
+            raysHeight: table.hasBanker ? table.bottomBand.height : height
         }
         WinBanner { objectName: "winObject0"; text: qsTr("^bac_player_wins") }
         WinBanner { objectName: "winObject1"; text: qsTr("^bac_player_wins_pair") }

@@ -72,8 +72,12 @@ FamilyTable {
         width: 460
         height: 136
 
+        // The frame marks where the board lies while it holds cards; an empty one through the bets would read as a
+        // place still to be filled.
         Rectangle {
+            objectName: "boardFrame"
             anchors.fill: parent
+            visible: community.children.length > 0
             radius: Theme.radius
             color: Qt.rgba(0, 0, 0, 0.18)
             border { width: 2; color: Qt.rgba(1, 1, 1, 0.25) }

@@ -21,6 +21,10 @@ Item {
     property real middleY: rowY
     property real middleX: 42
     property real middleRotation: 0
+    // How far apart a row's cards lie, and a row of three, which tucks them together as a hand is held, so that the
+    // row keeps to its width.
+    property real cardSpacing: 6
+    property real threeCardSpacing: -24
     // Whether the titles stand over empty rows too.
     property bool titlesAlways: true
 
@@ -94,8 +98,13 @@ Item {
         width: 264
         height: 118
 
-        // A third card tucks the three together, as a hand is held, so that the row keeps to its width.
-        Row { id: cards; anchors.centerIn: parent; height: 118; spacing: children.length > 2 ? -24 : 6 }
+        Row {
+            id: cards
+
+            anchors.centerIn: parent
+            height: 118
+            spacing: children.length > 2 ? hands.threeCardSpacing : hands.cardSpacing
+        }
     }
     HandRow { id: playerRow; cx: -hands.rowX; cy: hands.rowY; rowName: "playerCardParent" }
     HandRow { id: bankerRow; cx: hands.rowX; cy: hands.rowY; rowName: "bankerCardParent" }
