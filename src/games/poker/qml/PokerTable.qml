@@ -99,15 +99,15 @@ RoomTable {
                                3: Qt.point(300, -105), 4: Qt.point(103, -118) }
                 }
             },
-            // The bottom row's right end: its status on the right, away from the side bets' panel; beside its shown
-            // cards towards the middle, higher, on the cloth where the bet lay, where above them it would meet the
-            // dealer button. The own cards lie beside the plate on the outer side, low over the rail, and the own
-            // status beside the plate on the inner side, low, under the bet; the lower right stands higher.
+            // The bottom row's right end: its status beside the plate on the inner side, level with the money,
+            // under the bet, the own too, at every moment: beyond the reach of its shown cards, of the own cards,
+            // which lie beside the plate on the outer side, low over the rail, and of the side bets' panel, which
+            // takes the lower right corner while the player sits at the left end. While the player sits here the
+            // lower right stands higher.
             {
                 plate: rightEnd, bet: aboveTheRightEnd, lean: 1, dealer: Qt.point(370, -100),
                 cards: besideTheEnd(rightEnd, true, 1), smallerCards: true,
-                status: { side: 1, bottom: 80, inset: 48, shown: -1, shownBottom: 58,
-                          own: { side: -1, bottom: 137, inset: 82 } },
+                status: { side: -1, bottom: 137, inset: 82, own: { side: -1, bottom: 137, inset: 82 } },
                 chat: "besideTheEnd", ownChat: "above", inward: -1,
                 room: {
                     seats: { 2: Qt.point(lowerRight.x, lowerRight.y + lowerRightMadeRoomAbove) },
@@ -121,8 +121,9 @@ RoomTable {
             // the own status beside the plate on the left, at the name's height, where the own cards take the
             // picture's right. While the player sits there the right end stands further out with its bet and dealer
             // button (`rightEndMadeRoom`), the lower right a little higher (`lowerRightMadeRoom`), the own bet above
-            // the picture and the own dealer button beside it on the left; at Omaha the right end's status goes
-            // beside its picture towards the middle, low between its bet and its name.
+            // the picture and the own dealer button beside it on the left; the right end's status goes beside its
+            // plate on the outer side, where its message takes the inner one, and at Omaha, where it stands further
+            // out still, beside its picture towards the middle, low between its bet and its name.
             {
                 plate: middle, bet: besideTheMiddle, lean: -1, dealer: Qt.point(109, -118),
                 cards: Qt.point(isOmaha ? 137.5 : 114.5, -144),
@@ -133,7 +134,8 @@ RoomTable {
                              3: Qt.point(rightEnd.x + rightEndMadeRoom, rightEnd.y) },
                     statuses: isOmaha ? { 2: { side: -1, bottom: 80 + lowerRightMadeRoom, inset: 48 },
                                           3: { side: -1, bottom: 88, inset: 48, shown: -1, shownBottom: 58 } }
-                                      : { 2: { side: -1, bottom: 80 + lowerRightMadeRoom, inset: 48 } },
+                                      : { 2: { side: -1, bottom: 80 + lowerRightMadeRoom, inset: 48 },
+                                          3: { side: 1, bottom: 137, inset: 82 } },
                     bets: { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12), 2: lowerRightBet,
                             3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture },
                     dealers: {
@@ -144,15 +146,12 @@ RoomTable {
                 }
             },
             // The bottom row's left end: its status high, over the bet that lies beside the picture. The own cards
-            // take the lower left corner; the right end's status, which beside its picture on the right would meet
-            // the side bets' panel there, stands beside the plate on the left, low, as the player's own does there.
+            // take the lower left corner, and the side bets' panel the lower right one.
             {
-                plate: leftEnd, bet: besideTheLeftEnd, lean: -1,
-                dealer: isOmaha ? Qt.point(-212, -100) : Qt.point(-243, -100),
+                plate: leftEnd, bet: besideTheLeftEnd, lean: -1, dealer: Qt.point(-243, -100),
                 cards: besideTheEnd(leftEnd, false, -1), cardsInTheCorner: true,
                 status: { side: 1, bottom: 32, inset: 48, own: { side: 1, bottom: 32, inset: 48 } },
-                chat: "overTheEnd", inward: 1,
-                room: { statuses: { 3: { side: -1, bottom: 137, inset: 82 } } }
+                chat: "overTheEnd", inward: 1
             },
             // The lower left: its status towards the centre at the top of the picture, above the bet, since the side
             // bets' panel keeps the seat high; the own status under the plate. While the player sits there the seat
@@ -545,7 +544,9 @@ RoomTable {
                 readonly property bool holdsYourCards: highlighted && yourCards.shown
                 // This seat's places in the table's entry for its place.
                 readonly property var spot: table.spots[place]
-                readonly property var statusPlace: holdsYourCards
+                // The player's own seat keeps its own status's place at every moment, with the own cards, once they
+                // have gone at the showdown or a fold, and between rounds.
+                readonly property var statusPlace: highlighted
                                                    ? spot.status.own
                                                    : table.spots[table.yourPlace]?.room?.statuses?.[place]
                                                      ?? spot.status
@@ -564,7 +565,11 @@ RoomTable {
                 // Beside or above the seat's shown cards, a clear gap from their faces, so that on a phone the pill
                 // and the cards read as two things.
                 statusAboveBottom: seatCards.shown ? 3 : 8
-                statusInset: seatCards.shown ? seatCards.halfWidth + 11 : statusPlace.inset
+                statusInset: statusByThePlate ? Math.max(statusPlace.inset, width / 2 + 4)
+                           : seatCards.shown ? seatCards.halfWidth + 11 : statusPlace.inset
+                // A status level with the plate stands beyond the plate's end, whole, at every moment: the seat's
+                // shown cards, over the picture, never reach it there.
+                readonly property bool statusByThePlate: statusBeside && statusBesideBottom - 40 >= height - 58 - 4
                 ribbonWidth: 148
                 plainActionsAlike: true
                 // Over its neighbours while it speaks, so that no plate or status of the next seat lies over the
