@@ -2645,12 +2645,10 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                     byThePicture ? Testing::CanvasRect(*Find(ownSeat).Item()) : Testing::PlateOf(*Find(ownSeat).Item());
                 // Still close to a neighbour: the own button at the lower sides, beside the own cards; the lower
                 // right's while the player sits in the middle of the bottom row, whose right end then stands under it;
-                // the upper left's while the player's own cards take its place; the left end's at Omaha, beside the
-                // middle.
+                // the upper left's while the player's own cards take its place.
                 const bool closeToANeighbour =
-                    seats == 9 &&
-                    (((dealer == 2 || dealer == 6) && own == dealer) || (dealer == 2 && own == 4) ||
-                     (dealer == 7 && (own == 7 || own == 8)) || (game == GameType::OmahaPoker && dealer == 5));
+                    seats == 9 && (((dealer == 2 || dealer == 6) && own == dealer) || (dealer == 2 && own == 4) ||
+                                   (dealer == 7 && (own == 7 || own == 8)));
                 for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
                     if (seat->objectName() != ownSeat && !closeToANeighbour) {
                         EXPECT_GE(Testing::Gap(button, Testing::CanvasRect(*seat)) - Testing::Gap(button, ownPlace),
@@ -2857,6 +2855,78 @@ TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
         }
     }
     Localization::Instance().SetLanguage("EN");
+}
+
+/// The bottom row's right end's status, and every status that stands level with its plate, the player's own among
+/// them, lies whole beyond the plate's end, never astride it, and keeps that place at the showdown, when the seat's
+/// cards turn face up and the player's own leave: wherever the player sits or watches, at Hold'em and at Omaha.
+TEST_F(PokerScript, AStatusBesideThePlateStandsWholeBeyondItsEndAtEveryMoment) {
+    struct Case {
+        GameType game;
+        int own;
+    };
+    const Case cases[] = {{GameType::Poker, -1},     {GameType::Poker, 3},     {GameType::Poker, 5},
+                          {GameType::Poker, 1},      {GameType::Poker, 4},     {GameType::OmahaPoker, -1},
+                          {GameType::OmahaPoker, 3}, {GameType::OmahaPoker, 7}};
+    for (const auto& [game, own] : cases) {
+        SCOPED_TRACE(QString("game %1, the player at %2").arg(static_cast<int>(game)).arg(own).toStdString());
+        Join(Welcome(game, "global", 9));
+        for (int seat = 0; seat < 9; ++seat)
+            Push(1000, SeatRecord(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 900'000));
+        if (own >= 0)
+            Push(1001, Int(own));
+        Push(6, Bytes("00BC614E 03 01 02 010101010101010101"));
+        Push(7, Bytes("00 0000000000000000 0C 19 0B 0A"));
+        Pass(1.1s);
+        for (const int card : {2, 15, 28, 41, 7})
+            Push(17, Int(card));
+        // Every seat raises, the right end and the player's own among them.
+        for (int seat = 0; seat < 9; ++seat) {
+            const std::string number = QString("%1").arg(seat, 2, 16, QChar('0')).toStdString();
+            Push(12, Bytes("000000" + number + " 0000001E"));
+            Push(7228, "GLRaise;0");
+        }
+        Push(13);
+        Pass(0.5s);
+        // Each shown status level with its plate, from the plate's top left corner; the right end's always.
+        const auto besideThePlates = [&] {
+            std::map<QString, QRectF> beside;
+            for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                const QRectF plate = Testing::PlateOf(*seat);
+                for (QQuickItem* status : Testing::Descendants(*seat)) {
+                    if (!status->objectName().startsWith("Status_") || !Testing::CanBeSeen(*status))
+                        continue;
+                    const QRectF box = Testing::CanvasRect(*status);
+                    if (seat->objectName() == "seat3" || box.top() >= plate.top())
+                        beside[seat->objectName()] = box.translated(-plate.topLeft());
+                }
+            }
+            return beside;
+        };
+        const auto before = besideThePlates();
+        ASSERT_TRUE(before.contains("seat3"));
+        for (int seat = 0; seat < 9; ++seat) {
+            if (seat != own)
+                Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
+        }
+        Push(22);
+        Pass(1.5s);
+        const auto after = besideThePlates();
+        Screenshot(QString("poker/status-beside-the-plate-%1-%2").arg(static_cast<int>(game)).arg(own + 1));
+        for (const auto& [seat, box] : before) {
+            const QRectF plate = Testing::PlateOf(*Find(seat).Item());
+            const QRectF atThePlate(QPointF(0, 0), plate.size());
+            EXPECT_TRUE(box.right() <= atThePlate.left() || box.left() >= atThePlate.right())
+                << seat.toStdString() << "'s status stands astride its plate's end, at " << box.left() << " to "
+                << box.right() << " of a plate " << atThePlate.width() << " wide";
+            EXPECT_TRUE(box.bottom() > atThePlate.top() && box.top() < atThePlate.bottom())
+                << seat.toStdString() << "'s status leaves the plate's height";
+            ASSERT_TRUE(after.contains(seat)) << seat.toStdString() << "'s status at the showdown";
+            EXPECT_LE(QLineF(after.at(seat).center(), box.center()).length(), 1)
+                << seat.toStdString() << "'s status moves at the showdown";
+        }
+        Push(9);
+    }
 }
 
 /// At the showdown, at both sizes of table and in the languages whose words are longest or drawn in other fonts, a

@@ -18,14 +18,14 @@ RoomScene {
 
             Item {
                 objectName: "jackpotBet"
-                width: 140
+                width: 156
                 height: Theme.controlHeight
 
                 SideBetToggle { width: parent.width; heading: qsTr("^jackpot") }
             }
             Item {
                 objectName: "bonusBet"
-                width: 140
+                width: 156
                 height: Theme.controlHeight
 
                 SideBetToggle { id: bonusToggle; width: parent.width; heading: qsTr("^bonus") }

@@ -27,25 +27,24 @@ MouseArea {
         anchors.verticalCenter: parent.verticalCenter
         width: toggle.width - x - 8
 
+        // Two lines share the box's height, each as large as it allows, and never smaller than a phone still reads.
         Caption {
             id: headingText
 
             width: parent.width
-            height: 27
+            height: Math.max(28, toggle.height / 2)
             visible: text !== ""
             horizontalAlignment: Text.AlignLeft
-            font.pixelSize: Theme.fontSmall
-            // Two lines share the box's height: a line may take its leading from the other, but not shrink.
-            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontSmall
         }
         Caption {
             objectName: "amountText"
             width: parent.width
-            height: 28
+            height: Math.max(28, toggle.height / 2)
             color: Theme.gold
             horizontalAlignment: Text.AlignLeft
-            font { pixelSize: Theme.fontSmall; bold: true }
-            fontSizeMode: Text.HorizontalFit
+            font.bold: true
+            minimumPixelSize: Theme.fontSmall
         }
     }
 }
