@@ -448,6 +448,43 @@ TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
 }
 
 /// The challenges and their heading lie on the cloth, clear of its gold edge, at an upper seat as at a lower one, in
+/// The hands' names and the side bets' heading read in the body's size on a phone where they fit it, and a name too
+/// long for it keeps the smaller size whole, never less, at every seat and in every language.
+TEST_F(CapsaTable, TheHandsNamesAndTheSideBetsHeadingReadLargeWhereTheyFit) {
+    struct Case {
+        const char* ranks;
+        int size; // the least size of each name
+    };
+    for (const char* code : {"PT", "CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        for (const auto& [ranks, size] : {Case{"^one_pair,^three_of_a_kind,^flush", 24},
+                                          Case{"^straight_flush,^four_of_a_kind,^three_of_a_kind", 20}}) {
+            SCOPED_TRACE(testing::Message() << code << " " << ranks);
+            JoinPlayerRoom();
+            Push(10024, Hex("01"));
+            ASSERT_TRUE(IsShown("seat2/sideBetHeadingText"));
+            EXPECT_GE(Find("seat2/sideBetHeadingText").Get("font").value<QFont>().pixelSize(), 24);
+            Push(10024, Hex("02"));
+            Deal();
+            EveryoneArranged();
+            RevealEveryHand(ranks);
+            for (int seat = 0; seat < 4; ++seat) {
+                for (int name = 0; name < 3; ++name) {
+                    const Node rank = Find(QString("seat%1/handRank%2").arg(seat).arg(name));
+                    ASSERT_TRUE(IsShown(rank.Path()));
+                    const Node text = rank.Children().back();
+                    EXPECT_GE(text.Get("font").value<QFont>().pixelSize(), size) << rank.Path().toStdString();
+                    EXPECT_FALSE(text.Get("truncated").toBool()) << rank.Path().toStdString();
+                    // Laid out at its size, not shrunk to the pill.
+                    EXPECT_LE(text.Get("contentHeight").toDouble(), text.Get("height").toDouble() + 1)
+                        << rank.Path().toStdString();
+                }
+            }
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
 /// the longest heading and at every shape of screen.
 TEST_F(CapsaTable, TheChallengesLieOnTheCloth) {
     Localization::Instance().SetLanguage("TH");

@@ -275,6 +275,8 @@ FamilySeat {
             model: 3
 
             Badge {
+                id: rank
+
                 required property int index
 
                 // The front hand, the top row, is two cards shorter: its name follows its own last card, and takes
@@ -288,6 +290,19 @@ FamilySeat {
                 visible: false
                 opacity: text === "" ? 0 : 1
                 maximumWidth: 170 + rowInset
+                // In the body's size, which a phone's half scale reads better, where the name then still ends a clear
+                // space short of the names that the seat across the felt's middle shows; a longer one keeps the
+                // smaller size and the whole width.
+                height: 33
+                fontSize: 2 * endPadding + 2 + atBodySize.advanceWidth <= 140 + rowInset ? Theme.fontBody
+                    : Theme.fontSmall
+
+                TextMetrics {
+                    id: atBodySize
+
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                    text: rank.text
+                }
             }
         }
     }
@@ -312,6 +327,7 @@ FamilySeat {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: first.visible || second.visible || third.visible
                 maximumWidth: 250
+                fontSize: Theme.fontBody
                 captionName: "sideBetHeadingText"
                 text: qsTr("^capsa_side_bet")
             }
