@@ -158,7 +158,8 @@ TEST_F(BigTwoTable, TheFirstPlayOfARoundIsSentHoweverItIsChosen) {
 }
 
 /// The hand keeps its place in the bottom band, between chat and emoji and the pass and play buttons, at every shape of
-/// screen: on a taller one it goes down with them to the screen's bottom edge, leaving no empty strip below it.
+/// screen: on a taller one it goes down with them towards the screen's bottom edge, leaving no empty strip below it
+/// but the same clear gap.
 TEST_F(BigTwoTable, TheHandKeepsToTheBottomBandAtEveryShapeOfScreen) {
     StartRound("2s 9s 3s 3d 4c 5h 6d 7c Kd Ah Td Jd Qc");
     std::optional<std::pair<double, double>> first;
@@ -173,6 +174,8 @@ TEST_F(BigTwoTable, TheHandKeepsToTheBottomBandAtEveryShapeOfScreen) {
         }
         const double belowHand = (band.bottom() - hand.bottom()) / unit;
         const double belowPlay = (band.bottom() - CanvasRect(*Find("submitButton").Item()).bottom()) / unit;
+        // A gap that still shows at a phone's half scale.
+        EXPECT_GE(belowHand, 18) << "the hand clear of the screen's bottom edge at " << screen.width();
         if (!first) {
             first = {belowHand, belowPlay};
             continue;

@@ -319,25 +319,53 @@ TEST_F(CapsaTable, ADealerRoomsBetsLieAsChipsAndAmountByEachPlate) {
     Localization::Instance().SetLanguage("EN");
 }
 
-/// While the player arranges its cards in a dealer room, the other players' bets by their plates, at the room's
-/// largest and in the language whose texts run longest, keep a clear space from the board at every shape of screen.
+/// While the player arranges its cards in a dealer room, every bet, at the room's largest and in every language, lies
+/// on the cloth between the rail's gold line and the board, a clear space from the board, in line with its own plate
+/// and plainly nearer it than any other, in the larger type, at every shape of screen and wherever the player sits.
 TEST_F(CapsaTable, ADealerRoomsBetsKeepClearOfTheBoard) {
-    Localization::Instance().SetLanguage("PT");
-    JoinDealerRoom();
-    BetAtEachSeat(5000);
-    Deal();
-    Pass(1s);
-    ASSERT_TRUE(IsShown("CardCupboard"));
-    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-        Resize(screen);
-        for (int seat = 1; seat < 4; ++seat) {
-            const QString bet = QString("seat%1/betPlace").arg(seat);
-            ASSERT_TRUE(IsShown(bet));
-            EXPECT_GE(Gap(OnCanvas(Find(bet)), OnCanvas(Find("boardPanel"))), 16)
-                << bet.toStdString() << " at " << screen.width();
+    for (const char* code : {"PT", "CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        for (const int own : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << code << " at seat " << own);
+            Join();
+            Seat(0, "Dee", 900'000);
+            for (int seat = 1; seat < 4; ++seat)
+                Seat(seat, seat == own ? "Ann" : "Nguyễn Thị Minh Khai");
+            BetAtEachSeat(50'000);
+            Deal();
+            Pass(1s);
+            ASSERT_TRUE(IsShown("CardCupboard"));
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+                const QImage cloth = ClothOf(*Find("background").Item());
+                for (int seat = 1; seat < 4; ++seat) {
+                    const QString stem = QString("seat%1/").arg(seat);
+                    ASSERT_TRUE(IsShown(stem + "betPlace"));
+                    const QRectF bet = CanvasRect(*Find(stem + "betPlace").Item());
+                    EXPECT_GE(Gap(OnCanvas(Find(stem + "betPlace")), OnCanvas(Find("boardPanel"))), 16)
+                        << stem.toStdString() << " at " << screen.width();
+                    EXPECT_TRUE(OnTheCloth(cloth, bet)) << stem.toStdString() << " at " << screen.width();
+                    const QRectF plate = PlateOf(*Find(stem.chopped(1)).Item());
+                    EXPECT_GT(std::min(bet.right(), plate.right()) - std::max(bet.left(), plate.left()),
+                              bet.width() / 2)
+                        << stem.toStdString() << " in line with its plate";
+                    for (int other = 0; other < 4; ++other) {
+                        if (other != seat) {
+                            EXPECT_GE(Gap(bet, PlateOf(*Find(QString("seat%1").arg(other)).Item())) - Gap(bet, plate),
+                                      12 * unit)
+                                << stem.toStdString() << " and seat" << other;
+                        }
+                    }
+                    const Node amount = Find(stem + "betAmountText");
+                    EXPECT_TRUE(amount.Get("text").toString().endsWith("50,000"));
+                    EXPECT_FALSE(amount.Get("truncated").toBool()) << stem.toStdString();
+                    EXPECT_GE(amount.Get("font").value<QFont>().pixelSize(), 24) << stem.toStdString();
+                }
+            }
+            Screenshot(QString("capsa/dealer-bets-board-%1-%2").arg(code).arg(own));
         }
     }
-    Screenshot("capsa/dealer-bets-board");
     Localization::Instance().SetLanguage("EN");
 }
 
@@ -420,6 +448,43 @@ TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
 }
 
 /// The challenges and their heading lie on the cloth, clear of its gold edge, at an upper seat as at a lower one, in
+/// The hands' names and the side bets' heading read in the body's size on a phone where they fit it, and a name too
+/// long for it keeps the smaller size whole, never less, at every seat and in every language.
+TEST_F(CapsaTable, TheHandsNamesAndTheSideBetsHeadingReadLargeWhereTheyFit) {
+    struct Case {
+        const char* ranks;
+        int size; // the least size of each name
+    };
+    for (const char* code : {"PT", "CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        for (const auto& [ranks, size] : {Case{"^one_pair,^three_of_a_kind,^flush", 24},
+                                          Case{"^straight_flush,^four_of_a_kind,^three_of_a_kind", 20}}) {
+            SCOPED_TRACE(testing::Message() << code << " " << ranks);
+            JoinPlayerRoom();
+            Push(10024, Hex("01"));
+            ASSERT_TRUE(IsShown("seat2/sideBetHeadingText"));
+            EXPECT_GE(Find("seat2/sideBetHeadingText").Get("font").value<QFont>().pixelSize(), 24);
+            Push(10024, Hex("02"));
+            Deal();
+            EveryoneArranged();
+            RevealEveryHand(ranks);
+            for (int seat = 0; seat < 4; ++seat) {
+                for (int name = 0; name < 3; ++name) {
+                    const Node rank = Find(QString("seat%1/handRank%2").arg(seat).arg(name));
+                    ASSERT_TRUE(IsShown(rank.Path()));
+                    const Node text = rank.Children().back();
+                    EXPECT_GE(text.Get("font").value<QFont>().pixelSize(), size) << rank.Path().toStdString();
+                    EXPECT_FALSE(text.Get("truncated").toBool()) << rank.Path().toStdString();
+                    // Laid out at its size, not shrunk to the pill.
+                    EXPECT_LE(text.Get("contentHeight").toDouble(), text.Get("height").toDouble() + 1)
+                        << rank.Path().toStdString();
+                }
+            }
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
 /// the longest heading and at every shape of screen.
 TEST_F(CapsaTable, TheChallengesLieOnTheCloth) {
     Localization::Instance().SetLanguage("TH");

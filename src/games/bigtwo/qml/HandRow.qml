@@ -39,12 +39,14 @@ Item {
 
         objectName: "playerCardParent"
         cx: -36
-        cy: -280 - (row.bandBottom - row.height)
+        cy: -275 - (row.bandBottom - row.height)
     }
 
+    // The cards end 20 above the bottom edge, a gap that a phone's half scale still shows, and a chosen one, raised,
+    // still keeps clear of the sorting buttons.
     Template {
         objectName: "handCardTemplate"
 
-        HandCard { width: 100; height: 140 }
+        HandCard { width: 92; height: 129 }
     }
 }

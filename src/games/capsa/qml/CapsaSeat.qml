@@ -103,20 +103,22 @@ FamilySeat {
     // from the plate and from each other, the bet nearest the plate. Their column starts in from the cloth's edge
     // and ends a gap short of the seat's cards. While the board is open it covers that cloth, and they keep to the
     // plate's outer edge instead, clear of the board.
-    readonly property real betsOuter: showsCards ? 52 : 0
-    readonly property real betsWidth: showsCards ? 185 : 190
+    readonly property real betsOuter: showsCards ? 52 : 50
+    readonly property real betsWidth: showsCards ? 185 : 125
     readonly property real betsX: inward > 0 ? betsOuter : width - betsOuter - betsWidth
     readonly property real betsGap: 6
     // As wide as its name, up to the column's width, and cut short beyond. Where the names outnumber the rows that the
     // bet leaves, each row but the last holds one, and the last the next one with a count of the rest.
     readonly property int sideBetCount: (firstSideBet.named ? 1 : 0) + (secondSideBet.named ? 1 : 0)
         + (thirdSideBet.named ? 1 : 0)
-    readonly property int sideBetRows: 2 - (bet.visible ? 1 : 0)
+    // While the board is open, a bet in two lines takes both rows: the crossed swords beside the picture then mark
+    // the seat's side bets, until the board is put away.
+    readonly property int sideBetRows: !bet.visible ? 2 : bet.twoLines ? 0 : 1
     readonly property int sideBetsHidden: Math.max(0, sideBetCount - sideBetRows)
     // A little lower than a badge's own height, so that two rows fit between the plates of a side; still a line of
     // text of 20.
     readonly property real sideBetHeight: 28
-    readonly property real betRow: bet.visible ? sideBetHeight + betsGap : 0
+    readonly property real betRow: bet.visible ? bet.height + betsGap : 0
 
     component SideBet: Badge {
         // How many names come before this one.
@@ -147,24 +149,62 @@ FamilySeat {
         width: seat.betsWidth
 
         // The bet as the family draws one, a pile of chips and the amount: from the column's outer edge, it grows
-        // towards the felt's middle no further than the side bets, clear of the seat's cards.
-        Badge {
+        // towards the felt's middle no further than the side bets, clear of the seat's cards. While the board is open
+        // the cloth between the rail's gold line and the board is too narrow for it on one line: there it takes two,
+        // the word above the amount, in the larger type that the room then leaves.
+        Rectangle {
             id: bet
+
+            readonly property bool twoLines: !seat.showsCards
+            readonly property string picture: "chips/red_stack"
+            readonly property real pictureSize: twoLines ? 22 : height - 6
+            readonly property real inset: 3 + pictureSize + (twoLines ? 3 : 5)
+            readonly property real endPadding: 6
+            readonly property bool overflows: inset + measure.advanceWidth + endPadding + 2 > parent.width
 
             objectName: "betPlace"
             x: seat.inward > 0 ? 0 : parent.width - width
-            y: seat.isLower ? -seat.betsGap - height : seat.height + seat.betsGap
-            // As high as the side bets. Its text keeps its size, which a Thai line would lose at this height; an
-            // amount too long for the pill's width shrinks to fit it rather than lose a digit.
-            height: seat.sideBetHeight
-            elides: !overflows
-            visible: text !== ""
-            maximumWidth: parent.width
-            // Less room after the amount than a badge keeps, so that five digits fit the column at their size.
-            endPadding: 6
-            picture: "chips/red_stack"
-            textColor: Theme.goldLight
-            captionName: "betAmountText"
+            // In two lines below an upper plate, a little lower, where the cloth's rounded end leaves it more room.
+            y: seat.isLower ? -seat.betsGap - height : seat.height + seat.betsGap + (twoLines ? 6 : 0)
+            // One line as high as the side bets. An amount too long for the pill's width shrinks to fit it rather
+            // than lose a digit.
+            width: twoLines || overflows ? parent.width : inset + Math.ceil(measure.advanceWidth) + endPadding + 2
+            // The two lines set close, so that the bets of the two seats of a side keep a clear gap between them.
+            height: twoLines ? 2 * amountText.closeLines + 6 : seat.sideBetHeight
+            visible: amountText.text !== ""
+            radius: twoLines ? 16 : height / 2
+            color: Theme.shade
+
+            Picture {
+                x: 3
+                anchors.verticalCenter: parent.verticalCenter
+                width: bet.pictureSize
+                height: width
+                name: bet.picture
+            }
+            TextMetrics {
+                id: measure
+
+                font: amountText.font
+                text: amountText.text
+            }
+            Caption {
+                id: amountText
+
+                readonly property real closeLines: 26
+
+                objectName: "betAmountText"
+                anchors { fill: parent; leftMargin: bet.inset; rightMargin: bet.endPadding }
+                color: Theme.goldLight
+                font { pixelSize: bet.twoLines ? Theme.fontBody : Theme.fontSmall; bold: true }
+                lineHeightMode: bet.twoLines ? Text.FixedHeight : Text.ProportionalHeight
+                lineHeight: bet.twoLines ? closeLines : 1
+                wrapMode: bet.twoLines ? Text.WordWrap : Text.NoWrap
+                maximumLineCount: bet.twoLines ? 2 : 100
+                // Only an amount far past any room's largest bet is shrunk, so that it keeps every digit.
+                fontSizeMode: bet.twoLines || bet.overflows ? Text.Fit : Text.FixedSize
+                horizontalAlignment: bet.twoLines ? Text.AlignLeft : Text.AlignHCenter
+            }
         }
         // Side by side where they fit, from the column's outer edge, past the bet.
         Flow {
@@ -195,7 +235,7 @@ FamilySeat {
                 id: moreSideBets
 
                 objectName: "moreSideBets"
-                visible: seat.sideBetsHidden > 0
+                visible: seat.sideBetsHidden > 0 && seat.sideBetRows > 0
                 height: seat.sideBetHeight
                 kind: Badge.Neutral
                 // A count needs less room at its ends than a name, which keeps it.
@@ -206,7 +246,7 @@ FamilySeat {
         }
     }
     Item {
-        visible: firstSideBet.visible || secondSideBet.visible || thirdSideBet.visible
+        visible: seat.sideBetCount > 0
 
         Picture {
             id: sideBetSprite
@@ -235,6 +275,8 @@ FamilySeat {
             model: 3
 
             Badge {
+                id: rank
+
                 required property int index
 
                 // The front hand, the top row, is two cards shorter: its name follows its own last card, and takes
@@ -248,6 +290,19 @@ FamilySeat {
                 visible: false
                 opacity: text === "" ? 0 : 1
                 maximumWidth: 170 + rowInset
+                // In the body's size, which a phone's half scale reads better, where the name then still ends a clear
+                // space short of the names that the seat across the felt's middle shows; a longer one keeps the
+                // smaller size and the whole width.
+                height: 33
+                fontSize: 2 * endPadding + 2 + atBodySize.advanceWidth <= 140 + rowInset ? Theme.fontBody
+                    : Theme.fontSmall
+
+                TextMetrics {
+                    id: atBodySize
+
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                    text: rank.text
+                }
             }
         }
     }
@@ -272,6 +327,7 @@ FamilySeat {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: first.visible || second.visible || third.visible
                 maximumWidth: 250
+                fontSize: Theme.fontBody
                 captionName: "sideBetHeadingText"
                 text: qsTr("^capsa_side_bet")
             }
