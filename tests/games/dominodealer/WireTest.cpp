@@ -647,9 +647,10 @@ TEST_F(BankerWire, ATakenSeatHasNoSitButtonAndTheOwnHandLiesOnce) {
 /// What a player says stands in the chat bubble of every table beside its own row, pointing at its plate: at every
 /// seat of a full table, in three lines at the most, at every size and in the longest language and two drawn in
 /// other letters, it touches its own seat's row, stands on the canvas, grows wide enough for more than a word a line,
-/// and covers no seat's picture, name, balance, tiles or cards, bet or result, nor another seat's bubble, nor the own
-/// hand and its name, nor the bet window's count: while bets are taken, once every hand is dealt, and at the result.
-/// Only in the lowest row, where no room is left past a seat's column, does its bubble stand over that column.
+/// and covers no seat's picture, name, balance, tiles or cards, bet or result, its own ones too, nor another seat's
+/// bubble, nor the own hand and its name, nor the bet window's count: while bets are taken, once every hand is dealt,
+/// and at the result. Only in the lowest row, where no room is left past a seat's column, does its bubble stand in
+/// that column, risen over its plate into the room between the rows, over its bet's chips, which stand lower there.
 TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureNameBalanceBetOrHand) {
     // How wide a bubble of a long line grows at the least, and the column of a bet and a result, on the canvas.
     constexpr double MinimumWidth = 160;
@@ -658,17 +659,15 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
         {Language::PT, "Selamat malam semua, siapa yang mau main sampai pagi nanti? Ayo!"},
         {Language::CN, "大家晚上好，谁想一直玩到明天早上？我们一起来吧，好不好呢朋友们"},
         {Language::TH, "สวัสดีตอนเย็นทุกคน ใครอยากเล่นจนถึงเช้าบ้าง มาเล่นด้วยกันเถอะนะเพื่อน"}};
-    // The seats whose bubble stands in their own column, over their bet or result and the end of their hand's name,
-    // once the hand is dealt: past it the row leaves less than the bubble's least width, between the column and the
-    // own hand and its grips in the lowest row (the seat beside the player's, and at Three Card Poker, whose rows are
-    // the longest, the player's too). While bets are taken every bubble stands past its column. At the tile tables
-    // the own seat's bubble stands by its plate, short of its column, which stands by the own hand.
-    // At the result the own tiles lie open at the others' size, and Three Card Poker's own cards at the own seat, past
-    // its column, and leave room past both columns.
-    const std::map<GameType, std::set<int>> inTheColumn{{GameType::DominoDealer, {2}},
-                                                        {GameType::ThreeCardPokerDealer, {2, 3}}};
-    const std::map<GameType, std::set<int>> inTheColumnAtTheResult{{GameType::DominoDealer, {}},
-                                                                   {GameType::ThreeCardPokerDealer, {}}};
+    // The seats whose bubble stands in their own column once the hand is dealt and still under its blocks, and how
+    // far it rises over its plate there: past the column the row leaves less than the bubble's least width, between
+    // the column and the own hand and its grips in the lowest row (the seat beside the player's, and at Three Card
+    // Poker, whose rows are the longest, the player's too). While bets are taken every bubble stands past its column,
+    // and at the result the own tiles lie open at the others' size, and Three Card Poker's own cards at the own seat,
+    // and leave room past both columns. At the tile tables the own seat's bubble stands by its plate, short of its
+    // column, which stands by the own hand.
+    const std::map<GameType, std::pair<std::set<int>, double>> inTheColumn{
+        {GameType::DominoDealer, {{2}, 32}}, {GameType::ThreeCardPokerDealer, {{2, 3}, 43}}};
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
         const int dealt = game == GameType::ThreeCardPokerDealer ? 3 : 2;
         for (const auto& [language, text] : said) {
@@ -686,30 +685,24 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
                     SCOPED_TRACE(screen.width());
                     Resize(screen);
                     const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
-                    // What no bubble may cover, with the seat it belongs to (-1 for the table's own).
-                    std::vector<std::tuple<int, QString, QRectF>> needed;
-                    const auto need = [&](int seat, const QString& path) {
+                    // What no bubble may cover.
+                    std::vector<std::pair<QString, QRectF>> needed;
+                    const auto need = [&](const QString& path) {
                         if (IsShown(path))
-                            needed.emplace_back(seat, path, ShownRect(*Find(path).Item()));
+                            needed.emplace_back(path, ShownRect(*Find(path).Item()));
                     };
                     for (const char* part : {"playerCardHolder", "cardBlockLeft", "cardBlockRight", "betTime"})
-                        need(-1, part);
-                    std::map<int, QRectF> column;
+                        need(part);
                     for (int seat = 0; seat < 8; ++seat) {
                         const QString at = QString("seat%1/").arg(seat);
                         for (const char* part : {"profile/avatar", "profile/nameText", "profile/moneyText",
                                                  "cardHolder", "handRank", "point01", "point02"})
-                            need(seat, at + part);
-                        for (const char* part : {"chips/amountText", "betResult", "winAmount", "winnerSign"}) {
-                            need(seat, at + part);
-                            if (IsShown(at + part))
-                                column[seat] = column[seat].united(ShownRect(*Find(at + part).Item()));
-                        }
+                            need(at + part);
+                        for (const char* part : {"chips/amountText", "betResult", "winAmount", "winnerSign"})
+                            need(at + part);
                         for (const Node& chip : Find(at + "chips/stack").Children()) {
-                            if (chip.IsShown()) {
-                                needed.emplace_back(seat, at + "chips", OnScreen(chip));
-                                column[seat] = column[seat].united(OnScreen(chip));
-                            }
+                            if (chip.IsShown())
+                                needed.emplace_back(at + "chips", OnScreen(chip));
                         }
                     }
                     const QQuickItem& table = *Find("seat0").Item()->parentItem();
@@ -724,16 +717,12 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
                         const QRectF bubble = OnScreen(Find(at + "/chatBox"));
                         const QRectF plate = OnScreen(Find(at + "/profile"));
                         const std::string_view now(moment);
-                        const bool overItsColumn =
-                            now != "bets" &&
-                            (now == "result" ? inTheColumnAtTheResult : inTheColumn).at(game).contains(seat);
+                        const auto& [risers, risen] = inTheColumn.at(game);
+                        const bool overItsColumn = now == "dealt" && risers.contains(seat);
                         // Level with its plate, its top at the plate's, the top row's 16 higher, over the rail,
-                        // its tail on the side towards it; over its column beside the hand under its blocks, at Three
-                        // Card Poker 10 higher, so that its two lines end over its bet's amount.
-                        const double rise = plate.top() < topRow + 1 ? 16
-                                            : overItsColumn && now == "dealt" && game == GameType::ThreeCardPokerDealer
-                                                ? 10
-                                                : 0;
+                        // its tail on the side towards it; in its column beside the hand under its blocks, higher,
+                        // so that its two lines end over its bet's chips.
+                        const double rise = plate.top() < topRow + 1 ? 16 : overItsColumn ? risen : 0;
                         EXPECT_NEAR(bubble.top(), plate.top() - rise * scale, 1) << seat;
                         EXPECT_EQ(Find(at + "/chatBox").Get("pointsSide").toInt(),
                                   bubble.center().x() < plate.center().x() ? 1 : -1)
@@ -745,6 +734,11 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
                         const QRectF row = plate.united(OnScreen(Find(at + "/cardHolder")));
                         EXPECT_LE(std::round(Gap(bubble, row) / scale), 12 + (overItsColumn ? 0 : 10 + ColumnWidth))
                             << seat;
+                        // Its tail's tip, on its side, nearer its own row than any other seat's too; risen in its
+                        // column, the bubble reaches as high as the plate above, and its tail alone points at its own.
+                        const QPointF tip(bubble.center().x() < plate.center().x() ? bubble.right() : bubble.left(),
+                                          bubble.top() + Find(at + "/chatBox").Get("sideTailY").toDouble() * scale);
+                        const QRectF tipAt(tip, QSizeF());
                         for (int other = 0; other < 8; ++other) {
                             const QString them = QString("seat%1").arg(other);
                             QRectF theirs = OnScreen(Find(them + "/profile"));
@@ -752,21 +746,19 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
                                 if (card.IsShown())
                                     theirs = theirs.united(OnScreen(card));
                             }
-                            EXPECT_TRUE(other == seat || Gap(bubble, theirs) > Gap(bubble, row))
+                            if (other == seat)
+                                continue;
+                            EXPECT_TRUE(overItsColumn || Gap(bubble, theirs) > Gap(bubble, row))
                                 << seat << " nearer " << other;
+                            EXPECT_GT(Gap(tipAt, theirs), Gap(tipAt, row)) << seat << "'s tail nearer " << other;
                         }
                         EXPECT_TRUE(canvas.contains(bubble)) << seat;
                         // Wide enough for two words on a line, at the lowest row beside the own hand too: its lines
                         // have the room of a bubble of the least width with the common padding beside them (14).
                         EXPECT_GE(std::round(OnScreen(Find(at + "/chatBox/text")).width() / scale), MinimumWidth - 28)
                             << seat;
-                        for (const auto& [owner, path, part] : needed) {
-                            const bool inItsColumn = owner == seat && !path.contains("profile") &&
-                                                     !path.contains("cardHolder") && !path.contains("point");
-                            if (overItsColumn && inItsColumn)
-                                continue;
+                        for (const auto& [path, part] : needed)
                             EXPECT_FALSE(bubble.intersects(part)) << seat << " over " << path.toStdString();
-                        }
                         for (const QRectF& other : bubbles)
                             EXPECT_FALSE(bubble.intersects(other)) << seat << " over another bubble";
                         bubbles.push_back(bubble);

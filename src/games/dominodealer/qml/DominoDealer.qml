@@ -147,11 +147,17 @@ DominoFrame {
     // the notice of the bonus bought (44 tall) has 8 or more clear over and under it between them and the next row's,
     // as much as a bubble keeps from the one facing it.
     readonly property real topChatRise: 16
-    // How far a bubble in the lowest row that stands in its column, over its bet, rises above its plate's top, so
-    // that its two lines end 4 over the bet's amount (at Three Card Poker into the room between the rows, which holds
-    // no hand's name before the hands are shown).
-    readonly property real overBetRise: Math.max(0, 2 * chatLineSpacing + 3 + 2 * chatPadding + 4 - pileFoot
-        - pileAmountY)
+    // While the own hand lies dealt under its blocks, the lowest row's bets stand `lowRowDrop` lower than the other
+    // rows', in the room its plates leave over the cloth's edge, and a bubble there that stands in its column rises
+    // above its plate's top into the room between the rows, which holds no hand's name before the hands are shown, so
+    // that its two lines end 4 over the tallest pile (whose top chip reaches `pileReach` over its foot) and 2 or more
+    // under the bet's amount of the row above. Once the hand lies open, as at the result, the bets stand where every
+    // row's do, clear of the hands' names.
+    readonly property bool lowRowDropped: !bottomEmpty && !ownHandOpen
+    property real lowRowDrop: 25
+    readonly property real pileReach: 45
+    readonly property real overBetRise: 2 * chatLineSpacing + 3 + 2 * chatPadding + 4 - pileFoot - lowRowDrop
+        + pileReach
     // The middle of the room between the bubbles of a row and of the row under it, from the canvas's top.
     function underRowsChat(row: int): real {
         return 360 - rowTop[row + 1] - (rowPitch - chatHeight + (row === 0 ? topChatRise : 0)) / 2
@@ -205,10 +211,10 @@ DominoFrame {
                 tilesX: -seat.side * (seat.own ? table.ownTiles : table.rowTiles)
                 tilesY: table.rowTilesY
                 chipsX: -seat.side * seat.column
-                chipsY: table.pileFoot - table.seatHeight / 2
+                chipsY: table.pileFoot - table.seatHeight / 2 + drop
                 pileAmountY: table.pileAmountY
                 resultX: -seat.side * seat.column
-                resultY: table.statusTop
+                resultY: table.statusTop + drop
                 winAmountX: -seat.side * seat.column
                 winAmountY: 42
                 winAmountHeight: table.winAmountHeight
@@ -222,9 +228,11 @@ DominoFrame {
                 // row, 8 short of the own hand and its peek's grips. Where
                 // the room past the column is too narrow for more than a word a line, as it is past the lowest row's
                 // other seat while the hand is dealt and not yet open, it stands in the column instead, in two lines
-                // and raised as far as `overBetRise`, so that it ends over its bet's amount. At Three Card Poker the
+                // and raised as far as `overBetRise`, so that it ends over its bet's chips. At Three Card Poker the
                 // row over the lowest keeps to two lines once the own hand is dealt, clear of its name.
                 readonly property int row: table.placeRows[seat.at]
+                readonly property bool dropped: row === 3 && table.lowRowDropped
+                readonly property real drop: dropped ? table.lowRowDrop : 0
                 readonly property real room: table.plateX - seat.column + table.columnWidth / 2
                     - (row !== 3 ? table.chatMiddle
                        : table.bottomEmpty ? table.chatMiddle
@@ -243,6 +251,9 @@ DominoFrame {
                 readonly property bool overBet: !byPlate && !pastColumn && row === 3 && !table.ownHandOpen
                 chatNearEdge: -seat.side * (seat.column - table.columnWidth / 2 + past)
                 chatTop: row === 0 ? -table.topChatRise : overBet ? -table.overBetRise : 0
+                // Risen there, its tail stands low on its side, under the plate's top, pointing at its own row.
+                chatTailAt: overBet ? Math.min(table.overBetRise + 16, 2 * table.chatLineSpacing + 3
+                    + 2 * table.chatPadding - 12) : -1
                 chatWidth: Math.min(220, seat.own && table.columnByHand && !seat.rowEmpty ? -past - table.chatGap
                     : room - past)
                 chatLines: overBet ? 2 : seat.own && table.columnByHand ? 4
