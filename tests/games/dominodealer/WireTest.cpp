@@ -418,16 +418,22 @@ TEST_F(BankerWire, ABetStandsInItsFacesLargestFirst) {
     }
 }
 
-/// The one chrome of the tables: the prize button in the top bar's right half; chat and the emoticons first in the
-/// bottom left and the round's count after them; the chip bar while bets are taken, and then the peek's flip and show,
-/// the show last, ending 12 from the right edge.
+/// The one chrome of the tables: the prize button in the top bar's right half; chat, the emoticons and the bonus first
+/// in the bottom left and the round's count after them; the chip bar while bets are taken, and then the peek's flip and
+/// show, the show last, ending 12 from the right edge.
 TEST_F(BankerWire, TheControlsStandInTheOneChromesPlaces) {
     const struct {
         const char* moment;
         QByteArray op;
         std::vector<BandPlace> places;
     } moments[] = {
-        {"betting", {}, {{"chatButton", 12}, {"emoticonButton", 80}, {"betTime", 148}, {"chipHolder", -1, 1268}}},
+        {"betting",
+         {},
+         {{"chatButton", 12},
+          {"emoticonButton", 80},
+          {"bonusButton", 148},
+          {"betTime", 226},
+          {"chipHolder", -1, 1268}}},
         {"peek",
          Int(0),
          {{"cardControls/flipCardButton", -1, 1268 - 220 - 8}, {"cardControls/showCardButton", -1, 1268}}},
@@ -1513,16 +1519,15 @@ TEST_F(BankerWire, TheTablesMarkStaysClearOfTheCounts) {
         clearOfTheMark("peek-count");
         const QRectF count = OnScreen(Find("betTime"));
         EXPECT_EQ(count, betsCount);
-        EXPECT_LT(OnScreen(Find("emoticonButton")).right(), count.left());
-        EXPECT_LT(count.right(), OnScreen(Find("bonusButton")).left());
-        EXPECT_LT(OnScreen(Find("bonusButton")).right(), OnScreen(Find("cardControls")).left());
+        EXPECT_LT(OnScreen(Find("emoticonButton")).right(), OnScreen(Find("bonusButton")).left());
+        EXPECT_LT(OnScreen(Find("bonusButton")).right(), count.left());
+        EXPECT_LT(count.right(), OnScreen(Find("cardControls")).left());
     }
 }
 
 /// The round's count has one home at every banker table, the same seated at any seat and watching: in the bottom
-/// band, first after chat and the emoticons, in one box while the bets are taken and while the hand is peeked; the
-/// bonus follows it and keeps clear of the chip bar, whose five made-up chips and repeat toggle in the longest
-/// language make it its widest.
+/// band, after chat, the emoticons and the bonus, in one box while the bets are taken and while the hand is peeked,
+/// and clear of the chip bar, whose five made-up chips and repeat toggle in the longest language make it its widest.
 TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
     const auto box = [this](const char* path) { return OnScreen(Find(path)); };
     for (const Language language : {Language::PT, Language::TH}) {
@@ -1556,8 +1561,8 @@ TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
                 EXPECT_LE(count.bottom(), box("chatButton").bottom());
                 EXPECT_LT(count.right(), box("chipHolder").left());
                 if (IsShown("bonusButton")) {
-                    EXPECT_LT(count.right(), box("bonusButton").left());
-                    EXPECT_LT(box("bonusButton").right(), box("chipHolder").left());
+                    EXPECT_LT(box("emoticonButton").right(), box("bonusButton").left());
+                    EXPECT_LT(box("bonusButton").right(), count.left());
                 }
                 // FIRST_BET_END, the own hand dealt, GET_CARDTOTAL and CARDHOLD_COUNTDOWN_START.
                 Pass(11s);
@@ -1572,13 +1577,95 @@ TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
                 ASSERT_TRUE(IsShown("betTime"));
                 EXPECT_EQ(box("betTime"), *home) << "the peek's count";
                 if (IsShown("bonusButton")) {
-                    EXPECT_LT(box("betTime").right(), box("bonusButton").left());
+                    EXPECT_LT(box("bonusButton").right(), box("betTime").left());
                 }
                 if (own >= 0) {
                     ASSERT_TRUE(IsShown("cardControls/flipCardButton"));
                     EXPECT_LT(box("betTime").right(), box("cardControls").left());
                 }
             }
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+/// The bonus button reads alike at every banker table that has it, at every size, in the longest language and two
+/// drawn in other letters, and through the whole round: its word always shows whole on it, in the grey of the idle
+/// bonus or, once it is armed, in orange; it keeps one box, right after chat and the emoticons, so that no hole opens
+/// before it while the count is gone, and the count after it, while it shows, stays clear of the chip bar and of the
+/// peek's buttons.
+TEST_F(BankerWire, TheBonusButtonShowsItsWordAndColourAtEverySizeInOneBox) {
+    const QColor idle(211, 211, 211);
+    const QColor armed(239, 165, 50);
+    const QSize screens[] = {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)};
+    for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::ThreeCardPokerDealer}) {
+        const int slots = game == GameType::ThreeCardPokerDealer ? 3 : 2;
+        for (const Language language : {Language::PT, Language::CN, Language::TH, Language::VN, Language::EN}) {
+            SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " " << static_cast<int>(game));
+            Localization::Instance().SetLanguage(language);
+            // The widest chip bar: five made-up chips.
+            JoinedGameServerPacket welcome = Welcome(game);
+            welcome.RoomExtraProperties["a"] = "5000";
+            welcome.RoomExtraProperties["b"] = "50000";
+            JoinWith(welcome);
+            std::map<int, QRectF> home;
+            const auto check = [&](const char* moment, const QColor& colour) {
+                SCOPED_TRACE(moment);
+                for (const QSize screen : screens) {
+                    SCOPED_TRACE(screen.width());
+                    Resize(screen);
+                    const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
+                    ASSERT_TRUE(IsShown("bonusButton"));
+                    const QRectF bonus = OnScreen(Find("bonusButton"));
+                    const Node label = Find("bonusButton/label");
+                    EXPECT_TRUE(label.IsShown());
+                    const QString word = label.Get("text").toString();
+                    EXPECT_FALSE(word.isEmpty()) << "the word";
+                    EXPECT_TRUE((language != Language::CN && language != Language::TH) || !word.contains("Bonus"))
+                        << word.toStdString();
+                    EXPECT_FALSE(label.Get("truncated").toBool()) << "the word cut short";
+                    EXPECT_LE(label.Get("contentWidth").toDouble(), label.Get("width").toDouble() + 0.5);
+                    EXPECT_TRUE(bonus.contains(OnScreen(label))) << "the word off the button";
+                    EXPECT_EQ(label.Get("color").value<QColor>(), colour);
+                    const QRectF canvasBox(bonus.topLeft() / scale, bonus.size() / scale);
+                    const auto kept = home.try_emplace(screen.width(), canvasBox).first;
+                    EXPECT_NEAR(kept->second.left(), canvasBox.left(), 0.5) << "moved";
+                    EXPECT_NEAR(kept->second.width(), canvasBox.width(), 0.5) << "grew";
+                    const double hole = bonus.left() - OnScreen(Find("emoticonButton")).right();
+                    EXPECT_GT(hole, 0);
+                    EXPECT_LE(hole / scale, 8.5) << "a hole before the bonus";
+                    if (IsShown("betTime")) {
+                        const QRectF count = OnScreen(Find("betTime"));
+                        EXPECT_LT(bonus.right(), count.left());
+                        for (const char* after : {"chipHolder", "cardControls/flipCardButton"}) {
+                            if (IsShown(after)) {
+                                EXPECT_GE((OnScreen(Find(after)).left() - count.right()) / scale, 8) << after;
+                            }
+                        }
+                    }
+                }
+                Resize({1280, 720});
+            };
+            check("between rounds", idle);
+            Tap("bonusButton");
+            Step();
+            ASSERT_TRUE(IsShown("bonusDialog"));
+            Tap("bonusDialog/bonusConfirm");
+            Step();
+            check("armed", armed);
+            OpenBetting();
+            ASSERT_TRUE(IsShown("chipHolder/chip4"));
+            check("while bets are taken", armed);
+            // FIRST_BET_END, the own hand dealt, GET_CARDTOTAL and CARDHOLD_COUNTDOWN_START.
+            Pass(11s);
+            Push(14, Int(1'000));
+            for (int card = 1; card <= slots; ++card)
+                Push(12, Int(card));
+            Push(49);
+            Push(50, Int(9));
+            Step();
+            ASSERT_TRUE(IsShown("betTime"));
+            check("while the hand is peeked at", armed);
         }
     }
     Localization::Instance().SetLanguage(Language::EN);

@@ -365,7 +365,7 @@ DominoFrame {
             name: "threecard/three_of_a_kind"
         }
     }
-    // The bottom band: chat, the emoticons, the round's count and the bonus on the left; on the right the chip bar
+    // The bottom band: chat, the emoticons, the bonus and the round's count on the left; on the right the chip bar
     // while bets are taken, and the peek's flip and show, the show last, once the hand is dealt.
     Row {
         objectName: "cardControls"
@@ -412,18 +412,18 @@ DominoFrame {
         keepsToggleRoom: table.ownSeat >= 0
     }
 
-    // The round's count has one home, the same through every phase, seated or watching: in the bottom band, first
-    // after chat and the emoticons, on the band's middle line, where no seat, bubble, tile or card reaches. The bonus
-    // follows it; while the chip bar is open and leaves the bonus too little room, the bonus keeps its picture alone.
+    // The round's count has one home, the same through every phase, seated or watching: in the bottom band, after
+    // chat, the emoticons and the bonus, on the band's middle line, where no seat, bubble, tile or card reaches. So it
+    // comes and goes at the end of the band's left, and leaves no hole between the things that stay.
     readonly property real countHalfWidth: betTimeRing.width * betTimeRing.scale / 2
     countdown: betTimeRing
     CountdownRing {
         id: betTimeRing
 
         objectName: "betTime"
-        cx: table.bottomLeftEnd + table.countHalfWidth - 640
+        cx: bonus.buttonX + bonus.stackedWidth + Theme.spacingSmall + table.countHalfWidth - 640
         cy: 360 - table.screenBottom + 8 + Theme.actionHeight / 2
-        // Drawn small, its digits 20 high on the canvas, so that it and the bonus fit before the chip bar.
+        // Drawn small, its digits 20 high on the canvas, so that the bonus and it fit before the widest chip bar.
         compact: true
     }
     logoGivesWay: freeJackpotText.text !== "" && Math.abs(table.freeJackpotY - 360 - table.logoY) < 40
@@ -464,8 +464,10 @@ DominoFrame {
     BonusControls {
         id: bonus
 
-        buttonX: table.bottomLeftEnd + 2 * table.countHalfWidth + Theme.spacingSmall
-        compact: chipBar.visible && chipBar.x < buttonX + wideWidth + Theme.spacing
+        // First after chat and the emoticons, as narrow as its word under its picture at every size and through
+        // every phase, so that the count and the widest chip bar have room after it and it always reads alike.
+        buttonX: table.bottomLeftEnd
+        stacked: true
         buttonY: table.screenBottom - 8 - (Theme.actionHeight + Theme.controlHeight) / 2
     }
 
