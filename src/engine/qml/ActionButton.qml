@@ -11,6 +11,8 @@ T.Button {
     property int kind: ActionButton.Primary
     // A picture of the group "icons", such as "plus".
     property string iconName
+    // Whether the icon stands over the caption rather than before it, where a button is narrow.
+    property bool iconAbove: false
     // The objectName of the caption, for code that holds it as a label of its own.
     property alias captionName: caption.objectName
     property real radius: Theme.radius
@@ -68,11 +70,13 @@ T.Button {
             // Centred with the caption's words, measured from the words themselves: the caption's drawn width
             // lags behind when the button grows back from its picture alone, and the picture then met its word.
             x: {
+                if (control.iconAbove)
+                    return (parent.width - width) / 2
                 const words = caption.text ? control.spacing + Math.min(caption.implicitWidth, caption.width) : 0
                 return (parent.width - width - words) / 2
             }
-            anchors.verticalCenter: parent.verticalCenter
-            width: visible ? control.font.pixelSize * 1.2 : 0
+            y: control.iconAbove ? 0 : (parent.height - height) / 2
+            width: visible ? control.font.pixelSize * (control.iconAbove ? 1 : 1.2) : 0
             height: width
             visible: control.iconName !== ""
             name: control.iconName ? "icons/" + control.iconName : ""
@@ -82,7 +86,8 @@ T.Button {
             id: caption
 
             anchors.fill: parent
-            anchors.leftMargin: control.iconName ? glyph.width + control.spacing : 0
+            anchors.leftMargin: control.iconName && !control.iconAbove ? glyph.width + control.spacing : 0
+            anchors.topMargin: control.iconAbove ? glyph.y + glyph.height : 0
             text: control.text
             font: control.font
             color: control.enabled ? control.ink : control.disabledInk

@@ -2,7 +2,8 @@ import QtQuick
 import Nimbra.Engine
 
 // What a player says, in at most `lines`, three unless a seat has less room. The tail points down at the seat, or up
-// with `pointsUp`, or, with `pointsSide`, out of its middle left (-1) or right (1) at a seat beside it.
+// with `pointsUp`, or, with `pointsSide`, out of its side left (-1) or right (1) at a seat beside it, level with the
+// bubble's middle or `sideTailAt` under its top.
 Item {
     id: bubble
 
@@ -13,6 +14,9 @@ Item {
     property int pointsSide: 0
     // Where along the bubble a tail that points up or down stands, from its left; in the middle while negative.
     property real tailAt: -1
+    // Where down the bubble a tail that points to the side stands, from its top; in the middle while negative.
+    property real sideTailAt: -1
+    readonly property real sideTailY: sideTailAt < 0 ? height / 2 : sideTailAt
     property real maximumWidth: 220
     property int lines: 3
     // A seat with little room may set the lines this far apart, closer than the font's own spacing (0 keeps it).
@@ -31,7 +35,7 @@ Item {
         x: bubble.pointsSide !== 0 ? (bubble.pointsSide > 0 ? bubble.width : 0) - width / 2
          : bubble.tailAt < 0 ? (bubble.width - width) / 2
                              : bubble.tailAt - width / 2
-        y: bubble.pointsSide !== 0 ? (bubble.height - height) / 2 : (bubble.pointsUp ? 0 : bubble.height) - height / 2
+        y: bubble.pointsSide !== 0 ? bubble.sideTailY - height / 2 : (bubble.pointsUp ? 0 : bubble.height) - height / 2
         width: bubble.tailSize
         height: bubble.tailSize
         rotation: 45

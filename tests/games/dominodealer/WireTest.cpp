@@ -336,6 +336,10 @@ TEST_F(BankerWire, EachOwnTileTakesTheFirstPlace) {
     EXPECT_EQ(tiles()[1].Get("name").toString(), first);
     EXPECT_NE(tiles()[0].Get("name").toString(), first);
     EXPECT_EQ(tiles()[0].Position(), firstPlace);
+    // The one before it waits in the first place too, under the left block, until GET_CARDTOTAL brings the right one.
+    EXPECT_EQ(tiles()[1].Position(), firstPlace);
+    Push(49);
+    EXPECT_EQ(tiles()[0].Position(), firstPlace);
     EXPECT_GT(tiles()[1].Position().X, firstPlace.X);
 }
 
@@ -418,16 +422,22 @@ TEST_F(BankerWire, ABetStandsInItsFacesLargestFirst) {
     }
 }
 
-/// The one chrome of the tables: the prize button in the top bar's right half; chat and the emoticons first in the
-/// bottom left and the round's count after them; the chip bar while bets are taken, and then the peek's flip and show,
-/// the show last, ending 12 from the right edge.
+/// The one chrome of the tables: the prize button in the top bar's right half; chat, the emoticons and the bonus first
+/// in the bottom left and the round's count after them; the chip bar while bets are taken, and then the peek's flip and
+/// show, the show last, ending 12 from the right edge.
 TEST_F(BankerWire, TheControlsStandInTheOneChromesPlaces) {
     const struct {
         const char* moment;
         QByteArray op;
         std::vector<BandPlace> places;
     } moments[] = {
-        {"betting", {}, {{"chatButton", 12}, {"emoticonButton", 80}, {"betTime", 148}, {"chipHolder", -1, 1268}}},
+        {"betting",
+         {},
+         {{"chatButton", 12},
+          {"emoticonButton", 80},
+          {"bonusButton", 148},
+          {"betTime", 226},
+          {"chipHolder", -1, 1268}}},
         {"peek",
          Int(0),
          {{"cardControls/flipCardButton", -1, 1268 - 220 - 8}, {"cardControls/showCardButton", -1, 1268}}},
@@ -644,12 +654,57 @@ TEST_F(BankerWire, ATakenSeatHasNoSitButtonAndTheOwnHandLiesOnce) {
     }
 }
 
+/// The own hand is dealt under its blocks: at the tile tables every tile dealt stands under the left block, the one
+/// before the last in its place too, so that none lies face up beside it, until the right block comes and covers the
+/// second place; at Three Card Poker the three cards stand in their places once both blocks come with the third.
+TEST_F(BankerWire, TheOwnHandIsDealtUnderItsBlocks) {
+    for (const GameType game :
+         {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu, GameType::ThreeCardPokerDealer}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        const bool threeCard = game == GameType::ThreeCardPokerDealer;
+        Join(game != GameType::CemeAdu, game);
+        OpenBetting();
+        Pass(11s);
+        Push(14, Int(1'000));
+        const auto covered = [this](const Node& tile, const char* block) {
+            return OnScreen(Find(block)).contains(OnScreen(tile).adjusted(1, 1, -1, -1));
+        };
+        const int dealt = threeCard ? 3 : 2;
+        for (int card = 1; card <= dealt; ++card) {
+            Push(12, Int(card));
+            Step();
+            const std::vector<Node> hand = Find("playerCardHolder").Children();
+            ASSERT_EQ(static_cast<int>(hand.size()), card);
+            if (threeCard && card < dealt)
+                continue;
+            EXPECT_TRUE(IsShown("cardBlockLeft"));
+            EXPECT_EQ(IsShown("cardBlockRight"), threeCard);
+            for (const Node& tile : hand) {
+                ASSERT_TRUE(tile.IsShown());
+                EXPECT_TRUE(covered(tile, "cardBlockLeft") || (threeCard && covered(tile, "cardBlockRight")))
+                    << "a tile out from under the blocks after " << card;
+            }
+        }
+        // GET_CARDTOTAL: the right block comes, over the last place.
+        Push(49);
+        Step();
+        const std::vector<Node> hand = Find("playerCardHolder").Children();
+        ASSERT_TRUE(IsShown("cardBlockRight"));
+        EXPECT_TRUE(covered(hand.back(), "cardBlockRight"));
+        EXPECT_FALSE(covered(hand.back(), "cardBlockLeft"));
+        for (std::size_t tile = 0; tile + 1 < hand.size(); ++tile)
+            EXPECT_TRUE(covered(hand[tile], "cardBlockLeft")) << tile;
+        EXPECT_LT(OnScreen(hand.front()).left(), OnScreen(hand.back()).left());
+    }
+}
+
 /// What a player says stands in the chat bubble of every table beside its own row, pointing at its plate: at every
 /// seat of a full table, in three lines at the most, at every size and in the longest language and two drawn in
 /// other letters, it touches its own seat's row, stands on the canvas, grows wide enough for more than a word a line,
-/// and covers no seat's picture, name, balance, tiles or cards, bet or result, nor another seat's bubble, nor the own
-/// hand and its name, nor the bet window's count: while bets are taken, once every hand is dealt, and at the result.
-/// Only in the lowest row, where no room is left past a seat's column, does its bubble stand over that column.
+/// and covers no seat's picture, name, balance, tiles or cards, bet or result, its own ones too, nor another seat's
+/// bubble, nor the own hand and its name, nor the bet window's count: while bets are taken, once every hand is dealt,
+/// and at the result. Only in the lowest row, where no room is left past a seat's column, does its bubble stand in
+/// that column, risen over its plate into the room between the rows, over its bet's chips, which stand lower there.
 TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureNameBalanceBetOrHand) {
     // How wide a bubble of a long line grows at the least, and the column of a bet and a result, on the canvas.
     constexpr double MinimumWidth = 160;
@@ -658,17 +713,15 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
         {Language::PT, "Selamat malam semua, siapa yang mau main sampai pagi nanti? Ayo!"},
         {Language::CN, "大家晚上好，谁想一直玩到明天早上？我们一起来吧，好不好呢朋友们"},
         {Language::TH, "สวัสดีตอนเย็นทุกคน ใครอยากเล่นจนถึงเช้าบ้าง มาเล่นด้วยกันเถอะนะเพื่อน"}};
-    // The seats whose bubble stands in their own column, over their bet or result and the end of their hand's name,
-    // once the hand is dealt: past it the row leaves less than the bubble's least width, between the column and the
-    // own hand and its grips in the lowest row (the seat beside the player's, and at Three Card Poker, whose rows are
-    // the longest, the player's too). While bets are taken every bubble stands past its column. At the tile tables
-    // the own seat's bubble stands by its plate, short of its column, which stands by the own hand.
-    // At the result the own tiles lie open at the others' size, and Three Card Poker's own cards at the own seat, past
-    // its column, and leave room past both columns.
-    const std::map<GameType, std::set<int>> inTheColumn{{GameType::DominoDealer, {2}},
-                                                        {GameType::ThreeCardPokerDealer, {2, 3}}};
-    const std::map<GameType, std::set<int>> inTheColumnAtTheResult{{GameType::DominoDealer, {}},
-                                                                   {GameType::ThreeCardPokerDealer, {}}};
+    // The seats whose bubble stands in their own column once the hand is dealt and still under its blocks, and how
+    // far it rises over its plate there: past the column the row leaves less than the bubble's least width, between
+    // the column and the own hand and its grips in the lowest row (the seat beside the player's, and at Three Card
+    // Poker, whose rows are the longest, the player's too). While bets are taken every bubble stands past its column,
+    // and at the result the own tiles lie open at the others' size, and Three Card Poker's own cards at the own seat,
+    // and leave room past both columns. At the tile tables the own seat's bubble stands by its plate, short of its
+    // column, which stands by the own hand.
+    const std::map<GameType, std::pair<std::set<int>, double>> inTheColumn{
+        {GameType::DominoDealer, {{2}, 32}}, {GameType::ThreeCardPokerDealer, {{2, 3}, 43}}};
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
         const int dealt = game == GameType::ThreeCardPokerDealer ? 3 : 2;
         for (const auto& [language, text] : said) {
@@ -686,30 +739,24 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
                     SCOPED_TRACE(screen.width());
                     Resize(screen);
                     const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
-                    // What no bubble may cover, with the seat it belongs to (-1 for the table's own).
-                    std::vector<std::tuple<int, QString, QRectF>> needed;
-                    const auto need = [&](int seat, const QString& path) {
+                    // What no bubble may cover.
+                    std::vector<std::pair<QString, QRectF>> needed;
+                    const auto need = [&](const QString& path) {
                         if (IsShown(path))
-                            needed.emplace_back(seat, path, ShownRect(*Find(path).Item()));
+                            needed.emplace_back(path, ShownRect(*Find(path).Item()));
                     };
                     for (const char* part : {"playerCardHolder", "cardBlockLeft", "cardBlockRight", "betTime"})
-                        need(-1, part);
-                    std::map<int, QRectF> column;
+                        need(part);
                     for (int seat = 0; seat < 8; ++seat) {
                         const QString at = QString("seat%1/").arg(seat);
                         for (const char* part : {"profile/avatar", "profile/nameText", "profile/moneyText",
                                                  "cardHolder", "handRank", "point01", "point02"})
-                            need(seat, at + part);
-                        for (const char* part : {"chips/amountText", "betResult", "winAmount", "winnerSign"}) {
-                            need(seat, at + part);
-                            if (IsShown(at + part))
-                                column[seat] = column[seat].united(ShownRect(*Find(at + part).Item()));
-                        }
+                            need(at + part);
+                        for (const char* part : {"chips/amountText", "betResult", "winAmount", "winnerSign"})
+                            need(at + part);
                         for (const Node& chip : Find(at + "chips/stack").Children()) {
-                            if (chip.IsShown()) {
-                                needed.emplace_back(seat, at + "chips", OnScreen(chip));
-                                column[seat] = column[seat].united(OnScreen(chip));
-                            }
+                            if (chip.IsShown())
+                                needed.emplace_back(at + "chips", OnScreen(chip));
                         }
                     }
                     const QQuickItem& table = *Find("seat0").Item()->parentItem();
@@ -724,16 +771,12 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
                         const QRectF bubble = OnScreen(Find(at + "/chatBox"));
                         const QRectF plate = OnScreen(Find(at + "/profile"));
                         const std::string_view now(moment);
-                        const bool overItsColumn =
-                            now != "bets" &&
-                            (now == "result" ? inTheColumnAtTheResult : inTheColumn).at(game).contains(seat);
+                        const auto& [risers, risen] = inTheColumn.at(game);
+                        const bool overItsColumn = now == "dealt" && risers.contains(seat);
                         // Level with its plate, its top at the plate's, the top row's 16 higher, over the rail,
-                        // its tail on the side towards it; over its column beside the hand under its blocks, at Three
-                        // Card Poker 10 higher, so that its two lines end over its bet's amount.
-                        const double rise = plate.top() < topRow + 1 ? 16
-                                            : overItsColumn && now == "dealt" && game == GameType::ThreeCardPokerDealer
-                                                ? 10
-                                                : 0;
+                        // its tail on the side towards it; in its column beside the hand under its blocks, higher,
+                        // so that its two lines end over its bet's chips.
+                        const double rise = plate.top() < topRow + 1 ? 16 : overItsColumn ? risen : 0;
                         EXPECT_NEAR(bubble.top(), plate.top() - rise * scale, 1) << seat;
                         EXPECT_EQ(Find(at + "/chatBox").Get("pointsSide").toInt(),
                                   bubble.center().x() < plate.center().x() ? 1 : -1)
@@ -745,6 +788,11 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
                         const QRectF row = plate.united(OnScreen(Find(at + "/cardHolder")));
                         EXPECT_LE(std::round(Gap(bubble, row) / scale), 12 + (overItsColumn ? 0 : 10 + ColumnWidth))
                             << seat;
+                        // Its tail's tip, on its side, nearer its own row than any other seat's too; risen in its
+                        // column, the bubble reaches as high as the plate above, and its tail alone points at its own.
+                        const QPointF tip(bubble.center().x() < plate.center().x() ? bubble.right() : bubble.left(),
+                                          bubble.top() + Find(at + "/chatBox").Get("sideTailY").toDouble() * scale);
+                        const QRectF tipAt(tip, QSizeF());
                         for (int other = 0; other < 8; ++other) {
                             const QString them = QString("seat%1").arg(other);
                             QRectF theirs = OnScreen(Find(them + "/profile"));
@@ -752,21 +800,19 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
                                 if (card.IsShown())
                                     theirs = theirs.united(OnScreen(card));
                             }
-                            EXPECT_TRUE(other == seat || Gap(bubble, theirs) > Gap(bubble, row))
+                            if (other == seat)
+                                continue;
+                            EXPECT_TRUE(overItsColumn || Gap(bubble, theirs) > Gap(bubble, row))
                                 << seat << " nearer " << other;
+                            EXPECT_GT(Gap(tipAt, theirs), Gap(tipAt, row)) << seat << "'s tail nearer " << other;
                         }
                         EXPECT_TRUE(canvas.contains(bubble)) << seat;
                         // Wide enough for two words on a line, at the lowest row beside the own hand too: its lines
                         // have the room of a bubble of the least width with the common padding beside them (14).
                         EXPECT_GE(std::round(OnScreen(Find(at + "/chatBox/text")).width() / scale), MinimumWidth - 28)
                             << seat;
-                        for (const auto& [owner, path, part] : needed) {
-                            const bool inItsColumn = owner == seat && !path.contains("profile") &&
-                                                     !path.contains("cardHolder") && !path.contains("point");
-                            if (overItsColumn && inItsColumn)
-                                continue;
+                        for (const auto& [path, part] : needed)
                             EXPECT_FALSE(bubble.intersects(part)) << seat << " over " << path.toStdString();
-                        }
                         for (const QRectF& other : bubbles)
                             EXPECT_FALSE(bubble.intersects(other)) << seat << " over another bubble";
                         bubbles.push_back(bubble);
@@ -1521,16 +1567,15 @@ TEST_F(BankerWire, TheTablesMarkStaysClearOfTheCounts) {
         clearOfTheMark("peek-count");
         const QRectF count = OnScreen(Find("betTime"));
         EXPECT_EQ(count, betsCount);
-        EXPECT_LT(OnScreen(Find("emoticonButton")).right(), count.left());
-        EXPECT_LT(count.right(), OnScreen(Find("bonusButton")).left());
-        EXPECT_LT(OnScreen(Find("bonusButton")).right(), OnScreen(Find("cardControls")).left());
+        EXPECT_LT(OnScreen(Find("emoticonButton")).right(), OnScreen(Find("bonusButton")).left());
+        EXPECT_LT(OnScreen(Find("bonusButton")).right(), count.left());
+        EXPECT_LT(count.right(), OnScreen(Find("cardControls")).left());
     }
 }
 
 /// The round's count has one home at every banker table, the same seated at any seat and watching: in the bottom
-/// band, first after chat and the emoticons, in one box while the bets are taken and while the hand is peeked; the
-/// bonus follows it and keeps clear of the chip bar, whose five made-up chips and repeat toggle in the longest
-/// language make it its widest.
+/// band, after chat, the emoticons and the bonus, in one box while the bets are taken and while the hand is peeked,
+/// and clear of the chip bar, whose five made-up chips and repeat toggle in the longest language make it its widest.
 TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
     const auto box = [this](const char* path) { return OnScreen(Find(path)); };
     for (const Language language : {Language::PT, Language::TH}) {
@@ -1564,8 +1609,8 @@ TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
                 EXPECT_LE(count.bottom(), box("chatButton").bottom());
                 EXPECT_LT(count.right(), box("chipHolder").left());
                 if (IsShown("bonusButton")) {
-                    EXPECT_LT(count.right(), box("bonusButton").left());
-                    EXPECT_LT(box("bonusButton").right(), box("chipHolder").left());
+                    EXPECT_LT(box("emoticonButton").right(), box("bonusButton").left());
+                    EXPECT_LT(box("bonusButton").right(), count.left());
                 }
                 // FIRST_BET_END, the own hand dealt, GET_CARDTOTAL and CARDHOLD_COUNTDOWN_START.
                 Pass(11s);
@@ -1580,13 +1625,95 @@ TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
                 ASSERT_TRUE(IsShown("betTime"));
                 EXPECT_EQ(box("betTime"), *home) << "the peek's count";
                 if (IsShown("bonusButton")) {
-                    EXPECT_LT(box("betTime").right(), box("bonusButton").left());
+                    EXPECT_LT(box("bonusButton").right(), box("betTime").left());
                 }
                 if (own >= 0) {
                     ASSERT_TRUE(IsShown("cardControls/flipCardButton"));
                     EXPECT_LT(box("betTime").right(), box("cardControls").left());
                 }
             }
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+/// The bonus button reads alike at every banker table that has it, at every size, in the longest language and two
+/// drawn in other letters, and through the whole round: its word always shows whole on it, in the grey of the idle
+/// bonus or, once it is armed, in orange; it keeps one box, right after chat and the emoticons, so that no hole opens
+/// before it while the count is gone, and the count after it, while it shows, stays clear of the chip bar and of the
+/// peek's buttons.
+TEST_F(BankerWire, TheBonusButtonShowsItsWordAndColourAtEverySizeInOneBox) {
+    const QColor idle(211, 211, 211);
+    const QColor armed(239, 165, 50);
+    const QSize screens[] = {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)};
+    for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::ThreeCardPokerDealer}) {
+        const int slots = game == GameType::ThreeCardPokerDealer ? 3 : 2;
+        for (const Language language : {Language::PT, Language::CN, Language::TH, Language::VN, Language::EN}) {
+            SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " " << static_cast<int>(game));
+            Localization::Instance().SetLanguage(language);
+            // The widest chip bar: five made-up chips.
+            JoinedGameServerPacket welcome = Welcome(game);
+            welcome.RoomExtraProperties["a"] = "5000";
+            welcome.RoomExtraProperties["b"] = "50000";
+            JoinWith(welcome);
+            std::map<int, QRectF> home;
+            const auto check = [&](const char* moment, const QColor& colour) {
+                SCOPED_TRACE(moment);
+                for (const QSize screen : screens) {
+                    SCOPED_TRACE(screen.width());
+                    Resize(screen);
+                    const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
+                    ASSERT_TRUE(IsShown("bonusButton"));
+                    const QRectF bonus = OnScreen(Find("bonusButton"));
+                    const Node label = Find("bonusButton/label");
+                    EXPECT_TRUE(label.IsShown());
+                    const QString word = label.Get("text").toString();
+                    EXPECT_FALSE(word.isEmpty()) << "the word";
+                    EXPECT_TRUE((language != Language::CN && language != Language::TH) || !word.contains("Bonus"))
+                        << word.toStdString();
+                    EXPECT_FALSE(label.Get("truncated").toBool()) << "the word cut short";
+                    EXPECT_LE(label.Get("contentWidth").toDouble(), label.Get("width").toDouble() + 0.5);
+                    EXPECT_TRUE(bonus.contains(OnScreen(label))) << "the word off the button";
+                    EXPECT_EQ(label.Get("color").value<QColor>(), colour);
+                    const QRectF canvasBox(bonus.topLeft() / scale, bonus.size() / scale);
+                    const auto kept = home.try_emplace(screen.width(), canvasBox).first;
+                    EXPECT_NEAR(kept->second.left(), canvasBox.left(), 0.5) << "moved";
+                    EXPECT_NEAR(kept->second.width(), canvasBox.width(), 0.5) << "grew";
+                    const double hole = bonus.left() - OnScreen(Find("emoticonButton")).right();
+                    EXPECT_GT(hole, 0);
+                    EXPECT_LE(hole / scale, 8.5) << "a hole before the bonus";
+                    if (IsShown("betTime")) {
+                        const QRectF count = OnScreen(Find("betTime"));
+                        EXPECT_LT(bonus.right(), count.left());
+                        for (const char* after : {"chipHolder", "cardControls/flipCardButton"}) {
+                            if (IsShown(after)) {
+                                EXPECT_GE((OnScreen(Find(after)).left() - count.right()) / scale, 8) << after;
+                            }
+                        }
+                    }
+                }
+                Resize({1280, 720});
+            };
+            check("between rounds", idle);
+            Tap("bonusButton");
+            Step();
+            ASSERT_TRUE(IsShown("bonusDialog"));
+            Tap("bonusDialog/bonusConfirm");
+            Step();
+            check("armed", armed);
+            OpenBetting();
+            ASSERT_TRUE(IsShown("chipHolder/chip4"));
+            check("while bets are taken", armed);
+            // FIRST_BET_END, the own hand dealt, GET_CARDTOTAL and CARDHOLD_COUNTDOWN_START.
+            Pass(11s);
+            Push(14, Int(1'000));
+            for (int card = 1; card <= slots; ++card)
+                Push(12, Int(card));
+            Push(49);
+            Push(50, Int(9));
+            Step();
+            ASSERT_TRUE(IsShown("betTime"));
+            check("while the hand is peeked at", armed);
         }
     }
     Localization::Instance().SetLanguage(Language::EN);

@@ -147,11 +147,17 @@ DominoFrame {
     // the notice of the bonus bought (44 tall) has 8 or more clear over and under it between them and the next row's,
     // as much as a bubble keeps from the one facing it.
     readonly property real topChatRise: 16
-    // How far a bubble in the lowest row that stands in its column, over its bet, rises above its plate's top, so
-    // that its two lines end 4 over the bet's amount (at Three Card Poker into the room between the rows, which holds
-    // no hand's name before the hands are shown).
-    readonly property real overBetRise: Math.max(0, 2 * chatLineSpacing + 3 + 2 * chatPadding + 4 - pileFoot
-        - pileAmountY)
+    // While the own hand lies dealt under its blocks, the lowest row's bets stand `lowRowDrop` lower than the other
+    // rows', in the room its plates leave over the cloth's edge, and a bubble there that stands in its column rises
+    // above its plate's top into the room between the rows, which holds no hand's name before the hands are shown, so
+    // that its two lines end 4 over the tallest pile (whose top chip reaches `pileReach` over its foot) and 2 or more
+    // under the bet's amount of the row above. Once the hand lies open, as at the result, the bets stand where every
+    // row's do, clear of the hands' names.
+    readonly property bool lowRowDropped: !bottomEmpty && !ownHandOpen
+    property real lowRowDrop: 25
+    readonly property real pileReach: 45
+    readonly property real overBetRise: 2 * chatLineSpacing + 3 + 2 * chatPadding + 4 - pileFoot - lowRowDrop
+        + pileReach
     // The middle of the room between the bubbles of a row and of the row under it, from the canvas's top.
     function underRowsChat(row: int): real {
         return 360 - rowTop[row + 1] - (rowPitch - chatHeight + (row === 0 ? topChatRise : 0)) / 2
@@ -205,10 +211,10 @@ DominoFrame {
                 tilesX: -seat.side * (seat.own ? table.ownTiles : table.rowTiles)
                 tilesY: table.rowTilesY
                 chipsX: -seat.side * seat.column
-                chipsY: table.pileFoot - table.seatHeight / 2
+                chipsY: table.pileFoot - table.seatHeight / 2 + drop
                 pileAmountY: table.pileAmountY
                 resultX: -seat.side * seat.column
-                resultY: table.statusTop
+                resultY: table.statusTop + drop
                 winAmountX: -seat.side * seat.column
                 winAmountY: 42
                 winAmountHeight: table.winAmountHeight
@@ -222,9 +228,11 @@ DominoFrame {
                 // row, 8 short of the own hand and its peek's grips. Where
                 // the room past the column is too narrow for more than a word a line, as it is past the lowest row's
                 // other seat while the hand is dealt and not yet open, it stands in the column instead, in two lines
-                // and raised as far as `overBetRise`, so that it ends over its bet's amount. At Three Card Poker the
+                // and raised as far as `overBetRise`, so that it ends over its bet's chips. At Three Card Poker the
                 // row over the lowest keeps to two lines once the own hand is dealt, clear of its name.
                 readonly property int row: table.placeRows[seat.at]
+                readonly property bool dropped: row === 3 && table.lowRowDropped
+                readonly property real drop: dropped ? table.lowRowDrop : 0
                 readonly property real room: table.plateX - seat.column + table.columnWidth / 2
                     - (row !== 3 ? table.chatMiddle
                        : table.bottomEmpty ? table.chatMiddle
@@ -243,6 +251,9 @@ DominoFrame {
                 readonly property bool overBet: !byPlate && !pastColumn && row === 3 && !table.ownHandOpen
                 chatNearEdge: -seat.side * (seat.column - table.columnWidth / 2 + past)
                 chatTop: row === 0 ? -table.topChatRise : overBet ? -table.overBetRise : 0
+                // Risen there, its tail stands low on its side, under the plate's top, pointing at its own row.
+                chatTailAt: overBet ? Math.min(table.overBetRise + 16, 2 * table.chatLineSpacing + 3
+                    + 2 * table.chatPadding - 12) : -1
                 chatWidth: Math.min(220, seat.own && table.columnByHand && !seat.rowEmpty ? -past - table.chatGap
                     : room - past)
                 chatLines: overBet ? 2 : seat.own && table.columnByHand ? 4
@@ -354,7 +365,7 @@ DominoFrame {
             name: "threecard/three_of_a_kind"
         }
     }
-    // The bottom band: chat, the emoticons, the round's count and the bonus on the left; on the right the chip bar
+    // The bottom band: chat, the emoticons, the bonus and the round's count on the left; on the right the chip bar
     // while bets are taken, and the peek's flip and show, the show last, once the hand is dealt.
     Row {
         objectName: "cardControls"
@@ -401,18 +412,18 @@ DominoFrame {
         keepsToggleRoom: table.ownSeat >= 0
     }
 
-    // The round's count has one home, the same through every phase, seated or watching: in the bottom band, first
-    // after chat and the emoticons, on the band's middle line, where no seat, bubble, tile or card reaches. The bonus
-    // follows it; while the chip bar is open and leaves the bonus too little room, the bonus keeps its picture alone.
+    // The round's count has one home, the same through every phase, seated or watching: in the bottom band, after
+    // chat, the emoticons and the bonus, on the band's middle line, where no seat, bubble, tile or card reaches. So it
+    // comes and goes at the end of the band's left, and leaves no hole between the things that stay.
     readonly property real countHalfWidth: betTimeRing.width * betTimeRing.scale / 2
     countdown: betTimeRing
     CountdownRing {
         id: betTimeRing
 
         objectName: "betTime"
-        cx: table.bottomLeftEnd + table.countHalfWidth - 640
+        cx: bonus.buttonX + bonus.stackedWidth + Theme.spacingSmall + table.countHalfWidth - 640
         cy: 360 - table.screenBottom + 8 + Theme.actionHeight / 2
-        // Drawn small, its digits 20 high on the canvas, so that it and the bonus fit before the chip bar.
+        // Drawn small, its digits 20 high on the canvas, so that the bonus and it fit before the widest chip bar.
         compact: true
     }
     logoGivesWay: freeJackpotText.text !== "" && Math.abs(table.freeJackpotY - 360 - table.logoY) < 40
@@ -453,8 +464,10 @@ DominoFrame {
     BonusControls {
         id: bonus
 
-        buttonX: table.bottomLeftEnd + 2 * table.countHalfWidth + Theme.spacingSmall
-        compact: chipBar.visible && chipBar.x < buttonX + wideWidth + Theme.spacing
+        // First after chat and the emoticons, as narrow as its word under its picture at every size and through
+        // every phase, so that the count and the widest chip bar have room after it and it always reads alike.
+        buttonX: table.bottomLeftEnd
+        stacked: true
         buttonY: table.screenBottom - 8 - (Theme.actionHeight + Theme.controlHeight) / 2
     }
 

@@ -47,6 +47,7 @@ DominoDealer {
     // clear over the name in every language and at every size (13 or more on the canvas, 6 or more at a phone's).
     statusTop: 0
     pileFoot: 47
+    lowRowDrop: 20
     winAmountHeight: 30
     ownWidth: 94
     ownHeight: 130

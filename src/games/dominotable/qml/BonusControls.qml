@@ -3,15 +3,21 @@ import Nimbra.Engine
 
 // The bonus button and its dialog: a BonusChoice. Place the button with `buttonX` and `buttonY`; a table that needs
 // most of the button's row for another control for a while sets `compact`, and the button keeps its place and its
-// use as its picture alone.
+// use as its picture alone. A table whose row is narrow at all times sets `stacked` instead: the button is always as
+// narrow as its word, in the small text, under its picture, so that the word and its armed colour always show.
 Item {
+    id: controls
+
     property real buttonX: 20
     property real buttonY: 84
     property bool buttonShown: true
     property bool compact: false
+    property bool stacked: false
     // Where the button ends on the right, for what follows it in a row, and how wide it is when not compact.
     readonly property real buttonRight: buttonX + button.width
     readonly property real wideWidth: 170
+    // How wide the stacked button is: its word and a thin room beside it, or its picture's place, whichever is wider.
+    readonly property real stackedWidth: Math.max(Theme.actionHeight - 8, Math.ceil(word.advanceWidth) + 2 * 4)
 
     anchors.fill: parent
     z: 45
@@ -25,13 +31,16 @@ Item {
         y: parent.buttonY
         z: 40
         visible: parent.buttonShown
-        width: parent.compact ? Theme.actionHeight : parent.wideWidth
+        width: controls.stacked ? controls.stackedWidth : controls.compact ? Theme.actionHeight : controls.wideWidth
         height: Theme.controlHeight
+        horizontalPadding: controls.stacked ? 4 : Math.min(Theme.spacing, width / 12)
+        iconAbove: controls.stacked
+        font.pixelSize: controls.stacked ? Theme.fontSmall : Theme.fontBody
         // Armed, the caption turns orange, so the face stays dark and an orange ring marks it.
         kind: ActionButton.Quiet
         iconName: "gift"
         captionName: "label"
-        text: parent.compact ? "" : qsTr("^bonus")
+        text: parent.compact && !parent.stacked ? "" : qsTr("^bonus")
 
         Rectangle {
             anchors.fill: parent
@@ -41,6 +50,12 @@ Item {
             border.color: "#efa532"
             border.width: 3
         }
+    }
+    TextMetrics {
+        id: word
+
+        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+        text: qsTr("^bonus")
     }
     ModalDialog {
         objectName: "bonusDialog"

@@ -367,6 +367,7 @@ Place {
         // Moved aside under the won amount, its tail stays under the amount's end, pointing up at it.
         tailAt: shift === 0 ? -1 : shift > 0 ? 24 : width - 24
         pointsSide: !beside ? 0 : nearEdge > 0 ? -1 : 1
+        sideTailAt: seat.chatAside || !seat.place ? -1 : seat.place.chatTailAt
         maximumWidth: beside ? widest
             : Math.min(widest, 2 * Math.floor(Math.min(seat.x + seat.width / 2,
                                                        seat.parent.width - seat.x - seat.width / 2) - 13))

@@ -51,6 +51,8 @@ QtObject {
     property bool chatBelow: false
     property real chatNearEdge: NaN
     property real chatTop: NaN
+    // Where down a bubble beside the plate its tail stands, from its top: in its middle while below 0.
+    property real chatTailAt: -1
     property real chatWidth: 220
     property int chatLines: 3
     // Where rows stand close, its lines may stand this far apart, closer than the font's own spacing (0 keeps it), and
