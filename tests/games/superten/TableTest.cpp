@@ -1794,6 +1794,8 @@ TEST_F(SuperTenTable, TheOwnTurnAtASideSeatLeavesTheOwnCardsWhole) {
     constexpr double Thickness = 7;
     // From the ring's foot to the plate under it.
     constexpr double ClearOfThePlate = 2;
+    // From the ring to the screen's edge, at least: the look's margin.
+    constexpr double FromTheEdge = 12;
     for (const int own : {1, 2, 5, 6}) {
         SCOPED_TRACE("the player at " + std::to_string(own));
         FillAndDeal(own);
@@ -1846,6 +1848,10 @@ TEST_F(SuperTenTable, TheOwnTurnAtASideSeatLeavesTheOwnCardsWhole) {
             // And it ends clear above the seat's own plate, rather than on its rim.
             const QRectF plate = Testing::PlateOf(*Find(QString("seats/seat%1").arg(own)).Item());
             EXPECT_GE((plate.top() - drawn.bottom()) / scale, ClearOfThePlate) << "the ring above the own plate";
+            // And a plain gap in from the screen's edge beside it, as every other seat keeps.
+            const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+            EXPECT_GE((drawn.left() - canvas.left()) / scale, FromTheEdge) << "the ring from the left edge";
+            EXPECT_GE((canvas.right() - drawn.right()) / scale, FromTheEdge) << "the ring from the right edge";
             if (screen != QSize(1280, 720))
                 continue;
             const QImage shot = Grab(screen, "own turn at a side seat");

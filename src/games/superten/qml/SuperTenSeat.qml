@@ -40,9 +40,9 @@ BettingSeat {
     Card { id: card2; objectName: "holdingCard2"; offset: 25 }
     SakongPoints { id: points; cardEdge: card2.offset + card2.width / 2 }
     // The winner's ribbon ends where the cards begin. Round the top corners it is a little narrower, clear of the
-    // messages there, and at the upper right-hand side, whose plate stands nearer the corner, a little outward.
+    // messages there, and at the upper sides, whose plates stand nearer the corners, a little outward.
     ribbonWidth: chatInTheCorner ? 160 : 176
-    ribbonShift: atAnUpperSide && !onTheLeft ? 14 : 0
+    ribbonShift: atAnUpperSide ? (onTheLeft ? -14 : 14) : 0
     Binding {
         target: seat.ribbon
         property: "y"
@@ -101,7 +101,7 @@ BettingSeat {
     property bool besideTheOwnCards: false
     chatWidth: chatBetweenTheOwnCards ? 152 : chatBesideThePlate ? 300
              : chatInTheCorner ? (chatByThePoints ? (inTheTopRow ? (besideTheOwnCards ? 124 : 146) : 160)
-                                                  : (inTheTopRow ? 185 : 135))
+                                                  : (inTheTopRow ? (besideTheOwnCards ? 175 : 185) : 135))
              : besideTheOwnCards ? 212 : 240
     chatLines: chatBetweenTheOwnCards ? 4 : 2
     // Past the points the tail stands clear of their coin. At the sides it stands clear of the longest status, which

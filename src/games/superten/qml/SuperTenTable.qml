@@ -9,20 +9,21 @@ RoomTable {
     id: table
 
     // The top row stands low enough for its statuses to fit above the pictures under the top bar, as at every other
-    // seat, so that no two neighbours' statuses stand side by side between their plates. The side seats stand out at
-    // the rail and apart, and the top row towards the dealer, so that
-    // the upper side seat's bet finds room on the cloth beside its picture, towards the centre, 40 from the top row's
-    // bet. The right-hand side seats stand a little further in than the left-hand ones, so that the points at their
-    // cards' right keep clear of the screen's edge, and the right-hand seat of the bottom row further in as well, so
-    // that the bet between it and the side seat keeps clear of both.
+    // seat, so that no two neighbours' statuses stand side by side between their plates, and towards the dealer. The
+    // side seats stand out at the rail and apart, so that the upper side seat's bet finds room on the cloth beside its
+    // picture, towards the centre, 40 from the top row's bet, and the upper ones far enough in for the turn's ring
+    // round the player's own cards over the picture to keep the look's margin from the screen's edge. The lower
+    // right-hand side seat stands a little further in than the left-hand one, so that the points at its cards' right
+    // keep clear of the screen's edge, and the right-hand seat of the bottom row further in as well, so that the bet
+    // between it and the side seat keeps clear of both.
     readonly property list<point> seatPoints: [
         Qt.point(196, 163), Qt.point(526, 124), Qt.point(526, -116), Qt.point(266, -194), Qt.point(-276, -194),
-        Qt.point(-536, -116), Qt.point(-536, 124), Qt.point(-198, 163)
+        Qt.point(-536, -116), Qt.point(-526, 124), Qt.point(-196, 163)
     ]
 
     readonly property list<point> dealerPoints: [
         Qt.point(292, 222), Qt.point(418, 92), Qt.point(422, -160), Qt.point(370, -236), Qt.point(-380, -236),
-        Qt.point(-432, -160), Qt.point(-428, 92), Qt.point(-294, 212)
+        Qt.point(-432, -160), Qt.point(-418, 92), Qt.point(-292, 212)
     ]
     readonly property list<point> betPoints: [
         Qt.point(299, 63), Qt.point(380, 136), Qt.point(398, -56.5), Qt.point(140, -115.5), Qt.point(-150, -115.5),
@@ -41,16 +42,16 @@ RoomTable {
     // While the player sits at a side seat, whose own cards lie over the picture, the seat's bet makes room for them:
     // by the seat's place, the place it takes instead. At a lower side it stands further in, clear of the cards'
     // inner edge, under the outer pot and above the bottom row's status beside it.
-    // At an upper side it stands beside the cards, where the cloth curves round, a little lower at the right-hand one,
-    // whose cards leave it less room, so that it reads plainly as its own plate's rather than the top row's beside it,
-    // and stays 40 above the top row's bet.
+    // At an upper side it stands beside the cards, where the cloth curves round, a little lower than at its own
+    // place, so that it reads plainly as its own plate's rather than the top row's beside it, and stays 40 above the
+    // top row's bet.
     readonly property var betsMadeRoom: ({
-        1: Qt.point(368.8, 135), 2: Qt.point(342, -56.5), 5: Qt.point(-352, -56.5), 6: Qt.point(-378, 136)
+        1: Qt.point(368.8, 135), 2: Qt.point(342, -56.5), 5: Qt.point(-350, -56.5), 6: Qt.point(-368.8, 135)
     })
     // And its dealer button: at a lower side beside the plate's inner corner, a little further from the cards' inner
     // corner above; at an upper side beside the name, a little lower and further in, under the bet.
     readonly property var dealersMadeRoom: ({
-        1: Qt.point(418, 80), 2: Qt.point(416, -164), 5: Qt.point(-426, -164), 6: Qt.point(-428, 80)
+        1: Qt.point(418, 80), 2: Qt.point(416, -164), 5: Qt.point(-424, -164), 6: Qt.point(-418, 80)
     })
     // How far an item of the own seat at its place in `points` stands from there while it makes room: all the way at
     // its place, less as it leaves it, none 60 away (places in the canvas's units from its middle, upwards).
@@ -119,7 +120,7 @@ RoomTable {
         objectName: "yourCardAnchors"
         points: [
             Qt.point(10, 132), Qt.point(534, 175.65), Qt.point(526, -66.35), Qt.point(76, -205), Qt.point(-86, -205),
-            Qt.point(-536, -66.35), Qt.point(-544, 175.65), Qt.point(-12, 132)
+            Qt.point(-534, -66.35), Qt.point(-534, 175.65), Qt.point(-10, 132)
         ]
     }
 
