@@ -1282,6 +1282,94 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
     }
 }
 
+/// Wherever the player sits, or while the player watches, at each screen's shape: every seat's bet, and then every
+/// seat's result all the way up its float, stands in line with its own seat, across or down within the seat's reach,
+/// and at least 12 nearer its own seat, plate, picture or cards, than any other seat's, so that none reads as a
+/// neighbour's and the two bottom seats' not as a pair between them. The player's own cards, which stand beside a
+/// bottom seat, are no seat's: a bet over them does not read as the seat's.
+TEST_F(BandarSakongTable, EveryBetAndResultStandsInLineWithItsOwnSeat) {
+    constexpr double Margin = 12;
+    constexpr int Moments = 4;
+    constexpr Seconds Step{0.25};
+    // The bottom seats' bets stand by their cards' upper inner corner, nearer their own seats than any other but not
+    // yet in line with them: above the seat lies the message of the seat beside the banker, outward the lower side's
+    // bet and result, and inward, level with the cards, the player's own cards and the seat's result.
+    const std::set<int> BetsAside{4, 5};
+    // The seat as the eye takes it: its picture and plate, and its cards where they reach past them.
+    const auto seatBox = [this](int seat) {
+        const QString name = "seat" + QString::number(seat);
+        QRectF box = Testing::CanvasRect(*Find(name).Item());
+        for (const char* card : {"/holdingCard1", "/holdingCard2", "/holdingCard3"}) {
+            if (IsShown(name + card))
+                box |= Testing::CanvasRect(*Find(name + card).Item());
+        }
+        return box;
+    };
+    // "" or the fault of `box`, which is `seat`'s; `aside`, it need not stand in line with the seat.
+    const auto misplaced = [&](const QRectF& box, int seat, bool aside = false) -> std::string {
+        const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+        const QRectF own = seatBox(seat);
+        const bool inLine = aside || (box.center().x() >= own.left() && box.center().x() <= own.right()) ||
+                            (box.center().y() >= own.top() && box.center().y() <= own.bottom());
+        std::string fault = inLine ? "" : "not in line with its seat; ";
+        const double fromOwn = Testing::Gap(box, own) / scale;
+        for (int other = 0; other < 9; ++other) {
+            if (const double gap = Testing::Gap(box, seatBox(other)) / scale; other != seat && gap < fromOwn + Margin)
+                fault += std::to_string(static_cast<int>(fromOwn)) + " from its seat, " +
+                         std::to_string(static_cast<int>(gap)) + " from seat" + std::to_string(other) + "; ";
+        }
+        return fault;
+    };
+    const QSize screens[] = {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)};
+    for (const int own : {4, 5, 1, 3, 0, Viewer}) {
+        SCOPED_TRACE(own == Viewer ? std::string("watching") : "at seat " + std::to_string(own));
+        FillTable(own);
+        // The seat's number is the bet's thousands' last digit.
+        for (int seat = 1; seat < 9; ++seat)
+            Push(0,
+                 Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(seat * 1000, 8, 16, QChar('0')).toStdString()));
+        Pass(1s);
+        for (const bool dealt : {false, true}) {
+            if (dealt)
+                DealAndReveal();
+            for (const QSize screen : screens) {
+                SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height()
+                                                << (dealt ? ", every hand shown" : ", while the bets are made"));
+                Resize(screen);
+                const std::vector<Node> amounts = FindAllVisible("amountText");
+                EXPECT_EQ(amounts.size(), 8U);
+                for (const Node& amount : amounts) {
+                    const QRectF box = Testing::ShownRect(Testing::PartOf(*Find("stacks").Item(), *amount.Item()));
+                    const int seat =
+                        static_cast<int>(amount.Get("text").toString().remove(',').toLongLong() / 1000 % 10);
+                    EXPECT_EQ(misplaced(box, seat, BetsAside.contains(seat)), "") << "the bet of seat " << seat;
+                }
+            }
+        }
+        Resize({1280, 720});
+        // The bets stay out while the results float, and each seat's result by its number.
+        for (const QSize screen : screens) {
+            SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height() << ", the results");
+            Resize(screen);
+            for (int seat = 0; seat < 9; ++seat)
+                Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat),
+                                                     (seat % 2 ? 1 : -1) * (seat + 1) * 1000});
+            for (int moment = 1; moment <= Moments; ++moment) {
+                Pass(Step - 0.02s);
+                for (const Node& label : FindAllVisible("winAmountText")) {
+                    const int seat = std::abs(label.Get("text").toString().toInt()) / 1000 - 1;
+                    EXPECT_EQ(misplaced(Testing::CanvasRect(*label.Parent().Item()), seat), "")
+                        << "the result of seat " << seat << " at " << (moment * Step).count() << " s";
+                }
+            }
+            Pass(0.2s);
+        }
+        Resize({1280, 720});
+        Push(11);
+        Push(12);
+    }
+}
+
 /// A bet's amount keeps its side of the column for the whole flight: a long amount at a side seat's spot reaches
 /// towards the felt's middle, and goes on doing so while the bet flies to the banker or back to its seat.
 TEST_F(BandarSakongTable, ABetsAmountKeepsItsSideInFlight) {

@@ -79,16 +79,17 @@ RoomTable {
     ]
     // Each bet towards the felt's centre from its own plate, nearer it than any other seat's. At the sides level with
     // the plate, the upper sides' under the points beside their cards and high enough for the player's own cards over
-    // the lower side's picture below; the banker's neighbours' beside the plate's inner end, the amount under it, off
-    // the banker's points and its mark; the bottom row's beside the cards' upper corner towards the middle, as near
-    // its own seat as the status and the ribbon above the cards leave room for, clear of the player's own cards
-    // beside the seat below and of the message beside the banker above, so that each of the two reads as its own
-    // seat's and the two not as a pair.
+    // the lower side's picture below; the banker's neighbours' beside the plate's inner end, the middle of a column
+    // and its amount level with the plate's foot, so that it stands in line with its seat, the amount just under the
+    // plate and off the banker's points and its mark; the bottom row's beside the cards' upper corner towards the
+    // middle, as near its own seat as the status and the ribbon above the cards leave room for, clear of the player's
+    // own cards beside the seat below and of the message beside the banker above, so that each of the two reads as
+    // its own seat's and the two not as a pair.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(162, 96), Qt.point(418, 62), Qt.point(402, -85), Qt.point(96, -85),
-            Qt.point(-96, -85), Qt.point(-402, -85), Qt.point(-418, 62), Qt.point(-162, 96)
+            Qt.point(0, 110), Qt.point(156, 102), Qt.point(418, 62), Qt.point(402, -85), Qt.point(96, -85),
+            Qt.point(-96, -85), Qt.point(-402, -85), Qt.point(-418, 62), Qt.point(-156, 102)
         ]
     }
 
