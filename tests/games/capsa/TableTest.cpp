@@ -1519,7 +1519,7 @@ TEST_P(CapsaRemarks, ALongerRemarkEndsInAnEllipsisAtEverySeatAndMoment) {
     const std::map<QString, QString> said = {
         {"PT", "Boa sorte a todos, que a mesa seja boa hoje e amanhã também, amigos"},
         {"CN", "大家晚上好，谁想一直玩到明天早上？一起来玩吧，朋友们，祝大家好运"},
-        {"TH", "สวัสดีทุกคน ขอให้โชคดีนะ!!! วันนี้เล่นกันให้สนุกนะครับเพื่อนๆ"}};
+        {"TH", "สวัสดีทุกคน ขอให้โชคดีนะ!!! วันนี้เล่นกันให้สนุกนะครับเพื่อนๆ ทุกคนที่โต๊ะนี้เลย"}};
     SayAtEveryMoment(said.at(GetParam()), false);
 }
 
@@ -1627,7 +1627,8 @@ TEST_F(CapsaTable, EveryWinnersRibbonSaysItsWord) {
 /// A seat held for a player who stepped away keeps counting down in its own place while its result shows, clear of the
 /// result and its ribbon, which stays whole with its word, and short of the seat's remarks past it. In both rooms, at
 /// an upper and a lower seat, in three languages and at the three shapes of screen, the count shows, meets neither the
-/// result nor any remark, and the remarks of forty letters still stand whole, each nearest its own plate.
+/// result nor any remark, and the remarks of forty letters still stand whole, each nearest its own plate, a held seat's
+/// in two lines of 300 at most and a clear gap from its result and ribbon.
 TEST_P(CapsaRemarks, AHeldSeatsCountStandsBesideItsResult) {
     const std::map<QString, QString> said = {{"PT", "Boa sorte a todos, que a mesa seja boa!!"},
                                              {"CN", "大家晚上好，谁想一直玩到明天早上？一起来"},
@@ -1676,9 +1677,24 @@ TEST_P(CapsaRemarks, AHeldSeatsCountStandsBesideItsResult) {
                 for (const Node& bubble : FindAllVisible("chatBubble"))
                     EXPECT_FALSE(OnCanvas(bubble.Children().front()).intersects(box)) << seat;
             }
+            const double scale = std::min(screen.width() / 1280.0, screen.height() / 720.0);
             std::set<QString> pointedAt;
-            for (const Node& bubble : FindAllVisible("chatBubble"))
-                pointedAt.insert(NearestPlate(seats, DrawnBubble(*bubble.Children().front().Item()).back().second));
+            for (const Node& bubble : FindAllVisible("chatBubble")) {
+                const auto drawn = DrawnBubble(*bubble.Children().front().Item());
+                const QString seat = NearestPlate(seats, drawn.back().second);
+                pointedAt.insert(seat);
+                if (seat != "seat1" && seat != "seat3")
+                    continue;
+                // A held seat's remark takes two lines in a box far narrower than the room up to the felt's middle
+                // (the Thai one, shorter, fits in one).
+                const Node caption = bubble.Children().front().Children().back();
+                EXPECT_EQ(caption.Get("lineCount").toInt(), code == "TH" ? 1 : 2) << seat.toStdString();
+                EXPECT_FALSE(caption.Get("truncated").toBool()) << seat.toStdString();
+                EXPECT_LE(drawn.front().second.width() / scale, 300 + 1) << seat.toStdString();
+                for (const char* part : {"winLoseAmount", "winnerSign"})
+                    EXPECT_GE(Gap(drawn.front().second, OnCanvas(Find(seat + "/" + part))) / scale, 4)
+                        << seat.toStdString() << " from its " << part;
+            }
             EXPECT_EQ(pointedAt.size(), 4U) << "each at its own seat";
         }
         EXPECT_EQ(LayoutFaults(*this, code != "PT", {"Bali", "Bali-1,000:5,000-500"}), "");

@@ -68,10 +68,10 @@ FamilySeat {
     // Below or aside, it takes two lines set close, as wide as the room up to a gap short of the felt's middle, so
     // that a remark of some forty letters shows whole.
     readonly property bool chatsClose: chatAside || chatBelow
-    // Beside a held seat's "reserved" while its result shows, one line, between the top bar and the result above the
-    // cards at an upper seat, and between the result and the bottom band at a lower one, as wide as the room up to a
-    // gap short of the felt's middle.
-    readonly property bool chatsInALine: showsResult && statusShown && !besideBoard
+    // Beside a held seat's "reserved" while its result shows, two lines set close in a box narrower than the room up to
+    // the felt's middle, between the top bar and the result above the cards at an upper seat, and between the result
+    // and the bottom band at a lower one.
+    readonly property bool chatsByTheHold: showsResult && statusShown && !besideBoard
     // Above a lower seat's picture while the board is open, its two lines are set close too, so that the bubble,
     // which the canvas's edge holds in beside the board's buttons, starts a gap below the lowest of them.
     readonly property bool chatByTheBoard: isLower && !showsCards && !chatsClose
@@ -81,8 +81,8 @@ FamilySeat {
     chatBelow: slotBelow
     chatLineWidth: 460
     // Beside the board, as wide as the margin: in four lines, or the three that fit below the status.
-    chatLines: besideBoard ? (statusShown ? 3 : 4) : chatsInALine ? 1 : chatsClose || isLower ? 2 : 3
-    chatWidth: besideBoard ? 164 : chatsInALine ? 440 : chatAsideByTheBoard ? 240 : chatsClose || isLower ? 264 : 220
+    chatLines: besideBoard ? (statusShown ? 3 : 4) : chatsClose || isLower ? 2 : 3
+    chatWidth: besideBoard ? 164 : chatsByTheHold ? 300 : chatAsideByTheBoard ? 240 : chatsClose || isLower ? 264 : 220
     chatLineSpacing: chatsClose || chatByTheBoard ? 21 : 0
     chatPadding: chatsClose || chatByTheBoard ? 4 : 7
     chatSidePadding: besideBoard || chatAsideByTheBoard ? 8 : 14
