@@ -170,10 +170,8 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
     _client.On(Op::GET_CARDTOTAL, [this] {
         // The table tells everyone; the block covers the own hand, so that a viewer or a player who waits for the
         // next round, who holds none, is shown none.
-        if (!OwnCards().empty()) {
+        if (!OwnCards().empty())
             _cardBlockRight.Show();
-            StandOwnHand();
-        }
     });
     _client.On(Op::SHOW_CARD, [this] { _cardControls.Hide(); });
     _client.On<FourInts>(Op::SHOW_CARD_ALL, [this](const FourInts& shown) {

@@ -336,15 +336,6 @@ void DominoGameClientDominoDealer::ShowDealerMark(int seat) {
 void DominoGameClientDominoDealer::HidePeekBlocks() {
     _cardBlockLeft.Hide();
     _cardBlockRight.Hide();
-    StandOwnHand();
-}
-
-void DominoGameClientDominoDealer::StandOwnHand() {
-    if (!_room.threeCard && _cardBlockLeft.IsShown() && !_cardBlockRight.IsShown()) {
-        StandInSlots(playerCardHolder, std::vector<double>(CARD_POSX.size(), CARD_POSX.front()));
-        return;
-    }
-    StandInSlots(playerCardHolder, CARD_POSX);
 }
 
 void DominoGameClientDominoDealer::SetChipStack(int seat, const Decimal& amount) {
@@ -369,8 +360,8 @@ void DominoGameClientDominoDealer::ShowOwnCard(int id) {
     own->SetCardID(id);
     PutInto(playerCardHolder, *own, own->Position());
     if (!_room.threeCard) {
-        // Each new tile becomes the first, under the left block; the one before it waits under that block too, in the
-        // first place, and moves to the second once the right block comes to cover it there.
+        // Each new tile takes the first place, under the left block, and moves the one before it to the right, where
+        // the right block covers it once the server allows.
         own->SetSiblingIndex(0);
         _cardBlockLeft.Show();
     } else if (held + 1 == CARD_POSX.size()) {
@@ -378,7 +369,7 @@ void DominoGameClientDominoDealer::ShowOwnCard(int id) {
         _cardBlockLeft.Show();
         _cardBlockRight.Show();
     }
-    StandOwnHand();
+    StandInSlots(playerCardHolder, CARD_POSX);
 }
 
 void DominoGameClientDominoDealer::ShowBonusHand(int rank) {

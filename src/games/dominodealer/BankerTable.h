@@ -85,9 +85,6 @@ private:
     void SetChipStack(int seat, const Decimal& amount);
     void ShowDealerMark(int seat);
     void HidePeekBlocks();
-    /// Stands the own tiles or cards in their slots; at the tile tables, while only the left block covers them, every
-    /// tile stands in its place under it, so that none shows face up beside it until the right block comes.
-    void StandOwnHand();
     void ShowResult(const WinnerPlayer& result, bool isWin);
     void ShowBankerResult(int seat, const Decimal& result, const Decimal& money);
     Routine CollectAndPay();

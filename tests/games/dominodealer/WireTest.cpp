@@ -336,10 +336,6 @@ TEST_F(BankerWire, EachOwnTileTakesTheFirstPlace) {
     EXPECT_EQ(tiles()[1].Get("name").toString(), first);
     EXPECT_NE(tiles()[0].Get("name").toString(), first);
     EXPECT_EQ(tiles()[0].Position(), firstPlace);
-    // The one before it waits in the first place too, under the left block, until GET_CARDTOTAL brings the right one.
-    EXPECT_EQ(tiles()[1].Position(), firstPlace);
-    Push(49);
-    EXPECT_EQ(tiles()[0].Position(), firstPlace);
     EXPECT_GT(tiles()[1].Position().X, firstPlace.X);
 }
 
@@ -651,50 +647,6 @@ TEST_F(BankerWire, ATakenSeatHasNoSitButtonAndTheOwnHandLiesOnce) {
         Push(24);
         Step();
         EXPECT_TRUE(IsShown("seat3/cardHolder"));
-    }
-}
-
-/// The own hand is dealt under its blocks: at the tile tables every tile dealt stands under the left block, the one
-/// before the last in its place too, so that none lies face up beside it, until the right block comes and covers the
-/// second place; at Three Card Poker the three cards stand in their places once both blocks come with the third.
-TEST_F(BankerWire, TheOwnHandIsDealtUnderItsBlocks) {
-    for (const GameType game :
-         {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu, GameType::ThreeCardPokerDealer}) {
-        SCOPED_TRACE(static_cast<int>(game));
-        const bool threeCard = game == GameType::ThreeCardPokerDealer;
-        Join(game != GameType::CemeAdu, game);
-        OpenBetting();
-        Pass(11s);
-        Push(14, Int(1'000));
-        const auto covered = [this](const Node& tile, const char* block) {
-            return OnScreen(Find(block)).contains(OnScreen(tile).adjusted(1, 1, -1, -1));
-        };
-        const int dealt = threeCard ? 3 : 2;
-        for (int card = 1; card <= dealt; ++card) {
-            Push(12, Int(card));
-            Step();
-            const std::vector<Node> hand = Find("playerCardHolder").Children();
-            ASSERT_EQ(static_cast<int>(hand.size()), card);
-            if (threeCard && card < dealt)
-                continue;
-            EXPECT_TRUE(IsShown("cardBlockLeft"));
-            EXPECT_EQ(IsShown("cardBlockRight"), threeCard);
-            for (const Node& tile : hand) {
-                ASSERT_TRUE(tile.IsShown());
-                EXPECT_TRUE(covered(tile, "cardBlockLeft") || (threeCard && covered(tile, "cardBlockRight")))
-                    << "a tile out from under the blocks after " << card;
-            }
-        }
-        // GET_CARDTOTAL: the right block comes, over the last place.
-        Push(49);
-        Step();
-        const std::vector<Node> hand = Find("playerCardHolder").Children();
-        ASSERT_TRUE(IsShown("cardBlockRight"));
-        EXPECT_TRUE(covered(hand.back(), "cardBlockRight"));
-        EXPECT_FALSE(covered(hand.back(), "cardBlockLeft"));
-        for (std::size_t tile = 0; tile + 1 < hand.size(); ++tile)
-            EXPECT_TRUE(covered(hand[tile], "cardBlockLeft")) << tile;
-        EXPECT_LT(OnScreen(hand.front()).left(), OnScreen(hand.back()).left());
     }
 }
 
