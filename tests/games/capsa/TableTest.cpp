@@ -447,9 +447,9 @@ TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
     EXPECT_EQ(ColorOf("seat2/scorePanel"), "#000000") << "the score's loss, on the money's black";
 }
 
-/// The challenges and their heading lie on the cloth, clear of its gold edge, at an upper seat as at a lower one, in
-/// The hands' names and the side bets' heading read in the body's size on a phone where they fit it, and a name too
-/// long for it keeps the smaller size whole, never less, at every seat and in every language.
+/// The hands' names and the side bets' heading read in the body's size on a phone where they fit it, and where a name
+/// is too long for it the seat's three names keep the smaller size, the long one whole, at every seat and in every
+/// language.
 TEST_F(CapsaTable, TheHandsNamesAndTheSideBetsHeadingReadLargeWhereTheyFit) {
     struct Case {
         const char* ranks;
@@ -469,22 +469,26 @@ TEST_F(CapsaTable, TheHandsNamesAndTheSideBetsHeadingReadLargeWhereTheyFit) {
             EveryoneArranged();
             RevealEveryHand(ranks);
             for (int seat = 0; seat < 4; ++seat) {
+                std::set<int> sizes; // a seat's three names in one size
                 for (int name = 0; name < 3; ++name) {
                     const Node rank = Find(QString("seat%1/handRank%2").arg(seat).arg(name));
                     ASSERT_TRUE(IsShown(rank.Path()));
                     const Node text = rank.Children().back();
+                    sizes.insert(text.Get("font").value<QFont>().pixelSize());
                     EXPECT_GE(text.Get("font").value<QFont>().pixelSize(), size) << rank.Path().toStdString();
                     EXPECT_FALSE(text.Get("truncated").toBool()) << rank.Path().toStdString();
                     // Laid out at its size, not shrunk to the pill.
                     EXPECT_LE(text.Get("contentHeight").toDouble(), text.Get("height").toDouble() + 1)
                         << rank.Path().toStdString();
                 }
+                EXPECT_EQ(sizes.size(), 1U) << "seat" << seat;
             }
         }
     }
     Localization::Instance().SetLanguage("EN");
 }
 
+/// The challenges and their heading lie on the cloth, clear of its gold edge, at an upper seat as at a lower one, in
 /// the longest heading and at every shape of screen.
 TEST_F(CapsaTable, TheChallengesLieOnTheCloth) {
     Localization::Instance().SetLanguage("TH");

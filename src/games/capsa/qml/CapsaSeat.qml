@@ -24,6 +24,15 @@ FamilySeat {
     readonly property real feltX: inward * 269
     readonly property real feltY: (cy > 0 ? 96 : -105) - cy
     readonly property real rowPitch: 45
+    // The three hands' names share one size: the body's where each of them fits it, else the smaller one for all.
+    readonly property bool ranksAtBodySize: {
+        let fit = ranks.count === 3
+        for (let index = 0; index < ranks.count; ++index) {
+            const rank = ranks.itemAt(index)
+            fit = fit && rank !== null && (rank.text === "" || rank.fitsAtBodySize)
+        }
+        return fit
+    }
     readonly property bool isLower: cy < 0
     // A lower seat's status and remarks stand below its plate while its cards may show. While the board is open the
     // hand row fills the bottom band right under the plate: a lower seat with no bets keeps them above its picture
@@ -272,6 +281,8 @@ FamilySeat {
         cardPitch: seat.cardPitch
 
         Repeater {
+            id: ranks
+
             model: 3
 
             Badge {
@@ -291,11 +302,12 @@ FamilySeat {
                 opacity: text === "" ? 0 : 1
                 maximumWidth: 170 + rowInset
                 // In the body's size, which a phone's half scale reads better, where the name then still ends a clear
-                // space short of the names that the seat across the felt's middle shows; a longer one keeps the
-                // smaller size and the whole width.
+                // space short of the names that the seat across the felt's middle shows; where one of the seat's
+                // names is too long for it, all three keep the smaller size, the long one its whole width.
+                readonly property bool fitsAtBodySize: 2 * endPadding + 2 + atBodySize.advanceWidth <= 140 + rowInset
+
                 height: 33
-                fontSize: 2 * endPadding + 2 + atBodySize.advanceWidth <= 140 + rowInset ? Theme.fontBody
-                    : Theme.fontSmall
+                fontSize: seat.ranksAtBodySize ? Theme.fontBody : Theme.fontSmall
 
                 TextMetrics {
                     id: atBodySize
