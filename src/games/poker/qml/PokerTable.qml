@@ -64,24 +64,26 @@ RoomTable {
             // The top row's right end: its status above the picture, starting inside its ring away from the centre
             // and growing towards the house dealer, since its message stands beside the plate away from the centre;
             // beside its shown cards towards the house dealer, at the name's height, where above them it would reach
-            // the top bar. The player's own status beside the own cards, which lie there, towards them, low.
+            // the top bar. The player's own status beside the picture towards the middle, low, its foot at the
+            // plate's top, never over the plate's corner: the own cards lie on the other side.
             {
                 plate: topRight, bet: Qt.point(215, 80), lean: 0, dealer: Qt.point(314, 74),
                 cards: Qt.point(topRowCards, topRowCardsHigh),
                 status: { side: 0, away: -1, bottom: 80, inset: 48, shown: -1, shownBottom: 84,
-                          own: { side: -1, bottom: 94, inset: 48 } },
+                          own: { side: -1, bottom: 84, inset: 48 } },
                 chat: "besideThePlate", inward: -1, ribbonUnder: true,
                 room: { bets: { 1: underTheUpperRight }, dealers: { 1: Qt.point(427, 81) } }
             },
             // The upper right: its status above the picture, where the top row's plate leaves no room beside it; the
             // own status beside the plate towards the middle, under the own cards, since the bet lies under the
-            // plate. While the player sits there the top row's right end's status goes beside the plate, low.
+            // plate. While the player sits there the top row's right end's status goes beside the picture, low,
+            // its foot at the plate's top.
             {
                 plate: upperRight, bet: upperRightBet, lean: 0, dealer: upperSidesDealer,
                 cards: Qt.point(isOmaha ? 411.5 : 429.5, 218.5), straightCards: true,
                 status: { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 78 } },
                 chat: "besideThePicture", inward: -1, ribbonUnder: true,
-                room: { statuses: { 0: { side: -1, bottom: 94, inset: 48 } }, bets: { 1: underTheUpperRight },
+                room: { statuses: { 0: { side: -1, bottom: 84, inset: 48 } }, bets: { 1: underTheUpperRight },
                         dealers: { 1: Qt.point(427, 81) } }
             },
             // The lower right: its status towards the centre, under the bet; the own status under the plate, since
@@ -123,7 +125,9 @@ RoomTable {
             // button (`rightEndMadeRoom`), the lower right a little higher (`lowerRightMadeRoom`), the own bet above
             // the picture and the own dealer button beside it on the left; the right end's status goes beside its
             // plate on the outer side, where its message takes the inner one, and at Omaha, where it stands further
-            // out still, beside its picture towards the middle, low between its bet and its name.
+            // out still, beside its picture towards the middle, low between its bet and its name. The lower right's
+            // status rises with it, its foot at the plate's top, and at Omaha, where the seat rises further, stands
+            // beyond the plate's inner end, level with the name.
             {
                 plate: middle, bet: besideTheMiddle, lean: -1, dealer: Qt.point(109, -118),
                 cards: Qt.point(isOmaha ? 137.5 : 114.5, -144),
@@ -132,9 +136,9 @@ RoomTable {
                 room: {
                     seats: { 2: Qt.point(lowerRight.x, lowerRight.y + lowerRightMadeRoom),
                              3: Qt.point(rightEnd.x + rightEndMadeRoom, rightEnd.y) },
-                    statuses: isOmaha ? { 2: { side: -1, bottom: 80 + lowerRightMadeRoom, inset: 48 },
+                    statuses: isOmaha ? { 2: { side: -1, bottom: 96, inset: 78 },
                                           3: { side: -1, bottom: 88, inset: 48, shown: -1, shownBottom: 58 } }
-                                      : { 2: { side: -1, bottom: 80 + lowerRightMadeRoom, inset: 48 },
+                                      : { 2: { side: -1, bottom: 88, inset: 48 },
                                           3: { side: 1, bottom: 137, inset: 82 } },
                     bets: { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12), 2: lowerRightBet,
                             3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture },
@@ -175,7 +179,7 @@ RoomTable {
                 cards: Qt.point(isOmaha ? -411.5 : -429.5, 218.5), straightCards: true,
                 status: { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78 } },
                 chat: "besideThePicture", inward: 1, ribbonUnder: true,
-                room: { statuses: { 8: { side: 1, bottom: 94, inset: 48 } }, bets: { 7: underTheUpperLeft },
+                room: { statuses: { 8: { side: 1, bottom: 84, inset: 48 } }, bets: { 7: underTheUpperLeft },
                         dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } }
             },
             // The top row's left end, as its right end.
@@ -183,7 +187,7 @@ RoomTable {
                 plate: topLeft, bet: Qt.point(-215, 80), lean: 0, dealer: Qt.point(-314, 74),
                 cards: Qt.point(-topRowCards, topRowCardsHigh),
                 status: { side: 0, away: 1, bottom: 80, inset: 48, shown: 1, shownBottom: 84,
-                          own: { side: 1, bottom: 94, inset: 48 } },
+                          own: { side: 1, bottom: 84, inset: 48 } },
                 chat: "besideThePlate", inward: 1, ribbonUnder: true,
                 room: { bets: { 7: underTheUpperLeft }, dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } }
             }
@@ -196,7 +200,7 @@ RoomTable {
             plate: Qt.point(215, 173), bet: Qt.point(215, 80), lean: 0, dealer: Qt.point(314, 74),
             cards: Qt.point(topRowCards, topRowCardsHigh),
             status: { side: 0, away: -1, bottom: 80, inset: 48, shown: -1, shownBottom: 84,
-                      own: { side: -1, bottom: 94, inset: 48 } },
+                      own: { side: -1, bottom: 84, inset: 48 } },
             chat: "besideThePlate", inward: -1, ribbonUnder: true
         },
         // The lower right: while the player sits there the own bet goes under the own cards towards the middle,
@@ -233,7 +237,7 @@ RoomTable {
             plate: Qt.point(-215, 173), bet: Qt.point(-215, 80), lean: 0, dealer: Qt.point(-314, 74),
             cards: Qt.point(-topRowCards, topRowCardsHigh),
             status: { side: 0, away: 1, bottom: 80, inset: 48, shown: 1, shownBottom: 84,
-                      own: { side: 1, bottom: 94, inset: 48 } },
+                      own: { side: 1, bottom: 84, inset: 48 } },
             chat: "besideThePlate", inward: 1, ribbonUnder: true
         }
     })
