@@ -1776,7 +1776,10 @@ INSTANTIATE_TEST_SUITE_P(, PokerChatPlaces,
                                          ChatTable{GameType::OmahaPoker, 5, 3, EverySeatOfFive, EveryPairOfFive},
                                          ChatTable{GameType::OmahaPoker, 5, 2, EverySeatOfFive, EveryPairOfFive},
                                          ChatTable{GameType::OmahaPoker, 5, 1, EverySeatOfFive, EveryPairOfFive},
-                                         ChatTable{GameType::OmahaPoker, 5, -1, EverySeatOfFive, EveryPairOfFive}),
+                                         ChatTable{GameType::OmahaPoker, 5, -1, EverySeatOfFive, EveryPairOfFive},
+                                         ChatTable{GameType::Poker, 9, 0, {0}, {}, "Own"},
+                                         ChatTable{GameType::OmahaPoker, 9, 0, {0}, {}, "Own"},
+                                         ChatTable{GameType::PrivatePoker, 5, 0, {0}, {}, "Own"}),
                          [](const testing::TestParamInfo<ChatTable>& info) {
                              const char* kind = info.param.game == GameType::OmahaPoker     ? "Omaha"
                                                 : info.param.game == GameType::PrivatePoker ? "Private"

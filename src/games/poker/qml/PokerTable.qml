@@ -71,8 +71,8 @@ RoomTable {
                 cards: Qt.point(topRowCards, topRowCardsHigh),
                 status: { side: 0, away: -1, bottom: 80, inset: 48, shown: -1, shownBottom: 84,
                           own: { side: -1, bottom: 84, inset: 48 } },
-                chat: "besideThePlate", inward: -1, ribbonUnder: true,
-                room: { bets: { 1: underTheUpperRight }, dealers: { 1: Qt.point(427, 81) } }
+                chat: "besideThePlate", ownChat: "underTheOwnCards", inward: -1, ribbonUnder: true,
+                room: { bets: { 1: underTheUpperRight }, dealers: { 0: besideTheOwnBet, 1: Qt.point(427, 81) } }
             },
             // The upper right: its status above the picture, where the top row's plate leaves no room beside it; the
             // own status beside the plate towards the middle, under the own cards, since the bet lies under the
@@ -201,7 +201,8 @@ RoomTable {
             cards: Qt.point(topRowCards, topRowCardsHigh),
             status: { side: 0, away: -1, bottom: 80, inset: 48, shown: -1, shownBottom: 84,
                       own: { side: -1, bottom: 84, inset: 48 } },
-            chat: "besideThePlate", inward: -1, ribbonUnder: true
+            chat: "besideThePlate", ownChat: "underTheOwnCards", inward: -1, ribbonUnder: true,
+            room: { dealers: { 0: besideTheOwnBet } }
         },
         // The lower right: while the player sits there the own bet goes under the own cards towards the middle,
         // beside the own dealer button, which keeps its place beside the plate; the message under the plate, but
@@ -272,6 +273,10 @@ RoomTable {
     readonly property point underTheUpperRight: Qt.point(530, 78)
     readonly property point upperLeftBet: Qt.point(-411, 78)
     readonly property point underTheUpperLeft: Qt.point(-530, 78)
+    // The own dealer button at the top row's right end, while the player sits there: under the plate's inner corner,
+    // beside the own bet towards the middle, clear above the board's fourth card, where the own message takes the room
+    // under the own cards.
+    readonly property point besideTheOwnBet: Qt.point(100, 86)
     // The upper sides' dealer button beside the plate's lower inner corner, above the bet's end.
     readonly property point upperSidesDealer: Qt.point(438, 122)
     // The lower right's button beside the plate's inner end, high, close under the status, so that the bottom row's
@@ -597,6 +602,7 @@ RoomTable {
                 readonly property bool chatBesideThePlate: chatPlace === "besideThePlate" && !yourCardsNear
                 readonly property bool chatBesideThePicture: chatPlace === "besideThePicture" && !yourCardsNear
                 readonly property bool chatNarrow: chatBesideThePlate || chatBesideThePicture || chatBesideTheEnd
+                                                   || chatUnderTheOwnCards
                 chatBelowWhenHigh: true
                 chatInsideBy: 8
                 // In the middle of the bottom row above the plate a message would cover the board's cards and the
@@ -608,6 +614,11 @@ RoomTable {
                 // three would not fit.
                 readonly property bool chatUnderYourCards: chatPlace === "underYourCards"
                 readonly property bool chatUnderThePlate: chatPlace === "underThePlate"
+                // At the top row's right end the player's own message stands beside the plate away from the centre,
+                // under the own cards, from the art's margin under their faces, in four narrower, closer lines, short
+                // of the upper side's plate and bet and above the lower right's bet; wider at a table for five, which
+                // has no upper side.
+                readonly property bool chatUnderTheOwnCards: chatPlace === "underTheOwnCards"
                 // At the lower sides of a table for nine, where the seat's status and bet take the room beside the
                 // picture, the message stands beside the plate towards the middle, level with the name and the
                 // money, in two wider lines, rising with the seat, where it rises, by at most 5, clear of the right
@@ -635,12 +646,13 @@ RoomTable {
                 }
                 readonly property bool chatInTwoLines: chatUnderYourCards || chatUnderThePlate || chatBesideTheName
                 chatUnder: chatUnderThePlate
-                chatLines: chatInTwoLines ? 2 : chatBesideThePlate ? 4 : 3
+                chatLines: chatInTwoLines ? 2 : chatBesideThePlate || chatUnderTheOwnCards ? 4 : 3
                 // Where the room beside the name is narrow, never narrower than holds a remark of 40 letters whole in
                 // its two lines, rather than a column of single words.
                 readonly property real chatNarrowest: 200
                 chatWidth: chatBesideTheName ? Math.max(chatNarrowest, Math.min(280, chatRoom, chatShortOfTheBoard))
                          : chatInTwoLines ? 280 : chatBesideThePlate ? 178
+                         : chatUnderTheOwnCards ? (table.isSmall ? 220 : 168)
                          : chatBesideTheEnd ? 190 : chatBesideThePicture ? (table.isOmaha ? 180 : 190)
                          : chatOverTheLeftEnd ? 200 : 220
                 // Above the bottom row's left end of a table for nine, narrower, to end short of the board's first
@@ -653,8 +665,8 @@ RoomTable {
                     ? -241 + 40 - (table.seatPoints[6].x + roomMade.x) - (width / 2 + 6) : 280
                 chatSidePadding: chatNarrow || chatOverTheLeftEnd || place === 6 && chatBesideTheName ? 9 : 14
                 chatLineSpacing: chatInTwoLines ? 25 : 0
-                chatPadding: chatInTwoLines ? 3 : 7
-                chatBeside: chatUnderYourCards ? 1 : chatBesideThePlate ? -spot.inward
+                chatPadding: chatInTwoLines || chatUnderTheOwnCards ? 3 : 7
+                chatBeside: chatUnderYourCards ? 1 : chatBesideThePlate || chatUnderTheOwnCards ? -spot.inward
                           : chatBesideTheName || chatBesideTheEnd ? chatTowardsTheMiddle
                           : chatUnderThePlate || upperSide && yourCardsNear ? 0
                           : chatPlace === "beside" || chatBesideThePicture ? spot.inward : 0
@@ -665,7 +677,7 @@ RoomTable {
                 chatBesideInset: chatBesideThePlate ? width / 2 + (table.isOmaha ? 14 : 8)
                                : chatBesideTheName || chatBesideTheEnd ? width / 2 + 6
                                : upperSide ? (table.isOmaha ? 87 : 70)
-                               : chatUnderYourCards ? width / 2 + 12
+                               : chatUnderYourCards ? width / 2 + 12 : chatUnderTheOwnCards ? width / 2 + 6
                                : Math.max(width / 2 + 6, holdsYourCards
                                           ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
                 // Level with the plate's name and money, its foot at the plate's.
@@ -673,6 +685,8 @@ RoomTable {
                           ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight)
                           - (!chatBesideTheName ? 0 : place === 2 ? Math.max(0, -roomMade.y - 5) : place === 6 ? 29 : 4)
                           : chatBesideTheEnd ? (pictureSize - chatDrawnHeight) / 2 - 13
+                          : chatUnderTheOwnCards ? (pictureSize - chatDrawnHeight) / 2
+                                                   - (yourCards.y + yourCards.reach.height - y)
                           : chatUnderTheStatus ? -(statusSlot.height + 4) : 0
                 // Under the plate where the seat's own status stands there too, at the player's own seat at the lower
                 // left of a table for five: under the status, a small gap from it.
