@@ -1776,7 +1776,10 @@ INSTANTIATE_TEST_SUITE_P(, PokerChatPlaces,
                                          ChatTable{GameType::OmahaPoker, 5, 3, EverySeatOfFive, EveryPairOfFive},
                                          ChatTable{GameType::OmahaPoker, 5, 2, EverySeatOfFive, EveryPairOfFive},
                                          ChatTable{GameType::OmahaPoker, 5, 1, EverySeatOfFive, EveryPairOfFive},
-                                         ChatTable{GameType::OmahaPoker, 5, -1, EverySeatOfFive, EveryPairOfFive}),
+                                         ChatTable{GameType::OmahaPoker, 5, -1, EverySeatOfFive, EveryPairOfFive},
+                                         ChatTable{GameType::Poker, 9, 0, {0}, {}, "Own"},
+                                         ChatTable{GameType::OmahaPoker, 9, 0, {0}, {}, "Own"},
+                                         ChatTable{GameType::PrivatePoker, 5, 0, {0}, {}, "Own"}),
                          [](const testing::TestParamInfo<ChatTable>& info) {
                              const char* kind = info.param.game == GameType::OmahaPoker     ? "Omaha"
                                                 : info.param.game == GameType::PrivatePoker ? "Private"
@@ -3112,6 +3115,102 @@ TEST_F(PokerScript, AnotherSeatsStatusStandsInOnePlaceAtEveryKindOfTable) {
         }
         Push(9);
     }
+}
+
+/// Every seat's last action, of the longest kinds, with the player standing by or at any of several seats, at both
+/// sizes of table, in the middle of a hand and at the showdown: each status stands whole, on its plate or clear of
+/// it, never over its corner, and on the cloth or clear of it, never astride the rail.
+TEST_F(PokerScript, AStatusNeverStandsAstrideAPlateOrTheRail) {
+    struct Case {
+        GameType game;
+        int seats;
+        int own;
+    };
+    const Case cases[] = {
+        {GameType::Poker, 9, -1},       {GameType::Poker, 9, 0},      {GameType::Poker, 9, 2},
+        {GameType::Poker, 9, 4},        {GameType::Poker, 9, 6},      {GameType::Poker, 9, 8},
+        {GameType::Poker, 9, 1},        {GameType::OmahaPoker, 9, 7}, {GameType::OmahaPoker, 9, -1},
+        {GameType::OmahaPoker, 9, 3},   {GameType::OmahaPoker, 9, 5}, {GameType::PrivatePoker, 5, -1},
+        {GameType::PrivatePoker, 5, 2}, {GameType::OmahaPoker, 5, 0}, {GameType::OmahaPoker, 5, 4},
+    };
+    for (const char* code : {"PT", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        for (const auto& [game, seats, own] : cases) {
+            SCOPED_TRACE(QString("%1, game %2, %3 seats, the player at %4")
+                             .arg(code)
+                             .arg(static_cast<int>(game))
+                             .arg(seats)
+                             .arg(own)
+                             .toStdString());
+            Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
+            for (int seat = 0; seat < seats; ++seat)
+                Push(1000, SeatRecord(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 900'000'000));
+            if (own >= 0)
+                Push(1001, Int(own));
+            const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
+            Push(6, Bytes(("00BC614E 03 01 02 " + dealtIn).toStdString()));
+            Push(7, Bytes(own >= 0 ? "00 0000000000000000 0C 19 0B 0A" : "00 0000000000000000 FF FF FF FF"));
+            Pass(1.1s);
+            for (const int card : {2, 15, 28, 41, 7})
+                Push(17, Int(card));
+            // Folds and all-ins, the longest words, and raises, at every seat in turn.
+            for (int seat = 0; seat < seats; ++seat) {
+                const std::string number = QString("%1").arg(seat, 2, 16, QChar('0')).toStdString();
+                Push(12, Bytes("000000" + number + " 0000001E"));
+                Push(19, Bytes(number + Money(0) + Money(25'000'000)));
+                if (seat % 3 == 0)
+                    Push(15, Int(seat));
+                else if (seat % 3 == 1)
+                    Push(16, Int(seat));
+                else
+                    Push(7228, "GLRaise;0");
+            }
+            Push(13);
+            Pass(1s);
+            const auto check = [&](const char* moment) {
+                SCOPED_TRACE(moment);
+                const QImage cloth = Testing::ClothOf(*Find("tableFelt").Item());
+                int read = 0;
+                for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                    const QRectF plate = Testing::PlateOf(*seat);
+                    for (QQuickItem* status : Testing::Descendants(*seat)) {
+                        if (!status->objectName().startsWith("Status_") || !Testing::CanBeSeen(*status))
+                            continue;
+                        ++read;
+                        const QRectF box = Testing::CanvasRect(*status);
+                        const std::string name = (seat->objectName() + "/" + status->objectName()).toStdString();
+                        EXPECT_TRUE(!box.intersects(plate) || plate.contains(box))
+                            << name << " astride its plate: " << box.left() << ", " << box.top() << " to "
+                            << box.right() << ", " << box.bottom() << " by a plate at " << plate.left() << ", "
+                            << plate.top() << " to " << plate.right() << ", " << plate.bottom();
+                        const double off =
+                            OffTheCloth(cloth, OnScreen(Find(seat->objectName() + "/" + status->objectName())));
+                        EXPECT_TRUE(off <= 0.02 || off >= 0.98)
+                            << name << " astride the rail: " << off << " of it off the cloth";
+                    }
+                }
+                EXPECT_GE(read, seats - 1);
+            };
+            check("in the middle of the hand");
+            // The bets go to the pot, and the hands are shown.
+            Push(18, Bytes("00" + Money(0) + Money(25'000'000ULL * seats) + Money(0) + dealtIn.toStdString()));
+            Pass(1s);
+            for (int seat = 0; seat < seats; ++seat) {
+                if (seat != own)
+                    Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
+            }
+            if (own >= 0)
+                Push(10, Bytes(QString("%1 0C 19 0B 0A").arg(own, 2, 16, QChar('0')).toStdString()));
+            Push(22);
+            Pass(1.5s);
+            check("at the showdown");
+            if (std::string_view(code) == "PT")
+                Screenshot(
+                    QString("poker/status-astride-%1-%2-%3").arg(static_cast<int>(game)).arg(seats).arg(own + 1));
+            Push(9);
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
 }
 
 /// The seats' marks, one case a language, since each fills every kind of table twice over.

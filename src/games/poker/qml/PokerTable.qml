@@ -64,24 +64,26 @@ RoomTable {
             // The top row's right end: its status above the picture, starting inside its ring away from the centre
             // and growing towards the house dealer, since its message stands beside the plate away from the centre;
             // beside its shown cards towards the house dealer, at the name's height, where above them it would reach
-            // the top bar. The player's own status beside the own cards, which lie there, towards them, low.
+            // the top bar. The player's own status beside the picture towards the middle, low, its foot at the
+            // plate's top, never over the plate's corner: the own cards lie on the other side.
             {
                 plate: topRight, bet: Qt.point(215, 80), lean: 0, dealer: Qt.point(314, 74),
                 cards: Qt.point(topRowCards, topRowCardsHigh),
                 status: { side: 0, away: -1, bottom: 80, inset: 48, shown: -1, shownBottom: 84,
-                          own: { side: -1, bottom: 94, inset: 48 } },
-                chat: "besideThePlate", inward: -1, ribbonUnder: true,
-                room: { bets: { 1: underTheUpperRight }, dealers: { 1: Qt.point(427, 81) } }
+                          own: { side: -1, bottom: 84, inset: 48 } },
+                chat: "besideThePlate", ownChat: "underTheOwnCards", inward: -1, ribbonUnder: true,
+                room: { bets: { 1: underTheUpperRight }, dealers: { 0: besideTheOwnBet, 1: Qt.point(427, 81) } }
             },
             // The upper right: its status above the picture, where the top row's plate leaves no room beside it; the
             // own status beside the plate towards the middle, under the own cards, since the bet lies under the
-            // plate. While the player sits there the top row's right end's status goes beside the plate, low.
+            // plate. While the player sits there the top row's right end's status goes beside the picture, low,
+            // its foot at the plate's top.
             {
                 plate: upperRight, bet: upperRightBet, lean: 0, dealer: upperSidesDealer,
                 cards: Qt.point(isOmaha ? 411.5 : 429.5, 218.5), straightCards: true,
                 status: { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 78 } },
                 chat: "besideThePicture", inward: -1, ribbonUnder: true,
-                room: { statuses: { 0: { side: -1, bottom: 94, inset: 48 } }, bets: { 1: underTheUpperRight },
+                room: { statuses: { 0: { side: -1, bottom: 84, inset: 48 } }, bets: { 1: underTheUpperRight },
                         dealers: { 1: Qt.point(427, 81) } }
             },
             // The lower right: its status towards the centre, under the bet; the own status under the plate, since
@@ -123,7 +125,9 @@ RoomTable {
             // button (`rightEndMadeRoom`), the lower right a little higher (`lowerRightMadeRoom`), the own bet above
             // the picture and the own dealer button beside it on the left; the right end's status goes beside its
             // plate on the outer side, where its message takes the inner one, and at Omaha, where it stands further
-            // out still, beside its picture towards the middle, low between its bet and its name.
+            // out still, beside its picture towards the middle, low between its bet and its name. The lower right's
+            // status rises with it, its foot at the plate's top, and at Omaha, where the seat rises further, stands
+            // beyond the plate's inner end, level with the name.
             {
                 plate: middle, bet: besideTheMiddle, lean: -1, dealer: Qt.point(109, -118),
                 cards: Qt.point(isOmaha ? 137.5 : 114.5, -144),
@@ -132,9 +136,9 @@ RoomTable {
                 room: {
                     seats: { 2: Qt.point(lowerRight.x, lowerRight.y + lowerRightMadeRoom),
                              3: Qt.point(rightEnd.x + rightEndMadeRoom, rightEnd.y) },
-                    statuses: isOmaha ? { 2: { side: -1, bottom: 80 + lowerRightMadeRoom, inset: 48 },
+                    statuses: isOmaha ? { 2: { side: -1, bottom: 96, inset: 78 },
                                           3: { side: -1, bottom: 88, inset: 48, shown: -1, shownBottom: 58 } }
-                                      : { 2: { side: -1, bottom: 80 + lowerRightMadeRoom, inset: 48 },
+                                      : { 2: { side: -1, bottom: 88, inset: 48 },
                                           3: { side: 1, bottom: 137, inset: 82 } },
                     bets: { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12), 2: lowerRightBet,
                             3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture },
@@ -175,7 +179,7 @@ RoomTable {
                 cards: Qt.point(isOmaha ? -411.5 : -429.5, 218.5), straightCards: true,
                 status: { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78 } },
                 chat: "besideThePicture", inward: 1, ribbonUnder: true,
-                room: { statuses: { 8: { side: 1, bottom: 94, inset: 48 } }, bets: { 7: underTheUpperLeft },
+                room: { statuses: { 8: { side: 1, bottom: 84, inset: 48 } }, bets: { 7: underTheUpperLeft },
                         dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } }
             },
             // The top row's left end, as its right end.
@@ -183,7 +187,7 @@ RoomTable {
                 plate: topLeft, bet: Qt.point(-215, 80), lean: 0, dealer: Qt.point(-314, 74),
                 cards: Qt.point(-topRowCards, topRowCardsHigh),
                 status: { side: 0, away: 1, bottom: 80, inset: 48, shown: 1, shownBottom: 84,
-                          own: { side: 1, bottom: 94, inset: 48 } },
+                          own: { side: 1, bottom: 84, inset: 48 } },
                 chat: "besideThePlate", inward: 1, ribbonUnder: true,
                 room: { bets: { 7: underTheUpperLeft }, dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } }
             }
@@ -196,8 +200,9 @@ RoomTable {
             plate: Qt.point(215, 173), bet: Qt.point(215, 80), lean: 0, dealer: Qt.point(314, 74),
             cards: Qt.point(topRowCards, topRowCardsHigh),
             status: { side: 0, away: -1, bottom: 80, inset: 48, shown: -1, shownBottom: 84,
-                      own: { side: -1, bottom: 94, inset: 48 } },
-            chat: "besideThePlate", inward: -1, ribbonUnder: true
+                      own: { side: -1, bottom: 84, inset: 48 } },
+            chat: "besideThePlate", ownChat: "underTheOwnCards", inward: -1, ribbonUnder: true,
+            room: { dealers: { 0: besideTheOwnBet } }
         },
         // The lower right: while the player sits there the own bet goes under the own cards towards the middle,
         // beside the own dealer button, which keeps its place beside the plate; the message under the plate, but
@@ -233,7 +238,7 @@ RoomTable {
             plate: Qt.point(-215, 173), bet: Qt.point(-215, 80), lean: 0, dealer: Qt.point(-314, 74),
             cards: Qt.point(-topRowCards, topRowCardsHigh),
             status: { side: 0, away: 1, bottom: 80, inset: 48, shown: 1, shownBottom: 84,
-                      own: { side: 1, bottom: 94, inset: 48 } },
+                      own: { side: 1, bottom: 84, inset: 48 } },
             chat: "besideThePlate", inward: 1, ribbonUnder: true
         }
     })
@@ -268,6 +273,10 @@ RoomTable {
     readonly property point underTheUpperRight: Qt.point(530, 78)
     readonly property point upperLeftBet: Qt.point(-411, 78)
     readonly property point underTheUpperLeft: Qt.point(-530, 78)
+    // The own dealer button at the top row's right end, while the player sits there: under the plate's inner corner,
+    // beside the own bet towards the middle, clear above the board's fourth card, where the own message takes the room
+    // under the own cards.
+    readonly property point besideTheOwnBet: Qt.point(100, 86)
     // The upper sides' dealer button beside the plate's lower inner corner, above the bet's end.
     readonly property point upperSidesDealer: Qt.point(438, 122)
     // The lower right's button beside the plate's inner end, high, close under the status, so that the bottom row's
@@ -593,6 +602,7 @@ RoomTable {
                 readonly property bool chatBesideThePlate: chatPlace === "besideThePlate" && !yourCardsNear
                 readonly property bool chatBesideThePicture: chatPlace === "besideThePicture" && !yourCardsNear
                 readonly property bool chatNarrow: chatBesideThePlate || chatBesideThePicture || chatBesideTheEnd
+                                                   || chatUnderTheOwnCards
                 chatBelowWhenHigh: true
                 chatInsideBy: 8
                 // In the middle of the bottom row above the plate a message would cover the board's cards and the
@@ -604,6 +614,11 @@ RoomTable {
                 // three would not fit.
                 readonly property bool chatUnderYourCards: chatPlace === "underYourCards"
                 readonly property bool chatUnderThePlate: chatPlace === "underThePlate"
+                // At the top row's right end the player's own message stands beside the plate away from the centre,
+                // under the own cards, from the art's margin under their faces, in four narrower, closer lines, short
+                // of the upper side's plate and bet and above the lower right's bet; wider at a table for five, which
+                // has no upper side.
+                readonly property bool chatUnderTheOwnCards: chatPlace === "underTheOwnCards"
                 // At the lower sides of a table for nine, where the seat's status and bet take the room beside the
                 // picture, the message stands beside the plate towards the middle, level with the name and the
                 // money, in two wider lines, rising with the seat, where it rises, by at most 5, clear of the right
@@ -631,12 +646,13 @@ RoomTable {
                 }
                 readonly property bool chatInTwoLines: chatUnderYourCards || chatUnderThePlate || chatBesideTheName
                 chatUnder: chatUnderThePlate
-                chatLines: chatInTwoLines ? 2 : chatBesideThePlate ? 4 : 3
+                chatLines: chatInTwoLines ? 2 : chatBesideThePlate || chatUnderTheOwnCards ? 4 : 3
                 // Where the room beside the name is narrow, never narrower than holds a remark of 40 letters whole in
                 // its two lines, rather than a column of single words.
                 readonly property real chatNarrowest: 200
                 chatWidth: chatBesideTheName ? Math.max(chatNarrowest, Math.min(280, chatRoom, chatShortOfTheBoard))
                          : chatInTwoLines ? 280 : chatBesideThePlate ? 178
+                         : chatUnderTheOwnCards ? (table.isSmall ? 220 : 168)
                          : chatBesideTheEnd ? 190 : chatBesideThePicture ? (table.isOmaha ? 180 : 190)
                          : chatOverTheLeftEnd ? 200 : 220
                 // Above the bottom row's left end of a table for nine, narrower, to end short of the board's first
@@ -649,8 +665,8 @@ RoomTable {
                     ? -241 + 40 - (table.seatPoints[6].x + roomMade.x) - (width / 2 + 6) : 280
                 chatSidePadding: chatNarrow || chatOverTheLeftEnd || place === 6 && chatBesideTheName ? 9 : 14
                 chatLineSpacing: chatInTwoLines ? 25 : 0
-                chatPadding: chatInTwoLines ? 3 : 7
-                chatBeside: chatUnderYourCards ? 1 : chatBesideThePlate ? -spot.inward
+                chatPadding: chatInTwoLines || chatUnderTheOwnCards ? 3 : 7
+                chatBeside: chatUnderYourCards ? 1 : chatBesideThePlate || chatUnderTheOwnCards ? -spot.inward
                           : chatBesideTheName || chatBesideTheEnd ? chatTowardsTheMiddle
                           : chatUnderThePlate || upperSide && yourCardsNear ? 0
                           : chatPlace === "beside" || chatBesideThePicture ? spot.inward : 0
@@ -661,7 +677,7 @@ RoomTable {
                 chatBesideInset: chatBesideThePlate ? width / 2 + (table.isOmaha ? 14 : 8)
                                : chatBesideTheName || chatBesideTheEnd ? width / 2 + 6
                                : upperSide ? (table.isOmaha ? 87 : 70)
-                               : chatUnderYourCards ? width / 2 + 12
+                               : chatUnderYourCards ? width / 2 + 12 : chatUnderTheOwnCards ? width / 2 + 6
                                : Math.max(width / 2 + 6, holdsYourCards
                                           ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
                 // Level with the plate's name and money, its foot at the plate's.
@@ -669,6 +685,8 @@ RoomTable {
                           ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight)
                           - (!chatBesideTheName ? 0 : place === 2 ? Math.max(0, -roomMade.y - 5) : place === 6 ? 29 : 4)
                           : chatBesideTheEnd ? (pictureSize - chatDrawnHeight) / 2 - 13
+                          : chatUnderTheOwnCards ? (pictureSize - chatDrawnHeight) / 2
+                                                   - (yourCards.y + yourCards.reach.height - y)
                           : chatUnderTheStatus ? -(statusSlot.height + 4) : 0
                 // Under the plate where the seat's own status stands there too, at the player's own seat at the lower
                 // left of a table for five: under the status, a small gap from it.
