@@ -97,9 +97,11 @@ FamilySeat {
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 
-    // Beside the name, below the slot, so that a reserved seat can still be challenged; a player banker's below and
-    // beside its plate, towards the Banker hand's place, clear of the closed cards that wait in the middle and of the
-    // hands' titles, where the hands lie only once the betting, and with it the challenge, is over. Where the rail
+    // Beside the name, below the slot, so that a reserved seat can still be challenged; a player banker's beside its
+    // picture, on the Banker hand's side, under the rail's gold edge and above that hand's title, clear of the last
+    // round's hands, which still lie open while the next bets are taken. While the banker is reserved, its "reserved"
+    // takes that place, and the challenge stands below and beside its plate, towards the Banker hand's place, clear of
+    // the closed cards that wait in the middle and of the hands' titles. Where the rail
     // curves in, the top seat's stands a little further from its plate, and the bottom seat's above its name, by its
     // plate's corner, in the place of its "reserved", or, while the seat is reserved, beside that towards the middle,
     // under the pair area, where the history lies only once the betting is over.
@@ -109,8 +111,10 @@ FamilySeat {
         readonly property bool inCorner: seat.atTop && seat.isReserved
         readonly property real apart: inCorner ? 92 : seat.atTop ? 16 : !seat.atBottom ? 4 : seat.isReserved ? 142 : 8
 
-        x: seat.isHead ? 189 : seat.inward > 0 ? seat.width + apart : -width - apart
-        y: seat.isHead ? 143 : inCorner ? 35 : seat.atBottom ? -6 : seat.height - height - (seat.atTop ? 1 : 5)
+        x: seat.isHead ? (seat.isReserved ? 189 : seat.width / 2 + seat.pictureSize / 2 + 8)
+            : seat.inward > 0 ? seat.width + apart : -width - apart
+        y: seat.isHead ? (seat.isReserved ? 143 : 1) : inCorner ? 35 : seat.atBottom ? -6
+            : seat.height - height - (seat.atTop ? 1 : 5)
     }
 
     // The three rows of the hand, the back row lowest. A side seat's lies in the column between its plate and the
