@@ -76,9 +76,11 @@ FamilySeat {
     // The side seats stand too close for a bubble above the picture: it stands beside it, in the column before the
     // areas. A player banker's, under the top bar, has no room above its picture for more than a line: it stands
     // beside the picture too, as high as the bar leaves room, towards the Banker hand, or, while its result or its
-    // "reserved" takes that side, on the other, past the crown, above the shoe.
+    // "reserved" takes that side, on the other, past the crown, above the shoe; past its challenge while that shows.
     chatBeside: true
     chatOutward: isHead && (showsResult || statusShown)
+    // Beside its challenge there, towards the Banker hand, while it may be tapped.
+    chatBesideGap: isHead && !chatOutward && challenge.visible ? challenge.x - width / 2 + challenge.width + 8 : NaN
     // Wide enough for three lines of a long remark, its lines set close. Where it lies level with a pair area, at the
     // third seat and, under its result, at the second, it ends a gap short of the area, in four narrower lines set
     // closer, with less room at their ends, which still hold a remark of some forty letters whole and end a gap short
@@ -106,6 +108,8 @@ FamilySeat {
     // plate's corner, in the place of its "reserved", or, while the seat is reserved, beside that towards the middle,
     // under the pair area, where the history lies only once the betting is over.
     SeatChallenge {
+        id: challenge
+
         // The top seat's, while its "reserved" stands beside its name, in the cloth's corner above it, as near the
         // plate as the rail's curve leaves room.
         readonly property bool inCorner: seat.atTop && seat.isReserved
