@@ -175,7 +175,7 @@ TEST_F(PokerDealerTable, BettingTimeShowsWhatHoldsNow) {
     EXPECT_TRUE(CanTap("chatButton") && CanTap("emojiButton"));
     const QPointF place = OnCanvas(Find("timerDigit1").Parent()).center();
     EXPECT_NEAR(place.x(), 137, 1);
-    EXPECT_NEAR(place.y(), 171, 1);
+    EXPECT_NEAR(place.y(), 166, 1);
     constexpr double Gap = 4;
     const QRectF withGap = CanvasRect(*Find("timerDigit1").Parent().Item()).adjusted(-Gap, -Gap, Gap, Gap);
     for (int seat = 0; seat < 7; ++seat) {
@@ -1407,6 +1407,70 @@ TEST_P(PokerDealerRemarks, EverySeatsRemarksStandClearOfTheTableAtEveryMoment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PokerDealerRemarks, testing::Values("PT", "CN", "TH"));
+
+struct PokerDealerChallenges : PokerDealerTable, testing::WithParamInterface<const char*> {};
+
+/// While the bets are taken at a full table, with the player at either top corner, a middle seat or a lowest seat, each
+/// other seat's challenge reads as its own: plainly nearer its own plate than any other seat's, a clear space from
+/// every picture, plate, bet and challenge, and the dealer's a clear space from the countdown.
+TEST_P(PokerDealerChallenges, EachChallengeStandsByItsOwnPlateClearOfTheCountdown) {
+    Localization::Instance().SetLanguage(GetParam());
+    for (const int own : {1, 2, 3, 6}) {
+        SCOPED_TRACE(testing::Message() << GetParam() << ", the player at " << own);
+        Join("global", "50000");
+        const QStringList names{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
+        for (int seat = 0; seat < 7; ++seat)
+            Seat(seat, seat == own ? "Ann" : names[seat], 1'250'300'000);
+        Push(10033, Hex("01"));
+        for (int seat = 1; seat < 7; ++seat)
+            Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, 45'000});
+        Push(10012, Hex("0A"));
+        Step();
+        const QRectF countdown = CanvasRect(*Find("timerDigit1").Parent().Item());
+        std::vector<QRectF> plates;
+        std::vector<QRectF> everything{countdown};
+        for (int seat = 0; seat < 7; ++seat) {
+            const QString stem = QString("seat%1").arg(seat);
+            plates.push_back(PlateOf(*Find(stem).Item()));
+            everything.push_back(plates.back());
+            everything.push_back(CanvasRect(*Find(stem + "/profilePicture").Item()));
+            if (seat > 0)
+                everything.push_back(ShownRect(*Find(stem + "/coinStack").Item()));
+        }
+        std::vector<std::pair<int, QRectF>> challenges;
+        for (int seat = 0; seat < 7; ++seat) {
+            const QString path = QString("seat%1/challengeButton").arg(seat);
+            EXPECT_EQ(IsShown(path), seat != own) << seat;
+            if (IsShown(path))
+                challenges.emplace_back(seat, CanvasRect(*Find(path).Item()));
+        }
+        for (const auto& [seat, challenge] : challenges) {
+            const double own = Gap(challenge, plates[static_cast<std::size_t>(seat)]);
+            for (int other = 0; other < 7; ++other) {
+                if (other != seat) {
+                    EXPECT_GE(Gap(challenge, plates[static_cast<std::size_t>(other)]), own + 12)
+                        << "seat" << seat << "'s challenge, " << own << " from its plate, by seat" << other << "'s";
+                }
+            }
+            for (const QRectF& near : everything) {
+                if (near != plates[static_cast<std::size_t>(seat)]) {
+                    EXPECT_GE(Gap(challenge, near), 8) << "seat" << seat << "'s challenge";
+                }
+            }
+            for (const auto& [theirs, other] : challenges) {
+                if (theirs != seat) {
+                    EXPECT_GE(Gap(challenge, other), 8) << "seat" << seat << "'s challenge by seat" << theirs << "'s";
+                }
+            }
+        }
+        ASSERT_FALSE(challenges.empty());
+        EXPECT_GE(Gap(challenges.front().second, countdown), 12) << "the dealer's challenge by the countdown";
+        Screenshot(QString("pokerdealer/challenges-%1-%2").arg(GetParam()).arg(own));
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PokerDealerChallenges, testing::Values("PT", "CN", "TH"));
 
 TEST_F(PokerDealerTable, ABadMessageChangesNothing) {
     SitAndOpenBetting();

@@ -548,6 +548,62 @@ TEST_F(BaccaratTable, TheBettingTimeCoversNoCardLeftFromTheLastRound) {
     }
 }
 
+/// In the dealer's room, while the last round's hands and the closed cards of the next deal lie open through the next
+/// betting time, a player banker's challenge covers none of them, in the languages whose texts are longest or drawn in
+/// other fonts, at every shape of screen, with the player beside the banker or further down a side; the banker's remark
+/// then stands past its challenge.
+TEST_F(BaccaratTable, ABankersChallengeCoversNoCardLeftFromTheLastRound) {
+    for (const char* code : {"PT", "CN", "TH"}) {
+        for (const int own : {1, 4}) {
+            SCOPED_TRACE(testing::Message() << code << ", the player at " << own);
+            Localization::Instance().SetLanguage(code);
+            Join(GameType::BaccaratDealer);
+            Seat(0, "Nguyễn Thị Minh Khai", 1'250'300'000);
+            Seat(own, "Ann");
+            Seat(own == 1 ? 2 : 1, "Bob");
+            Push(10030, Hex("01"));
+            Push(10030, Hex("00"));
+            StartAndDeal(false);
+            Pass(9s);
+            Push(10030, Hex("01"));
+            CountDown(20, 15);
+            ASSERT_TRUE(IsShown("seat0/challengeButton"));
+            std::vector<Node> cards = FindAllVisible("tableCard");
+            ASSERT_GE(cards.size(), 4U) << "the hands";
+            for (const Node& card : Find("tableLayer").Children()) {
+                if (CanBeSeen(*card.Item()))
+                    cards.push_back(card);
+            }
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                const double unit = CanvasRect(*Find("topBar").Item()).width() / 1280;
+                const QRectF challenge = CanvasRect(*Find("seat0/challengeButton").Item());
+                for (const Node& card : cards) {
+                    EXPECT_GE(Gap(challenge, CanvasRect(*card.Item())) / unit, 8)
+                        << "the banker's challenge by " << Layout::Describe(*card.Item()).toStdString() << " at "
+                        << screen.width();
+                }
+            }
+            // The banker's remark stands past its challenge, off it and off the cards.
+            Push(10010, Packets::DoubleStringPacket{"Nguyễn Thị Minh Khai", "Boa sorte a todos, que a mesa seja boa"});
+            const std::vector<Node> bubbles = FindAllVisible("remarks/chatBubble");
+            ASSERT_EQ(bubbles.size(), 1U);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+                Resize(screen);
+                const double unit = CanvasRect(*Find("topBar").Item()).width() / 1280;
+                const QRectF bubble = CanvasRect(*bubbles[0].Item());
+                EXPECT_GE(Gap(bubble, CanvasRect(*Find("seat0/challengeButton").Item())) / unit, 4)
+                    << "the banker's remark by its challenge at " << screen.width();
+                for (const Node& card : cards)
+                    EXPECT_FALSE(bubble.intersects(CanvasRect(*card.Item()))) << "the banker's remark over a card";
+            }
+            Resize({1280, 720});
+            Screenshot(QString("baccarat/banker-challenge-by-the-last-cards-%1-%2").arg(code).arg(own));
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
 TEST_F(BaccaratTable, TheBannersKeepClearOfTheChipsWhileBetsAreTaken) {
     SitAndOpenBetting();
     // The bottom seats' challenges stand by the banners, one of them reserved.

@@ -76,9 +76,11 @@ FamilySeat {
     // The side seats stand too close for a bubble above the picture: it stands beside it, in the column before the
     // areas. A player banker's, under the top bar, has no room above its picture for more than a line: it stands
     // beside the picture too, as high as the bar leaves room, towards the Banker hand, or, while its result or its
-    // "reserved" takes that side, on the other, past the crown, above the shoe.
+    // "reserved" takes that side, on the other, past the crown, above the shoe; past its challenge while that shows.
     chatBeside: true
     chatOutward: isHead && (showsResult || statusShown)
+    // Beside its challenge there, towards the Banker hand, while it may be tapped.
+    chatBesideGap: isHead && !chatOutward && challenge.visible ? challenge.x - width / 2 + challenge.width + 8 : NaN
     // Wide enough for three lines of a long remark, its lines set close. Where it lies level with a pair area, at the
     // third seat and, under its result, at the second, it ends a gap short of the area, in four narrower lines set
     // closer, with less room at their ends, which still hold a remark of some forty letters whole and end a gap short
@@ -97,20 +99,26 @@ FamilySeat {
     // Its bubbles, emoji and revealed hand lie over the bet areas and the history.
     z: 5
 
-    // Beside the name, below the slot, so that a reserved seat can still be challenged; a player banker's below and
-    // beside its plate, towards the Banker hand's place, clear of the closed cards that wait in the middle and of the
-    // hands' titles, where the hands lie only once the betting, and with it the challenge, is over. Where the rail
+    // Beside the name, below the slot, so that a reserved seat can still be challenged; a player banker's beside its
+    // picture, on the Banker hand's side, under the rail's gold edge and above that hand's title, clear of the last
+    // round's hands, which still lie open while the next bets are taken. While the banker is reserved, its "reserved"
+    // takes that place, and the challenge stands below and beside its plate, towards the Banker hand's place, clear of
+    // the closed cards that wait in the middle and of the hands' titles. Where the rail
     // curves in, the top seat's stands a little further from its plate, and the bottom seat's above its name, by its
     // plate's corner, in the place of its "reserved", or, while the seat is reserved, beside that towards the middle,
     // under the pair area, where the history lies only once the betting is over.
     SeatChallenge {
+        id: challenge
+
         // The top seat's, while its "reserved" stands beside its name, in the cloth's corner above it, as near the
         // plate as the rail's curve leaves room.
         readonly property bool inCorner: seat.atTop && seat.isReserved
         readonly property real apart: inCorner ? 92 : seat.atTop ? 16 : !seat.atBottom ? 4 : seat.isReserved ? 142 : 8
 
-        x: seat.isHead ? 189 : seat.inward > 0 ? seat.width + apart : -width - apart
-        y: seat.isHead ? 143 : inCorner ? 35 : seat.atBottom ? -6 : seat.height - height - (seat.atTop ? 1 : 5)
+        x: seat.isHead ? (seat.isReserved ? 189 : seat.width / 2 + seat.pictureSize / 2 + 8)
+            : seat.inward > 0 ? seat.width + apart : -width - apart
+        y: seat.isHead ? (seat.isReserved ? 143 : 1) : inCorner ? 35 : seat.atBottom ? -6
+            : seat.height - height - (seat.atTop ? 1 : 5)
     }
 
     // The three rows of the hand, the back row lowest. A side seat's lies in the column between its plate and the

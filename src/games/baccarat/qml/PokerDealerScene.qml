@@ -15,12 +15,12 @@ FamilyTable {
     feltHeight: 590
     feltY: -4
     showsLogo: false
-    // On the cloth beside the dealer's plate, towards the top right corner: below the dealer's challenge and above its
-    // result, short of the top right seat's bet and remarks, and well below the rail's gold edge and the top bar. It
-    // does not move while it counts, before the community cards are dealt as after; a little smaller than at the
-    // seat tables, its digits still well above the least height.
+    // On the cloth beside the dealer's plate, towards the top right corner: a clear space below the dealer's challenge
+    // and above its result, short of the top right seat's bet and remarks, and well below the rail's gold edge and the
+    // top bar. It does not move while it counts, before the community cards are dealt as after; a little smaller than
+    // at the seat tables, its digits still well above the least height.
     timerX: 137
-    timerY: 171
+    timerY: 166
     timerScale: 0.66
     roomNotes: [
         RoomLine {

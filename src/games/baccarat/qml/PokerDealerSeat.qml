@@ -165,7 +165,7 @@ FamilySeat {
     // every "reserved": at a top corner a little lower, below the one above it; at the lowest seats further in, past
     // the bet, where the cards lie later, off the rail's curve, below their "reserved" and short of the seat's remarks
     // beside its plate; the dealer's on its picture's other side from the crown, beside the plate, below the cloth's
-    // top edge.
+    // top edge and a clear space above the countdown.
     SeatChallenge {
         x: seat.isDealersPlace ? seat.width + 8 : seat.inward > 0 ? seat.width + (seat.atBottom ? 204 : 4)
             : -width - (seat.atBottom ? 204 : 4)

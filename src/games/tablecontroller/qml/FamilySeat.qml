@@ -91,6 +91,8 @@ Place {
     // A table may give a bubble beside the picture a top or a bottom of its own, from the seat's top, where the bubble
     // would cover something there (the seat's result), and set its lines closer and its room about them.
     property real chatBesideTop: NaN
+    // Where set, how far a bubble beside the picture keeps from the seat's middle, past what stands beside it there.
+    property real chatBesideGap: NaN
     property real chatBesideBottom: NaN
     property real chatLineSpacing: 0
     property real chatPadding: 7
@@ -333,7 +335,8 @@ Place {
                 readonly property int besideSide: seat.chatOutward ? -seat.inward : seat.inward
                 // How far the bubble's near edge lies from the seat's middle: 12 past the picture, or on its outer
                 // side past the banker mark there, its tail a gap clear of the coin.
-                readonly property real besideGap: seat.chatOutward && bankerMark.visible
+                readonly property real besideGap: !isNaN(seat.chatBesideGap) ? seat.chatBesideGap
+                    : seat.chatOutward && bankerMark.visible
                     ? Math.abs(bankerMark.x + bankerMark.width / 2 - seat.width / 2) + bankerMark.width / 2 + 14
                     : seat.pictureSize / 2 + 12
 
