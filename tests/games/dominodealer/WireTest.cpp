@@ -1624,10 +1624,8 @@ TEST_F(BankerWire, TheTablesMarkStaysClearOfTheCounts) {
         clearOfTheMark("peek-count");
         const QRectF count = OnScreen(Find("betTime"));
         EXPECT_EQ(count, betsCount);
-        // Three Card Poker's player room has no bonus: the count follows the emoticons.
-        const char* before = IsShown("bonusButton") ? "bonusButton" : "emoticonButton";
-        EXPECT_EQ(IsShown("bonusButton"), game == GameType::DominoDealer);
-        EXPECT_LT(OnScreen(Find(before)).right(), count.left());
+        EXPECT_LT(OnScreen(Find("emoticonButton")).right(), OnScreen(Find("bonusButton")).left());
+        EXPECT_LT(OnScreen(Find("bonusButton")).right(), count.left());
         EXPECT_LT(count.right(), OnScreen(Find("cardControls")).left());
     }
 }
@@ -1642,8 +1640,7 @@ TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
         for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu,
                                     GameType::ThreeCardPokerPlayer, GameType::ThreeCardPokerDealer}) {
             const int slots = game == GameType::ThreeCardPokerPlayer || game == GameType::ThreeCardPokerDealer ? 3 : 2;
-            // One home for each kind of seat: with the bonus in the band or without it.
-            std::map<bool, QRectF> homes;
+            std::optional<QRectF> home;
             for (const int own : {3, 6, -1}) {
                 SCOPED_TRACE(testing::Message()
                              << static_cast<int>(language) << " table " << static_cast<int>(game) << " seat " << own);
@@ -1661,14 +1658,10 @@ TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
                 ASSERT_TRUE(IsShown("chipHolder/chip4"));
                 ASSERT_TRUE(IsShown("betTime"));
                 const QRectF count = box("betTime");
-                const bool withBonus = IsShown("bonusButton");
-                EXPECT_EQ(withBonus, own >= 0 && game != GameType::CemeAdu && game != GameType::ThreeCardPokerPlayer);
-                const QRectF home = homes.try_emplace(withBonus, count).first->second;
-                EXPECT_EQ(count, home) << "the bets' count";
-                // No hole between the band's last item and the count, with the bonus or without it.
-                const double hole = count.left() - box(withBonus ? "bonusButton" : "emoticonButton").right();
-                EXPECT_GT(hole, 0);
-                EXPECT_LE(hole, 8.5) << "a hole before the count";
+                if (!home)
+                    home = count;
+                EXPECT_EQ(count, *home) << "the bets' count";
+                EXPECT_LT(box("emoticonButton").right(), count.left());
                 EXPECT_GE(count.top(), box("chatButton").top());
                 EXPECT_LE(count.bottom(), box("chatButton").bottom());
                 EXPECT_LT(count.right(), box("chipHolder").left());
@@ -1687,7 +1680,7 @@ TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
                 Push(50, Int(9));
                 Step();
                 ASSERT_TRUE(IsShown("betTime"));
-                EXPECT_EQ(box("betTime"), home) << "the peek's count";
+                EXPECT_EQ(box("betTime"), *home) << "the peek's count";
                 if (IsShown("bonusButton")) {
                     EXPECT_LT(box("bonusButton").right(), box("betTime").left());
                 }

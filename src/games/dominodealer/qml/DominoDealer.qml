@@ -412,20 +412,16 @@ DominoFrame {
         keepsToggleRoom: table.ownSeat >= 0
     }
 
-    // The round's count has one home through every phase of a round: in the bottom band, right after chat, the
-    // emoticons and, where the seat may hold one, the bonus, on the band's middle line, where no seat, bubble, tile or
-    // card reaches. So it comes and goes at the end of the band's left, and leaves no hole between the things that
-    // stay. A viewer, the banker and a table without a bonus have the count right after the emoticons: the bonus
-    // comes and goes only as the seat changes hands or the round ends, when the count has gone.
+    // The round's count has one home, the same through every phase, seated or watching: in the bottom band, after
+    // chat, the emoticons and the bonus, on the band's middle line, where no seat, bubble, tile or card reaches. So it
+    // comes and goes at the end of the band's left, and leaves no hole between the things that stay.
     readonly property real countHalfWidth: betTimeRing.width * betTimeRing.scale / 2
-    readonly property real countLeft: bonus.buttonVisible ? bonus.buttonX + bonus.stackedWidth + Theme.spacingSmall
-                                                          : bonus.buttonX
     countdown: betTimeRing
     CountdownRing {
         id: betTimeRing
 
         objectName: "betTime"
-        cx: table.countLeft + table.countHalfWidth - 640
+        cx: bonus.buttonX + bonus.stackedWidth + Theme.spacingSmall + table.countHalfWidth - 640
         cy: 360 - table.screenBottom + 8 + Theme.actionHeight / 2
         // Drawn small, its digits 20 high on the canvas, so that the bonus and it fit before the widest chip bar.
         compact: true

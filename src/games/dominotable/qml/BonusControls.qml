@@ -18,8 +18,6 @@ Item {
     readonly property real wideWidth: 170
     // How wide the stacked button is: its word and a thin room beside it, or its picture's place, whichever is wider.
     readonly property real stackedWidth: Math.max(Theme.actionHeight - 8, Math.ceil(word.advanceWidth) + 2 * 4)
-    // Whether the button shows now: the seat may hold a bonus (seated, not the banker, at a table that has one).
-    readonly property bool buttonVisible: button.visible
 
     anchors.fill: parent
     z: 45
