@@ -1624,8 +1624,9 @@ TEST_F(BankerWire, TheTablesMarkStaysClearOfTheCounts) {
         clearOfTheMark("peek-count");
         const QRectF count = OnScreen(Find("betTime"));
         EXPECT_EQ(count, betsCount);
-        EXPECT_LT(OnScreen(Find("emoticonButton")).right(), OnScreen(Find("bonusButton")).left());
-        EXPECT_LT(OnScreen(Find("bonusButton")).right(), count.left());
+        // Three Card Poker's player room has no bonus: the count follows the emoticons.
+        EXPECT_EQ(IsShown("bonusButton"), game == GameType::DominoDealer);
+        EXPECT_LT(OnScreen(Find(IsShown("bonusButton") ? "bonusButton" : "emoticonButton")).right(), count.left());
         EXPECT_LT(count.right(), OnScreen(Find("cardControls")).left());
     }
 }
@@ -1662,6 +1663,10 @@ TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
                     home = count;
                 EXPECT_EQ(count, *home) << "the bets' count";
                 EXPECT_LT(box("emoticonButton").right(), count.left());
+                // No hole before the count at a room without a bonus.
+                if (game == GameType::CemeAdu || game == GameType::ThreeCardPokerPlayer) {
+                    EXPECT_LE(count.left() - box("emoticonButton").right(), 8.5) << "a hole before the count";
+                }
                 EXPECT_GE(count.top(), box("chatButton").top());
                 EXPECT_LE(count.bottom(), box("chatButton").bottom());
                 EXPECT_LT(count.right(), box("chipHolder").left());
