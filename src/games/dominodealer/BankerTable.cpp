@@ -119,6 +119,8 @@ DominoGameClientDominoDealer::DominoGameClientDominoDealer(Component& scene, Pla
 // The room set-up.
 
 void DominoGameClientDominoDealer::SetUpRoom(const JoinedGameServerPacket& packet) {
+    // A room without a bonus has the round's count right after the emoticons.
+    _betTime.Set("afterBonus", !_room.adu);
     if (_room.adu) {
         namespace Key = DominoGame::Adu::RoomPropertiesKey;
         _minBuy = RoomNumber(packet, Key::MinimumBuy);

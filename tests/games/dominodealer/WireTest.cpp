@@ -1445,6 +1445,63 @@ TEST_F(BankerWire, ThreeCardPokerSharesATopWinFromTheTablesMiddle) {
     EXPECT_EQ(Text("seat5/moneyText"), "40,500");
 }
 
+/// Chips paid to a seat pass under its plate and are gone once they land: one that arrives shows at the edge of the
+/// plate's box of the name and the balance for a frame or two on its way in, and none stays there, at any size, for
+/// the loser's chips that go to the banker and for the shares of a top win that set out from the table's middle.
+TEST_F(BankerWire, NoChipPaidToASeatStaysByItsPlate) {
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+        SCOPED_TRACE(screen.width());
+        Join(true, GameType::ThreeCardPokerDealer, true);
+        Resize(screen);
+        Push(1, SeatBytes(6, 40'000, "Cai"));
+        for (const int seat : {3, 5, 6})
+            Push(16, Dec(seat) + Dec(1'000));
+        Pass(1s);
+        std::map<int, std::size_t> before;
+        for (int seat = 0; seat < 8; ++seat)
+            before[seat] = Find(QString("purse%1").arg(seat)).Children().size();
+        // Seat 6 loses; seats 3 and 5 share the top win.
+        Push(21, Int(6) + Dec(1'000) + Dec(39'000));
+        Push(20, Int(3) + Dec(500) + Dec(50'500));
+        Push(20, Int(5) + Dec(500) + Dec(40'500));
+        Push(80);
+        std::map<int, int> atTheEdge;
+        int flying = 0;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            Clock.Step(1s / 60.0);
+            Step();
+            for (int seat = 0; seat < 8; ++seat) {
+                const Node profile = Find(QString("seat%1/profile").arg(seat));
+                QQuickItem& plate = *profile.Item();
+                if (!CanBeSeen(plate))
+                    continue;
+                const QRectF box = OnScreen(profile);
+                const QRectF nameBox(box.left(), box.bottom() - 54 * box.width() / 148, box.width(),
+                                     54 * box.width() / 148);
+                bool poking = false;
+                for (QQuickItem* chip : Descendants(*Find(QString("purse%1").arg(seat)).Item())) {
+                    if (!QString(chip->metaObject()->className()).startsWith("DominoChip") || !CanBeSeen(*chip))
+                        continue;
+                    ++flying;
+                    const QRectF face = chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height()));
+                    if (face.intersects(box)) {
+                        EXPECT_FALSE(DrawnOver(*chip, plate)) << "seat " << seat << " frame " << frame;
+                    }
+                    poking = poking || (face.intersects(nameBox) && !nameBox.contains(face));
+                }
+                if (poking)
+                    ++atTheEdge[seat];
+            }
+        }
+        EXPECT_GT(flying, 0);
+        for (const auto& [seat, frames] : atTheEdge) {
+            EXPECT_LE(frames, 2) << "seat " << seat << ": a chip at its name's edge for " << frames << " frames";
+        }
+        for (int seat = 0; seat < 8; ++seat)
+            EXPECT_LE(Find(QString("purse%1").arg(seat)).Children().size(), before[seat]) << "seat " << seat;
+    }
+}
+
 TEST_F(BankerWire, TheBetWindowShowsTwoDigits) {
     Join();
     // FIRST_BET_START as a bare int, then JOINED_GAMETIME as a double.
@@ -1519,8 +1576,9 @@ TEST_F(BankerWire, TheTablesMarkStaysClearOfTheCounts) {
         clearOfTheMark("peek-count");
         const QRectF count = OnScreen(Find("betTime"));
         EXPECT_EQ(count, betsCount);
-        EXPECT_LT(OnScreen(Find("emoticonButton")).right(), OnScreen(Find("bonusButton")).left());
-        EXPECT_LT(OnScreen(Find("bonusButton")).right(), count.left());
+        // Three Card Poker's player room has no bonus: the count follows the emoticons.
+        EXPECT_EQ(IsShown("bonusButton"), game == GameType::DominoDealer);
+        EXPECT_LT(OnScreen(Find(IsShown("bonusButton") ? "bonusButton" : "emoticonButton")).right(), count.left());
         EXPECT_LT(count.right(), OnScreen(Find("cardControls")).left());
     }
 }
@@ -1557,6 +1615,10 @@ TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
                     home = count;
                 EXPECT_EQ(count, *home) << "the bets' count";
                 EXPECT_LT(box("emoticonButton").right(), count.left());
+                // No hole before the count at a room without a bonus.
+                if (game == GameType::CemeAdu || game == GameType::ThreeCardPokerPlayer) {
+                    EXPECT_LE(count.left() - box("emoticonButton").right(), 8.5) << "a hole before the count";
+                }
                 EXPECT_GE(count.top(), box("chatButton").top());
                 EXPECT_LE(count.bottom(), box("chatButton").bottom());
                 EXPECT_LT(count.right(), box("chipHolder").left());

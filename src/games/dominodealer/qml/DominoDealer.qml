@@ -414,14 +414,18 @@ DominoFrame {
 
     // The round's count has one home, the same through every phase, seated or watching: in the bottom band, after
     // chat, the emoticons and the bonus, on the band's middle line, where no seat, bubble, tile or card reaches. So it
-    // comes and goes at the end of the band's left, and leaves no hole between the things that stay.
+    // comes and goes at the end of the band's left, and leaves no hole between the things that stay. A room without a
+    // bonus, `afterBonus` false, has it right after the emoticons.
     readonly property real countHalfWidth: betTimeRing.width * betTimeRing.scale / 2
     countdown: betTimeRing
     CountdownRing {
         id: betTimeRing
 
+        property bool afterBonus: true
+
         objectName: "betTime"
-        cx: bonus.buttonX + bonus.stackedWidth + Theme.spacingSmall + table.countHalfWidth - 640
+        cx: (afterBonus ? bonus.buttonX + bonus.stackedWidth + Theme.spacingSmall : bonus.buttonX)
+            + table.countHalfWidth - 640
         cy: 360 - table.screenBottom + 8 + Theme.actionHeight / 2
         // Drawn small, its digits 20 high on the canvas, so that the bonus and it fit before the widest chip bar.
         compact: true
