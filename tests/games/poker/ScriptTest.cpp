@@ -182,6 +182,17 @@ protected:
         Pass(2s);
     }
 
+    /// The hands are shown: every other seat of `seats` shows its cards and, where the player sits (`own` from 0),
+    /// the server shows the player's own pair with them.
+    void ShowEveryHand(int seats, int own) {
+        for (int seat = 0; seat < seats; ++seat) {
+            if (seat != own)
+                Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
+        }
+        if (own >= 0)
+            Push(10, Bytes(QString("%1 0C 19 0B 0A").arg(own, 2, 16, QChar('0')).toStdString()));
+    }
+
     QStringList BetTexts() const {
         QStringList texts;
         for (const Node& bet : FindAllVisible("bet"))
@@ -1735,12 +1746,7 @@ TEST_P(PokerChatPlaces, EachSeatsMessageCoversNothingAndIsCoveredByNothing) {
         Push(18, Bytes("00" + Money(0) + Money(25'000'000ULL * seats) + Money(0) + dealtIn.toStdString()));
         for (const int card : {41, 7})
             Push(17, Int(card));
-        for (int seat = 0; seat < seats; ++seat) {
-            if (seat != own)
-                Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
-        }
-        if (own >= 0)
-            Push(10, Bytes(QString("%1 0C 19 0B 0A").arg(own, 2, 16, QChar('0')).toStdString()));
+        ShowEveryHand(seats, own);
         Push(22);
         Pass(1.5s);
         const int winner = own >= 0 ? own : 0;
@@ -3195,12 +3201,7 @@ TEST_F(PokerScript, AStatusNeverStandsAstrideAPlateOrTheRail) {
             // The bets go to the pot, and the hands are shown.
             Push(18, Bytes("00" + Money(0) + Money(25'000'000ULL * seats) + Money(0) + dealtIn.toStdString()));
             Pass(1s);
-            for (int seat = 0; seat < seats; ++seat) {
-                if (seat != own)
-                    Push(10, Bytes(QString("%1 01 02 03 04").arg(seat, 2, 16, QChar('0')).toStdString()));
-            }
-            if (own >= 0)
-                Push(10, Bytes(QString("%1 0C 19 0B 0A").arg(own, 2, 16, QChar('0')).toStdString()));
+            ShowEveryHand(seats, own);
             Push(22);
             Pass(1.5s);
             check("at the showdown");
