@@ -214,6 +214,16 @@ protected:
         Push(10024, "8 9");
         Push(10025);
     }
+    /// A round dealt without a peek and done, and the next bets open, counting from 20 to 15, while the last round's
+    /// hands and the next deal's closed cards still lie open.
+    void BetAgainWithTheLastHandsOpen() {
+        Push(10030, Hex("01"));
+        Push(10030, Hex("00"));
+        StartAndDeal(false);
+        Pass(9s);
+        Push(10030, Hex("01"));
+        CountDown(20, 15);
+    }
     /// The pictures of a hand's row, "B" for a back.
     QString Row(const QString& row) const {
         QStringList cards;
@@ -521,12 +531,7 @@ TEST_F(BaccaratTable, TheBettingTimeCoversNoCardLeftFromTheLastRound) {
         Join(game);
         Seat(1, "Bob");
         Seat(2, "Ann");
-        Push(10030, Hex("01"));
-        Push(10030, Hex("00"));
-        StartAndDeal(false);
-        Pass(9s);
-        Push(10030, Hex("01"));
-        CountDown(20, 15);
+        BetAgainWithTheLastHandsOpen();
         std::vector<Node> cards = FindAllVisible("tableCard");
         const std::size_t inHands = cards.size();
         for (const Node& card : Find("tableLayer").Children()) {
@@ -561,12 +566,7 @@ TEST_F(BaccaratTable, ABankersChallengeCoversNoCardLeftFromTheLastRound) {
             Seat(0, "Nguyễn Thị Minh Khai", 1'250'300'000);
             Seat(own, "Ann");
             Seat(own == 1 ? 2 : 1, "Bob");
-            Push(10030, Hex("01"));
-            Push(10030, Hex("00"));
-            StartAndDeal(false);
-            Pass(9s);
-            Push(10030, Hex("01"));
-            CountDown(20, 15);
+            BetAgainWithTheLastHandsOpen();
             ASSERT_TRUE(IsShown("seat0/challengeButton"));
             std::vector<Node> cards = FindAllVisible("tableCard");
             ASSERT_GE(cards.size(), 4U) << "the hands";

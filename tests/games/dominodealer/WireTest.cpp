@@ -68,6 +68,18 @@ class BankerWire : public testing::Test, protected ScriptedTableDriver {
 protected:
     BankerWire() : ScriptedTableDriver(DominoDealer::AddScenes) {}
 
+    /// FIRST_BET_END, the own hand of `ownCards` dealt (none for a viewer), GET_CARDTOTAL and CARDHOLD_COUNTDOWN_START,
+    /// after the betting time's 11 s.
+    void BetsEndAndTheHandIsPeeked(int ownCards) {
+        Pass(11s);
+        Push(14, Int(1'000));
+        for (int card = 1; card <= ownCards; ++card)
+            Push(12, Int(card));
+        Push(49);
+        Push(50, Int(9));
+        Step();
+    }
+
     /// A Domino Dealer room with bets from 1,000 to 10,000; the player sits at seat 3 with 50,000, the banker at 0.
     static JoinedGameServerPacket Welcome(GameType game = GameType::DominoDealer, const QString& agent = "global") {
         JoinedGameServerPacket welcome;
@@ -1626,16 +1638,7 @@ TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
                     EXPECT_LT(box("emoticonButton").right(), box("bonusButton").left());
                     EXPECT_LT(box("bonusButton").right(), count.left());
                 }
-                // FIRST_BET_END, the own hand dealt, GET_CARDTOTAL and CARDHOLD_COUNTDOWN_START.
-                Pass(11s);
-                Push(14, Int(1'000));
-                if (own >= 0) {
-                    for (int card = 1; card <= slots; ++card)
-                        Push(12, Int(card));
-                }
-                Push(49);
-                Push(50, Int(9));
-                Step();
+                BetsEndAndTheHandIsPeeked(own >= 0 ? slots : 0);
                 ASSERT_TRUE(IsShown("betTime"));
                 EXPECT_EQ(box("betTime"), *home) << "the peek's count";
                 if (IsShown("bonusButton")) {
@@ -1718,14 +1721,7 @@ TEST_F(BankerWire, TheBonusButtonShowsItsWordAndColourAtEverySizeInOneBox) {
             OpenBetting();
             ASSERT_TRUE(IsShown("chipHolder/chip4"));
             check("while bets are taken", armed);
-            // FIRST_BET_END, the own hand dealt, GET_CARDTOTAL and CARDHOLD_COUNTDOWN_START.
-            Pass(11s);
-            Push(14, Int(1'000));
-            for (int card = 1; card <= slots; ++card)
-                Push(12, Int(card));
-            Push(49);
-            Push(50, Int(9));
-            Step();
+            BetsEndAndTheHandIsPeeked(slots);
             ASSERT_TRUE(IsShown("betTime"));
             check("while the hand is peeked at", armed);
         }
