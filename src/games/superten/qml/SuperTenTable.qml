@@ -12,6 +12,10 @@ RoomTable {
     // units from its middle, upwards. `plate` is the seat itself, `bet` its bet, `dealer` its dealer button and
     // `ownCards` the player's own cards while the player sits there. At a side seat, whose own cards lie over the
     // picture, `betRoom` and `dealerRoom` are where the seat's bet and button stand instead while the cards lie there.
+    // Round its plate: `row`, which of the table's four rows it stands in, the top, an upper or a lower side, or the
+    // bottom, which the seat's status and turn ring follow; `chat`, where its message stands (see `SuperTenSeat`);
+    // `handName`, where the name of its winning hand stands; and `ribbon`, its winner's ribbon's width and how far
+    // aside it stands, to the right.
     //
     // The plates. The top row stands low enough for its statuses to fit above the pictures under the top bar, as at
     // every other seat, so that no two neighbours' statuses stand side by side between their plates, and towards the
@@ -53,42 +57,50 @@ RoomTable {
     readonly property var places: [
         // The top row's right-hand seat.
         {
-            plate: Qt.point(196, 163), bet: Qt.point(299, 63), dealer: Qt.point(292, 222),
+            plate: Qt.point(196, 163), row: "top", chat: "byThePoints", handName: "underThePlate",
+            ribbon: { width: 160, shift: 0 }, bet: Qt.point(299, 63), dealer: Qt.point(292, 222),
             ownCards: Qt.point(10, 132)
         },
         // The upper right-hand side.
         {
-            plate: Qt.point(526, 124), bet: Qt.point(380, 136), dealer: Qt.point(418, 92),
+            plate: Qt.point(526, 124), row: "upper", chat: "besideTheStatus", handName: "underThePlate",
+            ribbon: { width: 160, shift: 14 }, bet: Qt.point(380, 136), dealer: Qt.point(418, 92),
             ownCards: Qt.point(534, 175.65), betRoom: Qt.point(368.8, 135), dealerRoom: Qt.point(418, 80)
         },
         // The lower right-hand side.
         {
-            plate: Qt.point(526, -116), bet: Qt.point(398, -56.5), dealer: Qt.point(422, -160),
+            plate: Qt.point(526, -116), row: "lower", chat: "underThePlate", handName: "besideTheCards",
+            ribbon: { width: 176, shift: 0 }, bet: Qt.point(398, -56.5), dealer: Qt.point(422, -160),
             ownCards: Qt.point(526, -66.35), betRoom: Qt.point(342, -56.5), dealerRoom: Qt.point(416, -164)
         },
         // The bottom row's right-hand seat.
         {
-            plate: Qt.point(266, -194), bet: Qt.point(140, -115.5), dealer: Qt.point(370, -236),
+            plate: Qt.point(266, -194), row: "bottom", chat: "besideThePlate", handName: "besideTheCards",
+            ribbon: { width: 176, shift: 0 }, bet: Qt.point(140, -115.5), dealer: Qt.point(370, -236),
             ownCards: Qt.point(76, -205)
         },
         // The bottom row's left-hand seat.
         {
-            plate: Qt.point(-276, -194), bet: Qt.point(-150, -115.5), dealer: Qt.point(-380, -236),
+            plate: Qt.point(-276, -194), row: "bottom", chat: "underThePlate", handName: "pastThePoints",
+            ribbon: { width: 176, shift: 0 }, bet: Qt.point(-150, -115.5), dealer: Qt.point(-380, -236),
             ownCards: Qt.point(-86, -205)
         },
         // The lower left-hand side.
         {
-            plate: Qt.point(-536, -116), bet: Qt.point(-408, -56.5), dealer: Qt.point(-432, -160),
+            plate: Qt.point(-536, -116), row: "lower", chat: "underThePlate", handName: "pastThePoints",
+            ribbon: { width: 176, shift: 0 }, bet: Qt.point(-408, -56.5), dealer: Qt.point(-432, -160),
             ownCards: Qt.point(-534, -66.35), betRoom: Qt.point(-350, -56.5), dealerRoom: Qt.point(-424, -164)
         },
         // The upper left-hand side.
         {
-            plate: Qt.point(-526, 124), bet: Qt.point(-382, 136), dealer: Qt.point(-418, 92),
+            plate: Qt.point(-526, 124), row: "upper", chat: "byThePoints", handName: "underThePlate",
+            ribbon: { width: 160, shift: -14 }, bet: Qt.point(-382, 136), dealer: Qt.point(-418, 92),
             ownCards: Qt.point(-534, 175.65), betRoom: Qt.point(-368.8, 135), dealerRoom: Qt.point(-418, 80)
         },
         // The top row's left-hand seat.
         {
-            plate: Qt.point(-196, 163), bet: Qt.point(-301, 63), dealer: Qt.point(-292, 212),
+            plate: Qt.point(-196, 163), row: "top", chat: "besideTheStatus", handName: "underThePlate",
+            ribbon: { width: 160, shift: 0 }, bet: Qt.point(-301, 63), dealer: Qt.point(-292, 212),
             ownCards: Qt.point(-10, 132)
         }
     ]
@@ -99,10 +111,10 @@ RoomTable {
     // The player's own seat, or null while the player stands, and its place in `places`.
     readonly property SuperTenSeat ownSeat: Array.from(seatsLayer.children).find(seat => seat.highlighted === true
                                                                                && seat.visible) ?? null
-    readonly property int ownPlace: {
-        if (!ownSeat)
-            return -1;
-        const centre = Qt.point(ownSeat.x + ownSeat.width / 2 - width / 2, height / 2 - ownSeat.y - ownSeat.height / 2);
+    readonly property int ownPlace: ownSeat ? ownSeat.place : -1
+    // The place in `places` of the plate nearest a seat.
+    function placeOf(seat: Item): int {
+        const centre = Qt.point(seat.x + seat.width / 2 - width / 2, height / 2 - seat.y - seat.height / 2);
         const apart = seatPoints.map(point => Math.hypot(point.x - centre.x, point.y - centre.y));
         return apart.indexOf(Math.min(...apart));
     }
@@ -281,6 +293,10 @@ RoomTable {
             objectName: "seatTemplate"
 
             SuperTenSeat {
+                id: seatView
+
+                place: table.placeOf(seatView)
+                spot: table.places[place]
                 // Once the hands are shown the own cards fade away where they lie, and their room goes back to the
                 // seats round them.
                 readonly property bool ownCardsLie: yourCards.shown && table.ownSeat !== null
