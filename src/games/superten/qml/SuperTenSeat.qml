@@ -7,6 +7,13 @@ import Nimbra.Room
 BettingSeat {
     id: seat
 
+    // The seat's entry in the table's plan, and its place there.
+    required property int place
+    required property var spot
+    readonly property bool inTheTopRow: spot.row === "top"
+    readonly property bool inTheBottomRow: spot.row === "bottom"
+    readonly property bool atAnUpperSide: spot.row === "upper"
+    readonly property bool atALowerSide: spot.row === "lower"
     // Above the cards, which lie over the picture, with a gap above the turn ring round them; in the bottom row from
     // the picture's edge outward, away from the bet beside the picture's top; at the lower sides 9 higher, clear
     // above the bet beside the picture. The reserved countdown's pill ends where its two lines do, so that above the
@@ -41,25 +48,13 @@ BettingSeat {
     SakongPoints { id: points; cardEdge: card2.offset + card2.width / 2 }
     // The winner's ribbon ends where the cards begin. Round the top corners it is a little narrower, clear of the
     // messages there, and at the upper sides, whose plates stand nearer the corners, a little outward.
-    ribbonWidth: chatInTheCorner ? 160 : 176
-    ribbonShift: atAnUpperSide ? (onTheLeft ? -14 : 14) : 0
+    ribbonWidth: spot.ribbon.width
+    ribbonShift: spot.ribbon.shift
     Binding {
         target: seat.ribbon
         property: "y"
         value: (seat.ownCardsOver ? seat.ownCardsTop : 0) - seat.ribbon.height
     }
-    // The name of the winning hand stands by its own seat on the cloth, and the ribbon keeps its word. In the bottom
-    // row and at the lower sides beside the cards towards the middle, its top at theirs, where the bets and the
-    // player's own cards lay before the pots took them and the hands were shown: on the cards' left at the right-hand
-    // seats, and past the points on their right at the left-hand ones; lower, it would lie on the rail's gold edge. In
-    // the top row under the plate in its middle, and at the upper sides, whose plates stand on the rail, under the
-    // plate's inner end, on the cloth: beside the cards there it would float towards the dealer, or meet the top
-    // row's plate, the dealer button or the rail.
-    readonly property real middleY: y + height / 2
-    readonly property bool inTheTopRow: middleY < 216
-    readonly property bool inTheBottomRow: middleY > 500
-    readonly property bool atAnUpperSide: !inTheTopRow && middleY < 356
-    readonly property bool atALowerSide: !inTheBottomRow && middleY >= 356
 
     // A message covers no status, picture, points, bet, pot or card of its own seat or another's. In the top row it
     // stands beside the picture, away from the middle; at the upper sides beside the picture towards the middle,
@@ -83,12 +78,12 @@ BettingSeat {
     // rail and the cloth, one over the other, in two close lines, so that said together neither lies on the other:
     // the message of the seat whose points face that room lower, level with the points, past them; the other's
     // higher, beside the status, pointing at it, clear of the other seat's status and cards.
-    readonly property bool chatInTheCorner: inTheTopRow || atAnUpperSide
-    readonly property bool chatByThePoints: chatInTheCorner && inTheTopRow !== onTheLeft
+    readonly property bool chatByThePoints: spot.chat === "byThePoints"
+    readonly property bool chatInTheCorner: chatByThePoints || spot.chat === "besideTheStatus"
     chatLineSpacing: ownCardsOver || chatInTheCorner ? 23 : 0
     chatPadding: ownCardsOver || chatInTheCorner ? 5 : 7
-    readonly property bool chatUnderThePlate: !ownCardsOver && atALowerSide || inTheBottomRow && onTheLeft
-    readonly property bool chatBesideThePlate: inTheBottomRow && !onTheLeft
+    readonly property bool chatUnderThePlate: spot.chat === "underThePlate" && !ownCardsOver
+    readonly property bool chatBesideThePlate: spot.chat === "besideThePlate"
     // The player sits in the bottom row, and its own cards lie between its plates, by this seat's or the other's.
     property bool ownCardsInTheRow: false
     readonly property bool chatBetweenTheOwnCards: chatBesideThePlate && ownCardsInTheRow
@@ -114,8 +109,15 @@ BettingSeat {
             : chatInTheCorner ? (chatByThePoints ? 0 : 66) + (atAnUpperSide ? 39 : 0)
             : chatUnderThePlate ? -6 : ownCardsOver ? 0 : 90
     chatTailAtSeat: inTheBottomRow || atALowerSide
+    // The name of the winning hand stands by its own seat on the cloth, and the ribbon keeps its word. In the bottom
+    // row and at the lower sides beside the cards towards the middle, its top at theirs, where the bets and the
+    // player's own cards lay before the pots took them and the hands were shown: on the cards' left at the right-hand
+    // seats, and past the points on their right at the left-hand ones; lower, it would lie on the rail's gold edge. In
+    // the top row under the plate in its middle, and at the upper sides, whose plates stand on the rail, under the
+    // plate's inner end, on the cloth: beside the cards there it would float towards the dealer, or meet the top
+    // row's plate, the dealer button or the rail.
     // -1 beside the cards on their left, 1 past the points on their right, 0 under the plate.
-    readonly property int rankSide: inTheTopRow || atAnUpperSide ? 0 : onTheLeft ? 1 : -1
+    readonly property int rankSide: spot.handName === "besideTheCards" ? -1 : spot.handName === "pastThePoints" ? 1 : 0
     // At the upper sides, whose plates stand on the rail, the name under the plate reaches only this far in under it
     // from its inner end, and the rest lies on the cloth towards the middle.
     readonly property real rankInside: 40

@@ -8,58 +8,124 @@ import Nimbra.Room
 RoomTable {
     id: table
 
-    // The top row stands low enough for its statuses to fit above the pictures under the top bar, as at every other
-    // seat, so that no two neighbours' statuses stand side by side between their plates, and towards the dealer. The
-    // side seats stand out at the rail and apart, so that the upper side seat's bet finds room on the cloth beside its
-    // picture, towards the centre, 40 from the top row's bet, and the upper ones far enough in for the turn's ring
-    // round the player's own cards over the picture to keep the look's margin from the screen's edge. The lower
-    // right-hand side seat stands a little further in than the left-hand one, so that the points at its cards' right
-    // keep clear of the screen's edge, and the right-hand seat of the bottom row further in as well, so that the bet
-    // between it and the side seat keeps clear of both.
-    readonly property list<point> seatPoints: [
-        Qt.point(196, 163), Qt.point(526, 124), Qt.point(526, -116), Qt.point(266, -194), Qt.point(-276, -194),
-        Qt.point(-536, -116), Qt.point(-526, 124), Qt.point(-196, 163)
+    // The plan of the table: every seat's places, in one entry a seat, clockwise from the dealer, in the canvas's
+    // units from its middle, upwards. `plate` is the seat itself, `bet` its bet, `dealer` its dealer button and
+    // `ownCards` the player's own cards while the player sits there. At a side seat, whose own cards lie over the
+    // picture, `betRoom` and `dealerRoom` are where the seat's bet and button stand instead while the cards lie there.
+    // Round its plate: `row`, which of the table's four rows it stands in, the top, an upper or a lower side, or the
+    // bottom, which the seat's status and turn ring follow; `chat`, where its message stands (see `SuperTenSeat`);
+    // `handName`, where the name of its winning hand stands; and `ribbon`, its winner's ribbon's width and how far
+    // aside it stands, to the right.
+    //
+    // The plates. The top row stands low enough for its statuses to fit above the pictures under the top bar, as at
+    // every other seat, so that no two neighbours' statuses stand side by side between their plates, and towards the
+    // dealer. The side seats stand out at the rail and apart, so that the upper side seat's bet finds room on the
+    // cloth beside its picture, towards the centre, 40 from the top row's bet, and the upper ones far enough in for
+    // the turn's ring round the player's own cards over the picture to keep the look's margin from the screen's edge.
+    // The lower right-hand side seat stands a little further in than the left-hand one, so that the points at its
+    // cards' right keep clear of the screen's edge, and the right-hand seat of the bottom row further in as well, so
+    // that the bet between it and the side seat keeps clear of both.
+    //
+    // The bets, each by its own seat: under the plate's outer end in the top row, 14 clear of the plate and outward
+    // of the pots' columns, which it would otherwise meet; beside the picture towards the centre at the sides, on the
+    // cloth: at the upper sides where it curves round to the top row, 40 above the top row's, and at the lower sides
+    // under their raised statuses, above the bottom row's and 8 under the outer pots' amounts; and in the bottom row
+    // beside the picture's top, towards the centre, nearer its own plate than the player's own cards beside the other
+    // one and 8 above the player's own cards under it. A stake of tens of millions keeps clear of every plate,
+    // picture and the dealer button, and 40 from every other seat's bet. (Under the plate, at the lower sides, it lay
+    // on the rail.) Where the own cards lie over a side seat's picture, its bet makes room for them: at a lower side
+    // it stands further in, clear of the cards' inner edge, under the outer pot and above the bottom row's status
+    // beside it; at an upper side beside the cards, where the cloth curves round, a little lower than at its own
+    // place, so that it reads plainly as its own plate's rather than the top row's beside it, and stays 40 above the
+    // top row's bet.
+    //
+    // The dealer buttons, a plain gap clear of every plate even on a phone's half-size canvas, clear of the cards and
+    // of the points at the cards' right, three times nearer its own seat than any other and well apart from the
+    // player's own cards: top row beside the picture's top, away from the dealer's pots and past the points; upper
+    // sides beside the name, towards the middle, under the bet beside the picture, on the cloth; lower sides beside
+    // the plate's inner corner, under the bet beside the picture; bottom row beside the name, away from the centre,
+    // since the player's own cards lie towards it. While the own cards lie over a side seat's picture: at a lower
+    // side beside the plate's inner corner, a little further from the cards' inner corner above; at an upper side
+    // beside the name, a little lower and further in, under the bet.
+    //
+    // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle,
+    // close by it and as high as the dealer above leaves them reading as the seat's, so that they end 5 above the
+    // upper pots' chips, and clear of the own bet under the plate's outer end; in the bottom row beside the plate,
+    // towards the centre, low enough for the bottom row's bets above them. Between a side's two seats they would lie
+    // where the top row's bets need to step down off their plates, and the messages of the seats round them. Over a
+    // side seat's picture they stand high enough for the turn's ring round them to end clear above the plate.
+    readonly property var places: [
+        // The top row's right-hand seat.
+        {
+            plate: Qt.point(196, 163), row: "top", chat: "byThePoints", handName: "underThePlate",
+            ribbon: { width: 160, shift: 0 }, bet: Qt.point(299, 63), dealer: Qt.point(292, 222),
+            ownCards: Qt.point(10, 132)
+        },
+        // The upper right-hand side.
+        {
+            plate: Qt.point(526, 124), row: "upper", chat: "besideTheStatus", handName: "underThePlate",
+            ribbon: { width: 160, shift: 14 }, bet: Qt.point(380, 136), dealer: Qt.point(418, 92),
+            ownCards: Qt.point(534, 175.65), betRoom: Qt.point(368.8, 135), dealerRoom: Qt.point(418, 80)
+        },
+        // The lower right-hand side.
+        {
+            plate: Qt.point(526, -116), row: "lower", chat: "underThePlate", handName: "besideTheCards",
+            ribbon: { width: 176, shift: 0 }, bet: Qt.point(398, -56.5), dealer: Qt.point(422, -160),
+            ownCards: Qt.point(526, -66.35), betRoom: Qt.point(342, -56.5), dealerRoom: Qt.point(416, -164)
+        },
+        // The bottom row's right-hand seat.
+        {
+            plate: Qt.point(266, -194), row: "bottom", chat: "besideThePlate", handName: "besideTheCards",
+            ribbon: { width: 176, shift: 0 }, bet: Qt.point(140, -115.5), dealer: Qt.point(370, -236),
+            ownCards: Qt.point(76, -205)
+        },
+        // The bottom row's left-hand seat.
+        {
+            plate: Qt.point(-276, -194), row: "bottom", chat: "underThePlate", handName: "pastThePoints",
+            ribbon: { width: 176, shift: 0 }, bet: Qt.point(-150, -115.5), dealer: Qt.point(-380, -236),
+            ownCards: Qt.point(-86, -205)
+        },
+        // The lower left-hand side.
+        {
+            plate: Qt.point(-536, -116), row: "lower", chat: "underThePlate", handName: "pastThePoints",
+            ribbon: { width: 176, shift: 0 }, bet: Qt.point(-408, -56.5), dealer: Qt.point(-432, -160),
+            ownCards: Qt.point(-534, -66.35), betRoom: Qt.point(-350, -56.5), dealerRoom: Qt.point(-424, -164)
+        },
+        // The upper left-hand side.
+        {
+            plate: Qt.point(-526, 124), row: "upper", chat: "byThePoints", handName: "underThePlate",
+            ribbon: { width: 160, shift: -14 }, bet: Qt.point(-382, 136), dealer: Qt.point(-418, 92),
+            ownCards: Qt.point(-534, 175.65), betRoom: Qt.point(-368.8, 135), dealerRoom: Qt.point(-418, 80)
+        },
+        // The top row's left-hand seat.
+        {
+            plate: Qt.point(-196, 163), row: "top", chat: "besideTheStatus", handName: "underThePlate",
+            ribbon: { width: 160, shift: 0 }, bet: Qt.point(-301, 63), dealer: Qt.point(-292, 212),
+            ownCards: Qt.point(-10, 132)
+        }
     ]
-
-    readonly property list<point> dealerPoints: [
-        Qt.point(292, 222), Qt.point(418, 92), Qt.point(422, -160), Qt.point(370, -236), Qt.point(-380, -236),
-        Qt.point(-432, -160), Qt.point(-418, 92), Qt.point(-292, 212)
-    ]
-    readonly property list<point> betPoints: [
-        Qt.point(299, 63), Qt.point(380, 136), Qt.point(398, -56.5), Qt.point(140, -115.5), Qt.point(-150, -115.5),
-        Qt.point(-408, -56.5), Qt.point(-382, 136), Qt.point(-301, 63)
-    ]
-    // The player's own seat, or null while the player stands, and its place in `seatPoints`.
+    readonly property list<point> seatPoints: places.map(place => place.plate)
+    readonly property list<point> betPoints: places.map(place => place.bet)
+    readonly property list<point> dealerPoints: places.map(place => place.dealer)
+    readonly property list<point> ownCardPoints: places.map(place => place.ownCards)
+    // The player's own seat, or null while the player stands, and its place in `places`.
     readonly property SuperTenSeat ownSeat: Array.from(seatsLayer.children).find(seat => seat.highlighted === true
                                                                                && seat.visible) ?? null
-    readonly property int ownPlace: {
-        if (!ownSeat)
-            return -1;
-        const centre = Qt.point(ownSeat.x + ownSeat.width / 2 - width / 2, height / 2 - ownSeat.y - ownSeat.height / 2);
+    readonly property int ownPlace: ownSeat ? ownSeat.place : -1
+    // The place in `places` of the plate nearest a seat.
+    function placeOf(seat: Item): int {
+        const centre = Qt.point(seat.x + seat.width / 2 - width / 2, height / 2 - seat.y - seat.height / 2);
         const apart = seatPoints.map(point => Math.hypot(point.x - centre.x, point.y - centre.y));
         return apart.indexOf(Math.min(...apart));
     }
-    // While the player sits at a side seat, whose own cards lie over the picture, the seat's bet makes room for them:
-    // by the seat's place, the place it takes instead. At a lower side it stands further in, clear of the cards'
-    // inner edge, under the outer pot and above the bottom row's status beside it.
-    // At an upper side it stands beside the cards, where the cloth curves round, a little lower than at its own
-    // place, so that it reads plainly as its own plate's rather than the top row's beside it, and stays 40 above the
-    // top row's bet.
-    readonly property var betsMadeRoom: ({
-        1: Qt.point(368.8, 135), 2: Qt.point(342, -56.5), 5: Qt.point(-350, -56.5), 6: Qt.point(-368.8, 135)
-    })
-    // And its dealer button: at a lower side beside the plate's inner corner, a little further from the cards' inner
-    // corner above; at an upper side beside the name, a little lower and further in, under the bet.
-    readonly property var dealersMadeRoom: ({
-        1: Qt.point(418, 80), 2: Qt.point(416, -164), 5: Qt.point(-424, -164), 6: Qt.point(-418, 80)
-    })
-    // How far an item of the own seat at its place in `points` stands from there while it makes room: all the way at
-    // its place, less as it leaves it, none 60 away (places in the canvas's units from its middle, upwards).
-    function roomMade(item: Item, points: list<point>, room: var): point {
-        const to = room[ownPlace];
-        if (to === undefined)
+    // How far an item of the own seat stands from its place `home` in the seat's plan while it makes room at `room`:
+    // all the way at its place, less as it leaves it, none 60 away (on its way to a pot).
+    function roomMade(item: Item, home: string, room: string): point {
+        const place = places[ownPlace];
+        if (place === undefined || place[room] === undefined)
             return Qt.point(0, 0);
-        const from = points[ownPlace];
+        const from = place[home];
+        const to = place[room];
         const at = Qt.point(item.x + item.width / 2 - width / 2, height / 2 - item.y - item.height / 2);
         const share = Math.max(0, 1 - Math.hypot(at.x - from.x, at.y - from.y) / 60);
         return Qt.point(share * (to.x - from.x), -share * (to.y - from.y));
@@ -74,28 +140,8 @@ RoomTable {
     dealerY: 250
 
     Anchors { objectName: "seatAnchors"; points: table.seatPoints }
-    // The dealer button by each seat's plate, a plain gap clear of every plate even on a phone's half-size canvas,
-    // clear of the cards and of the points at the cards' right, three times nearer its own seat than any other and
-    // well apart from the player's own cards: top row beside the picture's top, away from the dealer's pots and past
-    // the points; upper sides beside the name, towards the middle, under the bet beside the picture, on the cloth;
-    // lower sides beside the plate's inner corner, under the bet beside the picture; bottom row beside the name, away
-    // from the centre, since the player's own cards lie towards it.
-    Anchors {
-        objectName: "dealerIconAnchors"
-        points: table.dealerPoints
-    }
-    // Each bet by its own seat: under the plate's outer end in the top row, 14 clear of the plate and outward of the
-    // pots' columns, which it would otherwise meet; beside the picture towards the centre at the sides, on the cloth:
-    // at the upper sides where it curves round to the top row, 40 above the top row's, and at the lower sides under
-    // their raised statuses, above the bottom row's and 8 under the outer pots' amounts; and in the bottom row beside
-    // the picture's top, towards the centre, nearer its own plate than the player's own cards beside the other one
-    // and 8 above the player's own cards under it. A stake of tens of millions keeps clear of every plate, picture
-    // and the dealer button, and 40 from every other seat's bet. (Under the plate, at the lower sides, it lay on the
-    // rail.)
-    Anchors {
-        objectName: "betAnchors"
-        points: table.betPoints
-    }
+    Anchors { objectName: "dealerIconAnchors"; points: table.dealerPoints }
+    Anchors { objectName: "betAnchors"; points: table.betPoints }
     // Six pots in two rows in the middle, between the top row's cards and plates and the bottom row's bets: 154
     // apart, their amounts in the small text, so that amounts of hundreds of millions keep 24 apart on pills of their
     // own; the rows 75.25 apart, their chips piled close, so that a large pot's full stacks end just under the pill
@@ -109,25 +155,12 @@ RoomTable {
             Qt.point(-154, -55.25), Qt.point(310, 3.75), Qt.point(-310, 3.75)
         ]
     }
-    // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle, close
-    // by it and as high as the dealer above leaves them reading as the seat's, so that they end 5 above the upper
-    // pots' chips, and clear of the own bet under the plate's outer end; in the bottom row beside the plate,
-    // towards the centre, low enough for the bottom row's bets above them; and from a side seat in the bottom
-    // middle, between the bottom row's seats, 12 under their bets. Between a side's two seats they would lie where
-    // the top row's bets need to step down off their plates, and the messages of the seats round them. Over a side
-    // seat's picture they stand high enough for the turn's ring round them to end clear above the plate.
-    Anchors {
-        objectName: "yourCardAnchors"
-        points: [
-            Qt.point(10, 132), Qt.point(534, 175.65), Qt.point(526, -66.35), Qt.point(76, -205), Qt.point(-86, -205),
-            Qt.point(-534, -66.35), Qt.point(-534, 175.65), Qt.point(-10, 132)
-        ]
-    }
+    Anchors { objectName: "yourCardAnchors"; points: table.ownCardPoints }
 
     Picture {
         id: dealerIcon
 
-        readonly property point roomMade: table.roomMade(dealerIcon, table.dealerPoints, table.dealersMadeRoom)
+        readonly property point roomMade: table.roomMade(dealerIcon, "dealer", "dealerRoom")
 
         objectName: "dealerIcon"
         x: 622
@@ -170,7 +203,7 @@ RoomTable {
                 readonly property real reach: 76
                 // -1 for a seat on the left, 1 for one on the right, and between the two nearer the middle.
                 readonly property real lean: Math.max(-1, Math.min(1, (x - table.width / 2) / 124))
-                readonly property point roomMade: table.roomMade(bet, table.betPoints, table.betsMadeRoom)
+                readonly property point roomMade: table.roomMade(bet, "bet", "betRoom")
                 // Set while a raise's chips land on the bet, or a returned part leaves it: its pill hides under them.
                 property bool covered: false
 
@@ -260,6 +293,10 @@ RoomTable {
             objectName: "seatTemplate"
 
             SuperTenSeat {
+                id: seatView
+
+                place: table.placeOf(seatView)
+                spot: table.places[place]
                 // Once the hands are shown the own cards fade away where they lie, and their room goes back to the
                 // seats round them.
                 readonly property bool ownCardsLie: yourCards.shown && table.ownSeat !== null
