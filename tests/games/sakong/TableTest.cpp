@@ -1636,6 +1636,46 @@ TEST_F(BandarSakongTable, ALowerNeighboursRemarkOfFortyLettersReadsWhole) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// A lower side and the bottom seat below it share the cloth under the side's plate: while one's remark of forty
+/// letters stands, the other speaks too, and the first keeps its place and its width, whole in its lines, beside the
+/// second, on either side of the table, wherever the player sits and for a viewer, in every language.
+TEST_F(BandarSakongTable, ALowerNeighboursMessageKeepsItsWidthWhenTheOtherSpeaks) {
+    const QString line = "Boa sorte a todos, e que a mesa seja boa";
+    const std::pair<int, int> pairs[] = {{3, 4}, {4, 3}, {6, 5}, {5, 6}};
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        Localization::Instance().SetLanguage(language);
+        for (const int own : {4, 5, 3, Viewer}) {
+            FillTable(own);
+            DealAndReveal();
+            for (const auto& [first, second] : pairs) {
+                SCOPED_TRACE(testing::Message()
+                             << LanguageCode(language).toStdString() << ", "
+                             << (own == Viewer ? std::string("a viewer") : "at seat " + std::to_string(own))
+                             << ", seat " << first << " and then seat " << second);
+                QQuickItem& one = *Find(QString("seat%1/chatBubble").arg(first)).Item();
+                QQuickItem& other = *Find(QString("seat%1/chatBubble").arg(second)).Item();
+                Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(first), line});
+                Pass(0.5s);
+                const QRectF alone = Testing::DrawnRect(one);
+                Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(second), line});
+                Pass(0.5s);
+                ASSERT_TRUE(Testing::CanBeSeen(one) && Testing::CanBeSeen(other));
+                EXPECT_EQ(Testing::DrawnRect(one), alone) << "the first message moves or narrows";
+                for (QQuickItem* message : {&one, &other}) {
+                    const auto [text, whole] = DrawnRemark(*message);
+                    EXPECT_EQ(text, line);
+                    EXPECT_TRUE(whole) << "cut short";
+                }
+                EXPECT_FALSE(Testing::DrawnRect(one).intersects(Testing::DrawnRect(other))) << "the two meet";
+                // Both gone before the next pair speaks.
+                Pass(5.5s);
+            }
+            Push(12);
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// Two neighbours who speak at once, with every seat taken and betting, their cards dealt and again revealed: each
 /// one's message stands whole, its bubble and its tail clear of the other's and of every seat's picture, name, money,
 /// cards, points and bet, at each pair of seats round the table, wherever the player sits and for a viewer, at each

@@ -103,17 +103,13 @@ RoomSeat {
     chatBesideInset: seat.width / 2 + 6
     chatLift: seat.lowerSide ? -2 : seat.bottomRow ? -66.5 : seat.besideTheBanker ? -38 : 0
     // A lower side's message and the bottom seat's beside it share the cloth between the lower side's plate and the
-    // bottom band, each in its own part while both stand there: the side's under its plate, the bottom seat's from
-    // there to its own plate. While the other says nothing, one has the width of the others' messages, and a remark
-    // of forty letters reads whole.
+    // bottom band, each in its own part: the side's under its plate, the bottom seat's from there to its own plate.
+    // Each keeps the width of its own part whether or not the other speaks, so that a message never narrows or grows
+    // while it stands, and a remark of forty letters reads whole in its three lines.
     chatWidth: seat.chatOverTheBanker ? 396 : seat.chatOverTheStatus ? 240
-               : (seat.lowerSide || seat.bottomRow) && seat.chatNeighbour?.chatShown ? 150 : 220
-    // The seat whose message shares that cloth with this one's: the bottom seat below a lower side, or the lower side
-    // above a bottom seat, on the same side of the table.
-    readonly property Item chatNeighbour: !seat.parent || !(seat.lowerSide || seat.bottomRow) ? null
-        : Array.from(seat.parent.children).find(other => other !== seat && other.onTheLeft === seat.onTheLeft
-                                                && (seat.lowerSide ? other.bottomRow === true
-                                                                   : other.lowerSide === true)) ?? null
+               : seat.lowerSide || seat.bottomRow ? 150 : 220
+    // Their lines take in the room beside them, so that the forty letters fit in the narrower width.
+    chatSidePadding: seat.lowerSide || seat.bottomRow ? 6 : 14
     chatLines: seat.chatOverTheBanker || seat.chatOverTheStatus ? 2 : 3
     chatShift: seat.besideTheBanker ? (seat.onTheLeft ? 47 : -47) : 0
     chatTailAtSeat: seat.besideTheBanker
