@@ -294,8 +294,8 @@ TEST_F(BigTwoTable, APassStandsAtItsOwnSeat) {
 }
 
 /// Whichever seat wins, it alone wears the family's ribbon, with its word in the player's language, joined to its
-/// amount in its result's row, past the amount from the picture and clear of its own play: on the cloth, covering nothing
-/// and covered by nothing, at every shape of screen.
+/// amount in its result's row, past the amount from the picture and clear of its own play: on the cloth, covering
+/// nothing and covered by nothing, at every shape of screen.
 TEST_F(BigTwoTable, TheWinnerWearsTheRibbonBesideItsAmountAtEverySeat) {
     for (const char* code : {"PT", "CN", "TH"}) {
         Localization::Instance().SetLanguage(code);
