@@ -305,6 +305,37 @@ TEST_F(CapsaTable, TheBettingShowsTheChipsOfTheRoom) {
     }
 }
 
+/// While a dealer room's bets are made, the felt's watermark gives way to the bet's box in the felt's middle, wherever
+/// the player sits and in each language, at the three shapes of screen; it comes back once the bets are closed.
+class CapsaDealerBetting : public CapsaTable, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CapsaDealerBetting, TheWatermarkKeepsClearOfTheBetsBox) {
+    Localization::Instance().SetLanguage(GetParam());
+    for (const int own : {-1, 1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << GetParam() << ", the player at " << own);
+        Join();
+        Seat(0, "Dee", 900'000);
+        for (int seat = 1; seat < 4; ++seat)
+            Seat(seat, seat == own ? "Ann" : "Nguyễn Thị Minh Khai");
+        EXPECT_TRUE(IsShown("logo")) << "before the bets";
+        Push(10024, Hex("01"));
+        ASSERT_EQ(IsShown("betBox"), own >= 0);
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            if (IsShown("betBox") && IsShown("logo")) {
+                EXPECT_GE(Gap(OnCanvas(Find("logo")), OnCanvas(Find("betBox"))), 8) << screen.width();
+            }
+        }
+        Resize({1280, 720});
+        Push(10024, Hex("02"));
+        EXPECT_FALSE(IsShown("betBox"));
+        EXPECT_TRUE(IsShown("logo")) << "once the bets are closed";
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
+INSTANTIATE_TEST_SUITE_P(, CapsaDealerBetting, testing::Values("PT", "CN", "TH"));
+
 TEST_F(CapsaTable, EachChipSendsTheTotalWithinTheLimitsAndTheSeatsMoney) {
     FamilyDriver::Join(SceneNames::Capsa,
                        FamilyDriver::Welcome(GameType::CapsaDealer, {{"a", "2000"}, {"b", "50000"}}));
