@@ -525,6 +525,24 @@ TEST_P(BigTwoResults, EachStandsByItsOwnPlateWhereverThePlayerSits) {
             }
         }
         Resize({1280, 720});
+        // Every seat says a long line at the result: no bubble covers a result, nor a result a bubble.
+        for (int seat = 0; seat < 4; ++seat) {
+            Push(Op.BOARDCAST_CHAT, CommonSequencedPacket::DoubleStringPacket{
+                                        seat == own ? QString("Ann") : others[seat],
+                                        "Boa sorte a todos, que a mesa seja ótima e as cartas venham boas!"});
+        }
+        ASSERT_EQ(FindAllVisible("chatBubble").size(), 4);
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            for (const Node& bubble : FindAllVisible("chatBubble")) {
+                for (const char* part : {"winLoseAmount", "scorePanel", "winnerSign"}) {
+                    for (const Node& result : FindAllVisible(part))
+                        EXPECT_FALSE(CanvasRect(*bubble.Item()).intersects(CanvasRect(*result.Item())))
+                            << result.Path().toStdString() << " under a bubble at " << screen.width();
+                }
+            }
+        }
+        Resize({1280, 720});
         if (own == 1)
             Screenshot(QString("bigtwo/results-%1").arg(GetParam()));
     }
