@@ -647,6 +647,15 @@ TEST_F(BigTwoTable, EachPlayLiesBesideItsOwnSeat) {
             EXPECT_TRUE(cards.center().y() > plate.top() && cards.center().y() < plate.bottom())
                 << own.toStdString() << "'s play is not level with its plate";
             EXPECT_EQ(AwayFromItsPlate(seats, cards, own, 16), "") << own.toStdString();
+            // Nearer its own name and balance too than any other seat's.
+            const double toOwn = Gap(cards, PlateUnder(*Find(own).Item(), "userNameText"));
+            for (int other = 0; other < 4; ++other) {
+                const QString theirs = QString("seat%1").arg(other);
+                if (theirs != own) {
+                    EXPECT_GE(Gap(cards, PlateUnder(*Find(theirs).Item(), "userNameText")) - toOwn, 16)
+                        << own.toStdString() << " by " << theirs.toStdString();
+                }
+            }
             // The card nearest the seat keeps its place, just past the count of cards, as the play grows.
             const double nearEnd = plate.center().x() > 640 ? cards.right() : cards.left();
             EXPECT_NEAR(std::abs(nearEnd - plate.center().x()), 138, 1) << own.toStdString();
