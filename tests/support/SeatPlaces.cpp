@@ -25,8 +25,12 @@ std::vector<QQuickItem*> ShownSeats(QQuickItem& seats) {
 }
 
 QRectF PlateOf(QQuickItem& seat) {
+    return PlateUnder(seat, "nameText");
+}
+
+QRectF PlateUnder(QQuickItem& seat, const QString& nameText) {
     for (QQuickItem* item : Descendants(seat)) {
-        if (item->objectName() == "nameText" && item->parentItem())
+        if (item->objectName() == nameText && item->parentItem())
             return CanvasRect(*item->parentItem());
     }
     return CanvasRect(seat);

@@ -63,6 +63,10 @@ std::vector<QQuickItem*> ShownSeats(QQuickItem& seats);
 /// A seat's plate on the canvas: the panel that bears its name and its money, under its picture.
 QRectF PlateOf(QQuickItem& seat);
 
+/// The panel under the label named `nameText` in `seat`, on the canvas: the plate of a seat whose name bears a name
+/// of its own.
+QRectF PlateUnder(QQuickItem& seat, const QString& nameText);
+
 /// The shown seat of `seats` whose plate lies nearest `box` (by the gap between them, then by their centres), or ""
 /// where no seat is shown.
 QString NearestPlate(QQuickItem& seats, const QRectF& box);

@@ -294,8 +294,8 @@ TEST_F(BigTwoTable, APassStandsAtItsOwnSeat) {
 }
 
 /// Whichever seat wins, it alone wears the family's ribbon, with its word in the player's language, joined to its
-/// amount in its result's row, past the amount from the picture and above its own play: on the cloth, covering nothing
-/// and covered by nothing, at every shape of screen.
+/// amount in its result's row, past the amount from the picture and clear of its own play: on the cloth, covering
+/// nothing and covered by nothing, at every shape of screen.
 TEST_F(BigTwoTable, TheWinnerWearsTheRibbonBesideItsAmountAtEverySeat) {
     for (const char* code : {"PT", "CN", "TH"}) {
         Localization::Instance().SetLanguage(code);
@@ -390,7 +390,8 @@ TEST_F(BigTwoTable, EachResultStandsByItsOwnSeat) {
     }
     Resize({1280, 720});
     // Every seat reads its result alike, mirrored by side: the points pill nearer the picture, then the amount, in one
-    // row, a clear space above the seat's own play.
+    // row, a clear space from the seat's own play on the side away from the other seat of its column: a top seat's
+    // above its play, a lower seat's below it.
     const auto boxOf = [this](int seat, const char* part) {
         return CanvasRect(*Find(QString("seat%1/%2").arg(seat).arg(part)).Item());
     };
@@ -409,7 +410,7 @@ TEST_F(BigTwoTable, EachResultStandsByItsOwnSeat) {
                   std::abs(amount.center().x() - picture.center().x()))
             << seat << ": the points first";
         EXPECT_GE(Gap(points, amount), 6) << seat;
-        EXPECT_GE(play.top() - std::max(points.bottom(), amount.bottom()), 4) << seat << ": above its play";
+        QRectF row = points | amount;
         if (IsShown(QString("seat%1/winnerSign").arg(seat))) {
             // The ribbon in the same row, beside the amount, further from the picture.
             const QRectF ribbon = boxOf(seat, "winnerSign");
@@ -418,9 +419,12 @@ TEST_F(BigTwoTable, EachResultStandsByItsOwnSeat) {
             EXPECT_GT(std::abs(ribbon.center().x() - picture.center().x()),
                       std::abs(amount.center().x() - picture.center().x()))
                 << seat << ": past the amount";
-            EXPECT_GE(play.top() - ribbon.bottom(), 4) << seat << ": above its play";
+            row |= ribbon;
         }
-        EXPECT_LE(play.top() - std::max(points.bottom(), amount.bottom()), 24) << seat << ": by its play";
+        const bool isTop = seat == 0 || seat == 3;
+        const double apart = isTop ? play.top() - row.bottom() : row.top() - play.bottom();
+        EXPECT_GE(apart, 4) << seat << (isTop ? ": above its play" : ": below its play");
+        EXPECT_LE(apart, 24) << seat << ": by its play";
     }
     // From the edge nearer the picture, which the amounts' widths leave in place.
     for (const auto& [left, right] : {std::pair{3, 0}, {2, 1}}) {
@@ -452,6 +456,100 @@ TEST_F(BigTwoTable, EachResultStandsByItsOwnSeat) {
     Resize({1280, 720});
     Screenshot("bigtwo/results-after-passes");
 }
+
+/// At every seat's result, in the player's language, with the player at each seat or watching, and the winner at
+/// each: each seat's points, amount and ribbon stand in line with its own seat and plainly nearer its own plate (its
+/// name and balance) than any other seat's or plate, on the side away from the other seat of its column; and none
+/// stands over the sorting buttons, the count of a seat's cards or any seat's last play, at every shape of screen.
+class BigTwoResults : public BigTwoTable, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BigTwoResults, EachStandsByItsOwnPlateWhereverThePlayerSits) {
+    Localization::Instance().SetLanguage(GetParam());
+    const QStringList others{"Bob", "Cy", "Di", "Ed"};
+    for (const int own : {-1, 0, 1, 2, 3}) {
+        const int winner = own < 0 ? 2 : own;
+        SCOPED_TRACE(testing::Message() << GetParam() << ", the player at " << own << ", seat " << winner << " wins");
+        Join();
+        for (int seat = 0; seat < 4; ++seat)
+            Seat(seat, seat == own ? QString("Ann") : others[seat]);
+        Deal("5h 6d 7s 8h 9s Tc Jd Qh Ks Ad 2c 3s 4c");
+        for (int seat = 0; seat < 4; ++seat) {
+            Push(10021, Hex(QString("%1 0000000C").arg(seat, 8, 16, QChar('0')).toStdString()));
+            Push(10016, Packets::TableCardPacket{"20 24 28 32 36", seat});
+        }
+        // The widest amounts and points a round pays.
+        for (int seat = 0; seat < 4; ++seat) {
+            const bool wins = seat == winner;
+            Push(10034, Packets::ScoringResultPacket{seat, wins ? 3'750'000 : 1'250'000, wins ? 39 : -13, wins});
+        }
+        ASSERT_EQ(FindAllVisible("winLoseAmount").size(), 4);
+        ASSERT_EQ(FindAllVisible("remainingCardText").size(), 4);
+        QQuickItem& seats = SeatsBeside(*Find("seat0").Item());
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+            const QRectF buttons = CanvasRect(*Find("handButtons").Item());
+            std::vector<std::pair<QString, QRectF>> plates;
+            for (int seat = 0; seat < 4; ++seat) {
+                const QString stem = QString("seat%1").arg(seat);
+                plates.emplace_back(stem, PlateUnder(*Find(stem).Item(), "userNameText"));
+            }
+            for (int seat = 0; seat < 4; ++seat) {
+                const QString own = QString("seat%1").arg(seat);
+                const QRectF whole = CanvasRect(*Find(own).Item());
+                for (const char* part : {"/winLoseAmount", "/scorePanel", "/winnerSign"}) {
+                    if (!IsShown(own + part))
+                        continue;
+                    const QRectF box = CanvasRect(*Find(own + part).Item());
+                    const std::string at = (own + part).toStdString() + " at " + std::to_string(screen.width());
+                    EXPECT_TRUE(box.center().y() > whole.top() && box.center().y() < whole.bottom())
+                        << at << ": not in line with its seat";
+                    const double toOwn = Gap(box, plates[seat].second);
+                    for (const auto& [other, plate] : plates) {
+                        if (other == own)
+                            continue;
+                        EXPECT_GE(Gap(box, plate) - toOwn, 12 * unit) << at << ", by " << other.toStdString();
+                    }
+                    EXPECT_EQ(AwayFromItsSeat(seats, box, own, 24 * unit), "") << at;
+                    EXPECT_GE(Gap(box, buttons) / unit, 4) << at << ": on the sorting buttons";
+                    for (const Node& card : FindAllVisible("playedCard"))
+                        EXPECT_GE(Gap(box, CanvasRect(*card.Item())) / unit, 4)
+                            << at << " on " << card.Path().toStdString();
+                    // A count stands in the middle of a card's back, 47 by 66.
+                    for (const Node& count : FindAllVisible("remainingCardText")) {
+                        const QPointF middle = CanvasRect(*count.Item()).center();
+                        const QRectF back(middle - QPointF(23.5, 33) * unit, QSizeF(47, 66) * unit);
+                        EXPECT_GE(Gap(box, back) / unit, 4) << at << " on " << count.Path().toStdString();
+                    }
+                }
+            }
+        }
+        Resize({1280, 720});
+        // Every seat says a long line at the result: no bubble covers a result, nor a result a bubble.
+        for (int seat = 0; seat < 4; ++seat) {
+            Push(Op.BOARDCAST_CHAT, CommonSequencedPacket::DoubleStringPacket{
+                                        seat == own ? QString("Ann") : others[seat],
+                                        "Boa sorte a todos, que a mesa seja ótima e as cartas venham boas!"});
+        }
+        ASSERT_EQ(FindAllVisible("chatBubble").size(), 4);
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            for (const Node& bubble : FindAllVisible("chatBubble")) {
+                for (const char* part : {"winLoseAmount", "scorePanel", "winnerSign"}) {
+                    for (const Node& result : FindAllVisible(part))
+                        EXPECT_FALSE(CanvasRect(*bubble.Item()).intersects(CanvasRect(*result.Item())))
+                            << result.Path().toStdString() << " under a bubble at " << screen.width();
+                }
+            }
+        }
+        Resize({1280, 720});
+        if (own == 1)
+            Screenshot(QString("bigtwo/results-%1").arg(GetParam()));
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BigTwoResults, testing::Values("PT", "CN", "TH"));
 
 /// The refusal of a play covers nothing in play; and the lower seats' plays keep a clear space from the sorting
 /// buttons below them, and those from the hand's chosen card, at every shape of screen: the plays above, the refusal
@@ -549,6 +647,15 @@ TEST_F(BigTwoTable, EachPlayLiesBesideItsOwnSeat) {
             EXPECT_TRUE(cards.center().y() > plate.top() && cards.center().y() < plate.bottom())
                 << own.toStdString() << "'s play is not level with its plate";
             EXPECT_EQ(AwayFromItsPlate(seats, cards, own, 16), "") << own.toStdString();
+            // Nearer its own name and balance too than any other seat's.
+            const double toOwn = Gap(cards, PlateUnder(*Find(own).Item(), "userNameText"));
+            for (int other = 0; other < 4; ++other) {
+                const QString theirs = QString("seat%1").arg(other);
+                if (theirs != own) {
+                    EXPECT_GE(Gap(cards, PlateUnder(*Find(theirs).Item(), "userNameText")) - toOwn, 16)
+                        << own.toStdString() << " by " << theirs.toStdString();
+                }
+            }
             // The card nearest the seat keeps its place, just past the count of cards, as the play grows.
             const double nearEnd = plate.center().x() > 640 ? cards.right() : cards.left();
             EXPECT_NEAR(std::abs(nearEnd - plate.center().x()), 138, 1) << own.toStdString();

@@ -150,7 +150,7 @@ TEST_F(CapsaTable, TheRowSortsAndTakesBackTheCardOfAFilledSlot) {
 }
 
 /// The row starts at one left edge and steps by the screen's shape, wide from a width of 1.7 heights, also once the
-/// screen has turned, and keeps to the bottom band as its buttons do, the 12 and no more than a little beyond clear of
+/// screen has turned, and keeps to the bottom band as its buttons do, the 20 and no more than a little beyond clear of
 /// the screen's bottom edge, on a taller screen too, clear of the board's slots above and of every button shown; a card
 /// placed on the board leaves its gap until the row is laid out again, and the board's reset lays it out wide on any
 /// screen.
@@ -197,8 +197,8 @@ TEST_F(CapsaTable, TheHandRowIsLaidOutByTheScreensShapeAndKeepsAGapUntilItIsLaid
             const double slots = OnCanvas(Find("cardHolder0")).top();
             for (const Node& card : FindAllVisible("handCard")) {
                 const QRectF box = OnCanvas(card);
-                EXPECT_GE(box.top() - screenBottom, 12) << "above the screen's bottom edge";
-                EXPECT_LE(box.top() - screenBottom, 16) << "with the bottom band";
+                EXPECT_GE(box.top() - screenBottom, 20) << "above the screen's bottom edge";
+                EXPECT_LE(box.top() - screenBottom, 24) << "with the bottom band";
                 EXPECT_LE(box.bottom(), slots) << "below the board's slots";
                 for (const char* button : {"rankButton", "suitButton", "resetButton", "chatButton", "emojiButton"}) {
                     if (IsShown(button)) {
@@ -233,6 +233,55 @@ TEST_F(CapsaTable, TheHandRowIsLaidOutByTheScreensShapeAndKeepsAGapUntilItIsLaid
     }
 }
 
+/// Wherever the player sits, in the player's language, the hand row stands 20 or more above the screen's bottom edge, a
+/// gap that a phone's half scale still shows, at the three shapes of screen, clear of every plate, the board and its
+/// buttons; the round's chat and emoji buttons are put away while the player arranges. A viewer has no row, and keeps
+/// them.
+class CapsaHandRow : public CapsaTable, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CapsaHandRow, KeepsAGapAboveTheBottomEdgeWhereverThePlayerSits) {
+    Localization::Instance().SetLanguage(GetParam());
+    const QStringList others{"Bob", "Cy", "Di", "Maximilian the Great"};
+    for (const int own : {-1, 0, 1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << GetParam() << ", the player at " << own);
+        FamilyDriver::Join(SceneNames::Capsa, FamilyDriver::Welcome(GameType::CapsaPlayer, {{"b", "200"}}));
+        for (int seat = 0; seat < 4; ++seat)
+            Seat(seat, seat == own ? QString("Ann") : others[seat]);
+        Deal();
+        Pass(1s);
+        EXPECT_EQ(IsShown("CardCupboard"), own >= 0);
+        EXPECT_EQ(IsShown("chatButton") && IsShown("emojiButton"), own < 0);
+        if (own < 0)
+            continue;
+        ASSERT_EQ(FindAllVisible("handCard").size(), 13);
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            Step();
+            // y points up.
+            const double screenBottom = OnCanvas(Find("bottomBand")).top();
+            const double slots = OnCanvas(Find("cardHolder0")).top();
+            for (const Node& card : FindAllVisible("handCard")) {
+                const QRectF box = OnCanvas(card);
+                EXPECT_GE(box.top() - screenBottom, 20) << screen.width();
+                EXPECT_LE(box.bottom(), slots) << screen.width() << ": on the board's slots";
+                for (int seat = 0; seat < 4; ++seat) {
+                    EXPECT_GE(Gap(box, OnCanvas(Find(QString("seat%1/profile").arg(seat)))), 4)
+                        << screen.width() << ": on seat " << seat;
+                }
+                for (const char* button : {"rankButton", "suitButton", "resetButton"})
+                    EXPECT_GE(Gap(box, OnCanvas(Find(button))), 8) << button << " at " << screen.width();
+            }
+        }
+        Resize({1280, 720});
+        Step();
+        if (own == 2)
+            Screenshot(QString("capsa/hand-row-%1").arg(GetParam()));
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
+INSTANTIATE_TEST_SUITE_P(, CapsaHandRow, testing::Values("PT", "CN", "TH"));
+
 /// Which chips the dealer room's betting shows, by the server and the room's largest bet.
 TEST_F(CapsaTable, TheBettingShowsTheChipsOfTheRoom) {
     const std::vector<std::tuple<const char*, const char*, std::vector<int>>> rooms{
@@ -255,6 +304,37 @@ TEST_F(CapsaTable, TheBettingShowsTheChipsOfTheRoom) {
         EXPECT_EQ(shown, expected);
     }
 }
+
+/// While a dealer room's bets are made, the felt's watermark gives way to the bet's box in the felt's middle, wherever
+/// the player sits and in each language, at the three shapes of screen; it comes back once the bets are closed.
+class CapsaDealerBetting : public CapsaTable, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CapsaDealerBetting, TheWatermarkKeepsClearOfTheBetsBox) {
+    Localization::Instance().SetLanguage(GetParam());
+    for (const int own : {-1, 1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << GetParam() << ", the player at " << own);
+        Join();
+        Seat(0, "Dee", 900'000);
+        for (int seat = 1; seat < 4; ++seat)
+            Seat(seat, seat == own ? "Ann" : "Nguyễn Thị Minh Khai");
+        EXPECT_TRUE(IsShown("logo")) << "before the bets";
+        Push(10024, Hex("01"));
+        ASSERT_EQ(IsShown("betBox"), own >= 0);
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            if (IsShown("betBox") && IsShown("logo")) {
+                EXPECT_GE(Gap(OnCanvas(Find("logo")), OnCanvas(Find("betBox"))), 8) << screen.width();
+            }
+        }
+        Resize({1280, 720});
+        Push(10024, Hex("02"));
+        EXPECT_FALSE(IsShown("betBox"));
+        EXPECT_TRUE(IsShown("logo")) << "once the bets are closed";
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
+INSTANTIATE_TEST_SUITE_P(, CapsaDealerBetting, testing::Values("PT", "CN", "TH"));
 
 TEST_F(CapsaTable, EachChipSendsTheTotalWithinTheLimitsAndTheSeatsMoney) {
     FamilyDriver::Join(SceneNames::Capsa,

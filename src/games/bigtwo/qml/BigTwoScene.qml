@@ -19,15 +19,15 @@ FamilyTable {
     showsLogo: !dial.visible
     showsTimer: false
 
-    // The top seats keep their results' slot clear of the top bar; the lower ones keep theirs well apart from the plate
-    // above.
-    // A play lies level with its own seat's plate: a top seat's a little low, clear of the band of notices under the
-    // top bar, a lower seat's a little high, clear of the buttons over the hand; the refusal of a play between them
-    // and the buttons below share the height left in even gaps.
-    BigTwoSeat { objectName: "seat0"; cx: 552; cy: 160; playY: 130 }
-    BigTwoSeat { objectName: "seat1"; cx: 552; cy: -60; playY: -50 }
-    BigTwoSeat { objectName: "seat2"; cx: -552; cy: -60; playY: -50 }
-    BigTwoSeat { objectName: "seat3"; cx: -552; cy: 160; playY: 130 }
+    // Each seat's result lies on the side of its plate away from the other seat of its column, so that it reads as its
+    // own: a top seat's beside its picture, under the top bar, a lower seat's beside its name and balance, above the
+    // sorting buttons. A play lies level with its own seat, between its result and the other seat: a top seat's below
+    // its result, a lower seat's above it, clear of the sorting buttons; the refusal of a play stands in the band
+    // left between the plays above and those below.
+    BigTwoSeat { objectName: "seat0"; cx: 552; cy: 160; playY: 141 }
+    BigTwoSeat { objectName: "seat1"; cx: 552; cy: -60; playY: -21 }
+    BigTwoSeat { objectName: "seat2"; cx: -552; cy: -60; playY: -21 }
+    BigTwoSeat { objectName: "seat3"; cx: -552; cy: 160; playY: 141 }
 
     // A little below the felt's middle, so that the jackpot's purchase, which unfolds below its pill, ends above it.
     Countdown {
@@ -80,8 +80,9 @@ FamilyTable {
     Template {
         objectName: "invalidMoveTemplate"
 
-        // Made at the centre of the canvas; the notice lies in the middle of the felt, between the plays of the seats
-        // above and those below, clear of the seats, the player's hand and the jackpot's answer below the top bar.
+        // Made at the centre of the canvas; the notice lies a little above the felt's middle, in the band between the
+        // plays of the seats above and those below, clear of the seats, the player's hand and the jackpot's answer
+        // below the top bar.
         Item {
             z: 47
 
@@ -89,7 +90,7 @@ FamilyTable {
             Notice {
                 objectName: "invalidMove"
                 x: -width / 2
-                y: -62
+                y: -82
                 maximumWidth: 700
                 text: qsTr("^bigtwo_invalid_move")
             }

@@ -20,16 +20,17 @@ FamilySeat {
     statusShift: isTop ? 175 : 121
     // The amount bears the balance's coin, so that money reads apart from the points pill of the same colours.
     resultPicture: "chips/coin"
-    // Every seat's result reads alike, mirrored by side: its points pill by the picture and then its amount, in one
-    // row on the cloth towards the felt, a clear space above the seat's last play. A top seat's row lies beside the
-    // picture's top, where the cloth's rounded end lies under the slot above the plate; a lower seat's just above the
-    // plate, its points over the picture's inner half, so that it reads as its own seat's rather than the seat above's.
-    resultShift: isTop ? 272 : 143
-    resultY: isTop ? -3 : statusY - 4
-    scoreShift: isTop ? 159 : 30
+    // Every seat's result reads alike, mirrored by side: its points pill nearest the plate and then its amount, in one
+    // row on the cloth towards the felt, past the count of its cards, on the side of the plate away from the other
+    // seat of its column. A top seat's row lies beside the picture's top, where the cloth's rounded end lies under the
+    // slot above the plate, a clear space above the seat's last play; a lower seat's beside its name and balance, a
+    // clear space below its last play and above the sorting buttons.
+    resultShift: isTop ? 272 : 279
+    resultY: isTop ? -3 : 89
+    scoreShift: isTop ? 159 : 166
     scoreY: resultY + 2
-    // A lower seat's result takes the room above its picture, so its bubble stands below the plate, above the hand
-    // row and the actions; a top seat's stands above its picture, under the top bar. Both take two lines set close,
+    // A lower seat's play takes the room above its picture, so its bubble stands below the plate, above the hand row
+    // and the actions; a top seat's stands above its picture, under the top bar. Both take two lines set close,
     // wide enough for a long line to show whole there.
     chatBelow: !isTop
     chatLines: 2
@@ -50,17 +51,19 @@ FamilySeat {
         Caption { id: count; objectName: "remainingCardText"; anchors.centerIn: parent; font.bold: true; text: "0" }
     }
     // The card of its play nearest the seat, level with the plate and just past the count of its cards: the rest of
-    // the play lies further in. A seat's pass and its play never show at once, since its turn clears its play.
+    // the play lies further in. The cards stand small enough that a lower seat's play, its result and the sorting
+    // buttons below share the plate's height. A seat's pass and its play never show at once, since its turn clears
+    // its play.
     Place {
         objectName: "cardParent"
-        cx: seat.inward * 183
+        cx: seat.inward * 175.5
         cy: seat.playY - seat.cy
     }
     // A pass is the seat's status: it stands beside the picture towards the felt, on the felt inside its rail, at the
     // size of the family's other statuses; at a top seat a little below the picture's middle, below the cloth's
     // rounded end rather than across its gold edge, and at a lower seat beside the picture's foot. A pass from the
-    // last trick stays at the result, so it keeps a clear space below the points pill beside the picture. A long
-    // word grows towards the felt rather than onto the picture's ring.
+    // last trick stays at the result, so it keeps a clear space from the points pill. A long word grows towards the
+    // felt rather than onto the picture's ring.
     Badge {
         readonly property real clearOfPicture: seat.pictureSize / 2 + 10
         // From the plate's middle to the badge's middle, towards the felt.
@@ -80,6 +83,6 @@ FamilySeat {
     Template {
         objectName: "tableCardTemplate"
 
-        Picture { objectName: "playedCard"; width: 150; height: 210 }
+        Picture { objectName: "playedCard"; width: 125; height: 175 }
     }
 }

@@ -24,7 +24,7 @@ Item {
     Row {
         objectName: "handButtons"
         anchors.horizontalCenter: parent.horizontalCenter
-        // Halfway between the lower seats' plays and the hand's chosen card.
+        // Between the lower seats' results and the hand's chosen card.
         y: 479 + row.bandBottom - row.height
         spacing: 12
         visible: false

@@ -8,7 +8,7 @@ namespace {
 
 constexpr double PlayedCardScale = 0.6;
 /// From one played card's centre to the next.
-constexpr double PlayedCardStep = 46;
+constexpr double PlayedCardStep = 38;
 
 } // namespace
 

@@ -4,8 +4,8 @@
 
 namespace Nimbra::Capsa {
 
-/// In table units, of which the canvas is a little over ten high. The row's cards are no larger than keeps the 12 clear
-/// of the screen's bottom edge below them, their middle line being fixed.
+/// In table units, of which the canvas is a little over ten high. The row's cards are no larger than keeps 20 clear of
+/// the screen's bottom edge below them, a gap that a phone's half scale still shows, their middle line being fixed.
 struct CardCupboard::RowLayout {
     double Left;
     double Step;
@@ -15,14 +15,14 @@ struct CardCupboard::RowLayout {
     static const RowLayout Narrow;
 };
 
-const CardCupboard::RowLayout CardCupboard::RowLayout::Wide{-8.1, 1.35, 1.37};
-const CardCupboard::RowLayout CardCupboard::RowLayout::Narrow{-7.3, 1.22, 1.35};
+const CardCupboard::RowLayout CardCupboard::RowLayout::Wide{-8.1, 1.35, 1.28};
+const CardCupboard::RowLayout CardCupboard::RowLayout::Narrow{-7.3, 1.22, 1.28};
 
 namespace {
 
 constexpr double CanvasUnitsPerTableUnit = 70;
 /// The row's middle line at 16:9, where the bottom band lies at the canvas's bottom edge.
-constexpr double RowY = -4.1;
+constexpr double RowY = -4.05;
 /// From this width over height on, a screen gets the wide row.
 constexpr double WideScreen = 1.7;
 
