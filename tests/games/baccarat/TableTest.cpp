@@ -1388,11 +1388,21 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
                             << "seat " << seat << "'s hand over " << name.toStdString();
                 }
             }
-            // Every hand keeps a clear space from the areas below it, so that none reads as lying on them.
+            // Every hand keeps a clear space from the areas below it, so that none reads as lying on them, and every
+            // result and ribbon too.
             for (const char* area : {"playerPairArea", "playerArea", "tieArea", "bankerArea", "bankerPairArea"}) {
-                for (int seat = 0; seat < seats; ++seat)
-                    EXPECT_GE(Gap(hands[seat], OnCanvas(Find(area))) / (OnCanvas(Find("topBar")).width() / 1280), 8)
+                const double unit = OnCanvas(Find("topBar")).width() / 1280;
+                for (int seat = 0; seat < seats; ++seat) {
+                    EXPECT_GE(Gap(hands[seat], OnCanvas(Find(area))) / unit, 8)
                         << "seat " << seat << "'s hand by " << area;
+                    for (const char* part : {"winLoseAmount", "winnerSign"}) {
+                        const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                        if (IsShown(path)) {
+                            EXPECT_GE(Gap(OnCanvas(Find(path)), OnCanvas(Find(area))) / unit, 4)
+                                << path.toStdString() << " by " << area;
+                        }
+                    }
+                }
             }
             // A player banker's cards lie where the Player hand lies, which the reveal cleared: no hand's title
             // stands over them, so that they read as the banker's.
