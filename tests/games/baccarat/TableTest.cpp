@@ -383,6 +383,49 @@ TEST_F(BaccaratTable, AStackOfAnySizeLiesBetweenItsAreasOddsAndTotal) {
     Localization::Instance().SetLanguage("EN");
 }
 
+/// The table's three totals share one size: the body's while each of them fits its area at it, and the least once one
+/// no longer does, each inside its area's border, whole and in one line, in every language.
+TEST_F(BaccaratTable, TheTotalsShareTheLargestSizeAtWhichEachFitsItsArea) {
+    struct Case {
+        const char* Totals;
+        std::array<const char*, 3> Shown;
+        int Size;
+    };
+    const Case cases[] = {{"00000FA0 00002EE0 00007530", {"4,000", "12,000", "30,000"}, 24},
+                          {"000F423F 000F423F 000F423F", {"999,999", "999,999", "999,999"}, 24},
+                          {"00000FA0 00B71B00 00A037A0", {"4,000", "12,000,000", "10,500,000"}, 20}};
+    const std::array<const char*, 3> totals{"totalPlayerBet", "totalBankerBet", "totalTieBet"};
+    const std::array<const char*, 3> areas{"playerArea", "bankerArea", "tieArea"};
+    for (const char* code : {"PT", "CN", "TH"}) {
+        Localization::Instance().SetLanguage(code);
+        Join(GameType::Baccarat, "global", {{"a", "1000"}, {"b", "20000000"}});
+        Seat(2, "Ann", 90'000'000);
+        Push(10030, Hex("01"));
+        for (const Case& shown : cases) {
+            SCOPED_TRACE(testing::Message() << code << ", " << shown.Totals);
+            Push(10020, Hex(shown.Totals));
+            for (std::size_t area = 0; area < totals.size(); ++area) {
+                const Node total = Find(totals[area]);
+                EXPECT_EQ(Text(totals[area]), shown.Shown[area]);
+                EXPECT_EQ(total.Get("font").value<QFont>().pixelSize(), shown.Size) << totals[area];
+                EXPECT_FALSE(total.Get("truncated").toBool()) << totals[area];
+                // Drawn at its size, not shrunk to its box.
+                EXPECT_GE(total.Get("contentHeight").toDouble(), shown.Size * 1.3) << totals[area];
+                EXPECT_LE(total.Get("contentWidth").toDouble(), total.Item()->width() + 0.5) << totals[area];
+                const QRectF row = CanvasRect(*total.Parent().Item());
+                const double edge = 4 * CanvasRect(*Find("topBar").Item()).width() / 1280;
+                EXPECT_TRUE(CanvasRect(*Find(areas[area]).Item()).adjusted(edge, 0, -edge, 0).contains(row))
+                    << totals[area] << " reaches the area's border";
+            }
+            EXPECT_EQ(LayoutFaults(*this, std::string(code) != "PT", {"Bali", "PLAYER", "BANKER", "TIE"}), "");
+        }
+        Resize({1280, 720});
+        Push(10020, Hex(cases[0].Totals));
+        Screenshot(QString("baccarat/totals-%1").arg(code));
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
 /// A bet shows its chips and its amount both: the top chip of each pile lies whole, beside or above the amount, from a
 /// single chip to piles that must stand behind the amount's middle to keep clear of the area's odds.
 TEST_F(BaccaratTable, EachPilesTopChipShowsBesideItsAmount) {
@@ -1388,11 +1431,21 @@ TEST_F(BaccaratTable, EachRevealedHandOfThirteenLiesByItsOwnSeatCoveringNoAreaSe
                             << "seat " << seat << "'s hand over " << name.toStdString();
                 }
             }
-            // Every hand keeps a clear space from the areas below it, so that none reads as lying on them.
+            // Every hand keeps a clear space from the areas below it, so that none reads as lying on them, and every
+            // result and ribbon too.
             for (const char* area : {"playerPairArea", "playerArea", "tieArea", "bankerArea", "bankerPairArea"}) {
-                for (int seat = 0; seat < seats; ++seat)
-                    EXPECT_GE(Gap(hands[seat], OnCanvas(Find(area))) / (OnCanvas(Find("topBar")).width() / 1280), 8)
+                const double unit = OnCanvas(Find("topBar")).width() / 1280;
+                for (int seat = 0; seat < seats; ++seat) {
+                    EXPECT_GE(Gap(hands[seat], OnCanvas(Find(area))) / unit, 8)
                         << "seat " << seat << "'s hand by " << area;
+                    for (const char* part : {"winLoseAmount", "winnerSign"}) {
+                        const QString path = QString("seat%1/%2").arg(seat).arg(part);
+                        if (IsShown(path)) {
+                            EXPECT_GE(Gap(OnCanvas(Find(path)), OnCanvas(Find(area))) / unit, 4)
+                                << path.toStdString() << " by " << area;
+                        }
+                    }
+                }
             }
             // A player banker's cards lie where the Player hand lies, which the reveal cleared: no hand's title
             // stands over them, so that they read as the banker's.

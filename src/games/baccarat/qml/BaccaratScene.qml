@@ -52,6 +52,9 @@ FamilyTable {
     readonly property real middleAreaWidth: 136
     readonly property real sideAreaX: middleAreaWidth + 6
     readonly property real pairAreaX: sideAreaX + (middleAreaWidth + pairAreaWidth) / 2 + 6
+    // The three totals share one size: the body's while each of them fits its area at it, else the least.
+    readonly property int totalSize: playerArea.totalFitsLarge && tieArea.totalFitsLarge && bankerArea.totalFitsLarge
+        ? Theme.fontBody : Theme.fontSmall
 
     // The side seats take the two columns by turns, from the top down, so that a table filled from the first seat on
     // stays balanced: the first on the right, the next on the left, and so on.
@@ -133,6 +136,8 @@ FamilyTable {
         isOpen: betting.visible
     }
     BetArea {
+        id: playerArea
+
         x: table.width / 2 - table.sideAreaX - width / 2
         y: table.height / 2 + 50 - height / 2
         width: table.middleAreaWidth
@@ -142,9 +147,12 @@ FamilyTable {
         tint: Theme.info
         stackName: "playerCoinStack"
         totalName: "totalPlayerBet"
+        totalSize: table.totalSize
         isOpen: betting.visible
     }
     BetArea {
+        id: tieArea
+
         x: table.width / 2 - width / 2
         y: table.height / 2 + 50 - height / 2
         width: table.middleAreaWidth
@@ -154,9 +162,12 @@ FamilyTable {
         tint: Theme.positive
         stackName: "tieCoinStack"
         totalName: "totalTieBet"
+        totalSize: table.totalSize
         isOpen: betting.visible
     }
     BetArea {
+        id: bankerArea
+
         x: table.width / 2 + table.sideAreaX - width / 2
         y: table.height / 2 + 50 - height / 2
         width: table.middleAreaWidth
@@ -166,6 +177,7 @@ FamilyTable {
         tint: Theme.danger
         stackName: "bankerCoinStack"
         totalName: "totalBankerBet"
+        totalSize: table.totalSize
         isOpen: betting.visible
     }
     BetArea {

@@ -1,4 +1,5 @@
 import QtQuick
+import Nimbra.Engine
 import Nimbra.TableController
 
 // A Baccarat seat: it bets on the areas of the felt, so it shows only the player, the result and the reveal of a hand
@@ -43,14 +44,17 @@ FamilySeat {
     // A wide amount keeps its size of text with less room at the ends of its pill, so that the top seats' widest
     // amounts with their ribbon keep a clear space from the hands' titles.
     resultWidth: isHead ? 226 : 132
-    resultPadding: 10
+    // With the hands of thirteen open, every side seat's result takes the least size of text and its trophy a
+    // narrower band, so that the bottom seat's widest amount and its trophy fit between the pair area and its plate.
+    resultPadding: showsHand ? 4 : 10
+    resultFontSize: showsHand ? Theme.fontSmall : Theme.fontBody
     // Every seat's ribbon is the family's in its short form, a trophy in place of its word, so that it keeps well
     // clear of the areas and the rail in the narrow column beside the seats.
     ribbonTrophy: true
-    ribbonWidth: 26
+    ribbonWidth: showsHand ? 20 : 26
     // Every seat's result stands on one line, the ribbon beside the amount towards the felt, so that it reads the
     // same at every seat.
-    resultSpacing: 2
+    resultSpacing: showsHand ? 0 : 2
     // The result reaches a little further into the corner beside the picture than the "reserved", still clear of its
     // ring, so that the widest amount and its ribbon keep clear of the areas and the history; level with the name it
     // starts a clear space from the plate, and at the bottom of a side, where the rail curves in below it, less far.

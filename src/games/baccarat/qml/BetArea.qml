@@ -15,6 +15,11 @@ MouseArea {
     property bool isOpen: false
     // A narrow area gives its title two lines, so that a long translation keeps the size of the others.
     property int titleLines: 1
+    // The size of the table's total, which the scene gives the three totals alike, and whether this one's fits its
+    // room at the body's size.
+    property int totalSize: Theme.fontSmall
+    readonly property bool totalFitsLarge: totalName === "" || largeTotal.advanceWidth <= totalRoom
+    readonly property real totalRoom: width - 33
 
     width: 220
     height: 150
@@ -57,13 +62,29 @@ MouseArea {
             opacity: 0.85
         }
         Caption {
+            id: totalText
+
             objectName: area.totalName || "noTotal"
-            width: Math.min(implicitWidth, area.width - 33)
+            width: Math.min(implicitWidth, area.totalRoom)
+            // At the body's size its line reaches a little past the row, into the room about the title and the
+            // chips, which leaves the chips their height.
             height: 28
+            fontSizeMode: Text.HorizontalFit
             color: Theme.text
-            font { pixelSize: Theme.fontSmall; bold: true }
+            font { pixelSize: area.totalSize; bold: true }
             text: "0"
         }
+    }
+    TextMetrics {
+        id: largeTotal
+
+        font {
+            family: Theme.fontFamily
+            pixelSize: Theme.fontBody
+            bold: true
+            hintingPreference: Font.PreferNoHinting
+        }
+        text: totalText.text
     }
     // Along the foot of every area, so that the five read on one line whatever their titles take.
     Caption {
