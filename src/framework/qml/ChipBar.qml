@@ -36,6 +36,16 @@ Panel {
     readonly property real faceSize: Theme.fontSmall
     readonly property real padding: 8
 
+    // How wide the bar stands with `chips` of its chips and every other part that it has, with or without its toggle,
+    // whichever of them show now: a table that lays out what stands before the bar keeps it clear of the bar at its
+    // widest.
+    function widthWith(chips: int, withToggle: bool): real {
+        const buttons = (totalName !== "" ? total.width + Theme.spacingSmall : 0) + chipSize
+            + (repeatName !== "" ? Theme.spacingSmall + chipSize : 0)
+            + (toggleName !== "" && withToggle ? Theme.spacingSmall + toggle.width : 0);
+        return 2 * padding + chips * chipSize + Math.max(chips - 1, 0) * 4 + content.spacing + buttons;
+    }
+
     width: content.width + 2 * padding
     height: chipSize + 2 * padding
     radius: Theme.radius
@@ -86,6 +96,8 @@ Panel {
             // The word over the total in the small text, each line as high as its font's, the Chinese and Thai
             // fonts' taller ones too, so that neither is shrunk to fit.
             Column {
+                id: total
+
                 anchors.verticalCenter: parent.verticalCenter
                 width: 104
                 visible: bar.totalName !== ""

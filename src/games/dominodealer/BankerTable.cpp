@@ -109,8 +109,8 @@ DominoGameClientDominoDealer::DominoGameClientDominoDealer(Component& scene, Pla
         });
         _chips[index].Hide();
     }
-    for (const Node& node : {_chipHolder, _cardControls, _betTime, _noDealer, _dealerOffer, _waitingList,
-                             _waitNextRound, Node(_cardBlockLeft), Node(_cardBlockRight)})
+    for (const Node& node : {_chipHolder, _cardControls, _noDealer, _dealerOffer, _waitingList, _waitNextRound,
+                             Node(_cardBlockLeft), Node(_cardBlockRight)})
         node.Hide();
     _autoBetToggle.Hide();
     _bonusHand.Hide();
@@ -119,8 +119,8 @@ DominoGameClientDominoDealer::DominoGameClientDominoDealer(Component& scene, Pla
 // The room set-up.
 
 void DominoGameClientDominoDealer::SetUpRoom(const JoinedGameServerPacket& packet) {
-    // A room without a bonus has the round's count right after the emoticons.
-    _betTime.Set("afterBonus", !_room.adu);
+    // A room without a bonus leaves the bottom band's room after the count to the count.
+    Set("hasBonus", !_room.adu);
     if (_room.adu) {
         namespace Key = DominoGame::Adu::RoomPropertiesKey;
         _minBuy = RoomNumber(packet, Key::MinimumBuy);
@@ -174,6 +174,8 @@ void DominoGameClientDominoDealer::SetUpChips() {
         for (int index = 0; index < _chips.Count(); ++index)
             _chipValues[static_cast<std::size_t>(index)] = ChipValues.at(static_cast<std::size_t>(index));
     }
+    // What stands before the bar in the bottom band keeps clear of it with as many chips as the room has.
+    Set("roomChips", static_cast<int>(shown.size()));
     const std::span<const int> faces = IsUsd() ? std::span<const int>(UsdPileFaces) : PileFaces;
     for (const int index : shown) {
         const Decimal& value = _chipValues[static_cast<std::size_t>(index)];
@@ -273,11 +275,21 @@ void DominoGameClientDominoDealer::OnUpdate() {
         const QString digits = QString::number(static_cast<int>(_betTimeLeft));
         _betTimeText.SetText(digits.size() >= 2 ? digits.left(2) : "0" + digits);
         _betTimeRing.SetFill(_betTimeLength > 0 ? _betTimeLeft / _betTimeLength : 0);
-        _betTime.Show();
         _betTimeLeft = std::max(0.0, _betTimeLeft - GetClock().DeltaTime().count());
-    } else {
-        _betTime.Hide();
+        SetBetTimeRunning(true);
+    } else if (_betTimeRunning) {
+        // Between the counts it stays in its place, drained, at "00", as the last second of a count shows.
+        _betTimeText.SetText("00");
+        _betTimeRing.SetFill(0);
+        SetBetTimeRunning(false);
     }
+}
+
+void DominoGameClientDominoDealer::SetBetTimeRunning(bool isRunning) {
+    if (isRunning == _betTimeRunning)
+        return;
+    _betTimeRunning = isRunning;
+    _betTime.Set("running", isRunning);
 }
 
 void DominoGameClientDominoDealer::PlaySound(Clip clip) {

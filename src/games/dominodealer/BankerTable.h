@@ -97,6 +97,8 @@ private:
     Routine AutoLastBet();
     Routine DealerDialogCountdown();
     void PlaySound(Clip clip);
+    /// Shows the round's count counting, or resting in its place between the counts.
+    void SetBetTimeRunning(bool isRunning);
     /// By the seat number, as the server counts it: without a seat, the seat asked for last.
     [[nodiscard]] bool IsBanker() const { return mySeatNumber == dealerSeat; }
     [[nodiscard]] int SeatFromDecimal(const Decimal& value) const;
@@ -163,6 +165,8 @@ private:
     bool _generatedChips = false;
     double _betTimeLength = 0;
     double _betTimeLeft = 0;
+    // Starts true so that the first frame lays the count to rest.
+    bool _betTimeRunning = true;
     TaskSlot _dealerDialog;
     TaskSlot _flip;
     bool isFlipping = false;

@@ -430,9 +430,9 @@ TEST_F(BankerWire, ABetStandsInItsFacesLargestFirst) {
     }
 }
 
-/// The one chrome of the tables: the prize button in the top bar's right half; chat, the emoticons and the bonus first
-/// in the bottom left and the round's count after them; the chip bar while bets are taken, and then the peek's flip and
-/// show, the show last, ending 12 from the right edge.
+/// The one chrome of the tables: the prize button in the top bar's right half; chat, the emoticons and the round's
+/// count, at its full size, first in the bottom left and the bonus after them; the chip bar while bets are taken, and
+/// then the peek's flip and show, the show last, ending 12 from the right edge.
 TEST_F(BankerWire, TheControlsStandInTheOneChromesPlaces) {
     const struct {
         const char* moment;
@@ -443,8 +443,8 @@ TEST_F(BankerWire, TheControlsStandInTheOneChromesPlaces) {
          {},
          {{"chatButton", 12},
           {"emoticonButton", 80},
-          {"bonusButton", 148},
-          {"betTime", 226},
+          {"betTime", 148},
+          {"bonusButton", 148 + 148 + 8},
           {"chipHolder", -1, 1268}}},
         {"peek",
          Int(0),
@@ -1514,8 +1514,18 @@ TEST_F(BankerWire, NoChipPaidToASeatStaysByItsPlate) {
     }
 }
 
+/// The count shows two digits while it counts, and between its counts rests in its place at "00", drained and dimmed,
+/// as before the first.
 TEST_F(BankerWire, TheBetWindowShowsTwoDigits) {
     Join();
+    const auto expectAtRest = [this](const char* moment) {
+        SCOPED_TRACE(moment);
+        ASSERT_TRUE(IsShown("betTime"));
+        EXPECT_EQ(Text("betTime/text"), "00");
+        EXPECT_EQ(Find("betTime/ring").Get("fill").toDouble(), 0);
+        EXPECT_LT(Find("betTime/text").Get("opacity").toDouble(), 0.5);
+    };
+    expectAtRest("before the first count");
     // FIRST_BET_START as a bare int, then JOINED_GAMETIME as a double.
     const std::vector<std::pair<QByteArray, QString>> cases{
         {Int(120), "12"}, {Hex("401CCCCCCCCCCCCD"), "07"}, {Hex("3FD999999999999A"), "00"}};
@@ -1523,9 +1533,10 @@ TEST_F(BankerWire, TheBetWindowShowsTwoDigits) {
         Push(bytes.size() == 4 ? 13 : 33, bytes);
         Step();
         EXPECT_EQ(Text("betTime/text"), shown) << shown.toStdString();
+        EXPECT_EQ(Find("betTime/text").Get("opacity").toDouble(), 1) << "counting";
     }
     Pass(1s);
-    EXPECT_FALSE(IsShown("betTime"));
+    expectAtRest("after the count");
 }
 
 /// The seats stand in the same two columns at every banker table, the tiles' as the cards': each plate's outer edge as
@@ -1576,9 +1587,11 @@ TEST_F(BankerWire, TheTablesMarkStaysClearOfTheCounts) {
         OpenBetting();
         clearOfTheMark("count");
         const QRectF betsCount = OnScreen(Find("betTime"));
-        // FIRST_BET_END, the own hand dealt, GET_CARDTOTAL and CARDHOLD_COUNTDOWN_START.
+        // FIRST_BET_END, the own hand dealt, GET_CARDTOTAL and CARDHOLD_COUNTDOWN_START; between the counts it rests
+        // in its place.
         Pass(11s);
-        EXPECT_FALSE(IsShown("betTime"));
+        ASSERT_TRUE(IsShown("betTime"));
+        EXPECT_EQ(OnScreen(Find("betTime")), betsCount);
         Push(14, Int(1'000));
         for (int card = 1; card <= (game == GameType::DominoDealer ? 2 : 3); ++card)
             Push(12, Int(card));
@@ -1588,16 +1601,20 @@ TEST_F(BankerWire, TheTablesMarkStaysClearOfTheCounts) {
         clearOfTheMark("peek-count");
         const QRectF count = OnScreen(Find("betTime"));
         EXPECT_EQ(count, betsCount);
-        // Three Card Poker's player room has no bonus: the count follows the emoticons.
+        // The count follows the emoticons; the bonus, which Three Card Poker's player room has not, follows it.
         EXPECT_EQ(IsShown("bonusButton"), game == GameType::DominoDealer);
-        EXPECT_LT(OnScreen(Find(IsShown("bonusButton") ? "bonusButton" : "emoticonButton")).right(), count.left());
+        EXPECT_LT(OnScreen(Find("emoticonButton")).right(), count.left());
+        if (IsShown("bonusButton")) {
+            EXPECT_LT(count.right(), OnScreen(Find("bonusButton")).left());
+        }
         EXPECT_LT(count.right(), OnScreen(Find("cardControls")).left());
     }
 }
 
 /// The round's count has one home at every banker table, the same seated at any seat and watching: in the bottom
-/// band, after chat, the emoticons and the bonus, in one box while the bets are taken and while the hand is peeked,
-/// and clear of the chip bar, whose five made-up chips and repeat toggle in the longest language make it its widest.
+/// band, right after chat and the emoticons and before the bonus, in one box while the bets are taken and while the
+/// hand is peeked, and clear of the chip bar, whose five made-up chips and repeat toggle in the longest language make
+/// it its widest.
 TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
     const auto box = [this](const char* path) { return OnScreen(Find(path)); };
     for (const Language language : {Language::PT, Language::TH}) {
@@ -1626,23 +1643,23 @@ TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
                 if (!home)
                     home = count;
                 EXPECT_EQ(count, *home) << "the bets' count";
-                EXPECT_LT(box("emoticonButton").right(), count.left());
-                // No hole before the count at a room without a bonus.
-                if (game == GameType::CemeAdu || game == GameType::ThreeCardPokerPlayer) {
-                    EXPECT_LE(count.left() - box("emoticonButton").right(), 8.5) << "a hole before the count";
-                }
-                EXPECT_GE(count.top(), box("chatButton").top());
-                EXPECT_LE(count.bottom(), box("chatButton").bottom());
-                EXPECT_LT(count.right(), box("chipHolder").left());
+                // Right after the emoticons, on chat's line, and 8 or more clear of the bar and of the bonus after it.
+                const double hole = count.left() - box("emoticonButton").right();
+                EXPECT_GT(hole, 0);
+                EXPECT_LE(hole, 8.5) << "a hole before the count";
+                EXPECT_NEAR(count.center().y(), box("chatButton").center().y(), 0.5);
+                const QRectF bar = box("chipHolder");
+                const QRectF last = IsShown("bonusButton") ? box("bonusButton") : count;
+                EXPECT_GE(bar.left() - last.right(), 7.5) << "at the chip bar";
                 if (IsShown("bonusButton")) {
-                    EXPECT_LT(box("emoticonButton").right(), box("bonusButton").left());
-                    EXPECT_LT(box("bonusButton").right(), count.left());
+                    EXPECT_GT(last.left(), count.right());
+                    EXPECT_LE(last.left() - count.right(), 8.5) << "a hole before the bonus";
                 }
                 BetsEndAndTheHandIsPeeked(own >= 0 ? slots : 0);
                 ASSERT_TRUE(IsShown("betTime"));
                 EXPECT_EQ(box("betTime"), *home) << "the peek's count";
                 if (IsShown("bonusButton")) {
-                    EXPECT_LT(box("bonusButton").right(), box("betTime").left());
+                    EXPECT_LT(box("betTime").right(), box("bonusButton").left());
                 }
                 if (own >= 0) {
                     ASSERT_TRUE(IsShown("cardControls/flipCardButton"));
@@ -1654,11 +1671,92 @@ TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// The bottom band's left part reads as one row without a hole at every banker table, seated, as the banker and
+/// watching, between rounds, while the bets are taken and while the hand is peeked: chat, the emoticons, the round's
+/// count and, where it shows, the bonus, each 8 after the one before it, the last 8 or more clear of the chip bar and
+/// of the peek's buttons. In a room of four chips, as every listed stake has at most, the count stands at the one
+/// size of every table's and the bonus's word in the body's size; in a room of five made-up chips in the longest
+/// language the two still keep clear of the bar.
+TEST_F(BankerWire, TheBottomBandsLeftPartReadsAsOneRowWithoutAHole) {
+    constexpr double FullCountWidth = 148;
+    constexpr double FullCountHeight = 64;
+    const struct Room {
+        const char* minimumBet;
+        int chips;
+        std::vector<Language> languages;
+    } rooms[] = {{"2000", 4, {Language::PT, Language::CN, Language::TH}}, {"5000", 5, {Language::PT}}};
+    enum class Who { Seated, Banker, Viewer };
+    const QSize screens[] = {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)};
+    for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu,
+                                GameType::ThreeCardPokerPlayer, GameType::ThreeCardPokerDealer}) {
+        const bool threeCard = game == GameType::ThreeCardPokerPlayer || game == GameType::ThreeCardPokerDealer;
+        for (const Room& room : rooms) {
+            for (const Language language : room.languages) {
+                Localization::Instance().SetLanguage(language);
+                for (const Who who : {Who::Seated, Who::Banker, Who::Viewer}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "table " << static_cast<int>(game) << " " << room.chips << " chips "
+                                 << LanguageCode(language).toStdString() << " who " << static_cast<int>(who));
+                    JoinedGameServerPacket welcome = Welcome(game);
+                    welcome.RoomExtraProperties["a"] = room.minimumBet;
+                    welcome.RoomExtraProperties["b"] = "50000";
+                    JoinWith(welcome, who != Who::Banker, who != Who::Viewer);
+                    if (who == Who::Banker) {
+                        // DEALER_POS: the player's own seat holds the bank.
+                        Push(44, Int(3));
+                        Step();
+                    }
+                    const auto check = [&](const char* moment) {
+                        SCOPED_TRACE(moment);
+                        for (const QSize screen : screens) {
+                            SCOPED_TRACE(screen.width());
+                            Resize(screen);
+                            const double scale = CanvasRect(*Find("seat0").Item()).width() / 148;
+                            std::vector<const char*> row{"chatButton", "emoticonButton", "betTime"};
+                            if (IsShown("bonusButton"))
+                                row.push_back("bonusButton");
+                            for (std::size_t at = 1; at < row.size(); ++at) {
+                                SCOPED_TRACE(row[at]);
+                                ASSERT_TRUE(IsShown(row[at]));
+                                const double gap =
+                                    (OnScreen(Find(row[at])).left() - OnScreen(Find(row[at - 1])).right()) / scale;
+                                EXPECT_GT(gap, 0);
+                                EXPECT_LE(gap, 8.5) << "a hole";
+                            }
+                            const QRectF last = OnScreen(Find(row.back()));
+                            for (const char* after : {"chipHolder", "cardControls/flipCardButton"}) {
+                                if (IsShown(after)) {
+                                    EXPECT_GE((OnScreen(Find(after)).left() - last.right()) / scale, 7.5) << after;
+                                }
+                            }
+                            if (room.chips > 4)
+                                continue;
+                            const QRectF count = OnScreen(Find("betTime"));
+                            EXPECT_NEAR(count.width() / scale, FullCountWidth, 0.5) << "the count's one size";
+                            EXPECT_NEAR(count.height() / scale, FullCountHeight, 0.5) << "the count's one size";
+                            if (IsShown("bonusButton")) {
+                                const QFont font = Find("bonusButton/label").Get("font").value<QFont>();
+                                EXPECT_EQ(font.pixelSize(), 24) << "the bonus's word in the body's size";
+                            }
+                        }
+                        Resize({1280, 720});
+                    };
+                    check("between rounds");
+                    OpenBetting();
+                    check("while bets are taken");
+                    BetsEndAndTheHandIsPeeked(who == Who::Viewer ? 0 : threeCard ? 3 : 2);
+                    check("while the hand is peeked at");
+                }
+            }
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// The bonus button reads alike at every banker table that has it, at every size, in the longest language and two
 /// drawn in other letters, and through the whole round: its word always shows whole on it, in the grey of the idle
-/// bonus or, once it is armed, in orange; it keeps one box, right after chat and the emoticons, so that no hole opens
-/// before it while the count is gone, and the count after it, while it shows, stays clear of the chip bar and of the
-/// peek's buttons.
+/// bonus or, once it is armed, in orange; it keeps one box, right after the round's count, which stays in its place
+/// between its counts, so that no hole opens before it, and it stays clear of the chip bar and of the peek's buttons.
 TEST_F(BankerWire, TheBonusButtonShowsItsWordAndColourAtEverySizeInOneBox) {
     const QColor idle(211, 211, 211);
     const QColor armed(239, 165, 50);
@@ -1696,16 +1794,15 @@ TEST_F(BankerWire, TheBonusButtonShowsItsWordAndColourAtEverySizeInOneBox) {
                     const auto kept = home.try_emplace(screen.width(), canvasBox).first;
                     EXPECT_NEAR(kept->second.left(), canvasBox.left(), 0.5) << "moved";
                     EXPECT_NEAR(kept->second.width(), canvasBox.width(), 0.5) << "grew";
-                    const double hole = bonus.left() - OnScreen(Find("emoticonButton")).right();
+                    // The count, resting between its counts, stands right before it in every phase.
+                    ASSERT_TRUE(IsShown("betTime"));
+                    const QRectF count = OnScreen(Find("betTime"));
+                    const double hole = bonus.left() - count.right();
                     EXPECT_GT(hole, 0);
                     EXPECT_LE(hole / scale, 8.5) << "a hole before the bonus";
-                    if (IsShown("betTime")) {
-                        const QRectF count = OnScreen(Find("betTime"));
-                        EXPECT_LT(bonus.right(), count.left());
-                        for (const char* after : {"chipHolder", "cardControls/flipCardButton"}) {
-                            if (IsShown(after)) {
-                                EXPECT_GE((OnScreen(Find(after)).left() - count.right()) / scale, 8) << after;
-                            }
+                    for (const char* after : {"chipHolder", "cardControls/flipCardButton"}) {
+                        if (IsShown(after)) {
+                            EXPECT_GE((OnScreen(Find(after)).left() - bonus.right()) / scale, 7.5) << after;
                         }
                     }
                 }
@@ -2495,7 +2592,9 @@ TEST_F(BankerWire, TheChipBarAndTheNoticeKeepClear) {
         Push(1, SeatBytes(3, 50'000, "Ann"));
         Push(19);
         Step();
-        // The most chips that a room shows (five, where its minimum bet is none of the listed ones), and one more.
+        // The most chips that a room shows (five, where its minimum bet is none of the listed ones), and one more,
+        // the table told of them as code tells it of its room's.
+        Find("chipHolder").Item()->parentItem()->setProperty("roomChips", 6);
         for (int chip = 0; chip < 6; ++chip) {
             QQuickItem& button = *Find(QString("chipHolder/chip%1").arg(chip)).Item();
             button.setVisible(true);

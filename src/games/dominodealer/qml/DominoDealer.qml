@@ -412,23 +412,35 @@ DominoFrame {
         keepsToggleRoom: table.ownSeat >= 0
     }
 
-    // The round's count has one home, the same through every phase, seated or watching: in the bottom band, after
-    // chat, the emoticons and the bonus, on the band's middle line, where no seat, bubble, tile or card reaches. So it
-    // comes and goes at the end of the band's left, and leaves no hole between the things that stay. A room without a
-    // bonus, `afterBonus` false, has it right after the emoticons.
-    readonly property real countHalfWidth: betTimeRing.width * betTimeRing.scale / 2
+    // The bottom band's left part: chat and the emoticons, then the round's count, then the bonus. The count has one
+    // home, the same through every phase, seated or watching, on the band's middle line, where no seat, bubble, tile
+    // or card reaches; between its counts it stays there, drained and its digits dimmed, so that nothing after it
+    // moves or leaves a hole. The bonus, which comes and goes with the player's seat, ends the part. Both take their
+    // full size where the room's chip bar at its widest (the room's chips, in the player's language, seated or
+    // watching) leaves them room, 8 clear of it; the count is drawn small only where five made-up chips leave it none.
+    // Code writes `hasBonus`, false in a room without one, and `roomChips`, how many chips the room's bar shows.
+    property bool hasBonus: true
+    property int roomChips: 4
+    // A seated player's bar keeps its toggle's room; a viewer's stands beside the play-now button.
+    readonly property real leftRoom: table.width - 12 - Math.max(chipBar.widthWith(roomChips, true),
+        table.playNowRoom + chipBar.widthWith(roomChips, false)) - Theme.spacingSmall - table.bottomLeftEnd
+    readonly property real fullCountWidth: betTimeRing.width
+    readonly property bool countFits: leftRoom >= fullCountWidth
+        + (hasBonus ? Theme.spacingSmall + bonus.stackedSmallWidth : 0)
+    readonly property bool bonusWordLarge: leftRoom >= countWidth + Theme.spacingSmall + bonus.stackedBodyWidth
+    readonly property real countWidth: betTimeRing.width * betTimeRing.scale
     countdown: betTimeRing
     CountdownRing {
         id: betTimeRing
 
-        property bool afterBonus: true
+        // Code writes whether it counts now.
+        property bool running: false
 
         objectName: "betTime"
-        cx: (afterBonus ? bonus.buttonX + bonus.stackedWidth + Theme.spacingSmall : bonus.buttonX)
-            + table.countHalfWidth - 640
+        cx: table.bottomLeftEnd + table.countWidth / 2 - 640
         cy: 360 - table.screenBottom + 8 + Theme.actionHeight / 2
-        // Drawn small, its digits 20 high on the canvas, so that the bonus and it fit before the widest chip bar.
-        compact: true
+        compact: !table.countFits
+        digitsOpacity: running ? 1 : 0.35
     }
     logoGivesWay: freeJackpotText.text !== "" && Math.abs(table.freeJackpotY - 360 - table.logoY) < 40
 
@@ -468,11 +480,13 @@ DominoFrame {
     BonusControls {
         id: bonus
 
-        // First after chat and the emoticons, as narrow as its word under its picture at every size and through
-        // every phase, so that the count and the widest chip bar have room after it and it always reads alike.
-        buttonX: table.bottomLeftEnd
+        // After the count's home, as narrow as its word under its picture at every size and through every phase, so
+        // that the widest chip bar has room after it and it always reads alike: its word in the body's size where
+        // the room allows it.
+        buttonX: table.bottomLeftEnd + table.countWidth + Theme.spacingSmall
         stacked: true
-        buttonY: table.screenBottom - 8 - (Theme.actionHeight + Theme.controlHeight) / 2
+        wordSize: table.bonusWordLarge ? Theme.fontBody : Theme.fontSmall
+        buttonY: table.screenBottom - 8 - (Theme.actionHeight + buttonHeight) / 2
     }
 
     Item {

@@ -4,7 +4,8 @@ import Nimbra.Engine
 // The bonus button and its dialog: a BonusChoice. Place the button with `buttonX` and `buttonY`; a table that needs
 // most of the button's row for another control for a while sets `compact`, and the button keeps its place and its
 // use as its picture alone. A table whose row is narrow at all times sets `stacked` instead: the button is always as
-// narrow as its word, in the small text, under its picture, so that the word and its armed colour always show.
+// narrow as its word, under its picture, so that the word and its armed colour always show: in the small text, or,
+// where the row has the room, in `wordSize`, the button then as tall as a main action.
 Item {
     id: controls
 
@@ -13,11 +14,16 @@ Item {
     property bool buttonShown: true
     property bool compact: false
     property bool stacked: false
+    property int wordSize: Theme.fontSmall
     // Where the button ends on the right, for what follows it in a row, and how wide it is when not compact.
     readonly property real buttonRight: buttonX + button.width
+    readonly property real buttonHeight: button.height
     readonly property real wideWidth: 170
     // How wide the stacked button is: its word and a thin room beside it, or its picture's place, whichever is wider.
-    readonly property real stackedWidth: Math.max(Theme.actionHeight - 8, Math.ceil(word.advanceWidth) + 2 * 4)
+    // A table that chooses `wordSize` by its room reads both widths, in the small text and in the body's.
+    readonly property real stackedWidth: wordSize > Theme.fontSmall ? stackedBodyWidth : stackedSmallWidth
+    readonly property real stackedSmallWidth: Math.max(Theme.actionHeight - 8, Math.ceil(word.advanceWidth) + 2 * 4)
+    readonly property real stackedBodyWidth: Math.max(Theme.actionHeight - 8, Math.ceil(bodyWord.advanceWidth) + 2 * 4)
 
     anchors.fill: parent
     z: 45
@@ -32,10 +38,10 @@ Item {
         z: 40
         visible: parent.buttonShown
         width: controls.stacked ? controls.stackedWidth : controls.compact ? Theme.actionHeight : controls.wideWidth
-        height: Theme.controlHeight
+        height: controls.stacked && controls.wordSize > Theme.fontSmall ? Theme.actionHeight : Theme.controlHeight
         horizontalPadding: controls.stacked ? 4 : Math.min(Theme.spacing, width / 12)
         iconAbove: controls.stacked
-        font.pixelSize: controls.stacked ? Theme.fontSmall : Theme.fontBody
+        font.pixelSize: controls.stacked ? controls.wordSize : Theme.fontBody
         // Armed, the caption turns orange, so the face stays dark and an orange ring marks it.
         kind: ActionButton.Quiet
         iconName: "gift"
@@ -55,6 +61,12 @@ Item {
         id: word
 
         font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+        text: qsTr("^bonus")
+    }
+    TextMetrics {
+        id: bodyWord
+
+        font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
         text: qsTr("^bonus")
     }
     ModalDialog {

@@ -22,7 +22,8 @@ TableScene {
     // not, since it may start while the list is open.
     property Item countdown: null
     // How far from the right edge the actions end: beside the play-now button while a viewer has it.
-    readonly property real actionsRight: 12 + (playNow.buttonShown ? playNow.buttonWidth + Theme.spacingSmall : 0)
+    readonly property real actionsRight: 12 + (playNow.buttonShown ? playNowRoom : 0)
+    readonly property real playNowRoom: playNow.buttonWidth + Theme.spacingSmall
 
     room: "wine"
     cloth: "red"
