@@ -1654,6 +1654,8 @@ const std::vector<int> EverySeatOfFive{0, 1, 2, 3, 4};
 /// At a table for nine, the lower left, with the upper left above it.
 const std::vector<int> LeftSeats{6, 7};
 const std::vector<std::pair<int, int>> LeftSide{{6, 7}};
+/// At a table for nine, the bottom row's right end.
+const std::vector<int> RightEndSeats{3};
 const std::vector<std::pair<int, int>> TopRow{{8, 0}};
 const std::vector<std::pair<int, int>> TopRowAndRightSide{{8, 0}, {1, 2}, {2, 3}};
 const std::vector<std::pair<int, int>> EveryPairOfFive{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}};
@@ -1769,6 +1771,9 @@ INSTANTIATE_TEST_SUITE_P(, PokerChatPlaces,
                                          ChatTable{GameType::OmahaPoker, 9, 4, UpperAndRightSeats, TopRowAndRightSide},
                                          ChatTable{GameType::Poker, 9, -1, LeftSeats, LeftSide, "Left"},
                                          ChatTable{GameType::OmahaPoker, 9, -1, LeftSeats, LeftSide, "Left"},
+                                         ChatTable{GameType::Poker, 9, -1, RightEndSeats, {}, "Right"},
+                                         ChatTable{GameType::OmahaPoker, 9, -1, RightEndSeats, {}, "Right"},
+                                         ChatTable{GameType::Poker, 9, 6, RightEndSeats, {}, "Right"},
                                          ChatTable{GameType::Poker, 5, -1, EverySeatOfFive, EveryPairOfFive},
                                          ChatTable{GameType::Poker, 5, 2, EverySeatOfFive, EveryPairOfFive},
                                          ChatTable{GameType::PrivatePoker, 5, -1, EverySeatOfFive, EveryPairOfFive},

@@ -48,7 +48,7 @@ RoomTable {
     // the plate; "beside", beside the picture towards the middle; "underThePlate", in two wider lines;
     // "underYourCards", beside the plate on the right, on the rail under the own cards; "besideTheRail", beside the
     // plate on the rail on the entry's side (`chatSide`, -1 the left, 1 the right), level with the name and the money,
-    // in three narrower lines, clear of the seat's status and bet ("besideTheName" while the seat stands further out).
+    // in four narrower lines, clear of the seat's status and bet ("besideTheName" while the seat stands further out).
     readonly property var nineSeats: {
         const topRight = Qt.point(215, 173);
         const upperRight = Qt.point(554, 170);
@@ -654,8 +654,7 @@ RoomTable {
                 }
                 readonly property bool chatInTwoLines: chatUnderYourCards || chatUnderThePlate || chatBesideTheName
                 chatUnder: chatUnderThePlate
-                chatLines: chatInTwoLines ? 2
-                         : chatBesideThePlate && !chatBesideTheRail || chatUnderTheOwnCards ? 4 : 3
+                chatLines: chatInTwoLines ? 2 : chatBesideThePlate || chatUnderTheOwnCards ? 4 : 3
                 // Where the room beside the name is narrow, never narrower than holds a remark of 40 letters whole in
                 // its two lines, rather than a column of single words.
                 readonly property real chatNarrowest: 200
