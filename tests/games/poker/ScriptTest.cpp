@@ -1526,11 +1526,10 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
                 const QRectF picture = OnScreen(Find(at + "avatar"));
                 EXPECT_FALSE(bubble.intersects(picture)) << "off the sender's picture";
                 const QRectF plate = OnScreen(Find(at.chopped(1)));
-                // Above or under the plate, or beside the picture at its height.
+                // Above or under the plate, or beside the seat, between the picture's top and the plate's foot.
                 if (bubble.right() < picture.left() || bubble.left() > picture.right()) {
                     EXPECT_GT(bubble.center().y(), picture.top());
-                    EXPECT_LT(bubble.center().y(), besideTheName ? plate.bottom() : picture.bottom())
-                        << "pointing at its seat";
+                    EXPECT_LT(bubble.center().y(), plate.bottom()) << "pointing at its seat";
                     EXPECT_LT(
                         std::min(std::abs(bubble.left() - plate.right()), std::abs(plate.left() - bubble.right())),
                         plate.width() / 2)
@@ -1655,6 +1654,8 @@ const std::vector<int> EverySeatOfFive{0, 1, 2, 3, 4};
 /// At a table for nine, the lower left, with the upper left above it.
 const std::vector<int> LeftSeats{6, 7};
 const std::vector<std::pair<int, int>> LeftSide{{6, 7}};
+/// At a table for nine, the bottom row's right end.
+const std::vector<int> RightEndSeats{3};
 const std::vector<std::pair<int, int>> TopRow{{8, 0}};
 const std::vector<std::pair<int, int>> TopRowAndRightSide{{8, 0}, {1, 2}, {2, 3}};
 const std::vector<std::pair<int, int>> EveryPairOfFive{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}};
@@ -1770,6 +1771,9 @@ INSTANTIATE_TEST_SUITE_P(, PokerChatPlaces,
                                          ChatTable{GameType::OmahaPoker, 9, 4, UpperAndRightSeats, TopRowAndRightSide},
                                          ChatTable{GameType::Poker, 9, -1, LeftSeats, LeftSide, "Left"},
                                          ChatTable{GameType::OmahaPoker, 9, -1, LeftSeats, LeftSide, "Left"},
+                                         ChatTable{GameType::Poker, 9, -1, RightEndSeats, {}, "Right"},
+                                         ChatTable{GameType::OmahaPoker, 9, -1, RightEndSeats, {}, "Right"},
+                                         ChatTable{GameType::Poker, 9, 6, RightEndSeats, {}, "Right"},
                                          ChatTable{GameType::Poker, 5, -1, EverySeatOfFive, EveryPairOfFive},
                                          ChatTable{GameType::Poker, 5, 2, EverySeatOfFive, EveryPairOfFive},
                                          ChatTable{GameType::PrivatePoker, 5, -1, EverySeatOfFive, EveryPairOfFive},
@@ -1794,6 +1798,149 @@ INSTANTIATE_TEST_SUITE_P(, PokerChatPlaces,
                                     (info.param.own < 0 ? std::string("Standing")
                                                         : "At" + std::to_string(info.param.own)) +
                                     info.param.side;
+                         });
+
+/// A kind of table, its seat count and the seat that the player takes there, or -1 while the player stands by.
+struct ChatSeat {
+    GameType game;
+    int seats;
+    int own;
+};
+
+struct PokerMessagesApart : PokerScript, testing::WithParamInterface<ChatSeat> {
+    /// What a seat's message lies over, each thing with the share of it that is covered: every bet, status, plate,
+    /// picture, seat's cards, the player's own, the board's and the dealer button, and every other message shown.
+    std::string UnderTheMessages(int seats, int speakers) const;
+};
+
+std::string PokerMessagesApart::UnderTheMessages(int seats, int speakers) const {
+    // An anti-aliased edge, rounded to the screen's points, is no overlap.
+    constexpr double Edge = 1.5;
+    std::vector<std::pair<QString, QRectF>> things;
+    QQuickItem& seatsLayer = *Find("seats").Item();
+    for (QQuickItem* seat : Testing::ShownSeats(seatsLayer)) {
+        const QString name = seat->objectName();
+        things.emplace_back(name + "'s plate", Testing::PlateOf(*seat));
+        for (QQuickItem* part : Testing::Descendants(*seat)) {
+            if (!Testing::CanBeSeen(*part))
+                continue;
+            if (part->objectName().startsWith("Status_") || part->objectName() == "avatar")
+                things.emplace_back(name + "'s " + part->objectName(), Testing::CanvasRect(*part));
+            else if (part->objectName() == "seatCards" && !Testing::ShownRect(*part).isEmpty())
+                things.emplace_back(name + "'s cards", Testing::ShownRect(*part));
+        }
+    }
+    for (const Node& bet : FindAllVisible("bet"))
+        things.emplace_back("the bet " + bet.TryFind("amountText").Get("text").toString(),
+                            Testing::ShownRect(*bet.Item()));
+    for (int card = 0; card < 5; ++card) {
+        const Node board = Find(QString("board/card%1").arg(card));
+        if (board.Item() && Testing::CanBeSeen(*board.Item()))
+            things.emplace_back(QString("the board's card %1").arg(card), Testing::CanvasRect(*board.Item()));
+    }
+    const Node own = Find("yourCards");
+    if (own.Item() && !Testing::ShownRect(*own.Item()).isEmpty())
+        things.emplace_back("the player's own cards", Testing::ShownRect(*own.Item()));
+    const Node dealer = Find("dealerIcon");
+    if (dealer.Item() && Testing::CanBeSeen(*dealer.Item()))
+        things.emplace_back("the dealer button", Testing::CanvasRect(*dealer.Item()));
+    std::vector<std::pair<QString, QRectF>> messages;
+    for (int seat = 0; seat < seats; ++seat) {
+        const Node bubble = Find(QString("seat%1/chatBubble").arg(seat));
+        if (bubble.Item() && bubble.Alpha() > 0.5)
+            messages.emplace_back(QString("seat%1's message").arg(seat), Testing::CanvasRect(*bubble.Item()));
+    }
+    QStringList found;
+    if (messages.size() != static_cast<std::size_t>(speakers))
+        found << QString("%1 messages shown of %2").arg(messages.size()).arg(speakers);
+    for (const auto& [name, box] : messages) {
+        auto others = things;
+        for (const auto& message : messages) {
+            if (message.first != name)
+                others.push_back(message);
+        }
+        for (const auto& [thing, rect] : others) {
+            const QRectF overlap = box & rect;
+            if (overlap.width() > Edge && overlap.height() > Edge) {
+                found << QString("%1 over %2 (%3%)")
+                             .arg(name, thing)
+                             .arg(qRound(100 * overlap.width() * overlap.height() / (rect.width() * rect.height())));
+            }
+        }
+    }
+    return found.join("; ").toStdString();
+}
+
+/// Every seat's message, the player's own too, stands in a place of its own by its seat, the same whether the
+/// player sits or watches: with every seat's bet of the widest amount out, its status shown and the dealer button at
+/// any seat, every seat speaking at once, a remark of 40 letters or a short one lies over no bet, status, plate,
+/// picture, seat's cards, board card, the player's own cards, the dealer button or another seat's message.
+TEST_P(PokerMessagesApart, NoMessageLiesOverAnotherSeatsThingsOrItsOwn) {
+    const auto& [game, seats, own] = GetParam();
+    const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
+    Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)), 1'250'300'000);
+    for (int seat = 0; seat < seats; ++seat)
+        Push(1000, SeatRecord(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000));
+    if (own >= 0)
+        Push(1001, Int(own));
+    for (int dealer = 0; dealer < seats; ++dealer) {
+        SCOPED_TRACE(QString("the dealer at %1").arg(dealer).toStdString());
+        Push(6,
+             Bytes(QString("00BC614E %1 01 02 ").arg(dealer, 2, 16, QChar('0')).toStdString() + dealtIn.toStdString()));
+        Push(7, Bytes(own >= 0 ? "00 0000000000000000 0C 19 0B 0A" : "00 0000000000000000 FF FF FF FF"));
+        Pass(1.1s);
+        for (const int card : {2, 15, 28})
+            Push(17, Int(card));
+        for (int seat = 0; seat < seats; ++seat) {
+            Push(12, Bytes(QString("%1 0000001E").arg(seat, 8, 16, QChar('0')).toStdString()));
+            Push(7228, QString("GLRaise;%1").arg(seat));
+            Push(19, Bytes(QString("%1").arg(seat, 2, 16, QChar('0')).toStdString() + Money(0) + Money(25'000'000)));
+        }
+        Push(13);
+        Pass(2s);
+        ASSERT_EQ(FindAllVisible("bet").size(), static_cast<std::size_t>(seats));
+        const QString longLine = "Boa sorte a todos e que ganhe o melhor!!";
+        const auto say = [&](std::initializer_list<int> speakers, const QString& line) {
+            for (const int seat : speakers)
+                Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
+            Pass(0.6s);
+            EXPECT_EQ(UnderTheMessages(seats, static_cast<int>(speakers.size())), "");
+        };
+        for (int seat = 0; seat < seats; ++seat) {
+            for (const QString& line : {longLine, QString("Que mão!")}) {
+                SCOPED_TRACE(QString("seat %1 says \"%2\"").arg(seat).arg(line).toStdString());
+                say({seat}, line);
+                Pass(5s);
+            }
+        }
+        // Two neighbours at once, round the table.
+        for (int seat = 0; seat < seats; ++seat) {
+            const int next = (seat + 1) % seats;
+            SCOPED_TRACE(QString("seats %1 and %2 speak at once").arg(seat).arg(next).toStdString());
+            say({seat, next}, longLine);
+            if (dealer == 0 && seat == 0) {
+                Screenshot(
+                    QString("poker/messages-apart-%1")
+                        .arg(QString::fromStdString(testing::UnitTest::GetInstance()->current_test_info()->name())
+                                 .section('/', -1)));
+            }
+            Pass(5s);
+        }
+        Push(9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PokerMessagesApart,
+                         testing::Values(ChatSeat{GameType::PrivatePoker, 5, -1},
+                                         ChatSeat{GameType::PrivatePoker, 5, 0},
+                                         ChatSeat{GameType::PrivatePoker, 5, 2}),
+                         [](const testing::TestParamInfo<ChatSeat>& info) {
+                             const char* kind = info.param.game == GameType::OmahaPoker     ? "Omaha"
+                                                : info.param.game == GameType::PrivatePoker ? "Private"
+                                                                                            : "Holdem";
+                             return std::string(kind) + std::to_string(info.param.seats) +
+                                    (info.param.own < 0 ? std::string("Standing")
+                                                        : "At" + std::to_string(info.param.own));
                          });
 
 TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {

@@ -46,7 +46,9 @@ RoomTable {
     // beside the picture towards the middle, low, short of the plate ("besideTheName" while the seat stands further
     // out); "overTheEnd", above the bottom row's left end, ending short of the board's first card; "above", above
     // the plate; "beside", beside the picture towards the middle; "underThePlate", in two wider lines;
-    // "underYourCards", beside the plate on the right, on the rail under the own cards.
+    // "underYourCards", beside the plate on the right, on the rail under the own cards; "besideTheRail", beside the
+    // plate on the rail on the entry's side (`chatSide`, -1 the left, 1 the right), level with the name and the money,
+    // in four narrower lines, clear of the seat's status and bet ("besideTheName" while the seat stands further out).
     readonly property var nineSeats: {
         const topRight = Qt.point(215, 173);
         const upperRight = Qt.point(554, 170);
@@ -110,7 +112,7 @@ RoomTable {
                 plate: rightEnd, bet: aboveTheRightEnd, lean: 1, dealer: Qt.point(370, -100),
                 cards: besideTheEnd(rightEnd, true, 1), smallerCards: true,
                 status: { side: -1, bottom: 137, inset: 82, own: { side: -1, bottom: 137, inset: 82 } },
-                chat: "besideTheEnd", ownChat: "above", inward: -1,
+                chat: "besideTheRail", chatSide: 1, ownChat: "above", inward: -1,
                 room: {
                     seats: { 2: Qt.point(lowerRight.x, lowerRight.y + lowerRightMadeRoomAbove) },
                     bets: { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12),
@@ -600,6 +602,10 @@ RoomTable {
                 readonly property bool yourCardsNear: yourCards.shown && Math.abs(yourCards.y - y - height / 2) < 100
                                                       && Math.abs(yourCards.x - x - width / 2) < 300
                 readonly property bool chatBesideThePlate: chatPlace === "besideThePlate" && !yourCardsNear
+                                                           || chatBesideTheRail
+                // On the rail beside the plate, on the entry's side, level with the name and the money, wherever
+                // the player's own cards lie; beside the name towards the middle while the seat stands further out.
+                readonly property bool chatBesideTheRail: chatPlace === "besideTheRail" && roomMade.x === 0
                 readonly property bool chatBesideThePicture: chatPlace === "besideThePicture" && !yourCardsNear
                 readonly property bool chatNarrow: chatBesideThePlate || chatBesideThePicture || chatBesideTheEnd
                                                    || chatUnderTheOwnCards
@@ -625,11 +631,13 @@ RoomTable {
                 // end's shown cards under it and of the board's last card and its own status above; and so the
                 // right end's, while it stands further out under the lower right, beside its plate on the rail under
                 // the player's own cards, a little lower, clear of its status. Where the right end stands at its own
-                // place, its message stands beside the picture towards the middle, low, ending short of the plate, in
-                // three narrower lines, under the lower right's. At the lower left it stands lower, under the money's
+                // place, its message stands on the rail beside the plate on the outer side, clear of its bet and its
+                // status on the inner side, under the lower right's plate. At the lower left it stands lower, under the
+                // money's
                 // line, clear of the board's first card and of the left end's cards.
                 readonly property bool chatBesideTheName: chatPlace === "besideTheName"
-                                                          || chatPlace === "besideTheEnd" && roomMade.x !== 0
+                                                          || chatByTheEnd && roomMade.x !== 0
+                readonly property bool chatByTheEnd: chatPlace === "besideTheEnd" || chatPlace === "besideTheRail"
                 readonly property bool chatBesideTheEnd: chatPlace === "besideTheEnd" && roomMade.x === 0
                 // Towards the middle: to the right on the left side.
                 readonly property int chatTowardsTheMiddle: spot.inward
@@ -665,8 +673,9 @@ RoomTable {
                     ? -241 + 40 - (table.seatPoints[6].x + roomMade.x) - (width / 2 + 6) : 280
                 chatSidePadding: chatNarrow || chatOverTheLeftEnd || place === 6 && chatBesideTheName ? 9 : 14
                 chatLineSpacing: chatInTwoLines ? 25 : 0
-                chatPadding: chatInTwoLines || chatUnderTheOwnCards ? 3 : 7
-                chatBeside: chatUnderYourCards ? 1 : chatBesideThePlate || chatUnderTheOwnCards ? -spot.inward
+                chatPadding: chatInTwoLines || chatUnderTheOwnCards || chatBesideTheRail ? 3 : 7
+                chatBeside: chatUnderYourCards ? 1 : chatBesideTheRail ? spot.chatSide
+                          : chatBesideThePlate || chatUnderTheOwnCards ? -spot.inward
                           : chatBesideTheName || chatBesideTheEnd ? chatTowardsTheMiddle
                           : chatUnderThePlate || upperSide && yourCardsNear ? 0
                           : chatPlace === "beside" || chatBesideThePicture ? spot.inward : 0
