@@ -18,6 +18,10 @@ Item {
     property bool statusBelow: false
     // And its winner's ribbon there too, which then takes the slot as it does above the picture.
     property bool ribbonBelow: false
+    // The slot's top under the plate, down from the plate's foot: a game that floats the seat's result from the foot
+    // keeps the slot clear below the float while it rises, and lets it slide back once the float is gone.
+    property real statusBelowGap: 4
+    property bool statusSlides: false
     // A game may stand it beside the picture everywhere, on a side of its own choosing (-1 the left, 1 the right),
     // with the slot's lower edge this far down the seat.
     property int statusSide: 0
@@ -116,7 +120,7 @@ Item {
         x: seat.statusGrows === 0 ? (seat.width - width) / 2
             : seat.width / 2 + seat.statusGrows * (seat.statusBeside ? seat.statusInset : -seat.pictureEdge)
               - (seat.statusGrows < 0 ? width : 0)
-        y: seat.statusBelow ? seat.height + 4
+        y: seat.statusBelow ? seat.height + seat.statusBelowGap
                             : !seat.statusBeside ? seat.statusAboveBottom - height
                                                  : seat.statusBesideBottom > 0 ? seat.statusBesideBottom - height : 0
         // The countdown's pill fits its words, so that beside the picture they stand as close to it as the pill.
@@ -128,6 +132,11 @@ Item {
         // while it is shown, the countdown's as well as the last action's, since the two stand in one place.
         opacity: winner.visible && (seat.statusBelow ? seat.ribbonBelow : !seat.statusBeside) ? 0 : 1
         color: reserved.visible ? Theme.shade : "transparent"
+
+        Behavior on y {
+            enabled: seat.statusSlides
+            NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
+        }
     }
     // Two lines, the word and the seconds left.
     Caption {

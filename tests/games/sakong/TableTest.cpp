@@ -1936,6 +1936,77 @@ TEST_F(BandarSakongTable, TheBankersResultKeepsItsRiseWhateverComesUnderItsPlate
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// Wherever the player sits, or while the player watches, in every language: the banker's result ends its rise by its
+/// plate. A loss with nothing under the plate rises from under the status's place to just under the plate's foot,
+/// beside the points and ending over the plate, and a status that comes while it rises stands under it, clear of it,
+/// and is back at the plate's foot once the float is gone; a win, whose ribbon comes with it, rises to just under the
+/// ribbon, which stands at the plate's foot.
+TEST_F(BandarSakongTable, TheBankersResultEndsByItsPlate) {
+    // From the plate's foot, or the ribbon's, to the pill at the end of its rise.
+    constexpr double ByItsPlate = 8;
+    constexpr double Touching = 4;
+    struct Case {
+        int own;
+        std::int64_t amount;
+        bool heldMidway; ///< The banker is held for its top-up halfway up.
+    };
+    const Case cases[] = {
+        {4, -6000, true}, {Viewer, -25'000'000, true}, {0, -6000, false}, {7, 6000, false}, {Viewer, 2'500'000, true}};
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        Localization::Instance().SetLanguage(language);
+        for (const Case each : cases) {
+            SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " at seat " << each.own << ", "
+                                            << each.amount << (each.heldMidway ? ", held midway" : ""));
+            FillTable(each.own);
+            DealAndReveal();
+            const QRectF plate = Testing::PlateOf(*Find("seat0").Item());
+            Push(10, Shared::ShowWinAmountPacket{0, each.amount});
+            QRectF last;
+            for (int step = 1; step <= 19; ++step) {
+                if (each.heldMidway && step == 9)
+                    Push(7220, Hex("00000000"));
+                Pass(0.05s);
+                const std::vector<Node> shown = FindAllVisible("winAmountText");
+                if (shown.empty())
+                    continue;
+                last = Testing::CanvasRect(*shown[0].Parent().Item());
+                if (IsShown("seat0/Status_Reserved")) {
+                    const QRectF status = Testing::DrawnRect(*Find("seat0/StatusUnderlay").Item());
+                    EXPECT_GE(status.top() - last.bottom(), Touching) << "the status under the float at " << step;
+                }
+            }
+            ASSERT_FALSE(last.isNull());
+            const QRectF points = Testing::CanvasRect(*Find("seat0/valuePoint").Item());
+            EXPECT_GE(Testing::Gap(last, points), Touching) << "by the points";
+            if (each.amount > 0) {
+                const QRectF ribbon = Testing::CanvasRect(*Find("seat0/winnerSign").Item());
+                EXPECT_NEAR(ribbon.top(), plate.bottom() + 4, 1) << "the ribbon at the plate's foot";
+                EXPECT_GE(last.top(), ribbon.bottom()) << "under the ribbon";
+                EXPECT_LE(last.top() - ribbon.bottom(), ByItsPlate) << "by the ribbon";
+            } else {
+                EXPECT_GE(last.top(), plate.bottom()) << "under the plate";
+                EXPECT_LE(last.top() - plate.bottom(), ByItsPlate) << "by the plate";
+                EXPECT_TRUE(last.center().x() >= plate.left() && last.right() <= plate.right())
+                    << "across by the plate: " << last.left() << " to " << last.right() << ", the plate "
+                    << plate.left() << " to " << plate.right();
+            }
+            if (language == Language::PT && each.own == 4)
+                Screenshot("sakong/banker-result-rising");
+            Pass(0.5s);
+            EXPECT_FALSE(IsShown("winAmountText")) << "the float is gone";
+            // A winner's ribbon keeps the status's place.
+            if (each.heldMidway && each.amount < 0) {
+                ASSERT_TRUE(IsShown("seat0/Status_Reserved"));
+                EXPECT_NEAR(Testing::DrawnRect(*Find("seat0/StatusUnderlay").Item()).top(), plate.bottom() + 4, 1)
+                    << "the status back at the plate's foot";
+            }
+            Push(11);
+            Push(12);
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
 /// seat's side or under its plate, its whole float on the cloth within the rail's gold edge, nearer to its plate and to
 /// its whole seat than to any other's by a clear margin

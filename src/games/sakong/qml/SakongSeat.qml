@@ -41,12 +41,19 @@ RoomSeat {
     }
     // In the top row a status stands beside the three cards, which reach past the plate's edges.
     statusInset: card3.offset + card3.width / 2 + 4
-    // The banker's status and ribbon stand under its plate, from beside its points towards its mark, and its result
-    // rises to just under them: the room over its cards, between the top bar and the top row's, is its message's
-    // alone, which stands there whole whatever the banker's status.
+    // The banker's status and ribbon stand under its plate, from beside its points towards its mark: the room over
+    // its cards, between the top bar and the top row's, is its message's alone, which stands there whole whatever the
+    // banker's status. Its result rises to just under the status where one stands there as the float begins, to just
+    // under the ribbon where that comes with it, and otherwise from under them up to the plate's foot; a status that
+    // comes while either of those two rises stands under the float's place, and slides back to the foot once the
+    // float is gone.
     readonly property bool isBanker: bankerMark.visible
     statusBelow: seat.isBanker
     ribbonBelow: seat.isBanker
+    property bool resultAtTheFoot: false
+    // The float's place: its pill's height and its rise, and a gap at either end.
+    statusBelowGap: seat.isBanker && seat.resultAtTheFoot ? 4 + 30 + 50 + 4 : 4
+    statusSlides: seat.isBanker
     // The player's own cards lie over the player's picture, which gives them its place as the seat's cards do.
     property bool ownCardsOver: false
     // Their edges from the seat's middle, and whether they lie over this seat's picture.

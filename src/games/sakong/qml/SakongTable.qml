@@ -55,8 +55,9 @@ RoomTable {
     // Where each seat's result starts to float up (it rises 50 from there), from the seat's middle, next to its plate
     // and clear of its picture, name, money, cards and points: `x` is the label's edge on its `side` (1 reaching right
     // from it, -1 left, 0 centred on it), `y` its middle, and `widest` its widest. The banker's stands under its plate,
-    // rising up to just under its status or ribbon's place there, kept for them from the float's start, since either
-    // may come while it rises and the float's place never moves, beside its points under the plate's end,
+    // here where its status stands there as the float begins, rising up to just under the status's place, since the
+    // float's place never moves, beside its points under the plate's end (where nothing stands there, or its ribbon,
+    // it rises higher, to the plate's foot or the ribbon's: `bankersResultAtTheFoot`, `bankersResultUnderTheRibbon`),
     // and its neighbours' under theirs towards the banker's middle, off their own points under the plate's middle and
     // low enough to rise clear of the notice that the banker's seat is empty (outward of them the felt curves away).
     // The sides' stand beside the name towards the felt, the upper sides' under the points and low enough to stay off
@@ -65,8 +66,15 @@ RoomTable {
     // above the bottom seat's cards. The bottom row's stand beside the cards towards the other bottom seat, each in
     // its own half of the cloth between them with a clear gap, their whole float on the cloth above its gold edge
     // (outward the rail's round corner and the side seat above leave no room). Every result floats on the cloth.
+    // The banker's where neither its status nor its ribbon stands under its plate as the float begins: from under
+    // their place up to the plate's foot, by its points; and where its ribbon, which is lower than the status, stands
+    // there: up to just under the ribbon.
+    readonly property var bankersResultAtTheFoot: ({ x: 44, y: 138, side: -1, widest: 136 })
+    readonly property var bankersResultUnderTheRibbon: ({ x: 44, y: 176, side: -1, widest: 136 })
+    // How many of the banker's results rise to the foot of its plate or its ribbon now.
+    property int bankersResultsAtTheFoot: 0
     readonly property var resultPlaces: [
-        // the banker: under its status or ribbon's place once risen, by its points
+        // the banker: under its status's place once risen, by its points
         { x: 44, y: 194, side: -1, widest: 136 },
         { x: -28, y: 150, side: -1, widest: 136 },  // the banker's neighbours
         { x: -83, y: 108, side: -1, widest: 136 },  // the upper sides: 9 beside the plate
@@ -157,6 +165,7 @@ RoomTable {
                 ownCardsTo: table.ownCardsRight - each.x - each.width / 2
                 ownCardsTop: table.ownCardsTop - each.y
                 ownCardsBottom: table.ownCardsBottom - each.y
+                resultAtTheFoot: table.bankersResultsAtTheFoot > 0
             }
         }
     }
@@ -172,8 +181,33 @@ RoomTable {
                 id: result
 
                 // The instance stands on its seat's middle, and its result floats up from the seat's own place in
-                // `table.resultPlaces`.
-                readonly property var place: table.resultPlaces[table.seatAt(x, y)] ?? table.resultPlaces[0]
+                // `table.resultPlaces`, the banker's from the foot of its plate where nothing stands there as the
+                // float begins.
+                readonly property int seat: table.seatAt(x, y)
+                readonly property var place: seat !== 0 || !started || under === "status"
+                                             ? table.resultPlaces[seat] ?? table.resultPlaces[0]
+                                             : under === "ribbon" ? table.bankersResultUnderTheRibbon
+                                             : table.bankersResultAtTheFoot
+                // Whether the float has begun, and what stood under the banker's plate then, "ribbon", "status" or
+                // "": read once, as the float begins, so that its place never moves while it rises.
+                property bool started: false
+                property string under: "status"
+                readonly property bool atTheFoot: seat === 0 && started && under !== "status" && visible
+                onRisenChanged: {
+                    if (risen <= 0) {
+                        started = false;
+                    } else if (!started) {
+                        const banker = Array.from(seats.children).find(each => each.isBanker === true);
+                        under = banker === undefined || banker.statusSlot.visible ? "status"
+                              : banker.wins ? "ribbon" : "";
+                        started = true;
+                    }
+                }
+                onAtTheFootChanged: table.bankersResultsAtTheFoot += atTheFoot ? 1 : -1
+                Component.onDestruction: {
+                    if (atTheFoot)
+                        table.bankersResultsAtTheFoot -= 1;
+                }
                 // The server pays the bets as it floats the results, so a stack may still fly from its spot, to the
                 // banker or home, across a result's place as its rise begins: the result is drawn once it has risen
                 // past where the flights cross, while no stack lies under it; its rise goes on meanwhile.
