@@ -36,8 +36,8 @@ FamilySeat {
     // The hands' names of the whole table share one size, which the scene gives: the body's where every name shown
     // fits it, else the smaller one for all.
     property bool ranksAtBodySize: ranksFitBodySize
-    // A name's room in the body's size, from its row's inner end to a clear space short of the felt's middle, where
-    // the name of the seat across may end as far: the names of the two seats of a row keep that space between them.
+    // A name's room in the body's size: from its place a gap past its row's inner end, up to 15 short of the felt's
+    // middle, where the name of the seat across may end as far, so that the two names of a row keep 30 between them.
     readonly property real rankRoom: Math.abs(cx) - Math.abs(feltX) - places.width / 2 - 6 - 15
     readonly property bool isLower: cy < 0
     // A lower seat's status and remarks stand below its plate while its cards may show. While the board is open the
