@@ -527,46 +527,122 @@ TEST_F(CapsaTable, SideBetsAreOfferedShownAndCancelled) {
     EXPECT_EQ(ColorOf("seat2/scorePanel"), "#000000") << "the score's loss, on the money's black";
 }
 
-/// The hands' names and the side bets' heading read in the body's size on a phone where they fit it, and where a name
-/// is too long for it the seat's three names keep the smaller size, the long one whole, at every seat and in every
-/// language.
-TEST_F(CapsaTable, TheHandsNamesAndTheSideBetsHeadingReadLargeWhereTheyFit) {
-    struct Case {
-        const char* ranks;
-        int size; // the least size of each name
-    };
-    for (const char* code : {"PT", "CN", "TH"}) {
-        Localization::Instance().SetLanguage(code);
-        for (const auto& [ranks, size] : {Case{"^one_pair,^three_of_a_kind,^flush", 24},
-                                          Case{"^straight_flush,^four_of_a_kind,^three_of_a_kind", 20}}) {
-            SCOPED_TRACE(testing::Message() << code << " " << ranks);
-            JoinPlayerRoom();
-            Push(10024, Hex("01"));
-            ASSERT_TRUE(IsShown("seat2/sideBetHeadingText"));
-            EXPECT_GE(Find("seat2/sideBetHeadingText").Get("font").value<QFont>().pixelSize(), 24);
-            Push(10024, Hex("02"));
-            Deal();
-            EveryoneArranged();
-            RevealEveryHand(ranks);
-            for (int seat = 0; seat < 4; ++seat) {
-                std::set<int> sizes; // a seat's three names in one size
-                for (int name = 0; name < 3; ++name) {
-                    const Node rank = Find(QString("seat%1/handRank%2").arg(seat).arg(name));
-                    ASSERT_TRUE(IsShown(rank.Path()));
-                    const Node text = rank.Children().back();
-                    sizes.insert(text.Get("font").value<QFont>().pixelSize());
-                    EXPECT_GE(text.Get("font").value<QFont>().pixelSize(), size) << rank.Path().toStdString();
-                    EXPECT_FALSE(text.Get("truncated").toBool()) << rank.Path().toStdString();
-                    // Laid out at its size, not shrunk to the pill.
-                    EXPECT_LE(text.Get("contentHeight").toDouble(), text.Get("height").toDouble() + 1)
-                        << rank.Path().toStdString();
-                }
-                EXPECT_EQ(sizes.size(), 1U) << "seat" << seat;
+/// The hands' names of the whole table share one size at each moment of the reveal: the body's, which a phone's half
+/// scale reads better, where every name shown fits its room in it, and else the smaller one for all, the long one
+/// whole. The longest names that fit take the body's size too, each still a clear space short of the name of the seat
+/// across the felt's middle. Read at every seat, seated at a few places and watching, in both rooms, at the three
+/// shapes of screen.
+class CapsaHandNames : public CapsaTable, public testing::WithParamInterface<const char*> {
+protected:
+    /// The size of each hand's name shown at the table, after a check of its place.
+    std::set<int> SizesOfTheShownNames() {
+        std::set<int> sizes;
+        std::vector<std::pair<QString, QRectF>> shown;
+        for (int seat = 0; seat < 4; ++seat) {
+            for (int name = 0; name < 3; ++name) {
+                const Node rank = Find(QString("seat%1/handRank%2").arg(seat).arg(name));
+                const Node text = rank.Children().back();
+                if (!IsShown(rank.Path()) || text.Get("text").toString().isEmpty())
+                    continue;
+                const std::string path = rank.Path().toStdString();
+                sizes.insert(text.Get("font").value<QFont>().pixelSize());
+                EXPECT_FALSE(text.Get("truncated").toBool()) << path;
+                // Laid out whole at its size, not shrunk to the pill.
+                EXPECT_LE(text.Get("contentWidth").toDouble(), text.Get("width").toDouble() + 1) << path;
+                EXPECT_LE(text.Get("contentHeight").toDouble(), text.Get("height").toDouble() + 1) << path;
+                shown.emplace_back(QString::number(seat), OnCanvas(rank));
             }
+        }
+        for (const auto& [seat, box] : shown) {
+            for (const auto& [other, theirs] : shown) {
+                if (other != seat) {
+                    EXPECT_GE(Gap(box, theirs), 24)
+                        << "seat " << seat.toStdString() << " by seat " << other.toStdString();
+                }
+            }
+        }
+        return sizes;
+    }
+};
+
+TEST_P(CapsaHandNames, OneSizeAtTheWholeTableTheBodysWhereEveryShownNameFitsIt) {
+    const QString code = GetParam();
+    Localization::Instance().SetLanguage(code);
+    // The rows' names of each seat, from the back row to the front, and the size of the table's names once each row is
+    // shown: in Portuguese, and in Chinese and Thai, whose names are shorter.
+    struct Case {
+        const char* what;
+        std::array<const char*, 4> ranks;
+        std::array<int, 3> portuguese;
+        std::array<int, 3> others;
+    };
+    const char* const longest = "^full_house,^two_pair,^high_card";
+    const std::vector<Case> cases{
+        {"short names",
+         {"^flush,^three_of_a_kind,^one_pair", "^straight,^flush,^one_pair", "^flush,^three_of_a_kind,^one_pair",
+          "^straight,^flush,^one_pair"},
+         {24, 24, 24},
+         {24, 24, 24}},
+        {"the longest names that fit",
+         {longest, "^royal_flush,^straight,^high_card", longest, "^royal_flush,^two_pair,^high_card"},
+         {24, 24, 24},
+         {24, 24, 24}},
+        {"one name too long, in a middle row",
+         {longest, "^flush,^straight_flush,^one_pair", longest, longest},
+         {24, 20, 20},
+         {24, 24, 24}},
+        {"long names at every seat",
+         {"^straight_flush,^four_of_a_kind,^three_of_a_kind", "^straight_flush,^four_of_a_kind,^three_of_a_kind",
+          "^straight_flush,^four_of_a_kind,^three_of_a_kind", "^straight_flush,^four_of_a_kind,^three_of_a_kind"},
+         {20, 20, 20},
+         {24, 24, 24}}};
+    const QStringList others{"Bob", "Cy", "Gita", "Maximilian the Great"};
+    // A player room watched and held at three seats, and a dealer room held and watched.
+    for (const auto& [dealerRoom, own] :
+         {std::pair{false, -1}, {false, 0}, {false, 2}, {false, 3}, {true, 2}, {true, -1}}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(testing::Message() << code.toStdString() << (dealerRoom ? ", dealer room" : ", player room")
+                                            << ", the player at " << own << ": " << each.what);
+            if (dealerRoom) {
+                Join();
+                Seat(0, "Dee", 900'000);
+            } else {
+                FamilyDriver::Join(SceneNames::Capsa, FamilyDriver::Welcome(GameType::CapsaPlayer, {{"b", "200"}}));
+            }
+            for (int seat = dealerRoom ? 1 : 0; seat < 4; ++seat)
+                Seat(seat, seat == own ? QString("Ann") : others[seat]);
+            if (!dealerRoom && own == 2 && each.what == cases.front().what) {
+                Push(10024, Hex("01"));
+                ASSERT_TRUE(IsShown("seat2/sideBetHeadingText"));
+                EXPECT_GE(Find("seat2/sideBetHeadingText").Get("font").value<QFont>().pixelSize(), 24);
+                Push(10024, Hex("02"));
+            }
+            for (int seat = 0; seat < 4; ++seat)
+                ShowHands(seat, each.ranks.at(static_cast<std::size_t>(seat)));
+            Push(10027);
+            // The rows are turned up one after the other, the back rows first.
+            for (std::size_t row = 0; row < 3; ++row) {
+                Pass(row == 0 ? 0.1s : 1.2s);
+                const int size = (code == "PT" ? each.portuguese : each.others).at(row);
+                for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                    Resize(screen);
+                    EXPECT_EQ(SizesOfTheShownNames(), std::set{size}) << "row " << row << " at " << screen.width();
+                }
+                std::size_t shown = 0;
+                for (int seat = 0; seat < 4; ++seat) {
+                    for (int name = 0; name < 3; ++name)
+                        shown += IsShown(QString("seat%1/handRank%2").arg(seat).arg(name)) ? 1 : 0;
+                }
+                EXPECT_EQ(shown, 4 * (row + 1));
+            }
+            if (own == 0 && !dealerRoom && each.what == cases[1].what)
+                Screenshot(QString("capsa/hand-names-%1").arg(code));
         }
     }
     Localization::Instance().SetLanguage("EN");
 }
+
+INSTANTIATE_TEST_SUITE_P(, CapsaHandNames, testing::Values("PT", "CN", "TH"));
 
 /// The challenges and their heading lie on the cloth, clear of its gold edge, at an upper seat as at a lower one, in
 /// the longest heading and at every shape of screen.

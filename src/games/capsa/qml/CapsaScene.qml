@@ -52,10 +52,50 @@ FamilyTable {
 
     // The lower seats low enough that two rows of bets fit on the cloth above each, as under the seat above, and high
     // enough that the status and the result below the plate keep clear of the bottom band.
-    CapsaSeat { objectName: "seat0"; cx: 552; cy: 166; showsCards: !board.visible; shoots: shoots0.playing }
-    CapsaSeat { objectName: "seat1"; cx: 552; cy: -142; showsCards: !board.visible; shoots: shoots1.playing }
-    CapsaSeat { objectName: "seat2"; cx: -552; cy: -142; showsCards: !board.visible; shoots: shoots2.playing }
-    CapsaSeat { objectName: "seat3"; cx: -552; cy: 166; showsCards: !board.visible; shoots: shoots3.playing }
+    CapsaSeat {
+        id: seat0
+
+        objectName: "seat0"
+        cx: 552
+        cy: 166
+        showsCards: !board.visible
+        shoots: shoots0.playing
+        ranksAtBodySize: table.handNamesAtBodySize
+    }
+    CapsaSeat {
+        id: seat1
+
+        objectName: "seat1"
+        cx: 552
+        cy: -142
+        showsCards: !board.visible
+        shoots: shoots1.playing
+        ranksAtBodySize: table.handNamesAtBodySize
+    }
+    CapsaSeat {
+        id: seat2
+
+        objectName: "seat2"
+        cx: -552
+        cy: -142
+        showsCards: !board.visible
+        shoots: shoots2.playing
+        ranksAtBodySize: table.handNamesAtBodySize
+    }
+    CapsaSeat {
+        id: seat3
+
+        objectName: "seat3"
+        cx: -552
+        cy: 166
+        showsCards: !board.visible
+        shoots: shoots3.playing
+        ranksAtBodySize: table.handNamesAtBodySize
+    }
+    // The hands' names of every seat share one size at each moment, so that the table reads even: the body's where
+    // every name shown fits it, else the smaller one for all.
+    readonly property bool handNamesAtBodySize: seat0.ranksFitBodySize && seat1.ranksFitBodySize
+        && seat2.ranksFitBodySize && seat3.ranksFitBodySize
 
     // The betting panel and the board come and go each round. Each is alone in an item that stays, so that neither
     // moves the rest of the table: when a child is shown or hidden, Qt takes the drawing of each later sibling out of

@@ -24,15 +24,21 @@ FamilySeat {
     readonly property real feltX: inward * 269
     readonly property real feltY: (cy > 0 ? 96 : -105) - cy
     readonly property real rowPitch: 45
-    // The three hands' names share one size: the body's where each of them fits it, else the smaller one for all.
-    readonly property bool ranksAtBodySize: {
-        let fit = ranks.count === 3
+    // Whether each of the seat's hands' names that shows fits its room in the body's size.
+    readonly property bool ranksFitBodySize: {
+        let fit = true
         for (let index = 0; index < ranks.count; ++index) {
             const rank = ranks.itemAt(index)
-            fit = fit && rank !== null && (rank.text === "" || rank.fitsAtBodySize)
+            fit = fit && (rank === null || !rank.visible || rank.text === "" || rank.fitsAtBodySize)
         }
         return fit
     }
+    // The hands' names of the whole table share one size, which the scene gives: the body's where every name shown
+    // fits it, else the smaller one for all.
+    property bool ranksAtBodySize: ranksFitBodySize
+    // A name's room in the body's size: from its place a gap past its row's inner end, up to 15 short of the felt's
+    // middle, where the name of the seat across may end as far, so that the two names of a row keep 30 between them.
+    readonly property real rankRoom: Math.abs(cx) - Math.abs(feltX) - places.width / 2 - 6 - 15
     readonly property bool isLower: cy < 0
     // A lower seat's status and remarks stand below its plate while its cards may show. While the board is open the
     // hand row fills the bottom band right under the plate: a lower seat with no bets keeps them above its picture
@@ -302,9 +308,10 @@ FamilySeat {
                 opacity: text === "" ? 0 : 1
                 maximumWidth: 170 + rowInset
                 // In the body's size, which a phone's half scale reads better, where the name then still ends a clear
-                // space short of the names that the seat across the felt's middle shows; where one of the seat's
-                // names is too long for it, all three keep the smaller size, the long one its whole width.
-                readonly property bool fitsAtBodySize: 2 * endPadding + 2 + atBodySize.advanceWidth <= 140 + rowInset
+                // space short of the names that the seat across the felt's middle shows; where a name at the table is
+                // too long for it, every name keeps the smaller size, the long one its whole width.
+                readonly property bool fitsAtBodySize: 2 * endPadding + 2 + atBodySize.advanceWidth
+                    <= seat.rankRoom + rowInset
 
                 height: 33
                 fontSize: seat.ranksAtBodySize ? Theme.fontBody : Theme.fontSmall
