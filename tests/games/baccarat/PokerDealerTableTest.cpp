@@ -1410,28 +1410,44 @@ INSTANTIATE_TEST_SUITE_P(, PokerDealerRemarks, testing::Values("PT", "CN", "TH")
 
 struct PokerDealerChallenges : PokerDealerTable, testing::WithParamInterface<const char*> {};
 
-/// While the bets are taken at a full table, with the player at either top corner, a middle seat or a lowest seat, each
-/// other seat's challenge reads as its own: plainly nearer its own plate than any other seat's, a clear space from
-/// every picture, plate, bet and challenge, and the dealer's a clear space from the countdown.
+/// While the bets are taken, at a full table and at one whose middle seats and top corners are free, with the player at
+/// either top corner, a middle seat or a lowest seat, each other seat's challenge reads as its own: close by its own
+/// plate and plainly nearer it than any other seat's, a clear space from every picture, plate, bet, challenge and the
+/// Bonus toggle, and the dealer's a clear space from the countdown. Watching, no seat shows one.
 TEST_P(PokerDealerChallenges, EachChallengeStandsByItsOwnPlateClearOfTheCountdown) {
     Localization::Instance().SetLanguage(GetParam());
-    for (const int own : {1, 2, 3, 6}) {
-        SCOPED_TRACE(testing::Message() << GetParam() << ", the player at " << own);
+    const std::vector<std::pair<int, std::vector<int>>> tables{{-1, {0, 1, 2, 3, 4, 5, 6}},
+                                                               {1, {0, 1, 2, 3, 4, 5, 6}},
+                                                               {2, {0, 1, 2, 3, 4, 5, 6}},
+                                                               {3, {0, 1, 2, 3, 4, 5, 6}},
+                                                               {6, {0, 1, 2, 3, 4, 5, 6}},
+                                                               {1, {0, 1, 3, 4}},
+                                                               {4, {0, 3, 4}},
+                                                               {-1, {0, 3, 4}}};
+    for (const auto& [own, taken] : tables) {
+        SCOPED_TRACE(testing::Message() << GetParam() << ", the player at " << own << " of " << taken.size());
+        const auto isTaken = [&taken](int seat) { return std::ranges::find(taken, seat) != taken.end(); };
         Join("global", "50000");
         const QStringList names{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
-        for (int seat = 0; seat < 7; ++seat)
+        for (const int seat : taken)
             Seat(seat, seat == own ? "Ann" : names[seat], 1'250'300'000);
         Push(10033, Hex("01"));
-        for (int seat = 1; seat < 7; ++seat)
-            Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, 45'000});
+        for (const int seat : taken) {
+            if (seat > 0)
+                Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, 45'000});
+        }
         Push(10012, Hex("0A"));
         Step();
         const QRectF countdown = CanvasRect(*Find("timerDigit1").Parent().Item());
         std::vector<QRectF> plates;
         std::vector<QRectF> everything{countdown};
+        if (IsShown("bonusButton"))
+            everything.push_back(CanvasRect(*Find("bonusButton").Item()));
         for (int seat = 0; seat < 7; ++seat) {
             const QString stem = QString("seat%1").arg(seat);
             plates.push_back(PlateOf(*Find(stem).Item()));
+            if (!isTaken(seat))
+                continue;
             everything.push_back(plates.back());
             everything.push_back(CanvasRect(*Find(stem + "/profilePicture").Item()));
             if (seat > 0)
@@ -1440,13 +1456,14 @@ TEST_P(PokerDealerChallenges, EachChallengeStandsByItsOwnPlateClearOfTheCountdow
         std::vector<std::pair<int, QRectF>> challenges;
         for (int seat = 0; seat < 7; ++seat) {
             const QString path = QString("seat%1/challengeButton").arg(seat);
-            EXPECT_EQ(IsShown(path), seat != own) << seat;
+            EXPECT_EQ(IsShown(path), own >= 0 && seat != own && isTaken(seat)) << seat;
             if (IsShown(path))
                 challenges.emplace_back(seat, CanvasRect(*Find(path).Item()));
         }
         for (const auto& [seat, challenge] : challenges) {
             const double own = Gap(challenge, plates[static_cast<std::size_t>(seat)]);
-            for (int other = 0; other < 7; ++other) {
+            EXPECT_LE(own, 24) << "seat" << seat << "'s challenge by its own plate";
+            for (const int other : taken) {
                 if (other != seat) {
                     EXPECT_GE(Gap(challenge, plates[static_cast<std::size_t>(other)]), own + 12)
                         << "seat" << seat << "'s challenge, " << own << " from its plate, by seat" << other << "'s";
@@ -1463,9 +1480,11 @@ TEST_P(PokerDealerChallenges, EachChallengeStandsByItsOwnPlateClearOfTheCountdow
                 }
             }
         }
+        if (own < 0)
+            continue;
         ASSERT_FALSE(challenges.empty());
         EXPECT_GE(Gap(challenges.front().second, countdown), 12) << "the dealer's challenge by the countdown";
-        Screenshot(QString("pokerdealer/challenges-%1-%2").arg(GetParam()).arg(own));
+        Screenshot(QString("pokerdealer/challenges-%1-%2-of-%3").arg(GetParam()).arg(own).arg(taken.size()));
     }
     Localization::Instance().SetLanguage("EN");
 }

@@ -69,7 +69,13 @@ FamilySeat {
     // A bet's middle, from the seat's middle, towards the felt. The own large cards push it towards the felt, short
     // of the community cards, and at a lower seat short of the peek below them; at the lowest seats it lies between
     // the plate and the cards.
-    readonly property real betX: isDealersPlace ? 150 : atTopCorner ? 132 : largeCards ? 280 : atBottomRow ? 140 : 250
+    // While a lowest seat's challenge stands in the bet's place, during the bets, the bet lies further in and a little
+    // lower, in the cards' place, which stays empty until the deal, and short of its remarks below; beyond its
+    // "reserved" too while that stands beside the challenge.
+    readonly property bool betAside: atBottomRow && challenge.visible
+    readonly property bool statusBesideChallenge: atBottom && challenge.visible
+    readonly property real betX: isDealersPlace ? 150 : atTopCorner ? 132 : largeCards ? 280
+        : betAside ? (statusShown ? statusShift + 238 : 240) : atBottomRow ? 140 : 250
     // At a top corner "reserved" stands above where the bet's chips pile up: while it shows, the bet lies below it.
     readonly property bool betBelowStatus: atTop && !largeCards && statusShown
 
@@ -101,14 +107,15 @@ FamilySeat {
     // ends a clear space short of the community cards.
     slotInset: isDealersPlace ? 0 : atSide ? 42 : atBottom ? 36 : 30
     // The dealer's under its plate, in its cards' place, which is empty while the bets are taken, well apart from
-    // the seats beside it; at the lowest seats lower, above the challenge there; at a top corner low enough to start
-    // below the seat's remarks above it.
-    statusTop: isDealersPlace ? height + 8 : atTop ? 10 : atBottom ? -27 : -36
+    // the seats beside it; at the lowest seats lower, and level with the challenge while it shows beside the plate; at
+    // a top corner low enough to start below the seat's remarks above it.
+    statusTop: isDealersPlace ? height + 8 : atTop ? 10 : atBottom ? (statusBesideChallenge ? -16 : -27) : -36
     // The slot beside the plate starts 30 within it: the status keeps a clear space beside the picture. At a top
     // corner it lies further in, past the challenge beside the name, where the cloth's rounded end reaches under its
-    // outer corner; at the lowest seats past the bet, from where the challenge below it begins; at the middle seats
-    // past the inner end of the seat's remarks above the plate.
-    statusShift: isDealersPlace ? -(width / 2 + 4 + resultWidth / 2) : atTop ? 104 : atSide ? 43 : atBottom ? 178 : 0
+    // outer corner; at the lowest seats past the bet, or 12 past the challenge while that shows in the bet's place; at
+    // the middle seats past the inner end of the seat's remarks above the plate.
+    statusShift: isDealersPlace ? -(width / 2 + 4 + resultWidth / 2) : atTop ? 104 : atSide ? 43
+        : atBottom ? (statusBesideChallenge ? challenge.width + 46 : 178) : 0
 
     // What the seat's player says stands where nothing of any seat lies at that moment of the round, in lines wide
     // enough to hold a remark of forty letters whole. The dealer's below its plate on the side of the shoe, between the
@@ -162,14 +169,15 @@ FamilySeat {
     chatSidePadding: chatUnderLiftedResult ? 3 : isDealersPlace || atSide && !lifted ? 4 : 6
 
     // Beside the name, towards the felt, where the seat's cards lie only once the betting is over, a clear space from
-    // every "reserved": at a top corner a little lower, below the one above it; at the lowest seats further in, past
-    // the bet, where the cards lie later, off the rail's curve, below their "reserved" and short of the seat's remarks
-    // beside its plate; the dealer's on its picture's other side from the crown, beside the plate, below the cloth's
-    // top edge and a clear space above the countdown.
+    // every "reserved": at a top corner a little lower, below the one above it; at the lowest seats, where the rail's
+    // curve rises beside the name, above the plate's inner corner, on the cloth, a gap above the plate and plainly
+    // further below the seat above, in the bet's place, the bet further in meanwhile; the dealer's on its picture's
+    // other side from the crown, beside the plate, below the cloth's top edge and a clear space above the countdown.
     SeatChallenge {
-        x: seat.isDealersPlace ? seat.width + 8 : seat.inward > 0 ? seat.width + (seat.atBottom ? 204 : 4)
-            : -width - (seat.atBottom ? 204 : 4)
-        y: seat.isDealersPlace ? 48 : seat.height - height - (seat.atBottom ? 35 : seat.atTop ? -1 : 5)
+        id: challenge
+
+        x: seat.isDealersPlace ? seat.width + 8 : seat.inward > 0 ? seat.width + 4 : -width - 4
+        y: seat.isDealersPlace ? 48 : seat.height - height - (seat.atBottom ? 79 : seat.atTop ? -1 : 5)
     }
 
     // The seat's hand and its name; while the peek is open the player's own are drawn there alone.
@@ -220,12 +228,13 @@ FamilySeat {
     CoinStack {
         objectName: "coinStack"
         // At a top corner it lies 12 from the plate, as high as the cards, and narrower, so that its amount keeps 8
-        // from them; at the lowest seats its amount ends 6 above the cards' foot, clear of the hand's name below.
+        // from them; at the lowest seats its amount ends 6 above the cards' foot, clear of the hand's name below, and 9
+        // below it while it lies further in, beside the seat's challenge.
         x: seat.width / 2 + (seat.isDealersPlace ? seat.betX : seat.inward * seat.betX) - width / 2
         y: seat.atTopCorner ? seat.height / 2 + seat.cardsBottom - 126
             : seat.height / 2 + (seat.isDealersPlace ? 18 : seat.atSide ? -6 : seat.atBottomRow
-                ? seat.cardsBottom - 6 - height / 2 : seat.ownAtBottom ? -42 : seat.atBottom ? -12
-                : seat.betBelowStatus ? 56 : 6) - height / 2
+                ? seat.cardsBottom - 6 - height / 2 + (seat.betAside ? 15 : 0) : seat.ownAtBottom ? -42
+                : seat.atBottom ? -12 : seat.betBelowStatus ? 56 : 6) - height / 2
         width: seat.atTopCorner ? 72 : 100
         height: seat.atTopCorner ? 64 : seat.betBelowStatus ? 80 : 92
     }
