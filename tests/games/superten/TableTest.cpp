@@ -18,7 +18,10 @@
 #include <gmock/gmock.h>
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QLineF>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -1054,8 +1057,8 @@ TEST_F(SuperTenTable, EachBetStandsByItsOwnSeat) {
 /// Wherever the player sits, with all eight pots of hundreds of millions out, every seat's bet of 25,000,000 of the
 /// second street and the longest of the words, such as "Aumentar", shown at every seat, a word, a short line and a
 /// line longer than the message holds, each said at each seat in turn, stand under the top bar and inside the canvas,
-/// the long one filling its lines (three, or two wider ones at the lower sides and in the bottom row; the rest cut
-/// short with an ellipsis), and cover no seat's status, picture, cards, name or money, no bet, no pot, none of the
+/// the long one filling its lines (three at the upper sides, or two wider ones elsewhere; the rest cut short with an
+/// ellipsis), and cover no seat's status, picture, cards, name or money, no bet, no pot, none of the
 /// player's own cards and no button that the player may press, at each shape of screen and in PT, CN and TH. Beside
 /// the bottom row's right-hand plate a remark of some forty letters shows whole, and the message there and the one
 /// under the left-hand plate, said at once, never meet.
@@ -1109,7 +1112,10 @@ TEST_F(SuperTenTable, AMessageShortOrLongCoversNothing) {
                     ASSERT_EQ(drawn.size(), 2U);
                     const QRectF bubble = drawn.front().second;
                     if (line == longLine) {
-                        EXPECT_GE(bubble.height(), 3 * 20 * scale) << "filled lines";
+                        const Node caption = captionOf(bubbleName);
+                        EXPECT_EQ(caption.Get("lineCount").toInt(), caption.Get("maximumLineCount").toInt())
+                            << "filled lines";
+                        EXPECT_GE(bubble.height(), caption.Get("lineCount").toInt() * 20 * scale) << "filled lines";
                     }
                     if (seat == BesideThePlate) {
                         EXPECT_EQ(captionOf(bubbleName).Get("truncated").toBool(), line == longLine) << "shown whole";
@@ -1198,6 +1204,133 @@ TEST_F(SuperTenTable, TwoNeighboursMessagesAtTheShowdownCoverNoPointsNorEachOthe
         }
         Push(18);
     });
+}
+
+/// The letters of a message that its bubble shows: every line that it fills and, on the last, what stands before the
+/// ellipsis that cuts it short.
+qsizetype ShownLetters(const Node& caption) {
+    const QString text = caption.Get("text").toString();
+    const QFont font = caption.Get("font").value<QFont>();
+    const double width = caption.Get("width").toDouble();
+    const int lines = caption.Get("maximumLineCount").toInt();
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qsizetype shown = 0;
+    for (int line = 0; line + 1 < lines; ++line) {
+        QTextLine next = layout.createLine();
+        if (!next.isValid())
+            break;
+        next.setLineWidth(width);
+        shown += next.textLength();
+    }
+    layout.endLayout();
+    const QString rest = text.mid(shown);
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(rest) <= width)
+        return text.size();
+    return shown + metrics.elidedText(rest, Qt::ElideRight, width).size() - 1;
+}
+
+/// The two seats of each top corner, a top row's seat and the upper side beside it, say a remark of some forty letters
+/// together and then a line of sixty-five: the first shows whole in two or three lines and the long one at least its
+/// first forty letters, each under the top bar and inside the canvas, apart from the other, and neither covers a
+/// seat's status, picture, cards, name or money, a bet or the player's own cards, with every seat's bet of 25,000,000
+/// out, the player watching or sitting at each seat, at each shape of screen. (At the showdown and the result the
+/// tests above read them with the points, the ribbons and the hands' names.)
+TEST_F(SuperTenTable, ACornerSeatsRemarkShowsItsFirstFortyLetters) {
+    constexpr double TopBar = 72;
+    constexpr qsizetype Letters = 40;
+    const QString forty = "Boa sorte a todos, que a mesa seja boa hoje";
+    const QString longLine = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
+    // The text of a seat's message.
+    const auto captionOf = [this](const QString& bubble) {
+        for (QQuickItem* part : Testing::Descendants(*Find(bubble).Item())) {
+            if (Node(part).Get("truncated").isValid())
+                return Node(part);
+        }
+        return Node(nullptr);
+    };
+    // -1: the player watches.
+    for (int own = -1; own < 8; ++own) {
+        const Language language = std::array{Language::PT, Language::CN, Language::TH}[(own + 3) % 3];
+        SCOPED_TRACE(LanguageCode(language).toStdString() +
+                     (own < 0 ? " watching" : " at seat " + std::to_string(own)));
+        Localization::Instance().SetLanguage(language);
+        if (own < 0) {
+            Join();
+            for (int seat = 0; seat < 8; ++seat)
+                Seat(seat, "Nguyễn Thị Minh Khai", 40'000'000);
+            Push(0, Hex("00000009 01 01 01 01 01 01 01 01 01"));
+            Pass(1.6s);
+            EverySeatRaises();
+        } else {
+            FillAndDeal(own);
+            RaiseAndDealTheThird();
+        }
+        Pass(1s);
+        ASSERT_EQ(FindAllVisible("bet").size(), 8U);
+        for (const auto& [top, side] : {std::pair{0, 1}, std::pair{7, 6}}) {
+            for (const QString& line : {forty, longLine}) {
+                Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(top), line});
+                Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(side), line});
+                Pass(0.6s);
+                for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                    SCOPED_TRACE(QString("\"%1\" said at seats %2 and %3, %4 x %5")
+                                     .arg(line)
+                                     .arg(top)
+                                     .arg(side)
+                                     .arg(screen.width())
+                                     .arg(screen.height())
+                                     .toStdString());
+                    Resize(screen);
+                    const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+                    const double scale = canvas.width() / Find("table").Get("width").toDouble();
+                    Named covered = Statuses();
+                    const Named bets = Amounts("bet");
+                    covered.insert(covered.end(), bets.begin(), bets.end());
+                    SeatParts(covered, {"avatar", "nameText", "moneyText", "valuePoint"}, false);
+                    if (own >= 0) {
+                        for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
+                            covered.emplace_back(card, Testing::CanvasRect(*Find(QString("yourCards/") + card).Item()));
+                    }
+                    std::vector<Named> said;
+                    for (const int seat : {top, side}) {
+                        const QString bubble = QString("seat%1/chatBubble").arg(seat);
+                        const Node caption = captionOf(bubble);
+                        // The player's own message at an upper side, while the own cards lie over its picture and
+                        // its status above them, keeps two shorter lines beside the status.
+                        const bool besideTheOwnCards = seat == own && OwnCardsOverThePicture(own);
+                        if (line == forty && !besideTheOwnCards) {
+                            EXPECT_FALSE(caption.Get("truncated").toBool()) << "whole at seat " << seat;
+                            EXPECT_LE(caption.Get("lineCount").toInt(), 3) << "at seat " << seat;
+                        } else if (!besideTheOwnCards) {
+                            EXPECT_GE(ShownLetters(caption), Letters) << "at seat " << seat;
+                        }
+                        said.push_back(Testing::DrawnBubble(*Find(bubble).Item()));
+                        for (const auto& [part, box] : said.back()) {
+                            EXPECT_GE(box.top(), canvas.top() + TopBar * scale)
+                                << part.toStdString() << " of seat " << seat << " under the top bar";
+                            EXPECT_TRUE(canvas.contains(box)) << part.toStdString() << " of seat " << seat;
+                        }
+                        EXPECT_EQ(Near(said.back(), covered, 1), "") << "said at seat " << seat;
+                    }
+                    EXPECT_EQ(Near(said.front(), said.back(), 4), "") << "the two messages";
+                }
+                Resize({1280, 720});
+                if (line == forty)
+                    Screenshot(QString("superten/corner-%1-seat%2-said%3")
+                                   .arg(LanguageCode(language))
+                                   .arg(own < 0 ? QString("none") : QString::number(own))
+                                   .arg(top));
+                Pass(5.5s);
+            }
+        }
+        Push(18);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 /// As each seat in turn wins a pot, its hand's name shown and the ribbons of every seat that has won, every seat's long
@@ -1516,16 +1649,23 @@ TEST_F(SuperTenTable, AFullTableCoversNothingAndAWinnersRibbonAndHandStandByTheS
                       .toStdString(),
                   "");
         check("with the winners");
-        // Each hand's points stand beside its last card, a little apart, and keep that card's corner in sight.
+        // Each hand's points stand beside the card at an end of the hand, a little apart, and keep that card's corner
+        // in sight: past the last card, or before the first where the seat shows them on the cards' left.
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
             Resize(screen);
             for (int seat = 0; seat < 8; ++seat) {
                 const QString path = QString("seat%1/").arg(seat);
                 // The coin is drawn over the whole of its box, which is wider than its digits; both lie in the seat.
                 const Node coin = Find(path + "valuePoint");
-                const Node card = Find(path + "holdingCard2");
-                EXPECT_GE(coin.Get("x").toDouble(), card.Get("x").toDouble() + card.Get("width").toDouble() + 1)
-                    << "seat " << seat << " at " << screen.width();
+                if (coin.Get("leftSide").toBool()) {
+                    const Node card = Find(path + "holdingCard1");
+                    EXPECT_LE(coin.Get("x").toDouble() + coin.Get("width").toDouble() + 1, card.Get("x").toDouble())
+                        << "seat " << seat << " at " << screen.width();
+                } else {
+                    const Node card = Find(path + "holdingCard2");
+                    EXPECT_GE(coin.Get("x").toDouble(), card.Get("x").toDouble() + card.Get("width").toDouble() + 1)
+                        << "seat " << seat << " at " << screen.width();
+                }
                 // At least the look's 12 in from the canvas's edges.
                 const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
                 const double edge = 12 * canvas.width() / Find("table").Get("width").toDouble();

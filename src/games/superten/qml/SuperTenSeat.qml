@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nimbra.Engine
 import Nimbra.Framework
 import Nimbra.Room
 
@@ -22,7 +23,7 @@ BettingSeat {
     // A check, a call and a raise wear the one dark pill of a pass, as at poker; a fold and an all-in stand out.
     plainActionsAlike: true
     reservedMargin: 0
-    statusAway: inTheBottomRow ? (onTheLeft ? -1 : 1) : 0
+    statusAway: spot.statusAway
     pictureHidden: card1.covers || card2.covers || card3.covers || ownCardsCover
     // The player's own cards, where they lie over this seat's picture, fading or not, and whole; their box, from the
     // seat's top left.
@@ -45,7 +46,12 @@ BettingSeat {
     Card { id: card1; objectName: "holdingCard1"; offset: -25 }
     Card { id: card3; objectName: "holdingCard3"; offset: 0 }
     Card { id: card2; objectName: "holdingCard2"; offset: 25 }
-    SakongPoints { id: points; cardEdge: card2.offset + card2.width / 2 }
+    SakongPoints {
+        id: points
+
+        leftSide: seat.spot.pointsLeft === true
+        cardEdge: leftSide ? card1.offset - card1.width / 2 : card2.offset + card2.width / 2
+    }
     // The winner's ribbon ends where the cards begin. Round the top corners it is a little narrower, clear of the
     // messages there, and at the upper sides, whose plates stand nearer the corners, a little outward.
     ribbonWidth: spot.ribbon.width
@@ -56,9 +62,9 @@ BettingSeat {
         value: (seat.ownCardsOver ? seat.ownCardsTop : 0) - seat.ribbon.height
     }
 
-    // A message covers no status, picture, points, bet, pot or card of its own seat or another's. In the top row it
-    // stands beside the picture, away from the middle; at the upper sides beside the picture towards the middle,
-    // above the bet there (as below). At the lower sides and in the bottom row it has two wider lines: at
+    // A message covers no status, picture, points, bet, pot or card of its own seat or another's. In the top corners
+    // a top row's seat and the upper side beside it share the room under the top bar (see below). At the lower sides
+    // and in the bottom row it has two wider lines: at
     // the lower sides and at the bottom row's left-hand seat under the plate, inside the canvas and pointing up at
     // the plate's middle, on the rail above the bottom band or in the band beside its actions (beside the status,
     // towards the middle, or above it, outward, it lay over the outer pot). The bottom row's right-hand seat, whose
@@ -72,22 +78,31 @@ BettingSeat {
     statusBelow: ownCardsOver && atALowerSide
     chatAboveBottom: ownCardsOver ? ownCardsTop - 7 : -6
     // Above the own cards, which stand high over the picture, its tail is shorter, and in a top corner, where the
-    // message stands higher than its neighbour's and points at the seat's status, it stops short of the seat's ribbon.
-    chatTailSize: ownCardsOver ? 8 : chatInTheCorner && !chatByThePoints ? 10 : 14
-    // Between a top row's seat and the upper side beside it, under the top bar, the two seats' messages share the
-    // rail and the cloth, one over the other, in two close lines, so that said together neither lies on the other:
-    // the message of the seat whose points face that room lower, level with the points, past them; the other's
-    // higher, beside the status, pointing at it, clear of the other seat's status and cards.
-    readonly property bool chatByThePoints: spot.chat === "byThePoints"
-    readonly property bool chatInTheCorner: chatByThePoints || spot.chat === "besideTheStatus"
-    chatLineSpacing: ownCardsOver || chatInTheCorner ? 23 : 0
-    chatPadding: ownCardsOver || chatInTheCorner ? 5 : 7
+    // message stands over its neighbour's and points at the seat's status, it stops short of the seat's ribbon.
+    chatTailSize: ownCardsOver || chatInTheCorner ? 8 : 14
+    // Between a top row's seat and the upper side beside it the two seats' messages share the rail and the cloth, one
+    // over the other, their lines close, so that said together neither lies on the other and each shows a remark of
+    // some forty letters whole: the top row's under the top bar, in two lines as wide as the room from its status to
+    // the canvas's edge, beside the status, pointing at it, clear of its ribbon there and above the upper side's
+    // status; the upper side's under it, in three lines, beside its status towards the middle, pointing at it,
+    // between the two seats' cards, whose points stand on their other sides, and above its bet and the top row's
+    // names. Where the player's own cards lie over the upper side's picture, and its status above them under the top
+    // bar, the top row's three lines stand beside its cards instead, away from the middle, pointing at them, and the
+    // upper side's two beside its status, towards the middle, under the top bar.
+    readonly property bool chatInTheCorner: spot.chat === "underTheBar" || spot.chat === "besideTheStatus"
+    readonly property bool chatUnderTheBar: chatInTheCorner && (inTheTopRow ? !besideTheOwnCards : ownCardsOver)
+    readonly property bool chatInThreeLines: chatInTheCorner && !chatUnderTheBar
+    chatLineSpacing: chatUnderTheBar || ownCardsOver ? 20 : chatInTheCorner ? 21 : 0
+    chatPadding: chatUnderTheBar ? 1 : chatInTheCorner || ownCardsOver ? 2 : 7
+    chatSidePadding: chatInThreeLines ? 6 : 14
     readonly property bool chatUnderThePlate: spot.chat === "underThePlate" && !ownCardsOver
     readonly property bool chatBesideThePlate: spot.chat === "besideThePlate"
     // The player sits in the bottom row, and its own cards lie between its plates, by this seat's or the other's.
     property bool ownCardsInTheRow: false
     readonly property bool chatBetweenTheOwnCards: chatBesideThePlate && ownCardsInTheRow
-    chatBeside: chatBesideThePlate ? -1 : inTheBottomRow || atALowerSide ? 0 : (inTheTopRow === onTheLeft ? -1 : 1)
+    chatBeside: chatBesideThePlate ? -1
+              : inTheBottomRow || atALowerSide ? 0
+              : (inTheTopRow === onTheLeft ? -1 : 1)
     chatBesideHigh: true
     chatUnder: chatUnderThePlate
     chatInsideBy: atALowerSide ? 12 : -1
@@ -95,20 +110,24 @@ BettingSeat {
     // lines short of them.
     property bool besideTheOwnCards: false
     chatWidth: chatBetweenTheOwnCards ? 152 : chatBesideThePlate ? 300
-             : chatInTheCorner ? (chatByThePoints ? (inTheTopRow ? (besideTheOwnCards ? 124 : 146) : 160)
-                                                  : (inTheTopRow ? (besideTheOwnCards ? 175 : 185) : 135))
+             : chatUnderTheBar ? (inTheTopRow ? 346 : onTheLeft ? 170 : 201)
+             : chatInThreeLines ? (inTheTopRow ? 186 : 190)
              : besideTheOwnCards ? 212 : 240
-    chatLines: chatBetweenTheOwnCards ? 4 : 2
+    chatLines: chatBetweenTheOwnCards ? 4 : chatInThreeLines ? 3 : 2
     // Past the points the tail stands clear of their coin. At the sides it stands clear of the longest status, which
     // reaches furthest in beside the picture; beside the bottom row's plate it stands clear of the plate's end, or of
     // the own cards beside it, whose left end lies this far left of the seat's.
     readonly property real ownCardsReachLeft: chatBetweenTheOwnCards && highlighted ? Math.max(0, -ownCardsBox.x) : 0
     chatBesideInset: chatBesideThePlate ? width / 2 + 12 + ownCardsReachLeft
-                   : chatByThePoints ? 116 : inTheTopRow || ownCardsOver ? 90 : 80
+                   : chatUnderTheBar ? (inTheTopRow ? 90 : onTheLeft ? 80 : 50)
+                   : chatInThreeLines ? (inTheTopRow ? 64 : 76) : 80
     chatLift: chatBesideThePlate ? pictureSize - 10 - height
-            : chatInTheCorner ? (chatByThePoints ? 0 : 66) + (atAnUpperSide ? 39 : 0)
+            : chatUnderTheBar ? pictureSize - 10 - chatDrawnHeight - topBarBottom
+            : chatInThreeLines ? pictureSize - chatDrawnHeight + (inTheTopRow ? -16 : 25)
             : chatUnderThePlate ? -6 : ownCardsOver ? 0 : 90
     chatTailAtSeat: inTheBottomRow || atALowerSide
+    // The top bar's lower edge, down from the seat's top.
+    readonly property real topBarBottom: 8 + Theme.controlHeight + 6 - y
     // The name of the winning hand stands by its own seat on the cloth, and the ribbon keeps its word. In the bottom
     // row and at the lower sides beside the cards towards the middle, its top at theirs, where the bets and the
     // player's own cards lay before the pots took them and the hands were shown: on the cards' left at the right-hand

@@ -13,7 +13,9 @@ RoomTable {
     // `ownCards` the player's own cards while the player sits there. At a side seat, whose own cards lie over the
     // picture, `betRoom` and `dealerRoom` are where the seat's bet and button stand instead while the cards lie there.
     // Round its plate: `row`, which of the table's four rows it stands in, the top, an upper or a lower side, or the
-    // bottom, which the seat's status and turn ring follow; `chat`, where its message stands (see `SuperTenSeat`);
+    // bottom, which the seat's status and turn ring follow; `statusAway`, which way a status above the picture grows
+    // from the picture's ring, away from the bet beside it (0: centred); `pointsLeft`, where the points stand on the
+    // cards' left rather than their right; `chat`, where its message stands (see `SuperTenSeat`);
     // `handName`, where the name of its winning hand stands; and `ribbon`, its winner's ribbon's width and how far
     // aside it stands, to the right.
     //
@@ -22,6 +24,9 @@ RoomTable {
     // dealer. The side seats stand out at the rail and apart, so that the upper side seat's bet finds room on the
     // cloth beside its picture, towards the centre, 40 from the top row's bet, and the upper ones far enough in for
     // the turn's ring round the player's own cards over the picture to keep the look's margin from the screen's edge.
+    // The top row's right-hand seat shows its points on its cards' left, towards the dealer, and the upper left-hand
+    // side on its cards' left, at the canvas's edge, so that the top corners, between the two seats' cards, hold the
+    // upper sides' messages' three lines under the top row's two.
     // The lower right-hand side seat stands a little further in than the left-hand one, so that the points at its
     // cards' right keep clear of the screen's edge, and the right-hand seat of the bottom row further in as well, so
     // that the bet between it and the side seat keeps clear of both.
@@ -57,51 +62,55 @@ RoomTable {
     readonly property var places: [
         // The top row's right-hand seat.
         {
-            plate: Qt.point(196, 163), row: "top", chat: "byThePoints", handName: "underThePlate",
-            ribbon: { width: 160, shift: 0 }, bet: Qt.point(299, 63), dealer: Qt.point(292, 222),
-            ownCards: Qt.point(10, 132)
+            plate: Qt.point(196, 163), row: "top", statusAway: 0, pointsLeft: true,
+            chat: "underTheBar", handName: "underThePlate", ribbon: { width: 160, shift: 0 },
+            bet: Qt.point(299, 63), dealer: Qt.point(292, 222), ownCards: Qt.point(10, 132)
         },
         // The upper right-hand side.
         {
-            plate: Qt.point(526, 124), row: "upper", chat: "besideTheStatus", handName: "underThePlate",
-            ribbon: { width: 160, shift: 14 }, bet: Qt.point(380, 136), dealer: Qt.point(418, 92),
-            ownCards: Qt.point(534, 175.65), betRoom: Qt.point(368.8, 135), dealerRoom: Qt.point(418, 80)
+            plate: Qt.point(526, 124), row: "upper", statusAway: 0,
+            chat: "besideTheStatus", handName: "underThePlate", ribbon: { width: 160, shift: 20 },
+            bet: Qt.point(380, 136), dealer: Qt.point(418, 92), ownCards: Qt.point(534, 175.65),
+            betRoom: Qt.point(368.8, 135), dealerRoom: Qt.point(418, 80)
         },
         // The lower right-hand side.
         {
-            plate: Qt.point(526, -116), row: "lower", chat: "underThePlate", handName: "besideTheCards",
-            ribbon: { width: 176, shift: 0 }, bet: Qt.point(398, -56.5), dealer: Qt.point(422, -160),
-            ownCards: Qt.point(526, -66.35), betRoom: Qt.point(342, -56.5), dealerRoom: Qt.point(416, -164)
+            plate: Qt.point(526, -116), row: "lower", statusAway: 0,
+            chat: "underThePlate", handName: "besideTheCards", ribbon: { width: 176, shift: 0 },
+            bet: Qt.point(398, -56.5), dealer: Qt.point(422, -160), ownCards: Qt.point(526, -66.35),
+            betRoom: Qt.point(342, -56.5), dealerRoom: Qt.point(416, -164)
         },
         // The bottom row's right-hand seat.
         {
-            plate: Qt.point(266, -194), row: "bottom", chat: "besideThePlate", handName: "besideTheCards",
-            ribbon: { width: 176, shift: 0 }, bet: Qt.point(140, -115.5), dealer: Qt.point(370, -236),
-            ownCards: Qt.point(76, -205)
+            plate: Qt.point(266, -194), row: "bottom", statusAway: 1,
+            chat: "besideThePlate", handName: "besideTheCards", ribbon: { width: 176, shift: 0 },
+            bet: Qt.point(140, -115.5), dealer: Qt.point(370, -236), ownCards: Qt.point(76, -205)
         },
         // The bottom row's left-hand seat.
         {
-            plate: Qt.point(-276, -194), row: "bottom", chat: "underThePlate", handName: "pastThePoints",
-            ribbon: { width: 176, shift: 0 }, bet: Qt.point(-150, -115.5), dealer: Qt.point(-380, -236),
-            ownCards: Qt.point(-86, -205)
+            plate: Qt.point(-276, -194), row: "bottom", statusAway: -1,
+            chat: "underThePlate", handName: "pastThePoints", ribbon: { width: 176, shift: 0 },
+            bet: Qt.point(-150, -115.5), dealer: Qt.point(-380, -236), ownCards: Qt.point(-86, -205)
         },
         // The lower left-hand side.
         {
-            plate: Qt.point(-536, -116), row: "lower", chat: "underThePlate", handName: "pastThePoints",
-            ribbon: { width: 176, shift: 0 }, bet: Qt.point(-408, -56.5), dealer: Qt.point(-432, -160),
-            ownCards: Qt.point(-534, -66.35), betRoom: Qt.point(-350, -56.5), dealerRoom: Qt.point(-424, -164)
+            plate: Qt.point(-536, -116), row: "lower", statusAway: 0,
+            chat: "underThePlate", handName: "pastThePoints", ribbon: { width: 176, shift: 0 },
+            bet: Qt.point(-408, -56.5), dealer: Qt.point(-432, -160), ownCards: Qt.point(-534, -66.35),
+            betRoom: Qt.point(-350, -56.5), dealerRoom: Qt.point(-424, -164)
         },
         // The upper left-hand side.
         {
-            plate: Qt.point(-526, 124), row: "upper", chat: "byThePoints", handName: "underThePlate",
-            ribbon: { width: 160, shift: -14 }, bet: Qt.point(-382, 136), dealer: Qt.point(-418, 92),
-            ownCards: Qt.point(-534, 175.65), betRoom: Qt.point(-368.8, 135), dealerRoom: Qt.point(-418, 80)
+            plate: Qt.point(-526, 124), row: "upper", statusAway: 0, pointsLeft: true,
+            chat: "besideTheStatus", handName: "underThePlate", ribbon: { width: 160, shift: -14 },
+            bet: Qt.point(-382, 136), dealer: Qt.point(-418, 92), ownCards: Qt.point(-534, 175.65),
+            betRoom: Qt.point(-368.8, 135), dealerRoom: Qt.point(-418, 80)
         },
         // The top row's left-hand seat.
         {
-            plate: Qt.point(-196, 163), row: "top", chat: "besideTheStatus", handName: "underThePlate",
-            ribbon: { width: 160, shift: 0 }, bet: Qt.point(-301, 63), dealer: Qt.point(-292, 212),
-            ownCards: Qt.point(-10, 132)
+            plate: Qt.point(-196, 163), row: "top", statusAway: 0,
+            chat: "underTheBar", handName: "underThePlate", ribbon: { width: 160, shift: 0 },
+            bet: Qt.point(-301, 63), dealer: Qt.point(-292, 212), ownCards: Qt.point(-10, 132)
         }
     ]
     readonly property list<point> seatPoints: places.map(place => place.plate)
