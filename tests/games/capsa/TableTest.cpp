@@ -233,6 +233,40 @@ TEST_F(CapsaTable, TheHandRowIsLaidOutByTheScreensShapeAndKeepsAGapUntilItIsLaid
     }
 }
 
+/// The row's places and scale are the fixed ones: scale 1.4 on a wide screen and 1.35 on a narrower one, the middle
+/// line at -4.1 table units, whether dealt, sorted either way or reset; on a screen taller than 16:9 the line goes down
+/// with the bottom band by as much as the band lies below the canvas, and nowhere else.
+TEST_F(CapsaTable, TheHandRowKeepsItsFixedScaleAndMiddleLine) {
+    struct Shape {
+        QSize screen;
+        double scale;
+        bool isBelowCanvas;
+    };
+    constexpr double Unit = 70;
+    for (const Shape& shape : {Shape{{1280, 720}, 1.4, false}, {{800, 360}, 1.4, false}, {{1024, 768}, 1.35, true}}) {
+        SCOPED_TRACE(testing::Message() << shape.screen.width() << "x" << shape.screen.height());
+        JoinPlayerRoom();
+        Resize(shape.screen);
+        Step();
+        Deal();
+        Step();
+        const Node cupboard = Find("CardCupboard");
+        const double belowCanvas = cupboard.Get("bandBottom").toDouble() - cupboard.Get("height").toDouble();
+        EXPECT_EQ(belowCanvas > 1, shape.isBelowCanvas) << belowCanvas;
+        for (const char* step : {"dealt", "rankButton", "suitButton", "resetButton"}) {
+            SCOPED_TRACE(step);
+            if (std::string_view(step) != "dealt")
+                Tap(step);
+            const std::vector<Node> row = FindAllVisible("handCard");
+            ASSERT_EQ(row.size(), 13);
+            for (const Node& card : row) {
+                EXPECT_NEAR(card.Scale(), shape.scale, 0.001);
+                EXPECT_NEAR(card.WorldPosition().Y, -4.1 * Unit - std::max(0.0, belowCanvas), 0.5);
+            }
+        }
+    }
+}
+
 /// Wherever the player sits, in the player's language, the hand row stands 20 or more above the screen's bottom edge, a
 /// gap that a phone's half scale still shows, at the three shapes of screen, clear of every plate, the board and its
 /// buttons; the round's chat and emoji buttons are put away while the player arranges. A viewer has no row, and keeps

@@ -69,7 +69,8 @@ Item {
                 width: 100
                 height: 134
 
-                Picture { anchors.centerIn: parent; width: 88; height: 123; name: "cards/slot" }
+                // A hand card's size on a wide screen's row, and a rim.
+                Picture { anchors.centerIn: parent; width: 80; height: 110; name: "cards/slot" }
             }
         }
         // In the table's own light text, at the body size: a grey one at the small size is lost at a phone's scale.
@@ -103,7 +104,9 @@ Item {
         Repeater {
             model: 13
 
-            HandCard { width: 63; height: 88; visible: false }
+            // The row's places and scale are fixed; this size keeps the row, at its scale, 20 above the screen's
+            // bottom edge on any screen.
+            HandCard { width: 54; height: 75; visible: false }
         }
     }
     // The confirm, at the bottom band's right end, where it is the main action once every card is placed and the

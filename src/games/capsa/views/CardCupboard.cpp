@@ -4,8 +4,9 @@
 
 namespace Nimbra::Capsa {
 
-/// In table units, of which the canvas is a little over ten high. The row's cards are no larger than keeps 20 clear of
-/// the screen's bottom edge below them, a gap that a phone's half scale still shows, their middle line being fixed.
+/// In table units, of which the canvas is a little over ten high. The row's places and scale are fixed; the card's own
+/// size, the scene's, keeps the row 20 clear of the screen's bottom edge below it, a gap that a phone's half scale
+/// still shows.
 struct CardCupboard::RowLayout {
     double Left;
     double Step;
@@ -15,14 +16,14 @@ struct CardCupboard::RowLayout {
     static const RowLayout Narrow;
 };
 
-const CardCupboard::RowLayout CardCupboard::RowLayout::Wide{-8.1, 1.35, 1.28};
-const CardCupboard::RowLayout CardCupboard::RowLayout::Narrow{-7.3, 1.22, 1.28};
+const CardCupboard::RowLayout CardCupboard::RowLayout::Wide{-8.1, 1.35, 1.4};
+const CardCupboard::RowLayout CardCupboard::RowLayout::Narrow{-7.3, 1.22, 1.35};
 
 namespace {
 
 constexpr double CanvasUnitsPerTableUnit = 70;
 /// The row's middle line at 16:9, where the bottom band lies at the canvas's bottom edge.
-constexpr double RowY = -4.05;
+constexpr double RowY = -4.1;
 /// From this width over height on, a screen gets the wide row.
 constexpr double WideScreen = 1.7;
 
