@@ -2799,12 +2799,10 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                 const QString ownSeat = QString("seat%1").arg(dealer);
                 const QRectF ownPlace =
                     byThePicture ? Testing::CanvasRect(*Find(ownSeat).Item()) : Testing::PlateOf(*Find(ownSeat).Item());
-                // Still close to a neighbour: the own button at the lower sides, beside the own cards; the lower
-                // right's while the player sits in the middle of the bottom row, whose right end then stands under it;
-                // the upper left's while the player's own cards take its place.
-                const bool closeToANeighbour =
-                    seats == 9 && (((dealer == 2 || dealer == 6) && own == dealer) || (dealer == 2 && own == 4) ||
-                                   (dealer == 7 && (own == 7 || own == 8)));
+                // Still close to a neighbour: the own button at the lower sides, beside the own cards; the upper
+                // left's while the player's own cards take its place.
+                const bool closeToANeighbour = seats == 9 && (((dealer == 2 || dealer == 6) && own == dealer) ||
+                                                              (dealer == 7 && (own == 7 || own == 8)));
                 for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
                     if (seat->objectName() != ownSeat && !closeToANeighbour) {
                         EXPECT_GE(Testing::Gap(button, Testing::CanvasRect(*seat)) - Testing::Gap(button, ownPlace),

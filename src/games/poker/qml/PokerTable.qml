@@ -128,8 +128,9 @@ RoomTable {
             // the picture and the own dealer button beside it on the left; the right end's status goes beside its
             // plate on the outer side, where its message takes the inner one, and at Omaha, where it stands further
             // out still, beside its picture towards the middle, low between its bet and its name. The lower right's
-            // status rises with it, its foot at the plate's top, and at Omaha, where the seat rises further, stands
-            // beyond the plate's inner end, level with the name.
+            // status rises with it, a little above the plate's top, and at Omaha, where the seat rises further, stands
+            // beyond the plate's inner end, level with the name; its bet above and its dealer button under the status
+            // rise too, so that the right end's picture below stands plainly farther from the button than its plate.
             {
                 plate: middle, bet: besideTheMiddle, lean: -1, dealer: Qt.point(109, -118),
                 cards: Qt.point(isOmaha ? 137.5 : 114.5, -144),
@@ -138,13 +139,15 @@ RoomTable {
                 room: {
                     seats: { 2: Qt.point(lowerRight.x, lowerRight.y + lowerRightMadeRoom),
                              3: Qt.point(rightEnd.x + rightEndMadeRoom, rightEnd.y) },
-                    statuses: isOmaha ? { 2: { side: -1, bottom: 96, inset: 78 },
+                    statuses: isOmaha ? { 2: { side: -1, bottom: 92, inset: 78 },
                                           3: { side: -1, bottom: 88, inset: 48, shown: -1, shownBottom: 58 } }
-                                      : { 2: { side: -1, bottom: 88, inset: 48 },
+                                      : { 2: { side: -1, bottom: 84, inset: 48 },
                                           3: { side: 1, bottom: 137, inset: 82 } },
-                    bets: { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12), 2: lowerRightBet,
+                    bets: { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12),
+                            2: Qt.point(lowerRightBet.x, lowerRightBet.y + 4),
                             3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture },
                     dealers: {
+                        2: Qt.point(lowerRightDealer.x, lowerRightDealer.y + 7),
                         3: isOmaha ? Qt.point(420, -108)
                                    : Qt.point(besideTheRightEndsBet.x + rightEndMadeRoom, besideTheRightEndsBet.y),
                         4: besideTheOwnPicture
