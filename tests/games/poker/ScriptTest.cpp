@@ -1518,6 +1518,8 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
             EXPECT_LE(Find(at + "chatBubble").Alpha(), moment.most);
             // The lower sides' stand beside their plates, level with the name and the balance, in two wider lines.
             const bool besideTheName = seat == 2 || seat == 6;
+            // The right end's stands on the rail beside its plate, level with the name too, in four lines.
+            const bool besideThePlate = besideTheName || seat == 3;
             if (moment.least == 1) {
                 const QRectF bubble = Testing::DrawnRect(*Find(at + "chatBubble").Item());
                 EXPECT_GE(bubble.height(), (besideTheName ? 2 : 3) * 20) << "its lines";
@@ -1526,10 +1528,11 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
                 const QRectF picture = OnScreen(Find(at + "avatar"));
                 EXPECT_FALSE(bubble.intersects(picture)) << "off the sender's picture";
                 const QRectF plate = OnScreen(Find(at.chopped(1)));
-                // Above or under the plate, or beside the seat, between the picture's top and the plate's foot.
+                // Above or under the plate, or beside the picture at its height, or beside the plate at the name's.
                 if (bubble.right() < picture.left() || bubble.left() > picture.right()) {
                     EXPECT_GT(bubble.center().y(), picture.top());
-                    EXPECT_LT(bubble.center().y(), plate.bottom()) << "pointing at its seat";
+                    EXPECT_LT(bubble.center().y(), besideThePlate ? plate.bottom() : picture.bottom())
+                        << "pointing at its seat";
                     EXPECT_LT(
                         std::min(std::abs(bubble.left() - plate.right()), std::abs(plate.left() - bubble.right())),
                         plate.width() / 2)
