@@ -120,6 +120,26 @@ protected:
         Localization::Instance().SetLanguage(Language::EN);
     }
 
+    /// Deals a hand to every seat of a table for `seats` with the button at `dealer` (the player's own cards when
+    /// `sits`), turns the board's first three and lets every seat raise to 25,000,000, so that every bet, status and
+    /// card is out at once.
+    void DealWithEveryBetOut(int seats, int dealer, bool sits) {
+        const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
+        Push(6, Bytes(QString("00BC614E %1 01 02 %2").arg(dealer, 2, 16, QChar('0')).arg(dealtIn).toStdString()));
+        Push(7, Bytes(sits ? "00 0000000000000000 0C 19 0B 0A" : "00 0000000000000000 FF FF FF FF"));
+        Pass(1.1s);
+        for (const int card : {2, 15, 28})
+            Push(17, Int(card));
+        for (int seat = 0; seat < seats; ++seat) {
+            Push(12, Bytes(QString("%1 0000001E").arg(seat, 8, 16, QChar('0')).toStdString()));
+            Push(7228, QString("GLRaise;%1").arg(seat));
+            Push(19, Bytes(QString("%1").arg(seat, 2, 16, QChar('0')).toStdString() + Money(0) + Money(25'000'000)));
+        }
+        Push(13);
+        Pass(2s);
+        ASSERT_EQ(FindAllVisible("bet").size(), static_cast<std::size_t>(seats));
+    }
+
     /// Buy-ins from 100,000 to 1,000,000, blinds of 5,000, a jackpot ticket of 5,000 and bonus bets of 5,000 to 50,000.
     static JoinedGameServerPacket Welcome(GameType game = GameType::Poker, const QString& agent = "global",
                                           std::uint8_t seats = 9) {
@@ -1727,19 +1747,9 @@ TEST_P(PokerChatPlaces, EachSeatsMessageCoversNothingAndIsCoveredByNothing) {
             Push(1000, SeatRecord(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000));
         if (own >= 0)
             Push(1001, Int(own));
-        Push(6, Bytes(("00BC614E 00 01 02 " + dealtIn).toStdString()));
-        Push(7, Bytes(own >= 0 ? "00 0000000000000000 0C 19 0B 0A" : "00 0000000000000000 FF FF FF FF"));
-        Pass(1.1s);
-        for (const int card : {2, 15, 28})
-            Push(17, Int(card));
-        for (int seat = 0; seat < seats; ++seat) {
-            Push(12, Bytes(QString("%1 0000001E").arg(seat, 8, 16, QChar('0')).toStdString()));
-            Push(7228, QString("GLRaise;%1").arg(seat));
-            Push(19, Bytes(QString("%1").arg(seat, 2, 16, QChar('0')).toStdString() + Money(0) + Money(25'000'000)));
-        }
-        Push(13);
-        Pass(2s);
-        ASSERT_EQ(FindAllVisible("bet").size(), static_cast<std::size_t>(seats));
+        DealWithEveryBetOut(seats, 0, own >= 0);
+        if (HasFatalFailure())
+            return;
         sayEverywhere(language, "with the bets out");
         if (language == Language::PT) {
             Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(senders.back()), said.at(language).front()});
@@ -1880,7 +1890,6 @@ std::string PokerMessagesApart::UnderTheMessages(int seats, int speakers) const 
 /// picture, seat's cards, board card, the player's own cards, the dealer button or another seat's message.
 TEST_P(PokerMessagesApart, NoMessageLiesOverAnotherSeatsThingsOrItsOwn) {
     const auto& [game, seats, own] = GetParam();
-    const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
     Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)), 1'250'300'000);
     for (int seat = 0; seat < seats; ++seat)
         Push(1000, SeatRecord(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000));
@@ -1888,20 +1897,9 @@ TEST_P(PokerMessagesApart, NoMessageLiesOverAnotherSeatsThingsOrItsOwn) {
         Push(1001, Int(own));
     for (int dealer = 0; dealer < seats; ++dealer) {
         SCOPED_TRACE(QString("the dealer at %1").arg(dealer).toStdString());
-        Push(6,
-             Bytes(QString("00BC614E %1 01 02 ").arg(dealer, 2, 16, QChar('0')).toStdString() + dealtIn.toStdString()));
-        Push(7, Bytes(own >= 0 ? "00 0000000000000000 0C 19 0B 0A" : "00 0000000000000000 FF FF FF FF"));
-        Pass(1.1s);
-        for (const int card : {2, 15, 28})
-            Push(17, Int(card));
-        for (int seat = 0; seat < seats; ++seat) {
-            Push(12, Bytes(QString("%1 0000001E").arg(seat, 8, 16, QChar('0')).toStdString()));
-            Push(7228, QString("GLRaise;%1").arg(seat));
-            Push(19, Bytes(QString("%1").arg(seat, 2, 16, QChar('0')).toStdString() + Money(0) + Money(25'000'000)));
-        }
-        Push(13);
-        Pass(2s);
-        ASSERT_EQ(FindAllVisible("bet").size(), static_cast<std::size_t>(seats));
+        DealWithEveryBetOut(seats, dealer, own >= 0);
+        if (HasFatalFailure())
+            return;
         const QString longLine = "Boa sorte a todos e que ganhe o melhor!!";
         const auto say = [&](std::initializer_list<int> speakers, const QString& line) {
             for (const int seat : speakers)
