@@ -224,7 +224,6 @@ protected:
             shown.emplace_back(each.TryFind("amountText").Get("text").toString(), Testing::ShownRect(*each.Item()));
         return shown;
     }
-    /// Each shown status of a seat, drawn, and each reserved seat's countdown pill.
     /// Adds to `parts` each seen part of every shown seat named one of `names`, and its cards, with the box it is drawn
     /// in (`shown`: as its faces are drawn rather than its item's box).
     void SeatParts(Named& parts, std::initializer_list<const char*> names, bool shown) {
@@ -238,6 +237,7 @@ protected:
             }
         }
     }
+    /// Each shown status of a seat, drawn, and each reserved seat's countdown pill.
     Named Statuses() const {
         Named shown;
         for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
@@ -252,6 +252,15 @@ protected:
             }
         }
         return shown;
+    }
+    /// What a seat's message must leave whole: every shown status and bet, and every seat's picture, name, money,
+    /// points and cards.
+    Named UnderAMessage() {
+        Named covered = Statuses();
+        const Named bets = Amounts("bet");
+        covered.insert(covered.end(), bets.begin(), bets.end());
+        SeatParts(covered, {"avatar", "nameText", "moneyText", "valuePoint"}, false);
+        return covered;
     }
     /// Seats Ann at 1 and the player at 3, and deals the two of them in.
     void DealAnnAndTester() {
@@ -1186,10 +1195,7 @@ TEST_F(SuperTenTable, TwoNeighboursMessagesAtTheShowdownCoverNoPointsNorEachOthe
                                  .arg(screen.height())
                                  .toStdString());
                 Resize(screen);
-                Named covered = Statuses();
-                const Named bets = Amounts("bet");
-                covered.insert(covered.end(), bets.begin(), bets.end());
-                SeatParts(covered, {"avatar", "nameText", "moneyText", "valuePoint"}, false);
+                const Named covered = UnderAMessage();
                 const Named one = Testing::DrawnBubble(*Find(QString("seat%1/chatBubble").arg(seat)).Item());
                 const Named other = Testing::DrawnBubble(*Find(QString("seat%1/chatBubble").arg(next)).Item());
                 EXPECT_EQ(Near(one, covered, 1), "");
@@ -1288,10 +1294,7 @@ TEST_F(SuperTenTable, ACornerSeatsRemarkShowsItsFirstFortyLetters) {
                     Resize(screen);
                     const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
                     const double scale = canvas.width() / Find("table").Get("width").toDouble();
-                    Named covered = Statuses();
-                    const Named bets = Amounts("bet");
-                    covered.insert(covered.end(), bets.begin(), bets.end());
-                    SeatParts(covered, {"avatar", "nameText", "moneyText", "valuePoint"}, false);
+                    Named covered = UnderAMessage();
                     if (own >= 0) {
                         for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
                             covered.emplace_back(card, Testing::CanvasRect(*Find(QString("yourCards/") + card).Item()));
