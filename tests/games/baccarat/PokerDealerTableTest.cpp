@@ -13,6 +13,7 @@
 #include "support/LayoutItems.h"
 #include "support/SeatPlaces.h"
 
+#include <QLineF>
 #include <QQuickItem>
 
 #include <functional>
@@ -1485,6 +1486,69 @@ TEST_P(PokerDealerChallenges, EachChallengeStandsByItsOwnPlateClearOfTheCountdow
         ASSERT_FALSE(challenges.empty());
         EXPECT_GE(Gap(challenges.front().second, countdown), 12) << "the dealer's challenge by the countdown";
         Screenshot(QString("pokerdealer/challenges-%1-%2-of-%3").arg(GetParam()).arg(own).arg(taken.size()));
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
+/// When the bets close and the challenges go, a lowest seat's bet, which lay further in beside its challenge, glides
+/// back beside its plate: shown at every frame, never more than a short step from where it was drawn the frame before,
+/// always nearing its place, and there within a third of a second; so too while the seat was reserved, when it lay
+/// beyond its "reserved".
+TEST_P(PokerDealerChallenges, ALowestSeatsBetGlidesBackBesideItsPlateWhenTheBetsClose) {
+    Localization::Instance().SetLanguage(GetParam());
+    for (const auto& [own, reserved] : {std::pair{1, false}, {2, true}, {5, true}}) {
+        SCOPED_TRACE(testing::Message() << GetParam() << ", the player at " << own
+                                        << (reserved ? ", the others reserved" : ""));
+        Join("global", "50000");
+        const QStringList names{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
+        for (int seat = 0; seat < 7; ++seat)
+            Seat(seat, seat == own ? "Ann" : names[seat], 1'250'300'000);
+        Push(10033, Hex("01"));
+        for (int seat = 0; reserved && seat < 7; ++seat) {
+            if (seat != own) {
+                Packets::PlayerDetails details = Details(seat, names[seat]);
+                details.money = 1'250'300'000;
+                details.reservedTimer = 20;
+                details.isPlaying = false;
+                Push(10015, details);
+            }
+        }
+        for (int seat = 1; seat < 7; ++seat)
+            Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, 45'000});
+        Push(10012, Hex("0A"));
+        Pass(1s);
+        ASSERT_TRUE(IsShown("seat3/challengeButton"));
+        std::vector<QRectF> drawn;
+        for (const char* lowest : {"seat3/coinStack", "seat4/coinStack"})
+            drawn.push_back(ShownRect(*Find(lowest).Item()));
+        Push(10022, "48 51");
+        Push(10034);
+        std::vector<std::vector<QRectF>> frames;
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            frames.emplace_back();
+            for (const char* lowest : {"seat3/coinStack", "seat4/coinStack"}) {
+                EXPECT_TRUE(IsShown(lowest)) << lowest << " at frame " << frame;
+                frames.back().push_back(ShownRect(*Find(lowest).Item()));
+            }
+        }
+        Pass(300ms);
+        EXPECT_FALSE(IsShown("seat3/challengeButton"));
+        for (std::size_t lowest = 0; lowest < 2; ++lowest) {
+            const QRectF place = ShownRect(*Find(lowest == 0 ? "seat3/coinStack" : "seat4/coinStack").Item());
+            const double away = QLineF(drawn[lowest].center(), place.center()).length();
+            EXPECT_GE(away, 80) << "the bet beside the challenge lay further in";
+            QRectF before = drawn[lowest];
+            for (const std::vector<QRectF>& frame : frames) {
+                const QRectF now = frame[lowest];
+                EXPECT_LE(QLineF(now.center(), before.center()).length(), away / 3) << "a step of the glide";
+                EXPECT_LE(QLineF(now.center(), place.center()).length(),
+                          QLineF(before.center(), place.center()).length() + 0.5)
+                    << "the glide nears the bet's place";
+                before = now;
+            }
+            EXPECT_LT(QLineF(before.center(), place.center()).length(), 1) << "the glide ends at the bet's place";
+        }
     }
     Localization::Instance().SetLanguage("EN");
 }

@@ -75,7 +75,19 @@ FamilySeat {
     readonly property bool betAside: atBottomRow && challenge.visible
     readonly property bool statusBesideChallenge: atBottom && challenge.visible
     readonly property real betX: isDealersPlace ? 150 : atTopCorner ? 132 : largeCards ? 280
-        : betAside ? (statusShown ? statusShift + 238 : 240) : atBottomRow ? 140 : 250
+        : betAside ? (statusShown ? statusShift + 238 : 240) : atBottomRow ? besidePlateBetX : 250
+    // Where the bet lay beside the challenge, from which it glides back beside the plate when the bets close and the
+    // challenge goes: only where it is drawn moves, for a moment, and nothing shows or goes later for it.
+    readonly property real besidePlateBetX: 140
+    property real betAsideX: 0
+    onBetXChanged: {
+        if (betAside)
+            betAsideX = betX
+    }
+    onBetAsideChanged: {
+        if (!betAside && atBottomRow && betAsideX > 0)
+            betGlide.restart()
+    }
     // At a top corner "reserved" stands above where the bet's chips pile up: while it shows, the bet lies below it.
     readonly property bool betBelowStatus: atTop && !largeCards && statusShown
 
@@ -237,6 +249,30 @@ FamilySeat {
                 : seat.atBottom ? -12 : seat.betBelowStatus ? 56 : 6) - height / 2
         width: seat.atTopCorner ? 72 : 100
         height: seat.atTopCorner ? 64 : seat.betBelowStatus ? 80 : 92
+        transform: Translate {
+            id: betGlideShift
+        }
+
+        ParallelAnimation {
+            id: betGlide
+
+            NumberAnimation {
+                target: betGlideShift
+                property: "x"
+                from: seat.inward * (seat.betAsideX - seat.besidePlateBetX)
+                to: 0
+                duration: 240
+                easing.type: Easing.OutCubic
+            }
+            NumberAnimation {
+                target: betGlideShift
+                property: "y"
+                from: 15
+                to: 0
+                duration: 240
+                easing.type: Easing.OutCubic
+            }
+        }
     }
     // Below the card shoe and left of the dealer's cards, so that no chip comes from or lands on either: low enough
     // that the top left seat's chips pass under the shoe.
