@@ -89,6 +89,20 @@ protected:
         details.playerCards = cards;
         return details;
     }
+    /// Every seat but `own` (none while it is -1) held for its player, named by `nameAt`, for 20 s, its 1,250,300,000
+    /// out of the round.
+    template <typename NameAt>
+    void ReserveEverySeatBut(int own, NameAt nameAt) {
+        for (int seat = 0; seat < 7; ++seat) {
+            if (seat == own)
+                continue;
+            Packets::PlayerDetails details = Details(seat, nameAt(seat));
+            details.money = 1'250'300'000;
+            details.reservedTimer = 20;
+            details.isPlaying = false;
+            Push(10015, details);
+        }
+    }
     /// A full table, the player at the top right, every seat's bet of 5,000 dealt and every hand shown.
     void ShowEveryHandWithAnnAtTheTopRight() {
         Join();
@@ -1359,15 +1373,7 @@ TEST_P(PokerDealerRemarks, EverySeatsRemarksStandClearOfTheTableAtEveryMoment) {
         for (int seat = 0; seat < 7; ++seat)
             Seat(seat, nameAt(seat), 1'250'300'000);
         Push(10033, Hex("01"));
-        for (int seat = 0; seat < 7; ++seat) {
-            if (seat == own)
-                continue;
-            Packets::PlayerDetails details = Details(seat, nameAt(seat));
-            details.money = 1'250'300'000;
-            details.reservedTimer = 20;
-            details.isPlaying = false;
-            Push(10015, details);
-        }
+        ReserveEverySeatBut(own, nameAt);
         for (int seat = 1; seat < 7; ++seat)
             Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, 45'000});
         Pass(1s);
@@ -1504,15 +1510,8 @@ TEST_P(PokerDealerChallenges, ALowestSeatsBetGlidesBackBesideItsPlateWhenTheBets
         for (int seat = 0; seat < 7; ++seat)
             Seat(seat, seat == own ? "Ann" : names[seat], 1'250'300'000);
         Push(10033, Hex("01"));
-        for (int seat = 0; reserved && seat < 7; ++seat) {
-            if (seat != own) {
-                Packets::PlayerDetails details = Details(seat, names[seat]);
-                details.money = 1'250'300'000;
-                details.reservedTimer = 20;
-                details.isPlaying = false;
-                Push(10015, details);
-            }
-        }
+        if (reserved)
+            ReserveEverySeatBut(own, [&](int seat) { return names[seat]; });
         for (int seat = 1; seat < 7; ++seat)
             Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, 45'000});
         Push(10012, Hex("0A"));
