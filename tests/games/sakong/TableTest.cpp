@@ -1955,7 +1955,8 @@ TEST_F(BandarSakongTable, TheBankersResultEndsByItsPlate) {
     };
     const Case cases[] = {
         {4, -6000, true}, {Viewer, -25'000'000, true}, {0, -6000, false}, {7, 6000, false}, {Viewer, 2'500'000, true}};
-    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+    for (const Language language :
+         {Language::PT, Language::CN, Language::TH, Language::EN, Language::ID, Language::VN}) {
         Localization::Instance().SetLanguage(language);
         for (const Case each : cases) {
             SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " at seat " << each.own << ", "
