@@ -1940,11 +1940,14 @@ TEST_F(BandarSakongTable, TheBankersResultKeepsItsRiseWhateverComesUnderItsPlate
 /// plate. A loss with nothing under the plate rises from under the status's place to just under the plate's foot,
 /// beside the points and ending over the plate, and a status that comes while it rises stands under it, clear of it,
 /// and is back at the plate's foot once the float is gone; a win, whose ribbon comes with it, rises to just under the
-/// ribbon, which stands at the plate's foot.
+/// ribbon, which stands at the plate's foot. All the way up it keeps a plain gap from the points beside it, so that
+/// the two read as two marks of the banker's and not as one.
 TEST_F(BandarSakongTable, TheBankersResultEndsByItsPlate) {
     // From the plate's foot, or the ribbon's, to the pill at the end of its rise.
     constexpr double ByItsPlate = 8;
     constexpr double Touching = 4;
+    // From the points beside it.
+    constexpr double ApartFromThePoints = 16;
     struct Case {
         int own;
         std::int64_t amount;
@@ -1952,7 +1955,8 @@ TEST_F(BandarSakongTable, TheBankersResultEndsByItsPlate) {
     };
     const Case cases[] = {
         {4, -6000, true}, {Viewer, -25'000'000, true}, {0, -6000, false}, {7, 6000, false}, {Viewer, 2'500'000, true}};
-    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+    for (const Language language :
+         {Language::PT, Language::CN, Language::TH, Language::EN, Language::ID, Language::VN}) {
         Localization::Instance().SetLanguage(language);
         for (const Case each : cases) {
             SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " at seat " << each.own << ", "
@@ -1970,14 +1974,15 @@ TEST_F(BandarSakongTable, TheBankersResultEndsByItsPlate) {
                 if (shown.empty())
                     continue;
                 last = Testing::CanvasRect(*shown[0].Parent().Item());
+                EXPECT_GE(Testing::Gap(last, Testing::DrawnRect(*Find("seat0/valuePoint").Item())), ApartFromThePoints)
+                    << "by the points at " << step;
                 if (IsShown("seat0/Status_Reserved")) {
                     const QRectF status = Testing::DrawnRect(*Find("seat0/StatusUnderlay").Item());
                     EXPECT_GE(status.top() - last.bottom(), Touching) << "the status under the float at " << step;
                 }
             }
             ASSERT_FALSE(last.isNull());
-            const QRectF points = Testing::CanvasRect(*Find("seat0/valuePoint").Item());
-            EXPECT_GE(Testing::Gap(last, points), Touching) << "by the points";
+            ASSERT_TRUE(IsShown("seat0/valuePoint"));
             if (each.amount > 0) {
                 const QRectF ribbon = Testing::CanvasRect(*Find("seat0/winnerSign").Item());
                 EXPECT_NEAR(ribbon.top(), plate.bottom() + 4, 1) << "the ribbon at the plate's foot";

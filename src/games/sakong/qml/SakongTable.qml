@@ -56,8 +56,9 @@ RoomTable {
     // and clear of its picture, name, money, cards and points: `x` is the label's edge on its `side` (1 reaching right
     // from it, -1 left, 0 centred on it), `y` its middle, and `widest` its widest. The banker's stands under its plate,
     // here where its status stands there as the float begins, rising up to just under the status's place, since the
-    // float's place never moves, beside its points under the plate's end (where nothing stands there, or its ribbon,
-    // it rises higher, to the plate's foot or the ribbon's: `bankersResultAtTheFoot`, `bankersResultUnderTheRibbon`),
+    // float's place never moves, a plain gap short of its points under the plate's end, so that the two read as two
+    // marks and not as one (where nothing stands there, or its ribbon, it rises higher, to the plate's foot or the
+    // ribbon's: `bankersResultAtTheFoot`, `bankersResultUnderTheRibbon`),
     // and its neighbours' under theirs towards the banker's middle, off their own points under the plate's middle and
     // low enough to rise clear of the notice that the banker's seat is empty (outward of them the felt curves away).
     // The sides' stand beside the name towards the felt, the upper sides' under the points and low enough to stay off
@@ -69,13 +70,13 @@ RoomTable {
     // The banker's where neither its status nor its ribbon stands under its plate as the float begins: from under
     // their place up to the plate's foot, by its points; and where its ribbon, which is lower than the status, stands
     // there: up to just under the ribbon.
-    readonly property var bankersResultAtTheFoot: ({ x: 44, y: 138, side: -1, widest: 136 })
-    readonly property var bankersResultUnderTheRibbon: ({ x: 44, y: 176, side: -1, widest: 136 })
+    readonly property var bankersResultAtTheFoot: ({ x: 30, y: 138, side: -1, widest: 136 })
+    readonly property var bankersResultUnderTheRibbon: ({ x: 30, y: 176, side: -1, widest: 136 })
     // How many of the banker's results rise to the foot of its plate or its ribbon now.
     property int bankersResultsAtTheFoot: 0
     readonly property var resultPlaces: [
         // the banker: under its status's place once risen, by its points
-        { x: 44, y: 194, side: -1, widest: 136 },
+        { x: 30, y: 194, side: -1, widest: 136 },
         { x: -28, y: 150, side: -1, widest: 136 },  // the banker's neighbours
         { x: -83, y: 108, side: -1, widest: 136 },  // the upper sides: 9 beside the plate
         { x: -85, y: -12, side: -1, widest: 136 },  // the lower sides
