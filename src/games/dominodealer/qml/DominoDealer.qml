@@ -100,6 +100,10 @@ DominoFrame {
     // player reads the own bet, result and won or lost amount with the hand, and the own seat's chat bubble stands
     // between the plate and the column; elsewhere the column stands by its plate.
     property bool columnByHand: true
+    // Where the own seat's column stands by its plate instead, with nothing of the seat's between, it begins this far
+    // lower than the other rows' do, its status and won or lost amount level with the plate's lower part, so that
+    // they read with the plate beside them and not with the hand's name of the row above, which ends over them.
+    property real ownColumnDrop: 0
     readonly property real ownColumnGap: 10
     readonly property real peekReach: handWidth / 2 + leftBlock.grip + leftBlock.margin
     readonly property real openByColumnX: ownHandX - peekReach + ownOpenScale * handWidth / 2 + 4
@@ -232,7 +236,8 @@ DominoFrame {
                 // row over the lowest keeps to two lines once the own hand is dealt, clear of its name.
                 readonly property int row: table.placeRows[seat.at]
                 readonly property bool dropped: row === 3 && table.lowRowDropped
-                readonly property real drop: dropped ? table.lowRowDrop : 0
+                readonly property real drop: Math.max(dropped ? table.lowRowDrop : 0,
+                                                      seat.own && !table.columnByHand ? table.ownColumnDrop : 0)
                 readonly property real room: table.plateX - seat.column + table.columnWidth / 2
                     - (row !== 3 ? table.chatMiddle
                        : table.bottomEmpty ? table.chatMiddle
