@@ -1674,9 +1674,9 @@ TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
 /// The bottom band's left part reads as one row without a hole at every banker table, seated, as the banker and
 /// watching, between rounds, while the bets are taken and while the hand is peeked: chat, the emoticons, the round's
 /// count and, where it shows, the bonus, each 8 after the one before it, the last 8 or more clear of the chip bar and
-/// of the peek's buttons. In a room of four chips, as every listed stake has at most, the count stands at the one
-/// size of every table's and the bonus's word in the body's size; in a room of five made-up chips in the longest
-/// language the two still keep clear of the bar.
+/// of the peek's buttons. The count stands at the one size of every table's, in a room of five made-up chips too,
+/// seated, as the banker and watching beside the play-now button; in a room of four chips, as every listed stake
+/// has at most, the bonus's word stands in the body's size.
 TEST_F(BankerWire, TheBottomBandsLeftPartReadsAsOneRowWithoutAHole) {
     constexpr double FullCountWidth = 148;
     constexpr double FullCountHeight = 64;
@@ -1684,7 +1684,8 @@ TEST_F(BankerWire, TheBottomBandsLeftPartReadsAsOneRowWithoutAHole) {
         const char* minimumBet;
         int chips;
         std::vector<Language> languages;
-    } rooms[] = {{"2000", 4, {Language::PT, Language::CN, Language::TH}}, {"5000", 5, {Language::PT}}};
+    } rooms[] = {{"2000", 4, {Language::PT, Language::CN, Language::TH}},
+                 {"5000", 5, {Language::PT, Language::CN, Language::TH}}};
     enum class Who { Seated, Banker, Viewer };
     const QSize screens[] = {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)};
     for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu,
@@ -1729,12 +1730,10 @@ TEST_F(BankerWire, TheBottomBandsLeftPartReadsAsOneRowWithoutAHole) {
                                     EXPECT_GE((OnScreen(Find(after)).left() - last.right()) / scale, 7.5) << after;
                                 }
                             }
-                            if (room.chips > 4)
-                                continue;
                             const QRectF count = OnScreen(Find("betTime"));
                             EXPECT_NEAR(count.width() / scale, FullCountWidth, 0.5) << "the count's one size";
                             EXPECT_NEAR(count.height() / scale, FullCountHeight, 0.5) << "the count's one size";
-                            if (IsShown("bonusButton")) {
+                            if (room.chips == 4 && IsShown("bonusButton")) {
                                 const QFont font = Find("bonusButton/label").Get("font").value<QFont>();
                                 EXPECT_EQ(font.pixelSize(), 24) << "the bonus's word in the body's size";
                             }
