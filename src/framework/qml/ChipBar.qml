@@ -4,9 +4,9 @@ import Nimbra.Engine
 
 // The bar where the player stakes chips, one look at every table that has one. On one panel as tall as the bottom
 // band: the table's chips in one row, least first; the bet being built, where the table shows it there; its buttons,
-// clear and then repeat; and last its repeat toggle, its caption on one line. It stands at the band's right end, where
-// the actions stand at the tables without it, and code shows or hides it whole. A table names only the parts it has,
-// by the names its code looks for.
+// clear and then repeat; and last its repeat toggle, its caption on one line where the table leaves it the room. It
+// stands at the band's right end, where the actions stand at the tables without it, and code shows or hides it whole.
+// A table names only the parts it has, by the names its code looks for.
 Panel {
     id: bar
 
@@ -29,6 +29,9 @@ Panel {
     // Where code shows the toggle only from the second opening of the bar on, its place stays while it is hidden,
     // so that the chips stand where the player last tapped them.
     property bool keepsToggleRoom: false
+    // The widest the toggle may stand. A table whose bar would leave too little room before it sets less, and the
+    // caption then runs to a second line, at the same size, rather than past it.
+    property real toggleMostWidth: Infinity
 
     // A chip as large as a main action. Every denomination is drawn at one size, the small text's, at which the
     // longest that the tables show ("500K", "1000") fits on the chip's inner disc, clear of the stripes round it.
@@ -139,7 +142,7 @@ Panel {
 
                 objectName: bar.toggleName
                 anchors.verticalCenter: parent.verticalCenter
-                width: leftPadding + implicitContentWidth + rightPadding + 2
+                width: Math.min(bar.toggleMostWidth, leftPadding + implicitContentWidth + rightPadding + 2)
                 height: bar.chipSize
                 visible: bar.toggleName !== ""
                 checkable: bar.toggleMarkName === ""

@@ -1677,7 +1677,7 @@ TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
         // The button that opened the picker closes it as a bare arrow, and the picker's raise is the gold one.
         {"raise",
          [this] { Tap("raiseBar/raiseToggle"); },
-         {{"bonusButton", 148}, {"raiseBar/raisePicker", 228}, {"raiseBar/raiseButton", -1, 1268}},
+         {{"bonusButton", 148}, {"raiseBar/raisePicker"}, {"raiseBar/raiseButton", -1, 1268}},
          {"raiseButton"}},
     };
     FillTheTable();
@@ -1702,9 +1702,9 @@ TEST_F(QiuQiuWire, TheControlsStandInTheOneChromesPlaces) {
     // The picker's opener as a bare arrow, and a slider that a thumb can travel along.
     EXPECT_EQ(Find("raiseBar/raiseToggle").Get("text").toString(), "");
     EXPECT_GE(OnScreen(Find("raiseBar/raisePicker/slider")).width(), 160);
-    // The bonus keeps its place beside it, as its picture, and may still be chosen.
+    // The bonus keeps its place beside it, 8 before it, and may still be chosen.
     ASSERT_TRUE(IsShown("bonusButton"));
-    EXPECT_LT(OnScreen(Find("bonusButton")).right(), picker.left());
+    EXPECT_NEAR(picker.left() - OnScreen(Find("bonusButton")).right(), 8, 0.5);
     Screenshot("domino/raise-picker");
     Tap("bonusButton");
     EXPECT_TRUE(IsShown("bonusDialog"));
@@ -1877,40 +1877,55 @@ TEST_F(QiuQiuWire, ARefusedSeatSaysWhy) {
     }
 }
 
-/// The bonus button's gift keeps its room before its word in every language, also once the raise picker, beside
-/// which the button shows its gift alone, has been opened and closed again.
-TEST_F(QiuQiuWire, TheBonusGiftKeepsItsRoomBeforeItsWord) {
-    // The gift's box, and the room between it and the first letter of the word.
-    const auto gift = [this]() -> std::pair<QRectF, double> {
-        const QQuickItem* picture = nullptr;
+/// The bonus button has the one shape of the banker tables' bonus in every language and at every size: its gift over
+/// its word, which shows whole in the body's size, in one box as tall as a main action, that keeps its place and its
+/// word, and stays clear of the raise picker, while the picker beside it is opened and closed again.
+TEST_F(QiuQiuWire, TheBonusButtonShowsItsGiftOverItsWholeWordInOneBox) {
+    struct Look {
+        QRectF box;
+        QRectF gift;
+        QRectF word;
+    };
+    const auto look = [this] {
+        Look seen{OnScreen(Find("bonusButton")), {}, {}};
         for (const QQuickItem* item : Descendants(*Find("bonusButton").Item())) {
             if (item->property("name").toString() == "icons/gift")
-                picture = item;
+                seen.gift = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         }
-        if (picture == nullptr)
-            return {};
-        const QRectF box = picture->mapRectToScene(QRectF(0, 0, picture->width(), picture->height()));
         const QQuickItem& word = *Find("bonusButton/label").Item();
         const double drawn = std::min(word.implicitWidth(), word.width());
-        const double firstLetter = word.mapToScene(QPointF((word.width() - drawn) / 2, 0)).x();
-        return {box, firstLetter - box.right()};
+        seen.word = word.mapRectToScene(QRectF((word.width() - drawn) / 2, 0, drawn, word.height()));
+        return seen;
     };
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
-        SCOPED_TRACE(LanguageCode(language).toStdString());
-        Localization::Instance().SetLanguage(language);
-        Join();
-        SitWith(Dec(50'000));
-        Push(29, Dec(1'000));
-        Step();
-        const auto [before, room] = gift();
-        EXPECT_GE(room, 8) << "before the picker";
-        Tap("raiseBar/raiseToggle");
-        Step();
-        Tap("raiseBar/raiseToggle");
-        Step();
-        const auto [after, roomAfter] = gift();
-        EXPECT_EQ(after, before) << "the gift stands where it stood";
-        EXPECT_GE(roomAfter, 8) << "after the picker";
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " " << screen.width());
+            Localization::Instance().SetLanguage(language);
+            Join();
+            Resize(screen);
+            SitWith(Dec(50'000));
+            Push(29, Dec(1'000));
+            Step();
+            const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+            const Look before = look();
+            ASSERT_FALSE(before.gift.isEmpty());
+            EXPECT_NEAR(before.box.height() / unit, 72, 0.5) << "as tall as a main action";
+            EXPECT_LE(before.gift.bottom(), before.word.top() + 1) << "the gift over its word";
+            EXPECT_TRUE(before.box.contains(before.gift) && before.box.contains(before.word)) << "in its box";
+            const QQuickItem& word = *Find("bonusButton/label").Item();
+            EXPECT_LE(word.implicitWidth(), word.width() + 0.5) << "its word whole";
+            EXPECT_EQ(word.property("font").value<QFont>().pixelSize(), 24) << "in the body's size";
+            Tap("raiseBar/raiseToggle");
+            Step();
+            const Look open = look();
+            EXPECT_EQ(open.box, before.box) << "while the picker is open";
+            EXPECT_EQ(Text("bonusButton/label"), Tr("^bonus")) << "its word while the picker is open";
+            EXPECT_GE((OnScreen(Find("raiseBar/raisePicker")).left() - open.box.right()) / unit, 7.5)
+                << "clear of the picker";
+            Tap("raiseBar/raiseToggle");
+            Step();
+            EXPECT_EQ(look().box, before.box) << "after the picker";
+        }
     }
     Localization::Instance().SetLanguage(Language::EN);
 }

@@ -1674,9 +1674,9 @@ TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
 /// The bottom band's left part reads as one row without a hole at every banker table, seated, as the banker and
 /// watching, between rounds, while the bets are taken and while the hand is peeked: chat, the emoticons, the round's
 /// count and, where it shows, the bonus, each 8 after the one before it, the last 8 or more clear of the chip bar and
-/// of the peek's buttons. In a room of four chips, as every listed stake has at most, the count stands at the one
-/// size of every table's and the bonus's word in the body's size; in a room of five made-up chips in the longest
-/// language the two still keep clear of the bar.
+/// of the peek's buttons. The count stands at the one size of every table's, in a room of five made-up chips too,
+/// seated, as the banker and watching beside the play-now button; in a room of four chips, as every listed stake
+/// has at most, the bonus's word stands in the body's size.
 TEST_F(BankerWire, TheBottomBandsLeftPartReadsAsOneRowWithoutAHole) {
     constexpr double FullCountWidth = 148;
     constexpr double FullCountHeight = 64;
@@ -1684,7 +1684,8 @@ TEST_F(BankerWire, TheBottomBandsLeftPartReadsAsOneRowWithoutAHole) {
         const char* minimumBet;
         int chips;
         std::vector<Language> languages;
-    } rooms[] = {{"2000", 4, {Language::PT, Language::CN, Language::TH}}, {"5000", 5, {Language::PT}}};
+    } rooms[] = {{"2000", 4, {Language::PT, Language::CN, Language::TH}},
+                 {"5000", 5, {Language::PT, Language::CN, Language::TH}}};
     enum class Who { Seated, Banker, Viewer };
     const QSize screens[] = {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)};
     for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu,
@@ -1729,12 +1730,10 @@ TEST_F(BankerWire, TheBottomBandsLeftPartReadsAsOneRowWithoutAHole) {
                                     EXPECT_GE((OnScreen(Find(after)).left() - last.right()) / scale, 7.5) << after;
                                 }
                             }
-                            if (room.chips > 4)
-                                continue;
                             const QRectF count = OnScreen(Find("betTime"));
                             EXPECT_NEAR(count.width() / scale, FullCountWidth, 0.5) << "the count's one size";
                             EXPECT_NEAR(count.height() / scale, FullCountHeight, 0.5) << "the count's one size";
-                            if (IsShown("bonusButton")) {
+                            if (room.chips == 4 && IsShown("bonusButton")) {
                                 const QFont font = Find("bonusButton/label").Get("font").value<QFont>();
                                 EXPECT_EQ(font.pixelSize(), 24) << "the bonus's word in the body's size";
                             }
@@ -2073,6 +2072,87 @@ TEST_F(BankerWire, TheOwnBetAndResultStandByTheOwnHand) {
                 const QRectF box = OnScreen(Find(at + part));
                 EXPECT_LE(gap(box, open), ByTheHand) << part;
                 EXPECT_EQ(othersNearer(box, gap(box, open)), "") << part;
+            }
+        }
+    }
+}
+
+/// At Three Card Poker the own seat's column stands by its plate, the own hand far off at the bottom: its status and
+/// its won or lost amount read as the own seat's, 12 or more nearer the own plate than any other seat's plate, cards
+/// or hand's name, and cover no other seat's text, in both rooms, wherever the player sits and at every size.
+TEST_F(BankerWire, ThreeCardPokersOwnResultReadsAsTheOwnSeats) {
+    constexpr double Nearer = 12;
+    const auto gap = [](const QRectF& a, const QRectF& b) {
+        return std::hypot(std::max({a.left() - b.right(), 0.0, b.left() - a.right()}),
+                          std::max({a.top() - b.bottom(), 0.0, b.top() - a.bottom()}));
+    };
+    for (const GameType game : {GameType::ThreeCardPokerPlayer, GameType::ThreeCardPokerDealer}) {
+        for (const int own : {1, 3, 6}) {
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(testing::Message()
+                             << "table " << static_cast<int>(game) << " seat " << own << " at " << screen.width());
+                Join(true, game, false);
+                Resize(screen);
+                Push(3, SeatBytes(own, 50'000, "Ann"));
+                Push(1, SeatBytes(own, 50'000, "Ann"));
+                for (const int seat : {1, 2, 3, 4, 6, 7}) {
+                    if (seat != own)
+                        Push(1, SeatBytes(seat, 25'000'000, "Nguyễn Thị Minh Khai"));
+                }
+                OpenBetting();
+                for (int seat = 1; seat < 8; ++seat)
+                    Push(16, Dec(static_cast<std::uint32_t>(seat)) + Dec(2'000));
+                Pass(11s);
+                Push(14, Int(1'000));
+                for (int card = 0; card < 3; ++card) {
+                    for (int seat = 0; seat < 8; ++seat) {
+                        if (seat != own)
+                            Push(11, Int(seat));
+                    }
+                    Push(12, Int(card + 1));
+                }
+                Push(49);
+                Pass(1s);
+                // Every hand shown and named, then the own seat's loss beside the others'.
+                for (int seat = 0; seat < 8; ++seat) {
+                    Push(18, Int(seat) + Int(12) + Int(25) + Int(38));
+                    Push(79, ThreeCardPoker::CardDetailPacket{seat, "^high_card", "A K Q"});
+                }
+                for (int seat = 1; seat < 8; ++seat)
+                    Push(21, Int(seat) + Dec(2'000) + Dec(48'000));
+                Push(23, Int(0) + Dec(14'000) + Dec(914'000));
+                Step();
+                const QString at = QString("seat%1/").arg(own);
+                ASSERT_TRUE(IsShown(at + "betResult") && IsShown(at + "winAmount"));
+                const QRectF plate = OnScreen(Find(at + "profile"));
+                // The canvas's units on the screen, where the canvas is scaled as a whole.
+                const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+                for (const char* part : {"betResult", "winAmount"}) {
+                    SCOPED_TRACE(part);
+                    const QRectF box = OnScreen(Find(at + part));
+                    const double ownGap = gap(box, plate);
+                    for (int seat = 0; seat < 8; ++seat) {
+                        const QString them = QString("seat%1/").arg(seat);
+                        if (seat == own || !IsShown(them + "profile"))
+                            continue;
+                        QRectF theirs = OnScreen(Find(them + "profile"));
+                        for (const Node& card : Find(them + "cardHolder").Children()) {
+                            if (card.IsVisible())
+                                theirs = theirs.united(OnScreen(card));
+                        }
+                        if (IsShown(them + "handRank"))
+                            theirs = theirs.united(OnScreen(Find(them + "handRank")));
+                        EXPECT_GE(gap(box, theirs), ownGap + Nearer * unit) << "nearer seat " << seat;
+                        for (const char* text : {"handRank", "betResult", "winAmount", "nameText", "moneyText"}) {
+                            if (IsShown(them + text)) {
+                                EXPECT_FALSE(box.intersects(OnScreen(Find(them + text))))
+                                    << "over seat " << seat << "'s " << text;
+                            }
+                        }
+                    }
+                }
+                if (own == 3 && screen.width() != 1024)
+                    Screenshot(QString("threecard/own-result-%1-%2").arg(static_cast<int>(game)).arg(screen.width()));
             }
         }
     }

@@ -194,14 +194,16 @@ DominoFrame {
                   style: Text.Outline; font.pixelSize: Theme.fontLarge; font.bold: true }
     }
 
-    // The bonus stands after chat and emoji in the bottom band, as at the banker tables; while the raise picker is open
-    // beside it, it keeps its place as its picture alone, and may still be bought.
+    // The bonus stands after chat and emoji in the bottom band, in the one shape of the banker tables' bonus: as narrow
+    // as its word under its picture, as tall as a main action, so that the raise picker beside it leaves it as it is,
+    // its word and its armed colour shown, and it may still be bought.
     BonusControls {
         id: bonus
 
         buttonX: table.bottomLeftEnd
-        buttonY: table.screenBottom - 8 - (Theme.actionHeight + Theme.controlHeight) / 2
-        compact: raiseBar.visible && raiseSlider.visible
+        buttonY: table.screenBottom - 8 - (Theme.actionHeight + buttonHeight) / 2
+        stacked: true
+        wordSize: Theme.fontBody
     }
 
     // The bottom band: chat and the emoticons first on the left, then, in the player's turn, the raise picker once its

@@ -100,6 +100,10 @@ DominoFrame {
     // player reads the own bet, result and won or lost amount with the hand, and the own seat's chat bubble stands
     // between the plate and the column; elsewhere the column stands by its plate.
     property bool columnByHand: true
+    // Where the own seat's column stands by its plate instead, with nothing of the seat's between, it begins this far
+    // lower than the other rows' do, its status and won or lost amount level with the plate's lower part, so that
+    // they read with the plate beside them and not with the hand's name of the row above, which ends over them.
+    property real ownColumnDrop: 0
     readonly property real ownColumnGap: 10
     readonly property real peekReach: handWidth / 2 + leftBlock.grip + leftBlock.margin
     readonly property real openByColumnX: ownHandX - peekReach + ownOpenScale * handWidth / 2 + 4
@@ -232,7 +236,8 @@ DominoFrame {
                 // row over the lowest keeps to two lines once the own hand is dealt, clear of its name.
                 readonly property int row: table.placeRows[seat.at]
                 readonly property bool dropped: row === 3 && table.lowRowDropped
-                readonly property real drop: dropped ? table.lowRowDrop : 0
+                readonly property real drop: Math.max(dropped ? table.lowRowDrop : 0,
+                                                      seat.own && !table.columnByHand ? table.ownColumnDrop : 0)
                 readonly property real room: table.plateX - seat.column + table.columnWidth / 2
                     - (row !== 3 ? table.chatMiddle
                        : table.bottomEmpty ? table.chatMiddle
@@ -410,6 +415,9 @@ DominoFrame {
         repeatName: "lastBetButton"
         toggleName: "autoBetToggle"
         keepsToggleRoom: table.ownSeat >= 0
+        // Five chips, made up for an unlisted minimum bet, would leave the count and the bonus before the bar too
+        // little room in the longest language: there the toggle's caption takes two lines.
+        toggleMostWidth: table.roomChips > 4 ? 200 : Infinity
     }
 
     // The bottom band's left part: chat and the emoticons, then the round's count, then the bonus. The count has one
@@ -417,17 +425,20 @@ DominoFrame {
     // or card reaches; between its counts it stays there, drained and its digits dimmed, so that nothing after it
     // moves or leaves a hole. The bonus, which comes and goes with the player's seat, ends the part. Both take their
     // full size where the room's chip bar at its widest (the room's chips, in the player's language, seated or
-    // watching) leaves them room, 8 clear of it; the count is drawn small only where five made-up chips leave it none.
+    // watching) leaves them room, 8 clear of it; the count is drawn small only where the bar leaves it none.
     // Code writes `hasBonus`, false in a room without one, and `roomChips`, how many chips the room's bar shows.
     property bool hasBonus: true
     property int roomChips: 4
-    // A seated player's bar keeps its toggle's room; a viewer's stands beside the play-now button.
-    readonly property real leftRoom: table.width - 12 - Math.max(chipBar.widthWith(roomChips, true),
-        table.playNowRoom + chipBar.widthWith(roomChips, false)) - Theme.spacingSmall - table.bottomLeftEnd
+    // A seated player's bar keeps its toggle's room, and the bonus stands after the count; a viewer's bar stands
+    // beside the play-now button, and a viewer has no bonus, so that the count alone needs the room before it.
+    readonly property real seatedRoom: table.width - 12 - chipBar.widthWith(roomChips, true) - Theme.spacingSmall
+        - table.bottomLeftEnd
+    readonly property real watchingRoom: table.width - 12 - table.playNowRoom - chipBar.widthWith(roomChips, false)
+        - Theme.spacingSmall - table.bottomLeftEnd
     readonly property real fullCountWidth: betTimeRing.width
-    readonly property bool countFits: leftRoom >= fullCountWidth
-        + (hasBonus ? Theme.spacingSmall + bonus.stackedSmallWidth : 0)
-    readonly property bool bonusWordLarge: leftRoom >= countWidth + Theme.spacingSmall + bonus.stackedBodyWidth
+    readonly property bool countFits: watchingRoom >= fullCountWidth
+        && seatedRoom >= fullCountWidth + (hasBonus ? Theme.spacingSmall + bonus.stackedSmallWidth : 0)
+    readonly property bool bonusWordLarge: seatedRoom >= countWidth + Theme.spacingSmall + bonus.stackedBodyWidth
     readonly property real countWidth: betTimeRing.width * betTimeRing.scale
     countdown: betTimeRing
     CountdownRing {

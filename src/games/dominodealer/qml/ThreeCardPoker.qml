@@ -22,6 +22,9 @@ DominoDealer {
     // end, lets it, so that the other seat's chat bubble between its cards and the hand is wide enough for more than
     // a word a line.
     columnByHand: false
+    // The own column's status and amount, 70 or more tall, end 6 over the own plate's foot, 53 under the name of the
+    // hand of the row above, and its pile's amount stays on the cloth under them.
+    ownColumnDrop: 40
     ownHandX: -40
     // Open, it keeps its size and its place: its three cards at the others' size still lie apart, 192 wide with their
     // frame, where the room past both the lowest row's columns would leave them 110, and, far enough towards the own
