@@ -229,8 +229,10 @@ TEST(Bar, TheFeltAndTheLogoAreTheServersAndAChosenDesignLastsOneVisit) {
         MergedClient::ServerSelection::agentName.Set(server);
         table.Join(1000, server);
         EXPECT_EQ(sprite("background") + " " + sprite("logo"), expected);
+        table.Tap("menuButton");
         table.Tap("designButton");
         ASSERT_TRUE(table.IsShown("changeDesignObject"));
+        EXPECT_FALSE(table.IsShown("tableMenu")) << "its line puts the menu away";
         table.Tap("design4");
         EXPECT_FALSE(table.IsShown("changeDesignObject"));
         EXPECT_EQ(sprite("background"), "felts/purple");
@@ -268,6 +270,15 @@ TEST(Bar, ItsButtonsAndNoticesWork) {
     EXPECT_EQ(sprite("logo") + sprite("background"), "logos/casual"
                                                      "felts/teal");
     EXPECT_FALSE(table.IsShown("tableCommission"));
+    // The tutorial and the designs open from the menu, which a tap beside it puts away.
+    EXPECT_FALSE(table.IsShown("tableMenu"));
+    table.Tap("menuButton");
+    ASSERT_TRUE(table.IsShown("tableMenu"));
+    EXPECT_TRUE(table.Find("menuButton").Get("checked").toBool());
+    table.Screenshot("family/menu");
+    table.Tap("menuShield");
+    EXPECT_FALSE(table.IsShown("tableMenu"));
+    table.Tap("menuButton");
     table.Tap("designButton");
     table.Screenshot("family/designs");
     table.Tap("design3");
@@ -279,7 +290,9 @@ TEST(Bar, ItsButtonsAndNoticesWork) {
     table.Tap("profileButton");
     EXPECT_TRUE(table.Sees("UserId : 7"));
     table.Screenshot("family/profile");
+    table.Tap("menuButton");
     table.Tap("tutorialButton");
+    EXPECT_FALSE(table.IsShown("tableMenu"));
     EXPECT_TRUE(table.WebView.Opened.at(0).Url.toString().endsWith("/en/tutorial_c_m#bcapsa-content"));
 
     for (const char* button : {"unmuteButton", "muteButton"}) {
