@@ -18,7 +18,8 @@ Item {
         width: 300
         height: column.height + 24
         radius: Theme.radius
-        color: Theme.shade
+        // Solid, so that nothing of the table shows through it.
+        color: Theme.surface
         border.color: Theme.outline
 
         // A tap between the lines is the menu's own, not the shield's.
