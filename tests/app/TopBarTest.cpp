@@ -119,13 +119,7 @@ QStringList ToolsOf(GameType game) {
     case GameType::PrivatePoker:
     case GameType::BandarSakong:
     case GameType::SuperTen: return {"tutorialButton"};
-    case GameType::CapsaPlayer:
-    case GameType::CapsaDealer:
-    case GameType::Baccarat:
-    case GameType::BaccaratDealer:
-    case GameType::PokerDealer: return {"tutorialButton", "designButton"};
-    // Big Two has no page of its own among the tutorials.
-    case GameType::BigTwo: return {"designButton"};
+    // Where a table has both a tutorial and designs, they open from its menu.
     default: return {"menuButton"};
     }
 }

@@ -1599,6 +1599,7 @@ TEST_F(PokerDealerTable, TheFamilysSidePathsOpenAtThisTable) {
     EXPECT_TRUE(Find("seat6/emoji").Get("name").toString().startsWith("emoji/3_"));
     Push(10010, Packets::DoubleStringPacket{"Guest 5", "<img src=x>"});
     EXPECT_EQ(Find("remarks/bubbleText").Get("textFormat").toInt(), Qt::PlainText);
+    Tap("menuButton");
     Tap("tutorialButton");
     EXPECT_TRUE(WebView.Opened.at(0).Url.toString().endsWith("#poker-dealer-content"));
 

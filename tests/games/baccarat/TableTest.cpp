@@ -1826,6 +1826,7 @@ TEST_F(BaccaratTable, TheFamilysSidePathsOpenAtThisTable) {
     EXPECT_TRUE(Find("seat8/emoji").Get("name").toString().startsWith("emoji/3_"));
     Push(10010, Packets::DoubleStringPacket{"Guest 6", "<img src=x>"});
     EXPECT_EQ(Find("remarks/bubbleText").Get("textFormat").toInt(), Qt::PlainText);
+    Tap("menuButton");
     Tap("tutorialButton");
     EXPECT_TRUE(WebView.Opened.at(0).Url.toString().endsWith("#baccarat-content"));
     WebView.Opened.clear();

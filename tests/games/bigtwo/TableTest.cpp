@@ -551,6 +551,67 @@ TEST_P(BigTwoResults, EachStandsByItsOwnPlateWhereverThePlayerSits) {
 
 INSTANTIATE_TEST_SUITE_P(, BigTwoResults, testing::Values("PT", "CN", "TH"));
 
+/// With the player at each seat or watching, in the player's language, each seat's last play of one, two or five cards
+/// reads as its own: wholly within its own seat's height, plainly nearer its own plate (its name and balance) than any
+/// other, over no plate and no count of cards, at every shape of screen.
+class BigTwoPlays : public BigTwoTable, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BigTwoPlays, EachLiesWithinItsOwnSeatsHeightWhereverThePlayerSits) {
+    Localization::Instance().SetLanguage(GetParam());
+    const QStringList others{"Bob", "Cy", "Di", "Ed"};
+    for (const int own : {-1, 0, 1, 2, 3}) {
+        Join();
+        for (int seat = 0; seat < 4; ++seat)
+            Seat(seat, seat == own ? QString("Ann") : others[seat]);
+        Deal("5h 6d 7s 8h 9s Tc Jd Qh Ks Ad 2c 3s 4c");
+        for (int seat = 0; seat < 4; ++seat)
+            Push(10021, Hex(QString("%1 0000000C").arg(seat, 8, 16, QChar('0')).toStdString()));
+        for (const char* play : {"20", "20 24", "20 24 28 32 36"}) {
+            SCOPED_TRACE(testing::Message() << GetParam() << ", the player at " << own << ", a play of " << play);
+            for (int seat = 0; seat < 4; ++seat)
+                Push(10016, Packets::TableCardPacket{play, seat});
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+                std::vector<std::pair<QString, QRectF>> plates;
+                for (int seat = 0; seat < 4; ++seat) {
+                    const QString stem = QString("seat%1").arg(seat);
+                    plates.emplace_back(stem, PlateOf(*Find(stem).Item()));
+                }
+                for (int seat = 0; seat < 4; ++seat) {
+                    const QString stem = QString("seat%1").arg(seat);
+                    const std::string at = stem.toStdString() + " at " + std::to_string(screen.width());
+                    QRectF cards;
+                    for (const Node& card : FindAllVisible(stem + "/playedCard"))
+                        cards = cards.united(CanvasRect(*card.Item()));
+                    ASSERT_FALSE(cards.isEmpty()) << at;
+                    const QRectF whole = CanvasRect(*Find(stem).Item());
+                    EXPECT_GE(cards.top(), whole.top() - 2 * unit) << at << ": above its seat";
+                    EXPECT_LE(cards.bottom(), whole.bottom() + 2 * unit) << at << ": below its seat";
+                    const double toOwn = Gap(cards, plates[seat].second);
+                    for (const auto& [other, plate] : plates) {
+                        EXPECT_FALSE(cards.intersects(plate)) << at << " over " << other.toStdString();
+                        if (other != stem) {
+                            EXPECT_GE(Gap(cards, plate) - toOwn, 12 * unit) << at << ", by " << other.toStdString();
+                        }
+                    }
+                    for (const Node& count : FindAllVisible("remainingCardText")) {
+                        const QPointF middle = CanvasRect(*count.Item()).center();
+                        const QRectF back(middle - QPointF(23.5, 33) * unit, QSizeF(47, 66) * unit);
+                        EXPECT_FALSE(cards.intersects(back)) << at << " on " << count.Path().toStdString();
+                    }
+                }
+            }
+            Resize({1280, 720});
+        }
+        if (own == 1)
+            Screenshot(QString("bigtwo/plays-%1").arg(GetParam()));
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BigTwoPlays, testing::Values("PT", "CN", "TH"));
+
 /// The refusal of a play covers nothing in play; and the lower seats' plays keep a clear space from the sorting
 /// buttons below them, and those from the hand's chosen card, at every shape of screen: the plays above, the refusal
 /// between them, the plays below, the buttons and the hand share the felt's height in even gaps.

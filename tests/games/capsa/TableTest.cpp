@@ -433,10 +433,11 @@ TEST_F(CapsaTable, ADealerRoomsBetsLieAsChipsAndAmountByEachPlate) {
     Localization::Instance().SetLanguage("EN");
 }
 
-/// While the player arranges its cards in a dealer room, every bet, at the room's largest and in every language, lies
-/// on the cloth between the rail's gold line and the board, a clear space from the board, in line with its own plate
-/// and plainly nearer it than any other, in the larger type, at every shape of screen and wherever the player sits.
+/// While the player arranges its cards in a dealer room, every bet, at the room's largest and in every language, stands
+/// on one line in the canvas's side margin, a clear space from the board, in line with its own plate and plainly nearer
+/// it than any other, over no plate, at every shape of screen and wherever the player sits.
 TEST_F(CapsaTable, ADealerRoomsBetsKeepClearOfTheBoard) {
+    const std::array pills{"betPlace", "sideBetPill0", "sideBetPill1", "sideBetPill2", "moreSideBets"};
     for (const char* code : {"PT", "CN", "TH"}) {
         Localization::Instance().SetLanguage(code);
         for (const int own : {1, 2, 3}) {
@@ -445,38 +446,62 @@ TEST_F(CapsaTable, ADealerRoomsBetsKeepClearOfTheBoard) {
             Seat(0, "Dee", 900'000);
             for (int seat = 1; seat < 4; ++seat)
                 Seat(seat, seat == own ? "Ann" : "Nguyễn Thị Minh Khai");
-            BetAtEachSeat(50'000);
+            // Seat 3 holds two side bets, seats 1 and 2 one each, beside the room's largest bet.
+            Push(10024, Hex("01"));
+            for (const auto& [one, other] : {std::pair{1, 3}, {2, 3}}) {
+                Push(10020, Packets::SideBetPacket{one, own == other ? "Ann" : "Nguyễn Thị Minh Khai", other,
+                                                   own == one ? "Ann" : "Nguyễn Thị Minh Khai"});
+            }
+            for (int seat = 1; seat < 4; ++seat)
+                Push(10019, Packets::DoubleInt32Packet{seat, 50'000});
+            Push(10024, Hex("02"));
             Deal();
             Pass(1s);
             ASSERT_TRUE(IsShown("CardCupboard"));
             for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(screen.width());
                 Resize(screen);
                 const double unit = std::min(screen.width() / 1280.0, screen.height() / 720.0);
-                const QImage cloth = ClothOf(*Find("background").Item());
                 for (int seat = 1; seat < 4; ++seat) {
                     const QString stem = QString("seat%1/").arg(seat);
-                    ASSERT_TRUE(IsShown(stem + "betPlace"));
-                    const QRectF bet = CanvasRect(*Find(stem + "betPlace").Item());
-                    EXPECT_GE(Gap(OnCanvas(Find(stem + "betPlace")), OnCanvas(Find("boardPanel"))), 16)
-                        << stem.toStdString() << " at " << screen.width();
-                    EXPECT_TRUE(OnTheCloth(cloth, bet)) << stem.toStdString() << " at " << screen.width();
                     const QRectF plate = PlateOf(*Find(stem.chopped(1)).Item());
+                    ASSERT_TRUE(IsShown(stem + "betPlace"));
+                    ASSERT_TRUE(IsShown(stem + "sideBetPill0"));
+                    for (const char* part : pills) {
+                        const QString path = stem + part;
+                        if (!IsShown(path))
+                            continue;
+                        const QRectF box = CanvasRect(*Find(path).Item());
+                        EXPECT_GE(Gap(OnCanvas(Find(path)), OnCanvas(Find("boardPanel"))), 16) << path.toStdString();
+                        EXPECT_GE(box.left(), 0) << path.toStdString();
+                        EXPECT_LE(box.right(), 1280) << path.toStdString();
+                        for (int other = 0; other < 4; ++other) {
+                            const QRectF otherPlate = PlateOf(*Find(QString("seat%1").arg(other)).Item());
+                            EXPECT_FALSE(box.intersects(otherPlate)) << path.toStdString() << " over seat" << other;
+                            if (other != seat) {
+                                EXPECT_GE(Gap(box, otherPlate) - Gap(box, plate), 12 * unit)
+                                    << path.toStdString() << " and seat" << other;
+                            }
+                        }
+                    }
+                    const QRectF bet = CanvasRect(*Find(stem + "betPlace").Item());
                     EXPECT_GT(std::min(bet.right(), plate.right()) - std::max(bet.left(), plate.left()),
                               bet.width() / 2)
                         << stem.toStdString() << " in line with its plate";
-                    for (int other = 0; other < 4; ++other) {
-                        if (other != seat) {
-                            EXPECT_GE(Gap(bet, PlateOf(*Find(QString("seat%1").arg(other)).Item())) - Gap(bet, plate),
-                                      12 * unit)
-                                << stem.toStdString() << " and seat" << other;
-                        }
-                    }
                     const Node amount = Find(stem + "betAmountText");
                     EXPECT_TRUE(amount.Get("text").toString().endsWith("50,000"));
                     EXPECT_FALSE(amount.Get("truncated").toBool()) << stem.toStdString();
-                    EXPECT_GE(amount.Get("font").value<QFont>().pixelSize(), 24) << stem.toStdString();
+                    EXPECT_EQ(amount.Get("lineCount").toInt(), 1) << stem.toStdString();
+                    EXPECT_GE(amount.Get("font").value<QFont>().pixelSize(), 20) << stem.toStdString();
                 }
+                EXPECT_TRUE(IsShown("seat3/moreSideBets")) << "the second side bet's count beside the first";
             }
+            // Nothing of a seat over anything of the board, the row or another seat.
+            const QStringList faults =
+                QString::fromStdString(LayoutFaults(*this, std::string(code) != "PT", {"Bali"})).split(u'\n');
+            EXPECT_EQ(faults.filter(" covered: ").join(u'\n').toStdString(), "");
+            Resize({1280, 720});
+            Step();
             Screenshot(QString("capsa/dealer-bets-board-%1-%2").arg(code).arg(own));
         }
     }

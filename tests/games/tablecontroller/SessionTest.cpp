@@ -1,9 +1,12 @@
 // Polls, seats, absences and the ways a visit ends. Op codes are given as numbers, so that they are checked too.
 
 #include "Rooms.h"
+#include "engine/platform/Localization.h"
 #include "framework/SharedState.h"
 #include "framework/gameclient/GameClientEntry.h"
 #include "support/FakeSettings.h"
+#include "support/ItemSearch.h"
+#include "support/LayoutCheck.h"
 
 #include <tuple>
 #include <vector>
@@ -229,8 +232,10 @@ TEST(Bar, TheFeltAndTheLogoAreTheServersAndAChosenDesignLastsOneVisit) {
         MergedClient::ServerSelection::agentName.Set(server);
         table.Join(1000, server);
         EXPECT_EQ(sprite("background") + " " + sprite("logo"), expected);
+        table.Tap("menuButton");
         table.Tap("designButton");
         ASSERT_TRUE(table.IsShown("changeDesignObject"));
+        EXPECT_FALSE(table.IsShown("tableMenu")) << "its line puts the menu away";
         table.Tap("design4");
         EXPECT_FALSE(table.IsShown("changeDesignObject"));
         EXPECT_EQ(sprite("background"), "felts/purple");
@@ -259,6 +264,37 @@ TEST(Bar, TheCountdownReadsTheTimersLastTwoDigits) {
     }
 }
 
+/// The menu opens below the top bar's left end with the tutorial and the designs, each line whole and in the player's
+/// language, over nothing else of the bar.
+TEST(Bar, TheMenuReadsInEveryLanguage) {
+    for (const char* code : {"PT", "CN", "TH"}) {
+        SCOPED_TRACE(code);
+        CapsaDealerRoom table;
+        Localization::Instance().SetLanguage(code);
+        table.Join();
+        table.Tap("menuButton");
+        ASSERT_TRUE(table.IsShown("tableMenu"));
+        const QRectF bar = CanvasRect(*table.Find("topBar").Item());
+        for (const auto& [line, key] : {std::pair{"tutorialButton", "^tutorial"}, {"designButton", "^table_design"}}) {
+            ASSERT_TRUE(table.IsShown(line)) << line;
+            const Node button = table.Find(line);
+            EXPECT_EQ(button.Get("text").toString(), Tr(key)) << line;
+            EXPECT_GE(CanvasRect(*button.Item()).top(), bar.bottom()) << line << " under the bar";
+        }
+        QStringList faults =
+            QString::fromStdString(LayoutFaults(table, std::string(code) != "PT")).split(u'\n', Qt::SkipEmptyParts);
+        // While it is open it lies over the table, and its shield takes a tap anywhere beside it: only what it holds
+        // must be whole.
+        faults.removeIf([](const QString& fault) {
+            const QString subject = fault.section(" is ", 0, 0);
+            return !subject.contains("tableMenu/") || subject.contains("menuShield");
+        });
+        EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+        table.Screenshot(QString("family/menu-%1").arg(code));
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
 TEST(Bar, ItsButtonsAndNoticesWork) {
     CapsaDealerRoom table;
     MergedClient::ServerSelection::agentName.Set("casual");
@@ -268,6 +304,15 @@ TEST(Bar, ItsButtonsAndNoticesWork) {
     EXPECT_EQ(sprite("logo") + sprite("background"), "logos/casual"
                                                      "felts/teal");
     EXPECT_FALSE(table.IsShown("tableCommission"));
+    // The tutorial and the designs open from the menu, which a tap beside it puts away.
+    EXPECT_FALSE(table.IsShown("tableMenu"));
+    table.Tap("menuButton");
+    ASSERT_TRUE(table.IsShown("tableMenu"));
+    EXPECT_TRUE(table.Find("menuButton").Get("checked").toBool());
+    table.Screenshot("family/menu");
+    table.Tap("menuShield");
+    EXPECT_FALSE(table.IsShown("tableMenu"));
+    table.Tap("menuButton");
     table.Tap("designButton");
     table.Screenshot("family/designs");
     table.Tap("design3");
@@ -279,7 +324,9 @@ TEST(Bar, ItsButtonsAndNoticesWork) {
     table.Tap("profileButton");
     EXPECT_TRUE(table.Sees("UserId : 7"));
     table.Screenshot("family/profile");
+    table.Tap("menuButton");
     table.Tap("tutorialButton");
+    EXPECT_FALSE(table.IsShown("tableMenu"));
     EXPECT_TRUE(table.WebView.Opened.at(0).Url.toString().endsWith("/en/tutorial_c_m#bcapsa-content"));
 
     for (const char* button : {"unmuteButton", "muteButton"}) {

@@ -21,12 +21,13 @@ FamilyTable {
 
     // Each seat's result lies on the side of its plate away from the other seat of its column, so that it reads as its
     // own: a top seat's beside its picture, under the top bar, a lower seat's beside its name and balance, above the
-    // sorting buttons. A play lies level with its own seat, between its result and the other seat: a top seat's below
-    // its result, a lower seat's above it, clear of the sorting buttons; the refusal of a play stands in the band
-    // left between the plays above and those below.
+    // sorting buttons. A play lies wholly within its own seat's height, between its result and the other seat: a top
+    // seat's below its result, ending with the plate's foot, a lower seat's above it, starting with the picture's
+    // top, clear of the sorting buttons; the refusal of a play stands in the band left between the plays above and
+    // those below.
     BigTwoSeat { objectName: "seat0"; cx: 552; cy: 160; playY: 141 }
-    BigTwoSeat { objectName: "seat1"; cx: 552; cy: -60; playY: -21 }
-    BigTwoSeat { objectName: "seat2"; cx: -552; cy: -60; playY: -21 }
+    BigTwoSeat { objectName: "seat1"; cx: 552; cy: -40; playY: -21 }
+    BigTwoSeat { objectName: "seat2"; cx: -552; cy: -40; playY: -21 }
     BigTwoSeat { objectName: "seat3"; cx: -552; cy: 160; playY: 141 }
 
     // A little below the felt's middle, so that the jackpot's purchase, which unfolds below its pill, ends above it.

@@ -26,7 +26,7 @@ FamilySeat {
     // slot above the plate, a clear space above the seat's last play; a lower seat's beside its name and balance, a
     // clear space below its last play and above the sorting buttons.
     resultShift: isTop ? 272 : 279
-    resultY: isTop ? -3 : 89
+    resultY: isTop ? -3 : 109
     scoreShift: isTop ? 159 : 166
     scoreY: resultY + 2
     // A lower seat's play takes the room above its picture, so its bubble stands below the plate, above the hand row

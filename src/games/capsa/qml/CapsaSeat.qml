@@ -116,19 +116,18 @@ FamilySeat {
 
     // The bets lie in two rows on the cloth between the side plates, under an upper plate and above a lower one, a gap
     // from the plate and from each other, the bet nearest the plate. Their column starts in from the cloth's edge
-    // and ends a gap short of the seat's cards. While the board is open it covers that cloth, and they keep to the
-    // plate's outer edge instead, clear of the board.
-    readonly property real betsOuter: showsCards ? 52 : 50
-    readonly property real betsWidth: showsCards ? 185 : 125
+    // and ends a gap short of the seat's cards. While the board is open it covers that cloth, and they keep in line
+    // with the plate instead, from its outer edge to a clear space short of the board, each bet still on one line.
+    readonly property real betsOuter: showsCards ? 52 : 0
+    readonly property real betsWidth: showsCards ? 185 : 176
     readonly property real betsX: inward > 0 ? betsOuter : width - betsOuter - betsWidth
     readonly property real betsGap: 6
     // As wide as its name, up to the column's width, and cut short beyond. Where the names outnumber the rows that the
     // bet leaves, each row but the last holds one, and the last the next one with a count of the rest.
     readonly property int sideBetCount: (firstSideBet.named ? 1 : 0) + (secondSideBet.named ? 1 : 0)
         + (thirdSideBet.named ? 1 : 0)
-    // While the board is open, a bet in two lines takes both rows: the crossed swords beside the picture then mark
-    // the seat's side bets, until the board is put away.
-    readonly property int sideBetRows: !bet.visible ? 2 : bet.twoLines ? 0 : 1
+    // A bet takes the row nearest the plate.
+    readonly property int sideBetRows: !bet.visible ? 2 : 1
     readonly property int sideBetsHidden: Math.max(0, sideBetCount - sideBetRows)
     // A little lower than a badge's own height, so that two rows fit between the plates of a side; still a line of
     // text of 20.
@@ -163,31 +162,26 @@ FamilySeat {
         x: seat.betsX
         width: seat.betsWidth
 
-        // The bet as the family draws one, a pile of chips and the amount: from the column's outer edge, it grows
-        // towards the felt's middle no further than the side bets, clear of the seat's cards. While the board is open
-        // the cloth between the rail's gold line and the board is too narrow for it on one line: there it takes two,
-        // the word above the amount, in the larger type that the room then leaves.
+        // The bet as the family draws one, a pile of chips and the amount, on one line: from the column's outer edge,
+        // it grows towards the felt's middle no further than the side bets, clear of the seat's cards and the board.
         Rectangle {
             id: bet
 
-            readonly property bool twoLines: !seat.showsCards
             readonly property string picture: "chips/red_stack"
-            readonly property real pictureSize: twoLines ? 22 : height - 6
-            readonly property real inset: 3 + pictureSize + (twoLines ? 3 : 5)
+            readonly property real pictureSize: height - 6
+            readonly property real inset: 3 + pictureSize + 5
             readonly property real endPadding: 6
             readonly property bool overflows: inset + measure.advanceWidth + endPadding + 2 > parent.width
 
             objectName: "betPlace"
             x: seat.inward > 0 ? 0 : parent.width - width
-            // In two lines below an upper plate, a little lower, where the cloth's rounded end leaves it more room.
-            y: seat.isLower ? -seat.betsGap - height : seat.height + seat.betsGap + (twoLines ? 6 : 0)
-            // One line as high as the side bets. An amount too long for the pill's width shrinks to fit it rather
-            // than lose a digit.
-            width: twoLines || overflows ? parent.width : inset + Math.ceil(measure.advanceWidth) + endPadding + 2
-            // The two lines set close, so that the bets of the two seats of a side keep a clear gap between them.
-            height: twoLines ? 2 * amountText.closeLines + 6 : seat.sideBetHeight
+            y: seat.isLower ? -seat.betsGap - height : seat.height + seat.betsGap
+            // As high as the side bets. An amount too long for the pill's width shrinks to fit it rather than lose a
+            // digit.
+            width: overflows ? parent.width : inset + Math.ceil(measure.advanceWidth) + endPadding + 2
+            height: seat.sideBetHeight
             visible: amountText.text !== ""
-            radius: twoLines ? 16 : height / 2
+            radius: height / 2
             color: Theme.shade
 
             Picture {
@@ -206,19 +200,13 @@ FamilySeat {
             Caption {
                 id: amountText
 
-                readonly property real closeLines: 26
-
                 objectName: "betAmountText"
                 anchors { fill: parent; leftMargin: bet.inset; rightMargin: bet.endPadding }
                 color: Theme.goldLight
-                font { pixelSize: bet.twoLines ? Theme.fontBody : Theme.fontSmall; bold: true }
-                lineHeightMode: bet.twoLines ? Text.FixedHeight : Text.ProportionalHeight
-                lineHeight: bet.twoLines ? closeLines : 1
-                wrapMode: bet.twoLines ? Text.WordWrap : Text.NoWrap
-                maximumLineCount: bet.twoLines ? 2 : 100
+                font { pixelSize: Theme.fontSmall; bold: true }
                 // Only an amount far past any room's largest bet is shrunk, so that it keeps every digit.
-                fontSizeMode: bet.twoLines || bet.overflows ? Text.Fit : Text.FixedSize
-                horizontalAlignment: bet.twoLines ? Text.AlignLeft : Text.AlignHCenter
+                fontSizeMode: bet.overflows ? Text.Fit : Text.FixedSize
+                horizontalAlignment: Text.AlignHCenter
             }
         }
         // Side by side where they fit, from the column's outer edge, past the bet.

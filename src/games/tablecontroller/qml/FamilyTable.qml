@@ -38,8 +38,9 @@ TableScene {
             ExitPill { id: toLobby; objectName: "toLobbyButton"; visible: false; text: qsTr("^to_lobby") }
             ExitPill { id: standUp; objectName: "standUpButton"; visible: false; text: qsTr("^stand_up") }
         },
-        IconButton { objectName: "tutorialButton"; iconName: "help" },
-        IconButton { objectName: "designButton"; iconName: "palette" }
+        // The one round tool, as at the other tables: the tutorial and the designs open from it, as at the domino
+        // tables.
+        IconButton { objectName: "menuButton"; iconName: "menu"; checked: menu.visible }
     ]
     roomLines: [
         RoomLine { objectName: "roomDetailText"; width: table.roomLinesWidth; heading: true },
@@ -100,6 +101,15 @@ TableScene {
 
     Item { id: remarks; objectName: "remarks"; anchors.fill: parent; z: 45 }
     ChatControls { id: chat; anchors.fill: table.screenArea; z: 60 }
+    TableMenu {
+        id: menu
+
+        anchors.fill: parent
+        z: 59
+
+        MenuLine { objectName: "tutorialButton"; iconName: "help"; text: qsTr("^tutorial") }
+        MenuLine { objectName: "designButton"; iconName: "palette"; text: qsTr("^table_design") }
+    }
     ProfilePanel {
         id: profile
         anchors { right: parent.right; top: table.topBar.bottom; margins: 12; topMargin: 0 }

@@ -24,13 +24,20 @@ private:
     void MuteSFX(bool isMuted);
     void OpenTutorial();
     void DisplayUserProfile() { _userProfile.SetShown(!_userProfile.IsShown()); }
+    void SlideMenu() { _menu.SetShown(!_menu.IsShown()); }
+    void SlideOffMenu() { _menu.Hide(); }
 
     TableManager& _table;
     Label _roomDetailText{*this, "roomDetailText"};
     Node _tableCommission{*this, "tableCommission"};
     Node _wallet{*this, "wallet"};
     Label _moneyText{_wallet, "moneyText"};
-    Button _tutorialButton{*this, "tutorialButton"};
+    /// The tutorial and the table's designs open from the menu, which each of its lines puts away.
+    Button _menuButton{*this, "menuButton"};
+    Node _menu{*this, "tableMenu"};
+    Button _menuShield{_menu, "menuShield"};
+    Button _tutorialButton{_menu, "tutorialButton"};
+    Button _designButton{_menu, "designButton"};
     /// Each is named after the state in which it is shown.
     Button _muteButton{*this, "muteButton"};
     Button _unmuteButton{*this, "unmuteButton"};
