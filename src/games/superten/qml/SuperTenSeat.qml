@@ -131,7 +131,7 @@ BettingSeat {
                    : chatBesideThePlate ? width / 2 + 12 + ownCardsReachLeft
                    : chatUnderTheBar ? 90 : chatInThreeLines ? 76 : 80
     chatLift: ownCardsBeside ? 4
-            : nextToTheOwnCards ? pictureSize - 10 - chatDrawnHeight - 28
+            : nextToTheOwnCards ? pictureSize - 10 - chatDrawnHeight - 40
             : chatBesideThePlate ? pictureSize - 10 - height
             : chatUnderTheBar ? pictureSize - 10 - chatDrawnHeight - topBarBottom
             : chatInThreeLines ? pictureSize - chatDrawnHeight + 25

@@ -76,7 +76,7 @@ RoomTable {
             plate: Qt.point(526, 124), row: "upper", statusAway: 0,
             chat: "besideTheStatus", handName: "underThePlate", ribbon: { width: 160, shift: 20 },
             bet: Qt.point(380, 136), dealer: Qt.point(418, 92), ownCards: Qt.point(389, 208.5),
-            dealerRoomBeside: [Qt.point(292, 222), Qt.point(92, 110)]
+            dealerRoomBeside: [Qt.point(292, 222), Qt.point(92, 100)]
         },
         // The lower right-hand side.
         {
@@ -109,7 +109,7 @@ RoomTable {
             plate: Qt.point(-526, 124), row: "upper", statusAway: 0, pointsLeft: true,
             chat: "besideTheStatus", handName: "underThePlate", ribbon: { width: 160, shift: -14 },
             bet: Qt.point(-382, 136), dealer: Qt.point(-418, 92), ownCards: Qt.point(-389, 208.5),
-            dealerRoomBeside: [Qt.point(-292, 212), Qt.point(-92, 110)]
+            dealerRoomBeside: [Qt.point(-292, 212), Qt.point(-92, 100)]
         },
         // The top row's left-hand seat.
         {
