@@ -40,9 +40,13 @@ using Testing::Hex;
 
 const std::string Zero = " 00000000 00000000 00000000 00000000 ";
 const std::string Five = " 00000005 00000000 00000000 00000000 ";
-/// The side seats whose own cards lie over the seat's picture, smaller than in the rows.
-bool OwnCardsOverThePicture(int seat) {
+/// The side seats, whose own cards are drawn smaller than in the rows: over the seat's picture at the lower sides, and
+/// beside it, towards the middle, at the upper sides.
+bool AtASide(int seat) {
     return seat == 1 || seat == 2 || seat == 5 || seat == 6;
+}
+bool OwnCardsOverThePicture(int seat) {
+    return seat == 2 || seat == 5;
 }
 
 void ExpectLayout(const auto& packet, const std::string& hex, qsizetype size) {
@@ -159,7 +163,7 @@ protected:
         for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3"})
             check(card, {60, 84});
         for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
-            check(card, OwnCardsOverThePicture(own) ? QSizeF(70, 98) : QSizeF(90, 126));
+            check(card, AtASide(own) ? QSizeF(70, 98) : QSizeF(90, 126));
         return faults;
     }
     /// Each thing of a seat that `box`, on the canvas, comes within `gap` of, in the table's own units: a shown seat's
@@ -880,15 +884,18 @@ TEST_F(SuperTenTable, ThePlainActionsWearOnePill) {
 }
 
 /// Wherever the player sits, with every seat's bet out and its last action shown, the player's own three cards get
-/// their room: each shows most of its face beside the next, or its index, its suit and half its face over a side
-/// seat's picture, all three stand clear of every plate, status and bet, 8 under a bet above them, and they read as
-/// the player's own: in the top and bottom rows by the own plate rather than by another seat's or under the dealer,
-/// at a side seat over the own picture, which they take the place of, whole on the canvas.
+/// their room: each shows most of its face beside the next, or its index, its suit and half its face at a side seat,
+/// all three stand clear of every plate, status and bet, 8 under a bet above them, and they read as the player's
+/// own: in the top and bottom rows by the own plate rather than by another seat's or under the dealer, at a lower
+/// side over the own picture, which they take the place of, and at an upper side close beside the own picture,
+/// towards the middle, which stays in sight, and nearer the own seat than any other; whole on the canvas.
 TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
     constexpr double Shown = 60;
     constexpr double ShownOverThePicture = 48;
     // From the cards' middle to the own picture's, over it, and from the canvas's edges to the cards.
     constexpr double OverThePicture = 120;
+    // From the own picture's ring to the cards beside it, at most.
+    constexpr double BesideThePicture = 16;
     constexpr double InsideTheCanvas = 8;
     constexpr double Clear = 4;
     constexpr double FromABetAbove = 8;
@@ -907,12 +914,27 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
             const double scale =
                 Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
             const QRectF hand = Testing::ShownRect(*Find("yourCards").Item());
+            const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+            const double inside = InsideTheCanvas * scale;
+            if (AtASide(own) && !OwnCardsOverThePicture(own)) {
+                const Node picture = Find(seat + "/avatar");
+                // The ring is drawn 3 outside the picture.
+                const QRectF ring = Testing::CanvasRect(*picture.Item()).adjusted(-3, -3, 3, 3);
+                EXPECT_TRUE(Testing::CanBeSeen(*picture.Item())) << "the picture in sight";
+                EXPECT_GE(Testing::Gap(hand, ring), Clear * scale) << "clear of the picture's ring";
+                EXPECT_LE(Testing::Gap(hand, ring), BesideThePicture * scale) << "beside the picture";
+                EXPECT_TRUE(ring.center().x() < canvas.center().x() ? hand.left() >= ring.right()
+                                                                    : hand.right() <= ring.left())
+                    << "towards the middle";
+                EXPECT_GT(hand.bottom(), ring.top()) << "at the picture's height";
+                EXPECT_EQ(Testing::AwayFromItsSeat(*Find("seats").Item(), hand, seat, Apart * scale), "");
+                EXPECT_TRUE(canvas.adjusted(inside, inside, -inside, -inside).contains(hand)) << "on the canvas";
+                continue;
+            }
             if (OwnCardsOverThePicture(own)) {
                 const Node picture = Find(seat + "/avatar");
-                const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
                 const QLineF apart(hand.center(), Testing::CanvasRect(*picture.Item()).center());
                 EXPECT_LE(apart.length(), OverThePicture * scale) << "over the own picture";
-                const double inside = InsideTheCanvas * scale;
                 EXPECT_TRUE(canvas.adjusted(inside, inside, -inside, -inside).contains(hand)) << "on the canvas";
                 EXPECT_FALSE(Testing::CanBeSeen(*picture.Item())) << "the picture gives the cards its place";
                 continue;
@@ -941,7 +963,7 @@ TEST_F(SuperTenTable, TheOwnCardsHaveTheirRoom) {
         }
         for (std::size_t next = 1; next < cards.size(); ++next) {
             EXPECT_GE(Testing::CanvasRect(*cards[next]).left() - Testing::CanvasRect(*cards[next - 1]).left(),
-                      OwnCardsOverThePicture(own) ? ShownOverThePicture : Shown)
+                      AtASide(own) ? ShownOverThePicture : Shown)
                 << "card " << next << " shows beside the next";
         }
         EXPECT_EQ(Testing::NearPlates(*Find("seats").Item(), cards, Clear), "");
@@ -1303,13 +1325,10 @@ TEST_F(SuperTenTable, ACornerSeatsRemarkShowsItsFirstFortyLetters) {
                     for (const int seat : {top, side}) {
                         const QString bubble = QString("seat%1/chatBubble").arg(seat);
                         const Node caption = captionOf(bubble);
-                        // The player's own message at an upper side, while the own cards lie over its picture and
-                        // its status above them, keeps two shorter lines beside the status.
-                        const bool besideTheOwnCards = seat == own && OwnCardsOverThePicture(own);
-                        if (line == forty && !besideTheOwnCards) {
+                        if (line == forty) {
                             EXPECT_FALSE(caption.Get("truncated").toBool()) << "whole at seat " << seat;
                             EXPECT_LE(caption.Get("lineCount").toInt(), 3) << "at seat " << seat;
-                        } else if (!besideTheOwnCards) {
+                        } else {
                             EXPECT_GE(ShownLetters(caption), Letters) << "at seat " << seat;
                         }
                         said.push_back(Testing::DrawnBubble(*Find(bubble).Item()));
@@ -1927,7 +1946,7 @@ TEST_F(SuperTenTable, EverySidePathIsReachable) {
     EXPECT_EQ(Text("generalDialog/messageText"), "Disconnected from the server.");
 }
 
-/// At the player's own turn at a side seat, whose own cards lie over the picture, the turn's ring runs round the three
+/// At the player's own turn at a lower side, whose own cards lie over the picture, the turn's ring runs round the three
 /// cards, just outside them, and neither its box's stroke nor a point of its colour lies on any card's face, while
 /// its sweep shows from the top's middle round to its lowest side; at every shape of screen. With the whole turn left
 /// the frame is closed where its sweep starts and ends.
@@ -1939,7 +1958,7 @@ TEST_F(SuperTenTable, TheOwnTurnAtASideSeatLeavesTheOwnCardsWhole) {
     constexpr double ClearOfThePlate = 2;
     // From the ring to the screen's edge, at least: the look's margin.
     constexpr double FromTheEdge = 12;
-    for (const int own : {1, 2, 5, 6}) {
+    for (const int own : {2, 5}) {
         SCOPED_TRACE("the player at " + std::to_string(own));
         FillAndDeal(own);
         RaiseAndDealTheThird();
@@ -2012,6 +2031,48 @@ TEST_F(SuperTenTable, TheOwnTurnAtASideSeatLeavesTheOwnCardsWhole) {
             EXPECT_GT(side(drawn.right() - band, drawn.center().y() - 4, band, 8), 0) << "its right";
             EXPECT_GT(side(drawn.center().x() - 4, drawn.bottom() - band, 8, band), 0) << "its foot";
             EXPECT_GT(side(drawn.left(), drawn.center().y() - 4, band, 8), 0) << "its left";
+        }
+        Resize({1280, 720});
+        Screenshot(QString("superten/own-turn-seat%1").arg(own));
+        Push(18);
+    }
+}
+
+/// At the player's own turn at an upper side, whose own cards lie beside the picture, the turn's ring runs round the
+/// picture, as at every other seat, and no point of its colour lies on the cards, before its time drains and as it
+/// does, at every shape of screen; the picture stays in sight inside it.
+TEST_F(SuperTenTable, TheOwnTurnAtAnUpperSideRingsThePictureBesideTheCards) {
+    for (const int own : {1, 6}) {
+        FillAndDeal(own);
+        RaiseAndDealTheThird();
+        Push(11, ActionTurnPacket{own, 10, 10});
+        Push(10, YourActionTurnPacket{0, 1000});
+        const QString ring = QString("seats/seat%1/turnRing").arg(own);
+        const QString picture = QString("seats/seat%1/avatar").arg(own);
+        for (const auto& [after, screen] : {std::pair{0.0s, QSize(1280, 720)}, std::pair{0.5s, QSize(800, 360)},
+                                            std::pair{0.0s, QSize(1024, 768)}, std::pair{2.0s, QSize(1280, 720)}}) {
+            SCOPED_TRACE(QString("the player at %1, %2 s into the turn, %3 x %4")
+                             .arg(own)
+                             .arg(static_cast<double>(after.count()))
+                             .arg(screen.width())
+                             .arg(screen.height())
+                             .toStdString());
+            Pass(after);
+            Resize(screen);
+            ASSERT_TRUE(IsShown(ring));
+            ASSERT_TRUE(Testing::CanBeSeen(*Find(picture).Item()));
+            const QRectF drawn = Testing::CanvasRect(*Find(ring).Item());
+            const QRectF face = Testing::CanvasRect(*Find(picture).Item());
+            EXPECT_LT(QLineF(drawn.center(), face.center()).length(), 1) << "round the picture";
+            EXPECT_GT(drawn.width(), face.width());
+            const QImage shot = Grab(screen, "own turn at an upper side");
+            const QColor colour = Find(ring).Get("color").value<QColor>();
+            for (const char* card : {"ownCard1", "ownCard2", "ownCard3"}) {
+                const QRectF box = Testing::CanvasRect(*Find(QString("yourCards/") + card).Item());
+                EXPECT_FALSE(box.intersects(drawn)) << card << " inside the ring's box";
+                EXPECT_EQ(Testing::PointsOfColour(shot, box, colour), 0) << "the ring's colour on " << card;
+            }
+            EXPECT_GT(Testing::PointsOfColour(shot, drawn, colour), 0) << "the ring drawn";
         }
         Resize({1280, 720});
         Screenshot(QString("superten/own-turn-seat%1").arg(own));

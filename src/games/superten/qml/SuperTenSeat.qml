@@ -16,18 +16,22 @@ BettingSeat {
     readonly property bool atAnUpperSide: spot.row === "upper"
     readonly property bool atALowerSide: spot.row === "lower"
     // Above the cards, which lie over the picture, with a gap above the turn ring round them; in the bottom row from
-    // the picture's edge outward, away from the bet beside the picture's top; at the lower sides 9 higher, clear
-    // above the bet beside the picture. The reserved countdown's pill ends where its two lines do, so that above the
-    // top row it keeps clear under the top bar.
-    statusAboveBottom: ownCardsOver ? ownCardsTop - turnRingReach - 4 : atALowerSide ? -11 : -2
+    // the picture's edge outward, away from the bet beside the picture's top; at the lower sides 8 higher, clear
+    // above the bet beside the picture, and clear under the message that the player says at the upper side above.
+    // The reserved countdown's pill ends where its two lines do, so that above the top row it keeps clear under the
+    // top bar.
+    statusAboveBottom: ownCardsOver ? ownCardsTop - turnRingReach - 4 : atALowerSide ? -10 : -2
     // A check, a call and a raise wear the one dark pill of a pass, as at poker; a fold and an all-in stand out.
     plainActionsAlike: true
     reservedMargin: 0
-    statusAway: spot.statusAway
+    // Where the player's own cards lie beside an upper side's picture, the status grows away from them.
+    statusAway: ownCardsBeside ? (onTheLeft ? -1 : 1) : spot.statusAway
     pictureHidden: card1.covers || card2.covers || card3.covers || ownCardsCover
     // The player's own cards, where they lie over this seat's picture, fading or not, and whole; their box, from the
     // seat's top left.
     property bool ownCardsOver: false
+    // Or beside it, towards the middle, at an upper side.
+    property bool ownCardsBeside: false
     property bool ownCardsCover: false
     property rect ownCardsBox: Qt.rect(0, 0, 0, 0)
     readonly property real ownCardsTop: ownCardsBox.y
@@ -78,54 +82,61 @@ BettingSeat {
     statusBelow: ownCardsOver && atALowerSide
     chatAboveBottom: ownCardsOver ? ownCardsTop - 7 : -6
     // Above the own cards, which stand high over the picture, its tail is shorter, and in a top corner, where the
-    // message stands over its neighbour's and points at the seat's status, it stops short of the seat's ribbon.
-    chatTailSize: ownCardsOver || chatInTheCorner ? 8 : 14
+    // message stands over its neighbour's and points at the seat's status, it stops short of the seat's ribbon; under
+    // an upper side's plate, whose own cards lie beside its picture, it is shortest, and the lines have no room
+    // above and under them, since the lower side's status stands close under it.
+    chatTailSize: ownCardsBeside ? 4 : ownCardsOver || chatInTheCorner ? 8 : 14
     // Between a top row's seat and the upper side beside it the two seats' messages share the rail and the cloth, one
     // over the other, their lines close, so that said together neither lies on the other and each shows a remark of
     // some forty letters whole: the top row's under the top bar, in two lines as wide as the room from its status to
     // the canvas's edge, beside the status, pointing at it, clear of its ribbon there and above the upper side's
     // status; the upper side's under it, in three lines, beside its status towards the middle, pointing at it,
     // between the two seats' cards, whose points stand on their other sides, and above its bet and the top row's
-    // names. Where the player's own cards lie over the upper side's picture, and its status above them under the top
-    // bar, the top row's three lines stand beside its cards instead, away from the middle, pointing at them, and the
-    // upper side's two beside its status, towards the middle, under the top bar.
+    // names. Where the player's own cards lie beside the upper side's picture, in that room, the player's own message
+    // stands under the plate instead, in two lines, inside the canvas, between the plate and the status of the lower
+    // side under it, its tail short, and the top row's beside its plate's top towards the middle, in three lines,
+    // under the dealer and pointing at the seat, where the top row's own cards would lie.
     readonly property bool chatInTheCorner: spot.chat === "underTheBar" || spot.chat === "besideTheStatus"
-    readonly property bool chatUnderTheBar: chatInTheCorner && (inTheTopRow ? !besideTheOwnCards : ownCardsOver)
-    readonly property bool chatInThreeLines: chatInTheCorner && !chatUnderTheBar
-    chatLineSpacing: chatUnderTheBar || ownCardsOver ? 20 : chatInTheCorner ? 21 : 0
-    chatPadding: chatUnderTheBar ? 1 : chatInTheCorner || ownCardsOver ? 2 : 7
+    readonly property bool chatUnderTheBar: chatInTheCorner && inTheTopRow && !nextToTheOwnCards
+    readonly property bool chatInThreeLines: chatInTheCorner && !chatUnderTheBar && !ownCardsBeside
+    chatLineSpacing: chatUnderTheBar || ownCardsOver || ownCardsBeside || nextToTheOwnCards ? 20
+                   : chatInTheCorner ? 21 : 0
+    chatPadding: ownCardsBeside ? 0 : chatUnderTheBar ? 1 : chatInTheCorner || ownCardsOver ? 2 : 7
     chatSidePadding: chatInThreeLines ? 6 : 14
-    readonly property bool chatUnderThePlate: spot.chat === "underThePlate" && !ownCardsOver
+    readonly property bool chatUnderThePlate: spot.chat === "underThePlate" && !ownCardsOver || ownCardsBeside
     readonly property bool chatBesideThePlate: spot.chat === "besideThePlate"
     // The player sits in the bottom row, and its own cards lie between its plates, by this seat's or the other's.
     property bool ownCardsInTheRow: false
     readonly property bool chatBetweenTheOwnCards: chatBesideThePlate && ownCardsInTheRow
     chatBeside: chatBesideThePlate ? -1
-              : inTheBottomRow || atALowerSide ? 0
+              : inTheBottomRow || atALowerSide || ownCardsBeside ? 0
+              : nextToTheOwnCards ? (onTheLeft ? 1 : -1)
               : (inTheTopRow === onTheLeft ? -1 : 1)
     chatBesideHigh: true
     chatUnder: chatUnderThePlate
-    chatInsideBy: atALowerSide ? 12 : -1
-    // A seat of the row beside the side seat where the player's own cards lie over the picture keeps its message's
-    // lines short of them.
+    chatInsideBy: atALowerSide || ownCardsBeside ? 12 : -1
+    // A seat of the bottom row beside the lower side where the player's own cards lie over the picture keeps its
+    // message's lines short of them; a seat of the top row beside the upper side where they lie beside the picture
+    // moves its message towards the middle (see above).
     property bool besideTheOwnCards: false
-    chatWidth: chatBetweenTheOwnCards ? 152 : chatBesideThePlate ? 300
-             : chatUnderTheBar ? (inTheTopRow ? 346 : onTheLeft ? 170 : 201)
-             : chatInThreeLines ? (inTheTopRow ? 186 : 190)
-             : besideTheOwnCards ? 212 : 240
-    chatLines: chatBetweenTheOwnCards ? 4 : chatInThreeLines ? 3 : 2
+    property bool nextToTheOwnCards: false
+    chatWidth: ownCardsBeside ? 250 : nextToTheOwnCards ? 200 : chatBetweenTheOwnCards ? 152 : chatBesideThePlate ? 300
+             : chatUnderTheBar ? 346 : chatInThreeLines ? 190 : besideTheOwnCards ? 212 : 240
+    chatLines: chatBetweenTheOwnCards ? 4 : chatInThreeLines || nextToTheOwnCards ? 3 : 2
     // Past the points the tail stands clear of their coin. At the sides it stands clear of the longest status, which
     // reaches furthest in beside the picture; beside the bottom row's plate it stands clear of the plate's end, or of
     // the own cards beside it, whose left end lies this far left of the seat's.
     readonly property real ownCardsReachLeft: chatBetweenTheOwnCards && highlighted ? Math.max(0, -ownCardsBox.x) : 0
-    chatBesideInset: chatBesideThePlate ? width / 2 + 12 + ownCardsReachLeft
-                   : chatUnderTheBar ? (inTheTopRow ? 90 : onTheLeft ? 80 : 50)
-                   : chatInThreeLines ? (inTheTopRow ? 64 : 76) : 80
-    chatLift: chatBesideThePlate ? pictureSize - 10 - height
+    chatBesideInset: nextToTheOwnCards ? width / 2 + 6
+                   : chatBesideThePlate ? width / 2 + 12 + ownCardsReachLeft
+                   : chatUnderTheBar ? 90 : chatInThreeLines ? 76 : 80
+    chatLift: ownCardsBeside ? 4
+            : nextToTheOwnCards ? pictureSize - 10 - chatDrawnHeight - 40
+            : chatBesideThePlate ? pictureSize - 10 - height
             : chatUnderTheBar ? pictureSize - 10 - chatDrawnHeight - topBarBottom
-            : chatInThreeLines ? pictureSize - chatDrawnHeight + (inTheTopRow ? -16 : 25)
+            : chatInThreeLines ? pictureSize - chatDrawnHeight + 25
             : chatUnderThePlate ? -6 : ownCardsOver ? 0 : 90
-    chatTailAtSeat: inTheBottomRow || atALowerSide
+    chatTailAtSeat: inTheBottomRow || atALowerSide || ownCardsBeside
     // The top bar's lower edge, down from the seat's top.
     readonly property real topBarBottom: 8 + Theme.controlHeight + 6 - y
     // The name of the winning hand stands by its own seat on the cloth, and the ribbon keeps its word. In the bottom

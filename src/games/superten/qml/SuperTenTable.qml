@@ -10,8 +10,10 @@ RoomTable {
 
     // The plan of the table: every seat's places, in one entry a seat, clockwise from the dealer, in the canvas's
     // units from its middle, upwards. `plate` is the seat itself, `bet` its bet, `dealer` its dealer button and
-    // `ownCards` the player's own cards while the player sits there. At a side seat, whose own cards lie over the
-    // picture, `betRoom` and `dealerRoom` are where the seat's bet and button stand instead while the cards lie there.
+    // `ownCards` the player's own cards while the player sits there. At a lower side, whose own cards lie over the
+    // picture, `betRoom` and `dealerRoom` are where the seat's bet and button stand instead while the cards lie there;
+    // at an upper side, whose own cards lie beside the picture where the top row's button beside it would stand,
+    // `dealerRoomBeside` is that button's place and where it stands instead.
     // Round its plate: `row`, which of the table's four rows it stands in, the top, an upper or a lower side, or the
     // bottom, which the seat's status and turn ring follow; `statusAway`, which way a status above the picture grows
     // from the picture's ring, away from the bet beside it (0: centred); `pointsLeft`, where the points stand on the
@@ -22,7 +24,7 @@ RoomTable {
     // The plates. The top row stands low enough for its statuses to fit above the pictures under the top bar, as at
     // every other seat, so that no two neighbours' statuses stand side by side between their plates, and towards the
     // dealer. The side seats stand out at the rail and apart, so that the upper side seat's bet finds room on the
-    // cloth beside its picture, towards the centre, 40 from the top row's bet, and the upper ones far enough in for
+    // cloth beside its picture, towards the centre, 40 from the top row's bet, and the lower ones far enough in for
     // the turn's ring round the player's own cards over the picture to keep the look's margin from the screen's edge.
     // The top row's right-hand seat shows its points on its cards' left, towards the dealer, and the upper left-hand
     // side on its cards' left, at the canvas's edge, so that the top corners, between the two seats' cards, hold the
@@ -49,16 +51,19 @@ RoomTable {
     // player's own cards: top row beside the picture's top, away from the dealer's pots and past the points; upper
     // sides beside the name, towards the middle, under the bet beside the picture, on the cloth; lower sides beside
     // the plate's inner corner, under the bet beside the picture; bottom row beside the name, away from the centre,
-    // since the player's own cards lie towards it. While the own cards lie over a side seat's picture: at a lower
-    // side beside the plate's inner corner, a little further from the cards' inner corner above; at an upper side
-    // beside the name, a little lower and further in, under the bet.
+    // since the player's own cards lie towards it. While the own cards lie over a lower side's picture, beside the
+    // plate's inner corner, a little further from the cards' inner corner above. While they lie beside an upper
+    // side's picture, the top row's button beside them stands by its plate's lower inner corner instead.
     //
     // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle,
     // close by it and as high as the dealer above leaves them reading as the seat's, so that they end 5 above the
     // upper pots' chips, and clear of the own bet under the plate's outer end; in the bottom row beside the plate,
     // towards the centre, low enough for the bottom row's bets above them. Between a side's two seats they would lie
     // where the top row's bets need to step down off their plates, and the messages of the seats round them. Over a
-    // side seat's picture they stand high enough for the turn's ring round them to end clear above the plate.
+    // lower side's picture they stand high enough for the turn's ring round them to end clear above the plate. At an
+    // upper side they lie beside the picture, towards the middle, above the seat's bet and clear of it, its picture
+    // in sight and ringed at the turn as at every other seat: over the picture, the ring round them met the bet, the
+    // button and the corner's messages, and lower the bet would meet the top row's.
     readonly property var places: [
         // The top row's right-hand seat.
         {
@@ -70,8 +75,8 @@ RoomTable {
         {
             plate: Qt.point(526, 124), row: "upper", statusAway: 0,
             chat: "besideTheStatus", handName: "underThePlate", ribbon: { width: 160, shift: 20 },
-            bet: Qt.point(380, 136), dealer: Qt.point(418, 92), ownCards: Qt.point(534, 175.65),
-            betRoom: Qt.point(368.8, 135), dealerRoom: Qt.point(418, 80)
+            bet: Qt.point(380, 136), dealer: Qt.point(418, 92), ownCards: Qt.point(389, 208.5),
+            dealerRoomBeside: [Qt.point(292, 222), Qt.point(92, 100)]
         },
         // The lower right-hand side.
         {
@@ -103,8 +108,8 @@ RoomTable {
         {
             plate: Qt.point(-526, 124), row: "upper", statusAway: 0, pointsLeft: true,
             chat: "besideTheStatus", handName: "underThePlate", ribbon: { width: 160, shift: -14 },
-            bet: Qt.point(-382, 136), dealer: Qt.point(-418, 92), ownCards: Qt.point(-534, 175.65),
-            betRoom: Qt.point(-368.8, 135), dealerRoom: Qt.point(-418, 80)
+            bet: Qt.point(-382, 136), dealer: Qt.point(-418, 92), ownCards: Qt.point(-389, 208.5),
+            dealerRoomBeside: [Qt.point(-292, 212), Qt.point(-92, 100)]
         },
         // The top row's left-hand seat.
         {
@@ -129,12 +134,17 @@ RoomTable {
     }
     // How far an item of the own seat stands from its place `home` in the seat's plan while it makes room at `room`:
     // all the way at its place, less as it leaves it, none 60 away (on its way to a pot).
+    // The own seat's entry may also move another seat's item, from its place to where it makes room, in
+    // `<room>Beside`.
     function roomMade(item: Item, home: string, room: string): point {
         const place = places[ownPlace];
-        if (place === undefined || place[room] === undefined)
+        if (place === undefined)
             return Qt.point(0, 0);
-        const from = place[home];
-        const to = place[room];
+        const move = place[room] !== undefined ? [place[home], place[room]] : place[room + "Beside"];
+        if (move === undefined)
+            return Qt.point(0, 0);
+        const from = move[0];
+        const to = move[1];
         const at = Qt.point(item.x + item.width / 2 - width / 2, height / 2 - item.y - item.height / 2);
         const share = Math.max(0, 1 - Math.hypot(at.x - from.x, at.y - from.y) / 60);
         return Qt.point(share * (to.x - from.x), -share * (to.y - from.y));
@@ -230,30 +240,30 @@ RoomTable {
             }
         }
     }
-    // Where the player sits at a side seat they lie over its picture, smaller, and under the seats; the seat's turn
-    // ring runs round them.
+    // Where the player sits at a lower side they lie over its picture, smaller, and under the seats, and the seat's
+    // turn ring runs round them; at an upper side beside the picture, as small.
     Item {
         id: yourCards
 
         objectName: "yourCards"
-        // Over a side seat's picture, which they take the place of while they lie there whole.
-        readonly property bool overThePicture: table.ownSeat !== null
-                                              && (table.ownSeat.atALowerSide || table.ownSeat.atAnUpperSide)
+        // Over a lower side's picture, which they take the place of while they lie there whole; beside an upper
+        // side's.
+        readonly property bool overThePicture: table.ownSeat !== null && table.ownSeat.atALowerSide
+        readonly property bool besideThePicture: table.ownSeat !== null && table.ownSeat.atAnUpperSide
         readonly property bool covers: overThePicture && (card1.covers || card2.covers || card3.covers)
         readonly property bool shown: card1.visible || card2.visible || card3.visible
         // Each card shows its index, its suit and two thirds of its face under the next one, so that the three fit
         // between the top row's plates. The art leaves a margin round each card's face, which is 90 x 126 at this
-        // size. Over a side seat's picture the row is drawn smaller, its faces 71 x 99, 170 wide in all, so that at
-        // a lower side the seat's message finds room between them and the plate above, and at an upper side the
-        // seat's bet beside them.
+        // size. At a side seat the row is drawn smaller, its faces 71 x 99, 170 wide in all, so that at a lower
+        // side the seat's message finds room between them and the plate above, and at an upper side they fit
+        // between the picture and the top row's plate, above the bet.
         readonly property real step: 61
-        readonly property real sized: overThePicture ? 0.79 : 1
-        // In the top and bottom rows, right of the middle, the own plate stands right of the cards: while two are
-        // dealt they lie at the row's right end, by the plate, and step left to make room when the third comes.
-        readonly property bool fromTheRight: {
-            const offset = x + width / 2 - table.width / 2;
-            return offset > 0 && offset < 200;
-        }
+        readonly property real sized: overThePicture || besideThePicture ? 0.79 : 1
+        // Where the own plate stands right of the cards, in the top and bottom rows right of the middle and at the
+        // upper right-hand side, while two are dealt they lie at the row's right end, by the plate, and step left to
+        // make room when the third comes.
+        readonly property bool fromTheRight: table.ownSeat !== null
+                                             && x + width / 2 < table.ownSeat.x + table.ownSeat.width / 2 - 1
         readonly property bool third: card3.visible
 
         z: overThePicture ? 0 : 30
@@ -311,11 +321,13 @@ RoomTable {
                 readonly property bool ownCardsLie: yourCards.shown && table.ownSeat !== null
                                                     && !table.ownSeat.showsItsHand
                 ownCardsOver: highlighted && yourCards.overThePicture && ownCardsLie
+                ownCardsBeside: highlighted && yourCards.besideThePicture && ownCardsLie
+                nextToTheOwnCards: !highlighted && yourCards.besideThePicture && ownCardsLie && inTheTopRow
+                                   && onTheLeft === yourCards.x < table.width / 2
                 ownCardsCover: highlighted && yourCards.covers
                 ownCardsBox: Qt.rect(yourCards.x - x, yourCards.y - y, yourCards.width, yourCards.height)
                 ownCardsInTheRow: ownCardsLie && table.ownSeat.inTheBottomRow
-                besideTheOwnCards: !highlighted && yourCards.overThePicture && ownCardsLie
-                                   && (yourCards.y > table.height / 2 ? inTheBottomRow : inTheTopRow)
+                besideTheOwnCards: !highlighted && yourCards.overThePicture && ownCardsLie && inTheBottomRow
                                    && onTheLeft === yourCards.x < table.width / 2
             }
         }
