@@ -1418,27 +1418,33 @@ INSTANTIATE_TEST_SUITE_P(, PokerDealerRemarks, testing::Values("PT", "CN", "TH")
 struct PokerDealerChallenges : PokerDealerTable, testing::WithParamInterface<const char*> {};
 
 /// While the bets are taken, at a full table and at one whose middle seats and top corners are free, with the player at
-/// either top corner, a middle seat or a lowest seat, each other seat's challenge reads as its own: close by its own
-/// plate and plainly nearer it than any other seat's, a clear space from every picture, plate, bet, challenge and the
-/// Bonus toggle, and the dealer's a clear space from the countdown. Watching, no seat shows one.
+/// either top corner, a middle seat or a lowest seat, the others held for their players or not, each other seat's
+/// challenge reads as its own: close by its own plate and plainly nearer it than any other seat's, a clear space from
+/// every picture, plate, bet, challenge and the Bonus toggle, and the dealer's a clear space from the countdown; so
+/// does each seat's bet. Watching, no seat shows a challenge.
 TEST_P(PokerDealerChallenges, EachChallengeStandsByItsOwnPlateClearOfTheCountdown) {
     Localization::Instance().SetLanguage(GetParam());
-    const std::vector<std::pair<int, std::vector<int>>> tables{{-1, {0, 1, 2, 3, 4, 5, 6}},
-                                                               {1, {0, 1, 2, 3, 4, 5, 6}},
-                                                               {2, {0, 1, 2, 3, 4, 5, 6}},
-                                                               {3, {0, 1, 2, 3, 4, 5, 6}},
-                                                               {6, {0, 1, 2, 3, 4, 5, 6}},
-                                                               {1, {0, 1, 3, 4}},
-                                                               {4, {0, 3, 4}},
-                                                               {-1, {0, 3, 4}}};
-    for (const auto& [own, taken] : tables) {
-        SCOPED_TRACE(testing::Message() << GetParam() << ", the player at " << own << " of " << taken.size());
+    struct Table {
+        int own;
+        std::vector<int> taken;
+        bool reserved;
+    };
+    const std::vector<int> full{0, 1, 2, 3, 4, 5, 6};
+    const std::vector<Table> tables{
+        {-1, full, false},        {1, full, false},      {2, full, false},       {3, full, false}, {6, full, false},
+        {1, {0, 1, 3, 4}, false}, {4, {0, 3, 4}, false}, {-1, {0, 3, 4}, false}, {-1, full, true}, {1, full, true},
+        {2, full, true},          {4, full, true},       {6, full, true}};
+    for (const auto& [own, taken, reserved] : tables) {
+        SCOPED_TRACE(testing::Message() << GetParam() << ", the player at " << own << " of " << taken.size()
+                                        << (reserved ? ", the others reserved" : ""));
         const auto isTaken = [&taken](int seat) { return std::ranges::find(taken, seat) != taken.end(); };
         Join("global", "50000");
         const QStringList names{"Dee", "Bob", "Cy", "Di", "Ed", "Flo", "Gus"};
         for (const int seat : taken)
             Seat(seat, seat == own ? "Ann" : names[seat], 1'250'300'000);
         Push(10033, Hex("01"));
+        if (reserved)
+            ReserveEverySeatBut(own, [&](int seat) { return names[seat]; });
         for (const int seat : taken) {
             if (seat > 0)
                 Push(10020, CommonSequencedPacket::DoubleInt32Packet{seat, 45'000});
@@ -1459,6 +1465,21 @@ TEST_P(PokerDealerChallenges, EachChallengeStandsByItsOwnPlateClearOfTheCountdow
             everything.push_back(CanvasRect(*Find(stem + "/profilePicture").Item()));
             if (seat > 0)
                 everything.push_back(ShownRect(*Find(stem + "/coinStack").Item()));
+        }
+        // Each bet reads as its own seat's, beside its challenge and below its "reserved" too. Two keep only a little
+        // nearer their own plate: a lowest seat's beyond its "reserved" beside its challenge, far in, and a top
+        // corner's below its "reserved" over the middle seat that stands higher above the player's lowest seat.
+        QQuickItem& seats = *Find("seat0").Parent().Item();
+        for (const int seat : taken) {
+            if (seat > 0) {
+                const QString stem = QString("seat%1").arg(seat);
+                const bool overALiftedSeat = (seat == 1 && own == 3) || (seat == 6 && own == 4);
+                const bool beyondItsStatus = seat == 3 || seat == 4;
+                EXPECT_EQ(AwayFromItsPlate(seats, ShownRect(*Find(stem + "/coinStack").Item()), stem,
+                                           reserved && own >= 0 && (overALiftedSeat || beyondItsStatus) ? 4 : 12),
+                          "")
+                    << "the bet of " << seat;
+            }
         }
         std::vector<std::pair<int, QRectF>> challenges;
         for (int seat = 0; seat < 7; ++seat) {
@@ -1491,7 +1512,11 @@ TEST_P(PokerDealerChallenges, EachChallengeStandsByItsOwnPlateClearOfTheCountdow
             continue;
         ASSERT_FALSE(challenges.empty());
         EXPECT_GE(Gap(challenges.front().second, countdown), 12) << "the dealer's challenge by the countdown";
-        Screenshot(QString("pokerdealer/challenges-%1-%2-of-%3").arg(GetParam()).arg(own).arg(taken.size()));
+        Screenshot(QString("pokerdealer/challenges-%1-%2-of-%3%4")
+                       .arg(GetParam())
+                       .arg(own)
+                       .arg(taken.size())
+                       .arg(reserved ? "-reserved" : ""));
     }
     Localization::Instance().SetLanguage("EN");
 }

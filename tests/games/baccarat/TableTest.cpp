@@ -597,19 +597,24 @@ TEST_F(BaccaratTable, TheBettingTimeCoversNoCardLeftFromTheLastRound) {
 }
 
 /// In the dealer's room, while the last round's hands and the closed cards of the next deal lie open through the next
-/// betting time, a player banker's challenge covers none of them, in the languages whose texts are longest or drawn in
-/// other fonts, at every shape of screen, with the player beside the banker or further down a side; the banker's remark
-/// then stands past its challenge.
+/// betting time, a player banker's challenge covers none of them, nor does its "reserved" while it is held for its
+/// player, in the languages whose texts are longest or drawn in other fonts, at every shape of screen, with the player
+/// beside the banker or further down a side; the banker's remark then stands past its challenge, or, while it is
+/// reserved, above the two, clear of them, of the cards and of the countdown.
 TEST_F(BaccaratTable, ABankersChallengeCoversNoCardLeftFromTheLastRound) {
     for (const char* code : {"PT", "CN", "TH"}) {
-        for (const int own : {1, 4}) {
-            SCOPED_TRACE(testing::Message() << code << ", the player at " << own);
+        for (const auto& [own, reserved] : {std::pair{1, false}, {4, false}, {1, true}, {4, true}}) {
+            SCOPED_TRACE(testing::Message() << code << ", the player at " << own << (reserved ? ", reserved" : ""));
             Localization::Instance().SetLanguage(code);
             Join(GameType::BaccaratDealer);
             Seat(0, "Nguyễn Thị Minh Khai", 1'250'300'000);
             Seat(own, "Ann");
             Seat(own == 1 ? 2 : 1, "Bob");
             BetAgainWithTheLastHandsOpen();
+            if (reserved) {
+                Push(10015, Packets::PlayerDetails{0, 1, 0, 1'250'300'000, false, "Nguyễn Thị Minh Khai", 20, false});
+                ASSERT_TRUE(IsShown("seat0/reservedBox"));
+            }
             ASSERT_TRUE(IsShown("seat0/challengeButton"));
             std::vector<Node> cards = FindAllVisible("tableCard");
             ASSERT_GE(cards.size(), 4U) << "the hands";
@@ -620,14 +625,22 @@ TEST_F(BaccaratTable, ABankersChallengeCoversNoCardLeftFromTheLastRound) {
             for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
                 Resize(screen);
                 const double unit = CanvasRect(*Find("topBar").Item()).width() / 1280;
-                const QRectF challenge = CanvasRect(*Find("seat0/challengeButton").Item());
-                for (const Node& card : cards) {
-                    EXPECT_GE(Gap(challenge, CanvasRect(*card.Item())) / unit, 8)
-                        << "the banker's challenge by " << Layout::Describe(*card.Item()).toStdString() << " at "
-                        << screen.width();
+                std::vector<std::pair<const char*, QRectF>> marks{
+                    {"challenge", CanvasRect(*Find("seat0/challengeButton").Item())}};
+                if (reserved)
+                    marks.emplace_back("reserved", CanvasRect(*Find("seat0/reservedBox").Item()));
+                for (const auto& [mark, box] : marks) {
+                    for (const Node& card : cards) {
+                        EXPECT_GE(Gap(box, CanvasRect(*card.Item())) / unit, 8)
+                            << "the banker's " << mark << " by " << Layout::Describe(*card.Item()).toStdString()
+                            << " at " << screen.width();
+                    }
+                }
+                if (reserved) {
+                    EXPECT_GE(Gap(marks[0].second, marks[1].second) / unit, 6) << "the challenge by the reserved";
                 }
             }
-            // The banker's remark stands past its challenge, off it and off the cards.
+            // The banker's remark stands past its challenge, or above it, off it and off the cards.
             Push(10010, Packets::DoubleStringPacket{"Nguyễn Thị Minh Khai", "Boa sorte a todos, que a mesa seja boa"});
             const std::vector<Node> bubbles = FindAllVisible("remarks/chatBubble");
             ASSERT_EQ(bubbles.size(), 1U);
@@ -637,11 +650,24 @@ TEST_F(BaccaratTable, ABankersChallengeCoversNoCardLeftFromTheLastRound) {
                 const QRectF bubble = CanvasRect(*bubbles[0].Item());
                 EXPECT_GE(Gap(bubble, CanvasRect(*Find("seat0/challengeButton").Item())) / unit, 4)
                     << "the banker's remark by its challenge at " << screen.width();
+                EXPECT_GE(Gap(bubble, CanvasRect(*Find("timerDigit1").Parent().Parent().Item())) / unit, 8)
+                    << "the banker's remark by the countdown at " << screen.width();
+                if (reserved) {
+                    EXPECT_GE(Gap(bubble, CanvasRect(*Find("seat0/reservedBox").Item())) / unit, 4)
+                        << "the banker's remark by its reserved at " << screen.width();
+                }
+                EXPECT_EQ(AwayFromItsSeat(*Find("seat0").Parent().Item(),
+                                          DrawnBubble(*bubbles[0].Children().front().Item()).back().second, "seat0", 8),
+                          "");
                 for (const Node& card : cards)
                     EXPECT_FALSE(bubble.intersects(CanvasRect(*card.Item()))) << "the banker's remark over a card";
             }
             Resize({1280, 720});
-            Screenshot(QString("baccarat/banker-challenge-by-the-last-cards-%1-%2").arg(code).arg(own));
+            EXPECT_EQ(LayoutFaults(*this, false), "");
+            Screenshot(QString("baccarat/banker-challenge-by-the-last-cards-%1-%2%3")
+                           .arg(code)
+                           .arg(own)
+                           .arg(reserved ? "-reserved" : ""));
         }
     }
     Localization::Instance().SetLanguage("EN");

@@ -74,8 +74,9 @@ FamilyTable {
         objectName: "seat0"
         cx: table.hasBanker ? 0 : table.sideX
         cy: table.hasBanker ? 181 : table.topSeatY
+        cornerTaken: table.hasBanker && beside.isReserved
     }
-    SideSeat { objectName: "seat1"; turn: table.hasBanker ? 0 : 1 }
+    SideSeat { id: beside; objectName: "seat1"; turn: table.hasBanker ? 0 : 1 }
     SideSeat { objectName: "seat2"; turn: table.hasBanker ? 1 : 2 }
     SideSeat { objectName: "seat3"; turn: table.hasBanker ? 2 : 3 }
     SideSeat { objectName: "seat4"; turn: table.hasBanker ? 3 : 4 }

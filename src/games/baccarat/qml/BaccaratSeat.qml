@@ -70,10 +70,13 @@ FamilySeat {
     // where the rail's gold edge runs through that place, stands on one line beside its name, a clear space from the
     // plate, where its challenge stands while the seat is not reserved, so that it reads as that seat's and not as the
     // player banker's beside it. A player banker's stands on one line in its result's place, beside its picture.
-    statusTop: isHead ? 7 : atTop ? 87 : resultInCorner ? statusY - 14 : statusY - 8
+    statusTop: isHead ? (marksInLine ? 17 : 7) : atTop ? 87 : resultInCorner ? statusY - 14 : statusY - 8
     statusLines: isHead || atTop ? 1 : 2
     statusWidth: isHead || atTop ? 140 : 112
-    statusShift: isHead ? 121 : atTop ? 57 : 0
+    // A player banker's, while its challenge stands beside its picture, past that challenge on the same line.
+    statusShift: isHead ? (marksInLine && challenge.visible ? pictureSize / 2 + challenge.width + 32 + statusWidth / 2
+        : 121)
+        : atTop ? 57 : 0
     // The "reserved" and the result share the seat's place beside its plate; the result, shown for a few seconds as a
     // round ends, takes it while it lasts.
     statusGivesWay: true
@@ -82,7 +85,22 @@ FamilySeat {
     // beside the picture too, as high as the bar leaves room, towards the Banker hand, or, while its result or its
     // "reserved" takes that side, on the other, past the crown, above the shoe; past its challenge while that shows.
     chatBeside: true
-    chatOutward: isHead && (showsResult || statusShown)
+    chatOutward: isHead && (showsResult || statusShown) && !chatOverTheStatus
+    // While a player banker is reserved, its challenge beside its picture and its "reserved" past it take its side
+    // towards the Banker hand, and its other side is the countdown's: its remarks stand in two wide lines above the
+    // two, under the top bar, these a little lower meanwhile. Only while the top seat beside it is reserved too, whose
+    // marks then take the cloth's corner at the end of that line, the banker's challenge stands below its plate
+    // instead, and its remarks on its other side.
+    property bool cornerTaken: false
+    readonly property bool marksInLine: isHead && isReserved && !cornerTaken
+    readonly property bool chatOverTheStatus: marksInLine
+    chatPlaced: chatOverTheStatus
+    chatPlacedCentred: false
+    chatPlacedSide: 1
+    chatPlacedNear: pictureSize / 2 + 12
+    chatPlacedY: 76 - y
+    chatLines: 2
+    chatWidth: 270
     // Beside its challenge there, towards the Banker hand, while it may be tapped.
     chatBesideGap: isHead && !chatOutward && challenge.visible ? challenge.x - width / 2 + challenge.width + 8 : NaN
     // Wide enough for three lines of a long remark, its lines set close. Where it lies level with a pair area, at the
@@ -93,8 +111,8 @@ FamilySeat {
     chatBesideWidth: chatBesideTheAreas ? 164 : 184
     chatBesideLines: chatBesideTheAreas ? 4 : 3
     chatSidePadding: chatBesideTheAreas ? 4 : 6
-    chatLineSpacing: chatBesideTheAreas ? 21 : 23
-    chatPadding: 3
+    chatLineSpacing: chatBesideTheAreas || chatOverTheStatus ? 21 : 23
+    chatPadding: chatOverTheStatus ? 2 : 3
     // While the results show, each side seat's bubble keeps off its own result and the next seat's: the top one's
     // above its result, on the rail, every other one's under it.
     readonly property bool chatByResult: showsResult && !isHead
@@ -105,11 +123,12 @@ FamilySeat {
 
     // Beside the name, below the slot, so that a reserved seat can still be challenged; a player banker's beside its
     // picture, on the Banker hand's side, under the rail's gold edge and above that hand's title, clear of the last
-    // round's hands, which still lie open while the next bets are taken. While the banker is reserved, its "reserved"
-    // takes that place, and the challenge stands below and beside its plate, towards the Banker hand's place, clear of
-    // the closed cards that wait in the middle and of the hands' titles. Where the rail
-    // curves in, the top seat's stands a little further from its plate, and the bottom seat's above its name, by its
-    // plate's corner, in the place of its "reserved", or, while the seat is reserved, beside that towards the middle,
+    // round's hands, which still lie open while the next bets are taken; while the banker is reserved too, its
+    // "reserved" past it on the same line, so that neither lies over the Banker hand's cards. While the top seat beside
+    // it is reserved as well, its "reserved" takes that place, and the challenge stands below and beside its plate,
+    // towards the Banker hand's place, clear of the closed cards that wait in the middle. Where the rail curves
+    // in, the top seat's stands a little further from its plate, and the bottom seat's above its name, by its plate's
+    // corner, in the place of its "reserved", or, while the seat is reserved, beside that towards the middle,
     // under the pair area, where the history lies only once the betting is over.
     SeatChallenge {
         id: challenge
@@ -119,9 +138,9 @@ FamilySeat {
         readonly property bool inCorner: seat.atTop && seat.isReserved
         readonly property real apart: inCorner ? 92 : seat.atTop ? 16 : !seat.atBottom ? 4 : seat.isReserved ? 142 : 8
 
-        x: seat.isHead ? (seat.isReserved ? 189 : seat.width / 2 + seat.pictureSize / 2 + 8)
+        x: seat.isHead ? (seat.isReserved && !seat.marksInLine ? 189 : seat.width / 2 + seat.pictureSize / 2 + 8)
             : seat.inward > 0 ? seat.width + apart : -width - apart
-        y: seat.isHead ? (seat.isReserved ? 143 : 1) : inCorner ? 35 : seat.atBottom ? -6
+        y: seat.isHead ? (!seat.isReserved ? 1 : seat.marksInLine ? 11 : 143) : inCorner ? 35 : seat.atBottom ? -6
             : seat.height - height - (seat.atTop ? 1 : 5)
     }
 

@@ -69,13 +69,18 @@ FamilySeat {
     // A bet's middle, from the seat's middle, towards the felt. The own large cards push it towards the felt, short
     // of the community cards, and at a lower seat short of the peek below them; at the lowest seats it lies between
     // the plate and the cards.
-    // While a lowest seat's challenge stands in the bet's place, during the bets, the bet lies further in and a little
-    // lower, in the cards' place, which stays empty until the deal, and short of its remarks below; beyond its
-    // "reserved" too while that stands beside the challenge.
+    // While a lowest seat's challenge stands in the bet's place, during the bets, the bet lies further in and lower,
+    // in the cards' place, which stays empty until the deal, low enough to stand plainly nearer its own plate than the
+    // middle seat's above, with its remarks in two wide lines below it; beyond its "reserved" too while that stands
+    // beside the challenge.
+    // At a top corner, below its "reserved", the bet keeps a little nearer its plate and higher, plainly further from
+    // the middle seat's plate below.
     readonly property bool betAside: atBottomRow && challenge.visible
     readonly property bool statusBesideChallenge: atBottom && challenge.visible
+    readonly property real betAsideDrop: 27
     readonly property real betX: isDealersPlace ? 150 : atTopCorner ? 132 : largeCards ? 280
-        : betAside ? (statusShown ? statusShift + 238 : 240) : atBottomRow ? besidePlateBetX : 250
+        : betAside ? (statusShown ? statusShift + 238 : 240) : atBottomRow ? besidePlateBetX
+        : betBelowStatus ? 240 : 250
     // Where the bet lay beside the challenge, from which it glides back beside the plate when the bets close and the
     // challenge goes: only where it is drawn moves, for a moment, and nothing shows or goes later for it.
     readonly property real besidePlateBetX: 140
@@ -153,7 +158,7 @@ FamilySeat {
     readonly property bool chatOverTheSlot: atTop && (showsResult || statusShown || largeCards)
     readonly property bool chatNarrowAbove: atSide && !lifted && (aboveHandShown || showsResult || statusShown)
     readonly property bool chatInTwoLines: chatOverTheSlot || atSide && !lifted && !chatNarrowAbove
-        || atBottom && rankShown
+        || atBottom && (rankShown || statusBesideChallenge)
     // Under the plate of a middle seat that stands higher, at the result, where its cards and its hand's name lie
     // beside that room, the three lines are narrower, with little room at their ends, so that they start a gap past
     // both and still hold a remark of forty letters whole, above the result of the player's seat below.
@@ -171,7 +176,7 @@ FamilySeat {
     chatPlacedSide: isDealersPlace ? -1 : inward
     chatPlacedNear: isDealersPlace || atBottom ? width / 2 + 4 : pictureSize / 2 + 12
     chatPlacedY: isDealersPlace ? height + 3 : atTop ? 78 - y : atSide ? (lifted ? height + 4 : -15)
-        : rankShown ? (ownAtBottom ? 103 : 91) : (ownCardsHere ? 81 : 66)
+        : rankShown || statusBesideChallenge ? (ownAtBottom ? 103 : 91) : (ownCardsHere ? 81 : 66)
     chatLines: chatInTwoLines ? 2 : chatBesideOwnCards ? 4 : 3
     // A lowest seat's two lines keep off the peek while it is open.
     chatWidth: chatOverTheSlot ? 290 : chatInTwoLines ? (atSide ? 286 : peekOpen ? 250 : 300)
@@ -245,8 +250,8 @@ FamilySeat {
         x: seat.width / 2 + (seat.isDealersPlace ? seat.betX : seat.inward * seat.betX) - width / 2
         y: seat.atTopCorner ? seat.height / 2 + seat.cardsBottom - 126
             : seat.height / 2 + (seat.isDealersPlace ? 18 : seat.atSide ? -6 : seat.atBottomRow
-                ? seat.cardsBottom - 6 - height / 2 + (seat.betAside ? 15 : 0) : seat.ownAtBottom ? -42
-                : seat.atBottom ? -12 : seat.betBelowStatus ? 56 : 6) - height / 2
+                ? seat.cardsBottom - 6 - height / 2 + (seat.betAside ? seat.betAsideDrop : 0) : seat.ownAtBottom ? -42
+                : seat.atBottom ? -12 : seat.betBelowStatus ? 46 : 6) - height / 2
         width: seat.atTopCorner ? 72 : 100
         height: seat.atTopCorner ? 64 : seat.betBelowStatus ? 80 : 92
         transform: Translate {
@@ -267,7 +272,7 @@ FamilySeat {
             NumberAnimation {
                 target: betGlideShift
                 property: "y"
-                from: 15
+                from: seat.betAsideDrop
                 to: 0
                 duration: 240
                 easing.type: Easing.OutCubic
