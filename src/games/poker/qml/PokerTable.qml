@@ -48,7 +48,8 @@ RoomTable {
     // the plate; "beside", beside the picture towards the middle; "underThePlate", in two wider lines;
     // "underYourCards", beside the plate on the right, on the rail under the own cards; "besideTheRail", beside the
     // plate on the rail on the entry's side (`chatSide`, -1 the left, 1 the right), level with the name and the money,
-    // in four narrower lines, clear of the seat's status and bet ("besideTheName" while the seat stands further out).
+    // in four narrower lines, clear of the seat's status and bet ("besideTheName" while the seat stands further out);
+    // "besideTheFoot", beside the plate on the left, its foot a little under the plate's, in three narrower lines.
     readonly property var nineSeats: {
         const topRight = Qt.point(215, 173);
         const upperRight = Qt.point(554, 170);
@@ -135,7 +136,7 @@ RoomTable {
                 plate: middle, bet: besideTheMiddle, lean: -1, dealer: Qt.point(109, -118),
                 cards: Qt.point(isOmaha ? 137.5 : 114.5, -144),
                 status: { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 137, inset: 78 } },
-                chat: "above", seatedChat: "underYourCards", inward: 0,
+                chat: "besideTheFoot", seatedChat: "underYourCards", inward: 0,
                 room: {
                     seats: { 2: Qt.point(lowerRight.x, lowerRight.y + lowerRightMadeRoom),
                              3: Qt.point(rightEnd.x + rightEndMadeRoom, rightEnd.y) },
@@ -611,7 +612,11 @@ RoomTable {
                 readonly property bool chatBesideTheRail: chatPlace === "besideTheRail" && roomMade.x === 0
                 readonly property bool chatBesideThePicture: chatPlace === "besideThePicture" && !yourCardsNear
                 readonly property bool chatNarrow: chatBesideThePlate || chatBesideThePicture || chatBesideTheEnd
-                                                   || chatUnderTheOwnCards
+                                                   || chatUnderTheOwnCards || chatBesideTheFoot
+                // In the middle of the bottom row of a table for nine, beside the plate on the left, between the left
+                // end's plate and the own, its foot a little under the plate's: above the plate it would stand over
+                // the seat's status and the board's cards, and under the left end's bet it has room for three lines.
+                readonly property bool chatBesideTheFoot: chatPlace === "besideTheFoot"
                 chatBelowWhenHigh: true
                 chatInsideBy: 8
                 // In the middle of the bottom row above the plate a message would cover the board's cards and the
@@ -665,6 +670,7 @@ RoomTable {
                          : chatInTwoLines ? 280 : chatBesideThePlate ? 178
                          : chatUnderTheOwnCards ? (table.isSmall ? 220 : 168)
                          : chatBesideTheEnd ? 190 : chatBesideThePicture ? (table.isOmaha ? 180 : 190)
+                         : chatBesideTheFoot ? 178
                          : chatOverTheLeftEnd ? 200 : 220
                 // Above the bottom row's left end of a table for nine, narrower, to end short of the board's first
                 // card.
@@ -674,12 +680,14 @@ RoomTable {
                 // meets no more than a sliver of its corner.
                 readonly property real chatShortOfTheBoard: place === 6
                     ? -241 + 40 - (table.seatPoints[6].x + roomMade.x) - (width / 2 + 6) : 280
-                chatSidePadding: chatNarrow || chatOverTheLeftEnd || place === 6 && chatBesideTheName ? 9 : 14
+                chatSidePadding: chatBesideTheFoot ? 6
+                               : chatNarrow || chatOverTheLeftEnd || place === 6 && chatBesideTheName ? 9 : 14
                 chatLineSpacing: chatInTwoLines ? 25 : 0
-                chatPadding: chatInTwoLines || chatUnderTheOwnCards || chatBesideTheRail ? 3 : 7
+                chatPadding: chatInTwoLines || chatUnderTheOwnCards || chatBesideTheRail || chatBesideTheFoot ? 3 : 7
                 chatBeside: chatUnderYourCards ? 1 : chatBesideTheRail ? spot.chatSide
                           : chatBesideThePlate || chatUnderTheOwnCards ? -spot.inward
                           : chatBesideTheName || chatBesideTheEnd ? chatTowardsTheMiddle
+                          : chatBesideTheFoot ? -1
                           : chatUnderThePlate || upperSide && yourCardsNear ? 0
                           : chatPlace === "beside" || chatBesideThePicture ? spot.inward : 0
                 // From the plate's middle: beyond the plate's end in the top row, at the upper sides the picture's
@@ -688,6 +696,7 @@ RoomTable {
                 // the top row's.
                 chatBesideInset: chatBesideThePlate ? width / 2 + (table.isOmaha ? 14 : 8)
                                : chatBesideTheName || chatBesideTheEnd ? width / 2 + 6
+                               : chatBesideTheFoot ? width / 2 + 4
                                : upperSide ? (table.isOmaha ? 87 : 70)
                                : chatUnderYourCards ? width / 2 + 12 : chatUnderTheOwnCards ? width / 2 + 6
                                : Math.max(width / 2 + 6, holdsYourCards
@@ -697,6 +706,7 @@ RoomTable {
                           ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight)
                           - (!chatBesideTheName ? 0 : place === 2 ? Math.max(0, -roomMade.y - 5) : place === 6 ? 29 : 4)
                           : chatBesideTheEnd ? (pictureSize - chatDrawnHeight) / 2 - 13
+                          : chatBesideTheFoot ? (pictureSize - chatDrawnHeight) / 2 - (height + 12 - chatDrawnHeight)
                           : chatUnderTheOwnCards ? (pictureSize - chatDrawnHeight) / 2
                                                    - (yourCards.y + yourCards.reach.height - y)
                           : chatUnderTheStatus ? -(statusSlot.height + 4) : 0
