@@ -1933,8 +1933,11 @@ TEST_P(PokerMessagesApart, NoMessageLiesOverAnotherSeatsThingsOrItsOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PokerMessagesApart,
-                         testing::Values(ChatSeat{GameType::PrivatePoker, 5, -1},
-                                         ChatSeat{GameType::PrivatePoker, 5, 0},
+                         testing::Values(ChatSeat{GameType::Poker, 5, -1}, ChatSeat{GameType::Poker, 5, 0},
+                                         ChatSeat{GameType::Poker, 5, 2}, ChatSeat{GameType::Poker, 5, 4},
+                                         ChatSeat{GameType::OmahaPoker, 5, -1}, ChatSeat{GameType::OmahaPoker, 5, 3},
+                                         ChatSeat{GameType::PrivatePoker, 5, -1},
+                                         ChatSeat{GameType::PrivatePoker, 5, 0}, ChatSeat{GameType::PrivatePoker, 5, 1},
                                          ChatSeat{GameType::PrivatePoker, 5, 2}),
                          [](const testing::TestParamInfo<ChatSeat>& info) {
                              const char* kind = info.param.game == GameType::OmahaPoker     ? "Omaha"

@@ -174,7 +174,7 @@ RoomTable {
                 room: {
                     seats: { 6: besideTheLowerLeft.seat },
                     bets: { 6: besideTheLowerLeft.bet, 7: Qt.point(-414, 85) },
-                    dealers: isOmaha ? { 6: besideTheLowerLeft.dealer, 8: Qt.point(-340, 126) }
+                    dealers: isOmaha ? { 6: besideTheLowerLeft.dealer, 8: besideTheOwnBetOnTheLeft }
                                      : { 6: besideTheLowerLeft.dealer }
                 }
             },
@@ -194,8 +194,9 @@ RoomTable {
                 cards: Qt.point(-topRowCards, topRowCardsHigh),
                 status: { side: 0, away: 1, bottom: 80, inset: 48, shown: 1, shownBottom: 84,
                           own: { side: 1, bottom: 84, inset: 48 } },
-                chat: "besideThePlate", inward: 1, ribbonUnder: true,
-                room: { bets: { 7: underTheUpperLeft }, dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } }
+                chat: "besideThePlate", ownChat: "underTheOwnCards", inward: 1, ribbonUnder: true,
+                room: { bets: { 7: underTheUpperLeft },
+                        dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81), 8: besideTheOwnBetOnTheLeft } }
             }
         ];
     }
@@ -231,21 +232,23 @@ RoomTable {
             room: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } }
         },
         // The lower left: while the player sits there the own bet goes under the own cards towards the middle, over
-        // the own dealer button's place, which goes under it, and the top row's left end's button beside its
-        // plate's outer end. The message under the plate, clear above the side bets' panel.
+        // the own dealer button's place, which goes under it, and the top row's left end's button under its plate's
+        // inner corner, where the message beside the plate leaves it clear. The message under the plate, clear above
+        // the side bets' panel.
         6: {
             plate: Qt.point(-536, -22), bet: Qt.point(-349, -14), lean: -1, dealer: Qt.point(-431, isOmaha ? -56 : -53),
             cards: Qt.point(isOmaha ? -397.5 : -411.5, 32),
             status: { side: 1, bottom: 44, inset: 48, own: { side: 0, bottom: 0, inset: 0, under: true } },
             chat: "underThePlate", inward: 1,
-            room: { bets: { 6: Qt.point(-378, -64) }, dealers: { 6: Qt.point(-435, -120), 8: Qt.point(-340, 126) } }
+            room: { bets: { 6: Qt.point(-378, -64) }, dealers: { 6: Qt.point(-435, -120), 8: besideTheOwnBetOnTheLeft } }
         },
         8: {
             plate: Qt.point(-215, 173), bet: Qt.point(-215, 80), lean: 0, dealer: Qt.point(-314, 74),
             cards: Qt.point(-topRowCards, topRowCardsHigh),
             status: { side: 0, away: 1, bottom: 80, inset: 48, shown: 1, shownBottom: 84,
                       own: { side: 1, bottom: 84, inset: 48 } },
-            chat: "besideThePlate", inward: 1, ribbonUnder: true
+            chat: "besideThePlate", ownChat: "underTheOwnCards", inward: 1, ribbonUnder: true,
+            room: { dealers: { 8: besideTheOwnBetOnTheLeft } }
         }
     })
     // This table's places, by place: a table for five keeps the nine's at the places it does not take, which no seat
@@ -281,8 +284,9 @@ RoomTable {
     readonly property point underTheUpperLeft: Qt.point(-530, 78)
     // The own dealer button at the top row's right end, while the player sits there: under the plate's inner corner,
     // beside the own bet towards the middle, clear above the board's fourth card, where the own message takes the room
-    // under the own cards.
+    // under the own cards; and at its left end, the same on the left.
     readonly property point besideTheOwnBet: Qt.point(100, 86)
+    readonly property point besideTheOwnBetOnTheLeft: Qt.point(-besideTheOwnBet.x, besideTheOwnBet.y)
     // The upper sides' dealer button beside the plate's lower inner corner, above the bet's end.
     readonly property point upperSidesDealer: Qt.point(438, 122)
     // The lower right's button beside the plate's inner end, high, close under the status, so that the bottom row's
