@@ -150,7 +150,7 @@ RoomTable {
                     dealers: {
                         2: Qt.point(lowerRightDealer.x, lowerRightDealer.y + 7),
                         3: isOmaha ? Qt.point(420, -108)
-                                   : Qt.point(besideTheRightEndsBet.x + rightEndMadeRoom, besideTheRightEndsBet.y),
+                                   : Qt.point(overTheRightEnd.x + rightEndMadeRoom, overTheRightEnd.y),
                         4: besideTheOwnPicture
                     }
                 }
@@ -201,10 +201,12 @@ RoomTable {
         ];
     }
     // A table for five takes every other place: the top row's ends, the lower sides and the middle of the bottom
-    // row, which has no ends. The player's own cards lie beside the picture towards the middle at every seat.
+    // row, which has no ends. The player's own cards lie beside the picture towards the middle at every seat. The
+    // top row stands a little higher than at a table for nine, as high as the house dealer leaves its statuses room,
+    // so that a winner's ribbon under its plate keeps a clear gap above the board's first and last cards.
     readonly property var fiveSeats: ({
         0: {
-            plate: Qt.point(215, 173), bet: Qt.point(215, 80), lean: 0, dealer: Qt.point(314, 74),
+            plate: Qt.point(215, 175), bet: Qt.point(215, 80), lean: 0, dealer: Qt.point(314, 74),
             cards: Qt.point(topRowCards, topRowCardsHigh),
             status: { side: 0, away: -1, bottom: 80, inset: 48, shown: -1, shownBottom: 84,
                       own: { side: -1, bottom: 84, inset: 48 } },
@@ -243,7 +245,7 @@ RoomTable {
             room: { bets: { 6: Qt.point(-378, -64) }, dealers: { 6: Qt.point(-435, -120), 8: besideTheOwnBetOnTheLeft } }
         },
         8: {
-            plate: Qt.point(-215, 173), bet: Qt.point(-215, 80), lean: 0, dealer: Qt.point(-314, 74),
+            plate: Qt.point(-215, 175), bet: Qt.point(-215, 80), lean: 0, dealer: Qt.point(-314, 74),
             cards: Qt.point(-topRowCards, topRowCardsHigh),
             status: { side: 0, away: 1, bottom: 80, inset: 48, shown: 1, shownBottom: 84,
                       own: { side: 1, bottom: 84, inset: 48 } },
@@ -270,8 +272,10 @@ RoomTable {
     // dealer button beyond it, above the picture's outer side.
     readonly property point aboveTheRightEnd: Qt.point(250, -115)
     // The right end's bet and dealer button while it stands further out for the player's own cards in the middle.
+    // The button stands over the picture's inner side, a small gap above its ring, so that it reads as that seat's
+    // and not as the lower right's, whose plate ends beyond it.
     readonly property point hugsItsSeat: Qt.point(isOmaha ? 177.5 : 182, -158)
-    readonly property point besideTheRightEndsBet: Qt.point(283, -106)
+    readonly property point overTheRightEnd: Qt.point(315, -107)
     // The own bet and dealer button while the player sits in the middle of the bottom row at a table for nine: the
     // bet on the cloth above the picture, between it and the board, the button beside the picture on the left.
     readonly property point aboveTheOwnPicture: Qt.point(-42, -96)
@@ -721,7 +725,9 @@ RoomTable {
                 // Clear of the top of the seat's cards; in the top row and at the upper sides, where above the cards
                 // it would stand against the top bar, under the plate, on the cloth where the bet lay.
                 readonly property bool ribbonUnder: spot.ribbonUnder === true
-                ribbonBottom: ribbonUnder ? height + 6 + ribbon.height : seatCards.y - seatCards.reach.height - 4.25
+                // At a table for five a little closer under the plate, to keep a clear gap above the board's cards.
+                ribbonBottom: ribbonUnder ? height + (table.isSmall ? 4 : 6) + ribbon.height
+                                          : seatCards.y - seatCards.reach.height - 4.25
                 // At the bottom row's right end, standing further out under the lower right while the player's own
                 // cards take its place, towards the middle as far as it must to end a gap short of the lower right's
                 // plate.
