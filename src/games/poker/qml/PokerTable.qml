@@ -242,7 +242,10 @@ RoomTable {
             cards: Qt.point(isOmaha ? -397.5 : -411.5, 32),
             status: { side: 1, bottom: 44, inset: 48, own: { side: 0, bottom: 0, inset: 0, under: true } },
             chat: "underThePlate", inward: 1,
-            room: { bets: { 6: Qt.point(-378, -64) }, dealers: { 6: Qt.point(-435, -120), 8: besideTheOwnBetOnTheLeft } }
+            room: {
+                bets: { 6: Qt.point(-378, -64) },
+                dealers: { 6: Qt.point(-435, -120), 8: besideTheOwnBetOnTheLeft }
+            }
         },
         8: {
             plate: Qt.point(-215, 175), bet: Qt.point(-215, 80), lean: 0, dealer: Qt.point(-314, 74),
