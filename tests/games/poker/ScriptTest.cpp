@@ -1538,8 +1538,9 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
             EXPECT_LE(Find(at + "chatBubble").Alpha(), moment.most);
             // The lower sides' stand beside their plates, level with the name and the balance, in two wider lines.
             const bool besideTheName = seat == 2 || seat == 6;
-            // The right end's stands on the rail beside its plate, level with the name too, in four lines.
-            const bool besideThePlate = besideTheName || seat == 3;
+            // The right end's stands on the rail beside its plate, level with the name too, in four lines, and the
+            // middle's beside its plate on the left, its foot a little under the plate's, in three.
+            const bool besideThePlate = besideTheName || seat == 3 || seat == 4;
             if (moment.least == 1) {
                 const QRectF bubble = Testing::DrawnRect(*Find(at + "chatBubble").Item());
                 EXPECT_GE(bubble.height(), (besideTheName ? 2 : 3) * 20) << "its lines";
@@ -1932,8 +1933,11 @@ TEST_P(PokerMessagesApart, NoMessageLiesOverAnotherSeatsThingsOrItsOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PokerMessagesApart,
-                         testing::Values(ChatSeat{GameType::PrivatePoker, 5, -1},
-                                         ChatSeat{GameType::PrivatePoker, 5, 0},
+                         testing::Values(ChatSeat{GameType::Poker, 5, -1}, ChatSeat{GameType::Poker, 5, 0},
+                                         ChatSeat{GameType::Poker, 5, 2}, ChatSeat{GameType::Poker, 5, 4},
+                                         ChatSeat{GameType::OmahaPoker, 5, -1}, ChatSeat{GameType::OmahaPoker, 5, 3},
+                                         ChatSeat{GameType::PrivatePoker, 5, -1},
+                                         ChatSeat{GameType::PrivatePoker, 5, 0}, ChatSeat{GameType::PrivatePoker, 5, 1},
                                          ChatSeat{GameType::PrivatePoker, 5, 2}),
                          [](const testing::TestParamInfo<ChatSeat>& info) {
                              const char* kind = info.param.game == GameType::OmahaPoker     ? "Omaha"

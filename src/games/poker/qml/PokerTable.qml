@@ -48,7 +48,8 @@ RoomTable {
     // the plate; "beside", beside the picture towards the middle; "underThePlate", in two wider lines;
     // "underYourCards", beside the plate on the right, on the rail under the own cards; "besideTheRail", beside the
     // plate on the rail on the entry's side (`chatSide`, -1 the left, 1 the right), level with the name and the money,
-    // in four narrower lines, clear of the seat's status and bet ("besideTheName" while the seat stands further out).
+    // in four narrower lines, clear of the seat's status and bet ("besideTheName" while the seat stands further out);
+    // "besideTheFoot", beside the plate on the left, its foot a little under the plate's, in three narrower lines.
     readonly property var nineSeats: {
         const topRight = Qt.point(215, 173);
         const upperRight = Qt.point(554, 170);
@@ -135,7 +136,7 @@ RoomTable {
                 plate: middle, bet: besideTheMiddle, lean: -1, dealer: Qt.point(109, -118),
                 cards: Qt.point(isOmaha ? 137.5 : 114.5, -144),
                 status: { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 137, inset: 78 } },
-                chat: "above", seatedChat: "underYourCards", inward: 0,
+                chat: "besideTheFoot", seatedChat: "underYourCards", inward: 0,
                 room: {
                     seats: { 2: Qt.point(lowerRight.x, lowerRight.y + lowerRightMadeRoom),
                              3: Qt.point(rightEnd.x + rightEndMadeRoom, rightEnd.y) },
@@ -149,7 +150,7 @@ RoomTable {
                     dealers: {
                         2: Qt.point(lowerRightDealer.x, lowerRightDealer.y + 7),
                         3: isOmaha ? Qt.point(420, -108)
-                                   : Qt.point(besideTheRightEndsBet.x + rightEndMadeRoom, besideTheRightEndsBet.y),
+                                   : Qt.point(overTheRightEnd.x + rightEndMadeRoom, overTheRightEnd.y),
                         4: besideTheOwnPicture
                     }
                 }
@@ -173,7 +174,7 @@ RoomTable {
                 room: {
                     seats: { 6: besideTheLowerLeft.seat },
                     bets: { 6: besideTheLowerLeft.bet, 7: Qt.point(-414, 85) },
-                    dealers: isOmaha ? { 6: besideTheLowerLeft.dealer, 8: Qt.point(-340, 126) }
+                    dealers: isOmaha ? { 6: besideTheLowerLeft.dealer, 8: besideTheOwnBetOnTheLeft }
                                      : { 6: besideTheLowerLeft.dealer }
                 }
             },
@@ -193,16 +194,19 @@ RoomTable {
                 cards: Qt.point(-topRowCards, topRowCardsHigh),
                 status: { side: 0, away: 1, bottom: 80, inset: 48, shown: 1, shownBottom: 84,
                           own: { side: 1, bottom: 84, inset: 48 } },
-                chat: "besideThePlate", inward: 1, ribbonUnder: true,
-                room: { bets: { 7: underTheUpperLeft }, dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } }
+                chat: "besideThePlate", ownChat: "underTheOwnCards", inward: 1, ribbonUnder: true,
+                room: { bets: { 7: underTheUpperLeft },
+                        dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81), 8: besideTheOwnBetOnTheLeft } }
             }
         ];
     }
     // A table for five takes every other place: the top row's ends, the lower sides and the middle of the bottom
-    // row, which has no ends. The player's own cards lie beside the picture towards the middle at every seat.
+    // row, which has no ends. The player's own cards lie beside the picture towards the middle at every seat. The
+    // top row stands a little higher than at a table for nine, as high as the house dealer leaves its statuses room,
+    // so that a winner's ribbon under its plate keeps a clear gap above the board's first and last cards.
     readonly property var fiveSeats: ({
         0: {
-            plate: Qt.point(215, 173), bet: Qt.point(215, 80), lean: 0, dealer: Qt.point(314, 74),
+            plate: Qt.point(215, 175), bet: Qt.point(215, 80), lean: 0, dealer: Qt.point(314, 74),
             cards: Qt.point(topRowCards, topRowCardsHigh),
             status: { side: 0, away: -1, bottom: 80, inset: 48, shown: -1, shownBottom: 84,
                       own: { side: -1, bottom: 84, inset: 48 } },
@@ -230,21 +234,26 @@ RoomTable {
             room: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } }
         },
         // The lower left: while the player sits there the own bet goes under the own cards towards the middle, over
-        // the own dealer button's place, which goes under it, and the top row's left end's button beside its
-        // plate's outer end. The message under the plate, clear above the side bets' panel.
+        // the own dealer button's place, which goes under it, and the top row's left end's button under its plate's
+        // inner corner, where the message beside the plate leaves it clear. The message under the plate, clear above
+        // the side bets' panel.
         6: {
             plate: Qt.point(-536, -22), bet: Qt.point(-349, -14), lean: -1, dealer: Qt.point(-431, isOmaha ? -56 : -53),
             cards: Qt.point(isOmaha ? -397.5 : -411.5, 32),
             status: { side: 1, bottom: 44, inset: 48, own: { side: 0, bottom: 0, inset: 0, under: true } },
             chat: "underThePlate", inward: 1,
-            room: { bets: { 6: Qt.point(-378, -64) }, dealers: { 6: Qt.point(-435, -120), 8: Qt.point(-340, 126) } }
+            room: {
+                bets: { 6: Qt.point(-378, -64) },
+                dealers: { 6: Qt.point(-435, -120), 8: besideTheOwnBetOnTheLeft }
+            }
         },
         8: {
-            plate: Qt.point(-215, 173), bet: Qt.point(-215, 80), lean: 0, dealer: Qt.point(-314, 74),
+            plate: Qt.point(-215, 175), bet: Qt.point(-215, 80), lean: 0, dealer: Qt.point(-314, 74),
             cards: Qt.point(-topRowCards, topRowCardsHigh),
             status: { side: 0, away: 1, bottom: 80, inset: 48, shown: 1, shownBottom: 84,
                       own: { side: 1, bottom: 84, inset: 48 } },
-            chat: "besideThePlate", inward: 1, ribbonUnder: true
+            chat: "besideThePlate", ownChat: "underTheOwnCards", inward: 1, ribbonUnder: true,
+            room: { dealers: { 8: besideTheOwnBetOnTheLeft } }
         }
     })
     // This table's places, by place: a table for five keeps the nine's at the places it does not take, which no seat
@@ -266,8 +275,10 @@ RoomTable {
     // dealer button beyond it, above the picture's outer side.
     readonly property point aboveTheRightEnd: Qt.point(250, -115)
     // The right end's bet and dealer button while it stands further out for the player's own cards in the middle.
+    // The button stands over the picture's inner side, a small gap above its ring, so that it reads as that seat's
+    // and not as the lower right's, whose plate ends beyond it.
     readonly property point hugsItsSeat: Qt.point(isOmaha ? 177.5 : 182, -158)
-    readonly property point besideTheRightEndsBet: Qt.point(283, -106)
+    readonly property point overTheRightEnd: Qt.point(315, -107)
     // The own bet and dealer button while the player sits in the middle of the bottom row at a table for nine: the
     // bet on the cloth above the picture, between it and the board, the button beside the picture on the left.
     readonly property point aboveTheOwnPicture: Qt.point(-42, -96)
@@ -280,8 +291,9 @@ RoomTable {
     readonly property point underTheUpperLeft: Qt.point(-530, 78)
     // The own dealer button at the top row's right end, while the player sits there: under the plate's inner corner,
     // beside the own bet towards the middle, clear above the board's fourth card, where the own message takes the room
-    // under the own cards.
+    // under the own cards; and at its left end, the same on the left.
     readonly property point besideTheOwnBet: Qt.point(100, 86)
+    readonly property point besideTheOwnBetOnTheLeft: Qt.point(-besideTheOwnBet.x, besideTheOwnBet.y)
     // The upper sides' dealer button beside the plate's lower inner corner, above the bet's end.
     readonly property point upperSidesDealer: Qt.point(438, 122)
     // The lower right's button beside the plate's inner end, high, close under the status, so that the bottom row's
@@ -611,7 +623,11 @@ RoomTable {
                 readonly property bool chatBesideTheRail: chatPlace === "besideTheRail" && roomMade.x === 0
                 readonly property bool chatBesideThePicture: chatPlace === "besideThePicture" && !yourCardsNear
                 readonly property bool chatNarrow: chatBesideThePlate || chatBesideThePicture || chatBesideTheEnd
-                                                   || chatUnderTheOwnCards
+                                                   || chatUnderTheOwnCards || chatBesideTheFoot
+                // In the middle of the bottom row of a table for nine, beside the plate on the left, between the left
+                // end's plate and the own, its foot a little under the plate's: above the plate it would stand over
+                // the seat's status and the board's cards, and under the left end's bet it has room for three lines.
+                readonly property bool chatBesideTheFoot: chatPlace === "besideTheFoot"
                 chatBelowWhenHigh: true
                 chatInsideBy: 8
                 // In the middle of the bottom row above the plate a message would cover the board's cards and the
@@ -665,6 +681,7 @@ RoomTable {
                          : chatInTwoLines ? 280 : chatBesideThePlate ? 178
                          : chatUnderTheOwnCards ? (table.isSmall ? 220 : 168)
                          : chatBesideTheEnd ? 190 : chatBesideThePicture ? (table.isOmaha ? 180 : 190)
+                         : chatBesideTheFoot ? 178
                          : chatOverTheLeftEnd ? 200 : 220
                 // Above the bottom row's left end of a table for nine, narrower, to end short of the board's first
                 // card.
@@ -674,12 +691,14 @@ RoomTable {
                 // meets no more than a sliver of its corner.
                 readonly property real chatShortOfTheBoard: place === 6
                     ? -241 + 40 - (table.seatPoints[6].x + roomMade.x) - (width / 2 + 6) : 280
-                chatSidePadding: chatNarrow || chatOverTheLeftEnd || place === 6 && chatBesideTheName ? 9 : 14
+                chatSidePadding: chatBesideTheFoot ? 6
+                               : chatNarrow || chatOverTheLeftEnd || place === 6 && chatBesideTheName ? 9 : 14
                 chatLineSpacing: chatInTwoLines ? 25 : 0
-                chatPadding: chatInTwoLines || chatUnderTheOwnCards || chatBesideTheRail ? 3 : 7
+                chatPadding: chatInTwoLines || chatUnderTheOwnCards || chatBesideTheRail || chatBesideTheFoot ? 3 : 7
                 chatBeside: chatUnderYourCards ? 1 : chatBesideTheRail ? spot.chatSide
                           : chatBesideThePlate || chatUnderTheOwnCards ? -spot.inward
                           : chatBesideTheName || chatBesideTheEnd ? chatTowardsTheMiddle
+                          : chatBesideTheFoot ? -1
                           : chatUnderThePlate || upperSide && yourCardsNear ? 0
                           : chatPlace === "beside" || chatBesideThePicture ? spot.inward : 0
                 // From the plate's middle: beyond the plate's end in the top row, at the upper sides the picture's
@@ -688,6 +707,7 @@ RoomTable {
                 // the top row's.
                 chatBesideInset: chatBesideThePlate ? width / 2 + (table.isOmaha ? 14 : 8)
                                : chatBesideTheName || chatBesideTheEnd ? width / 2 + 6
+                               : chatBesideTheFoot ? width / 2 + 4
                                : upperSide ? (table.isOmaha ? 87 : 70)
                                : chatUnderYourCards ? width / 2 + 12 : chatUnderTheOwnCards ? width / 2 + 6
                                : Math.max(width / 2 + 6, holdsYourCards
@@ -697,6 +717,7 @@ RoomTable {
                           ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight)
                           - (!chatBesideTheName ? 0 : place === 2 ? Math.max(0, -roomMade.y - 5) : place === 6 ? 29 : 4)
                           : chatBesideTheEnd ? (pictureSize - chatDrawnHeight) / 2 - 13
+                          : chatBesideTheFoot ? (pictureSize - chatDrawnHeight) / 2 - (height + 12 - chatDrawnHeight)
                           : chatUnderTheOwnCards ? (pictureSize - chatDrawnHeight) / 2
                                                    - (yourCards.y + yourCards.reach.height - y)
                           : chatUnderTheStatus ? -(statusSlot.height + 4) : 0
@@ -707,7 +728,9 @@ RoomTable {
                 // Clear of the top of the seat's cards; in the top row and at the upper sides, where above the cards
                 // it would stand against the top bar, under the plate, on the cloth where the bet lay.
                 readonly property bool ribbonUnder: spot.ribbonUnder === true
-                ribbonBottom: ribbonUnder ? height + 6 + ribbon.height : seatCards.y - seatCards.reach.height - 4.25
+                // At a table for five a little closer under the plate, to keep a clear gap above the board's cards.
+                ribbonBottom: ribbonUnder ? height + (table.isSmall ? 4 : 6) + ribbon.height
+                                          : seatCards.y - seatCards.reach.height - 4.25
                 // At the bottom row's right end, standing further out under the lower right while the player's own
                 // cards take its place, towards the middle as far as it must to end a gap short of the lower right's
                 // plate.
