@@ -3,6 +3,7 @@
 #include "lobby/Games.h"
 #include "player/AutoPlayer.h"
 #include "support/ItemSearch.h"
+#include "support/LayoutCheck.h"
 #include "support/LayoutItems.h"
 
 #include <QDir>
@@ -295,6 +296,66 @@ TEST_P(OneTopBar, HoldsEachThingWhereEveryTableHoldsItAndItsMoneyDialogsInOneFor
 }
 
 INSTANTIATE_TEST_SUITE_P(, OneTopBar, testing::ValuesIn(EveryGame()), NameOfGame);
+
+/// The tables whose round tool is the menu: the domino family's and the card family's.
+std::vector<GameType> WithAMenu() {
+    std::vector<GameType> games = EveryGame();
+    std::erase_if(games, [](GameType game) { return ToolsOf(game) != QStringList{"menuButton"}; });
+    return games;
+}
+
+struct TheTableMenu : testing::TestWithParam<GameType> {};
+
+/// At every table with a menu the menu is one: it slides out below the bar's left end at one place, with the tutorial
+/// (where the table has one) and then the designs, each line whole and in the player's language at every shape of
+/// screen, and a tap beside it slides it away again.
+TEST_P(TheTableMenu, SlidesOutInOnePlaceAndReadsInEveryLanguage) {
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        AppDriver app;
+        Localization::Instance().SetLanguage(language);
+        app.Sit(GetParam());
+        ASSERT_FALSE(app.IsShown("menu"));
+        // Tapped as soon as it takes a tap: the loading cover lies over it at first.
+        app.Until([&] { return app.TryTap("menuButton"); }, 10s, "the menu button to take a tap");
+        EXPECT_EQ(app.Find("menu").Get("state").toString(), "OnMenu");
+        EXPECT_TRUE(app.Find("menuButton").Get("checked").toBool());
+        app.Pass(0.3s);
+        ASSERT_TRUE(app.IsShown("menu"));
+
+        // Big Two has no page of its own among the tutorials.
+        const bool hasTutorial = GetParam() != GameType::BigTwo;
+        EXPECT_EQ(app.IsShown("menu/tutorialButton"), hasTutorial);
+        double top = 92;
+        for (const auto& [line, key] : {std::pair{"tutorialButton", "^tutorial"}, {"designButton", "^table_design"}}) {
+            SCOPED_TRACE(line);
+            const Node button = app.Find(QString("menu/") + line);
+            if (!button.IsShown())
+                continue;
+            EXPECT_EQ(button.Get("text").toString(), Tr(key));
+            EXPECT_EQ(Box(app, *button.Item()), QRectF(24, top, 276, 60));
+            top += 60 + Gap;
+        }
+        // While it is out it lies over the table, and its shield takes a tap anywhere beside it: what it holds must
+        // be whole.
+        QStringList faults = QString::fromStdString(LayoutFaults(app, language != Language::PT)).split(u'\n');
+        faults.removeIf([](const QString& fault) {
+            const QString subject = fault.section(" is ", 0, 0);
+            return !subject.contains("menu/") || subject.contains("menuShield");
+        });
+        EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+        app.Resize({1280, 720});
+        app.Step();
+
+        app.TapAt("menuShield", 0.8, 0.8);
+        EXPECT_EQ(app.Find("menu").Get("state").toString(), "OffMenu");
+        app.Pass(0.3s);
+        EXPECT_FALSE(app.IsShown("menu"));
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TheTableMenu, testing::ValuesIn(WithAMenu()), NameOfGame);
 
 /// At the card rooms the account opens from its own button, in the place for the player's details two places before
 /// the money, and closes from it again; the money itself opens nothing.

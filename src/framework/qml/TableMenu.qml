@@ -1,19 +1,23 @@
 import QtQuick
 import Nimbra.Engine
 
-// What opens from the top bar's menu button: a column of lines below the bar's left end, and a shield beside it that
-// puts it away at a tap. The code shows and hides it.
+// What opens from the top bar's menu button: a solid column of lines that slides out below the bar's left end at
+// "OnMenu" and back at "OffMenu", over a shield that puts it away at a tap beside it. The code sets the state.
 Item {
     id: menu
 
     default property alias lines: column.data
+    readonly property bool out: state === "OnMenu"
+    // 1 while out, 0 while in: the panel slides between the two.
+    property real shown: out ? 1 : 0
 
-    objectName: "tableMenu"
-    visible: false
+    objectName: "menu"
+    visible: shown > 0
+    Behavior on shown { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
 
-    MouseArea { objectName: "menuShield"; anchors.fill: parent }
+    MouseArea { objectName: "menuShield"; anchors.fill: parent; visible: menu.out }
     Rectangle {
-        x: 12
+        x: 12 - (1 - menu.shown) * (width + 24)
         y: 80
         width: 300
         height: column.height + 24

@@ -1625,6 +1625,7 @@ TEST_F(PokerDealerTable, TheFamilysSidePathsOpenAtThisTable) {
     Push(10010, Packets::DoubleStringPacket{"Guest 5", "<img src=x>"});
     EXPECT_EQ(Find("remarks/bubbleText").Get("textFormat").toInt(), Qt::PlainText);
     Tap("menuButton");
+    Pass(0.3s);
     Tap("tutorialButton");
     EXPECT_TRUE(WebView.Opened.at(0).Url.toString().endsWith("#poker-dealer-content"));
 

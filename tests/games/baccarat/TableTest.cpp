@@ -1853,6 +1853,7 @@ TEST_F(BaccaratTable, TheFamilysSidePathsOpenAtThisTable) {
     Push(10010, Packets::DoubleStringPacket{"Guest 6", "<img src=x>"});
     EXPECT_EQ(Find("remarks/bubbleText").Get("textFormat").toInt(), Qt::PlainText);
     Tap("menuButton");
+    Pass(0.3s);
     Tap("tutorialButton");
     EXPECT_TRUE(WebView.Opened.at(0).Url.toString().endsWith("#baccarat-content"));
     WebView.Opened.clear();

@@ -233,9 +233,11 @@ TEST(Bar, TheFeltAndTheLogoAreTheServersAndAChosenDesignLastsOneVisit) {
         table.Join(1000, server);
         EXPECT_EQ(sprite("background") + " " + sprite("logo"), expected);
         table.Tap("menuButton");
+        table.Pass(0.3s);
         table.Tap("designButton");
         ASSERT_TRUE(table.IsShown("changeDesignObject"));
-        EXPECT_FALSE(table.IsShown("tableMenu")) << "its line puts the menu away";
+        table.Pass(0.3s);
+        EXPECT_FALSE(table.IsShown("menu")) << "its line puts the menu away";
         table.Tap("design4");
         EXPECT_FALSE(table.IsShown("changeDesignObject"));
         EXPECT_EQ(sprite("background"), "felts/purple");
@@ -273,7 +275,8 @@ TEST(Bar, TheMenuReadsInEveryLanguage) {
         Localization::Instance().SetLanguage(code);
         table.Join();
         table.Tap("menuButton");
-        ASSERT_TRUE(table.IsShown("tableMenu"));
+        table.Pass(0.3s);
+        ASSERT_TRUE(table.IsShown("menu"));
         const QRectF bar = CanvasRect(*table.Find("topBar").Item());
         for (const auto& [line, key] : {std::pair{"tutorialButton", "^tutorial"}, {"designButton", "^table_design"}}) {
             ASSERT_TRUE(table.IsShown(line)) << line;
@@ -287,7 +290,7 @@ TEST(Bar, TheMenuReadsInEveryLanguage) {
         // must be whole.
         faults.removeIf([](const QString& fault) {
             const QString subject = fault.section(" is ", 0, 0);
-            return !subject.contains("tableMenu/") || subject.contains("menuShield");
+            return !subject.contains("menu/") || subject.contains("menuShield");
         });
         EXPECT_EQ(faults.join(u'\n').toStdString(), "");
         table.Screenshot(QString("family/menu-%1").arg(code));
@@ -305,14 +308,19 @@ TEST(Bar, ItsButtonsAndNoticesWork) {
                                                      "felts/teal");
     EXPECT_FALSE(table.IsShown("tableCommission"));
     // The tutorial and the designs open from the menu, which a tap beside it puts away.
-    EXPECT_FALSE(table.IsShown("tableMenu"));
+    EXPECT_FALSE(table.IsShown("menu"));
     table.Tap("menuButton");
-    ASSERT_TRUE(table.IsShown("tableMenu"));
+    EXPECT_EQ(table.Find("menu").Get("state").toString(), "OnMenu");
     EXPECT_TRUE(table.Find("menuButton").Get("checked").toBool());
+    table.Pass(0.3s);
+    ASSERT_TRUE(table.IsShown("menu"));
     table.Screenshot("family/menu");
-    table.Tap("menuShield");
-    EXPECT_FALSE(table.IsShown("tableMenu"));
+    table.TapAt("menuShield", 0.8, 0.8);
+    EXPECT_EQ(table.Find("menu").Get("state").toString(), "OffMenu");
+    table.Pass(0.3s);
+    EXPECT_FALSE(table.IsShown("menu"));
     table.Tap("menuButton");
+    table.Pass(0.3s);
     table.Tap("designButton");
     table.Screenshot("family/designs");
     table.Tap("design3");
@@ -325,8 +333,10 @@ TEST(Bar, ItsButtonsAndNoticesWork) {
     EXPECT_TRUE(table.Sees("UserId : 7"));
     table.Screenshot("family/profile");
     table.Tap("menuButton");
+    table.Pass(0.3s);
     table.Tap("tutorialButton");
-    EXPECT_FALSE(table.IsShown("tableMenu"));
+    table.Pass(0.3s);
+    EXPECT_FALSE(table.IsShown("menu"));
     EXPECT_TRUE(table.WebView.Opened.at(0).Url.toString().endsWith("/en/tutorial_c_m#bcapsa-content"));
 
     for (const char* button : {"unmuteButton", "muteButton"}) {

@@ -40,7 +40,7 @@ TableScene {
             ExitPill { objectName: "toLobbyButton"; text: qsTr("^to_lobby") }
             ExitPill { objectName: "standUpButton"; text: qsTr("^stand_up") }
         },
-        IconButton { objectName: "menuButton"; iconName: "menu"; checked: menu.state === "OnMenu" }
+        IconButton { objectName: "menuButton"; iconName: "menu"; checked: menu.out }
     ]
     roomLines: [
         RoomLine { objectName: "roomName"; width: frame.roomLinesWidth; heading: true },
@@ -140,45 +140,14 @@ TableScene {
     }
 
     // The sliding menu: out at "OnMenu", back in at "OffMenu". A tap beside it puts it away.
-    MouseArea {
-        objectName: "menuShield"
-        anchors.fill: parent
-        z: 58
-        visible: menu.state === "OnMenu"
-    }
-    Rectangle {
+    TableMenu {
         id: menu
 
-        readonly property real reveal: state === "OnMenu" ? 1 : 0
-        property real shown: reveal
-
-        objectName: "menu"
-        x: 12 - (1 - shown) * (width + 24)
-        y: 80
+        anchors.fill: parent
         z: 59
-        width: 300
-        height: menuColumn.height + 24
-        visible: shown > 0
-        radius: Theme.radius
-        color: Theme.shade
-        border.color: Theme.outline
-        Behavior on shown { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
 
-        Column {
-            id: menuColumn
-
-            anchors.centerIn: parent
-            spacing: Theme.spacingSmall
-
-            component MenuLine: ActionButton {
-                width: 276
-                height: Theme.controlHeight
-                kind: ActionButton.Quiet
-                font.pixelSize: Theme.fontSmall
-            }
-            MenuLine { objectName: "tutorialButton"; iconName: "help"; text: qsTr("^tutorial") }
-            MenuLine { objectName: "designButton"; iconName: "palette"; text: qsTr("^table_design") }
-        }
+        MenuLine { objectName: "tutorialButton"; iconName: "help"; text: qsTr("^tutorial") }
+        MenuLine { objectName: "designButton"; iconName: "palette"; text: qsTr("^table_design") }
     }
 
     // The table's designs: the felt in three cloths.

@@ -40,7 +40,7 @@ TableScene {
         },
         // The one round tool, as at the other tables: the tutorial and the designs open from it, as at the domino
         // tables.
-        IconButton { objectName: "menuButton"; iconName: "menu"; checked: menu.visible }
+        IconButton { objectName: "menuButton"; iconName: "menu"; checked: menu.out }
     ]
     roomLines: [
         RoomLine { objectName: "roomDetailText"; width: table.roomLinesWidth; heading: true },

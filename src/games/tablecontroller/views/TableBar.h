@@ -24,8 +24,13 @@ private:
     void MuteSFX(bool isMuted);
     void OpenTutorial();
     void DisplayUserProfile() { _userProfile.SetShown(!_userProfile.IsShown()); }
-    void SlideMenu() { _menu.SetShown(!_menu.IsShown()); }
-    void SlideOffMenu() { _menu.Hide(); }
+    /// The menu slides out at "OnMenu" and back at "OffMenu", as at the domino tables.
+    [[nodiscard]] bool IsMenuOn() const { return _menu.State() == "OnMenu"; }
+    void SlideMenu() const { _menu.SetTrigger(IsMenuOn() ? "OffMenu" : "OnMenu"); }
+    void SlideOffMenu() const {
+        if (IsMenuOn())
+            _menu.SetTrigger("OffMenu");
+    }
 
     TableManager& _table;
     Label _roomDetailText{*this, "roomDetailText"};
@@ -34,7 +39,7 @@ private:
     Label _moneyText{_wallet, "moneyText"};
     /// The tutorial and the table's designs open from the menu, which each of its lines puts away.
     Button _menuButton{*this, "menuButton"};
-    Node _menu{*this, "tableMenu"};
+    Animator _menu{*this, "menu"};
     Button _menuShield{_menu, "menuShield"};
     Button _tutorialButton{_menu, "tutorialButton"};
     Button _designButton{_menu, "designButton"};
