@@ -1316,6 +1316,66 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
     }
 }
 
+/// In one language each of the three whose texts are longest or drawn in other fonts.
+struct BaccaratResultColumns : BaccaratTable, testing::WithParamInterface<const char*> {};
+
+/// At the result, the side seats' results in a column stand plainly apart, each by its own seat and not as one group
+/// with the next: in both rooms, at every shape of screen, with the player at the top, a middle or the bottom of a
+/// side, or watching.
+TEST_P(BaccaratResultColumns, EachSideSeatsResultStandsPlainlyApartFromTheNextOnesByItsOwnSeat) {
+    Localization::Instance().SetLanguage(GetParam());
+    const QStringList others{"Bob", "Cai", "Dee", "Eve", "Fay", "Gus", "Hal", "Ivo", "Jon"};
+    for (const GameType game : {GameType::Baccarat, GameType::BaccaratDealer}) {
+        const int seats = game == GameType::BaccaratDealer ? 9 : 8;
+        for (const int own : {-1, 1, 4, 7}) {
+            SCOPED_TRACE(testing::Message() << seats << " seats, the player at " << own);
+            Join(game);
+            for (int seat = 0; seat < seats; ++seat)
+                Seat(seat, seat == own ? QString("Ann") : others[seat], 1'250'300'000);
+            Push(10030, Hex("01"));
+            Push(10030, Hex("00"));
+            StartAndDeal(false);
+            Pass(9s);
+            const std::array<Decimal, 3> amounts{-25'000'000, 12'345'678, 2'850};
+            for (int seat = 0; seat < seats; ++seat)
+                Push(10037, Packets::ScoringResultPacket{seat, amounts[seat % 3]});
+            Pass(0.5s);
+            QQuickItem& all = *Find("seat0").Parent().Item();
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                const double unit = CanvasRect(*Find("topBar").Item()).width() / 1280;
+                std::vector<std::pair<int, QRectF>> results;
+                for (int seat = seats == 9 ? 1 : 0; seat < seats; ++seat) {
+                    const QString at = QString("seat%1/").arg(seat);
+                    ASSERT_TRUE(IsShown(at + "winLoseAmount")) << "seat " << seat;
+                    QRectF box = CanvasRect(*Find(at + "winLoseAmount").Item());
+                    if (IsShown(at + "winnerSign"))
+                        box |= CanvasRect(*Find(at + "winnerSign").Item());
+                    results.emplace_back(seat, box);
+                    EXPECT_EQ(AwayFromItsSeat(all, box, QString("seat%1").arg(seat), 12), "")
+                        << "seat " << seat << "'s result at " << screen.width();
+                }
+                for (const auto& [seat, box] : results) {
+                    for (const auto& [other, next] : results) {
+                        const bool inOneColumn = box.left() < next.right() && next.left() < box.right();
+                        if (other > seat && inOneColumn) {
+                            EXPECT_GE(Gap(box, next) / unit, 40)
+                                << "the results of " << seat << " and " << other << " at " << screen.width();
+                        }
+                    }
+                }
+            }
+            Resize({1280, 720});
+            if (own == 1)
+                Screenshot(QString("baccarat/result-columns-%1-%2").arg(GetParam()).arg(seats));
+            Push(10044);
+            Pass(7s);
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+INSTANTIATE_TEST_SUITE_P(, BaccaratResultColumns, testing::Values("PT", "CN", "TH"));
+
 /// Four seats down each side fit between the top bar and the bottom band, at every shape of screen: each seat, its
 /// picture, name and balance, keeps apart from both bars and from the seats above and below it.
 TEST_F(BaccaratTable, EverySeatStandsBetweenTheBarsApartFromItsNeighbours) {

@@ -37,7 +37,12 @@ FamilySeat {
     // the top one's, whose hand takes the cloth beside its plate and above which the cloth curves away, stands beside
     // its picture, reaching into the plate's empty corner over the rail's curve, as near its plate as every other
     // seat's result stands to its own.
-    resultY: isHead ? 6 : atTop ? (showsHand ? 30 : 77) : showsHand ? 72 - 32 * sideRow : statusY
+    // Without the hands, the top seat's result stands a little up by its name and the next seat's a little down by
+    // its picture's lower half, so that the two in a column stand plainly apart, each by its own seat, and the next
+    // seat's bubble under it still ends above the result below; the bottom seat's a little down too, beside its
+    // picture, a clear space from the plate of the seat above it.
+    resultY: isHead ? 6 : atTop ? (showsHand ? 30 : 65) : showsHand ? 72 - 32 * sideRow : atBottom ? statusY + 8
+        : statusY + 14
     slotBeside: !isHead
     resultBeside: true
     centresResult: true

@@ -22,13 +22,32 @@ T.Button {
     visible: false
     focusPolicy: Qt.NoFocus
 
-    background: Rectangle {
-        radius: height / 2
-        color: Qt.darker(Theme.info, control.down ? 1.3 : 1)
-        border { width: 2; color: Qt.lighter(Theme.info, 1.35) }
+    // A raised key rather than a pill, its face lit from above over a shade at its foot, so that it reads as something
+    // to tap and not as one of the felt's blue titles; pressed, it sinks onto the shade.
+    background: Item {
+        Rectangle {
+            anchors { fill: parent; topMargin: 4 }
+            radius: 10
+            color: Qt.darker(Theme.info, 2.4)
+        }
+        Rectangle {
+            anchors { fill: parent; topMargin: control.down ? 3 : 0; bottomMargin: control.down ? 0 : 3 }
+            radius: 10
+            border { width: 2; color: Qt.lighter(Theme.info, 1.35) }
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.lighter(Theme.info, control.down ? 1 : 1.2) }
+                GradientStop { position: 1; color: Qt.darker(Theme.info, control.down ? 1.3 : 1.1) }
+            }
+        }
     }
     Item {
-        anchors { fill: parent; leftMargin: control.leftPadding; rightMargin: control.rightPadding }
+        anchors {
+            fill: parent
+            leftMargin: control.leftPadding
+            rightMargin: control.rightPadding
+            topMargin: control.down ? 3 : 0
+            bottomMargin: control.down ? 0 : 3
+        }
         scale: control.down ? 0.94 : 1
 
         Picture {
