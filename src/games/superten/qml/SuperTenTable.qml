@@ -50,10 +50,12 @@ RoomTable {
     // of the points at the cards' right, three times nearer its own seat than any other and well apart from the
     // player's own cards: top row beside the picture's top, away from the dealer's pots and past the points; upper
     // sides beside the name, towards the middle, under the bet beside the picture, on the cloth; lower sides beside
-    // the plate's inner corner, under the bet beside the picture; bottom row beside the name, away from the centre,
-    // since the player's own cards lie towards it. While the own cards lie over a lower side's picture, beside the
-    // plate's inner corner, a little further from the cards' inner corner above. While they lie beside an upper
-    // side's picture, the top row's button beside them stands by its plate's lower inner corner instead.
+    // the plate, under the bet beside the picture and on the cloth, level with the picture's foot, and on the left,
+    // whose points stand there, under the points (by the plate's inner corner it lay on the rail's gold edge); bottom
+    // row beside the name, away from the centre, since the player's own cards lie towards it. While the own cards lie
+    // over a lower side's picture, beside the plate's inner corner, a little further from the cards' inner corner
+    // above. While they lie beside an upper side's picture, the top row's button beside them stands by its plate's
+    // lower inner corner instead.
     //
     // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle,
     // close by it and as high as the dealer above leaves them reading as the seat's, so that they end 5 above the
@@ -82,7 +84,7 @@ RoomTable {
         {
             plate: Qt.point(526, -116), row: "lower", statusAway: 0,
             chat: "underThePlate", handName: "besideTheCards", ribbon: { width: 176, shift: 0 },
-            bet: Qt.point(398, -56.5), dealer: Qt.point(422, -160), ownCards: Qt.point(526, -66.35),
+            bet: Qt.point(398, -56.5), dealer: Qt.point(420, -130), ownCards: Qt.point(526, -66.35),
             betRoom: Qt.point(342, -56.5), dealerRoom: Qt.point(416, -164)
         },
         // The bottom row's right-hand seat.
@@ -101,7 +103,7 @@ RoomTable {
         {
             plate: Qt.point(-536, -116), row: "lower", statusAway: 0,
             chat: "underThePlate", handName: "pastThePoints", ribbon: { width: 176, shift: 0 },
-            bet: Qt.point(-408, -56.5), dealer: Qt.point(-432, -160), ownCards: Qt.point(-534, -66.35),
+            bet: Qt.point(-408, -56.5), dealer: Qt.point(-426, -145), ownCards: Qt.point(-534, -66.35),
             betRoom: Qt.point(-350, -56.5), dealerRoom: Qt.point(-424, -164)
         },
         // The upper left-hand side.
