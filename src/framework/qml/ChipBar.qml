@@ -7,7 +7,7 @@ import Nimbra.Engine
 // clear and then repeat; and last its repeat toggle, its caption on one line where the table leaves it the room. It
 // stands at the band's right end, where the actions stand at the tables without it, and code shows or hides it whole.
 // A table names only the parts it has, by the names its code looks for.
-Panel {
+Item {
     id: bar
 
     // The chips' objectNames, least first, and the picture of the group "chips" that each wears. Code that gives a
@@ -51,11 +51,20 @@ Panel {
 
     width: content.width + 2 * padding
     height: chipSize + 2 * padding
-    radius: Theme.radius
-    color: Theme.shade
-    border.color: Theme.outline
 
-    TapShield {}
+    // The panel is drawn round what shows: a toggle's kept room, at the bar's end, stays open felt, not an empty
+    // stretch of panel.
+    Rectangle {
+        objectName: "chipBarFrame"
+        width: parent.width - (toggleRoom.visible ? toggleRoom.width + Theme.spacingSmall : 0)
+        height: parent.height
+        radius: Theme.radius
+        color: Theme.shade
+        border.width: 2
+        border.color: Theme.outline
+
+        TapShield {}
+    }
 
     Row {
         id: content
@@ -157,6 +166,8 @@ Panel {
                 }
             }
             Item {
+                id: toggleRoom
+
                 anchors.verticalCenter: parent.verticalCenter
                 width: toggle.width
                 height: toggle.height
