@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/gameclient/GameClientEntry.h"
+#include "framework/ui/SlidingMenu.h"
 #include "room/animation/SceneStatic.h"
 #include "room/controls/Sounds.h"
 #include "room/controls/TableControls.h"
@@ -44,6 +45,9 @@ protected:
     TutorialButtonController _tutorialButton{*this, "tutorialButton"};
 
 private:
+    /// The tutorial opens from the table's menu, which its line puts away.
+    SlidingMenu _menu{*this};
+    Button _tutorialLine{*this, "menu/tutorialButton"};
     ResetModule _resetModule;
     SceneStatic _sceneStatic{_resetModule, Node(*this, "dealerAnchor")};
     LoadingController _loading{*this, "loadingCover"};

@@ -113,17 +113,8 @@ const std::set<GameType> WithAJackpot{GameType::Poker,
                                       GameType::ThreeCardPokerPlayer,
                                       GameType::ThreeCardPokerDealer};
 
-QStringList ToolsOf(GameType game) {
-    switch (game) {
-    case GameType::Poker:
-    case GameType::OmahaPoker:
-    case GameType::PrivatePoker:
-    case GameType::BandarSakong:
-    case GameType::SuperTen: return {"tutorialButton"};
-    // Where a table has both a tutorial and designs, they open from its menu.
-    default: return {"menuButton"};
-    }
-}
+/// The round tools of every table: the tutorial and the designs open from its menu.
+const QStringList Tools{"menuButton"};
 
 /// The screen's top, in the canvas's units: above the canvas on a taller screen, where the bar keeps to it.
 double ScreenTop(AppDriver& app) {
@@ -144,7 +135,7 @@ void ExpectOneTopBar(AppDriver& app, GameType game, const std::string& size) {
     SCOPED_TRACE("the top bar, from the left: " + order + size);
     // One order: the way out, the round tools, then the right group as the table has it.
     EXPECT_TRUE(std::ranges::is_sorted(things, {}, &BarThing::Kind));
-    EXPECT_EQ(tools.join(", ").toStdString(), ToolsOf(game).join(", ").toStdString());
+    EXPECT_EQ(tools.join(", ").toStdString(), Tools.join(", ").toStdString());
     std::set<Thing> shown;
     for (const BarThing& thing : things)
         shown.insert(thing.Kind);
@@ -297,13 +288,6 @@ TEST_P(OneTopBar, HoldsEachThingWhereEveryTableHoldsItAndItsMoneyDialogsInOneFor
 
 INSTANTIATE_TEST_SUITE_P(, OneTopBar, testing::ValuesIn(EveryGame()), NameOfGame);
 
-/// The tables whose round tool is the menu: the domino family's and the card family's.
-std::vector<GameType> WithAMenu() {
-    std::vector<GameType> games = EveryGame();
-    std::erase_if(games, [](GameType game) { return ToolsOf(game) != QStringList{"menuButton"}; });
-    return games;
-}
-
 struct TheTableMenu : testing::TestWithParam<GameType> {};
 
 /// At every table with a menu the menu is one: it slides out below the bar's left end at one place, with the tutorial
@@ -329,9 +313,10 @@ TEST_P(TheTableMenu, SlidesOutInOnePlaceAndReadsInEveryLanguage) {
         double top = 92;
         for (const auto& [line, key] : {std::pair{"tutorialButton", "^tutorial"}, {"designButton", "^table_design"}}) {
             SCOPED_TRACE(line);
-            const Node button = app.Find(QString("menu/") + line);
-            if (!button.IsShown())
+            // The poker family's menu holds the tutorial alone.
+            if (!app.IsShown(QString("menu/") + line))
                 continue;
+            const Node button = app.Find(QString("menu/") + line);
             EXPECT_EQ(button.Get("text").toString(), Tr(key));
             EXPECT_EQ(Box(app, *button.Item()), QRectF(24, top, 276, 60));
             top += 60 + Gap;
@@ -344,6 +329,16 @@ TEST_P(TheTableMenu, SlidesOutInOnePlaceAndReadsInEveryLanguage) {
             return !subject.contains("menu/") || subject.contains("menuShield");
         });
         EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+        // Right below the bar's left end at every shape of screen, wherever the screen's top lies on the canvas.
+        for (const QSize screen : Screens) {
+            app.Resize(screen);
+            app.Step();
+            const QRectF bar = Box(app, *app.Find("topBar").Item());
+            const QRectF first = Box(app, *app.Find(hasTutorial ? "menu/tutorialButton" : "menu/designButton").Item());
+            SCOPED_TRACE(QStringLiteral("at %1x%2").arg(screen.width()).arg(screen.height()).toStdString());
+            EXPECT_NEAR(first.left(), 24, Hair);
+            EXPECT_NEAR(first.top() - bar.bottom(), 16, Hair) << "the gap from the bar to the menu's first line";
+        }
         app.Resize({1280, 720});
         app.Step();
 
@@ -355,7 +350,7 @@ TEST_P(TheTableMenu, SlidesOutInOnePlaceAndReadsInEveryLanguage) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
-INSTANTIATE_TEST_SUITE_P(, TheTableMenu, testing::ValuesIn(WithAMenu()), NameOfGame);
+INSTANTIATE_TEST_SUITE_P(, TheTableMenu, testing::ValuesIn(EveryGame()), NameOfGame);
 
 /// At the card rooms the account opens from its own button, in the place for the player's details two places before
 /// the money, and closes from it again; the money itself opens nothing.

@@ -7,6 +7,8 @@ Item {
     id: menu
 
     default property alias lines: column.data
+    // The scene's top bar, below whose left end the menu opens, wherever the screen's top lies.
+    required property Item bar
     readonly property bool out: state === "OnMenu"
     // 1 while out, 0 while in: the panel slides between the two.
     property real shown: out ? 1 : 0
@@ -18,7 +20,7 @@ Item {
     MouseArea { objectName: "menuShield"; anchors.fill: parent; visible: menu.out }
     Rectangle {
         x: 12 - (1 - menu.shown) * (width + 24)
-        y: 80
+        y: menu.bar.y + menu.bar.height + 4
         width: 300
         height: column.height + 24
         radius: Theme.radius

@@ -12,7 +12,8 @@ TableScene {
     feltWidth: 0
     leftTools: [
         ExitPill { objectName: "standUpButton"; captionName: "label"; text: qsTr("^to_lobby") },
-        IconButton { objectName: "tutorialButton"; iconName: "help" }
+        // The one round tool, as at the other tables: the tutorial opens from it.
+        IconButton { objectName: "menuButton"; iconName: "menu"; checked: menu.out }
     ]
     roomLines: [
         RoomLine { objectName: "roomInformation"; width: scene.roomLinesWidth; heading: true },
@@ -59,6 +60,15 @@ TableScene {
         columnWidth: 180
         clearance: Theme.spacingSmall
         listTop: scene.topBar.y + scene.topBar.height
+    }
+    TableMenu {
+        id: menu
+
+        anchors.fill: parent
+        z: 59
+        bar: scene.topBar
+
+        MenuLine { objectName: "tutorialButton"; iconName: "help"; text: qsTr("^tutorial") }
     }
     LoadingCover { objectName: "loadingCover"; z: 95 }
     StayDialog { objectName: "stayDialog" }

@@ -121,7 +121,12 @@ INSTANTIATE_TEST_SUITE_P(, PokerKinds,
 
 TEST_F(PokerRound, EverySidePathOfTheSceneCanBeReached) {
     Enter(SceneNames::Poker, {.Game = GameType::Poker});
+    // The tutorial opens from the menu, which its line puts away.
+    Tap("menuButton");
+    Pass(0.3s);
     Tap("tutorialButton");
+    Pass(0.3s);
+    EXPECT_FALSE(IsShown("menu"));
     ASSERT_EQ(WebView.Opened.size(), 1U);
     EXPECT_TRUE(WebView.Opened[0].Url.toString().endsWith("/en/tutorial_c_m#texas-content"));
     Tap("Button_PlayNowDropdown");

@@ -2434,8 +2434,8 @@ TEST_F(PokerScript, TheJackpotWinnersLineLiesInTheTopBarOverNothingOfTheTable) {
                 EXPECT_EQ(Testing::Overlapping(scene, "ticker",
                                                {"nameText", "moneyText", "seatCards", "yourCards", "card0", "card1",
                                                 "card2", "card3", "card4", "dealerPicture", "standUpButton",
-                                                "tutorialButton", "accountBox", "accountName", "topUpButton",
-                                                "muteButton", "television", "handHint"})
+                                                "menuButton", "accountBox", "accountName", "topUpButton", "muteButton",
+                                                "television", "handHint"})
                               .join(", ")
                               .toStdString(),
                           "");

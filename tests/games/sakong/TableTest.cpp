@@ -2646,7 +2646,12 @@ TEST_F(BandarSakongTable, MoneyDialogsOfASeatedPlayerAndTheBanker) {
     PressKey(Qt::Key_Return);
     EXPECT_EQ(LastSent(1).AsBytes(), QByteArray("hello"));
     EXPECT_FALSE(IsShown("chatField")) << "a line sent closes it";
+    // The tutorial opens from the menu, which its line puts away.
+    Tap("menuButton");
+    Pass(0.3s);
     Tap("tutorialButton");
+    Pass(0.3s);
+    EXPECT_FALSE(IsShown("menu"));
     ASSERT_EQ(WebView.Opened.size(), 1U);
     EXPECT_TRUE(WebView.Opened[0].Url.toString().endsWith("/en/tutorial_c_m#sakong-content"));
     Tap("standUpButton");

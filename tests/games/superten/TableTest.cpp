@@ -1939,7 +1939,12 @@ TEST_F(SuperTenTable, EverySidePathIsReachable) {
     Type("chatField", "hi");
     PressKey(Qt::Key_Return);
     EXPECT_EQ(LastSent(5).AsBytes(), QByteArray("hi"));
+    // The tutorial opens from the menu, which its line puts away.
+    Tap("menuButton");
+    Pass(0.3s);
     Tap("tutorialButton");
+    Pass(0.3s);
+    EXPECT_FALSE(IsShown("menu"));
     ASSERT_EQ(WebView.Opened.size(), 1U);
     EXPECT_TRUE(WebView.Opened[0].Url.toString().endsWith("/en/tutorial_c_m#superten-content"));
     Push(7208);

@@ -145,6 +145,7 @@ TableScene {
 
         anchors.fill: parent
         z: 59
+        bar: frame.topBar
 
         MenuLine { objectName: "tutorialButton"; iconName: "help"; text: qsTr("^tutorial") }
         MenuLine { objectName: "designButton"; iconName: "palette"; text: qsTr("^table_design") }
@@ -154,7 +155,8 @@ TableScene {
     Rectangle {
         objectName: "designPicker"
         x: 12
-        y: 80
+        // Below the bar's left end, where the menu opened it.
+        y: frame.topBar.y + frame.topBar.height + 4
         z: 60
         width: designColumn.width + 24
         height: designColumn.height + 24

@@ -43,22 +43,8 @@ void Volume::Sound_Click() const {
     ShowLook(Over);
 }
 
-Menu::Menu(Component& scene) : Component(scene, ".") {
-    _menuButton.OnClick.Subscribe(*this, &Menu::SlideMenu);
-    _shield.OnClick.Subscribe(*this, &Menu::SlideOffMenu);
-    _tutorialButton.OnClick.Subscribe(*this, &Menu::SlideOffMenu);
-}
-
-void Menu::SlideMenu() {
-    mAnim.SetTrigger(isMenuOn ? "OffMenu" : "OnMenu");
-    isMenuOn = !isMenuOn;
-}
-
-void Menu::SlideOffMenu() {
-    if (!isMenuOn)
-        return;
-    mAnim.SetTrigger("OffMenu");
-    isMenuOn = false;
+Menu::Menu(Component& scene) : SlidingMenu(scene) {
+    PutAwayBy(_tutorialButton);
 }
 
 m_PopUpJackpotPrize::m_PopUpJackpotPrize(Component& scene) : Component(scene, ".") {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Audio.h"
+#include "framework/ui/SlidingMenu.h"
 
 namespace Nimbra::DominoTable {
 
@@ -27,23 +28,14 @@ private:
     Picture Img_Volume{*this, "image"};
 };
 
-/// The sliding menu, `Menu`: its animator slides it out at "OnMenu" and back at "OffMenu".
-class Menu : public Component {
+/// The sliding menu, `Menu`: the one of every table, whose `mAnim` slides it out at "OnMenu" and back at "OffMenu";
+/// the tutorial's line puts it away too.
+class Menu : public SlidingMenu {
 public:
     explicit Menu(Component& scene);
 
-    /// The menu button: out when in, in when out.
-    void SlideMenu();
-    /// Puts it away when it is out.
-    void SlideOffMenu();
-    [[nodiscard]] bool IsMenuOn() const { return isMenuOn; }
-
 private:
-    Animator mAnim{*this, "menu"};
-    Button _menuButton{*this, "menuButton"};
-    Button _shield{*this, "menuShield"};
     Button _tutorialButton{*this, "tutorialButton"};
-    bool isMenuOn = false;
 };
 
 /// The jackpot prize button, `m_PopUpJackpotPrize`. Its pictures carry the word of the language that is current when

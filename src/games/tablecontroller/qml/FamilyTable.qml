@@ -106,6 +106,7 @@ TableScene {
 
         anchors.fill: parent
         z: 59
+        bar: table.topBar
 
         MenuLine { objectName: "tutorialButton"; iconName: "help"; text: qsTr("^tutorial") }
         MenuLine { objectName: "designButton"; iconName: "palette"; text: qsTr("^table_design") }

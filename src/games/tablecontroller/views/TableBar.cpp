@@ -10,11 +10,9 @@ TableBar::TableBar(TableManager& table) : Component(table, "."), _table(table) {
     toLobbyButton.OnClick.Subscribe(*this, [this] { _table.ToLobby(); });
     standUpButton.OnClick.Subscribe(*this, [this] { _table.StandUp(false); });
     topUpButton.OnClick.Subscribe(*this, [this] { _table.ShowTopUp(); });
-    _menuButton.OnClick.Subscribe(*this, &TableBar::SlideMenu);
-    _menuShield.OnClick.Subscribe(*this, &TableBar::SlideOffMenu);
-    _tutorialButton.OnClick.Subscribe(*this, &TableBar::SlideOffMenu);
+    _menu.PutAwayBy(_tutorialButton);
     _tutorialButton.OnClick.Subscribe(*this, &TableBar::OpenTutorial);
-    _designButton.OnClick.Subscribe(*this, &TableBar::SlideOffMenu);
+    _menu.PutAwayBy(_designButton);
     _unmuteButton.OnClick.Subscribe(*this, [this] { MuteSFX(true); });
     _muteButton.OnClick.Subscribe(*this, [this] { MuteSFX(false); });
     _profileButton.OnClick.Subscribe(*this, &TableBar::DisplayUserProfile);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "framework/ui/SlidingMenu.h"
 
 namespace Nimbra::TableController {
 
@@ -24,13 +25,6 @@ private:
     void MuteSFX(bool isMuted);
     void OpenTutorial();
     void DisplayUserProfile() { _userProfile.SetShown(!_userProfile.IsShown()); }
-    /// The menu slides out at "OnMenu" and back at "OffMenu", as at the domino tables.
-    [[nodiscard]] bool IsMenuOn() const { return _menu.State() == "OnMenu"; }
-    void SlideMenu() const { _menu.SetTrigger(IsMenuOn() ? "OffMenu" : "OnMenu"); }
-    void SlideOffMenu() const {
-        if (IsMenuOn())
-            _menu.SetTrigger("OffMenu");
-    }
 
     TableManager& _table;
     Label _roomDetailText{*this, "roomDetailText"};
@@ -38,11 +32,9 @@ private:
     Node _wallet{*this, "wallet"};
     Label _moneyText{_wallet, "moneyText"};
     /// The tutorial and the table's designs open from the menu, which each of its lines puts away.
-    Button _menuButton{*this, "menuButton"};
-    Animator _menu{*this, "menu"};
-    Button _menuShield{_menu, "menuShield"};
-    Button _tutorialButton{_menu, "tutorialButton"};
-    Button _designButton{_menu, "designButton"};
+    SlidingMenu _menu{*this};
+    Button _tutorialButton{*this, "menu/tutorialButton"};
+    Button _designButton{*this, "menu/designButton"};
     /// Each is named after the state in which it is shown.
     Button _muteButton{*this, "muteButton"};
     Button _unmuteButton{*this, "unmuteButton"};
