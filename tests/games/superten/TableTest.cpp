@@ -1355,6 +1355,82 @@ TEST_F(SuperTenTable, ACornerSeatsRemarkShowsItsFirstFortyLetters) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// Where the player's own cards lie beside an upper side's picture, the player's own message stands under the plate:
+/// its tail plainly points up at the plate, and the message, a word, a remark of forty letters or a long line, keeps
+/// a clear gap from the lower side's status under it and every other status, covers no bet, name, money, picture or
+/// card, and keeps clear of every other seat's message said at once, at each shape of screen and in PT, CN and TH.
+TEST_F(SuperTenTable, TheOwnMessageUnderAnUpperSidesPlateStandsClearOfTheStatusUnderIt) {
+    // Clear of everything round it, and from the other seats' messages.
+    constexpr double Clear = 8;
+    constexpr double FromAnotherMessage = 4;
+    // A tail that stands out this far reads as pointing.
+    constexpr double Tail = 6;
+    const QString forty = "Boa sorte a todos, que a mesa seja boa hoje";
+    const QString longLine = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
+    struct Case {
+        int own;
+        int below;
+        Language language;
+    };
+    for (const Case each :
+         {Case{1, 2, Language::PT}, Case{6, 5, Language::CN}, Case{1, 2, Language::TH}, Case{6, 5, Language::TH}}) {
+        Localization::Instance().SetLanguage(each.language);
+        SCOPED_TRACE(QString("%1 at seat %2").arg(LanguageCode(each.language)).arg(each.own).toStdString());
+        FillAndDeal(each.own);
+        RaiseAndDealTheThird();
+        Pass(1s);
+        ASSERT_TRUE(IsShown("yourCards/ownCard3"));
+        ASSERT_EQ(FindAllVisible("Status_Raise").size(), 8U);
+        const QString own = QString("seat%1").arg(each.own);
+        for (const QString& line : {QString("Oi"), forty, longLine}) {
+            for (int seat = 0; seat < 8; ++seat)
+                Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
+            Pass(0.6s);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(
+                    QString("\"%1\" said, %2 x %3").arg(line).arg(screen.width()).arg(screen.height()).toStdString());
+                Resize(screen);
+                const double scale =
+                    Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
+                const Named said = Testing::DrawnBubble(*Find(own + "/chatBubble").Item());
+                ASSERT_EQ(said.size(), 2U);
+                const QRectF body = said.front().second;
+                const QRectF tail = said.back().second;
+                const QRectF plate = Testing::PlateOf(*Find(own).Item());
+                // The tail is a square turned on its corner, half of it under the message.
+                EXPECT_GE(body.top() - tail.top(), Tail * scale) << "the tail";
+                EXPECT_GE(tail.top(), plate.bottom()) << "under the plate";
+                EXPECT_LE(tail.top() - plate.bottom(), Clear * scale) << "pointing at the plate";
+                EXPECT_TRUE(tail.left() >= plate.left() && tail.right() <= plate.right()) << "under the plate";
+                const Named statuses = Statuses();
+                const auto below = std::ranges::find_if(statuses, [&](const auto& status) {
+                    return status.first.startsWith(QString("seat%1/").arg(each.below));
+                });
+                ASSERT_NE(below, statuses.end());
+                EXPECT_GE(Testing::Gap(body, below->second), Clear * scale) << "from the lower side's status";
+                EXPECT_GE(below->second.top(), body.bottom()) << "the lower side's status under it";
+                EXPECT_EQ(Near(said, statuses, Clear), "") << "from every status";
+                Named covered = UnderAMessage();
+                for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
+                    covered.emplace_back(card, Testing::CanvasRect(*Find(QString("yourCards/") + card).Item()));
+                EXPECT_EQ(Near(said, covered, 1), "") << "covering nothing";
+                for (int seat = 0; seat < 8; ++seat) {
+                    if (seat == each.own)
+                        continue;
+                    const Named other = Testing::DrawnBubble(*Find(QString("seat%1/chatBubble").arg(seat)).Item());
+                    EXPECT_EQ(Near(said, other, FromAnotherMessage), "") << "and seat " << seat << "'s message";
+                }
+            }
+            Resize({1280, 720});
+            if (line == forty)
+                Screenshot(QString("superten/own-message-%1-seat%2").arg(LanguageCode(each.language)).arg(each.own));
+            Pass(5.5s);
+        }
+        Push(18);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// As each seat in turn wins a pot, its hand's name shown and the ribbons of every seat that has won, every seat's long
 /// line covers no hand's name, ribbon, points, cards, picture, name or money, its own seat's or another's, wherever
 /// the player sits, at each shape of screen and in PT, CN and TH: beside the bottom row's right-hand plate it once

@@ -36,7 +36,8 @@ RoomTable {
     // The bets, each by its own seat: under the plate's outer end in the top row, 14 clear of the plate and outward
     // of the pots' columns, which it would otherwise meet; beside the picture towards the centre at the sides, on the
     // cloth: at the upper sides where it curves round to the top row, 40 above the top row's, and at the lower sides
-    // under their raised statuses, above the bottom row's and 8 under the outer pots' amounts; and in the bottom row
+    // under their raised statuses, far enough in for a status stepped down over the picture's rim, above the bottom
+    // row's and 8 under the outer pots' amounts; and in the bottom row
     // beside the picture's top, towards the centre, nearer its own plate than the player's own cards beside the other
     // one and 8 above the player's own cards under it. A stake of tens of millions keeps clear of every plate,
     // picture and the dealer button, and 40 from every other seat's bet. (Under the plate, at the lower sides, it lay
@@ -84,7 +85,7 @@ RoomTable {
         {
             plate: Qt.point(526, -116), row: "lower", statusAway: 0,
             chat: "underThePlate", handName: "besideTheCards", ribbon: { width: 176, shift: 0 },
-            bet: Qt.point(398, -56.5), dealer: Qt.point(420, -130), ownCards: Qt.point(526, -66.35),
+            bet: Qt.point(375, -56.5), dealer: Qt.point(420, -130), ownCards: Qt.point(526, -66.35),
             betRoom: Qt.point(342, -56.5), dealerRoom: Qt.point(416, -164)
         },
         // The bottom row's right-hand seat.
@@ -103,7 +104,7 @@ RoomTable {
         {
             plate: Qt.point(-536, -116), row: "lower", statusAway: 0,
             chat: "underThePlate", handName: "pastThePoints", ribbon: { width: 176, shift: 0 },
-            bet: Qt.point(-408, -56.5), dealer: Qt.point(-426, -145), ownCards: Qt.point(-534, -66.35),
+            bet: Qt.point(-385, -56.5), dealer: Qt.point(-426, -145), ownCards: Qt.point(-534, -66.35),
             betRoom: Qt.point(-350, -56.5), dealerRoom: Qt.point(-424, -164)
         },
         // The upper left-hand side.
@@ -329,6 +330,8 @@ RoomTable {
                 ownCardsCover: highlighted && yourCards.covers
                 ownCardsBox: Qt.rect(yourCards.x - x, yourCards.y - y, yourCards.width, yourCards.height)
                 ownCardsInTheRow: ownCardsLie && table.ownSeat.inTheBottomRow
+                underTheOwnMessage: !highlighted && yourCards.besideThePicture && ownCardsLie && atALowerSide
+                                    && onTheLeft === yourCards.x < table.width / 2
                 besideTheOwnCards: !highlighted && yourCards.overThePicture && ownCardsLie && inTheBottomRow
                                    && onTheLeft === yourCards.x < table.width / 2
             }
