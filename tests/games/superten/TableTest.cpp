@@ -1355,12 +1355,14 @@ TEST_F(SuperTenTable, ACornerSeatsRemarkShowsItsFirstFortyLetters) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
-/// Where the player's own cards lie beside an upper side's picture, the player's own message stands under the plate:
-/// its tail plainly points up at the plate, and the message, a word, a remark of forty letters or a long line, keeps
-/// a clear gap from the lower side's status under it and every other status, covers no bet, name, money, picture or
-/// card, and keeps clear of every other seat's message said at once, at each shape of screen and in PT, CN and TH.
-TEST_F(SuperTenTable, TheOwnMessageUnderAnUpperSidesPlateStandsClearOfTheStatusUnderIt) {
-    // Clear of everything round it, and from the other seats' messages.
+/// Every seat says a word, a remark of forty letters or a long line at once, the player watching or sitting at each
+/// kind of seat: no message comes within a clear gap of a lower side's status, whose room above the picture lies
+/// under the upper side's plate. Where the player's own cards lie beside an upper side's picture, the player's own
+/// message stands in that room, under the plate: its tail plainly points up at the plate, and it keeps the gap from
+/// every status, covers no bet, name, money, picture or card, and keeps clear of every other seat's message; at each
+/// shape of screen and in PT, CN and TH.
+TEST_F(SuperTenTable, NoMessageCrowdsALowerSidesStatus) {
+    // Clear of a status, and from the other seats' messages.
     constexpr double Clear = 8;
     constexpr double FromAnotherMessage = 4;
     // A tail that stands out this far reads as pointing.
@@ -1368,19 +1370,32 @@ TEST_F(SuperTenTable, TheOwnMessageUnderAnUpperSidesPlateStandsClearOfTheStatusU
     const QString forty = "Boa sorte a todos, que a mesa seja boa hoje";
     const QString longLine = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
     struct Case {
-        int own;
-        int below;
+        int own; ///< -1: the player watches.
         Language language;
     };
     for (const Case each :
-         {Case{1, 2, Language::PT}, Case{6, 5, Language::CN}, Case{1, 2, Language::TH}, Case{6, 5, Language::TH}}) {
+         {Case{-1, Language::TH}, Case{0, Language::CN}, Case{1, Language::PT}, Case{2, Language::TH},
+          Case{3, Language::CN}, Case{6, Language::CN}, Case{1, Language::TH}, Case{6, Language::TH}}) {
         Localization::Instance().SetLanguage(each.language);
-        SCOPED_TRACE(QString("%1 at seat %2").arg(LanguageCode(each.language)).arg(each.own).toStdString());
-        FillAndDeal(each.own);
-        RaiseAndDealTheThird();
+        SCOPED_TRACE(QString("%1 %2")
+                         .arg(LanguageCode(each.language))
+                         .arg(each.own < 0 ? QString("watching") : QString("at seat %1").arg(each.own))
+                         .toStdString());
+        if (each.own < 0) {
+            Join();
+            for (int seat = 0; seat < 8; ++seat)
+                Seat(seat, "Nguyễn Thị Minh Khai", 40'000'000);
+            Push(0, Hex("00000009 01 01 01 01 01 01 01 01 01"));
+            Pass(1.6s);
+            EverySeatRaises();
+        } else {
+            FillAndDeal(each.own);
+            RaiseAndDealTheThird();
+            ASSERT_TRUE(IsShown("yourCards/ownCard3"));
+        }
         Pass(1s);
-        ASSERT_TRUE(IsShown("yourCards/ownCard3"));
         ASSERT_EQ(FindAllVisible("Status_Raise").size(), 8U);
+        const bool atAnUpperSide = each.own == 1 || each.own == 6;
         const QString own = QString("seat%1").arg(each.own);
         for (const QString& line : {QString("Oi"), forty, longLine}) {
             for (int seat = 0; seat < 8; ++seat)
@@ -1392,6 +1407,18 @@ TEST_F(SuperTenTable, TheOwnMessageUnderAnUpperSidesPlateStandsClearOfTheStatusU
                 Resize(screen);
                 const double scale =
                     Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
+                const Named statuses = Statuses();
+                Named lowerSides;
+                std::ranges::copy_if(statuses, std::back_inserter(lowerSides), [](const auto& status) {
+                    return status.first.startsWith("seat2/") || status.first.startsWith("seat5/");
+                });
+                ASSERT_EQ(lowerSides.size(), 2U);
+                for (int seat = 0; seat < 8; ++seat) {
+                    const Named said = Testing::DrawnBubble(*Find(QString("seat%1/chatBubble").arg(seat)).Item());
+                    EXPECT_EQ(Near(said, lowerSides, Clear), "") << "said at seat " << seat;
+                }
+                if (!atAnUpperSide)
+                    continue;
                 const Named said = Testing::DrawnBubble(*Find(own + "/chatBubble").Item());
                 ASSERT_EQ(said.size(), 2U);
                 const QRectF body = said.front().second;
@@ -1402,13 +1429,8 @@ TEST_F(SuperTenTable, TheOwnMessageUnderAnUpperSidesPlateStandsClearOfTheStatusU
                 EXPECT_GE(tail.top(), plate.bottom()) << "under the plate";
                 EXPECT_LE(tail.top() - plate.bottom(), Clear * scale) << "pointing at the plate";
                 EXPECT_TRUE(tail.left() >= plate.left() && tail.right() <= plate.right()) << "under the plate";
-                const Named statuses = Statuses();
-                const auto below = std::ranges::find_if(statuses, [&](const auto& status) {
-                    return status.first.startsWith(QString("seat%1/").arg(each.below));
-                });
-                ASSERT_NE(below, statuses.end());
-                EXPECT_GE(Testing::Gap(body, below->second), Clear * scale) << "from the lower side's status";
-                EXPECT_GE(below->second.top(), body.bottom()) << "the lower side's status under it";
+                const QRectF below = lowerSides[each.own == 1 ? 0 : 1].second;
+                EXPECT_GE(below.top(), body.bottom()) << "the lower side's status under it";
                 EXPECT_EQ(Near(said, statuses, Clear), "") << "from every status";
                 Named covered = UnderAMessage();
                 for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
@@ -1422,7 +1444,7 @@ TEST_F(SuperTenTable, TheOwnMessageUnderAnUpperSidesPlateStandsClearOfTheStatusU
                 }
             }
             Resize({1280, 720});
-            if (line == forty)
+            if (line == forty && atAnUpperSide)
                 Screenshot(QString("superten/own-message-%1-seat%2").arg(LanguageCode(each.language)).arg(each.own));
             Pass(5.5s);
         }
