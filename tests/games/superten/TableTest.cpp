@@ -1355,6 +1355,104 @@ TEST_F(SuperTenTable, ACornerSeatsRemarkShowsItsFirstFortyLetters) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// Every seat says a word, a remark of forty letters or a long line at once, the player watching or sitting at each
+/// kind of seat: no message comes within a clear gap of a lower side's status, whose room above the picture lies
+/// under the upper side's plate. Where the player's own cards lie beside an upper side's picture, the player's own
+/// message stands in that room, under the plate: its tail plainly points up at the plate, and it keeps the gap from
+/// every status, covers no bet, name, money, picture or card, and keeps clear of every other seat's message; at each
+/// shape of screen and in PT, CN and TH.
+TEST_F(SuperTenTable, NoMessageCrowdsALowerSidesStatus) {
+    // Clear of a status, and from the other seats' messages.
+    constexpr double Clear = 8;
+    constexpr double FromAnotherMessage = 4;
+    // A tail that stands out this far reads as pointing.
+    constexpr double Tail = 6;
+    const QString forty = "Boa sorte a todos, que a mesa seja boa hoje";
+    const QString longLine = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
+    struct Case {
+        int own; ///< -1: the player watches.
+        Language language;
+    };
+    for (const Case each :
+         {Case{-1, Language::TH}, Case{0, Language::CN}, Case{1, Language::PT}, Case{2, Language::TH},
+          Case{3, Language::CN}, Case{6, Language::CN}, Case{1, Language::TH}, Case{6, Language::TH}}) {
+        Localization::Instance().SetLanguage(each.language);
+        SCOPED_TRACE(QString("%1 %2")
+                         .arg(LanguageCode(each.language))
+                         .arg(each.own < 0 ? QString("watching") : QString("at seat %1").arg(each.own))
+                         .toStdString());
+        if (each.own < 0) {
+            Join();
+            for (int seat = 0; seat < 8; ++seat)
+                Seat(seat, "Nguyễn Thị Minh Khai", 40'000'000);
+            Push(0, Hex("00000009 01 01 01 01 01 01 01 01 01"));
+            Pass(1.6s);
+            EverySeatRaises();
+        } else {
+            FillAndDeal(each.own);
+            RaiseAndDealTheThird();
+            ASSERT_TRUE(IsShown("yourCards/ownCard3"));
+        }
+        Pass(1s);
+        ASSERT_EQ(FindAllVisible("Status_Raise").size(), 8U);
+        const bool atAnUpperSide = each.own == 1 || each.own == 6;
+        const QString own = QString("seat%1").arg(each.own);
+        for (const QString& line : {QString("Oi"), forty, longLine}) {
+            for (int seat = 0; seat < 8; ++seat)
+                Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
+            Pass(0.6s);
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(
+                    QString("\"%1\" said, %2 x %3").arg(line).arg(screen.width()).arg(screen.height()).toStdString());
+                Resize(screen);
+                const double scale =
+                    Testing::CanvasRect(*Find("table").Item()).width() / Find("table").Get("width").toDouble();
+                const Named statuses = Statuses();
+                Named lowerSides;
+                std::ranges::copy_if(statuses, std::back_inserter(lowerSides), [](const auto& status) {
+                    return status.first.startsWith("seat2/") || status.first.startsWith("seat5/");
+                });
+                ASSERT_EQ(lowerSides.size(), 2U);
+                for (int seat = 0; seat < 8; ++seat) {
+                    const Named said = Testing::DrawnBubble(*Find(QString("seat%1/chatBubble").arg(seat)).Item());
+                    EXPECT_EQ(Near(said, lowerSides, Clear), "") << "said at seat " << seat;
+                }
+                if (!atAnUpperSide)
+                    continue;
+                const Named said = Testing::DrawnBubble(*Find(own + "/chatBubble").Item());
+                ASSERT_EQ(said.size(), 2U);
+                const QRectF body = said.front().second;
+                const QRectF tail = said.back().second;
+                const QRectF plate = Testing::PlateOf(*Find(own).Item());
+                // The tail is a square turned on its corner, half of it under the message.
+                EXPECT_GE(body.top() - tail.top(), Tail * scale) << "the tail";
+                EXPECT_GE(tail.top(), plate.bottom()) << "under the plate";
+                EXPECT_LE(tail.top() - plate.bottom(), Clear * scale) << "pointing at the plate";
+                EXPECT_TRUE(tail.left() >= plate.left() && tail.right() <= plate.right()) << "under the plate";
+                const QRectF below = lowerSides[each.own == 1 ? 0 : 1].second;
+                EXPECT_GE(below.top(), body.bottom()) << "the lower side's status under it";
+                EXPECT_EQ(Near(said, statuses, Clear), "") << "from every status";
+                Named covered = UnderAMessage();
+                for (const char* card : {"ownCard1", "ownCard2", "ownCard3"})
+                    covered.emplace_back(card, Testing::CanvasRect(*Find(QString("yourCards/") + card).Item()));
+                EXPECT_EQ(Near(said, covered, 1), "") << "covering nothing";
+                for (int seat = 0; seat < 8; ++seat) {
+                    if (seat == each.own)
+                        continue;
+                    const Named other = Testing::DrawnBubble(*Find(QString("seat%1/chatBubble").arg(seat)).Item());
+                    EXPECT_EQ(Near(said, other, FromAnotherMessage), "") << "and seat " << seat << "'s message";
+                }
+            }
+            Resize({1280, 720});
+            if (line == forty && atAnUpperSide)
+                Screenshot(QString("superten/own-message-%1-seat%2").arg(LanguageCode(each.language)).arg(each.own));
+            Pass(5.5s);
+        }
+        Push(18);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// As each seat in turn wins a pot, its hand's name shown and the ribbons of every seat that has won, every seat's long
 /// line covers no hand's name, ribbon, points, cards, picture, name or money, its own seat's or another's, wherever
 /// the player sits, at each shape of screen and in PT, CN and TH: beside the bottom row's right-hand plate it once
@@ -1750,8 +1848,8 @@ bool OnTheCloth(const QRectF& canvas, double scale, const QRectF& coin) {
 /// Wherever the player sits and whoever deals, the dealer button lies by its seat's plate, 10 clear of every plate at
 /// every shape of screen, and touches no card and no points, neither the seats' nor the player's own, before the third
 /// card, after it and with every hand shown; it reads as its own seat's, and not as the player's own cards'; by every
-/// side seat it lies on the cloth, not on the rail, save by a lower side where the player's own cards lie over the
-/// picture.
+/// side seat it lies on the cloth, not on the rail, by a lower side where the player's own cards lie over the picture
+/// too.
 TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
     // As the eye takes a seat: its plate and its picture's ring, 3 outside the picture.
     const auto gapToTheSeat = [](const QRectF& box, QQuickItem& seat) {
@@ -1822,7 +1920,7 @@ TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
             EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "");
             EXPECT_EQ(readsAsItsSeats(dealer), "") << "before the third card";
             EXPECT_EQ(nearThePlates(), "") << "before the third card";
-            if (AtASide(dealer) && !(dealer == own && OwnCardsOverThePicture(own))) {
+            if (AtASide(dealer)) {
                 for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
                     Resize(screen);
                     const QRectF canvas = Testing::CanvasRect(*Find("table").Item());

@@ -17,10 +17,13 @@ BettingSeat {
     readonly property bool atALowerSide: spot.row === "lower"
     // Above the cards, which lie over the picture, with a gap above the turn ring round them; in the bottom row from
     // the picture's edge outward, away from the bet beside the picture's top; at the lower sides 8 higher, clear
-    // above the bet beside the picture, and clear under the message that the player says at the upper side above.
+    // above the bet beside the picture. While the player's own cards lie beside the picture of the upper side above,
+    // whose own message then stands under its plate, it stands lower, over the picture's rim, a clear gap under that
+    // message: the bet beside the picture stands far enough in for it.
     // The reserved countdown's pill ends where its two lines do, so that above the top row it keeps clear under the
     // top bar.
-    statusAboveBottom: ownCardsOver ? ownCardsTop - turnRingReach - 4 : atALowerSide ? -10 : -2
+    statusAboveBottom: ownCardsOver ? ownCardsTop - turnRingReach - 4 : atALowerSide ? (underTheOwnMessage ? 4 : -10)
+                                                                                     : -2
     // A check, a call and a raise wear the one dark pill of a pass, as at poker; a fold and an all-in stand out.
     plainActionsAlike: true
     reservedMargin: 0
@@ -83,9 +86,10 @@ BettingSeat {
     chatAboveBottom: ownCardsOver ? ownCardsTop - 7 : -6
     // Above the own cards, which stand high over the picture, its tail is shorter, and in a top corner, where the
     // message stands over its neighbour's and points at the seat's status, it stops short of the seat's ribbon; under
-    // an upper side's plate, whose own cards lie beside its picture, it is shortest, and the lines have no room
-    // above and under them, since the lower side's status stands close under it.
-    chatTailSize: ownCardsBeside ? 4 : ownCardsOver || chatInTheCorner ? 8 : 14
+    // an upper side's plate, whose own cards lie beside its picture, it still stands out plainly towards the plate,
+    // its tip clear under it, and the lines have no room above and under them, so that the lower side's status,
+    // stepped down under it, keeps a clear gap.
+    chatTailSize: ownCardsBeside ? 10 : ownCardsOver || chatInTheCorner ? 8 : 14
     // Between a top row's seat and the upper side beside it the two seats' messages share the rail and the cloth, one
     // over the other, their lines close, so that said together neither lies on the other and each shows a remark of
     // some forty letters whole: the top row's under the top bar, in two lines as wide as the room from its status to
@@ -94,7 +98,7 @@ BettingSeat {
     // between the two seats' cards, whose points stand on their other sides, and above its bet and the top row's
     // names. Where the player's own cards lie beside the upper side's picture, in that room, the player's own message
     // stands under the plate instead, in two lines, inside the canvas, between the plate and the status of the lower
-    // side under it, its tail short, and the top row's beside its plate's top towards the middle, in three lines,
+    // side under it, and the top row's beside its plate's top towards the middle, in three lines,
     // under the dealer and pointing at the seat, where the top row's own cards would lie.
     readonly property bool chatInTheCorner: spot.chat === "underTheBar" || spot.chat === "besideTheStatus"
     readonly property bool chatUnderTheBar: chatInTheCorner && inTheTopRow && !nextToTheOwnCards
@@ -120,6 +124,8 @@ BettingSeat {
     // moves its message towards the middle (see above).
     property bool besideTheOwnCards: false
     property bool nextToTheOwnCards: false
+    // A lower side under the upper side where the player's own cards lie beside the picture (see the status above).
+    property bool underTheOwnMessage: false
     chatWidth: ownCardsBeside ? 250 : nextToTheOwnCards ? 200 : chatBetweenTheOwnCards ? 152 : chatBesideThePlate ? 300
              : chatUnderTheBar ? 346 : chatInThreeLines ? 190 : besideTheOwnCards ? 212 : 240
     chatLines: chatBetweenTheOwnCards ? 4 : chatInThreeLines || nextToTheOwnCards ? 3 : 2
@@ -130,7 +136,7 @@ BettingSeat {
     chatBesideInset: nextToTheOwnCards ? width / 2 + 6
                    : chatBesideThePlate ? width / 2 + 12 + ownCardsReachLeft
                    : chatUnderTheBar ? 90 : chatInThreeLines ? 76 : 80
-    chatLift: ownCardsBeside ? 4
+    chatLift: ownCardsBeside ? -3
             : nextToTheOwnCards ? pictureSize - 10 - chatDrawnHeight - 40
             : chatBesideThePlate ? pictureSize - 10 - height
             : chatUnderTheBar ? pictureSize - 10 - chatDrawnHeight - topBarBottom

@@ -36,7 +36,8 @@ RoomTable {
     // The bets, each by its own seat: under the plate's outer end in the top row, 14 clear of the plate and outward
     // of the pots' columns, which it would otherwise meet; beside the picture towards the centre at the sides, on the
     // cloth: at the upper sides where it curves round to the top row, 40 above the top row's, and at the lower sides
-    // under their raised statuses, above the bottom row's and 8 under the outer pots' amounts; and in the bottom row
+    // under their raised statuses, far enough in for a status stepped down over the picture's rim, above the bottom
+    // row's and 8 under the outer pots' amounts; and in the bottom row
     // beside the picture's top, towards the centre, nearer its own plate than the player's own cards beside the other
     // one and 8 above the player's own cards under it. A stake of tens of millions keeps clear of every plate,
     // picture and the dealer button, and 40 from every other seat's bet. (Under the plate, at the lower sides, it lay
@@ -53,16 +54,18 @@ RoomTable {
     // the plate, under the bet beside the picture and on the cloth, level with the picture's foot, and on the left,
     // whose points stand there, under the points (by the plate's inner corner it lay on the rail's gold edge); bottom
     // row beside the name, away from the centre, since the player's own cards lie towards it. While the own cards lie
-    // over a lower side's picture, beside the plate's inner corner, a little further from the cards' inner corner
-    // above. While they lie beside an upper side's picture, the top row's button beside them stands by its plate's
-    // lower inner corner instead.
+    // over a lower side's picture, beside the plate's upper inner corner, as far under the cards' inner corner as the
+    // cloth's round end leaves it, still on the cloth and three times nearer its plate than the bottom row's (lower,
+    // by the plate's inner corner, it lay on the rail's gold edge). While they lie beside an upper side's picture,
+    // the top row's button beside them stands by its plate's lower inner corner instead.
     //
     // The player's own cards, which get the most room: in the top row beside the own plate, towards the middle,
     // close by it and as high as the dealer above leaves them reading as the seat's, so that they end 5 above the
     // upper pots' chips, and clear of the own bet under the plate's outer end; in the bottom row beside the plate,
     // towards the centre, low enough for the bottom row's bets above them. Between a side's two seats they would lie
     // where the top row's bets need to step down off their plates, and the messages of the seats round them. Over a
-    // lower side's picture they stand high enough for the turn's ring round them to end clear above the plate. At an
+    // lower side's picture they stand high enough for the turn's ring round them to end clear above the plate, and
+    // the button under their inner corner to find the cloth. At an
     // upper side they lie beside the picture, towards the middle, above the seat's bet and clear of it, its picture
     // in sight and ringed at the turn as at every other seat: over the picture, the ring round them met the bet, the
     // button and the corner's messages, and lower the bet would meet the top row's.
@@ -84,8 +87,8 @@ RoomTable {
         {
             plate: Qt.point(526, -116), row: "lower", statusAway: 0,
             chat: "underThePlate", handName: "besideTheCards", ribbon: { width: 176, shift: 0 },
-            bet: Qt.point(398, -56.5), dealer: Qt.point(420, -130), ownCards: Qt.point(526, -66.35),
-            betRoom: Qt.point(342, -56.5), dealerRoom: Qt.point(416, -164)
+            bet: Qt.point(375, -56.5), dealer: Qt.point(420, -130), ownCards: Qt.point(526, -58.35),
+            betRoom: Qt.point(342, -56.5), dealerRoom: Qt.point(414, -149.5)
         },
         // The bottom row's right-hand seat.
         {
@@ -103,8 +106,8 @@ RoomTable {
         {
             plate: Qt.point(-536, -116), row: "lower", statusAway: 0,
             chat: "underThePlate", handName: "pastThePoints", ribbon: { width: 176, shift: 0 },
-            bet: Qt.point(-408, -56.5), dealer: Qt.point(-426, -145), ownCards: Qt.point(-534, -66.35),
-            betRoom: Qt.point(-350, -56.5), dealerRoom: Qt.point(-424, -164)
+            bet: Qt.point(-385, -56.5), dealer: Qt.point(-426, -145), ownCards: Qt.point(-534, -58.35),
+            betRoom: Qt.point(-350, -56.5), dealerRoom: Qt.point(-422, -146)
         },
         // The upper left-hand side.
         {
@@ -329,6 +332,8 @@ RoomTable {
                 ownCardsCover: highlighted && yourCards.covers
                 ownCardsBox: Qt.rect(yourCards.x - x, yourCards.y - y, yourCards.width, yourCards.height)
                 ownCardsInTheRow: ownCardsLie && table.ownSeat.inTheBottomRow
+                underTheOwnMessage: !highlighted && yourCards.besideThePicture && ownCardsLie && atALowerSide
+                                    && onTheLeft === yourCards.x < table.width / 2
                 besideTheOwnCards: !highlighted && yourCards.overThePicture && ownCardsLie && inTheBottomRow
                                    && onTheLeft === yourCards.x < table.width / 2
             }
