@@ -1876,6 +1876,50 @@ TEST_F(BandarSakongTable, AResultFloatsUpForASecond) {
     }
 }
 
+/// On a phone, where the canvas is drawn at half its size, wherever the player sits or while the player watches, in
+/// each language: every seat's short result is drawn in the body's size, not the small labels', in a pill that holds
+/// it whole, and a long one keeps at least the small size, whole too.
+TEST_F(BandarSakongTable, EachResultReadsLargeAndWholeOnAPhone) {
+    constexpr double Large = 24;
+    constexpr double Small = 20;
+    // The seat's number is the thousands of its result, the banker's the largest short one; seat 3's is long.
+    const auto resultOf = [](int seat) -> std::int64_t {
+        return seat == 0 ? -99'000 : seat == 3 ? 9'995'000 : (seat % 2 ? 1 : -1) * seat * 1000;
+    };
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        Localization::Instance().SetLanguage(language);
+        for (const int own : {4, 5, 1, 3, 0, Viewer}) {
+            SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString()
+                                            << (own == Viewer ? " watching" : " at seat " + std::to_string(own)));
+            FillTable(own);
+            DealAndReveal();
+            Resize({800, 360});
+            const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+            for (int seat = 0; seat < 9; ++seat)
+                Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), resultOf(seat)});
+            Pass(0.5s);
+            const std::vector<Node> shown = FindAllVisible("winAmountText");
+            ASSERT_EQ(shown.size(), 9U);
+            for (const Node& text : shown) {
+                const QString amount = text.Get("text").toString();
+                SCOPED_TRACE(amount.toStdString());
+                const bool isLong = amount.size() > 6;
+                EXPECT_GE(Testing::Layout::FontSizeOf(*text.Item()), isLong ? Small : Large);
+                const QRectF pill = Testing::CanvasRect(*text.Parent().Item());
+                EXPECT_LE(text.Get("contentWidth").toDouble() * scale, Testing::CanvasRect(*text.Item()).width() + 1)
+                    << "the amount is wider than its pill";
+                EXPECT_LE(text.Get("contentHeight").toDouble() * scale, pill.height() + 1)
+                    << "the amount is taller than its pill";
+                EXPECT_FALSE(text.Get("truncated").toBool());
+            }
+            Resize({1280, 720});
+            Push(11);
+            Push(12);
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// The banker's result keeps to its one straight rise, wherever the player sits or while the player watches, in the
 /// languages whose texts are longest or drawn in other fonts: its place under the banker's plate is kept for the
 /// status or the ribbon from the float's start, so that a reserved countdown that comes while it rises, or the ribbon

@@ -52,7 +52,7 @@ RoomSeat {
     ribbonBelow: seat.isBanker
     property bool resultAtTheFoot: false
     // The float's place: its pill's height and its rise, and a gap at either end.
-    statusBelowGap: seat.isBanker && seat.resultAtTheFoot ? 4 + 30 + 50 + 4 : 4
+    statusBelowGap: seat.isBanker && seat.resultAtTheFoot ? 4 + 34 + 50 + 4 : 4
     statusSlides: seat.isBanker
     // The player's own cards lie over the player's picture, which gives them its place as the seat's cards do.
     property bool ownCardsOver: false

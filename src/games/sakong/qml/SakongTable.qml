@@ -238,6 +238,11 @@ RoomTable {
                             anchors.centerIn: parent
                             captionName: "winAmountText"
                             textColor: amount.color
+                            // Larger than a seat's small labels where the amount is short, so that it reads at a
+                            // glance on a phone; a long one keeps the small size, which its place is as wide as.
+                            fontSize: text.length <= 6 ? Theme.fontBody : Theme.fontSmall
+                            // The larger one close round its line, as near its plate as the smaller one stands.
+                            height: fontSize === Theme.fontBody ? 34 : implicitHeight
                             visible: text !== "" && result.clear
                             maximumWidth: result.place.widest
                             text: amount.text
