@@ -2,10 +2,11 @@ import QtQuick
 import Nimbra.Engine
 
 // The one mark of the banker's seat at every table: a gold coin with a crown, in the top right corner of the seat
-// beside its picture, at every seat, so that the banker reads alike wherever the bank goes. It places itself there by
-// one rule for every banker table: its top level with the top of the picture's square, its edge 4 clear of the
+// beside its picture, at every seat, so that the banker reads alike wherever the bank goes. It places itself there
+// by one rule for every banker table: its top level with the top of the picture's square, its edge 4 clear of the
 // picture's ring, or 6 clear of the cards where a table deals them over the picture (a card's straight edge needs
-// more room than the ring), so that it covers neither. The seat, its parent, stands its picture at the top of its middle.
+// more room than the ring), so that it covers neither. The seat, its parent, stands its picture at the top of its
+// middle.
 Rectangle {
     // The picture's square.
     property real pictureSize: 88
