@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace Nimbra::Testing {
@@ -41,7 +42,12 @@ const BarTable BarTables[] = {
      "betTotalText",
      "autoBetButton",
      {{{5, 4, 6, 3, 7, 2, 8, 1}, {1, 2, 3, 4, 5, 6, 7, 8}, {8, 7, 6, 5, 4, 3, 2, 1}}}},
-    {GameType::CapsaDealer, "bettingPanel", ClearOnly, nullptr, "autoBetCheckBox", {{{1, 2, 3}, {3, 2, 1}, {2, 3, 1}}}},
+    {GameType::CapsaDealer,
+     "bettingPanel",
+     ClearOnly,
+     "betTotalText",
+     "autoBetCheckBox",
+     {{{1, 2, 3}, {3, 2, 1}, {2, 3, 1}}}},
     {GameType::Baccarat,
      "bettingPanel",
      ClearOnly,
@@ -167,12 +173,21 @@ std::string NameOfCase(const testing::TestParamInfo<TableAndLanguage>& info) {
 
 struct ChipBar : testing::TestWithParam<TableAndLanguage> {};
 
+/// The chips' places on the canvas, by name.
+std::map<QString, QRectF> ChipPlaces(QQuickItem& bar) {
+    std::map<QString, QRectF> places;
+    for (QQuickItem* chip : ShownOfType(bar, "ChipButton"))
+        places.emplace(chip->objectName(), CanvasRect(*chip));
+    return places;
+}
+
 /// While bets are taken, with the player at one of several seats in each language: the table's bar stands whole in
-/// the bottom band's right part, 12 from the edge and as tall as the band, on one panel; its chips in one row, each
-/// as large as the others, least first, their denominations at one size and inside their inner discs; then the bet
-/// being built, where the table shows it; then clear and repeat; then the toggle, its caption on one line. Nothing of
-/// the bar, a chosen chip's glow neither, lies outside it or under anything else, and it lies over no name, balance,
-/// card, tile, picture, bet area or other button, at the three sizes in PT, CN and TH.
+/// the bottom band's right part, its panel ending 12 from the edge and as tall as the band; first the toggle, its
+/// caption on one line; then its chips in one row, each as large as the others, least first, their denominations at
+/// one size and inside their inner discs; then the bet being built, where the table shows it, its word whole; then
+/// clear and repeat. The chips stand where they stood before the toggle joined the bar. Nothing of the bar, a chosen
+/// chip's glow neither, lies outside it or under anything else, and it lies over no name, balance, card, tile,
+/// picture, bet area or other button, at the three sizes in PT, CN and TH.
 TEST_P(ChipBar, StandsWholeInTheBottomBandsRightPartInOneLook) {
     constexpr double BarHeight = 88;
     constexpr double ChipSize = 72;
@@ -187,12 +202,31 @@ TEST_P(ChipBar, StandsWholeInTheBottomBandsRightPartInOneLook) {
     AutoPlayer player(app);
     app.SitAtOneOf(table.Game, table.Seats.at(static_cast<std::size_t>(languageIndex)));
     const QString toggle = table.Toggle;
+    const auto barOf = [&]() -> QQuickItem* {
+        QQuickItem& named = *app.Find(table.Shown).Item();
+        const std::vector<QQuickItem*> bars = ShownOfType(named, "ChipBar");
+        return IsA(named, "ChipBar") ? &named : bars.size() == 1U ? bars.front() : nullptr;
+    };
+    // Where the bar first shows, the toggle perhaps not yet on it, at each size: its panel already ends at the band's
+    // right end, and its chips stand where they will stand once the toggle has joined.
+    player.PlayUntil([&] { return app.IsShown(table.Shown); }, 0.5s, "The bar never shows.");
+    ASSERT_NE(barOf(), nullptr) << "one bar";
+    std::vector<std::map<QString, QRectF>> firstPlaces;
+    for (const QSize screen : LayoutScreens) {
+        SCOPED_TRACE(testing::Message() << "first shown, " << screen.width() << " x " << screen.height());
+        ShowAt(app, screen);
+        const QRectF band = CanvasRect(*app.Find("bottomBand").Item());
+        const QRectF frame = CanvasRect(*Node(barOf()).TryFind("chipBarFrame").Item());
+        EXPECT_NEAR((band.right() - frame.right()) / (band.width() / 1280), EdgeGap, 0.5)
+            << "its panel at the band's right end";
+        firstPlaces.push_back(ChipPlaces(*barOf()));
+    }
+    app.Resize({1280, 720});
     player.PlayUntil([&] { return app.IsShown(table.Shown) && app.IsShown(toggle); }, 0.5s,
-                     "The bar never shows, or never with its toggle.");
-    QQuickItem& named = *app.Find(table.Shown).Item();
-    const std::vector<QQuickItem*> bars = ShownOfType(named, "ChipBar");
-    ASSERT_TRUE(IsA(named, "ChipBar") || bars.size() == 1U) << "one bar";
-    QQuickItem& bar = IsA(named, "ChipBar") ? named : *bars.front();
+                     "The bar never shows with its toggle.");
+    ASSERT_NE(barOf(), nullptr) << "one bar";
+    QQuickItem& bar = *barOf();
+    auto firstPlace = firstPlaces.begin();
     QQuickItem& scene = *app.Find("bottomBand").Item()->parentItem();
     for (const QSize screen : LayoutScreens) {
         SCOPED_TRACE(testing::Message() << screen.width() << " x " << screen.height());
@@ -204,7 +238,11 @@ TEST_P(ChipBar, StandsWholeInTheBottomBandsRightPartInOneLook) {
         EXPECT_NEAR(drawn.height() / scale, BarHeight, 0.5) << "as tall as the band";
         EXPECT_NEAR(drawn.bottom(), band.bottom(), 0.5) << "at the band's foot";
         EXPECT_NEAR((band.right() - drawn.right()) / scale, EdgeGap, 0.5) << "at the band's right end";
+        const QRectF frame = CanvasRect(*Node(&bar).TryFind("chipBarFrame").Item());
+        EXPECT_NEAR((band.right() - frame.right()) / scale, EdgeGap, 0.5) << "its panel at the band's right end";
+        EXPECT_NEAR(frame.left(), drawn.left(), 0.5) << "its panel round the whole bar";
         EXPECT_GT(drawn.center().x(), band.center().x()) << "in its right part";
+        EXPECT_EQ(ChipPlaces(bar), *firstPlace++) << "the chips where they stood before the toggle joined";
 
         // The chips in one row, least first, each as large as a main action, every denomination at one size of at
         // least the small text's and inked on the chip's inner disc, clear of the stripes round it.
@@ -239,14 +277,16 @@ TEST_P(ChipBar, StandsWholeInTheBottomBandsRightPartInOneLook) {
             EXPECT_TRUE(InsideCircle(face.Ink, {first.width() / 2, first.height() / 2}, InnerDisc * first.width()));
         }
         first.setProperty("text", shown);
+        // First the toggle, then the chips, then the bet being built, then the buttons in their order.
+        const QRectF togglePlace = CanvasRect(*Node(&bar).TryFind(toggle).Item());
+        EXPECT_TRUE(whole.contains(togglePlace)) << "the toggle on the bar";
+        EXPECT_NEAR(togglePlace.center().y(), drawn.center().y(), 0.5) << "the toggle in the bar's row";
+        EXPECT_LE(togglePlace.right(), CanvasRect(*chips.front()).left()) << "the toggle before the chips";
         double after = CanvasRect(*chips.back()).right();
-
-        // Then the bet being built, then the buttons in their order, then the toggle.
         std::vector<QString> order;
         if (table.Total != nullptr)
             order.emplace_back(table.Total);
         order.insert(order.end(), table.Buttons.begin(), table.Buttons.end());
-        order.emplace_back(toggle);
         for (const QString& name : order) {
             SCOPED_TRACE(name.toStdString());
             const Node part = Node(&bar).TryFind(name);
@@ -276,6 +316,19 @@ TEST_P(ChipBar, StandsWholeInTheBottomBandsRightPartInOneLook) {
             }
         }
         EXPECT_TRUE(captioned) << "the toggle reads " << Tr("^auto_bet").toStdString();
+        // The word over the bet being built whole on its line.
+        if (table.Total != nullptr) {
+            bool worded = false;
+            for (QQuickItem* part : Descendants(bar)) {
+                if (CanBeSeen(*part) && Layout::TextOf(*part) == Tr("^bet")) {
+                    worded = true;
+                    EXPECT_EQ(part->property("lineCount").toInt(), 1) << "the bet's word on one line";
+                    EXPECT_FALSE(part->property("truncated").toBool()) << "the bet's word whole";
+                    EXPECT_LE(part->property("contentWidth").toDouble(), part->width() + 0.5) << "inside its box";
+                }
+            }
+            EXPECT_TRUE(worded) << "the bet reads under " << Tr("^bet").toStdString();
+        }
 
         // Everything of the bar inside it, a chosen chip's glow too.
         for (QQuickItem* part : Descendants(bar)) {

@@ -27,13 +27,17 @@ constexpr double RingInset = 4;
 /// The gap between the coin and the picture's ring, or the cards that lie over the picture.
 constexpr double RingGap = 4;
 constexpr double CardsGap = 6;
+/// A seat's result pill is this high.
+constexpr double ResultHeight = 36;
 /// A seat whose square's top lies this close under the top bar may keep the coin lower, on the felt.
 constexpr double CloseUnderTheBar = 20;
 
 /// What is wrong with the place of `mark`, a shown banker's coin, on the app's screen: empty where it stands in the
-/// top corner beside its seat's picture, on the side away from the felt's middle (the left at the head of the
-/// table), its top level with the picture's square, 4 clear of the picture's ring or 6 clear of the cards over the
-/// picture; and where any painted thing of the table lies over it or under it, beyond a sliver.
+/// top right corner beside its seat's picture, at every seat (in the top left one where the seat's own result starts in
+/// the right; or, where the table deals the cards over the picture, beside them on the side away from the felt's
+/// middle, the left at the head of the table), its top level with the
+/// picture's square, 4 clear of the picture's ring or 6 clear of the cards over the picture; and where any painted
+/// thing of the table lies over it or under it, beyond a sliver.
 QStringList FaultsOf(QQuickItem& canvas, const QRectF& topBar, QQuickItem& mark) {
     QStringList faults;
     const QQuickItem* seat = SeatOf(mark);
@@ -58,9 +62,22 @@ QStringList FaultsOf(QQuickItem& canvas, const QRectF& topBar, QQuickItem& mark)
     const QRectF square = CanvasRect(*picture).adjusted(-inset, -inset, inset, inset);
     const QRectF screen = CanvasRect(canvas);
 
-    const bool onTheRight = square.center().x() > screen.center().x() + scale;
-    if ((coin.center().x() > square.center().x()) != onTheRight)
+    if (cards.empty()) {
+        // The left corner only where the seat's own result starts in the right one, at the picture's top.
+        const QRectF corner = coin.translated(2 * (square.center().x() - coin.center().x()), 0);
+        bool resultInTheCorner = false;
+        for (QQuickItem* part : Descendants(*const_cast<QQuickItem*>(seat))) {
+            const QRectF result = CanvasRect(*part);
+            resultInTheCorner =
+                resultInTheCorner || (part->objectName() == "winLoseAmount" && result.left() > square.center().x() &&
+                                      result.left() < corner.right() && result.top() < corner.bottom() &&
+                                      result.top() + ResultHeight * scale > corner.top());
+        }
+        if (coin.center().x() < square.center().x() && !resultInTheCorner)
+            faults << name + "'s coin stands at the picture's left";
+    } else if ((coin.center().x() > square.center().x()) != (square.center().x() > screen.center().x() + scale)) {
         faults << name + "'s coin stands on the side of the felt's middle";
+    }
     const double top = (coin.top() - square.top()) / scale;
     const double underTheBar = (square.top() - topBar.bottom()) / scale;
     if (std::abs(top) > 0.6 && !(top > 0 && underTheBar < CloseUnderTheBar))

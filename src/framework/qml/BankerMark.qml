@@ -1,16 +1,18 @@
 import QtQuick
 import Nimbra.Engine
 
-// The one mark of the banker's seat at every table: a gold coin with a crown, in the top corner of the seat beside
-// its picture, on the side away from the felt's centre. It places itself there by one rule for every banker table:
-// its top level with the top of the picture's square, its edge 4 clear of the picture's ring, or 6 clear of the
-// cards where a table deals them over the picture (a card's straight edge needs more room than the ring), so that it
-// covers neither. The seat, its parent, stands its picture at the top of its middle.
+// The one mark of the banker's seat at every table: a gold coin with a crown, in the top right corner of the seat
+// beside its picture, at every seat, so that the banker reads alike wherever the bank goes. It places itself there
+// by one rule for every banker table: its top level with the top of the picture's square, its edge 4 clear of the
+// picture's ring, or 6 clear of the cards where a table deals them over the picture (a card's straight edge needs
+// more room than the ring), so that it covers neither. The seat, its parent, stands its picture at the top of its
+// middle.
 Rectangle {
     // The picture's square.
     property real pictureSize: 88
-    // The side away from the felt's centre: -1 the left, 1 the right.
-    property int side: -1
+    // The picture's side that it stands on: 1 the right, its one corner; -1 the left, for a table that keeps it on the
+    // side away from the felt's centre.
+    property int side: 1
     // Where the seat's cards lie over its picture, how far they reach each way from its middle.
     property real cardsReach: 0
     // A seat close under the top bar keeps the coin this much lower, round the ring at the same gap, on the felt.

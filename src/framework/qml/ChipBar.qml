@@ -3,10 +3,12 @@ import QtQuick
 import Nimbra.Engine
 
 // The bar where the player stakes chips, one look at every table that has one. On one panel as tall as the bottom
-// band: the table's chips in one row, least first; the bet being built, where the table shows it there; its buttons,
-// clear and then repeat; and last its repeat toggle, its caption on one line where the table leaves it the room. It
-// stands at the band's right end, where the actions stand at the tables without it, and code shows or hides it whole.
-// A table names only the parts it has, by the names its code looks for.
+// band: first its repeat toggle, its caption on one line where the table leaves it the room; then the table's chips in
+// one row, least first; the bet being built, where the table shows it there; and its buttons, clear and then repeat.
+// It stands with its right end at the band's right end, where the actions stand at the tables without it, and code
+// shows or hides it whole. Where the toggle comes and goes, the bar grows and shrinks leftwards, so that the chips
+// and the buttons keep their places under the player's finger. A table names only the parts it has, by the names its
+// code looks for.
 Item {
     id: bar
 
@@ -26,9 +28,6 @@ Item {
     // reads checked exactly while code shows the mark.
     property string toggleName
     property string toggleMarkName
-    // Where code shows the toggle only from the second opening of the bar on, its place stays while it is hidden,
-    // so that the chips stand where the player last tapped them.
-    property bool keepsToggleRoom: false
     // The widest the toggle may stand. A table whose bar would leave too little room before it sets less, and the
     // caption then runs to a second line, at the same size, rather than past it.
     property real toggleMostWidth: Infinity
@@ -44,19 +43,18 @@ Item {
     // widest.
     function widthWith(chips: int, withToggle: bool): real {
         const buttons = (totalName !== "" ? total.width + Theme.spacingSmall : 0) + chipSize
-            + (repeatName !== "" ? Theme.spacingSmall + chipSize : 0)
-            + (toggleName !== "" && withToggle ? Theme.spacingSmall + toggle.width : 0);
-        return 2 * padding + chips * chipSize + Math.max(chips - 1, 0) * 4 + content.spacing + buttons;
+            + (repeatName !== "" ? Theme.spacingSmall + chipSize : 0);
+        const before = toggleName !== "" && withToggle ? toggle.width + Theme.spacing : 0;
+        return 2 * padding + before + chips * chipSize + Math.max(chips - 1, 0) * 4 + content.spacing + buttons;
     }
 
     width: content.width + 2 * padding
     height: chipSize + 2 * padding
 
-    // The panel is drawn round what shows: a toggle's kept room, at the bar's end, stays open felt, not an empty
-    // stretch of panel.
+    // The panel is drawn round what shows.
     Rectangle {
         objectName: "chipBarFrame"
-        width: parent.width - (toggleRoom.visible ? toggleRoom.width + Theme.spacingSmall : 0)
+        width: parent.width
         height: parent.height
         radius: Theme.radius
         color: Theme.shade
@@ -74,30 +72,55 @@ Item {
         // A clear space after the chips, so that no tap meant for the last lands on what follows.
         spacing: Theme.spacing
 
+        // The toggle, where it shows, as clear of the first chip as the buttons are of the last.
         Row {
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 4
+            spacing: Theme.spacing
 
-            Repeater {
-                model: bar.chipNames
+            CheckToggle {
+                id: toggle
 
-                ChipButton {
-                    required property int index
-                    required property string modelData
-                    property int face: -1
+                objectName: bar.toggleName
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(bar.toggleMostWidth, leftPadding + implicitContentWidth + rightPadding + 2)
+                height: bar.chipSize
+                visible: bar.toggleName !== ""
+                checkable: bar.toggleMarkName === ""
+                framed: true
+                font.pixelSize: Theme.fontSmall
+                text: qsTr("^auto_bet")
 
-                    objectName: modelData
-                    width: bar.chipSize
-                    height: bar.chipSize
-                    visible: bar.chipsShown
-                    // The widest box whose text, at the faces' size, stays on the chip's inner disc.
-                    inset: 0.15
-                    faceSize: bar.faceSize
-                    // A chosen chip's glow as tall as the panel, and so on it.
-                    glowScale: bar.height / bar.chipSize
-                    colour: face >= 0 && bar.faceColours.length > 0
-                        ? bar.faceColours[Math.min(face, bar.faceColours.length - 1)]
-                        : bar.chipColours.length > 0 ? bar.chipColours[index % bar.chipColours.length] : "red"
+                Item { id: mark; objectName: bar.toggleMarkName; visible: false }
+                Binding on checked {
+                    when: bar.toggleMarkName !== ""
+                    value: mark.visible
+                }
+            }
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+
+                Repeater {
+                    model: bar.chipNames
+
+                    ChipButton {
+                        required property int index
+                        required property string modelData
+                        property int face: -1
+
+                        objectName: modelData
+                        width: bar.chipSize
+                        height: bar.chipSize
+                        visible: bar.chipsShown
+                        // The widest box whose text, at the faces' size, stays on the chip's inner disc.
+                        inset: 0.15
+                        faceSize: bar.faceSize
+                        // A chosen chip's glow as tall as the panel, and so on it.
+                        glowScale: bar.height / bar.chipSize
+                        colour: face >= 0 && bar.faceColours.length > 0
+                            ? bar.faceColours[Math.min(face, bar.faceColours.length - 1)]
+                            : bar.chipColours.length > 0 ? bar.chipColours[index % bar.chipColours.length] : "red"
+                    }
                 }
             }
         }
@@ -145,33 +168,6 @@ Item {
                 height: bar.chipSize
                 visible: bar.repeatName !== ""
                 iconName: "repeat"
-            }
-            CheckToggle {
-                id: toggle
-
-                objectName: bar.toggleName
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(bar.toggleMostWidth, leftPadding + implicitContentWidth + rightPadding + 2)
-                height: bar.chipSize
-                visible: bar.toggleName !== ""
-                checkable: bar.toggleMarkName === ""
-                framed: true
-                font.pixelSize: Theme.fontSmall
-                text: qsTr("^auto_bet")
-
-                Item { id: mark; objectName: bar.toggleMarkName; visible: false }
-                Binding on checked {
-                    when: bar.toggleMarkName !== ""
-                    value: mark.visible
-                }
-            }
-            Item {
-                id: toggleRoom
-
-                anchors.verticalCenter: parent.verticalCenter
-                width: toggle.width
-                height: toggle.height
-                visible: bar.keepsToggleRoom && !toggle.visible
             }
         }
     }

@@ -1865,7 +1865,11 @@ TEST_F(BaccaratTable, APlayerBankersWinStandsBesideItsPictureAboveTheBankerHands
         const QRectF picture = CanvasRect(*Find("seat0/profilePicture").Item());
         EXPECT_LE(result.bottom(), plate.top() + picture.height()) << "level with the banker's picture";
         EXPECT_GE(result.left() - picture.right(), 6) << "beside the picture, towards the Banker hand";
-        EXPECT_EQ(BankerMarkPlace(*this, "seat0"), BankerMarkBesideThePicture) << "as at the other banker tables";
+        // The result takes the picture's right corner, where the crown stands at the other banker tables: the
+        // crown stands in the left one, as far from the picture.
+        EXPECT_EQ(BankerMarkPlace(*this, "seat0"),
+                  QPointF(-BankerMarkBesideThePicture.x(), BankerMarkBesideThePicture.y()))
+            << "in the mirrored corner";
         EXPECT_GE(ShownRect(*Find("bankerTitle").Item()).top() - result.bottom(), 12)
             << "above the Banker hand's title";
         EXPECT_GE(result.left() - ShownRect(*Find("playerTitle").Item()).right(), 200) << "far from the Player hand's";

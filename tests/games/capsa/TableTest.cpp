@@ -339,11 +339,12 @@ TEST_F(CapsaTable, TheBettingShowsTheChipsOfTheRoom) {
     }
 }
 
-/// While a dealer room's bets are made, the felt's watermark gives way to the bet's box in the felt's middle, wherever
-/// the player sits and in each language, at the three shapes of screen; it comes back once the bets are closed.
+/// While a dealer room's bets are made, the bet being built shows on the chip bar, with the bar's word over it, and the
+/// felt keeps its watermark in its middle, wherever the player sits and in each language, at the three shapes of
+/// screen; a viewer, who cannot bet, sees no bar.
 class CapsaDealerBetting : public CapsaTable, public testing::WithParamInterface<const char*> {};
 
-TEST_P(CapsaDealerBetting, TheWatermarkKeepsClearOfTheBetsBox) {
+TEST_P(CapsaDealerBetting, TheBetShowsOnTheBarAndTheWatermarkStays) {
     Localization::Instance().SetLanguage(GetParam());
     for (const int own : {-1, 1, 2, 3}) {
         SCOPED_TRACE(testing::Message() << GetParam() << ", the player at " << own);
@@ -353,16 +354,19 @@ TEST_P(CapsaDealerBetting, TheWatermarkKeepsClearOfTheBetsBox) {
             Seat(seat, seat == own ? "Ann" : "Nguyễn Thị Minh Khai");
         EXPECT_TRUE(IsShown("logo")) << "before the bets";
         Push(10024, Hex("01"));
-        ASSERT_EQ(IsShown("betBox"), own >= 0);
-        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
-            Resize(screen);
-            if (IsShown("betBox") && IsShown("logo")) {
-                EXPECT_GE(Gap(OnCanvas(Find("logo")), OnCanvas(Find("betBox"))), 8) << screen.width();
+        ASSERT_EQ(IsShown("bettingPanel/betTotalText"), own >= 0);
+        EXPECT_TRUE(IsShown("logo")) << "while the bets are made";
+        if (own >= 0) {
+            EXPECT_EQ(Text("bettingPanel/betTotalText"), "0");
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                Resize(screen);
+                EXPECT_GE(Gap(OnCanvas(Find("logo")), OnCanvas(Find("bettingPanel/chipBarFrame"))), 8)
+                    << screen.width();
             }
+            Resize({1280, 720});
         }
-        Resize({1280, 720});
         Push(10024, Hex("02"));
-        EXPECT_FALSE(IsShown("betBox"));
+        EXPECT_FALSE(IsShown("bettingPanel"));
         EXPECT_TRUE(IsShown("logo")) << "once the bets are closed";
     }
     Localization::Instance().SetLanguage("EN");
@@ -730,10 +734,10 @@ TEST_F(CapsaTable, TheChallengesLieOnTheCloth) {
     Localization::Instance().SetLanguage("EN");
 }
 
-/// While the bets are made in a dealer room, the box of the player's bet in the felt's middle keeps a clear gap from
-/// the challenges, which the player may tap, and their heading, at every seat that a player holds, upper or lower on
-/// either side, in every language and at every shape of screen.
-TEST_F(CapsaTable, ADealerRoomsBetBoxKeepsClearOfTheChallenges) {
+/// While the bets are made in a dealer room, the chip bar with the player's bet keeps a clear gap from the challenges,
+/// which the player may tap, and their heading, at every seat that a player holds, upper or lower on either side, in
+/// every language and at every shape of screen.
+TEST_F(CapsaTable, ADealerRoomsChipBarKeepsClearOfTheChallenges) {
     for (const char* code : {"PT", "CN", "TH"}) {
         Localization::Instance().SetLanguage(code);
         for (const int own : {1, 2, 3}) {
@@ -743,11 +747,11 @@ TEST_F(CapsaTable, ADealerRoomsBetBoxKeepsClearOfTheChallenges) {
                 Seat(seat, seat == own ? "Ann" : "Nguyễn Thị Minh Khai");
             Push(10024, Hex("01"));
             const QString at = QString("seat%1/").arg(own);
-            ASSERT_TRUE(IsShown("betBox") && IsShown(at + "challengeButton1")) << code << " " << own;
+            ASSERT_TRUE(IsShown("bettingPanel/chipBarFrame") && IsShown(at + "challengeButton1")) << code << " " << own;
             for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
                 Resize(screen);
                 for (const char* part : {"sideBetHeading", "challengeButton0", "challengeButton1"}) {
-                    EXPECT_GE(Gap(OnCanvas(Find("betBox")), OnCanvas(Find(at + part))), 12)
+                    EXPECT_GE(Gap(OnCanvas(Find("bettingPanel/chipBarFrame")), OnCanvas(Find(at + part))), 12)
                         << code << " at seat " << own << ", " << part << ", " << screen.width();
                 }
             }

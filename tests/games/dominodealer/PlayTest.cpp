@@ -219,13 +219,14 @@ TEST_F(BankerPlay, TheLeastBetPlayedForAWindowLetPassShowsAtTheSeat) {
 }
 
 /// The repeat toggle joins the bet bar once a bet has stood: the chips the player is about to tap keep their places,
-/// and the bar's panel is drawn round what shows, its end a padding after the repeat button before the toggle joins
-/// (the toggle's kept room is open felt, not an empty stretch of panel) and after the toggle once it has.
+/// and the bar's panel is drawn round what shows, its right end a padding after the repeat button, and its left end a
+/// padding before the first chip before the toggle joins and before the toggle once it has: the bar grows leftwards.
 TEST_F(BankerPlay, TheChipsKeepTheirPlacesWhenTheRepeatToggleJoinsTheBar) {
-    const auto panelEndsAfter = [this](const QString& last) {
-        const double end = OnScreen(_table.Find("chipHolder/chipBarFrame")).right();
-        const double lastEnd = OnScreen(_table.Find("chipHolder/" + last)).right();
-        return end > lastEnd && end - lastEnd < 16;
+    const auto panelRoundFrom = [this](const QString& first) {
+        const QRectF frame = OnScreen(_table.Find("chipHolder/chipBarFrame"));
+        const double start = OnScreen(_table.Find("chipHolder/" + first)).left();
+        const double end = OnScreen(_table.Find("chipHolder/lastBetButton")).right();
+        return start > frame.left() && start - frame.left() < 16 && frame.right() > end && frame.right() - end < 16;
     };
     for (const auto& [scene, game, shot] : std::vector<std::tuple<QString, GameType, QString>>{
              {SceneNames::DominoDealer, GameType::DominoDealer, "dominodealer/repeat-toggle"},
@@ -243,14 +244,14 @@ TEST_F(BankerPlay, TheChipsKeepTheirPlacesWhenTheRepeatToggleJoinsTheBar) {
         };
         const std::vector<QRectF> first = chipPlaces();
         ASSERT_FALSE(first.empty());
-        EXPECT_TRUE(panelEndsAfter("lastBetButton")) << scene.toStdString();
+        EXPECT_TRUE(panelRoundFrom("chip0")) << scene.toStdString();
         _table.Tap("chipHolder/chip0");
         _table.UntilHidden("chipHolder");
         _table.UntilShown("chipHolder", 60s);
         ASSERT_TRUE(_table.IsShown("chipHolder/autoBetToggle")) << scene.toStdString();
         _table.Screenshot(shot);
         EXPECT_EQ(chipPlaces(), first) << scene.toStdString();
-        EXPECT_TRUE(panelEndsAfter("autoBetToggle")) << scene.toStdString();
+        EXPECT_TRUE(panelRoundFrom("autoBetToggle")) << scene.toStdString();
     }
 }
 

@@ -3170,8 +3170,8 @@ TEST_F(BankerWire, TheHandAtTheBottomCoversNoOtherSeat) {
 }
 
 /// Whichever seat the table names the banker, at each banker table, with the player seated and as a viewer: its coin
-/// stands in its one place beside that seat's picture, on the side away from the felt's middle, through the bets, the
-/// deal, the reveal and the result, over nothing and under nothing.
+/// stands in its one place beside that seat's picture, at its top right corner, through the bets, the deal, the reveal
+/// and the result, over nothing and under nothing.
 TEST_F(BankerWire, TheBankersCoinStandsInItsOnePlaceAtEverySeat) {
     for (const GameType game :
          {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu, GameType::ThreeCardPokerDealer}) {

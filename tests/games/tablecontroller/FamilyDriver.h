@@ -106,20 +106,17 @@ inline void ExpectLegibleChips(Driver& table, const std::vector<int>& shown) {
 /// The layout's faults that name a seat: the chip row and the other controls of the bottom band are read by their own
 /// tests.
 /// Where the banker's crown coin ("dealerSign") of `seat` stands against the seat's picture, on the canvas: the gap,
-/// rounded, between the coin and the picture's ring (3 beyond the photo), negative when the coin lies on the side of
-/// the felt's centre (the right, for a seat at the head of the table), and how far its top lies above the photo's top.
-/// One place at every table of the family, whatever the size of its pictures.
+/// rounded, between the coin and the picture's ring (3 beyond the photo), negative when the coin lies at the picture's
+/// left, and how far its top lies above the photo's top. One place at every seat of every table of the family,
+/// whatever the size of its pictures.
 inline QPointF BankerMarkPlace(const Driver& table, const QString& seat) {
     const QRectF mark = CanvasRect(*table.Find(seat + "/dealerSign").Item());
     const QRectF picture = CanvasRect(*table.Find(seat + "/profilePicture").Item());
-    constexpr double middle = 640;
-    const bool onTheRight = picture.center().x() > middle + 1;
     const QPointF apart = mark.center() - picture.center();
     const double gap = std::hypot(apart.x(), apart.y()) - picture.width() / 2 - 3 - mark.width() / 2;
-    const bool outward = onTheRight ? apart.x() > 0 : apart.x() < 0;
-    return {std::round(gap) * (outward ? 1 : -1), std::round(picture.top() - mark.top())};
+    return {std::round(gap) * (apart.x() > 0 ? 1 : -1), std::round(picture.top() - mark.top())};
 }
-/// That place: the top corner beside the picture, clear of its ring.
+/// That place: the top right corner beside the picture, clear of its ring.
 inline constexpr QPointF BankerMarkBesideThePicture{4, 7};
 
 /// Each of `seats` shows its challenge button, and the button says what it is in the player's language, over the

@@ -49,8 +49,7 @@ TEST(SeatPlaces, TheStatusAndTheResultLieBesideThePlateAndTheBankerIsCrownedOuts
 
     const Node mark = table.Find("seat0/dealerSign");
     ASSERT_TRUE(mark.IsVisible());
-    EXPECT_GT(std::abs(mark.WorldPosition().X), std::abs(table.Find("seat0/profilePicture").WorldPosition().X))
-        << "away from the felt's centre";
+    EXPECT_GT(mark.WorldPosition().X, table.Find("seat0/profilePicture").WorldPosition().X) << "at the picture's right";
     EXPECT_TRUE(table.Text("seat0/dealerSign").isEmpty()) << "the crown coin, with no word on it";
     EXPECT_EQ(BankerMarkPlace(table, "seat0"), BankerMarkBesideThePicture) << "as at the shoe tables";
 }

@@ -45,6 +45,8 @@ FamilySeat {
         : statusY + 14
     slotBeside: !isHead
     resultBeside: true
+    // The head's result starts at its picture's right, level with its top: the banker's mark stands at the left.
+    bankerMarkSide: isHead ? -1 : 1
     centresResult: true
     // A wide amount keeps its size of text with less room at the ends of its pill, so that the top seats' widest
     // amounts with their ribbon keep a clear space from the hands' titles.

@@ -15,8 +15,6 @@ FamilyTable {
     logoY: 2
     // While a dealer room's bet window is open the chat field is put away at every redraw, so its button rests.
     chatEnabled: !betting.visible
-    // The bet's box takes the felt's middle while it is open, and the watermark gives way to it.
-    showsLogo: !betting.visible
 
     // A seat's shoots, one at each seat.
     component SeatShoots: Item {

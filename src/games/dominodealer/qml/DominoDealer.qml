@@ -396,9 +396,9 @@ DominoFrame {
     }
 
     // The betting window: the chips least first (a whole-number room's 1,000 to 50,000, the casual 10 to 100, the
-    // "usd" 1 to 500; the five made up for an unlisted minimum bet are the first five), the whole bet, clear, repeat
-    // and the repeat toggle, shown once a bet has stood; a seated player's bar keeps its place meanwhile. Each chip
-    // wears the face of the pile's chip of its value.
+    // "usd" 1 to 500; the five made up for an unlisted minimum bet are the first five), the whole bet, clear and
+    // repeat, and before them the repeat toggle, shown once a bet has stood. Each chip wears the face of the pile's
+    // chip of its value.
     ChipBar {
         id: chipBar
 
@@ -414,10 +414,9 @@ DominoFrame {
         totalName: "betTotal"
         repeatName: "lastBetButton"
         toggleName: "autoBetToggle"
-        keepsToggleRoom: table.ownSeat >= 0
         // Five chips, made up for an unlisted minimum bet, would leave the count and the bonus before the bar too
         // little room in the longest language: there the toggle's caption takes two lines.
-        toggleMostWidth: table.roomChips > 4 ? 200 : Infinity
+        toggleMostWidth: table.roomChips > 4 ? 192 : Infinity
     }
 
     // The bottom band's left part: chat and the emoticons, then the round's count, then the bonus. The count has one

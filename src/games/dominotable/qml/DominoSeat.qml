@@ -54,8 +54,6 @@ Place {
     property Item handPlace: null
     readonly property point handTop: handAtBottom && handPlace
         ? Qt.point(handPlace.x + handPlace.width / 2 - x, handPlace.y - 2 - y) : Qt.point(0, 0)
-    // The side of the plate away from the felt's centre, where the banker's mark stands: -1 left, 1 right.
-    readonly property int outerSide: cx > 0 ? 1 : -1
 
     // The picture's size; a table whose seats stand in close rows gives a smaller one, and the seat is as much shorter.
     property alias pictureSize: plate.pictureSize
@@ -197,7 +195,6 @@ Place {
     BankerMark {
         objectName: "dealerMark"
         pictureSize: seat.pictureSize
-        side: seat.outerSide
         z: 3
         visible: false
     }

@@ -122,6 +122,9 @@ Place {
     readonly property real statusReach: statusShift + (width + reserved.contentWidth) / 2 + 8
     // Whether the seat's "reserved" shows now.
     readonly property bool statusShown: reserved.visible && !statusHidden
+    // The side of the picture that the banker's mark stands on: the right, its one corner, unless the seat's own
+    // result stands there.
+    property int bankerMarkSide: 1
     // Which way the middle of the table lies: 1 for right, -1 for left.
     readonly property int inward: cx > 0 ? -1 : 1
     readonly property bool isTaken: plate.visible
@@ -150,7 +153,7 @@ Place {
 
         objectName: "dealerSign"
         pictureSize: seat.pictureSize
-        side: -seat.inward
+        side: seat.bankerMarkSide
         lowered: seat.bankerMarkLowered
         visible: seat.isDealerSeat && seat.isTaken
     }
