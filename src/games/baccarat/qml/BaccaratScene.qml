@@ -41,7 +41,7 @@ FamilyTable {
     // hand's side and its "reserved" and challenge under it: the shoe then lies on the Player hand's side, between
     // that hand and the banker's plate, under a closed card that waits by it, low enough that the black card stays
     // clear of that card, and a little smaller than in the other room.
-    readonly property point shoePlace: hasBanker ? Qt.point(-116, 137) : Qt.point(0, 160)
+    readonly property point shoePlace: hasBanker ? Qt.point(-118, 137) : Qt.point(0, 160)
     // Where the side seats stand: the top one's centre, and how far each of the others lies below the one above it.
     readonly property real sideX: 554
     readonly property real topSeatY: 210
