@@ -16,16 +16,22 @@ def bead(colour):
 
 def shoe():
     """A dealing shoe from the side: a wedge, high at the back, whose cards lie along its sloping top and whose next
-    card slides out of the mouth at its low front."""
-    body = path(polygon([(-50, -24), (24, 4), (42, 30), (-50, 30)]), linear("#4a3120", "#1d130b"),
+    card slides out of the mouth at its low front. The cards show as a block of cream edges under the top card's blue
+    back, and the next card as a whole back in a white frame, so that on a phone it reads as a shoe of cards and not as
+    a box of wood."""
+    body = path(polygon([(-50, -20), (24, 6), (42, 30), (-50, 30)]), linear("#7a4a26", "#3a2412"),
                 **edge(GOLD_DARK, 2.5))
     backs = linear("#3a66b0", "#1a3266")
-    deck = path(polygon([(-46, -31), (20, -6), (20, 2.5), (-46, -22.5)]), backs, **edge(WHITE, 1.6))
-    edges = "".join(line(f"M-44 {-28.2 + step * 2.6:g}L18 {-4.8 + step * 2.6:g}", WHITE, 0.9, 0.7) for step in range(3))
-    mouth = path(polygon([(24, 4), (42, 30), (31, 30), (17, 8)]), "#0e0906", **edge(GILT, 2))
-    card = place(rect(-13, -8, 26, 16, 2, backs, **edge(WHITE, 1.6)), x=36, y=23, turn=-14)
+    deck = path(polygon([(-47, -38), (20, -12), (20, 4), (-47, -20)]), linear("#fbf5e6", "#e6d8b8"),
+                **edge("#8a6a2c", 1.4))
+    edges = "".join(line(f"M-45 {-33 + step * 3.4:g}L18 {-8.4 + step * 3.4:g}", "#a88a56", 1.1, 0.9)
+                    for step in range(4))
+    top = path(polygon([(-47, -38), (20, -12), (20, -9), (-47, -35)]), backs, **edge(WHITE, 0.8))
+    mouth = path(polygon([(24, 6), (42, 30), (31, 30), (17, 10)]), "#0e0906", **edge(GILT, 2))
+    card = place(rect(-16, -10, 32, 20, 2.5, WHITE, **edge("#8a6a2c", 1.2))
+                 + rect(-13, -7, 26, 14, 1.5, backs), x=36, y=22, turn=-14)
     trim = line("M-48 22L36 22", GILT, 3)
-    return body + deck + edges + trim + mouth + card
+    return body + deck + edges + top + trim + mouth + card
 
 
 # Each bonus: the cards of the hand, as (suit, rank), and the colour of its burst.

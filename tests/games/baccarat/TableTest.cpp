@@ -596,6 +596,66 @@ TEST_F(BaccaratTable, TheBettingTimeCoversNoCardLeftFromTheLastRound) {
     }
 }
 
+/// In one language each, of those whose texts are longest or drawn in other fonts.
+struct BaccaratDealerCountdown : BaccaratTable, testing::WithParamInterface<const char*> {};
+
+/// In the dealer's room the betting time's countdown reads as the round's, not as either hand's: it stands in the
+/// middle of the felt under the banker's plate, between the hands, a clear space from every area, hand's title and
+/// points, and from the last round's cards, which still lie open, at every shape of screen, with the player beside
+/// the banker, further down a side or at the foot of one, or watching.
+TEST_P(BaccaratDealerCountdown, StandsInTheMiddleApartFromEveryAreaAndTitle) {
+    Localization::Instance().SetLanguage(GetParam());
+    for (const int own : {-1, 1, 2, 8}) {
+        SCOPED_TRACE(testing::Message() << "the player at " << own);
+        Join(GameType::BaccaratDealer);
+        Seat(0, "Nguyễn Thị Minh Khai", 1'250'300'000);
+        if (own > 0)
+            Seat(own, "Ann");
+        Seat(own == 3 ? 4 : 3, "Bob");
+        BetAgainWithTheLastHandsOpen();
+        QQuickItem& countdown = *Find("timerDigit1").Parent().Parent().Item();
+        ASSERT_TRUE(CanBeSeen(countdown));
+        std::vector<QString> kept{"playerPairArea",
+                                  "playerArea",
+                                  "tieArea",
+                                  "bankerArea",
+                                  "bankerPairArea",
+                                  "playerTitle/titleBadge",
+                                  "bankerTitle/titleBadge",
+                                  "playerScoreText",
+                                  "bankerScoreText"};
+        std::vector<Node> cards = FindAllVisible("tableCard");
+        ASSERT_GE(cards.size(), 4U) << "the last round's hands";
+        for (const Node& card : FindAllVisible("ClosedCard"))
+            cards.push_back(card);
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            Resize(screen);
+            SCOPED_TRACE(screen.width());
+            const double unit = CanvasRect(*Find("topBar").Item()).width() / 1280;
+            const QRectF timer = CanvasRect(countdown);
+            for (const QString& name : kept) {
+                if (IsShown(name)) {
+                    EXPECT_GE(Gap(timer, CanvasRect(*Find(name).Item())) / unit, 12) << name.toStdString();
+                }
+            }
+            for (const Node& card : cards)
+                EXPECT_GE(Gap(timer, CanvasRect(*card.Item())) / unit, 8)
+                    << Layout::Describe(*card.Item()).toStdString();
+            EXPECT_NEAR(timer.center().x(), CanvasRect(*Find("background").Item()).center().x(), unit) << "the middle";
+            EXPECT_GT(timer.top(), CanvasRect(*Find("seat0/profile").Item()).bottom()) << "under the banker";
+            const QRectF player =
+                CanvasRect(*Find("playerCardParent").Item()).united(CanvasRect(*Find("playerTitle/titleBadge").Item()));
+            EXPECT_GT(timer.left(), player.right()) << "between the hands";
+        }
+        Resize({1280, 720});
+        EXPECT_EQ(LayoutFaults(*this, false), "");
+        if (own == 1)
+            Screenshot(QString("baccarat/dealer-countdown-%1").arg(GetParam()));
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+INSTANTIATE_TEST_SUITE_P(, BaccaratDealerCountdown, testing::Values("PT", "CN", "TH"));
+
 /// In the dealer's room, while the last round's hands and the closed cards of the next deal lie open through the next
 /// betting time, a player banker's challenge covers none of them, nor does its "reserved" while it is held for its
 /// player, in the languages whose texts are longest or drawn in other fonts, at every shape of screen, with the player
@@ -949,18 +1009,28 @@ std::string WinnerFaults(Driver& table, const QString& path) {
 struct BaccaratWinner : BaccaratTable, testing::WithParamInterface<const char*> {};
 
 /// The round's winner, whichever it is, stands on the felt in the room that the hands leave between them, below the
-/// closed cards that wait at the head, with hands of two and of three cards, while every seat shows its result: with
-/// the player at a top, a middle or a bottom seat, or watching. It covers nothing and reads whole.
+/// closed cards that wait at the head, with hands of two and of three cards, while every seat shows its result: in
+/// both rooms, with the player at a top, a middle or a bottom seat, as the player banker, or watching. It covers
+/// nothing and reads whole.
 TEST_P(BaccaratWinner, StandsOnTheFeltBetweenTheHandsCoveringNothing) {
     Localization::Instance().SetLanguage(GetParam());
-    const QStringList others{"Bob", "Cai", "Dee", "Eve", "Fay", "Gus", "Hal", "Ivo"};
-    for (const int own : {-1, 0, 3, 6}) {
-        Join();
-        for (int seat = 0; seat < 8; ++seat)
+    const QStringList others{"Bob", "Cai", "Dee", "Eve", "Fay", "Gus", "Hal", "Ivo", "Jon"};
+    for (const auto& [game, own] : {std::pair{GameType::Baccarat, -1},
+                                    {GameType::Baccarat, 0},
+                                    {GameType::Baccarat, 3},
+                                    {GameType::Baccarat, 6},
+                                    {GameType::BaccaratDealer, -1},
+                                    {GameType::BaccaratDealer, 0},
+                                    {GameType::BaccaratDealer, 1},
+                                    {GameType::BaccaratDealer, 8}}) {
+        const int seats = game == GameType::BaccaratDealer ? 9 : 8;
+        Join(game);
+        for (int seat = 0; seat < seats; ++seat)
             Seat(seat, seat == own ? QString("Ann") : others[seat], 1'250'300'000);
         // Hands of two, then a round whose hands take a third card each.
         for (const bool third : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "the player at " << own << (third ? ", hands of three" : ""));
+            SCOPED_TRACE(testing::Message() << (seats == 9 ? "the dealer's room" : "the players' room")
+                                            << ", the player at " << own << (third ? ", hands of three" : ""));
             Push(10030, Hex("01"));
             Push(10031);
             Push(10023, "4 17");
@@ -975,14 +1045,14 @@ TEST_P(BaccaratWinner, StandsOnTheFeltBetweenTheHandsCoveringNothing) {
             }
             const QString dealt = third ? "F F F" : "F F";
             ASSERT_EQ(Row("playerCardParent") + "|" + Row("bankerCardParent"), dealt + "|" + dealt);
-            for (int seat = 0; seat < 8; ++seat)
+            for (int seat = 0; seat < seats; ++seat)
                 Push(10037, Packets::ScoringResultPacket{seat, seat % 2 == 0 ? Decimal(-1'250'000) : Decimal(2'500)});
             for (const auto& [code, index] : {std::pair{"P", 0}, {"PP", 1}, {"B", 2}, {"BP", 3}, {"T", 4}}) {
                 Push(10036, code);
                 const QString banner = QString("winObject%1").arg(index);
                 EXPECT_EQ(WinnerFaults(*this, banner), "") << code;
-                if (own == 3 && index == 3 && third)
-                    Screenshot(QString("baccarat/winner-%1").arg(GetParam()));
+                if ((own == 3 || (seats == 9 && own == 1)) && index == 3 && third)
+                    Screenshot(QString("baccarat/winner-%1-%2").arg(seats).arg(GetParam()));
                 Pass(5.1s);
                 EXPECT_FALSE(IsShown(banner)) << code << " for 5 s";
             }
@@ -1225,13 +1295,16 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
             EXPECT_GE(shoe.height(), 33) << "the shoe's height";
             Screenshot(QString("baccarat/results-%1-%2").arg(code).arg(seats));
             const std::vector<Node> waiting = FindAllVisible("ClosedCard");
-            EXPECT_EQ(waiting.size(), 2) << "two closed cards wait in the middle";
-            // Under a player banker they wait below its plate; without one at the head, one each side of the shoe.
+            EXPECT_EQ(waiting.size(), 2) << "two closed cards wait at the head";
+            // They wait by the shoe at the head, beside a player banker one each side of its plate, apart from it, so
+            // that the room between the hands stays free for the winner.
             for (const Node& card : waiting) {
-                if (hasBanker)
-                    EXPECT_GE(OnCanvas(Find("seat0/profile")).top() - OnCanvas(card).bottom(), 6) << "under the banker";
-                else
-                    EXPECT_GE(Gap(OnCanvas(card), OnCanvas(Find("cardSource"))), 6) << "by the shoe";
+                EXPECT_GE(Gap(OnCanvas(card), OnCanvas(Find("cardSource"))), 6) << "by the shoe";
+                if (hasBanker) {
+                    EXPECT_GE(Gap(OnCanvas(card), OnCanvas(Find("seat0/profile"))), 12) << "beside the banker";
+                }
+                EXPECT_LT(CanvasRect(*card.Item()).bottom(), CanvasRect(*Find("winObject0").Item()).top())
+                    << "above the winner's place";
             }
             if (hasBanker) {
                 // The banker's result stands between the top bar's buttons and the crown, a clear space from each,

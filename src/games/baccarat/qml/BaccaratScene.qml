@@ -22,11 +22,13 @@ FamilyTable {
     feltY: -4
     logoY: 30
     showsLogo: false
-    // The last round's hands and the closed cards between them lie open through the betting time: the countdown
-    // stands on the cloth above the Player hand's title, between the top left seat's marks and the shoe (which a
-    // player banker's room lays further out), a little smaller to keep clear of the rail's gold edge and the title.
-    timerX: hasBanker ? -218 : -160
-    timerY: hasBanker ? 218 : 216
+    // The last round's hands and the closed cards lie open through the betting time: the countdown stands on the
+    // cloth above the Player hand's title, between the top left seat's marks and the shoe, a little smaller to keep
+    // clear of the rail's gold edge and the title. Under a player banker's plate it stands in the middle of the felt,
+    // between the hands and above the areas, where it reads as the round's and not as either hand's: the winner
+    // takes that room only once the betting is over and the countdown has gone.
+    timerX: hasBanker ? 0 : -160
+    timerY: hasBanker ? 64 : 216
     timerScale: 0.75
 
     // Four seats down each side, between the top bar (76) and the bottom band (88), 12 apart from both and from each
@@ -37,8 +39,9 @@ FamilyTable {
     // The shoe, with the last round's black card standing up out of it, lies on the felt at the head of the table,
     // clear of the hands' titles and of the timer above it. A player banker sits there, its result on the Banker
     // hand's side and its "reserved" and challenge under it: the shoe then lies on the Player hand's side, between
-    // that hand and the banker's crown and plate, low enough that the black card stays on the cloth.
-    readonly property point shoePlace: hasBanker ? Qt.point(-118, 194) : Qt.point(0, 160)
+    // that hand and the banker's plate, under a closed card that waits by it, low enough that the black card stays
+    // clear of that card, and a little smaller than in the other room.
+    readonly property point shoePlace: hasBanker ? Qt.point(-118, 137) : Qt.point(0, 160)
     // Where the side seats stand: the top one's centre, and how far each of the others lies below the one above it.
     readonly property real sideX: 554
     readonly property real topSeatY: 210
@@ -92,23 +95,27 @@ FamilyTable {
     ShoeHands {
         id: hands
 
-        // Without a player banker the closed cards wait at the head of the table, one each side of the shoe, so that
-        // the room between the hands stays free for the round's winner.
-        middleY: table.hasBanker ? 72 : 152
-        middleX: table.hasBanker ? 62 : 92
+        // The closed cards wait at the head of the table, so that the room between the hands stays free for the
+        // round's winner: without a player banker lying sideways, one each side of the shoe. Beside a player banker
+        // one each side of its plate: the left one lying sideways above the shoe, under the rail's gold edge, the
+        // right one standing up below the banker's result and challenge, clear of the Banker title.
+        middleY: table.hasBanker ? 219 : 152
+        middleX: table.hasBanker ? 126 : 92
         middleRotation: 90
+        rightMiddleY: table.hasBanker ? 143 : middleY
+        rightMiddleX: table.hasBanker ? 116 : middleX
+        rightMiddleRotation: table.hasBanker ? 0 : middleRotation
         // The hands stand far enough apart for the winner's ribbon between them, their cards tucked together as a
         // hand is held, so that the top seats' remarks still keep clear of them.
-        cardSpacing: table.hasBanker ? 6 : -20
-        threeCardSpacing: table.hasBanker ? -24 : -40
-        rowX: table.hasBanker ? 230 : 250
+        cardSpacing: -20
+        threeCardSpacing: -40
+        rowX: 250
         rowY: 91
         titleY: 170
-        // Beside a player banker the Player title and its points stand a little out from the middle, so that the shoe
-        // between the Player hand and the banker's crown keeps a clear space from both, and the Banker title a little
-        // in, clear of the top right seat's result, below the banker's. In the other room both stand a little in,
-        // clear of the top seats' results.
-        titleShift: table.hasBanker ? 12 : -22
+        // Beside a player banker the Player title stands a little out from over its hand, so that the shoe keeps a
+        // clear space from its points, and the Banker title a little in, clear of the top right seat's result; in
+        // the other room both stand a little in, clear of the top seats' results.
+        titleShift: table.hasBanker ? -8 : -22
         bankerTitleShift: table.hasBanker ? -20 : -22
         // A player banker's hand of thirteen lies where the Player hand lies, which its reveal has cleared: the titles
         // of the empty hands then give way, so that the banker's cards read as its own, not as the Player hand.
@@ -120,7 +127,7 @@ FamilyTable {
     Shoe {
         cx: table.shoePlace.x
         cy: table.shoePlace.y
-        width: table.hasBanker ? 59 : 72
+        width: table.hasBanker ? 56 : 72
         rotation: table.hasBanker ? 0 : -12
     }
 
@@ -207,9 +214,14 @@ FamilyTable {
     Template {
         objectName: "closedCardTemplate"
 
-        // A little smaller than the hands' cards, so that lying sideways in the middle it keeps clear of the banker
-        // and the areas.
-        Picture { objectName: "ClosedCard"; width: 60; height: 84; name: "cards/card_back" }
+        // A little smaller than the hands' cards, so that lying sideways at the head it keeps clear of the shoe and
+        // the hands' titles; smaller still beside a player banker's plate, between its challenge and the winner.
+        Picture {
+            objectName: "ClosedCard"
+            width: table.hasBanker ? 50 : 60
+            height: width * 1.4
+            name: "cards/card_back"
+        }
     }
 
     // In the history's place, below the hands and the areas, so that it hides neither; it grows about its middle for
@@ -242,28 +254,27 @@ FamilyTable {
 
     // The round's winner stands on the felt between the two hands, which keep that room free for it, below the closed
     // cards that wait at the head and above the areas, apart from each: it hides no card, no point, no area and no
-    // seat. Under a player banker's plate the closed cards wait between the hands, and the winner stands beside the
-    // shoe's banners instead.
+    // seat, and reads as the round's, in the middle of the felt where the play is. Under a player banker's plate it
+    // stands lower, where the countdown stood through the betting, and a little narrower, the closed cards beside
+    // the plate above it.
     Place {
         id: winners
 
         objectName: "winnerPlace"
         z: 46
-        cy: 75
+        cy: table.hasBanker ? 66.5 : 75
         width: 310
         // A little deeper than a ribbon's usual, for a long name of the winner on two lines.
-        height: 72
+        height: table.hasBanker ? 70 : 72
 
         component WinBanner: Banner {
-            parent: table.hasBanker ? shoeBanners : winners
             width: winners.width
-            height: table.hasBanker ? implicitHeight : winners.height
-            lines: table.hasBanker ? 1 : 2
+            height: winners.height
+            lines: 2
             visible: false
             radiant: true
-            // Between the hands the rays keep to the ribbon's own height, off the cards on both sides; below the
-            // history to the bottom band, off the beads and the counts.
-            raysHeight: table.hasBanker ? table.bottomBand.height : height
+            // The rays keep to the ribbon's own height, off the cards on both sides.
+            raysHeight: height
         }
         WinBanner { objectName: "winObject0"; text: qsTr("^bac_player_wins") }
         WinBanner { objectName: "winObject1"; text: qsTr("^bac_player_wins_pair") }

@@ -156,12 +156,12 @@ FamilySeat {
     // just below its result, in two rows, the middle and the front hand together behind the back hand, each showing
     // its cards' corners, so that the four hands of a side and their results fit on the cloth; the bottom one a
     // little further in, off the rail's curve below it. Its "reserved", which stands in that column at the betting
-    // time, lies over it. A player banker's lies over the Player hand's place near the middle, which a seat's hand
+    // time, lies over it. A player banker's lies over the Player hand's place, clear of the shoe, which a seat's hand
     // clears, away from its "reserved"; the hands' titles give way to it meanwhile.
     ArrangementPlaces {
         id: hand
 
-        cx: seat.isHead ? -190 : seat.inward * (seat.sideRow === 3 ? 166 : seat.atTop ? 140 : 146)
+        cx: seat.isHead ? -222 : seat.inward * (seat.sideRow === 3 ? 166 : seat.atTop ? 140 : 146)
         cy: seat.isHead ? 96 - seat.cy : seat.atTop ? -47 : 32 * seat.sideRow - 79
         scale: seat.isHead ? 0.56 : 0.49
         rowPitch: seat.isHead ? 58 : 28

@@ -4,7 +4,7 @@ import QtQuick
 import Nimbra.Engine
 import Nimbra.Framework
 
-// The Player and Banker hands with their points, and the two places in the middle where closed cards wait.
+// The Player and Banker hands with their points, and the two places where closed cards wait.
 Item {
     id: hands
 
@@ -17,10 +17,14 @@ Item {
     property real titleShift: 0
     // The Banker title's own, where the two sides of the head differ.
     property real bankerTitleShift: titleShift
-    // Where the closed cards wait in the middle, how far apart and how turned.
+    // Where the closed cards wait, how far apart and how turned: the left one's, and the right one's where the two
+    // sides of the head differ.
     property real middleY: rowY
     property real middleX: 42
     property real middleRotation: 0
+    property real rightMiddleY: middleY
+    property real rightMiddleX: middleX
+    property real rightMiddleRotation: middleRotation
     // How far apart a row's cards lie, and a row of three, which tucks them together as a hand is held, so that the
     // row keeps to its width.
     property real cardSpacing: 6
@@ -110,7 +114,17 @@ Item {
     HandRow { id: bankerRow; cx: hands.rowX; cy: hands.rowY; rowName: "bankerCardParent" }
     Place { objectName: "playerTarget"; cx: -hands.rowX; cy: hands.rowY }
     Place { objectName: "bankerTarget"; cx: hands.rowX; cy: hands.rowY }
-    component MiddleTarget: Place { cy: hands.middleY; width: 84; height: 118; rotation: hands.middleRotation }
-    MiddleTarget { objectName: "middleCardLeftTarget"; cx: -hands.middleX }
-    MiddleTarget { objectName: "middleCardRightTarget"; cx: hands.middleX }
+    component MiddleTarget: Place { width: 84; height: 118 }
+    MiddleTarget {
+        objectName: "middleCardLeftTarget"
+        cx: -hands.middleX
+        cy: hands.middleY
+        rotation: hands.middleRotation
+    }
+    MiddleTarget {
+        objectName: "middleCardRightTarget"
+        cx: hands.rightMiddleX
+        cy: hands.rightMiddleY
+        rotation: hands.rightMiddleRotation
+    }
 }
