@@ -32,8 +32,9 @@ constexpr double CloseUnderTheBar = 20;
 
 /// What is wrong with the place of `mark`, a shown banker's coin, on the app's screen: empty where it stands in the
 /// top corner beside its seat's picture, on the side away from the felt's middle (the left at the head of the
-/// table), its top level with the picture's square, 4 clear of the picture's ring or 6 clear of the cards over the
-/// picture; and where any painted thing of the table lies over it or under it, beyond a sliver.
+/// table, the right beside cards that lie over the picture there), its top level with the picture's square, 4 clear of
+/// the picture's ring or 6 clear of the cards over the picture; and where any painted thing of the table lies over it
+/// or under it, beyond a sliver.
 QStringList FaultsOf(QQuickItem& canvas, const QRectF& topBar, QQuickItem& mark) {
     QStringList faults;
     const QQuickItem* seat = SeatOf(mark);
@@ -58,7 +59,10 @@ QStringList FaultsOf(QQuickItem& canvas, const QRectF& topBar, QQuickItem& mark)
     const QRectF square = CanvasRect(*picture).adjusted(-inset, -inset, inset, inset);
     const QRectF screen = CanvasRect(canvas);
 
-    const bool onTheRight = square.center().x() > screen.center().x() + scale;
+    // A seat at the felt's middle across has no side away from it: its coin stands at the right, the one corner,
+    // beside the cards where they lie over the picture.
+    const bool onTheRight = square.center().x() > screen.center().x() + scale ||
+                            (!cards.empty() && std::abs(square.center().x() - screen.center().x()) <= scale);
     if ((coin.center().x() > square.center().x()) != onTheRight)
         faults << name + "'s coin stands on the side of the felt's middle";
     const double top = (coin.top() - square.top()) / scale;
