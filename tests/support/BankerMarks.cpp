@@ -35,9 +35,9 @@ constexpr double CloseUnderTheBar = 20;
 /// What is wrong with the place of `mark`, a shown banker's coin, on the app's screen: empty where it stands in the
 /// top right corner beside its seat's picture, at every seat (in the top left one where the seat's own result starts in
 /// the right; or, where the table deals the cards over the picture, beside them on the side away from the felt's
-/// middle, the left at the head of the table), its top level with the
-/// picture's square, 4 clear of the picture's ring or 6 clear of the cards over the picture; and where any painted
-/// thing of the table lies over it or under it, beyond a sliver.
+/// middle, the right at the seat across the felt's middle), its top level with the picture's square, 4 clear of the
+/// picture's ring or 6 clear of the cards over the picture; and where any painted thing of the table lies over it or
+/// under it, beyond a sliver.
 QStringList FaultsOf(QQuickItem& canvas, const QRectF& topBar, QQuickItem& mark) {
     QStringList faults;
     const QQuickItem* seat = SeatOf(mark);
@@ -75,7 +75,11 @@ QStringList FaultsOf(QQuickItem& canvas, const QRectF& topBar, QQuickItem& mark)
         }
         if (coin.center().x() < square.center().x() && !resultInTheCorner)
             faults << name + "'s coin stands at the picture's left";
-    } else if ((coin.center().x() > square.center().x()) != (square.center().x() > screen.center().x() + scale)) {
+    } else if (const bool onTheRight = square.center().x() > screen.center().x() + scale ||
+                                       std::abs(square.center().x() - screen.center().x()) <= scale;
+               (coin.center().x() > square.center().x()) != onTheRight) {
+        // A seat at the felt's middle across has no side away from it: its coin stands at the right, the one corner,
+        // beside the cards that lie over the picture.
         faults << name + "'s coin stands on the side of the felt's middle";
     }
     const double top = (coin.top() - square.top()) / scale;

@@ -519,8 +519,8 @@ TEST_F(BandarSakongTable, TheBankerHasNoBarAndALabelWhenMissing) {
     }
 }
 
-/// The banker's crown stands in its seat's top corner beside the picture, above the plate and clear of the cards and
-/// the points, as at the other banker tables; a betting player's
+/// The banker's crown stands in its seat's top right corner beside the picture, beyond the cards that take that corner,
+/// above the plate and clear of the cards and the points, as at the other banker tables; a betting player's
 /// frame is a plain rim that no one takes for a turn ring; a chip's face is as large as the table's smallest text.
 TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGlance) {
     FillTable(4);
@@ -532,7 +532,8 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
         const QRectF plate = Testing::PlateOf(*Find("seat0").Item());
         const QRectF picture = Testing::CanvasRect(*Find("seat0/avatar").Item());
         const double scale = mark.width() / 40;
-        EXPECT_LT(mark.right(), plate.center().x() - 80 * scale) << "on the left, beyond the cards over the picture";
+        EXPECT_GT(mark.left(), plate.center().x() + 80 * scale)
+            << "at the top right corner, beyond the cards over the picture";
         EXPECT_NEAR((picture.top() - mark.top()) / scale, 7, 1) << "level with the picture's top, above the plate";
         EXPECT_LT(mark.bottom(), plate.top());
         for (int seat = 1; seat < 9; ++seat) {
@@ -697,7 +698,7 @@ TEST_F(BandarSakongTable, TheBankersCrownStandsByItsOwnSeat) {
         ASSERT_TRUE(IsShown("seat0/winnerSign"));
         const QRectF crown = Testing::CanvasRect(*Find("seat0/bankerFrame").Item());
         EXPECT_EQ(crown, before) << "the same with the picture or the cards";
-        EXPECT_LT(Testing::Gap(crown, Testing::CanvasRect(*Find("seat0/holdingCard1").Item())), 8)
+        EXPECT_LT(Testing::Gap(crown, Testing::CanvasRect(*Find("seat0/holdingCard3").Item())), 8)
             << "by its own cards";
         QQuickItem& seats = *Find("seats").Item();
         std::vector<std::pair<QString, QRectF>> others;

@@ -9,15 +9,16 @@ import Nimbra.Room
 RoomSeat {
     id: seat
 
-    // The banker's mark, in its place at every banker table: beside the top corner of the cards that lie over the
-    // picture, on the side away from the felt's centre (the banker sits at the head of the table, where that is the
-    // left), the same place with the picture or the cards.
+    // The banker's mark, in its place at every banker table: the picture's top right corner, here beside the top
+    // corner of the cards that lie over the picture, which take that corner; at a seat off the felt's middle on its
+    // side away from the centre. The banker sits at the head of the table, where that is the right, the same place
+    // with the picture or the cards.
     BankerMark {
         id: bankerMark
 
         objectName: "bankerFrame"
         pictureSize: seat.pictureSize
-        side: seat.x + seat.width / 2 > (seat.parent ? seat.parent.width / 2 : 0) ? 1 : -1
+        side: seat.x + seat.width / 2 < (seat.parent ? seat.parent.width / 2 : 0) - 1 ? -1 : 1
         cardsReach: card3.offset + card3.width / 2
         z: 6
         visible: false
@@ -41,11 +42,11 @@ RoomSeat {
     }
     // In the top row a status stands beside the three cards, which reach past the plate's edges.
     statusInset: card3.offset + card3.width / 2 + 4
-    // The banker's status and ribbon stand under its plate, from beside its points towards its mark: the room over
-    // its cards, between the top bar and the top row's, is its message's alone, which stands there whole whatever the
-    // banker's status. Its result rises to just under the status where one stands there as the float begins, to just
-    // under the ribbon where that comes with it, and otherwise from under them up to the plate's foot; a status that
-    // comes while either of those two rises stands under the float's place, and slides back to the foot once the
+    // The banker's status and ribbon stand under its plate, from beside its points towards its left end: the room
+    // over its cards, between the top bar and the top row's, is its message's alone, which stands there whole whatever
+    // the banker's status. Its result rises to just under the status where one stands there as the float begins, to
+    // just under the ribbon where that comes with it, and otherwise from under them up to the plate's foot; a status
+    // that comes while either of those two rises stands under the float's place, and slides back to the foot once the
     // float is gone.
     readonly property bool isBanker: bankerMark.visible
     statusBelow: seat.isBanker
@@ -75,7 +76,7 @@ RoomSeat {
     // At a lower side, whose points stand above the cards' inner corner, the status above the cards starts over the
     // picture's inner edge and grows outward, clear of them.
     // Beside the banker it starts there too and grows away from the banker, whose message stands between the two.
-    // The banker's, under its plate, ends short of its points there and grows towards its mark.
+    // The banker's, under its plate, ends short of its points there and grows towards the plate's left end.
     statusAway: seat.isBanker ? -1 : (seat.lowerSide && seat.holdsCards) || seat.besideTheBanker
                                      ? (seat.onTheLeft ? -1 : 1) : 0
     readonly property bool lowerSide: seat.y + seat.height / 2 > 400 && seat.y + seat.height / 2 <= 510
@@ -174,7 +175,7 @@ RoomSeat {
     }
     // By the cards or the plate, so that they cover none of the three, on the cloth within the rail's gold edge:
     // beside the cards' lower half towards the felt's middle, above the seat's bet, at the upper sides and beside the
-    // banker; the banker's under its plate's end away from its mark, so that no two of the top row's stand level and
+    // banker; the banker's under its plate's right end, so that no two of the top row's stand level and
     // close; at the lower sides just above the cards' inner corner, since the cloth beside their cards holds the
     // seat's bet and its result, and below it the rail curves in, where the points would stand in a row with the
     // bottom seat's. In the bottom row outward, away from the other bottom seat, since towards it lie the seat's bet
