@@ -74,6 +74,8 @@ void m_PopUpJackpotPrize::PopUpJackpotPrize() {
 TableChrome::TableChrome(Component& scene) : Component(scene, ".") {
     _designPicker.Hide();
     _emoticonBox.Hide();
+    _ownAccount.Hide();
+    _ownDetails.OnClick.Subscribe(*this, [this] { _ownAccount.SetShown(!_ownAccount.IsShown()); });
     _designButton.OnClick.Subscribe(*this, [this] {
         _menu.SlideOffMenu();
         _designPicker.SetShown(!_designPicker.IsShown());

@@ -56,8 +56,9 @@ private:
     Button _close{*this, "prizePopup/prizeClose"};
 };
 
-/// The side buttons of a domino table: the sliding menu, the design chooser, the emoticon picker, the prize list and
-/// the logo of the currency server. None of it reaches the server but the emoticon, which the table sends.
+/// The side buttons of a domino table: the sliding menu, the design chooser, the emoticon picker, the prize list, the
+/// player's own details and the logo of the currency server. None of it reaches the server but the emoticon, which the
+/// table sends.
 class TableChrome : public Component {
 public:
     /// On the scene's root.
@@ -89,6 +90,9 @@ private:
     Numbered<Button> _emoticons{*this, "emoticonBox/emoticon"};
     Menu _menu{*this};
     m_PopUpJackpotPrize _prize{*this};
+    // The player's picture in the top bar; a tap shows their name beneath the money, and a second tap hides it.
+    Button _ownDetails{*this, "ownDetails"};
+    Node _ownAccount{*this, "ownAccount"};
 };
 
 } // namespace Nimbra::DominoTable
