@@ -276,10 +276,15 @@ void ExpectOneBalanceLook(const AppDriver& app, QQuickItem& pill) {
 void ExpectOneJackpotAndBalanceLook(AppDriver& app, const std::string& size) {
     for (const BarThing& thing : ReadTopBar(app)) {
         SCOPED_TRACE(NameOf(thing.Kind) + " " + thing.Name.toStdString() + size);
-        if (thing.Kind == Thing::Jackpot)
+        if (thing.Kind == Thing::Jackpot) {
             ExpectOneJackpotLook(app, *thing.Item);
-        else if (thing.Kind == Thing::Money)
+        } else if (thing.Kind == Thing::Money) {
             ExpectOneBalanceLook(app, *thing.Item);
+        } else if (thing.Kind == Thing::Details) {
+            // Beside the money, the player's own details open from one round button.
+            EXPECT_TRUE(IsA(*thing.Item, "IconButton"));
+            EXPECT_EQ(thing.Item->property("iconName").toString().toStdString(), "user");
+        }
     }
 }
 
@@ -389,8 +394,8 @@ constexpr QSize Screens[] = {{1280, 720}, {800, 360}, {1024, 768}};
 struct OneTopBar : testing::TestWithParam<GameType> {};
 
 /// Every table in the middle of a round, at three shapes of screen: its top bar holds the same kinds of thing in the
-/// same order, of the same sizes, at the same height and in the same places, the jackpot and the money each drawn as
-/// one control, and its money dialogs have one form.
+/// same order, of the same sizes, at the same height and in the same places, the jackpot, the player's details and
+/// the money each drawn as one control, and its money dialogs have one form.
 TEST_P(OneTopBar, HoldsEachThingWhereEveryTableHoldsItAndItsMoneyDialogsInOneForm) {
     AppDriver app;
     Localization::Instance().SetLanguage(Language::PT);

@@ -209,7 +209,7 @@ TEST_F(QiuQiuPlay, EverySidePathOfTheTableIsReachedByTaps) {
     _table.Tap("muteButton");
     EXPECT_EQ(volume(), "sound/on_over");
 
-    // The player's name stands in no pill, as at every other table: a tap on their picture shows it beneath the
+    // The player's name stands in no pill, as at every other table: a tap on their details shows it beneath the
     // money, and a second tap hides it again.
     EXPECT_FALSE(_table.IsShown("ownAccount"));
     const QString name = _table.Text("accountName");
@@ -221,6 +221,7 @@ TEST_F(QiuQiuPlay, EverySidePathOfTheTableIsReachedByTaps) {
     }
     _table.Tap("ownDetails");
     ASSERT_TRUE(_table.IsShown("ownAccount/accountName"));
+    _table.Screenshot("domino/own-details");
     const QRectF panel = Testing::CanvasRect(*_table.Find("ownAccount").Item());
     const QRectF money = Testing::CanvasRect(*_table.Find("accountMoney").Item()->parentItem());
     EXPECT_NEAR(panel.center().x(), money.center().x(), 0.01) << "beneath the money";

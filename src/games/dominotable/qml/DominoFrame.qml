@@ -77,20 +77,8 @@ TableScene {
     ]
     // The prize list opens from the jackpot's pill, in the jackpot's place.
     jackpot: PrizeButton { objectName: "prizeButton"; width: 190; height: Theme.controlHeight }
-    // The player's own picture, in a ring of the bar's round buttons, in the place for the player's own details; a
-    // tap on it shows their name beneath the money, as at the other tables.
-    details: IconButton {
-        objectName: "ownDetails"
-        highlighted: ownAccount.visible
-
-        Picture {
-            objectName: "ownPicture"
-            anchors.fill: parent
-            anchors.margins: 6
-            name: "avatars/default"
-            round: true
-        }
-    }
+    // The player's own details, as at the other tables: a tap shows their picture and name beneath the money.
+    details: IconButton { objectName: "ownDetails"; highlighted: ownAccount.visible; iconName: "user" }
     topUp: IconButton { objectName: "topUpButton"; highlighted: true; iconName: "plus" }
     money: BalancePill { captionName: "accountMoney" }
     sound: PictureButton { objectName: "muteButton"; width: Theme.controlHeight; height: Theme.controlHeight }
@@ -134,7 +122,7 @@ TableScene {
         opacity: 0.25
     }
 
-    // Who the player is signed in as, beneath the money.
+    // Who the player is signed in as, beneath the money, as the card rooms show it.
     Panel {
         id: ownAccount
 
@@ -144,15 +132,24 @@ TableScene {
         y: frame.topBar.y + frame.topBar.height
         z: 60
         width: 320
-        height: 76
+        height: 104
         visible: false
 
         TapShield {}
+        Picture {
+            objectName: "ownPicture"
+            x: 14
+            y: 14
+            width: 76
+            height: 76
+            name: "avatars/default"
+            round: true
+        }
         Caption {
             objectName: "accountName"
-            anchors { fill: parent; leftMargin: 20; rightMargin: 20 }
-            color: Theme.gold
-            font { pixelSize: Theme.fontLarge; bold: true }
+            anchors { fill: parent; leftMargin: 104; rightMargin: 14 }
+            horizontalAlignment: Text.AlignLeft
+            font.bold: true
         }
     }
 
