@@ -43,8 +43,8 @@ void Volume::Sound_Click() const {
     ShowLook(Over);
 }
 
-Menu::Menu(Component& scene) : SlidingMenu(scene) {
-    PutAwayBy(_tutorialButton);
+Menu::Menu(Component& scene, const Button& tutorialLine) : SlidingMenu(scene) {
+    PutAwayBy(tutorialLine);
 }
 
 m_PopUpJackpotPrize::m_PopUpJackpotPrize(Component& scene) : Component(scene, ".") {
