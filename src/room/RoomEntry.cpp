@@ -16,7 +16,7 @@ void RoomEntry::BindRoom(RoomClient& client, AnchorTable& seats) {
 
     _muteButton.Construct(_soundPlayer);
     _tutorialButton.Construct(platform.WebView);
-    _menu.PutAwayBy(_tutorialLine);
+    _menu.PutAwayBy(_tutorialButton.Line());
     _standUpButton.Construct(client, platform.Scenes);
     _sitDownButtons.Construct(client, seats, _playNow);
     _generalDialog.Construct(client, platform.Scenes);

@@ -42,12 +42,11 @@ protected:
     }
 
     SoundPlayer _soundPlayer{GetPlatform().Audio};
-    TutorialButtonController _tutorialButton{*this, "tutorialButton"};
+    /// The tutorial opens from a line of the table's menu, which the line puts away.
+    TutorialButtonController _tutorialButton{*this, "menu/tutorialButton"};
 
 private:
-    /// The tutorial opens from the table's menu, which its line puts away.
     SlidingMenu _menu{*this};
-    Button _tutorialLine{*this, "menu/tutorialButton"};
     ResetModule _resetModule;
     SceneStatic _sceneStatic{_resetModule, Node(*this, "dealerAnchor")};
     LoadingController _loading{*this, "loadingCover"};

@@ -345,11 +345,14 @@ void ExpectOneLook(const Chrome& chrome, const std::string& size, double middle)
                 << button->objectName().toStdString() << " is a blue action in the bottom band" << size;
         }
     }
-    // A jackpot pill shows its trophy and no other mark.
+    // A jackpot pill shows its trophy and no other mark; the banker tables' prize list, which names no amount, its
+    // fold mark too.
     for (const QRectF& pill : chrome.Jackpot) {
+        const bool isPrizeList = chrome.Prize.contains(pill);
         for (const auto& [box, picture] : chrome.Pictures) {
-            if (pill.contains(box.center())) {
-                EXPECT_EQ(picture.toStdString(), "icons/trophy") << "on the jackpot pill" << size;
+            if (pill.contains(box.center()) && picture != "icons/trophy") {
+                EXPECT_TRUE(isPrizeList && picture.startsWith("prize/"))
+                    << picture.toStdString() << " on the jackpot pill" << size;
             }
         }
     }
@@ -480,7 +483,7 @@ void ExpectOneTopBar(const Chrome& chrome, const std::string& size, double top) 
             << rightGroup << size;
     }
     // The pill: the coin or the player's picture in its left end, the amount in gold after it, where it starts at every
-    // table, and the name, where the table shows it, over the amount.
+    // table.
     for (const QQuickItem* pill : chrome.BalancePills) {
         const QRectF box = chrome.Box(*pill);
         const QQuickItem* picture = PartOf(*pill, "pictureName");
@@ -841,8 +844,8 @@ double Apart(const QImage& a, const QImage& b) {
     return sum / (3.0 * a.width() * a.height());
 }
 
-/// The domino tables' prize button, a picture of its language's word, draws its trophy as every other table's jackpot
-/// pill does: as large, in the same place, in the same gold on the same dark, so that the two read as one pill.
+/// The domino tables' prize button, which is drawn by the jackpot's pill, draws its trophy as every other table's
+/// jackpot pill does: as large, in the same place, in the same gold on the same dark, so that the two read as one pill.
 TEST(TopBar, ThePrizeButtonDrawsItsTrophyAsTheJackpotPillDoes) {
     const QImage pill = JackpotEnd(GameType::Poker, "jackpotPill");
     for (const GameType game : {GameType::DominoPlayer, GameType::Ceme}) {

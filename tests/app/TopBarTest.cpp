@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
@@ -74,6 +75,7 @@ struct BarThing {
     Thing Kind;
     QRectF Box;
     QString Name;
+    QQuickItem* Item = nullptr;
 };
 
 /// The top bar's things on the canvas, from its left end; the top-up, which comes and goes, in its place whether it
@@ -85,17 +87,18 @@ std::vector<BarThing> ReadTopBar(AppDriver& app) {
         const std::optional<Thing> part = ThingOf(*item);
         if (!part || !(CanBeSeen(*item) || *part == Thing::TopUp))
             continue;
-        things.push_back({*part, Box(app, *item), item->objectName()});
+        things.push_back({*part, Box(app, *item), item->objectName(), item});
     }
     // Big Two lays its jackpot over the bar's place for it, above the felt's things.
     for (QQuickItem* item : Descendants(*app.GetStage().GetWindow().Canvas().Item())) {
         if (IsA(*item, "JackpotPill") && CanBeSeen(*item) && !IsSameOrAncestor(bar, *item))
-            things.push_back({Thing::Jackpot, Box(app, *item), item->objectName()});
+            things.push_back({Thing::Jackpot, Box(app, *item), item->objectName(), item});
     }
     // The card rooms' account keeps its own button in the place for the details, outside the bar's money pill.
     for (const Node& button : app.FindAllVisible("accountButton"))
-        things.push_back({Thing::Details, Box(app, *button.Item()), button.Item()->objectName()});
-    std::ranges::sort(things, {}, [](const BarThing& thing) { return thing.Box.x(); });
+        things.push_back({Thing::Details, Box(app, *button.Item()), button.Item()->objectName(), button.Item()});
+    // Stable, so that of a control and the pill that draws it the control comes first.
+    std::ranges::stable_sort(things, {}, [](const BarThing& thing) { return thing.Box.x(); });
     const auto same = [](const BarThing& a, const BarThing& b) { return a.Box == b.Box && a.Kind == b.Kind; };
     things.erase(std::ranges::unique(things, same).begin(), things.end());
     return things;
@@ -160,6 +163,128 @@ void ExpectOneTopBar(AppDriver& app, GameType game, const std::string& size) {
     for (std::size_t index = 1; index < things.size(); ++index) {
         EXPECT_GE(things[index].Box.left() - things[index - 1].Box.right(), Gap - Hair)
             << NameOf(things[index].Kind) << " stands on " << NameOf(things[index - 1].Kind);
+    }
+}
+
+/// What can be seen of a pill: each picture and each text that is not empty, from the pill's top left corner.
+struct PillPart {
+    QRectF Box;
+    QString Picture;
+    QString Text;
+    QFont Font;
+    QColor Colour;
+};
+
+std::vector<PillPart> PartsOf(const AppDriver& app, QQuickItem& pill) {
+    std::vector<PillPart> parts;
+    const QPointF origin = Box(app, pill).topLeft();
+    for (QQuickItem* item : Descendants(pill)) {
+        if (!CanBeSeen(*item))
+            continue;
+        PillPart part{Box(app, *item).translated(-origin), {}, {}, {}, {}};
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+            part.Text = item->property("text").toString();
+            part.Font = item->property("font").value<QFont>();
+            part.Colour = item->property("color").value<QColor>();
+        } else if (!item->property("name").toString().isEmpty() && !IsA(*item, "Caption"))
+            part.Picture = item->property("name").toString();
+        else
+            continue;
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+/// The item itself, or the first that it holds, that is of the QML type.
+QQuickItem* FirstOfType(QQuickItem& item, const char* type) {
+    if (IsA(item, type))
+        return &item;
+    const std::vector<QQuickItem*> inside = Descendants(item);
+    const auto found = std::ranges::find_if(inside, [type](const QQuickItem* inner) { return IsA(*inner, type); });
+    return found == inside.end() ? nullptr : *found;
+}
+
+/// The pill's rim and fill: one look for each kind of pill.
+void ExpectPill(const QQuickItem& pill, const QColor& rim) {
+    const QObject* border = pill.property("border").value<QObject*>();
+    ASSERT_NE(border, nullptr);
+    EXPECT_EQ(border->property("color").value<QColor>(), rim);
+    EXPECT_EQ(border->property("width").toReal(), 2);
+    EXPECT_EQ(pill.property("color").value<QColor>(), QColor("#0b111a")) << "the sunken surface";
+    EXPECT_EQ(pill.property("radius").toReal(), pill.height() / 2);
+}
+
+/// The jackpot is one control at every table that has one, drawn as the jackpot's pill: the gold rim, the trophy in
+/// one place, the jackpot's name in one type and place in the player's language, and under it the amount in gold, or
+/// at the banker tables, whose list names none, the fold mark in the amount's place.
+void ExpectOneJackpotLook(const AppDriver& app, QQuickItem& control) {
+    QQuickItem* pill = FirstOfType(control, "JackpotPill");
+    ASSERT_NE(pill, nullptr) << "the jackpot is drawn as the jackpot's pill";
+    EXPECT_EQ(Box(app, *pill), Box(app, control)) << "the pill fills its control";
+    ExpectPill(*pill, QColor("#ebc46c"));
+    const QRectF figure(52, 26, 122, 33);
+    int trophies = 0;
+    int headings = 0;
+    int figures = 0;
+    for (const PillPart& part : PartsOf(app, control)) {
+        SCOPED_TRACE((part.Picture + part.Text).toStdString());
+        if (part.Picture == "icons/trophy") {
+            ++trophies;
+            EXPECT_EQ(part.Box, QRectF(12, 12, 36, 36));
+        } else if (part.Text == Tr("^jackpot")) {
+            ++headings;
+            EXPECT_EQ(part.Box, QRectF(52, -1, 122, 32));
+            EXPECT_EQ(part.Font.pixelSize(), 20);
+            EXPECT_FALSE(part.Font.bold());
+        } else if (!part.Text.isEmpty()) {
+            ++figures;
+            EXPECT_EQ(part.Box, figure) << "the amount";
+            EXPECT_TRUE(part.Text.contains(QRegularExpression("^[0-9][0-9,.]*$"))) << "the amount";
+            EXPECT_EQ(part.Font.pixelSize(), 24);
+            EXPECT_TRUE(part.Font.bold());
+            EXPECT_EQ(part.Colour, QColor("#ebc46c"));
+        } else if (part.Picture.startsWith("prize/")) {
+            ++figures;
+            EXPECT_NEAR(part.Box.center().x(), figure.center().x(), Hair) << "the fold mark";
+            EXPECT_NEAR(part.Box.center().y(), figure.center().y(), Hair) << "the fold mark";
+            EXPECT_EQ(part.Box.size(), QSizeF(32, 32)) << "the fold mark";
+        } else {
+            ADD_FAILURE() << "the jackpot's pill holds something of its own";
+        }
+    }
+    EXPECT_EQ(trophies, 1);
+    EXPECT_EQ(headings, 1) << "the jackpot's name, in the player's language";
+    EXPECT_EQ(figures, 1) << "the amount or the fold mark";
+}
+
+/// The player's money is one pill at every table: the grey rim, a coin in one place, then the amount alone, in gold,
+/// in one type, over the rest of the pill; no name stands in it at any table.
+void ExpectOneBalanceLook(const AppDriver& app, QQuickItem& pill) {
+    ASSERT_TRUE(IsA(pill, "BalancePill"));
+    ExpectPill(pill, QColor("#35455c"));
+    const std::vector<PillPart> parts = PartsOf(app, pill);
+    ASSERT_EQ(parts.size(), 2u) << "the coin and the amount";
+    EXPECT_TRUE(parts[0].Picture.startsWith("chips/")) << parts[0].Picture.toStdString();
+    EXPECT_EQ(parts[0].Box, QRectF(8, 8, 44, 44));
+    EXPECT_EQ(parts[1].Box, QRectF(60, 0, 142, 60));
+    EXPECT_TRUE(parts[1].Text.contains(QRegularExpression("^[0-9][0-9,.]*$"))) << parts[1].Text.toStdString();
+    EXPECT_EQ(parts[1].Font.pixelSize(), 24);
+    EXPECT_TRUE(parts[1].Font.bold());
+    EXPECT_EQ(parts[1].Colour, QColor("#ebc46c"));
+}
+
+void ExpectOneJackpotAndBalanceLook(AppDriver& app, const std::string& size) {
+    for (const BarThing& thing : ReadTopBar(app)) {
+        SCOPED_TRACE(NameOf(thing.Kind) + " " + thing.Name.toStdString() + size);
+        if (thing.Kind == Thing::Jackpot) {
+            ExpectOneJackpotLook(app, *thing.Item);
+        } else if (thing.Kind == Thing::Money) {
+            ExpectOneBalanceLook(app, *thing.Item);
+        } else if (thing.Kind == Thing::Details) {
+            // Beside the money, the player's own details open from one round button.
+            EXPECT_TRUE(IsA(*thing.Item, "IconButton"));
+            EXPECT_EQ(thing.Item->property("iconName").toString().toStdString(), "user");
+        }
     }
 }
 
@@ -269,7 +394,8 @@ constexpr QSize Screens[] = {{1280, 720}, {800, 360}, {1024, 768}};
 struct OneTopBar : testing::TestWithParam<GameType> {};
 
 /// Every table in the middle of a round, at three shapes of screen: its top bar holds the same kinds of thing in the
-/// same order, of the same sizes, at the same height and in the same places, and its money dialogs have one form.
+/// same order, of the same sizes, at the same height and in the same places, the jackpot, the player's details and
+/// the money each drawn as one control, and its money dialogs have one form.
 TEST_P(OneTopBar, HoldsEachThingWhereEveryTableHoldsItAndItsMoneyDialogsInOneForm) {
     AppDriver app;
     Localization::Instance().SetLanguage(Language::PT);
@@ -281,6 +407,7 @@ TEST_P(OneTopBar, HoldsEachThingWhereEveryTableHoldsItAndItsMoneyDialogsInOneFor
         app.Step();
         const std::string size = QStringLiteral(" at %1x%2").arg(screen.width()).arg(screen.height()).toStdString();
         ExpectOneTopBar(app, GetParam(), size);
+        ExpectOneJackpotAndBalanceLook(app, size);
         ExpectOneDialogForm(app, GetParam(), screen, size);
     }
     Localization::Instance().SetLanguage(Language::EN);

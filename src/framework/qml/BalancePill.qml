@@ -1,20 +1,17 @@
 import QtQuick
 import Nimbra.Engine
 
-// The player's money, as every table's top bar shows it: a coin, or the player's picture, then the amount, in gold
-// and starting where the picture ends. With a `heading`, the player's name stands over the amount.
+// The player's money, as every table's top bar shows it: a coin, or the player's picture, then the amount alone, in
+// gold and starting where the picture ends.
 Rectangle {
     id: pill
 
     property alias text: caption.text
-    // The objectNames of the caption, the heading and the picture, for code that writes them.
+    // The objectNames of the caption and the picture, for code that writes them.
     property alias captionName: caption.objectName
-    property alias headingName: headingText.objectName
     property alias pictureName: coin.objectName
     property alias picture: coin.name
     property alias round: coin.round
-    property alias heading: headingText.text
-    readonly property bool hasHeading: headingText.objectName !== "" || headingText.text !== ""
 
     implicitWidth: 220
     implicitHeight: Theme.controlHeight
@@ -33,27 +30,13 @@ Rectangle {
         name: "chips/coin"
     }
     Caption {
-        id: headingText
-
-        x: pill.height
-        y: 2
-        width: pill.width - x - 18
-        height: 28
-        visible: pill.hasHeading
-        horizontalAlignment: Text.AlignLeft
-        font.pixelSize: Theme.fontSmall
-        textFormat: Text.PlainText
-    }
-    Caption {
         id: caption
 
         x: pill.height
-        y: pill.hasHeading ? 30 : 0
         width: pill.width - x - 18
-        height: pill.hasHeading ? 28 : pill.height
+        height: pill.height
         horizontalAlignment: Text.AlignLeft
         color: Theme.gold
-        font.pixelSize: pill.hasHeading ? Theme.fontSmall : Theme.fontBody
-        font.bold: true
+        font { pixelSize: Theme.fontBody; bold: true }
     }
 }

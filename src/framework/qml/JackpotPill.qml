@@ -2,7 +2,7 @@ import QtQuick
 import Nimbra.Engine
 
 // A table's jackpot, first in the top bar's right group: a trophy, and the jackpot's name over its amount. Children
-// lie over the pill, at its right end: a fold mark, a button that fills it.
+// lie over the pill: a fold mark in the amount's place where a table names no amount, a button that fills it.
 Rectangle {
     id: pill
 
@@ -10,6 +10,8 @@ Rectangle {
     property alias amount: amountText.text
     // The objectName of the amount, for code that writes it.
     property alias amountName: amountText.objectName
+    // Where the amount stands, for what stands in its place.
+    readonly property alias amountBox: amountText
     // What the right end keeps free for a child.
     property real endRoom: 16
 

@@ -18,14 +18,13 @@ private:
     Tarn::GameClient::IGameClientImplementation& ClientImplementation() override { return _client; }
     void OnBind() override {
         _playNow.Construct(GameServer(), _table);
-        _tutorial.Construct(GetPlatform().WebView);
-        _tutorial.content = "#domino-content";
+        _table.Tutorial().Construct(GetPlatform().WebView);
+        _table.Tutorial().content = "#domino-content";
     }
 
     DominoClient _client;
     DominoGameClient _table{*this, GetPlatform(), _client};
     ViewerRequestQuickSeatController _playNow{*this, "playNow"};
-    Room::Client::TutorialButtonController _tutorial{*this, "tutorialButton"};
 };
 
 } // namespace

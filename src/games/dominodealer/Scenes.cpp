@@ -20,14 +20,13 @@ private:
     void OnBind() override {
         _playNow.Construct(GameServer(), _table);
         _table.Construct(_playNow);
-        _tutorial.Construct(GetPlatform().WebView);
-        _tutorial.content = _isThreeCard ? "#threecardpoker-content" : "#ceme-content";
+        _table.Tutorial().Construct(GetPlatform().WebView);
+        _table.Tutorial().content = _isThreeCard ? "#threecardpoker-content" : "#ceme-content";
     }
 
     DominoClient _client;
     DominoGameClientDominoDealer _table;
     ViewerRequestQuickSeatController _playNow{*this, "playNow"};
-    Room::Client::TutorialButtonController _tutorial{*this, "tutorialButton"};
     bool _isThreeCard;
 };
 

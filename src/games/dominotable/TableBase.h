@@ -71,6 +71,9 @@ public:
     using Node::Show;
     void Show(const SitInSetting& setting) override;
 
+    /// The tutorial's line of the table's menu, which the game points at its page.
+    Room::Client::TutorialButtonController& Tutorial() { return _chrome.Tutorial(); }
+
     void ReadySeat(int seat, const Decimal& money);
     /// `option` is the dialog's toggle: a fast room, or the banker's seat where the table offers it.
     void PlayNow(const Decimal& money, std::int32_t roomSettingId, bool option);

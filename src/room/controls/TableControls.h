@@ -85,6 +85,9 @@ public:
     /// The game's anchor on the tutorial page, such as "#texas-content".
     QString content;
 
+    /// Its button, for a menu that puts itself away when the button is tapped.
+    [[nodiscard]] const Button& Line() const { return _button; }
+
 private:
     Button _button{*this, "."};
 };

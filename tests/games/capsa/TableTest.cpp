@@ -1490,6 +1490,73 @@ TEST_F(CapsaTable, EverySeatsResultStandsInOnePlaceByItsPlate) {
     Localization::Instance().SetLanguage("EN");
 }
 
+/// At a player room's result each seat's points, a figure of up to three characters, read at the title's size (17 px
+/// at a phone's half scale, well above the least size of a text), whole inside their pill, and the pill lies over
+/// nothing and under nothing: a clear space from its seat's picture and cards and from every other seat's things,
+/// with a remark at every seat, watched and seated, at the three shapes of screen.
+TEST_F(CapsaTable, EverySeatsPointsReadLargeAndWholeOverNothing) {
+    for (const bool seated : {true, false}) {
+        SCOPED_TRACE(seated ? "seated" : "watching");
+        FamilyDriver::Join(SceneNames::Capsa, FamilyDriver::Welcome(GameType::CapsaPlayer, {{"b", "200"}}));
+        for (int seat = 0; seat < 4; ++seat)
+            Seat(seat, std::array{"Bob", "Cy", seated ? "Ann" : "Gita", "Maximilian the Great"}.at(seat));
+        for (int seat = 0; seat < 4; ++seat)
+            ShowHands(seat, "^straight_flush,^four_of_a_kind,^three_of_a_kind");
+        Push(10027);
+        // The widest figures that a round of four seats gives: three of a seat's rows lost to each of three seats,
+        // doubled.
+        for (int seat = 0; seat < 4; ++seat) {
+            const bool won = seat % 2 == 1;
+            Push(10029, Packets::ScoringResultPacket{seat, 1'200'000, won ? 18 : -18, won});
+        }
+        Pass(4s);
+        for (int seat = 0; seat < 4; ++seat) {
+            Push(10010, Packets::DoubleStringPacket{Text(QString("seat%1/userNameText").arg(seat)),
+                                                    "Boa sorte a todos, que a mesa seja boa hoje"});
+        }
+        ASSERT_EQ(FindAllVisible("scorePanel").size(), 4U);
+        for (const QSize screen : LayoutScreens) {
+            SCOPED_TRACE(screen.width());
+            ShowAt(*this, screen);
+            const double scale = std::min(screen.width() / 1280.0, screen.height() / 720.0);
+            for (int seat = 0; seat < 4; ++seat) {
+                const QString stem = QString("seat%1/").arg(seat);
+                SCOPED_TRACE(stem.toStdString() + Text(stem + "scoreText").toStdString());
+                const Node figures = Find(stem + "scoreText");
+                EXPECT_GE(figures.Get("fontInfo").toMap().value("pixelSize").toInt(), 34) << "drawn size";
+                EXPECT_LE(figures.Get("contentWidth").toReal(), figures.Get("width").toReal()) << "whole";
+                const QRectF pill = OnCanvas(Find(stem + "scorePanel"));
+                EXPECT_TRUE(pill.contains(OnCanvas(figures))) << "inside its pill";
+                EXPECT_GE(Gap(pill, OnCanvas(Find(stem + "profilePicture"))), 5 * scale) << "from its picture";
+                for (int other = 0; other < 4; ++other) {
+                    const QString theirs = QString("seat%1/").arg(other);
+                    QStringList parts{"winLoseAmount", "winnerSign", "userNameText", "userMoneyText"};
+                    for (int place = 0; place < 13; ++place)
+                        parts.append(QString("cardPosition%1/openCard").arg(place));
+                    for (int name = 0; name < 3; ++name)
+                        parts.append(QString("handRank%1").arg(name));
+                    if (other != seat)
+                        parts.append({"scorePanel", "profilePicture"});
+                    for (const QString& part : parts) {
+                        if (IsShown(theirs + part)) {
+                            EXPECT_GE(Gap(pill, OnCanvas(Find(theirs + part))), 5 * scale)
+                                << (theirs + part).toStdString();
+                        }
+                    }
+                }
+                for (const Node& bubble : FindAllVisible("chatBubble")) {
+                    const QRectF drawn = DrawnBubble(*bubble.Children().front().Item()).front().second;
+                    EXPECT_GE(Gap(pill, drawn), 5 * scale) << "from a remark";
+                }
+            }
+        }
+        const QStringList faults = QString::fromStdString(LayoutFaults(*this, false, {"Bali"})).split(u'\n');
+        EXPECT_EQ(faults.filter("score").join(u'\n').toStdString(), "");
+        Resize({1280, 720});
+        Screenshot(QString("capsa/points-%1").arg(seated ? "seated" : "watching"));
+    }
+}
+
 /// While the player arranges its cards, the hand row fills the bottom band right under the lower plates: a lower seat
 /// with no bets keeps its "reserved" and its remarks above its picture, clear of the row and the board.
 TEST_F(CapsaTable, WhileTheBoardIsOpenALowerSeatsStatusAndRemarksKeepOffTheHandRow) {

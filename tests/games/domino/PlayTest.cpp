@@ -209,7 +209,27 @@ TEST_F(QiuQiuPlay, EverySidePathOfTheTableIsReachedByTaps) {
     _table.Tap("muteButton");
     EXPECT_EQ(volume(), "sound/on_over");
 
-    // The prize button wears the word of the language, pressed while its list is open.
+    // The player's name stands in no pill, as at every other table: a tap on their details shows it beneath the
+    // money, and a second tap hides it again.
+    EXPECT_FALSE(_table.IsShown("ownAccount"));
+    const QString name = _table.Text("accountName");
+    EXPECT_FALSE(name.isEmpty());
+    for (QQuickItem* item : Testing::Descendants(*_table.Find("topBar").Item())) {
+        if (Testing::CanBeSeen(*item)) {
+            EXPECT_NE(item->property("text").toString(), name) << "the name in the top bar";
+        }
+    }
+    _table.Tap("ownDetails");
+    ASSERT_TRUE(_table.IsShown("ownAccount/accountName"));
+    _table.Screenshot("domino/own-details");
+    const QRectF panel = Testing::CanvasRect(*_table.Find("ownAccount").Item());
+    const QRectF money = Testing::CanvasRect(*_table.Find("accountMoney").Item()->parentItem());
+    EXPECT_NEAR(panel.center().x(), money.center().x(), 0.01) << "beneath the money";
+    EXPECT_NEAR(panel.top(), Testing::CanvasRect(*_table.Find("topBar").Item()).bottom(), 0.01);
+    _table.Tap("ownDetails");
+    EXPECT_FALSE(_table.IsShown("ownAccount"));
+
+    // The prize button's fold mark is the language's picture, pressed while its list is open.
     const auto prize = [this] { return _table.Find("prizeButton/image").Get("name").toString(); };
     EXPECT_EQ(prize(), "prize/en_normal");
     _table.Tap("prizeButton");

@@ -2065,7 +2065,7 @@ TEST_F(QiuQiuWire, OtherPlayersTextIsShownAsItStands) {
     }
 }
 
-/// A seat's picture, and the player's own in the account box, come from the portal: a lookup by name, then the
+/// A seat's picture, and the player's own in their details, come from the portal: a lookup by name, then the
 /// picture at the address it answers. A lookup that fails is logged and leaves the picture as it was.
 TEST_F(QiuQiuWire, EachPictureIsLookedUpByNameAndShownWhereItBelongs) {
     const auto colourAt = [this](const QString& path) {
@@ -2091,6 +2091,8 @@ TEST_F(QiuQiuWire, EachPictureIsLookedUpByNameAndShownWhereItBelongs) {
     Join();
     lookupOf("Ann").Reply("https://pictures.test/ann.png");
     Http.Last("ann.png").ReplyWithPicture(portrait(Qt::green));
+    // The player's own picture shows with their name, beneath the money.
+    Tap("ownDetails");
     EXPECT_EQ(colourAt("ownPicture"), Qt::green);
 
     Push(1, SeatBytes(2, 40'000, "Bob"));

@@ -109,8 +109,11 @@ FamilySeat {
     // Its middle: in the slot, or beside the board below the status, or halfway down the margin's room, from below
     // the row's name to the bottom band.
     chatAsideY: besideBoard ? (statusShown ? 110 : 96) : statusY + 19
-    // The points pill keeps a gap from the picture's ring and from the seat's first card alike.
-    scoreShift: 80
+    // The points pill keeps a gap from the picture's ring and from the seat's first card alike, and its figures are
+    // as large as the room beside the picture holds, so that a phone reads them.
+    scoreShift: 91
+    scoreWidth: 84
+    scoreFontSize: Theme.fontTitle
     // The front hand lacks a card at each end of the row: its name follows its third card.
     readonly property real frontInset: cardPitch
 

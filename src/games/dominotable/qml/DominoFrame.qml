@@ -75,29 +75,12 @@ TableScene {
             }
         }
     ]
-    // The prize list opens from a button in the jackpot's shape, in the jackpot's place.
-    jackpot: PictureButton { objectName: "prizeButton"; width: 190; height: Theme.controlHeight }
-    // The player's own picture, in a ring of the bar's round buttons, in the place for the player's own details.
-    details: Rectangle {
-        objectName: "ownDetails"
-        width: Theme.controlHeight
-        height: Theme.controlHeight
-        radius: height / 2
-        color: Theme.surfaceRaised
-        border.width: 2
-        border.color: Theme.outline
-
-        Picture {
-            objectName: "ownPicture"
-            anchors.fill: parent
-            anchors.margins: 6
-            name: "avatars/default"
-            round: true
-        }
-    }
+    // The prize list opens from the jackpot's pill, in the jackpot's place.
+    jackpot: PrizeButton { objectName: "prizeButton"; width: 190; height: Theme.controlHeight }
+    // The player's own details, as at the other tables: a tap shows their picture and name beneath the money.
+    details: IconButton { objectName: "ownDetails"; highlighted: ownAccount.visible; iconName: "user" }
     topUp: IconButton { objectName: "topUpButton"; highlighted: true; iconName: "plus" }
-    // The player's name over their money.
-    money: BalancePill { captionName: "accountMoney"; headingName: "accountName" }
+    money: BalancePill { captionName: "accountMoney" }
     sound: PictureButton { objectName: "muteButton"; width: Theme.controlHeight; height: Theme.controlHeight }
 
     // Chat and the emoticons, first in the bottom band; each opens its panel above them.
@@ -137,6 +120,37 @@ TableScene {
         visible: !frame.logoGivesWay
         name: "logos/global"
         opacity: 0.25
+    }
+
+    // Who the player is signed in as, beneath the money, as the card rooms show it.
+    Panel {
+        id: ownAccount
+
+        objectName: "ownAccount"
+        // Centred under the money, which lies in the bar's right group.
+        x: frame.moneyPlace.parent.x + frame.moneyPlace.x + (frame.moneyPlace.width - width) / 2
+        y: frame.topBar.y + frame.topBar.height
+        z: 60
+        width: 320
+        height: 104
+        visible: false
+
+        TapShield {}
+        Picture {
+            objectName: "ownPicture"
+            x: 14
+            y: 14
+            width: 76
+            height: 76
+            name: "avatars/default"
+            round: true
+        }
+        Caption {
+            objectName: "accountName"
+            anchors { fill: parent; leftMargin: 104; rightMargin: 14 }
+            horizontalAlignment: Text.AlignLeft
+            font.bold: true
+        }
     }
 
     // The sliding menu: out at "OnMenu", back in at "OffMenu". A tap beside it puts it away.

@@ -43,8 +43,8 @@ void Volume::Sound_Click() const {
     ShowLook(Over);
 }
 
-Menu::Menu(Component& scene) : SlidingMenu(scene) {
-    PutAwayBy(_tutorialButton);
+Menu::Menu(Component& scene, const Button& tutorialLine) : SlidingMenu(scene) {
+    PutAwayBy(tutorialLine);
 }
 
 m_PopUpJackpotPrize::m_PopUpJackpotPrize(Component& scene) : Component(scene, ".") {
@@ -74,6 +74,8 @@ void m_PopUpJackpotPrize::PopUpJackpotPrize() {
 TableChrome::TableChrome(Component& scene) : Component(scene, ".") {
     _designPicker.Hide();
     _emoticonBox.Hide();
+    _ownAccount.Hide();
+    _ownDetails.OnClick.Subscribe(*this, [this] { _ownAccount.SetShown(!_ownAccount.IsShown()); });
     _designButton.OnClick.Subscribe(*this, [this] {
         _menu.SlideOffMenu();
         _designPicker.SetShown(!_designPicker.IsShown());

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Audio.h"
 #include "framework/ui/SlidingMenu.h"
+#include "room/controls/TableControls.h"
 
 namespace Nimbra::DominoTable {
 
@@ -32,10 +33,7 @@ private:
 /// the tutorial's line puts it away too.
 class Menu : public SlidingMenu {
 public:
-    explicit Menu(Component& scene);
-
-private:
-    Button _tutorialButton{*this, "tutorialButton"};
+    Menu(Component& scene, const Button& tutorialLine);
 };
 
 /// The jackpot prize button, `m_PopUpJackpotPrize`. Its pictures carry the word of the language that is current when
@@ -56,8 +54,9 @@ private:
     Button _close{*this, "prizePopup/prizeClose"};
 };
 
-/// The side buttons of a domino table: the sliding menu, the design chooser, the emoticon picker, the prize list and
-/// the logo of the currency server. None of it reaches the server but the emoticon, which the table sends.
+/// The side buttons of a domino table: the sliding menu, the design chooser, the emoticon picker, the prize list, the
+/// player's own details and the logo of the currency server. None of it reaches the server but the emoticon, which the
+/// table sends.
 class TableChrome : public Component {
 public:
     /// On the scene's root.
@@ -68,6 +67,9 @@ public:
 
     /// Puts the emoticon picker away, as the chat field opens or a message goes out.
     void CloseEmoticons() const;
+
+    /// The tutorial's line of the menu, which the game points at its page.
+    Room::Client::TutorialButtonController& Tutorial() { return _tutorial; }
 
     /// The name of an emoticon that the player picked.
     Event<QString> OnEmoticon;
@@ -87,8 +89,12 @@ private:
     Node _emoticonBox{*this, "emoticonBox"};
     Button _emoticonShield{*this, "emoticonShield"};
     Numbered<Button> _emoticons{*this, "emoticonBox/emoticon"};
-    Menu _menu{*this};
+    Room::Client::TutorialButtonController _tutorial{*this, "menu/tutorialButton"};
+    Menu _menu{*this, _tutorial.Line()};
     m_PopUpJackpotPrize _prize{*this};
+    // The player's picture in the top bar; a tap shows their name beneath the money, and a second tap hides it.
+    Button _ownDetails{*this, "ownDetails"};
+    Node _ownAccount{*this, "ownAccount"};
 };
 
 } // namespace Nimbra::DominoTable

@@ -64,6 +64,10 @@ Place {
     // and its top, from the seat's top.
     property real scoreShift: 92
     property real scoreY: 16
+    // The points pill's width, and the size of its figures, where a table has room for larger ones; a note in words
+    // on two lines keeps the small size.
+    property real scoreWidth: 62
+    property int scoreFontSize: Theme.fontSmall
     // A seat close under the top bar keeps the banker mark this much lower, round its picture, on the felt.
     property real bankerMarkLowered: 0
     // A picture before the result's amount, for a game that marks the result beyond its sign.
@@ -280,7 +284,7 @@ Place {
             objectName: "scorePanel"
             x: seat.width / 2 + seat.inward * seat.scoreShift - width / 2
             y: seat.scoreY
-            width: 62
+            width: seat.scoreWidth
             height: scoreText.height + 4
             visible: false
             radius: 12
@@ -292,7 +296,8 @@ Place {
                 objectName: "scoreText"
                 anchors.centerIn: parent
                 width: parent.width - 6
-                font { pixelSize: Theme.fontSmall; bold: true }
+                font.pixelSize: text.indexOf("\n") < 0 ? seat.scoreFontSize : Theme.fontSmall
+                font.bold: true
             }
         }
 
