@@ -3,7 +3,7 @@
 namespace Nimbra::DominoTable {
 namespace {
 
-/// The prize button's pictures: a pair for each language, which carries the word of the language that is current.
+/// The prize button's pictures: a pair for each language, the one of the language that is current.
 QString PrizeSprite(bool isPressed) {
     const QString language = LanguageCode(Localization::Instance().CurrentLanguage()).toLower();
     return QStringLiteral("prize/%1_%2").arg(language, isPressed ? "pressed" : "normal");

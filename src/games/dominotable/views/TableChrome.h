@@ -36,8 +36,8 @@ public:
     Menu(Component& scene, const Button& tutorialLine);
 };
 
-/// The jackpot prize button, `m_PopUpJackpotPrize`. Its pictures carry the word of the language that is current when
-/// it is drawn, at every domino table.
+/// The jackpot prize button, `m_PopUpJackpotPrize`: the jackpot's pill of every domino table, whose fold mark is a
+/// picture of the language that is current when it is drawn or pressed.
 class m_PopUpJackpotPrize : public Component {
 public:
     explicit m_PopUpJackpotPrize(Component& scene);
