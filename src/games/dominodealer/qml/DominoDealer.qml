@@ -207,6 +207,10 @@ DominoFrame {
             readonly property real column: own ? table.ownColumn : table.rowColumn
 
             objectName: "seat" + index
+            // The totals over the tiles in the large size, their boxes reaching up into the room between the rows as
+            // far as it keeps 12 between them, so that the digits read on a phone.
+            pointSize: Theme.fontLarge
+            pointHeight: 32
             // Only the player's own seat is framed in gold: a viewer, shown seat 0's place, has none.
             highlighted: index === table.ownSeat
             place: SeatPlace {
