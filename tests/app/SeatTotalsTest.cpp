@@ -8,15 +8,17 @@
 #include <QFontMetricsF>
 #include <QQuickItem>
 
+#include <algorithm>
+#include <limits>
 #include <tuple>
 
 namespace Nimbra::Testing {
 namespace {
 
 /// The size of the digits of a pair's total over a seat's tiles, so that they read on a phone: the body text's at
-/// QiuQiu, whose rows of four tiles stand close under and beside each other, and over the banker tables' own hand at
-/// the bottom, whose tiles are large; the large text's over the banker tables' seats. And how far their ink keeps
-/// over the tiles under them.
+/// QiuQiu, whose rows of four tiles stand close under and beside each other, over the banker tables' top row, under
+/// the cloth's edge, and over their own hand at the bottom, whose tiles are large; the large text's over the banker
+/// tables' other seats. And how far their ink keeps over the tiles under them.
 constexpr double BodyDigits = 24;
 constexpr double LargeDigits = 28;
 constexpr double OverTheTiles = 1;
@@ -56,6 +58,9 @@ QRectF InkOf(const QQuickItem& total) {
 /// What is wrong with the pair totals shown over the seats' tiles now, and how many there are.
 QStringList TotalFaults(QQuickItem& seats, double digitSize, int& totals) {
     QStringList faults;
+    double topRow = std::numeric_limits<double>::infinity();
+    for (QQuickItem* seat : ShownSeats(seats))
+        topRow = std::min(topRow, PlateOf(*seat).top());
     for (QQuickItem* seat : ShownSeats(seats)) {
         std::vector<QRectF> tiles;
         for (QQuickItem* part : Descendants(*seat)) {
@@ -69,7 +74,8 @@ QStringList TotalFaults(QQuickItem& seats, double digitSize, int& totals) {
             ++totals;
             const QString what = QString("%1/%2 \"%3\"").arg(seat->objectName(), name, Layout::TextOf(*part));
             const double scale = CanvasRect(*part).height() / part->height();
-            const double least = seat->property("handAtBottom").toBool() ? BodyDigits : digitSize;
+            const bool inTheTopRow = PlateOf(*seat).top() < topRow + 1;
+            const double least = seat->property("handAtBottom").toBool() || inTheTopRow ? BodyDigits : digitSize;
             if (Layout::FontSizeOf(*part) < least)
                 faults << QString("%1 at %2").arg(what).arg(Layout::FontSizeOf(*part));
             if (part->property("truncated").toBool())
