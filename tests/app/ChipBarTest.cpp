@@ -360,6 +360,113 @@ TEST_P(ChipBar, StandsWholeInTheBottomBandsRightPartInOneLook) {
 
 INSTANTIATE_TEST_SUITE_P(, ChipBar, testing::Combine(testing::ValuesIn(BarTables), testing::Range(0, 3)), NameOfCase);
 
+/// The banker tables whose room may show five chips, made up for a minimum bet that the listed rooms do not have, and
+/// the seats to sit at, one list a language.
+struct FiveChipTable {
+    GameType Game;
+    std::array<std::initializer_list<int>, 3> Seats;
+};
+
+const FiveChipTable FiveChipTables[] = {
+    {GameType::DominoDealer, {{{1, 2, 3, 4, 5, 6, 7, 0}, {7, 6, 5, 4, 3, 2, 1, 0}, {4, 5, 6, 7, 0, 1, 2, 3}}}},
+    {GameType::Ceme, {{{2, 3, 4, 5, 6, 7, 1}, {7, 1, 2, 3, 4, 5, 6}, {5, 6, 7, 1, 2, 3, 4}}}},
+    {GameType::ThreeCardPokerDealer, {{{1, 2, 3, 4, 5, 6, 7, 0}, {7, 6, 5, 4, 3, 2, 1, 0}, {4, 3, 5, 2, 6, 1, 7, 0}}}},
+};
+
+void PrintTo(const FiveChipTable& table, std::ostream* out) {
+    *out << NameOfGame(testing::TestParamInfo<GameType>(table.Game, 0));
+}
+
+using FiveChipsAndLanguage = std::tuple<FiveChipTable, int>;
+
+std::string NameOfFiveChipCase(const testing::TestParamInfo<FiveChipsAndLanguage>& info) {
+    const auto& [table, language] = info.param;
+    return NameOfGame(testing::TestParamInfo<GameType>(table.Game, info.index)) + "_" +
+           LanguageCode(Languages[language]).toStdString();
+}
+
+struct ChipBarOfFiveChips : testing::TestWithParam<FiveChipsAndLanguage> {};
+
+/// In a room of five chips the bar leaves the count and the bonus before it their room by narrowing its repeat
+/// toggle, whose caption then runs to a second line. This guards that caption: at 1280 x 720 and 800 x 360, in PT, CN
+/// and TH, each of its lines is shown at its full size, not shrunk, cut short or clipped, within the toggle's box and
+/// after its check box, and nothing lies over the caption nor the caption over anything of the scene.
+TEST_P(ChipBarOfFiveChips, TheTogglesCaptionReadsWholeInItsBox) {
+    constexpr int RoomChips = 5;
+    // The toggle's frame, and the room that the check box takes before the caption.
+    constexpr double Frame = 2;
+    const auto& [table, languageIndex] = GetParam();
+    const Language language = Languages[languageIndex];
+    AppDriver app;
+    Localization::Instance().SetLanguage(language);
+    AutoPlayer player(app);
+    app.SitAtOneOf(table.Game, table.Seats.at(static_cast<std::size_t>(languageIndex)));
+    player.PlayUntil([&] { return app.IsShown("chipHolder") && app.IsShown("autoBetToggle"); }, 0.5s,
+                     "The bar never shows, or never with its toggle.");
+    // The room's chips as code shows those of an unlisted minimum bet: the first five, and the table told of them.
+    QQuickItem& bar = *app.Find("chipHolder").Item();
+    bar.parentItem()->setProperty("roomChips", RoomChips);
+    const QString madeUp[RoomChips] = {"50", "100", "150", "200", "250"};
+    for (int index = 0; index < 17; ++index) {
+        QQuickItem* chip = Node(&bar).TryFind(QString("chip%1").arg(index)).Item();
+        if (chip == nullptr)
+            continue;
+        chip->setVisible(index < RoomChips);
+        if (index < RoomChips)
+            chip->setProperty("text", madeUp[index]);
+    }
+    player.Step();
+    QQuickItem& toggle = *app.Find("autoBetToggle").Item();
+    QQuickItem& scene = *app.Find("bottomBand").Item()->parentItem();
+    QQuickItem* caption = nullptr;
+    for (QQuickItem* part : Descendants(toggle)) {
+        if (Layout::TextOf(*part) == Tr("^auto_bet"))
+            caption = part;
+    }
+    ASSERT_NE(caption, nullptr) << "the toggle reads " << Tr("^auto_bet").toStdString();
+    const double setSize = caption->property("font").value<QFont>().pixelSize();
+    const QQuickItem& indicator = *toggle.property("indicator").value<QQuickItem*>();
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360)}) {
+        SCOPED_TRACE(testing::Message() << screen.width() << " x " << screen.height());
+        ShowAt(app, screen);
+        ASSERT_EQ(std::ssize(ShownOfType(bar, "ChipButton")), RoomChips);
+        const double scale = CanvasRect(*app.Find("bottomBand").Item()).width() / 1280;
+        const QRectF box = CanvasRect(toggle).adjusted(Frame * scale, Frame * scale, -Frame * scale, -Frame * scale);
+        // The caption's lines as they are drawn, left-aligned and in the middle of its own box.
+        const double width = caption->property("contentWidth").toDouble();
+        const double height = caption->property("contentHeight").toDouble();
+        const QRectF lines = caption->mapRectToScene(QRectF(0, (caption->height() - height) / 2, width, height));
+        const int lineCount = caption->property("lineCount").toInt();
+        EXPECT_GE(lineCount, 1);
+        EXPECT_LE(lineCount, 2) << "in two lines at most";
+        EXPECT_DOUBLE_EQ(Layout::FontSizeOf(*caption), setSize) << "at its size, not shrunk to fit";
+        EXPECT_GE(setSize, 20);
+        EXPECT_FALSE(caption->property("truncated").toBool()) << "whole";
+        EXPECT_LE(height, caption->height() + 0.5) << "every line within the caption's box";
+        EXPECT_GE(lines.left(), CanvasRect(indicator).right()) << "after the check box";
+        EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(lines))
+            << "lines at " << lines.x() << ", " << lines.y() << " " << lines.width() << " x " << lines.height()
+            << " in a toggle at " << box.x() << ", " << box.y() << " " << box.width() << " x " << box.height();
+        // Over nothing, and under nothing.
+        for (QQuickItem* item : Descendants(scene)) {
+            if (IsWithin(item, toggle) || IsWithin(&toggle, *item) || !CanBeSeen(*item) || !Layout::Paints(*item) ||
+                !Overlap(CanvasRect(*item), lines))
+                continue;
+            if (DrawnOver(*item, *caption)) {
+                ADD_FAILURE() << "over the caption: " << Layout::Describe(*item).toStdString();
+            } else if (KindOf(*item) != Kind::Other) {
+                ADD_FAILURE() << "under the caption: " << Layout::Describe(*item).toStdString();
+            }
+        }
+    }
+    app.Resize({1280, 720});
+    app.Screenshot(QString("chipbar/five-%1-%2").arg(MainClient::FindGame(table.Game)->Name, LanguageCode(language)));
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChipBarOfFiveChips,
+                         testing::Combine(testing::ValuesIn(FiveChipTables), testing::Range(0, 3)), NameOfFiveChipCase);
+
 /// Bandar Sakong through whole rounds against the site, seated at a side and in the bottom row: the bets close before
 /// the deal, so that by the time the own cards and their show button come, the bet bar is gone; at every frame in
 /// which the button shows, a tap at its middle reaches it and no shown bar meets it.

@@ -16,6 +16,11 @@ Place {
     property real chipsY: place ? place.chipsY : -110
     property real pileAmountY: place ? place.pileAmountY : 8
     property real tileWidth: 34
+    // The size of the pair totals' digits over the seat's tiles, and the height of their boxes, which end on the
+    // tiles. Over the own hand at the bottom, whose tiles are large, the total keeps the body size, in a box that
+    // leaves the room above the hand to the row over it.
+    property int pointSize: Theme.fontBody
+    property real pointHeight: 28
     property real tileHeight: tileWidth * 2
     // From one tile to the next; below 0 the later ones lie over the earlier.
     property real tileGap: 3
@@ -144,16 +149,19 @@ Place {
         border { width: 2; color: Theme.gold }
     }
 
-    // Each total stands over its pair: the first two tiles, and the last two.
+    // Each total stands over its pair: the first two tiles, and the last two. Its digit is drawn at its size, never
+    // shrunk to its box: the box may be less tall than the font's line, whose room above and under the digit then
+    // reaches past it, and the digit stands whole in it, just over the tiles.
     Caption {
         objectName: "point01"
         x: seat.handAtBottom ? seat.handTop.x - width / 2 : hiddenRow.x + seat.tileWidth + seat.tileGap / 2 - width / 2
         y: seat.handAtBottom ? seat.handTop.y - height : hiddenRow.y - height
         width: 40
-        height: 28
+        height: seat.handAtBottom ? 28 : seat.pointHeight
         color: Theme.goldLight
         font.bold: true
-        font.pixelSize: Theme.fontBody
+        font.pixelSize: seat.handAtBottom ? Theme.fontBody : seat.pointSize
+        fontSizeMode: Text.FixedSize
         style: Text.Outline
     }
     Caption {
@@ -161,10 +169,11 @@ Place {
         x: hiddenRow.x + 3 * seat.tileWidth + 2.5 * seat.tileGap - width / 2
         y: hiddenRow.y - height
         width: 40
-        height: 28
+        height: seat.pointHeight
         color: Theme.goldLight
         font.bold: true
-        font.pixelSize: Theme.fontBody
+        font.pixelSize: seat.pointSize
+        fontSizeMode: Text.FixedSize
         style: Text.Outline
     }
 
