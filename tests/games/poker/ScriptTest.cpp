@@ -1823,62 +1823,91 @@ struct ChatSeat {
 
 struct PokerMessagesApart : PokerScript, testing::WithParamInterface<ChatSeat> {
     /// What a seat's message lies over, each thing with the share of it that is covered: every bet, status, plate,
-    /// picture, seat's cards, the player's own, the board's and the dealer button, and every other message shown.
+    /// picture, seat's cards, the player's own, the board's and the dealer button, and every other message shown; and
+    /// a message whose words do not read whole, or that stands out of the canvas or under the top bar.
     std::string UnderTheMessages(int seats, int speakers) const;
 };
 
 std::string PokerMessagesApart::UnderTheMessages(int seats, int speakers) const {
     // An anti-aliased edge, rounded to the screen's points, is no overlap.
     constexpr double Edge = 1.5;
-    std::vector<std::pair<QString, QRectF>> things;
+    struct Thing {
+        QString name;
+        QRectF rect;
+        // The seat whose part it is, and whether its own message may lie over it: its picture and its status, which
+        // the message stands for while the seat speaks. Its plate, with the name and the money, never.
+        QString seat = {};
+        bool ownMayCover = false;
+    };
+    std::vector<Thing> things;
     QQuickItem& seatsLayer = *Find("seats").Item();
     for (QQuickItem* seat : Testing::ShownSeats(seatsLayer)) {
         const QString name = seat->objectName();
-        things.emplace_back(name + "'s plate", Testing::PlateOf(*seat));
+        things.push_back({name + "'s plate", Testing::PlateOf(*seat), name});
         for (QQuickItem* part : Testing::Descendants(*seat)) {
             if (!Testing::CanBeSeen(*part))
                 continue;
             if (part->objectName().startsWith("Status_") || part->objectName() == "avatar")
-                things.emplace_back(name + "'s " + part->objectName(), Testing::CanvasRect(*part));
+                things.push_back({name + "'s " + part->objectName(), Testing::CanvasRect(*part), name, true});
             else if (part->objectName() == "seatCards" && !Testing::ShownRect(*part).isEmpty())
-                things.emplace_back(name + "'s cards", Testing::ShownRect(*part));
+                things.push_back({name + "'s cards", Testing::ShownRect(*part), name});
         }
     }
     for (const Node& bet : FindAllVisible("bet"))
-        things.emplace_back("the bet " + bet.TryFind("amountText").Get("text").toString(),
-                            Testing::ShownRect(*bet.Item()));
+        things.push_back(
+            {"the bet " + bet.TryFind("amountText").Get("text").toString(), Testing::ShownRect(*bet.Item())});
     for (int card = 0; card < 5; ++card) {
         const Node board = Find(QString("board/card%1").arg(card));
         if (board.Item() && Testing::CanBeSeen(*board.Item()))
-            things.emplace_back(QString("the board's card %1").arg(card), Testing::CanvasRect(*board.Item()));
+            things.push_back({QString("the board's card %1").arg(card), Testing::CanvasRect(*board.Item())});
     }
     const Node own = Find("yourCards");
     if (own.Item() && !Testing::ShownRect(*own.Item()).isEmpty())
-        things.emplace_back("the player's own cards", Testing::ShownRect(*own.Item()));
+        things.push_back({"the player's own cards", Testing::ShownRect(*own.Item())});
     const Node dealer = Find("dealerIcon");
     if (dealer.Item() && Testing::CanBeSeen(*dealer.Item()))
-        things.emplace_back("the dealer button", Testing::CanvasRect(*dealer.Item()));
-    std::vector<std::pair<QString, QRectF>> messages;
+        things.push_back({"the dealer button", Testing::CanvasRect(*dealer.Item())});
+    const QRectF canvas = Testing::CanvasRect(*Find("topBar").Parent().Item());
+    const double bar = Testing::CanvasRect(*Find("topBar").Item()).bottom();
+    std::vector<Thing> messages;
+    QStringList found;
     for (int seat = 0; seat < seats; ++seat) {
         const Node bubble = Find(QString("seat%1/chatBubble").arg(seat));
-        if (bubble.Item() && bubble.Alpha() > 0.5)
-            messages.emplace_back(QString("seat%1's message").arg(seat), Testing::CanvasRect(*bubble.Item()));
+        if (!bubble.Item() || bubble.Alpha() <= 0.5)
+            continue;
+        const QString name = QString("seat%1's message").arg(seat);
+        const QRectF box = Testing::CanvasRect(*bubble.Item());
+        messages.push_back({name, box, QString("seat%1").arg(seat)});
+        for (QQuickItem* part : Testing::Descendants(*bubble.Item())) {
+            if (part->property("truncated").toBool())
+                found << name + " cut short";
+        }
+        if (box.top() < bar - Edge)
+            found << QString("%1 under the top bar by %2").arg(name).arg(bar - box.top());
+        if (!canvas.adjusted(-Edge, -Edge, Edge, Edge).contains(box))
+            found << QString("%1 out of the canvas").arg(name);
     }
-    QStringList found;
     if (messages.size() != static_cast<std::size_t>(speakers))
         found << QString("%1 messages shown of %2").arg(messages.size()).arg(speakers);
-    for (const auto& [name, box] : messages) {
+    for (const Thing& message : messages) {
         auto others = things;
-        for (const auto& message : messages) {
-            if (message.first != name)
-                others.push_back(message);
+        for (const Thing& other : messages) {
+            if (other.name != message.name)
+                others.push_back({other.name, other.rect});
         }
-        for (const auto& [thing, rect] : others) {
-            const QRectF overlap = box & rect;
+        for (const Thing& thing : others) {
+            if (thing.ownMayCover && thing.seat == message.seat)
+                continue;
+            const QRectF overlap = message.rect & thing.rect;
             if (overlap.width() > Edge && overlap.height() > Edge) {
-                found << QString("%1 over %2 (%3%)")
-                             .arg(name, thing)
-                             .arg(qRound(100 * overlap.width() * overlap.height() / (rect.width() * rect.height())));
+                found << QString("%1 over %2 (%3%, %4 x %5 at %6, %7)")
+                             .arg(message.name, thing.name)
+                             .arg(qRound(100 * overlap.width() * overlap.height() /
+                                         (thing.rect.width() * thing.rect.height())))
+                             .arg(overlap.width())
+                             .arg(overlap.height())
+                             .arg(overlap.x())
+                             .arg(overlap.y());
             }
         }
     }
@@ -1887,9 +1916,11 @@ std::string PokerMessagesApart::UnderTheMessages(int seats, int speakers) const 
 
 /// Every seat's message, the player's own too, stands in a place of its own by its seat, the same whether the
 /// player sits or watches: with every seat's bet of the widest amount out, its status shown and the dealer button at
-/// any seat, every seat speaking at once, a remark of 40 letters or a short one lies over no bet, status, plate,
-/// picture, seat's cards, board card, the player's own cards, the dealer button or another seat's message.
-TEST_P(PokerMessagesApart, NoMessageLiesOverAnotherSeatsThingsOrItsOwn) {
+/// any seat, every seat speaking at once, a remark of 40 letters or a short one reads whole, under the top bar and
+/// inside the canvas, and lies over no bet, plate (its own seat's name and money too), other seat's status, picture
+/// or cards, board card, the player's own cards, the dealer button or another seat's message. It may lie over its
+/// own seat's picture and status: that is how the speaker reads as the one who speaks.
+TEST_P(PokerMessagesApart, NoMessageLiesOverAnotherSeatsThingsOrItsOwnPlate) {
     const auto& [game, seats, own] = GetParam();
     Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)), 1'250'300'000);
     for (int seat = 0; seat < seats; ++seat)
