@@ -1510,18 +1510,14 @@ TEST_P(PokerDealerChallenges, EachChallengeStandsByItsOwnPlateClearOfTheCountdow
             if (seat > 0)
                 everything.push_back(ShownRect(*Find(stem + "/coinStack").Item()));
         }
-        // Each bet reads as its own seat's, beside its challenge and below its "reserved" too. Two keep only a little
-        // nearer their own plate: a lowest seat's beyond its "reserved" beside its challenge, far in, and a top
-        // corner's below its "reserved" over the middle seat that stands higher above the player's lowest seat.
+        // Each bet reads as its own seat's, beside its challenge and below its "reserved" too: a lowest seat's beyond
+        // its "reserved" beside its challenge, far in, and a top corner's below its "reserved" over the middle seat
+        // that stands higher above the player's lowest seat.
         QQuickItem& seats = *Find("seat0").Parent().Item();
         for (const int seat : taken) {
             if (seat > 0) {
                 const QString stem = QString("seat%1").arg(seat);
-                const bool overALiftedSeat = (seat == 1 && own == 3) || (seat == 6 && own == 4);
-                const bool beyondItsStatus = seat == 3 || seat == 4;
-                EXPECT_EQ(AwayFromItsPlate(seats, ShownRect(*Find(stem + "/coinStack").Item()), stem,
-                                           reserved && own >= 0 && (overALiftedSeat || beyondItsStatus) ? 4 : 12),
-                          "")
+                EXPECT_EQ(AwayFromItsPlate(seats, ShownRect(*Find(stem + "/coinStack").Item()), stem, 12), "")
                     << "the bet of " << seat;
             }
         }
