@@ -13,9 +13,12 @@
 #include "support/LayoutItems.h"
 #include "support/SeatPlaces.h"
 
+#include <QImage>
 #include <QLineF>
 #include <QQuickItem>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -668,6 +671,47 @@ TEST_F(PokerDealerTable, ThePeekLeavesTheTableInSightAndTheBonusLeavesThePeek) {
     EXPECT_EQ(LayoutFaultsOf(*this, "bonus", false), "");
     Resize({1280, 720});
     Screenshot("pokerdealer/bonus-over-peek");
+}
+
+// The peek panel hides the cloth under it whole: no point of its rounded box, a little in from its edge, is drawn in
+// the cloth's own colour there, its inner ring line included, at any shape of screen. A scale that puts its corners
+// between pixels once let a row of the cloth through beside its title.
+TEST_F(PokerDealerTable, ThePeekPanelIsDrawnWholeOverTheCloth) {
+    SitAndOpenBetting();
+    BetAndDeal();
+    UntilShown("peekingCard", 10s);
+    for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+        const QImage shot = Grab(screen, "the peek");
+        const std::vector<QQuickItem*> items = Descendants(*Find("peekingCard").Item()->parentItem());
+        const auto felt = std::ranges::find_if(
+            items, [](QQuickItem* item) { return Node(item).Get("name").toString().startsWith("felts/"); });
+        ASSERT_NE(felt, items.end());
+        const QImage cloth = ClothOf(**felt);
+        const QRectF panel = CanvasRect(*Find("peekingCard").Item());
+        const double scale = CanvasRect(*Find("topBar").Item()).width() / 1280;
+        // Its corners' radius, and a margin that keeps clear of the soft edge that blends it with what lies beside.
+        const double radius = 24 * scale;
+        const double margin = 3;
+        const QRectF inside = panel.adjusted(margin, margin, -margin, -margin);
+        int through = 0;
+        QPoint first;
+        for (int y = int(std::ceil(inside.top())); y < int(inside.bottom()); ++y) {
+            for (int x = int(std::ceil(inside.left())); x < int(inside.right()); ++x) {
+                // Outside the rounded corners the cloth may show.
+                const double dx = std::max({panel.left() + radius - x, x - (panel.right() - radius), 0.0});
+                const double dy = std::max({panel.top() + radius - y, y - (panel.bottom() - radius), 0.0});
+                if (std::hypot(dx, dy) > radius - margin || qAlpha(cloth.pixel(x, y)) < 255)
+                    continue;
+                const QColor here = shot.pixelColor(x, y);
+                const QColor under = cloth.pixelColor(x, y);
+                if (std::abs(here.red() - under.red()) < 24 && std::abs(here.green() - under.green()) < 24 &&
+                    std::abs(here.blue() - under.blue()) < 24 && through++ == 0)
+                    first = QPoint(x, y);
+            }
+        }
+        EXPECT_EQ(through, 0) << "the cloth through the peek at " << screen.width() << "x" << screen.height()
+                              << ", first at " << first.x() << "," << first.y();
+    }
 }
 
 TEST_F(PokerDealerTable, ASeatsBetStandsAsItsChips) {
@@ -1466,18 +1510,14 @@ TEST_P(PokerDealerChallenges, EachChallengeStandsByItsOwnPlateClearOfTheCountdow
             if (seat > 0)
                 everything.push_back(ShownRect(*Find(stem + "/coinStack").Item()));
         }
-        // Each bet reads as its own seat's, beside its challenge and below its "reserved" too. Two keep only a little
-        // nearer their own plate: a lowest seat's beyond its "reserved" beside its challenge, far in, and a top
-        // corner's below its "reserved" over the middle seat that stands higher above the player's lowest seat.
+        // Each bet reads as its own seat's, beside its challenge and below its "reserved" too: a lowest seat's beyond
+        // its "reserved" beside its challenge, far in, and a top corner's below its "reserved" over the middle seat
+        // that stands higher above the player's lowest seat.
         QQuickItem& seats = *Find("seat0").Parent().Item();
         for (const int seat : taken) {
             if (seat > 0) {
                 const QString stem = QString("seat%1").arg(seat);
-                const bool overALiftedSeat = (seat == 1 && own == 3) || (seat == 6 && own == 4);
-                const bool beyondItsStatus = seat == 3 || seat == 4;
-                EXPECT_EQ(AwayFromItsPlate(seats, ShownRect(*Find(stem + "/coinStack").Item()), stem,
-                                           reserved && own >= 0 && (overALiftedSeat || beyondItsStatus) ? 4 : 12),
-                          "")
+                EXPECT_EQ(AwayFromItsPlate(seats, ShownRect(*Find(stem + "/coinStack").Item()), stem, 12), "")
                     << "the bet of " << seat;
             }
         }

@@ -37,7 +37,15 @@ FamilyTable {
         peekOpen: peek.visible
         ownCardsAtTheTopLeft: topLeft.atTopCorner
     }
-    PokerDealerSeat { id: topRight; objectName: "seat1"; cx: 554; cy: 182; peekOpen: peek.visible }
+    PokerDealerSeat {
+        id: topRight
+
+        objectName: "seat1"
+        cx: 554
+        cy: 182
+        peekOpen: peek.visible
+        aboveALiftedSeat: lowestRight.ownSeatAtBottom
+    }
     // The middle seat of a side stands a little higher while the player sits below it, so that the player's own large
     // cards there keep plainly nearer their own plate; it keeps that place through the result, when they take the
     // others' size, rather than moving under the player's eyes.
@@ -59,7 +67,15 @@ FamilyTable {
         aboveHandShown: topLeft.rankShown
         peekOpen: peek.visible
     }
-    PokerDealerSeat { id: topLeft; objectName: "seat6"; cx: -554; cy: 182; peekOpen: peek.visible }
+    PokerDealerSeat {
+        id: topLeft
+
+        objectName: "seat6"
+        cx: -554
+        cy: 182
+        peekOpen: peek.visible
+        aboveALiftedSeat: lowestLeft.ownSeatAtBottom
+    }
 
     // A little below the middle, so that the dealer's cards keep apart from both its plate and the board; no wider
     // than leaves every seat's bet apart from it.

@@ -72,12 +72,14 @@ FamilySeat {
     // While a lowest seat's challenge stands in the bet's place, during the bets, the bet lies further in and lower,
     // in the cards' place, which stays empty until the deal, low enough to stand plainly nearer its own plate than the
     // middle seat's above, with its remarks in two wide lines below it; beyond its "reserved" too while that stands
-    // beside the challenge.
+    // beside the challenge, and lower still, just above the cloth's edge, since so far in it would otherwise stand
+    // nearly as near the middle seat's plate; the remarks' lines are then narrower, ending short of it.
     // At a top corner, below its "reserved", the bet keeps a little nearer its plate and higher, plainly further from
     // the middle seat's plate below.
     readonly property bool betAside: atBottomRow && challenge.visible
     readonly property bool statusBesideChallenge: atBottom && challenge.visible
-    readonly property real betAsideDrop: 27
+    readonly property bool betBeyondStatus: betAside && statusShown
+    readonly property real betAsideDrop: betBeyondStatus ? 53 : 27
     readonly property real betX: isDealersPlace ? 150 : atTopCorner ? 132 : largeCards ? 280
         : betAside ? (statusShown ? statusShift + 238 : 240) : atBottomRow ? besidePlateBetX
         : betBelowStatus ? 240 : 250
@@ -89,12 +91,25 @@ FamilySeat {
         if (betAside)
             betAsideX = betX
     }
+    // How much lower it lay there, which the glide starts from too.
+    property real betAsideDropped: 0
+    onBetAsideDropChanged: {
+        if (betAside)
+            betAsideDropped = betAsideDrop
+    }
     onBetAsideChanged: {
-        if (!betAside && atBottomRow && betAsideX > 0)
+        if (betAside)
+            betAsideDropped = betAsideDrop
+        else if (atBottomRow && betAsideX > 0)
             betGlide.restart()
     }
     // At a top corner "reserved" stands above where the bet's chips pile up: while it shows, the bet lies below it.
     readonly property bool betBelowStatus: atTop && !largeCards && statusShown
+    // Set by the scene on a top corner: the middle seat below it stands higher, over the player's lowest seat. Below
+    // the "reserved" the bet then lies lower, its amount over its chips' foot, so that it ends well above that seat's
+    // picture.
+    property bool aboveALiftedSeat: false
+    readonly property bool betShortBelowStatus: betBelowStatus && aboveALiftedSeat
 
     // Every result reads as its own seat's, where no other plate is near (see the result's places below): a middle
     // seat's beside its plate, from the empty corner beside the picture on, just over its cards, its trophy further
@@ -178,8 +193,8 @@ FamilySeat {
     chatPlacedY: isDealersPlace ? height + 3 : atTop ? 78 - y : atSide ? (lifted ? height + 4 : -15)
         : rankShown || statusBesideChallenge ? (ownAtBottom ? 103 : 91) : (ownCardsHere ? 81 : 66)
     chatLines: chatInTwoLines ? 2 : chatBesideOwnCards ? 4 : 3
-    // A lowest seat's two lines keep off the peek while it is open.
-    chatWidth: chatOverTheSlot ? 290 : chatInTwoLines ? (atSide ? 286 : peekOpen ? 250 : 300)
+    // A lowest seat's two lines keep off the peek while it is open, and off its bet beyond its "reserved".
+    chatWidth: chatOverTheSlot ? 290 : chatInTwoLines ? (atSide ? 286 : peekOpen || betBeyondStatus ? 250 : 300)
         : chatBesideOwnCards ? 146 : chatUnderLiftedResult ? 162 : isDealersPlace || atSide && !lifted ? 164 : 184
     chatLineSpacing: isDealersPlace && !chatBesideOwnCards ? 23 : 21
     chatPadding: isDealersPlace ? 3 : chatNarrowAbove || chatOverTheSlot ? 0 : 2
@@ -248,12 +263,14 @@ FamilySeat {
         // from them; at the lowest seats its amount ends 6 above the cards' foot, clear of the hand's name below, and 9
         // below it while it lies further in, beside the seat's challenge.
         x: seat.width / 2 + (seat.isDealersPlace ? seat.betX : seat.inward * seat.betX) - width / 2
-        y: seat.atTopCorner ? seat.height / 2 + seat.cardsBottom - 126
+        // Below a top corner's "reserved" over a higher middle seat, 6 below the box of its two lines.
+        y: seat.betShortBelowStatus ? seat.statusTop + 70 : seat.atTopCorner ? seat.height / 2 + seat.cardsBottom - 126
             : seat.height / 2 + (seat.isDealersPlace ? 18 : seat.atSide ? -6 : seat.atBottomRow
                 ? seat.cardsBottom - 6 - height / 2 + (seat.betAside ? seat.betAsideDrop : 0) : seat.ownAtBottom ? -42
                 : seat.atBottom ? -12 : seat.betBelowStatus ? 46 : 6) - height / 2
         width: seat.atTopCorner ? 72 : 100
-        height: seat.atTopCorner ? 64 : seat.betBelowStatus ? 80 : 92
+        height: seat.atTopCorner ? 64 : seat.betShortBelowStatus ? 46 : seat.betBelowStatus ? 80 : 92
+        amountOver: seat.betShortBelowStatus
         transform: Translate {
             id: betGlideShift
         }
@@ -272,7 +289,7 @@ FamilySeat {
             NumberAnimation {
                 target: betGlideShift
                 property: "y"
-                from: seat.betAsideDrop
+                from: seat.betAsideDropped
                 to: 0
                 duration: 240
                 easing.type: Easing.OutCubic
