@@ -83,11 +83,11 @@ TEST_F(BigTwoTable, UpToFiveCardsAreChosenAndSentInThatOrder) {
     StartRound("2s 9s 3s 3d 4c 5h 6d 7c Kd Ah Td Jd Qc");
     Resize({800, 360});
     EXPECT_EQ(Row(), Hand("3d 3s 4c 5h 6d 7c 9s Td Jd Qc Kd Ah 2s"));
-    EXPECT_EQ(Find(PathOf(*this, Hand("2s")[0])).Position(), (Point{360, 0}));
+    EXPECT_EQ(Find(PathOf(*this, Hand("2s")[0])).Position(), (Point{396, 0}));
     TapCards(*this, Hand("7c 3d 9s 5h 4c 2s 9s 6d"));
     Tap("suitButton");
     EXPECT_EQ(Row(), Hand("3d 6d Kd Td Jd 4c 7c Qc 5h Ah 2s 9s 3s"));
-    EXPECT_EQ(Find(PathOf(*this, Hand("3d")[0])).Position(), (Point{-360, 25}));
+    EXPECT_EQ(Find(PathOf(*this, Hand("3d")[0])).Position(), (Point{-396, 25}));
     Tap("submitButton");
     EXPECT_EQ(SentBytes(20014), Hex("0003 'Ann' 000C '21 4 14 9 16'"));
 
@@ -176,6 +176,15 @@ TEST_F(BigTwoTable, TheHandKeepsToTheBottomBandAtEveryShapeOfScreen) {
         const double belowPlay = (band.bottom() - CanvasRect(*Find("submitButton").Item()).bottom()) / unit;
         // A gap that still shows at a phone's half scale.
         EXPECT_GE(belowHand, 18) << "the hand clear of the screen's bottom edge at " << screen.width();
+        // Spread over the band between emoji and the pass and play buttons, clear of both and of the sort buttons.
+        const double leftGap = (hand.left() - CanvasRect(*Find("emojiButton").Item()).right()) / unit;
+        const double rightGap = (CanvasRect(*Find("submitButton").Item()).left() - hand.right()) / unit;
+        EXPECT_GE(leftGap, 12) << "the hand clear of emoji at " << screen.width();
+        EXPECT_GE(rightGap, 12) << "the hand clear of the play button at " << screen.width();
+        EXPECT_LE(leftGap + rightGap, 60) << "the hand spread over its band at " << screen.width();
+        EXPECT_GT(CanvasRect(*Find("handButtons").Item()).bottom(), 0);
+        EXPECT_LE(CanvasRect(*Find("handButtons").Item()).bottom(), hand.top() - 25 * unit)
+            << "a chosen card, raised, clear of the sort buttons at " << screen.width();
         if (!first) {
             first = {belowHand, belowPlay};
             continue;

@@ -4,8 +4,9 @@ namespace Nimbra::BigTwo {
 namespace {
 
 constexpr int CardSizeX = 100;
-/// Negative, as the cards overlap.
-constexpr int Spacing = -40;
+/// Negative, as the cards overlap: by as little as keeps thirteen cards clear of chat and emoji on the left and of the
+/// pass and play buttons on the right, a step of 66 that centres the row in whole units.
+constexpr int Spacing = -34;
 constexpr double ChosenRise = 25;
 
 /// The x of a card in a centred row, in whole units.
