@@ -165,7 +165,9 @@ bool InsideCircle(const QRectF& box, QPointF centre, double radius) {
 
 using TableAndLanguage = std::tuple<BarTable, int>;
 
-std::string NameOfCase(const testing::TestParamInfo<TableAndLanguage>& info) {
+/// A case's name: its table's game and its language, for any table of cases that holds its game in `Game`.
+template <typename Table>
+std::string NameOfCase(const testing::TestParamInfo<std::tuple<Table, int>>& info) {
     const auto& [table, language] = info.param;
     return NameOfGame(testing::TestParamInfo<GameType>(table.Game, info.index)) + "_" +
            LanguageCode(Languages[language]).toStdString();
@@ -358,7 +360,8 @@ TEST_P(ChipBar, StandsWholeInTheBottomBandsRightPartInOneLook) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ChipBar, testing::Combine(testing::ValuesIn(BarTables), testing::Range(0, 3)), NameOfCase);
+INSTANTIATE_TEST_SUITE_P(, ChipBar, testing::Combine(testing::ValuesIn(BarTables), testing::Range(0, 3)),
+                         NameOfCase<BarTable>);
 
 /// The banker tables whose room may show five chips, made up for a minimum bet that the listed rooms do not have, and
 /// the seats to sit at, one list a language.
@@ -378,12 +381,6 @@ void PrintTo(const FiveChipTable& table, std::ostream* out) {
 }
 
 using FiveChipsAndLanguage = std::tuple<FiveChipTable, int>;
-
-std::string NameOfFiveChipCase(const testing::TestParamInfo<FiveChipsAndLanguage>& info) {
-    const auto& [table, language] = info.param;
-    return NameOfGame(testing::TestParamInfo<GameType>(table.Game, info.index)) + "_" +
-           LanguageCode(Languages[language]).toStdString();
-}
 
 struct ChipBarOfFiveChips : testing::TestWithParam<FiveChipsAndLanguage> {};
 
@@ -465,7 +462,8 @@ TEST_P(ChipBarOfFiveChips, TheTogglesCaptionReadsWholeInItsBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChipBarOfFiveChips,
-                         testing::Combine(testing::ValuesIn(FiveChipTables), testing::Range(0, 3)), NameOfFiveChipCase);
+                         testing::Combine(testing::ValuesIn(FiveChipTables), testing::Range(0, 3)),
+                         NameOfCase<FiveChipTable>);
 
 /// Bandar Sakong through whole rounds against the site, seated at a side and in the bottom row: the bets close before
 /// the deal, so that by the time the own cards and their show button come, the bet bar is gone; at every frame in
