@@ -642,6 +642,29 @@ const Case Cases[] = {
         Item { objectName: "seat3"
              Picture { objectName: "emoji"; x: 87; y: 88; width: 100; height: 100; name: "emoji/2_0" } })",
      Rule::Covered},
+    {"a seat's message over its own picture and status",
+     R"(Item { objectName: "seat2"
+             Picture { objectName: "avatar"; x: 100; y: 100; width: 74; height: 74; name: "avatars/default" }
+             Item { objectName: "Status_Raise"; x: 80; y: 70; width: 100; height: 36
+                    Caption { anchors.fill: parent; text: "Raise" } }
+             ChatBubble { x: 60; y: 66; maximumWidth: 180; text: "Que mão!" } })",
+     {}},
+    {"a seat's message over its own name",
+     R"(Item { objectName: "seat2"
+             Caption { objectName: "nameText"; x: 87; y: 176; width: 100; height: 28; text: "Ayu" }
+             ChatBubble { x: 60; y: 160; maximumWidth: 180; text: "Que mão!" } })",
+     Rule::Covered},
+    {"a seat's message over its own cards",
+     R"(Item { objectName: "seat2"
+             Picture { x: 100; y: 110; width: 60; height: 84; name: "cards/card_back" }
+             ChatBubble { x: 60; y: 120; maximumWidth: 180; text: "Que mão!" } })",
+     Rule::Covered},
+    {"a seat's message over another seat's picture",
+     R"(Item { objectName: "seat2"
+             Picture { objectName: "avatar"; x: 100; y: 100; width: 74; height: 74; name: "avatars/default" } }
+        Item { objectName: "seat3"
+             ChatBubble { x: 60; y: 110; maximumWidth: 180; text: "Que mão!" } })",
+     Rule::Covered},
     {"a text off the screen", R"(Text { x: 1250; y: 100; text: "Sit down"; font.pixelSize: 24 })", Rule::Overflow},
     {"an English word in Chinese", R"(Caption { x: 100; y: 100; width: 300; height: 40; text: "JACKPOT 奖池" })",
      Rule::English, true},

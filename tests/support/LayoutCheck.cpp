@@ -93,6 +93,21 @@ bool IsOwnEmojiOverItsFace(const QQuickItem& item, Kind kind, const QQuickItem& 
     return kind == Kind::Avatar || (kind == Kind::Name && overlap.bottom() <= shown.center().y());
 }
 
+/// While a seat speaks its message may stand over the seat's own picture and its own status, which it stands for
+/// then: so the speaker reads as the one who speaks. Another seat's message, or one over the seat's name, money or
+/// cards, still covers.
+bool IsOwnMessageOverItsFace(const QQuickItem& item, Kind kind, const QQuickItem& above) {
+    if (!IsWithin(above, "ChatBubble") || !SeatOf(above) || SeatOf(above) != SeatOf(item))
+        return false;
+    if (kind == Kind::Avatar)
+        return true;
+    for (const QQuickItem* at = &item; at && at != SeatOf(item); at = at->parentItem()) {
+        if (at->objectName().startsWith(u"Status_"))
+            return true;
+    }
+    return false;
+}
+
 bool IsAllowed(const QQuickItem& text, const QString& word) {
     return std::ranges::any_of(LatinWords, [&](const LatinWord& allowed) {
         return word == QLatin1String(allowed.Word) &&
@@ -276,7 +291,8 @@ private:
                 continue;
             const bool areTwoTexts = isText && !TextOf(*above->Item).isEmpty();
             const QRectF overlap = areTwoTexts ? LettersOf(item) & LettersOf(*above) : item.Shown & above->Shown;
-            if (IsOwnEmojiOverItsFace(*item.Item, item.What, *above->Item, overlap, item.Shown))
+            if (IsOwnEmojiOverItsFace(*item.Item, item.What, *above->Item, overlap, item.Shown) ||
+                IsOwnMessageOverItsFace(*item.Item, item.What, *above->Item))
                 continue;
             const double share = Area(overlap) / area;
             if (overlap.width() > sliver.Depth && overlap.height() > sliver.Depth && share > worstShare) {

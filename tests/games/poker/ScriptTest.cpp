@@ -1509,7 +1509,9 @@ TEST_F(PokerScript, TheHeldSeatAndTheStayQuestionCountDownAndGoUnanswered) {
 
 /// A chat message fades in at its seat for 0.5 s, holds to 5 s and fades out by 5.5 s; an emoji loops its frames every
 /// 0.05 s, shows fully from 0.25 s, fades out from 4.25 s and is gone at 5 s. Both stay below the top bar, also at a
-/// seat of the top row, and off the sender's picture and every seat's name and balance, pointing at their seat.
+/// seat of the top row, and off every seat's name and balance and every other seat's picture, pointing at their seat.
+/// At this table for nine, where the seats stand close, a message may stand over the sender's own picture, which it
+/// stands for while the seat speaks.
 TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
     struct Moment {
         Seconds after;
@@ -1547,7 +1549,6 @@ TEST_F(PokerScript, ChatAndEmojiShowAtTheirSeatForTheirTime) {
                 EXPECT_GE(bubble.top(), TopBar);
                 EXPECT_TRUE(canvas.contains(bubble)) << "inside the canvas";
                 const QRectF picture = OnScreen(Find(at + "avatar"));
-                EXPECT_FALSE(bubble.intersects(picture)) << "off the sender's picture";
                 const QRectF plate = OnScreen(Find(at.chopped(1)));
                 // Above or under the plate, or beside the picture at its height, or beside the plate at the name's.
                 if (bubble.right() < picture.left() || bubble.left() > picture.right()) {
@@ -1963,21 +1964,28 @@ TEST_P(PokerMessagesApart, NoMessageLiesOverAnotherSeatsThingsOrItsOwnPlate) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, PokerMessagesApart,
-                         testing::Values(ChatSeat{GameType::Poker, 5, -1}, ChatSeat{GameType::Poker, 5, 0},
-                                         ChatSeat{GameType::Poker, 5, 2}, ChatSeat{GameType::Poker, 5, 4},
-                                         ChatSeat{GameType::OmahaPoker, 5, -1}, ChatSeat{GameType::OmahaPoker, 5, 3},
-                                         ChatSeat{GameType::PrivatePoker, 5, -1},
-                                         ChatSeat{GameType::PrivatePoker, 5, 0}, ChatSeat{GameType::PrivatePoker, 5, 1},
-                                         ChatSeat{GameType::PrivatePoker, 5, 2}),
-                         [](const testing::TestParamInfo<ChatSeat>& info) {
-                             const char* kind = info.param.game == GameType::OmahaPoker     ? "Omaha"
-                                                : info.param.game == GameType::PrivatePoker ? "Private"
-                                                                                            : "Holdem";
-                             return std::string(kind) + std::to_string(info.param.seats) +
-                                    (info.param.own < 0 ? std::string("Standing")
-                                                        : "At" + std::to_string(info.param.own));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , PokerMessagesApart,
+    testing::Values(ChatSeat{GameType::Poker, 5, -1}, ChatSeat{GameType::Poker, 5, 0}, ChatSeat{GameType::Poker, 5, 2},
+                    ChatSeat{GameType::Poker, 5, 4}, ChatSeat{GameType::OmahaPoker, 5, -1},
+                    ChatSeat{GameType::OmahaPoker, 5, 3}, ChatSeat{GameType::PrivatePoker, 5, -1},
+                    ChatSeat{GameType::PrivatePoker, 5, 0}, ChatSeat{GameType::PrivatePoker, 5, 1},
+                    ChatSeat{GameType::PrivatePoker, 5, 2}, ChatSeat{GameType::Poker, 9, -1},
+                    ChatSeat{GameType::Poker, 9, 0}, ChatSeat{GameType::Poker, 9, 1}, ChatSeat{GameType::Poker, 9, 2},
+                    ChatSeat{GameType::Poker, 9, 3}, ChatSeat{GameType::Poker, 9, 4}, ChatSeat{GameType::Poker, 9, 5},
+                    ChatSeat{GameType::Poker, 9, 6}, ChatSeat{GameType::Poker, 9, 7}, ChatSeat{GameType::Poker, 9, 8},
+                    ChatSeat{GameType::OmahaPoker, 9, -1}, ChatSeat{GameType::OmahaPoker, 9, 0},
+                    ChatSeat{GameType::OmahaPoker, 9, 1}, ChatSeat{GameType::OmahaPoker, 9, 2},
+                    ChatSeat{GameType::OmahaPoker, 9, 3}, ChatSeat{GameType::OmahaPoker, 9, 4},
+                    ChatSeat{GameType::OmahaPoker, 9, 5}, ChatSeat{GameType::OmahaPoker, 9, 6},
+                    ChatSeat{GameType::OmahaPoker, 9, 7}, ChatSeat{GameType::OmahaPoker, 9, 8}),
+    [](const testing::TestParamInfo<ChatSeat>& info) {
+        const char* kind = info.param.game == GameType::OmahaPoker     ? "Omaha"
+                           : info.param.game == GameType::PrivatePoker ? "Private"
+                                                                       : "Holdem";
+        return std::string(kind) + std::to_string(info.param.seats) +
+               (info.param.own < 0 ? std::string("Standing") : "At" + std::to_string(info.param.own));
+    });
 
 TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
     // Come to rest, a bet stands this clear of every plate and of the board's cards.

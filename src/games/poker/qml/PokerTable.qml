@@ -38,6 +38,10 @@ RoomTable {
     // - `chat`: where the seat's message stands (`ownChat` while the player's own cards lie at the seat, `seatedChat`
     //   while the player sits there), `inward`, the side towards the felt's middle, and `ribbonUnder`, a won round's
     //   ribbon under the plate rather than above the seat's cards;
+    // - at a table for nine, where a message stands over the seat's own picture until the seat's cards lie there:
+    //   `chatShift`, how far aside it stands from a bet close beside the picture (`chatShiftOut` while the seat
+    //   stands further out), and `ownChatReach`, how far the player's own reaches from the plate's middle on the
+    //   side away from the own cards;
     // - `room`: while the player sits there, the places that the seats, bets, dealer buttons and statuses of that and
     //   other seats take instead, by the place of their seat, so that the player's own cards find their room.
     // The message's places: "besideThePlate", beside the plate away from the centre, level with the name and the
@@ -108,16 +112,19 @@ RoomTable {
             // under the bet, the own too, at every moment: beyond the reach of its shown cards, of the own cards,
             // which lie beside the plate on the outer side, low over the rail, and of the side bets' panel, which
             // takes the lower right corner while the player sits at the left end. While the player sits here the
-            // lower right stands higher.
+            // lower right stands higher, the own bet a little higher above the own message, which reaches no further
+            // over the picture's inner side than leaves the own dealer button room beside the plate's inner end.
             {
                 plate: rightEnd, bet: aboveTheRightEnd, lean: 1, dealer: Qt.point(370, -100),
+                chatShift: -12, chatShiftOut: 8, ownChatReach: 60,
                 cards: besideTheEnd(rightEnd, true, 1), smallerCards: true,
                 status: { side: -1, bottom: 137, inset: 82, own: { side: -1, bottom: 137, inset: 82 } },
                 chat: "besideTheRail", chatSide: 1, ownChat: "above", inward: -1,
                 room: {
                     seats: { 2: Qt.point(lowerRight.x, lowerRight.y + lowerRightMadeRoomAbove) },
                     bets: { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12),
-                            2: Qt.point(lowerRightBet.x + 20, lowerRightBet.y + lowerRightMadeRoomAbove) },
+                            2: Qt.point(lowerRightBet.x + 20, lowerRightBet.y + lowerRightMadeRoomAbove),
+                            3: Qt.point(aboveTheRightEnd.x, aboveTheRightEnd.y + 22) },
                     dealers: { 2: Qt.point(lowerRightDealer.x, lowerRightDealer.y + lowerRightMadeRoomAbove),
                                3: Qt.point(246, -180) }
                 }
@@ -133,7 +140,7 @@ RoomTable {
             // beyond the plate's inner end, level with the name; its bet above and its dealer button under the status
             // rise too, so that the right end's picture below stands plainly farther from the button than its plate.
             {
-                plate: middle, bet: besideTheMiddle, lean: -1, dealer: Qt.point(109, -118),
+                plate: middle, bet: besideTheMiddle, lean: -1, dealer: Qt.point(109, -118), chatShift: -14,
                 cards: Qt.point(isOmaha ? 137.5 : 114.5, -144),
                 status: { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 137, inset: 78 } },
                 chat: "besideTheFoot", seatedChat: "underYourCards", inward: 0,
@@ -159,6 +166,7 @@ RoomTable {
             // take the lower left corner, and the side bets' panel the lower right one.
             {
                 plate: leftEnd, bet: besideTheLeftEnd, lean: -1, dealer: Qt.point(-243, -100),
+                chatShift: -16, ownChatReach: 64,
                 cards: besideTheEnd(leftEnd, false, -1), cardsInTheCorner: true,
                 status: { side: 1, bottom: 32, inset: 48, own: { side: 1, bottom: 32, inset: 48 } },
                 chat: "overTheEnd", inward: 1
@@ -628,7 +636,49 @@ RoomTable {
                 // end's plate and the own, its foot a little under the plate's: above the plate it would stand over
                 // the seat's status and the board's cards, and under the left end's bet it has room for three lines.
                 readonly property bool chatBesideTheFoot: chatPlace === "besideTheFoot"
-                chatBelowWhenHigh: true
+                // At a table for nine, where the seats stand close round the felt and their bets close beside the
+                // pictures, a message stands over the seat's own picture and status, its foot a small gap above the
+                // plate, in three lines as wide as the seat allows, without a tail: so it reads as the speaker's, and
+                // leaves the name and the money, the neighbours' bets, marks and cards and the board clear. The
+                // entry's `chatShift` moves it aside, away from a bet close beside the picture (`chatShiftOut` while
+                // the seat stands further out for the player's own cards). The player's own message in the middle of
+                // the bottom row keeps its place on the rail under the own cards (`seatedChat`). Once the seat's
+                // cards lie over the picture, at the showdown, it stands in the entry's `chat` place instead, where
+                // the bets lay.
+                readonly property bool chatOverThePicture: !table.isSmall && !seatCards.shown
+                                                           && !(highlighted && spot.seatedChat !== undefined)
+                readonly property real chatOverThePictureWidth: 186
+                readonly property real chatOverThePictureRoom: ownChatRoom
+                    ? Math.min(chatOverThePictureWidth, Math.abs(ownChatRoom.near - ownChatRoom.far))
+                    : chatOverThePictureWidth
+                readonly property bool chatNarrowed: chatOverThePictureRoom < chatOverThePictureWidth
+                chatAboveBottom: chatOverThePicture ? height - 58 - 2 : -6
+                chatTailSize: chatOverThePicture ? 0 : 14
+                chatShift: !chatOverThePicture ? 0
+                         : ownChatRoom ? ownChatRoom.near - ownChatRoom.side * chatDrawnWidth / 2
+                         : roomMade.x !== 0 ? spot.chatShiftOut ?? 0 : spot.chatShift ?? 0
+                // At the player's own seat, where the own cards lie level with the picture, the message keeps a gap
+                // from them (`near`, from the plate's middle, on the cards' `side`) and reaches no further than the
+                // canvas's edge, or the entry's `ownChatReach` from the plate's middle, on the other side (`far`): in
+                // four narrower lines where that leaves less than three need.
+                readonly property var ownChatRoom: {
+                    const bottom = y + roomMade.y + chatAboveBottom;
+                    if (!holdsYourCards || yourCards.y - yourCards.reach.height > bottom
+                            || yourCards.y + yourCards.reach.height < bottom - chatTallest)
+                        return null;
+                    const side = Math.sign(yourCardsAcross);
+                    const middle = x + roomMade.x + width / 2;
+                    const edge = side > 0 ? 8 - middle : table.width - 8 - middle;
+                    const reach = spot.ownChatReach;
+                    return {
+                        side: side,
+                        near: yourCardsAcross - side * (yourCards.reach.width + 6),
+                        far: reach === undefined ? edge : side > 0 ? Math.max(edge, -reach) : Math.min(edge, reach)
+                    };
+                }
+                // The height of four lines over the picture.
+                readonly property real chatTallest: 4 * 22 + 6
+                chatBelowWhenHigh: !chatOverThePicture
                 chatInsideBy: 8
                 // In the middle of the bottom row above the plate a message would cover the board's cards and the
                 // winner's ribbon, and the own cards beside the picture: the own message, and at a table for five
@@ -672,12 +722,14 @@ RoomTable {
                                       : across - 8 - (width / 2 + 6);
                 }
                 readonly property bool chatInTwoLines: chatUnderYourCards || chatUnderThePlate || chatBesideTheName
-                chatUnder: chatUnderThePlate
-                chatLines: chatInTwoLines ? 2 : chatBesideThePlate || chatUnderTheOwnCards ? 4 : 3
+                chatUnder: chatUnderThePlate && !chatOverThePicture
+                chatLines: chatOverThePicture ? (chatNarrowed ? 4 : 3)
+                         : chatInTwoLines ? 2 : chatBesideThePlate || chatUnderTheOwnCards ? 4 : 3
                 // Where the room beside the name is narrow, never narrower than holds a remark of 40 letters whole in
                 // its two lines, rather than a column of single words.
                 readonly property real chatNarrowest: 200
-                chatWidth: chatBesideTheName ? Math.max(chatNarrowest, Math.min(280, chatRoom, chatShortOfTheBoard))
+                chatWidth: chatOverThePicture ? chatOverThePictureRoom
+                         : chatBesideTheName ? Math.max(chatNarrowest, Math.min(280, chatRoom, chatShortOfTheBoard))
                          : chatInTwoLines ? 280 : chatBesideThePlate ? 178
                          : chatUnderTheOwnCards ? (table.isSmall ? 220 : 168)
                          : chatBesideTheEnd ? 190 : chatBesideThePicture ? (table.isOmaha ? 180 : 190)
@@ -691,11 +743,14 @@ RoomTable {
                 // meets no more than a sliver of its corner.
                 readonly property real chatShortOfTheBoard: place === 6
                     ? -241 + 40 - (table.seatPoints[6].x + roomMade.x) - (width / 2 + 6) : 280
-                chatSidePadding: chatBesideTheFoot ? 6
+                chatSidePadding: chatOverThePicture ? 6 : chatBesideTheFoot ? 6
                                : chatNarrow || chatOverTheLeftEnd || place === 6 && chatBesideTheName ? 9 : 14
-                chatLineSpacing: chatInTwoLines ? 25 : 0
-                chatPadding: chatInTwoLines || chatUnderTheOwnCards || chatBesideTheRail || chatBesideTheFoot ? 3 : 7
-                chatBeside: chatUnderYourCards ? 1 : chatBesideTheRail ? spot.chatSide
+                chatLineSpacing: chatOverThePicture ? 22 : chatInTwoLines ? 25 : 0
+                chatPadding: chatOverThePicture ? 0
+                           : chatInTwoLines || chatUnderTheOwnCards || chatBesideTheRail || chatBesideTheFoot ? 3 : 7
+                // While the seat goes to another place its new entry may come a moment before the names read from
+                // it: an entry without `chatSide` is a rail's side of none.
+                chatBeside: chatOverThePicture ? 0 : chatUnderYourCards ? 1 : chatBesideTheRail ? spot.chatSide ?? 0
                           : chatBesideThePlate || chatUnderTheOwnCards ? -spot.inward
                           : chatBesideTheName || chatBesideTheEnd ? chatTowardsTheMiddle
                           : chatBesideTheFoot ? -1
@@ -713,7 +768,7 @@ RoomTable {
                                : Math.max(width / 2 + 6, holdsYourCards
                                           ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
                 // Level with the plate's name and money, its foot at the plate's.
-                chatLift: chatUnderYourCards || chatBesideThePlate || chatBesideTheName
+                chatLift: chatOverThePicture ? 0 : chatUnderYourCards || chatBesideThePlate || chatBesideTheName
                           ? (pictureSize - chatDrawnHeight) / 2 - (height - chatDrawnHeight)
                           - (!chatBesideTheName ? 0 : place === 2 ? Math.max(0, -roomMade.y - 5) : place === 6 ? 29 : 4)
                           : chatBesideTheEnd ? (pictureSize - chatDrawnHeight) / 2 - 13
