@@ -2057,6 +2057,88 @@ TEST_F(BandarSakongTable, TheBankersResultEndsByItsPlate) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// Wherever the player sits, or while the player watches, in every language and at each screen's shape, each seat's
+/// result, a long one too, stands plainly by its own plate all the way up its float: at least 12 nearer it than any
+/// other plate, any other seat and a neighbour's cards, over no seat's points, ribbon or result, and reaching
+/// past no neighbour's plate edge, so that a long one beside an upper side never stands under the plate beside it.
+TEST_F(BandarSakongTable, EachLongResultStandsByItsOwnPlate) {
+    constexpr double Margin = 12;
+    constexpr int Moments = 10;
+    constexpr Seconds Step{0.1};
+    // Long ones everywhere, wins and losses, by the seat.
+    const auto resultOf = [](int seat) -> std::int64_t { return (seat % 2 ? 1 : -1) * (2'000'000 + seat); };
+    const QSize screens[] = {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)};
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        Localization::Instance().SetLanguage(language);
+        for (const int own : {2, 3, 7, 6, 1, Viewer}) {
+            SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString()
+                                            << (own == Viewer ? " watching" : " at seat " + std::to_string(own)));
+            FillTable(own);
+            DealAndReveal();
+            for (const QSize screen : screens) {
+                SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
+                Resize(screen);
+                QQuickItem& seats = *Find("seats").Item();
+                const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
+                for (int seat = 0; seat < 9; ++seat)
+                    Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), resultOf(seat)});
+                for (int moment = 1; moment <= Moments; ++moment) {
+                    Pass(Step - 0.01s);
+                    SCOPED_TRACE(testing::Message() << "at " << (moment * Step).count() << " s");
+                    EXPECT_EQ(Testing::Covers(*Find("table").Item(), "winAmount",
+                                              {"nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3",
+                                               "valuePoint", "winnerText", "winAmount"})
+                                  .join(", ")
+                                  .toStdString(),
+                              "");
+                    const std::vector<Node> shown = FindAllVisible("winAmount");
+                    // Every one drawn, once clear of where the bets fly as they are paid.
+                    if (moment == 3) {
+                        EXPECT_EQ(shown.size(), 9U);
+                    }
+                    for (const Node& label : shown) {
+                        const QRectF box = Testing::DrawnRect(*label.Item());
+                        const std::int64_t amount = label.Get("text").toString().toLongLong();
+                        const int seat = static_cast<int>(std::abs(amount) % 10);
+                        const QString name = "seat" + QString::number(seat);
+                        SCOPED_TRACE(label.Get("text").toString().toStdString());
+                        EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, name, Margin * scale), "");
+                        EXPECT_EQ(Testing::AwayFromItsSeat(seats, box, name, Margin * scale), "");
+                        // Its seat as the eye takes it: the picture and plate, and the cards that reach past them.
+                        QRectF itsSeat = Testing::CanvasRect(*Find(name).Item());
+                        for (const char* card : {"/holdingCard1", "/holdingCard2", "/holdingCard3"}) {
+                            if (IsShown(name + card))
+                                itsSeat |= Testing::CanvasRect(*Find(name + card).Item());
+                        }
+                        const double fromItsSeat = Testing::Gap(box, itsSeat);
+                        for (const int neighbour : {(seat + 1) % 9, (seat + 8) % 9}) {
+                            const QString other = "seat" + QString::number(neighbour);
+                            const QRectF plate = Testing::PlateOf(*Find(other).Item());
+                            EXPECT_TRUE(box.left() >= plate.right() || box.right() <= plate.left())
+                                << "reaches past " << other.toStdString() << "'s plate, " << plate.left() / scale
+                                << " to " << plate.right() / scale << ", from " << box.left() / scale << " to "
+                                << box.right() / scale;
+                            for (const char* card : {"/holdingCard1", "/holdingCard2", "/holdingCard3"}) {
+                                if (IsShown(other + card)) {
+                                    EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*Find(other + card).Item())),
+                                              fromItsSeat + Margin * scale)
+                                        << "by " << other.toStdString() << "'s cards, " << fromItsSeat / scale
+                                        << " from its own seat";
+                                }
+                            }
+                        }
+                    }
+                }
+                Pass(0.3s);
+            }
+            Resize({1280, 720});
+            Push(11);
+            Push(12);
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 /// With every seat taken and each given a result, wins and losses, short and long: every result floats up at its own
 /// seat's side or under its plate, its whole float on the cloth within the rail's gold edge, nearer to its plate and to
 /// its whole seat than to any other's by a clear margin

@@ -21,8 +21,8 @@ RoomTable {
     // than the lower side's below; the lower sides low enough that their statuses above the cards stay nearer their
     // own plates than the upper sides'.
     readonly property list<point> seatPoints: [
-        Qt.point(0, 157), Qt.point(274, 157), Qt.point(540, 109), Qt.point(542, -115), Qt.point(236, -190),
-        Qt.point(-236, -190), Qt.point(-542, -115), Qt.point(-540, 109), Qt.point(-274, 157)
+        Qt.point(0, 157), Qt.point(268, 157), Qt.point(540, 109), Qt.point(542, -115), Qt.point(236, -190),
+        Qt.point(-236, -190), Qt.point(-542, -115), Qt.point(-540, 109), Qt.point(-268, 157)
     ]
 
     // The player's own seat, which the own cards stand by.
@@ -77,14 +77,14 @@ RoomTable {
     readonly property var resultPlaces: [
         // the banker: under its status's place once risen, by its points
         { x: 30, y: 194, side: -1, widest: 136 },
-        { x: -28, y: 150, side: -1, widest: 136 },  // the banker's neighbours
+        { x: -22, y: 150, side: -1, widest: 136 },  // the banker's neighbours
         { x: -83, y: 108, side: -1, widest: 136 },  // the upper sides: 9 beside the plate
         { x: -85, y: -12, side: -1, widest: 136 },  // the lower sides
         { x: -89, y: -20, side: -1, widest: 124 },  // the bottom row: 9 beside the cards
         { x: 89, y: -20, side: 1, widest: 124 },
         { x: 85, y: -12, side: 1, widest: 136 },
         { x: 83, y: 108, side: 1, widest: 136 },
-        { x: 28, y: 150, side: 1, widest: 136 }
+        { x: 22, y: 150, side: 1, widest: 136 }
     ]
     // Each bet towards the felt's centre from its own plate, nearer it than any other seat's. At the sides level with
     // the plate, the upper sides' under the points beside their cards and high enough for the player's own cards over
@@ -243,6 +243,9 @@ RoomTable {
                             fontSize: text.length <= 6 ? Theme.fontBody : Theme.fontSmall
                             // The larger one close round its line, as near its plate as the smaller one stands.
                             height: fontSize === Theme.fontBody ? 34 : implicitHeight
+                            // A long one closer round its digits, so that beside an upper side it keeps short of the
+                            // plate of the seat beside the banker.
+                            endPadding: fontSize === Theme.fontBody ? height * 0.4 : height * 0.25
                             visible: text !== "" && result.clear
                             maximumWidth: result.place.widest
                             text: amount.text
