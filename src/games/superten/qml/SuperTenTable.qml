@@ -53,7 +53,9 @@ RoomTable {
     // sides beside the name, towards the middle, under the bet beside the picture, on the cloth; lower sides beside
     // the plate, under the bet beside the picture and on the cloth, level with the picture's foot, and on the left,
     // whose points stand there, under the points (by the plate's inner corner it lay on the rail's gold edge); bottom
-    // row beside the name, away from the centre, since the player's own cards lie towards it. While the own cards lie
+    // row away from the centre, since the player's own cards lie towards it: on the left, on the cloth by the
+    // picture's outer foot, outside the seat and above its name, 3 times nearer it than the lower side's plate; on the
+    // right, whose points stand there, beside the name, on the rail. While the own cards lie
     // over a lower side's picture, beside the plate's upper inner corner, as far under the cards' inner corner as the
     // cloth's round end leaves it, still on the cloth and three times nearer its plate than the bottom row's (lower,
     // by the plate's inner corner, it lay on the rail's gold edge). While they lie beside an upper side's picture,
@@ -100,7 +102,7 @@ RoomTable {
         {
             plate: Qt.point(-276, -194), row: "bottom", statusAway: -1,
             chat: "underThePlate", handName: "pastThePoints", ribbon: { width: 176, shift: 0 },
-            bet: Qt.point(-150, -115.5), dealer: Qt.point(-380, -236), ownCards: Qt.point(-86, -205)
+            bet: Qt.point(-150, -115.5), dealer: Qt.point(-370, -168), ownCards: Qt.point(-86, -205)
         },
         // The lower left-hand side.
         {
