@@ -131,10 +131,13 @@ BettingSeat {
     chatLines: chatBetweenTheOwnCards ? 4 : chatInThreeLines || nextToTheOwnCards ? 3 : 2
     // Past the points the tail stands clear of their coin. At the sides it stands clear of the longest status, which
     // reaches furthest in beside the picture; beside the bottom row's plate it stands clear of the plate's end, or of
-    // the own cards beside it, whose left end lies this far left of the seat's.
+    // the own cards beside it, whose left end lies this far left of the seat's, and once the hands are shown, of the
+    // points where they stand on the cards' left, out past the plate's end.
     readonly property real ownCardsReachLeft: chatBetweenTheOwnCards && highlighted ? Math.max(0, -ownCardsBox.x) : 0
+    readonly property real pointsReachLeft: points.leftSide ? width / 2 - points.x + 6 : 0
     chatBesideInset: nextToTheOwnCards ? width / 2 + 6
-                   : chatBesideThePlate ? width / 2 + 12 + ownCardsReachLeft
+                   : chatBetweenTheOwnCards ? width / 2 + 12 + ownCardsReachLeft
+                   : chatBesideThePlate ? Math.max(width / 2 + 12, pointsReachLeft)
                    : chatUnderTheBar ? 90 : chatInThreeLines ? 76 : 80
     chatLift: ownCardsBeside ? -3
             : nextToTheOwnCards ? pictureSize - 10 - chatDrawnHeight - 40
@@ -148,11 +151,12 @@ BettingSeat {
     // The name of the winning hand stands by its own seat on the cloth, and the ribbon keeps its word. In the bottom
     // row and at the lower sides beside the cards towards the middle, its top at theirs, where the bets and the
     // player's own cards lay before the pots took them and the hands were shown: on the cards' left at the right-hand
-    // seats, and past the points on their right at the left-hand ones; lower, it would lie on the rail's gold edge. In
+    // seats, or their points' where those stand there, and past the points on their right at the left-hand ones;
+    // lower, it would lie on the rail's gold edge. In
     // the top row under the plate in its middle, and at the upper sides, whose plates stand on the rail, under the
     // plate's inner end, on the cloth: beside the cards there it would float towards the dealer, or meet the top
     // row's plate, the dealer button or the rail.
-    // -1 beside the cards on their left, 1 past the points on their right, 0 under the plate.
+    // -1 beside the cards or the points on their left, 1 past the points on their right, 0 under the plate.
     readonly property int rankSide: spot.handName === "besideTheCards" ? -1 : spot.handName === "pastThePoints" ? 1 : 0
     // At the upper sides, whose plates stand on the rail, the name under the plate reaches only this far in under it
     // from its inner end, and the rest lies on the cloth towards the middle.
@@ -162,7 +166,8 @@ BettingSeat {
         id: rank
 
         objectName: "winnerBadge"
-        x: seat.rankSide < 0 ? seat.width / 2 + card1.offset - card1.width / 2 - 4 - width
+        x: seat.rankSide < 0 ? (points.leftSide ? points.x : seat.width / 2 + card1.offset - card1.width / 2) - 4
+                               - width
          : seat.rankSide > 0 ? points.x + points.width + 4
          : seat.atAnUpperSide ? (seat.onTheLeft ? seat.width - seat.rankInside : seat.rankInside - width)
                               : (seat.width - width) / 2

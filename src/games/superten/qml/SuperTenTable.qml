@@ -28,7 +28,8 @@ RoomTable {
     // the turn's ring round the player's own cards over the picture to keep the look's margin from the screen's edge.
     // The top row's right-hand seat shows its points on its cards' left, towards the dealer, and the upper left-hand
     // side on its cards' left, at the canvas's edge, so that the top corners, between the two seats' cards, hold the
-    // upper sides' messages' three lines under the top row's two.
+    // upper sides' messages' three lines under the top row's two. The bottom row's right-hand seat shows them on its
+    // cards' left as well, so that its dealer button finds the cloth by its plate.
     // The lower right-hand side seat stands a little further in than the left-hand one, so that the points at its
     // cards' right keep clear of the screen's edge, and the right-hand seat of the bottom row further in as well, so
     // that the bet between it and the side seat keeps clear of both.
@@ -53,7 +54,9 @@ RoomTable {
     // sides beside the name, towards the middle, under the bet beside the picture, on the cloth; lower sides beside
     // the plate, under the bet beside the picture and on the cloth, level with the picture's foot, and on the left,
     // whose points stand there, under the points (by the plate's inner corner it lay on the rail's gold edge); bottom
-    // row beside the name, away from the centre, since the player's own cards lie towards it. While the own cards lie
+    // row away from the centre, since the player's own cards lie towards it, on the cloth by the picture's outer
+    // foot, outside the seat and above its name, 3 times nearer it than the lower side's plate: the right-hand seat
+    // shows its points on its cards' left for it (beside the name it lay on the rail). While the own cards lie
     // over a lower side's picture, beside the plate's upper inner corner, as far under the cards' inner corner as the
     // cloth's round end leaves it, still on the cloth and three times nearer its plate than the bottom row's (lower,
     // by the plate's inner corner, it lay on the rail's gold edge). While they lie beside an upper side's picture,
@@ -92,15 +95,15 @@ RoomTable {
         },
         // The bottom row's right-hand seat.
         {
-            plate: Qt.point(266, -194), row: "bottom", statusAway: 1,
+            plate: Qt.point(266, -194), row: "bottom", statusAway: 1, pointsLeft: true,
             chat: "besideThePlate", handName: "besideTheCards", ribbon: { width: 176, shift: 0 },
-            bet: Qt.point(140, -115.5), dealer: Qt.point(370, -236), ownCards: Qt.point(76, -205)
+            bet: Qt.point(140, -115.5), dealer: Qt.point(358, -173), ownCards: Qt.point(76, -205)
         },
         // The bottom row's left-hand seat.
         {
             plate: Qt.point(-276, -194), row: "bottom", statusAway: -1,
             chat: "underThePlate", handName: "pastThePoints", ribbon: { width: 176, shift: 0 },
-            bet: Qt.point(-150, -115.5), dealer: Qt.point(-380, -236), ownCards: Qt.point(-86, -205)
+            bet: Qt.point(-150, -115.5), dealer: Qt.point(-370, -168), ownCards: Qt.point(-86, -205)
         },
         // The lower left-hand side.
         {
