@@ -1763,6 +1763,54 @@ TEST_F(BaccaratTable, NothingOfTheFeltShowsThroughTheHistoryBoard) {
     }
 }
 
+struct BaccaratBoxes : BaccaratTable, testing::WithParamInterface<const char*> {};
+
+// Every rounded box of both rooms, the hands' titles, the history board, the seats' plates and the chip bar's, is
+// drawn whole over the cloth at each shape of screen, seated and watching, through the bets and with the hands open:
+// no point inside one shows the cloth under it. At 1024 x 768, whose scale puts a box's edges between pixels, boxes
+// drawn in pieces once let a column of the cloth through the Player title and down the history board's left end.
+TEST_P(BaccaratBoxes, AreDrawnWholeOverTheCloth) {
+    Localization::Instance().SetLanguage(GetParam());
+    struct Case {
+        GameType Game;
+        // The player's seat, or none to watch.
+        std::optional<int> Mine;
+    };
+    for (const auto& [game, mine] :
+         {Case{GameType::Baccarat, 2}, Case{GameType::Baccarat, std::nullopt}, Case{GameType::BaccaratDealer, 0},
+          Case{GameType::BaccaratDealer, 5}, Case{GameType::BaccaratDealer, std::nullopt}}) {
+        const int seats = game == GameType::BaccaratDealer ? 9 : 8;
+        SCOPED_TRACE(std::string(game == GameType::Baccarat ? "player room" : "dealer room") + ", seated at " +
+                     (mine ? std::to_string(*mine) : std::string("none")));
+        Join(game);
+        for (int seat = 0; seat < seats; ++seat)
+            Seat(seat, seat == mine ? "Ann" : QString("Guest %1").arg(seat));
+        Push(10035, "P B T B");
+        for (const char* moment : {"betting", "hands open"}) {
+            if (std::string(moment) == "betting") {
+                Push(10030, Hex("01"));
+                CountDown(20, 18);
+            } else {
+                Push(10030, Hex("00"));
+                StartAndDeal(false);
+                Pass(2s);
+            }
+            for (const QSize screen : LayoutScreens) {
+                const QImage shot = Grab(screen, moment);
+                const QImage cloth = ClothOf(*Find("background").Item());
+                EXPECT_EQ(ClothThroughBoxes(*Find("topBar").Item()->window()->contentItem(), shot, cloth)
+                              .join(u'\n')
+                              .toStdString(),
+                          "")
+                    << moment << " at " << screen.width() << "x" << screen.height();
+            }
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BaccaratBoxes, testing::Values("PT", "CN", "TH"));
+
 /// Where a bead's letter draws, on the screen: the box of its white points inside the bead's ring.
 QRect InkOf(const QImage& shot, const QRectF& bead) {
     QRect ink;

@@ -166,7 +166,7 @@ Place {
         anchors.fill: parent
         z: 20
 
-        Rectangle {
+        Box {
             objectName: "reservedBox"
             anchors.centerIn: reserved
             width: reserved.width + 16
