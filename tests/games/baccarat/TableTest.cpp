@@ -1339,7 +1339,8 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                     }
                 }
             }
-            // A winner's sign is the family's gold ribbon in its short form, a trophy where the word stands.
+            // A winner's sign is the family's gold ribbon in its short form, the round's wreath where the word stands,
+            // as at Poker Dealer: not the jackpot's trophy.
             for (const Node& sign : FindAllVisible("winnerSign")) {
                 QStringList drawn;
                 for (QQuickItem* part : Descendants(*sign.Item())) {
@@ -1349,7 +1350,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                     const QVariant name = part->property("name");
                     drawn << (name.isValid() ? name.toString() : QString(part->metaObject()->className()));
                 }
-                EXPECT_EQ(drawn.join(", ").toStdString(), "effects/ribbon, icons/trophy");
+                EXPECT_EQ(drawn.join(", ").toStdString(), "effects/ribbon, icons/laurel");
             }
             for (int seat = 0; seat < seats; ++seat) {
                 const QString at = QString("seat%1/").arg(seat);
