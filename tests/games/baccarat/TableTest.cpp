@@ -656,6 +656,102 @@ TEST_P(BaccaratDealerCountdown, StandsInTheMiddleApartFromEveryAreaAndTitle) {
 }
 INSTANTIATE_TEST_SUITE_P(, BaccaratDealerCountdown, testing::Values("PT", "CN", "TH"));
 
+/// What stands too near another at the dealer room's head, at the screen's present size, in the canvas's units: each
+/// of the closed cards that wait there, the shoe with the last round's black card, the banker's crown, plate with its
+/// picture and result, the hands' titles and points, the countdown and the round's winner, within `apart` of another
+/// of them that is not its own part. One line a fault, such as "ClosedCard: 3 from cardSource".
+std::string HeadRoomFaults(const Driver& table, double apart) {
+    const double unit = CanvasRect(*table.Find("topBar").Item()).width() / 1280;
+    // Each thing as a name, the group it belongs to and its box.
+    struct Thing {
+        QString Name;
+        QString Group;
+        QRectF Box;
+    };
+    std::vector<Thing> things;
+    const auto add = [&](const QString& path, const QString& group) {
+        for (const Node& shown : table.FindAllVisible(path))
+            things.push_back({path, group, CanvasRect(*shown.Item())});
+    };
+    add("ClosedCard", "");
+    if (table.IsShown("cardSource")) {
+        QRectF shoe = CanvasRect(*table.Find("cardSource").Item());
+        if (table.IsShown("blackCard"))
+            shoe |= CanvasRect(*table.Find("blackCard").Item());
+        things.push_back({"cardSource", "shoe", shoe});
+    }
+    for (const char* part : {"dealerSign", "profile", "winLoseAmount", "winnerSign"})
+        add(QString("seat0/%1").arg(part), "banker");
+    add("playerTitle/titleBadge", "player");
+    add("playerScoreText", "player");
+    add("bankerTitle/titleBadge", "banker hand");
+    add("bankerScoreText", "banker hand");
+    if (table.IsShown("timerDigit1"))
+        things.push_back({"countdown", "countdown", CanvasRect(*table.Find("timerDigit1").Parent().Parent().Item())});
+    for (int winner = 0; winner < 5; ++winner)
+        add(QString("winObject%1").arg(winner), "winner");
+    QStringList faults;
+    for (std::size_t one = 0; one < things.size(); ++one) {
+        for (std::size_t other = one + 1; other < things.size(); ++other) {
+            const Thing& a = things[one];
+            const Thing& b = things[other];
+            if (!a.Group.isEmpty() && a.Group == b.Group)
+                continue;
+            if (const double gap = Gap(a.Box, b.Box) / unit; gap < apart)
+                faults << QString("%1: %2 from %3").arg(a.Name).arg(std::round(gap * 10) / 10).arg(b.Name);
+        }
+    }
+    return faults.join(u'\n').toStdString();
+}
+
+/// In one language each, of those whose texts are longest or drawn in other fonts.
+struct BaccaratDealerHead : BaccaratTable, testing::WithParamInterface<const char*> {};
+
+/// The dealer room's head gives each of its things its room: the closed cards that wait there, the shoe with the last
+/// round's black card, the banker's crown, picture, plate and result, the hands' titles and points, the countdown and
+/// the round's winner stand 8 or more apart, and the closed cards lie on the cloth 8 or more from the rail's gold
+/// edge: while the shoe shows its last round, through the next bets with the last hands open, and at the result, with
+/// the player as the banker, at a side seat, or watching, at every shape of screen.
+TEST_P(BaccaratDealerHead, GivesEachOfItsThingsItsRoom) {
+    Localization::Instance().SetLanguage(GetParam());
+    for (const int own : {0, 3, -1}) {
+        SCOPED_TRACE(testing::Message() << "the player at " << own);
+        Join(GameType::BaccaratDealer);
+        for (int seat = 0; seat < 9; ++seat)
+            Seat(seat, seat == own ? QString("Ann") : QString("Nguyễn Thị Minh Khai"), 1'250'300'000);
+        const auto check = [this](const char* moment) {
+            for (const QSize screen : LayoutScreens) {
+                Resize(screen);
+                EXPECT_EQ(HeadRoomFaults(*this, 8), "") << moment << " at " << screen.width() << "x" << screen.height();
+            }
+            Resize({1280, 720});
+            std::vector<std::pair<QString, QQuickItem*>> closed;
+            for (const Node& card : FindAllVisible("ClosedCard"))
+                closed.emplace_back("ClosedCard", card.Item());
+            EXPECT_EQ(OffTheCloth(closed, 4), "") << moment;
+        };
+        Push(10026);
+        Push(10030, Hex("02"));
+        ASSERT_TRUE(IsShown("blackCard"));
+        check("the shoe's last round");
+        BetAgainWithTheLastHandsOpen();
+        ASSERT_EQ(FindAllVisible("ClosedCard").size(), 2U);
+        check("the next bets");
+        Push(10030, Hex("00"));
+        StartAndDeal(false);
+        Pass(2s);
+        for (int seat = 0; seat < 9; ++seat)
+            Push(10037, Packets::ScoringResultPacket{seat, seat == 0 ? Decimal(-1'250'000) : Decimal(2'500)});
+        Push(10036, "BP");
+        ASSERT_TRUE(IsShown("winObject3"));
+        check("the result");
+        if (own == 0)
+            Screenshot(QString("baccarat/dealer-head-%1").arg(GetParam()));
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+INSTANTIATE_TEST_SUITE_P(, BaccaratDealerHead, testing::Values("PT", "CN", "TH"));
+
 /// In the dealer's room, while the last round's hands and the closed cards of the next deal lie open through the next
 /// betting time, a player banker's challenge covers none of them, nor does its "reserved" while it is held for its
 /// player, in the languages whose texts are longest or drawn in other fonts, at every shape of screen, with the player

@@ -39,9 +39,9 @@ FamilyTable {
     // The shoe, with the last round's black card standing up out of it, lies on the felt at the head of the table,
     // clear of the hands' titles and of the timer above it. A player banker sits there, its result on the Banker
     // hand's side and its "reserved" and challenge under it: the shoe then lies on the Player hand's side, between
-    // that hand and the banker's plate, under a closed card that waits by it, low enough that the black card stays
-    // clear of that card, and a little smaller than in the other room.
-    readonly property point shoePlace: hasBanker ? Qt.point(-118, 137) : Qt.point(0, 160)
+    // that hand's points and the banker's crown and plate, under the closed card that waits by it and above the
+    // round's winner, a clear space from each, and smaller than in the other room to leave them that room.
+    readonly property point shoePlace: hasBanker ? Qt.point(-123, 137) : Qt.point(0, 160)
     // Where the side seats stand: the top one's centre, and how far each of the others lies below the one above it.
     readonly property real sideX: 554
     readonly property real topSeatY: 210
@@ -97,10 +97,11 @@ FamilyTable {
 
         // The closed cards wait at the head of the table, so that the room between the hands stays free for the
         // round's winner: without a player banker lying sideways, one each side of the shoe. Beside a player banker
-        // one each side of its plate: the left one lying sideways above the shoe, under the rail's gold edge, the
-        // right one standing up below the banker's result and challenge, clear of the Banker title.
-        middleY: table.hasBanker ? 219 : 152
-        middleX: table.hasBanker ? 126 : 92
+        // one each side of its plate: the left one lying sideways above the shoe, on the cloth a clear space below
+        // the rail's gold edge and beside the Player hand's points and the crown, the right one standing up below
+        // the banker's result and challenge, clear of the Banker title.
+        middleY: table.hasBanker ? 218 : 152
+        middleX: table.hasBanker ? 118 : 92
         middleRotation: 90
         rightMiddleY: table.hasBanker ? 143 : middleY
         rightMiddleX: table.hasBanker ? 116 : middleX
@@ -122,12 +123,12 @@ FamilyTable {
         titlesAlways: !(table.hasBanker && head.handOpen)
     }
 
-    // Beside a player banker it keeps to the room between the Player hand's points and the crown, a little smaller
-    // than in the other room but as large beside the cards.
+    // Beside a player banker it keeps to the room between the Player hand's points and the crown, smaller than in
+    // the other room, its black card as large.
     Shoe {
         cx: table.shoePlace.x
         cy: table.shoePlace.y
-        width: table.hasBanker ? 56 : 72
+        width: table.hasBanker ? 54 : 72
         rotation: table.hasBanker ? 0 : -12
     }
 
@@ -218,7 +219,7 @@ FamilyTable {
         // the hands' titles; smaller still beside a player banker's plate, between its challenge and the winner.
         Picture {
             objectName: "ClosedCard"
-            width: table.hasBanker ? 50 : 60
+            width: table.hasBanker ? 44 : 60
             height: width * 1.4
             name: "cards/card_back"
         }
