@@ -1064,6 +1064,8 @@ TEST_F(BaccaratTable, AThirdCardComesFromTheMiddleAndANewRoundEndsThePeek) {
 std::string WinnerFaults(Driver& table, const QString& path) {
     constexpr double Rail = 46;
     constexpr double Apart = 6;
+    // From a card and a total, which the ribbon's tails must not seem to touch.
+    constexpr double ApartFromPlay = 8;
     std::string faults;
     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
         table.Resize(screen);
@@ -1093,7 +1095,10 @@ std::string WinnerFaults(Driver& table, const QString& path) {
                 continue;
             const bool needed = Layout::KindOf(*item) != Layout::Kind::Other || Layout::IsA(*item, "SeatPlate") ||
                                 Layout::IsA(*item, "BetArea") || item->objectName() == "shoeArt";
-            if (needed && Gap(box, CanvasRect(*item)) / unit < Apart)
+            const QString name = item->objectName();
+            const bool played = Layout::KindOf(*item) == Layout::Kind::Card || name.endsWith("ScoreText") ||
+                                (name.startsWith("total") && name.endsWith("Bet"));
+            if (needed && Gap(box, CanvasRect(*item)) / unit < (played ? ApartFromPlay : Apart))
                 faults += "by " + Layout::Describe(*item).toStdString() + size + "\n";
         }
     }
