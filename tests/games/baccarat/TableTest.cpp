@@ -602,13 +602,22 @@ struct BaccaratDealerCountdown : BaccaratTable, testing::WithParamInterface<cons
 /// In the dealer's room the betting time's countdown reads as the round's, not as either hand's: it stands in the
 /// middle of the felt under the banker's plate, between the hands, a clear space from every area, hand's title and
 /// points, and from the last round's cards, which still lie open, at every shape of screen, with the player beside
-/// the banker, further down a side or at the foot of one, or watching.
+/// the banker, further down a side or at the foot of one, or watching. In the players' room it stands in the same
+/// place, below the closed cards at the head.
 TEST_P(BaccaratDealerCountdown, StandsInTheMiddleApartFromEveryAreaAndTitle) {
     Localization::Instance().SetLanguage(GetParam());
-    for (const int own : {-1, 1, 2, 8}) {
-        SCOPED_TRACE(testing::Message() << "the player at " << own);
-        Join(GameType::BaccaratDealer);
-        Seat(0, "Nguyễn Thị Minh Khai", 1'250'300'000);
+    for (const auto& [game, own] : {std::pair{GameType::BaccaratDealer, -1},
+                                    {GameType::BaccaratDealer, 1},
+                                    {GameType::BaccaratDealer, 2},
+                                    {GameType::BaccaratDealer, 8},
+                                    {GameType::Baccarat, -1},
+                                    {GameType::Baccarat, 0},
+                                    {GameType::Baccarat, 7}}) {
+        const bool hasBanker = game == GameType::BaccaratDealer;
+        SCOPED_TRACE(testing::Message() << (hasBanker ? "the dealer's room" : "the players' room") << ", the player at "
+                                        << own);
+        Join(game);
+        Seat(0, own == 0 ? QString("Ann") : QString("Nguyễn Thị Minh Khai"), 1'250'300'000);
         if (own > 0)
             Seat(own, "Ann");
         Seat(own == 3 ? 4 : 3, "Bob");
@@ -642,15 +651,19 @@ TEST_P(BaccaratDealerCountdown, StandsInTheMiddleApartFromEveryAreaAndTitle) {
                 EXPECT_GE(Gap(timer, CanvasRect(*card.Item())) / unit, 8)
                     << Layout::Describe(*card.Item()).toStdString();
             EXPECT_NEAR(timer.center().x(), CanvasRect(*Find("background").Item()).center().x(), unit) << "the middle";
-            EXPECT_GT(timer.top(), CanvasRect(*Find("seat0/profile").Item()).bottom()) << "under the banker";
+            if (hasBanker) {
+                EXPECT_GT(timer.top(), CanvasRect(*Find("seat0/profile").Item()).bottom()) << "under the banker";
+            }
+            for (const Node& card : FindAllVisible("ClosedCard"))
+                EXPECT_GT(timer.top(), CanvasRect(*card.Item()).bottom()) << "under the closed cards";
             const QRectF player =
                 CanvasRect(*Find("playerCardParent").Item()).united(CanvasRect(*Find("playerTitle/titleBadge").Item()));
             EXPECT_GT(timer.left(), player.right()) << "between the hands";
         }
         Resize({1280, 720});
         EXPECT_EQ(LayoutFaults(*this, false), "");
-        if (own == 1)
-            Screenshot(QString("baccarat/dealer-countdown-%1").arg(GetParam()));
+        if (own == 1 || own == 7)
+            Screenshot(QString("baccarat/countdown-%1-%2").arg(hasBanker ? 9 : 8).arg(GetParam()));
     }
     Localization::Instance().SetLanguage("EN");
 }

@@ -22,13 +22,12 @@ FamilyTable {
     feltY: -4
     logoY: 30
     showsLogo: false
-    // The last round's hands and the closed cards lie open through the betting time: the countdown stands on the
-    // cloth above the Player hand's title, between the top left seat's marks and the shoe, a little smaller to keep
-    // clear of the rail's gold edge and the title. Under a player banker's plate it stands in the middle of the felt,
-    // between the hands and above the areas, where it reads as the round's and not as either hand's: the winner
+    // The last round's hands and the closed cards lie open through the betting time: in both rooms the countdown
+    // stands in the middle of the felt, below the closed cards at the head (and a player banker's plate), between the
+    // hands and above the areas, a little smaller, where it reads as the round's and not as either hand's: the winner
     // takes that room only once the betting is over and the countdown has gone.
-    timerX: hasBanker ? 0 : -160
-    timerY: hasBanker ? 64 : 216
+    timerX: 0
+    timerY: 64
     timerScale: 0.75
 
     // Four seats down each side, between the top bar (76) and the bottom band (88), 12 apart from both and from each
