@@ -40,7 +40,7 @@ FamilyTable {
     // hand's side and its "reserved" and challenge under it: the shoe then lies on the Player hand's side, between
     // that hand's points and the banker's crown and plate, under the closed card that waits by it and above the
     // round's winner, a clear space from each, and smaller than in the other room to leave them that room.
-    readonly property point shoePlace: hasBanker ? Qt.point(-123, 137) : Qt.point(0, 160)
+    readonly property point shoePlace: hasBanker ? Qt.point(-123, 137.5) : Qt.point(0, 160)
     // Where the side seats stand: the top one's centre, and how far each of the others lies below the one above it.
     readonly property real sideX: 554
     readonly property real topSeatY: 210
@@ -100,7 +100,7 @@ FamilyTable {
         // the rail's gold edge and beside the Player hand's points and the crown, the right one standing up below
         // the banker's result and challenge, clear of the Banker title.
         middleY: table.hasBanker ? 218 : 152
-        middleX: table.hasBanker ? 118 : 92
+        middleX: table.hasBanker ? 121 : 92
         middleRotation: 90
         rightMiddleY: table.hasBanker ? 143 : middleY
         rightMiddleX: table.hasBanker ? 116 : middleX
@@ -127,7 +127,7 @@ FamilyTable {
     Shoe {
         cx: table.shoePlace.x
         cy: table.shoePlace.y
-        width: table.hasBanker ? 54 : 72
+        width: table.hasBanker ? 56 : 72
         rotation: table.hasBanker ? 0 : -12
     }
 
@@ -263,10 +263,10 @@ FamilyTable {
 
         objectName: "winnerPlace"
         z: 46
-        cy: table.hasBanker ? 66.5 : 75
+        cy: table.hasBanker ? 66 : 75
         width: 290
         // A little deeper than a ribbon's usual, for a long name of the winner on two lines.
-        height: table.hasBanker ? 70 : 72
+        height: table.hasBanker ? 69 : 72
 
         component WinBanner: Banner {
             width: winners.width
