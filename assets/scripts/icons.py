@@ -1,6 +1,6 @@
 """White icons on a grid of 24, to be tinted where they are used."""
 
-from svg import WHITE, edge, line, path, place, polar, polygon, save, star
+from svg import WHITE, edge, ellipse, line, mirrored, path, place, polar, polygon, save, star
 
 
 def _ring(x, y, radius):
@@ -89,6 +89,22 @@ FILLED = {
 }
 
 
+def _laurel():
+    """A wreath of two leafy branches, open at the top: a round won."""
+    radius = 7.2
+    stem = line("M{:.2f} {:.2f}A{r} {r} 0 0 1 {:.2f} {:.2f}".format(*polar(radius, 186), *polar(radius, 312), r=radius),
+                WHITE, 1.5)
+
+    def leaf(length, width):
+        return path(f"M0 {-length}Q{width} 0 0 {length}Q{-width} 0 0 {-length}Z", WHITE)
+
+    leaves = [place(leaf(3, 1.9), x=x, y=y, turn=degrees + 50)
+              for degrees in (200, 230, 260, 290) for x, y in [polar(radius + 1.2, degrees)]]
+    end_x, end_y = polar(radius + 0.3, 318)
+    leaves.append(place(leaf(2.8, 1.8), x=end_x, y=end_y - 1.6, turn=12))
+    return place(mirrored(stem, *leaves), x=12, y=11.4)
+
+
 def make():
     def icon(name, figure):
         save(f"icons/{name}", 48, 48, place(figure, scale=2), centred=False)
@@ -98,3 +114,4 @@ def make():
     for name, outline in FILLED.items():
         icon(name, path(outline, WHITE, **edge(WHITE, 1.5)))
     icon("star", place(path(star(10, 4.6), WHITE, **edge(WHITE, 1.5)), x=12, y=12.8))
+    icon("laurel", _laurel())

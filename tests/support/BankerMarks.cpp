@@ -104,7 +104,12 @@ QStringList FaultsOf(QQuickItem& canvas, const QRectF& topBar, QQuickItem& mark)
     for (QQuickItem* item : Descendants(canvas)) {
         if (!CanBeSeen(*item) || !Paints(*item) || AreOneThing(*item, mark))
             continue;
-        const QRectF drawn = item->mapRectToScene(DrawnArea(*item));
+        // What an item that clips holds is drawn only inside it, as a winner's rays are within their band.
+        QRectF drawn = item->mapRectToScene(DrawnArea(*item));
+        for (const QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem()) {
+            if (up->clip())
+                drawn &= up->mapRectToScene(up->boundingRect());
+        }
         const bool background = drawn.width() > 400 * scale || drawn.height() > 300 * scale;
         if ((background && KindOf(*item) == Kind::Other) || !drawn.intersects(inside))
             continue;

@@ -13,6 +13,8 @@
 
 #include <QtQuick/private/qquickitem_p.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace Nimbra::Testing {
@@ -415,6 +417,61 @@ bool OnTheCloth(const QImage& cloth, const QRectF& box) {
             return false;
     }
     return true;
+}
+
+QStringList ClothThroughBoxes(QQuickItem& root, const QImage& shot, const QImage& cloth) {
+    // Far enough in from the edge to keep clear of the soft line that blends a box with what lies beside it; close
+    // enough to the cloth's own colour to be it.
+    constexpr double margin = 3;
+    constexpr int near = 24;
+    const auto opacityOf = [](const QQuickItem& item) {
+        double opacity = 1;
+        for (const QQuickItem* at = &item; at; at = at->parentItem())
+            opacity *= at->opacity();
+        return opacity;
+    };
+    const std::vector<QQuickItem*> items = Descendants(root);
+    QStringList faults;
+    for (QQuickItem* item : items) {
+        const double radius = item->property("radius").toDouble();
+        if (!item->inherits("QQuickRectangle") || radius <= 0 || !CanBeSeen(*item) || opacityOf(*item) < 1 ||
+            item->property("color").value<QColor>().alpha() < 255)
+            continue;
+        const QRectF box = CanvasRect(*item);
+        // What is drawn over the box may be of any colour, the cloth's too, but for a text, whose box is mostly
+        // the box's own colour and whose letters are not the cloth's.
+        std::vector<QRectF> over;
+        for (const QQuickItem* other : items) {
+            if (other != item && !other->inherits("QQuickText") && CanBeSeen(*other) && Paints(*other) &&
+                DrawnOver(*other, *item) && CanvasRect(*other).intersects(box))
+                over.push_back(CanvasRect(*other));
+        }
+        const double corner = std::min({radius, item->width() / 2, item->height() / 2}) * box.width() / item->width();
+        const QRectF inside = box.adjusted(margin, margin, -margin, -margin) & QRectF(shot.rect());
+        int through = 0;
+        QPoint first;
+        for (int y = int(std::ceil(inside.top())); y < int(inside.bottom()); ++y) {
+            for (int x = int(std::ceil(inside.left())); x < int(inside.right()); ++x) {
+                const double dx = std::max({box.left() + corner - x, x - (box.right() - corner), 0.0});
+                const double dy = std::max({box.top() + corner - y, y - (box.bottom() - corner), 0.0});
+                if (std::hypot(dx, dy) > corner - margin || qAlpha(cloth.pixel(x, y)) < 255 ||
+                    std::ranges::any_of(over, [&](const QRectF& cover) { return cover.contains(x + 0.5, y + 0.5); }))
+                    continue;
+                const QColor here = shot.pixelColor(x, y);
+                const QColor under = cloth.pixelColor(x, y);
+                if (std::abs(here.red() - under.red()) < near && std::abs(here.green() - under.green()) < near &&
+                    std::abs(here.blue() - under.blue()) < near && through++ == 0)
+                    first = QPoint(x, y);
+            }
+        }
+        if (through > 0)
+            faults.append(QStringLiteral("%1: %2 points, first at %3,%4")
+                              .arg(Describe(*item))
+                              .arg(through)
+                              .arg(first.x())
+                              .arg(first.y()));
+    }
+    return faults;
 }
 
 int PointsOfColour(const QImage& shot, const QRectF& area, const QColor& colour) {

@@ -71,6 +71,10 @@ QImage ClothOf(const QQuickItem& felt);
 /// Whether all of `box`, on the screen, lies on the cloth, clear of the rail and its gold edge: its corners, 1 inside,
 /// and the middles of its edges, where a rounded corner or a straight edge of the cloth would cut it.
 bool OnTheCloth(const QImage& cloth, const QRectF& box);
+/// Each shown opaque rounded box below `root` through which the cloth under it shows on `shot`, as "path: n points,
+/// first at x,y": a point inside it, clear of its rounded corners and a little in from its edge, drawn in the cloth's
+/// own colour there. A rounded box drawn in pieces under a scale that falls between pixels leaves such a column.
+QStringList ClothThroughBoxes(QQuickItem& root, const QImage& shot, const QImage& cloth);
 /// How many points of `area` on `shot` are drawn in `colour`, each of its parts within 40.
 int PointsOfColour(const QImage& shot, const QRectF& area, const QColor& colour);
 

@@ -2,7 +2,7 @@ import QtQuick
 import Nimbra.Engine
 
 // The raised surface that forms, lists and dialogs lie on.
-Rectangle {
+Box {
     radius: Theme.radiusLarge
     color: Theme.surface
     border.width: 2

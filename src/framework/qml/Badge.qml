@@ -1,13 +1,17 @@
 import QtQuick
 import Nimbra.Engine
 
-// A pill for an action, a rank or an amount. It grows with its text, up to `maximumWidth`.
-Rectangle {
+// A pill for an action, a rank or an amount. It grows with its text, up to `maximumWidth`. Its face is a box of its
+// own, under the text, so that it is drawn whole at any scale.
+Item {
     id: badge
 
     enum Kind { Shade, Gold, Positive, Danger, Info, Special, Neutral }
 
     property int kind: Badge.Shade
+    property alias color: face.color
+    property alias radius: face.radius
+    property alias border: face.border
     property alias text: caption.text
     property alias textColor: caption.color
     // The objectName of the caption, for code that writes it.
@@ -29,11 +33,17 @@ Rectangle {
 
     implicitWidth: Math.min(maximumWidth, Math.max(1.4 * height, inset + measure.advanceWidth + endPadding + 2))
     implicitHeight: Math.round(fontSize * 1.6)
-    radius: height / 2
-    color: [Theme.shade, Theme.gold, Theme.positive, Theme.danger, Theme.info, Theme.special, Theme.outline][kind]
-    border.width: kind === Badge.Shade ? 0 : 1.5
-    border.color: Qt.lighter(color, 1.3)
 
+    Box {
+        id: face
+
+        anchors.fill: parent
+        radius: height / 2
+        color: [Theme.shade, Theme.gold, Theme.positive, Theme.danger, Theme.info, Theme.special,
+            Theme.outline][badge.kind]
+        border.width: badge.kind === Badge.Shade ? 0 : 1.5
+        border.color: Qt.lighter(color, 1.3)
+    }
     TextMetrics {
         id: measure
 

@@ -954,9 +954,9 @@ TEST_F(PokerDealerTable, EachResultLiesByItsOwnPlateAndNoChipCrossesTheShoe) {
     Screenshot("pokerdealer/results-full");
 }
 
-/// A win's sign, the trophy, stands right beside its amount at every seat, however short or wide the amount, and every
+/// A win's sign, the wreath, stands right beside its amount at every seat, however short or wide the amount, and every
 /// amount, a win or a loss, keeps a clear space from its seat's cards.
-TEST_F(PokerDealerTable, TheTrophyStandsBesideItsAmountAndTheAmountApartFromTheCards) {
+TEST_F(PokerDealerTable, TheWreathStandsBesideItsAmountAndTheAmountApartFromTheCards) {
     for (const std::int32_t amount : {1000, 100'000, -1000, -5'000'000}) {
         SCOPED_TRACE(amount);
         ShowEveryHandWithAnnAtTheTopRight();
@@ -974,18 +974,18 @@ TEST_F(PokerDealerTable, TheTrophyStandsBesideItsAmountAndTheAmountApartFromTheC
             ASSERT_TRUE(IsShown(stem + "winnerSign")) << seat;
             const QRectF sign = CanvasRect(*Find(stem + "winnerSign").Item());
             EXPECT_EQ(Text(stem + "winnerText"), "") << seat;
-            EXPECT_LE(Gap(sign, result), 6) << "the trophy apart from its amount at " << seat;
-            EXPECT_NEAR(sign.center().y(), result.center().y(), 1) << "the trophy level with its amount at " << seat;
+            EXPECT_LE(Gap(sign, result), 6) << "the wreath apart from its amount at " << seat;
+            EXPECT_NEAR(sign.center().y(), result.center().y(), 1) << "the wreath level with its amount at " << seat;
         }
         if (amount == 1000)
             Screenshot("pokerdealer/results-narrow");
     }
 }
 
-/// Every win bears one sign, the trophy right beside its amount, and each part of every result, its amount and its
-/// sign, reads as its own seat's: plainly nearer its own plate, cards and hand's name than those of any other seat,
-/// and in the same place by them as the seat across its row, the player at the top right or at a lowest seat, at each
-/// shape of screen.
+/// Every win bears one sign, the round's wreath and not the jackpot's trophy, right beside its amount, and each part of
+/// every result, its amount and its sign, reads as its own seat's: plainly nearer its own plate, cards and hand's name
+/// than those of any other seat, and in the same place by them as the seat across its row, the player at the top right
+/// or at a lowest seat, at each shape of screen.
 TEST_F(PokerDealerTable, EachResultReadsAsItsOwnSeatsInOneStyle) {
     for (const int own : {1, 3, 4}) {
         SCOPED_TRACE(own);
@@ -1005,7 +1005,7 @@ TEST_F(PokerDealerTable, EachResultReadsAsItsOwnSeatsInOneStyle) {
             const QString sign = QString("seat%1/winnerSign").arg(seat);
             if (IsShown(sign)) {
                 EXPECT_EQ(Text(sign + "/winnerText"), "") << seat << " bears the word";
-                EXPECT_TRUE(PicturesIn(*Find(sign).Item()).contains("icons/trophy")) << seat;
+                EXPECT_EQ(PicturesIn(*Find(sign).Item()), "effects/ribbon icons/laurel") << seat;
             }
         }
         for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {

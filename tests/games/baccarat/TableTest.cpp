@@ -602,13 +602,22 @@ struct BaccaratDealerCountdown : BaccaratTable, testing::WithParamInterface<cons
 /// In the dealer's room the betting time's countdown reads as the round's, not as either hand's: it stands in the
 /// middle of the felt under the banker's plate, between the hands, a clear space from every area, hand's title and
 /// points, and from the last round's cards, which still lie open, at every shape of screen, with the player beside
-/// the banker, further down a side or at the foot of one, or watching.
+/// the banker, further down a side or at the foot of one, or watching. In the players' room it stands in the same
+/// place, below the closed cards at the head.
 TEST_P(BaccaratDealerCountdown, StandsInTheMiddleApartFromEveryAreaAndTitle) {
     Localization::Instance().SetLanguage(GetParam());
-    for (const int own : {-1, 1, 2, 8}) {
-        SCOPED_TRACE(testing::Message() << "the player at " << own);
-        Join(GameType::BaccaratDealer);
-        Seat(0, "Nguyễn Thị Minh Khai", 1'250'300'000);
+    for (const auto& [game, own] : {std::pair{GameType::BaccaratDealer, -1},
+                                    {GameType::BaccaratDealer, 1},
+                                    {GameType::BaccaratDealer, 2},
+                                    {GameType::BaccaratDealer, 8},
+                                    {GameType::Baccarat, -1},
+                                    {GameType::Baccarat, 0},
+                                    {GameType::Baccarat, 7}}) {
+        const bool hasBanker = game == GameType::BaccaratDealer;
+        SCOPED_TRACE(testing::Message() << (hasBanker ? "the dealer's room" : "the players' room") << ", the player at "
+                                        << own);
+        Join(game);
+        Seat(0, own == 0 ? QString("Ann") : QString("Nguyễn Thị Minh Khai"), 1'250'300'000);
         if (own > 0)
             Seat(own, "Ann");
         Seat(own == 3 ? 4 : 3, "Bob");
@@ -642,19 +651,119 @@ TEST_P(BaccaratDealerCountdown, StandsInTheMiddleApartFromEveryAreaAndTitle) {
                 EXPECT_GE(Gap(timer, CanvasRect(*card.Item())) / unit, 8)
                     << Layout::Describe(*card.Item()).toStdString();
             EXPECT_NEAR(timer.center().x(), CanvasRect(*Find("background").Item()).center().x(), unit) << "the middle";
-            EXPECT_GT(timer.top(), CanvasRect(*Find("seat0/profile").Item()).bottom()) << "under the banker";
+            if (hasBanker) {
+                EXPECT_GT(timer.top(), CanvasRect(*Find("seat0/profile").Item()).bottom()) << "under the banker";
+            }
+            for (const Node& card : FindAllVisible("ClosedCard"))
+                EXPECT_GT(timer.top(), CanvasRect(*card.Item()).bottom()) << "under the closed cards";
             const QRectF player =
                 CanvasRect(*Find("playerCardParent").Item()).united(CanvasRect(*Find("playerTitle/titleBadge").Item()));
             EXPECT_GT(timer.left(), player.right()) << "between the hands";
         }
         Resize({1280, 720});
         EXPECT_EQ(LayoutFaults(*this, false), "");
-        if (own == 1)
-            Screenshot(QString("baccarat/dealer-countdown-%1").arg(GetParam()));
+        if (own == 1 || own == 7)
+            Screenshot(QString("baccarat/countdown-%1-%2").arg(hasBanker ? 9 : 8).arg(GetParam()));
     }
     Localization::Instance().SetLanguage("EN");
 }
 INSTANTIATE_TEST_SUITE_P(, BaccaratDealerCountdown, testing::Values("PT", "CN", "TH"));
+
+/// What stands too near another at the dealer room's head, at the screen's present size, in the canvas's units: each
+/// of the closed cards that wait there, the shoe with the last round's black card, the banker's crown, plate with its
+/// picture and result, the hands' titles and points, the countdown and the round's winner, within `apart` of another
+/// of them that is not its own part. One line a fault, such as "ClosedCard: 3 from cardSource".
+std::string HeadRoomFaults(const Driver& table, double apart) {
+    const double unit = CanvasRect(*table.Find("topBar").Item()).width() / 1280;
+    // Each thing as a name, the group it belongs to and its box.
+    struct Thing {
+        QString Name;
+        QString Group;
+        QRectF Box;
+    };
+    std::vector<Thing> things;
+    const auto add = [&](const QString& path, const QString& group) {
+        for (const Node& shown : table.FindAllVisible(path))
+            things.push_back({path, group, CanvasRect(*shown.Item())});
+    };
+    add("ClosedCard", "");
+    if (table.IsShown("cardSource")) {
+        QRectF shoe = CanvasRect(*table.Find("cardSource").Item());
+        if (table.IsShown("blackCard"))
+            shoe |= CanvasRect(*table.Find("blackCard").Item());
+        things.push_back({"cardSource", "shoe", shoe});
+    }
+    for (const char* part : {"dealerSign", "profile", "winLoseAmount", "winnerSign"})
+        add(QString("seat0/%1").arg(part), "banker");
+    add("playerTitle/titleBadge", "player");
+    add("playerScoreText", "player");
+    add("bankerTitle/titleBadge", "banker hand");
+    add("bankerScoreText", "banker hand");
+    if (table.IsShown("timerDigit1"))
+        things.push_back({"countdown", "countdown", CanvasRect(*table.Find("timerDigit1").Parent().Parent().Item())});
+    for (int winner = 0; winner < 5; ++winner)
+        add(QString("winObject%1").arg(winner), "winner");
+    QStringList faults;
+    for (std::size_t one = 0; one < things.size(); ++one) {
+        for (std::size_t other = one + 1; other < things.size(); ++other) {
+            const Thing& a = things[one];
+            const Thing& b = things[other];
+            if (!a.Group.isEmpty() && a.Group == b.Group)
+                continue;
+            if (const double gap = Gap(a.Box, b.Box) / unit; gap < apart)
+                faults << QString("%1: %2 from %3").arg(a.Name).arg(std::round(gap * 10) / 10).arg(b.Name);
+        }
+    }
+    return faults.join(u'\n').toStdString();
+}
+
+/// In one language each, of those whose texts are longest or drawn in other fonts.
+struct BaccaratDealerHead : BaccaratTable, testing::WithParamInterface<const char*> {};
+
+/// The dealer room's head gives each of its things its room: the closed cards that wait there, the shoe with the last
+/// round's black card, the banker's crown, picture, plate and result, the hands' titles and points, the countdown and
+/// the round's winner stand 8 or more apart, and the closed cards lie on the cloth 8 or more from the rail's gold
+/// edge: while the shoe shows its last round, through the next bets with the last hands open, and at the result, with
+/// the player as the banker, at a side seat, or watching, at every shape of screen.
+TEST_P(BaccaratDealerHead, GivesEachOfItsThingsItsRoom) {
+    Localization::Instance().SetLanguage(GetParam());
+    for (const int own : {0, 3, -1}) {
+        SCOPED_TRACE(testing::Message() << "the player at " << own);
+        Join(GameType::BaccaratDealer);
+        for (int seat = 0; seat < 9; ++seat)
+            Seat(seat, seat == own ? QString("Ann") : QString("Nguyễn Thị Minh Khai"), 1'250'300'000);
+        const auto check = [this](const char* moment) {
+            for (const QSize screen : LayoutScreens) {
+                Resize(screen);
+                EXPECT_EQ(HeadRoomFaults(*this, 8), "") << moment << " at " << screen.width() << "x" << screen.height();
+            }
+            Resize({1280, 720});
+            std::vector<std::pair<QString, QQuickItem*>> closed;
+            for (const Node& card : FindAllVisible("ClosedCard"))
+                closed.emplace_back("ClosedCard", card.Item());
+            EXPECT_EQ(OffTheCloth(closed, 4), "") << moment;
+        };
+        Push(10026);
+        Push(10030, Hex("02"));
+        ASSERT_TRUE(IsShown("blackCard"));
+        check("the shoe's last round");
+        BetAgainWithTheLastHandsOpen();
+        ASSERT_EQ(FindAllVisible("ClosedCard").size(), 2U);
+        check("the next bets");
+        Push(10030, Hex("00"));
+        StartAndDeal(false);
+        Pass(2s);
+        for (int seat = 0; seat < 9; ++seat)
+            Push(10037, Packets::ScoringResultPacket{seat, seat == 0 ? Decimal(-1'250'000) : Decimal(2'500)});
+        Push(10036, "BP");
+        ASSERT_TRUE(IsShown("winObject3"));
+        check("the result");
+        if (own == 0)
+            Screenshot(QString("baccarat/dealer-head-%1").arg(GetParam()));
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+INSTANTIATE_TEST_SUITE_P(, BaccaratDealerHead, testing::Values("PT", "CN", "TH"));
 
 /// In the dealer's room, while the last round's hands and the closed cards of the next deal lie open through the next
 /// betting time, a player banker's challenge covers none of them, nor does its "reserved" while it is held for its
@@ -968,6 +1077,8 @@ TEST_F(BaccaratTable, AThirdCardComesFromTheMiddleAndANewRoundEndsThePeek) {
 std::string WinnerFaults(Driver& table, const QString& path) {
     constexpr double Rail = 46;
     constexpr double Apart = 6;
+    // From a card and a total, which the ribbon's tails must not seem to touch.
+    constexpr double ApartFromPlay = 8;
     std::string faults;
     for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
         table.Resize(screen);
@@ -997,7 +1108,10 @@ std::string WinnerFaults(Driver& table, const QString& path) {
                 continue;
             const bool needed = Layout::KindOf(*item) != Layout::Kind::Other || Layout::IsA(*item, "SeatPlate") ||
                                 Layout::IsA(*item, "BetArea") || item->objectName() == "shoeArt";
-            if (needed && Gap(box, CanvasRect(*item)) / unit < Apart)
+            const QString name = item->objectName();
+            const bool played = Layout::KindOf(*item) == Layout::Kind::Card || name.endsWith("ScoreText") ||
+                                (name.startsWith("total") && name.endsWith("Bet"));
+            if (needed && Gap(box, CanvasRect(*item)) / unit < (played ? ApartFromPlay : Apart))
                 faults += "by " + Layout::Describe(*item).toStdString() + size + "\n";
         }
     }
@@ -1339,7 +1453,8 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                     }
                 }
             }
-            // A winner's sign is the family's gold ribbon in its short form, a trophy where the word stands.
+            // A winner's sign is the family's gold ribbon in its short form, the round's wreath where the word stands,
+            // as at Poker Dealer: not the jackpot's trophy.
             for (const Node& sign : FindAllVisible("winnerSign")) {
                 QStringList drawn;
                 for (QQuickItem* part : Descendants(*sign.Item())) {
@@ -1349,7 +1464,7 @@ TEST_F(BaccaratTable, NothingIsCoveredWhileSeatsAreReservedOrAtTheResultAndEachR
                     const QVariant name = part->property("name");
                     drawn << (name.isValid() ? name.toString() : QString(part->metaObject()->className()));
                 }
-                EXPECT_EQ(drawn.join(", ").toStdString(), "effects/ribbon, icons/trophy");
+                EXPECT_EQ(drawn.join(", ").toStdString(), "effects/ribbon, icons/laurel");
             }
             for (int seat = 0; seat < seats; ++seat) {
                 const QString at = QString("seat%1/").arg(seat);
@@ -1762,6 +1877,54 @@ TEST_F(BaccaratTable, NothingOfTheFeltShowsThroughTheHistoryBoard) {
                              << (game == GameType::Baccarat ? "player room" : "dealer room");
     }
 }
+
+struct BaccaratBoxes : BaccaratTable, testing::WithParamInterface<const char*> {};
+
+// Every rounded box of both rooms, the hands' titles, the history board, the seats' plates and the chip bar's, is
+// drawn whole over the cloth at each shape of screen, seated and watching, through the bets and with the hands open:
+// no point inside one shows the cloth under it. At 1024 x 768, whose scale puts a box's edges between pixels, boxes
+// drawn in pieces once let a column of the cloth through the Player title and down the history board's left end.
+TEST_P(BaccaratBoxes, AreDrawnWholeOverTheCloth) {
+    Localization::Instance().SetLanguage(GetParam());
+    struct Case {
+        GameType Game;
+        // The player's seat, or none to watch.
+        std::optional<int> Mine;
+    };
+    for (const auto& [game, mine] :
+         {Case{GameType::Baccarat, 2}, Case{GameType::Baccarat, std::nullopt}, Case{GameType::BaccaratDealer, 0},
+          Case{GameType::BaccaratDealer, 5}, Case{GameType::BaccaratDealer, std::nullopt}}) {
+        const int seats = game == GameType::BaccaratDealer ? 9 : 8;
+        SCOPED_TRACE(std::string(game == GameType::Baccarat ? "player room" : "dealer room") + ", seated at " +
+                     (mine ? std::to_string(*mine) : std::string("none")));
+        Join(game);
+        for (int seat = 0; seat < seats; ++seat)
+            Seat(seat, seat == mine ? "Ann" : QString("Guest %1").arg(seat));
+        Push(10035, "P B T B");
+        for (const char* moment : {"betting", "hands open"}) {
+            if (std::string(moment) == "betting") {
+                Push(10030, Hex("01"));
+                CountDown(20, 18);
+            } else {
+                Push(10030, Hex("00"));
+                StartAndDeal(false);
+                Pass(2s);
+            }
+            for (const QSize screen : LayoutScreens) {
+                const QImage shot = Grab(screen, moment);
+                const QImage cloth = ClothOf(*Find("background").Item());
+                EXPECT_EQ(ClothThroughBoxes(*Find("topBar").Item()->window()->contentItem(), shot, cloth)
+                              .join(u'\n')
+                              .toStdString(),
+                          "")
+                    << moment << " at " << screen.width() << "x" << screen.height();
+            }
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BaccaratBoxes, testing::Values("PT", "CN", "TH"));
 
 /// Where a bead's letter draws, on the screen: the box of its white points inside the bead's ring.
 QRect InkOf(const QImage& shot, const QRectF& bead) {

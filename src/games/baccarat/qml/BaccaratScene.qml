@@ -22,13 +22,12 @@ FamilyTable {
     feltY: -4
     logoY: 30
     showsLogo: false
-    // The last round's hands and the closed cards lie open through the betting time: the countdown stands on the
-    // cloth above the Player hand's title, between the top left seat's marks and the shoe, a little smaller to keep
-    // clear of the rail's gold edge and the title. Under a player banker's plate it stands in the middle of the felt,
-    // between the hands and above the areas, where it reads as the round's and not as either hand's: the winner
+    // The last round's hands and the closed cards lie open through the betting time: in both rooms the countdown
+    // stands in the middle of the felt, below the closed cards at the head (and a player banker's plate), between the
+    // hands and above the areas, a little smaller, where it reads as the round's and not as either hand's: the winner
     // takes that room only once the betting is over and the countdown has gone.
-    timerX: hasBanker ? 0 : -160
-    timerY: hasBanker ? 64 : 216
+    timerX: 0
+    timerY: 64
     timerScale: 0.75
 
     // Four seats down each side, between the top bar (76) and the bottom band (88), 12 apart from both and from each
@@ -39,9 +38,9 @@ FamilyTable {
     // The shoe, with the last round's black card standing up out of it, lies on the felt at the head of the table,
     // clear of the hands' titles and of the timer above it. A player banker sits there, its result on the Banker
     // hand's side and its "reserved" and challenge under it: the shoe then lies on the Player hand's side, between
-    // that hand and the banker's plate, under a closed card that waits by it, low enough that the black card stays
-    // clear of that card, and a little smaller than in the other room.
-    readonly property point shoePlace: hasBanker ? Qt.point(-118, 137) : Qt.point(0, 160)
+    // that hand's points and the banker's crown and plate, under the closed card that waits by it and above the
+    // round's winner, a clear space from each, and smaller than in the other room to leave them that room.
+    readonly property point shoePlace: hasBanker ? Qt.point(-118, 137.5) : Qt.point(0, 160)
     // Where the side seats stand: the top one's centre, and how far each of the others lies below the one above it.
     readonly property real sideX: 554
     readonly property real topSeatY: 210
@@ -97,10 +96,11 @@ FamilyTable {
 
         // The closed cards wait at the head of the table, so that the room between the hands stays free for the
         // round's winner: without a player banker lying sideways, one each side of the shoe. Beside a player banker
-        // one each side of its plate: the left one lying sideways above the shoe, under the rail's gold edge, the
-        // right one standing up below the banker's result and challenge, clear of the Banker title.
-        middleY: table.hasBanker ? 219 : 152
-        middleX: table.hasBanker ? 126 : 92
+        // one each side of its plate: the left one lying sideways above the shoe, on the cloth a clear space below
+        // the rail's gold edge and beside the Player hand's points and the crown, the right one standing up below
+        // the banker's result and challenge, clear of the Banker title.
+        middleY: table.hasBanker ? 218 : 152
+        middleX: table.hasBanker ? 121 : 92
         middleRotation: 90
         rightMiddleY: table.hasBanker ? 143 : middleY
         rightMiddleX: table.hasBanker ? 116 : middleX
@@ -122,8 +122,8 @@ FamilyTable {
         titlesAlways: !(table.hasBanker && head.handOpen)
     }
 
-    // Beside a player banker it keeps to the room between the Player hand's points and the crown, a little smaller
-    // than in the other room but as large beside the cards.
+    // Beside a player banker it keeps to the room between the Player hand's points and the crown, smaller than in
+    // the other room, its black card as large.
     Shoe {
         cx: table.shoePlace.x
         cy: table.shoePlace.y
@@ -218,7 +218,7 @@ FamilyTable {
         // the hands' titles; smaller still beside a player banker's plate, between its challenge and the winner.
         Picture {
             objectName: "ClosedCard"
-            width: table.hasBanker ? 50 : 60
+            width: table.hasBanker ? 44 : 60
             height: width * 1.4
             name: "cards/card_back"
         }
@@ -254,18 +254,19 @@ FamilyTable {
 
     // The round's winner stands on the felt between the two hands, which keep that room free for it, below the closed
     // cards that wait at the head and above the areas, apart from each: it hides no card, no point, no area and no
-    // seat, and reads as the round's, in the middle of the felt where the play is. Under a player banker's plate it
-    // stands lower, where the countdown stood through the betting, and a little narrower, the closed cards beside
-    // the plate above it.
+    // seat, and reads as the round's, in the middle of the felt where the play is. Its tails end a clear space short
+    // of hands of three, a long name taking a smaller type. Under a player banker's plate it stands lower, where the
+    // countdown stood through the betting, and a little shallower, the closed cards and the shoe beside the plate
+    // above it.
     Place {
         id: winners
 
         objectName: "winnerPlace"
         z: 46
-        cy: table.hasBanker ? 66.5 : 75
-        width: 310
+        cy: table.hasBanker ? 66 : 75
+        width: 290
         // A little deeper than a ribbon's usual, for a long name of the winner on two lines.
-        height: table.hasBanker ? 70 : 72
+        height: table.hasBanker ? 69 : 72
 
         component WinBanner: Banner {
             width: winners.width

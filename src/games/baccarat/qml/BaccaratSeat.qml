@@ -51,13 +51,13 @@ FamilySeat {
     // A wide amount keeps its size of text with less room at the ends of its pill, so that the top seats' widest
     // amounts with their ribbon keep a clear space from the hands' titles.
     resultWidth: isHead ? 226 : 132
-    // With the hands of thirteen open, every side seat's result takes the least size of text and its trophy a
-    // narrower band, so that the bottom seat's widest amount and its trophy fit between the pair area and its plate.
+    // With the hands of thirteen open, every side seat's result takes the least size of text and its mark a
+    // narrower band, so that the bottom seat's widest amount and its mark fit between the pair area and its plate.
     resultPadding: showsHand ? 4 : 10
     resultFontSize: showsHand ? Theme.fontSmall : Theme.fontBody
-    // Every seat's ribbon is the family's in its short form, a trophy in place of its word, so that it keeps well
-    // clear of the areas and the rail in the narrow column beside the seats.
-    ribbonTrophy: true
+    // Every seat's ribbon is the family's in its short form, the win's wreath in place of its word, so that it keeps
+    // well clear of the areas and the rail in the narrow column beside the seats.
+    ribbonMark: true
     ribbonWidth: showsHand ? 20 : 26
     // Every seat's result stands on one line, the ribbon beside the amount towards the felt, so that it reads the
     // same at every seat.

@@ -24,7 +24,7 @@ MouseArea {
     width: 220
     height: 150
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: Theme.radius
         color: Qt.rgba(area.tint.r, area.tint.g, area.tint.b, area.pressed ? 0.5 : 0.28)

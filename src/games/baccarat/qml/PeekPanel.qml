@@ -37,14 +37,10 @@ Place {
     readonly property real textX: sideways ? cardsX + slotsWidth + 26 : 16
     readonly property real textWidth: width - textX - 16
 
-    // Drawn once at its own size and laid on the felt whole: scaled straight onto a screen, a rounded box whose
-    // corners fall between pixels leaves a row of the cloth through it where each corner meets its straight edge.
     Panel {
         anchors.fill: parent
         color: Theme.surfaceSunken
         border.color: Theme.goldDark
-        layer.enabled: panel.visible
-        layer.smooth: true
     }
     Caption {
         objectName: "peekTitle"

@@ -112,7 +112,7 @@ FamilySeat {
     readonly property bool betShortBelowStatus: betBelowStatus && aboveALiftedSeat
 
     // Every result reads as its own seat's, where no other plate is near (see the result's places below): a middle
-    // seat's beside its plate, from the empty corner beside the picture on, just over its cards, its trophy further
+    // seat's beside its plate, from the empty corner beside the picture on, just over its cards, its wreath further
     // in, short of the community cards. The two lines of "reserved" reach down beside the picture, above the seat's
     // cards, at a top corner lower and further in, on the felt below the rail and clear of the picture; the dealer's
     // lie under its plate, in its cards' place.
@@ -122,20 +122,20 @@ FamilySeat {
     pictureSize: isDealersPlace ? 88 : 72
     statusY: isDealersPlace ? 62 : -36
     // At a top corner, where the cloth's rounded end lies under the slot beside the picture, the result and its
-    // trophy lie above the seat's cards instead, from the rail's curve towards the felt, short of the
+    // wreath lie above the seat's cards instead, from the rail's curve towards the felt, short of the
     // shoe; the dealer's beside its cards, above its hand's name, clear of the top right corner's row. At the lowest
-    // seats it begins a little nearer the picture, so that the trophy beside it ends short of the cards.
+    // seats it begins a little nearer the picture, so that the wreath beside it ends short of the cards.
     // A middle seat that stands higher over the player's lowest seat keeps its result where every middle seat's lies.
     resultY: isDealersPlace ? 153 : atTop ? 9 : atBottom ? -2 : lifted ? liftedBy - 17 : -17
     resultShift: isDealersPlace ? -28 : atTop ? 106 : atBottom ? 8 : 0
     resultWidth: isDealersPlace ? 164 : 144
     resultSpacing: isDealersPlace ? 8 : 4
-    // Every win bears one sign at this table: the ribbon's short form, a trophy, right beside the amount, however short
+    // Every win bears one sign at this table: the ribbon's short form, a wreath, right beside the amount, however short
     // or wide, so that it reads as its own seat's wherever the seat's result lies.
-    ribbonTrophy: true
+    ribbonMark: true
     ribbonWidth: 36
     slotBeside: true
-    // A middle seat's slot reaches further into the plate's corner, so that its trophy beside the widest amount still
+    // A middle seat's slot reaches further into the plate's corner, so that its wreath beside the widest amount still
     // ends a clear space short of the community cards.
     slotInset: isDealersPlace ? 0 : atSide ? 42 : atBottom ? 36 : 30
     // The dealer's under its plate, in its cards' place, which is empty while the bets are taken, well apart from

@@ -65,7 +65,7 @@ Item {
                     color: Theme.goldLight
                     font { pixelSize: Theme.fontBody; bold: true }
 
-                    Rectangle {
+                    Box {
                         z: -1
                         anchors.fill: parent
                         radius: 10

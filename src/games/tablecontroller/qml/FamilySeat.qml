@@ -38,8 +38,9 @@ Place {
     property real ribbonApart: 4
     // In a row, the ribbon keeps one place beside any amount up to this wide, and adjoins a wider one.
     property real ribbonReach: 0
-    // The ribbon bears a trophy in place of its word, for a slot with no room for the word.
-    property bool ribbonTrophy: false
+    // The ribbon bears the round's win mark, a wreath, in place of its word, for a slot with no room for the word. It
+    // is the win's own, apart from the jackpot's trophy.
+    property bool ribbonMark: false
     // How far a slot beside the plate reaches into the plate's empty corner beside the picture.
     property real slotInset: 0
     // The result alone may lie beside the plate, and reach further into its corner or less, where the status keeps
@@ -166,7 +167,7 @@ Place {
         anchors.fill: parent
         z: 20
 
-        Rectangle {
+        Box {
             objectName: "reservedBox"
             anchors.centerIn: reserved
             width: reserved.width + 16
@@ -252,7 +253,7 @@ Place {
                 width: seat.ribbonWidth
                 height: 36
                 visible: false
-                text: seat.ribbonTrophy ? "" : qsTr("^winner")
+                text: seat.ribbonMark ? "" : qsTr("^winner")
                 // Stacked beside the plate, the ribbon lies level with the plate's name, where the amount above it
                 // reaches into the plate's empty corner: it keeps a gap from the plate, towards the felt.
                 transform: Translate {
@@ -263,14 +264,14 @@ Place {
                         : Math.min(0, -seat.ribbonApart - resultRow.x - winner.x - winner.width)
                 }
 
-                // The same ribbon in its short form: the trophy in the middle of its band, where the word stands.
+                // The same ribbon in its short form: the wreath in the middle of its band, where the word stands.
                 Picture {
                     x: (parent.width - width) / 2
                     y: parent.height * 0.41 - height / 2
                     width: Math.min(26, parent.width * 0.78)
                     height: width
-                    visible: seat.ribbonTrophy
-                    name: "icons/trophy"
+                    visible: seat.ribbonMark
+                    name: "icons/laurel"
                     tint: Theme.textOnGold
                 }
             }
