@@ -1824,14 +1824,17 @@ struct ChatSeat {
 
 struct PokerMessagesApart : PokerScript, testing::WithParamInterface<ChatSeat> {
     /// What a seat's message lies over, each thing with the share of it that is covered: every bet, status, plate,
-    /// picture, seat's cards, the player's own, the board's and the dealer button, and every other message shown; and
-    /// a message whose words do not read whole, or that stands out of the canvas or under the top bar.
+    /// picture, seat's cards, the player's own, the board's and the dealer button, and every other message shown; a
+    /// bet, the side bets' panel or a board card closer to a message than a clear gap; and a message whose words do
+    /// not read whole, or that stands out of the canvas or under the top bar.
     std::string UnderTheMessages(int seats, int speakers) const;
 };
 
 std::string PokerMessagesApart::UnderTheMessages(int seats, int speakers) const {
     // An anti-aliased edge, rounded to the screen's points, is no overlap.
     constexpr double Edge = 1.5;
+    // So that a message and a bet, the side bets' panel or the board read as two things on a phone.
+    constexpr double Clear = 6;
     struct Thing {
         QString name;
         QRectF rect;
@@ -1839,6 +1842,8 @@ std::string PokerMessagesApart::UnderTheMessages(int seats, int speakers) const 
         // the message stands for while the seat speaks. Its plate, with the name and the money, never.
         QString seat = {};
         bool ownMayCover = false;
+        // Whether a message keeps a clear gap from it, rather than only not covering it.
+        bool keptClear = false;
     };
     std::vector<Thing> things;
     QQuickItem& seatsLayer = *Find("seats").Item();
@@ -1855,13 +1860,19 @@ std::string PokerMessagesApart::UnderTheMessages(int seats, int speakers) const 
         }
     }
     for (const Node& bet : FindAllVisible("bet"))
-        things.push_back(
-            {"the bet " + bet.TryFind("amountText").Get("text").toString(), Testing::ShownRect(*bet.Item())});
+        things.push_back({"the bet " + bet.TryFind("amountText").Get("text").toString(),
+                          Testing::ShownRect(*bet.Item()), {}, false, true});
     for (int card = 0; card < 5; ++card) {
         const Node board = Find(QString("board/card%1").arg(card));
         if (board.Item() && Testing::CanBeSeen(*board.Item()))
-            things.push_back({QString("the board's card %1").arg(card), Testing::CanvasRect(*board.Item())});
+            things.push_back({QString("the board's card %1").arg(card),
+                              Testing::OpaqueOf(*board.Item()).translated(
+                                  Testing::CanvasRect(*board.Item()).topLeft().toPoint()),
+                              {}, false, true});
     }
+    QQuickItem& sideBets = *Find("boughtSideBets").Item()->parentItem();
+    if (Testing::CanBeSeen(sideBets))
+        things.push_back({"the side bets' panel", Testing::CanvasRect(sideBets), {}, false, true});
     const Node own = Find("yourCards");
     if (own.Item() && !Testing::ShownRect(*own.Item()).isEmpty())
         things.push_back({"the player's own cards", Testing::ShownRect(*own.Item())});
@@ -1900,6 +1911,11 @@ std::string PokerMessagesApart::UnderTheMessages(int seats, int speakers) const 
             if (thing.ownMayCover && thing.seat == message.seat)
                 continue;
             const QRectF overlap = message.rect & thing.rect;
+            const double gap = Testing::Gap(message.rect, thing.rect);
+            if (thing.keptClear && gap < Clear && !(overlap.width() > Edge && overlap.height() > Edge)) {
+                found << QString("%1 %2 from %3").arg(message.name).arg(gap).arg(thing.name);
+                continue;
+            }
             if (overlap.width() > Edge && overlap.height() > Edge) {
                 found << QString("%1 over %2 (%3%, %4 x %5 at %6, %7)")
                              .arg(message.name, thing.name)
@@ -1966,11 +1982,13 @@ TEST_P(PokerMessagesApart, NoMessageLiesOverAnotherSeatsThingsOrItsOwnPlate) {
 
 INSTANTIATE_TEST_SUITE_P(
     , PokerMessagesApart,
-    testing::Values(ChatSeat{GameType::Poker, 5, -1}, ChatSeat{GameType::Poker, 5, 0}, ChatSeat{GameType::Poker, 5, 2},
-                    ChatSeat{GameType::Poker, 5, 4}, ChatSeat{GameType::OmahaPoker, 5, -1},
+    testing::Values(ChatSeat{GameType::Poker, 5, -1}, ChatSeat{GameType::Poker, 5, 0}, ChatSeat{GameType::Poker, 5, 1},
+                    ChatSeat{GameType::Poker, 5, 2}, ChatSeat{GameType::Poker, 5, 3}, ChatSeat{GameType::Poker, 5, 4},
+                    ChatSeat{GameType::OmahaPoker, 5, -1}, ChatSeat{GameType::OmahaPoker, 5, 1},
                     ChatSeat{GameType::OmahaPoker, 5, 3}, ChatSeat{GameType::PrivatePoker, 5, -1},
                     ChatSeat{GameType::PrivatePoker, 5, 0}, ChatSeat{GameType::PrivatePoker, 5, 1},
-                    ChatSeat{GameType::PrivatePoker, 5, 2}, ChatSeat{GameType::Poker, 9, -1},
+                    ChatSeat{GameType::PrivatePoker, 5, 2}, ChatSeat{GameType::PrivatePoker, 5, 3},
+                    ChatSeat{GameType::Poker, 9, -1},
                     ChatSeat{GameType::Poker, 9, 0}, ChatSeat{GameType::Poker, 9, 1}, ChatSeat{GameType::Poker, 9, 2},
                     ChatSeat{GameType::Poker, 9, 3}, ChatSeat{GameType::Poker, 9, 4}, ChatSeat{GameType::Poker, 9, 5},
                     ChatSeat{GameType::Poker, 9, 6}, ChatSeat{GameType::Poker, 9, 7}, ChatSeat{GameType::Poker, 9, 8},
