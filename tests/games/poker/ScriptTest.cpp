@@ -2005,6 +2005,64 @@ INSTANTIATE_TEST_SUITE_P(
                (info.param.own < 0 ? std::string("Standing") : "At" + std::to_string(info.param.own));
     });
 
+/// At a table for nine a seat's message stands over its own picture. An emoji sent with a line shows whole over the
+/// message, and while the seat acts as it speaks its turn ring, draining as its time runs out, is drawn over both: at
+/// every seat, the player standing by or seated, with every bet out; at the player's own too.
+TEST_F(PokerScript, AnEmojiAndTheTurnRingShowOverTheirSeatsMessage) {
+    const QString line = "Boa sorte a todos e que ganhe o melhor!!";
+    for (const auto& [game, own] : {std::pair{GameType::Poker, -1}, {GameType::Poker, 4}, {GameType::OmahaPoker, 2}}) {
+        SCOPED_TRACE(QString("game %1, the player at %2").arg(static_cast<int>(game)).arg(own).toStdString());
+        Join(Welcome(game), 1'250'300'000);
+        for (int seat = 0; seat < 9; ++seat)
+            Push(1000, SeatRecord(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000));
+        if (own >= 0)
+            Push(1001, Int(own));
+        DealWithEveryBetOut(9, 0, own >= 0);
+        if (HasFatalFailure())
+            return;
+        for (int seat = 0; seat < 9; ++seat) {
+            SCOPED_TRACE(QString("seat %1").arg(seat).toStdString());
+            const QString at = QString("seat%1/").arg(seat);
+            Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
+            Push(7206, Room::EmojiPacket{static_cast<std::uint8_t>(seat), 3});
+            Pass(0.6s);
+            QQuickItem& bubble = *Find(at + "chatBubble").Item();
+            QQuickItem& face = *Find(at + "emoji").Item();
+            ASSERT_TRUE(Testing::CanBeSeen(bubble) && Testing::CanBeSeen(face));
+            const QRectF message = Testing::CanvasRect(bubble);
+            // The player's own message in the middle of the bottom row stands beside the own cards, off the picture.
+            if (message.intersects(Testing::CanvasRect(face)))
+                EXPECT_TRUE(Testing::DrawnOver(face, bubble)) << "the emoji over the message";
+            else
+                EXPECT_EQ(seat, own) << "the message over the picture";
+            // It acts while it speaks: its ring, where it meets the message or the emoji, is drawn over them.
+            Push(12, Bytes(QString("%1 0000001E").arg(seat, 8, 16, QChar('0')).toStdString()));
+            double fill = 2;
+            for (int step = 0; step < 2; ++step) {
+                Pass(1.5s);
+                std::vector<QQuickItem*> rings;
+                for (QQuickItem* part : Testing::Descendants(*Find(at.chopped(1)).Item())) {
+                    if (part->objectName().startsWith("turnRing") && Testing::CanBeSeen(*part) &&
+                        part->property("fill").toDouble() > 0 &&
+                        (!Testing::CanvasRect(*part).intersects(message) || Testing::DrawnOver(*part, bubble)) &&
+                        Testing::DrawnOver(*part, face))
+                        rings.push_back(part);
+                }
+                ASSERT_FALSE(rings.empty()) << "a turn ring over the message and the emoji";
+                const double now = rings.front()->property("fill").toDouble();
+                EXPECT_LT(now, fill) << "its time running out";
+                fill = now;
+                if (own < 0 && step == 0 && (seat == 1 || seat == 5))
+                    Screenshot(QString("poker/turn-ring-over-a-message-%1").arg(seat));
+            }
+            Pass(3s);
+            EXPECT_LE(Find(at + "chatBubble").Alpha(), 0.0) << "the message gone";
+            Push(13);
+        }
+        Push(9);
+    }
+}
+
 TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
     // Come to rest, a bet stands this clear of every plate and of the board's cards.
     constexpr double Room = 6;

@@ -613,6 +613,10 @@ RoomTable {
                 readonly property bool statusByThePlate: statusBeside && statusBesideBottom - 40 >= height - 58 - 4
                 ribbonWidth: 148
                 plainActionsAlike: true
+                // At a table for nine, where a message stands over the speaker's picture, the seat's emoji stands over
+                // the message; at every seat the turn ring over both.
+                emojiOverChat: chatOverThePicture
+                turnRingOverChat: true
                 // Over its neighbours while it speaks, so that no plate or status of the next seat lies over the
                 // message's letters.
                 z: chatShown ? 1 : 0
