@@ -1860,19 +1860,20 @@ std::string PokerMessagesApart::UnderTheMessages(int seats, int speakers) const 
         }
     }
     for (const Node& bet : FindAllVisible("bet"))
-        things.push_back({"the bet " + bet.TryFind("amountText").Get("text").toString(),
-                          Testing::ShownRect(*bet.Item()), {}, false, true});
+        things.push_back({.name = "the bet " + bet.TryFind("amountText").Get("text").toString(),
+                          .rect = Testing::ShownRect(*bet.Item()),
+                          .keptClear = true});
     for (int card = 0; card < 5; ++card) {
         const Node board = Find(QString("board/card%1").arg(card));
         if (board.Item() && Testing::CanBeSeen(*board.Item()))
-            things.push_back({QString("the board's card %1").arg(card),
-                              Testing::OpaqueOf(*board.Item()).translated(
-                                  Testing::CanvasRect(*board.Item()).topLeft().toPoint()),
-                              {}, false, true});
+            things.push_back({.name = QString("the board's card %1").arg(card),
+                              .rect = Testing::OpaqueOf(*board.Item())
+                                          .translated(Testing::CanvasRect(*board.Item()).topLeft().toPoint()),
+                              .keptClear = true});
     }
     QQuickItem& sideBets = *Find("boughtSideBets").Item()->parentItem();
     if (Testing::CanBeSeen(sideBets))
-        things.push_back({"the side bets' panel", Testing::CanvasRect(sideBets), {}, false, true});
+        things.push_back({.name = "the side bets' panel", .rect = Testing::CanvasRect(sideBets), .keptClear = true});
     const Node own = Find("yourCards");
     if (own.Item() && !Testing::ShownRect(*own.Item()).isEmpty())
         things.push_back({"the player's own cards", Testing::ShownRect(*own.Item())});
@@ -1988,15 +1989,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ChatSeat{GameType::OmahaPoker, 5, 3}, ChatSeat{GameType::PrivatePoker, 5, -1},
                     ChatSeat{GameType::PrivatePoker, 5, 0}, ChatSeat{GameType::PrivatePoker, 5, 1},
                     ChatSeat{GameType::PrivatePoker, 5, 2}, ChatSeat{GameType::PrivatePoker, 5, 3},
-                    ChatSeat{GameType::Poker, 9, -1},
-                    ChatSeat{GameType::Poker, 9, 0}, ChatSeat{GameType::Poker, 9, 1}, ChatSeat{GameType::Poker, 9, 2},
-                    ChatSeat{GameType::Poker, 9, 3}, ChatSeat{GameType::Poker, 9, 4}, ChatSeat{GameType::Poker, 9, 5},
-                    ChatSeat{GameType::Poker, 9, 6}, ChatSeat{GameType::Poker, 9, 7}, ChatSeat{GameType::Poker, 9, 8},
-                    ChatSeat{GameType::OmahaPoker, 9, -1}, ChatSeat{GameType::OmahaPoker, 9, 0},
-                    ChatSeat{GameType::OmahaPoker, 9, 1}, ChatSeat{GameType::OmahaPoker, 9, 2},
-                    ChatSeat{GameType::OmahaPoker, 9, 3}, ChatSeat{GameType::OmahaPoker, 9, 4},
-                    ChatSeat{GameType::OmahaPoker, 9, 5}, ChatSeat{GameType::OmahaPoker, 9, 6},
-                    ChatSeat{GameType::OmahaPoker, 9, 7}, ChatSeat{GameType::OmahaPoker, 9, 8}),
+                    ChatSeat{GameType::Poker, 9, -1}, ChatSeat{GameType::Poker, 9, 0}, ChatSeat{GameType::Poker, 9, 1},
+                    ChatSeat{GameType::Poker, 9, 2}, ChatSeat{GameType::Poker, 9, 3}, ChatSeat{GameType::Poker, 9, 4},
+                    ChatSeat{GameType::Poker, 9, 5}, ChatSeat{GameType::Poker, 9, 6}, ChatSeat{GameType::Poker, 9, 7},
+                    ChatSeat{GameType::Poker, 9, 8}, ChatSeat{GameType::OmahaPoker, 9, -1},
+                    ChatSeat{GameType::OmahaPoker, 9, 0}, ChatSeat{GameType::OmahaPoker, 9, 1},
+                    ChatSeat{GameType::OmahaPoker, 9, 2}, ChatSeat{GameType::OmahaPoker, 9, 3},
+                    ChatSeat{GameType::OmahaPoker, 9, 4}, ChatSeat{GameType::OmahaPoker, 9, 5},
+                    ChatSeat{GameType::OmahaPoker, 9, 6}, ChatSeat{GameType::OmahaPoker, 9, 7},
+                    ChatSeat{GameType::OmahaPoker, 9, 8}),
     [](const testing::TestParamInfo<ChatSeat>& info) {
         const char* kind = info.param.game == GameType::OmahaPoker     ? "Omaha"
                            : info.param.game == GameType::PrivatePoker ? "Private"
