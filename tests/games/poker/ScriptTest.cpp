@@ -2821,7 +2821,8 @@ TEST_F(PokerScript, ASeatThatMakesRoomTakesItsBetAndItsPotAlong) {
 
 /// Wherever the player sits, while the player only watches too, and whoever deals, with the whole board laid and every
 /// seat's widest bet out and its last action shown, the dealer button lies by its seat's plate and touches no plate,
-/// no bet, no status and no card: neither the board's, nor the seats', nor the player's own, at every kind of table.
+/// no bet, no status and no card: neither the board's, nor the seats', nor the player's own, at every kind of table,
+/// and keeps a clear gap from the board's, the player's own and, at the showdown, the seats' shown cards.
 /// It lies on the cloth, inside the rail, close to its own seat's plate and plainly nearer it than any other, and a
 /// clear gap from every plate, one that still reads as a gap on the smallest screen, where the canvas is drawn at half.
 TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
@@ -2964,13 +2965,28 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                     EXPECT_GE(Testing::Gap(button, Testing::CanvasRect(*Find(card).Item())), Clear)
                         << card << ", the player at " << own << ", the dealer at " << dealer;
                 }
-                // Clear of the player's own cards as of the board's, but where a lower side's button stands between
-                // its bet and the own cards over the picture at the bottom row's end, with its plate on the other side:
-                // there it only touches neither.
-                const bool squeezed = (dealer == 2 && own == 3) || (game == GameType::Poker && dealer == 6 && own == 5);
-                if (seats != 9 || !squeezed) {
-                    EXPECT_GE(Testing::Gap(button, Testing::ShownRect(*Find("yourCards").Item())), Clear)
-                        << "the player's own cards, the player at " << own << ", the dealer at " << dealer;
+                // Clear of the player's own cards as of the board's.
+                EXPECT_GE(Testing::Gap(button, Testing::ShownRect(*Find("yourCards").Item())), Clear)
+                    << "the player's own cards, the player at " << own << ", the dealer at " << dealer;
+                // At the showdown, every seat's cards shown over its picture, a clear gap from them too; the player's
+                // own button keeps its place by the own cards' room, which the own cards leave for the seat then. At
+                // Omaha, with the player in the middle of the bottom row, the right end's button stays at its
+                // picture's ring (above), close over its four cards.
+                ShowEveryHand(seats, own);
+                Push(22);
+                Pass(1.5s);
+                const bool overOmahasRightEnd = game == GameType::OmahaPoker && own == 4 && dealer == 3;
+                for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                    if (dealer == own || overOmahasRightEnd)
+                        break;
+                    for (QQuickItem* part : Testing::Descendants(*seat)) {
+                        if (part->objectName() == "seatCards" && Testing::CanBeSeen(*part) &&
+                            !Testing::ShownRect(*part).isEmpty()) {
+                            EXPECT_GE(Testing::Gap(button, Testing::ShownRect(*part)), Clear)
+                                << seat->objectName().toStdString() << "'s cards, the player at " << own
+                                << ", the dealer at " << dealer;
+                        }
+                    }
                 }
                 if (game == GameType::Poker && own == 4 && (dealer == 1 || dealer == 7))
                     Screenshot(QString("poker/dealer-at-%1").arg(dealer));
@@ -2987,9 +3003,11 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
 }
 
 /// At the public and the private table, wherever the player sits and whoever deals, the dealer button stands clear of
-/// the side bets' panel, the side bets and the actions on both screens: it neither covers nor touches them.
+/// the side bets' panel, the side bets and the actions on both screens: it neither covers nor touches them. And the
+/// side bets' panel keeps a clear gap from every plate.
 TEST_F(PokerScript, TheDealerButtonStandsClearOfTheSideBetsAndTheActions) {
     constexpr double Clear = 4;
+    constexpr double PanelFromAPlate = 8;
     for (const auto& [game, seats] : {std::pair{GameType::Poker, 9}, {GameType::PrivatePoker, 5}}) {
         SCOPED_TRACE(static_cast<int>(game));
         Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));

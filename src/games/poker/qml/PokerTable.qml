@@ -108,10 +108,11 @@ RoomTable {
                     seats: { 2: besideTheLowerRight.seat },
                     bets: { 1: Qt.point(underTheUpperRight.x, underTheUpperRight.y + 8), 2: besideTheLowerRight.bet,
                             3: Qt.point(aboveTheRightEnd.x - 48, aboveTheRightEnd.y - 6) },
-                    // The right end's message beyond its bet's end, which then lies above the picture's inner side.
+                    // The right end's message beyond its bet's end, which then lies above the picture's inner side, and
+                    // its dealer button a clear gap above its cards shown at the showdown.
                     chatShifts: { 3: 32 },
                     dealers: { 0: Qt.point(321, 85), 1: Qt.point(438, 126), 2: besideTheLowerRight.dealer,
-                               3: Qt.point(300, -105), 4: Qt.point(103, -118) }
+                               3: Qt.point(300, -100), 4: Qt.point(103, -118) }
                 }
             },
             // The bottom row's right end: its status beside the plate on the inner side, level with the money,
@@ -160,10 +161,11 @@ RoomTable {
                     bets: { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12),
                             2: Qt.point(lowerRightBet.x, lowerRightBet.y + 4),
                             3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture },
+                    // At Hold'em the right end's dealer button a clear gap above its cards shown at the showdown.
                     dealers: {
                         2: Qt.point(lowerRightDealer.x, lowerRightDealer.y + 7),
                         3: isOmaha ? Qt.point(420, -108)
-                                   : Qt.point(overTheRightEnd.x + rightEndMadeRoom, overTheRightEnd.y),
+                                   : Qt.point(overTheRightEnd.x + rightEndMadeRoom - 4, overTheRightEnd.y + 7),
                         4: besideTheOwnPicture
                     }
                 }
