@@ -3038,6 +3038,12 @@ TEST_F(PokerScript, TheDealerButtonStandsClearOfTheSideBetsAndTheActions) {
                             << what << ", the player at " << own << ", the dealer at " << dealer << ", at "
                             << screen.width();
                     }
+                    const QRectF notes = Testing::CanvasRect(*Find("boughtSideBets").Item()->parentItem());
+                    for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                        EXPECT_GE(Testing::Gap(notes, Testing::PlateOf(*seat)), PanelFromAPlate)
+                            << "the side bets' panel from " << seat->objectName().toStdString()
+                            << "'s plate, the player at " << own << ", at " << screen.width();
+                    }
                 }
                 Resize({1280, 720});
                 Push(9);
@@ -3409,8 +3415,10 @@ TEST_F(PokerScript, AnotherSeatsStatusStandsInOnePlaceAtEveryKindOfTable) {
 
 /// Every seat's last action, of the longest kinds, with the player standing by or at any of several seats, at both
 /// sizes of table, in the middle of a hand and at the showdown: each status stands whole, on its plate or clear of
-/// it, never over its corner, and on the cloth or clear of it, never astride the rail.
+/// it, never over its corner, and on the cloth or clear of it, never astride the rail, and whole on the canvas, a clear
+/// gap from its edges.
 TEST_F(PokerScript, AStatusNeverStandsAstrideAPlateOrTheRail) {
+    constexpr double FromTheEdge = 8;
     struct Case {
         GameType game;
         int seats;
@@ -3460,6 +3468,7 @@ TEST_F(PokerScript, AStatusNeverStandsAstrideAPlateOrTheRail) {
             const auto check = [&](const char* moment) {
                 SCOPED_TRACE(moment);
                 const QImage cloth = Testing::ClothOf(*Find("tableFelt").Item());
+                const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
                 int read = 0;
                 for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
                     const QRectF plate = Testing::PlateOf(*seat);
@@ -3477,6 +3486,9 @@ TEST_F(PokerScript, AStatusNeverStandsAstrideAPlateOrTheRail) {
                             OffTheCloth(cloth, OnScreen(Find(seat->objectName() + "/" + status->objectName())));
                         EXPECT_TRUE(off <= 0.02 || off >= 0.98)
                             << name << " astride the rail: " << off << " of it off the cloth";
+                        EXPECT_TRUE(canvas.adjusted(FromTheEdge, FromTheEdge, -FromTheEdge, -FromTheEdge).contains(box))
+                            << name << " near the canvas's edge: " << box.left() << ", " << box.top() << " to "
+                            << box.right() << ", " << box.bottom();
                     }
                 }
                 EXPECT_GE(read, seats - 1);
