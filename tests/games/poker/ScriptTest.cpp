@@ -3056,10 +3056,10 @@ TEST_F(PokerScript, TheDealerButtonStandsClearOfTheSideBetsAndTheActions) {
 
 /// At the public and the private table, in the languages whose words are longest or drawn in other fonts, with the
 /// player at the bottom and in the top row, each seat in turn wins a pot at the showdown, its cards shown face up, the
-/// player's own as well: its ribbon stands in one place by its plate, the same at every seat (centred on the plate, a
-/// clear gap above the cards over the picture; in the top row and at the upper sides, where that would stand against
-/// the top bar, under the plate), stands clearly below the top bar and clear of the canvas's edges, lies over no name,
-/// money, status or card, and no card lies over it.
+/// player's own as well: its ribbon stands in one place by its plate, the same at every seat and every kind of table
+/// (centred on the plate, a clear gap above the cards over the picture; in the top row and at the upper sides, where
+/// that would stand against the top bar, under the plate), stands clearly below the top bar and clear of the canvas's
+/// edges, lies over no name, money, status or card, and no card lies over it.
 TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
     constexpr double UnderTheBar = 40;
     constexpr double Clear = 4;
@@ -3071,6 +3071,10 @@ TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
     const QStringList cards{"card0", "card1", "card2", "card3", "card4"};
     for (const char* code : {"PT", "CN", "TH"}) {
         Localization::Instance().SetLanguage(code);
+        // Where the ribbon stands from the plate, the same at every kind of table: above the cards, from the plate's
+        // top, and under the plate, from its foot.
+        std::optional<double> above;
+        std::optional<double> under;
         for (const auto& [game, seats, own] : tables) {
             SCOPED_TRACE(QString("%1 with %2 seats, the player at %3").arg(code).arg(seats).arg(own).toStdString());
             Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
@@ -3079,10 +3083,6 @@ TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
             Push(1001, Int(own));
             const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
             const double bar = Testing::CanvasRect(*Find("topBar").Item()).bottom();
-            // Where the ribbon stands from the plate: above the cards, from the plate's top, and under the plate,
-            // from its foot.
-            std::optional<double> above;
-            std::optional<double> under;
             for (int winner = 0; winner < seats; ++winner) {
                 SCOPED_TRACE("seat " + std::to_string(winner) + " wins");
                 Push(6, Bytes(("00BC614E 00 01 02 " + dealtIn).toStdString()));
@@ -3113,12 +3113,14 @@ TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
                 EXPECT_NEAR(ribbon.center().x(), plate.center().x(), 1) << "centred on its plate";
                 if (ribbon.top() > plate.bottom()) {
                     const double from = ribbon.top() - plate.bottom();
-                    EXPECT_NEAR(from, under.value_or(from), 1) << "as far under its plate as at the other seats";
+                    EXPECT_NEAR(from, under.value_or(from), 1)
+                        << "as far under its plate as at the other seats and tables";
                     EXPECT_GE(from, 2) << "clear of the plate";
                     under = from;
                 } else {
                     const double from = ribbon.bottom() - plate.top();
-                    EXPECT_NEAR(from, above.value_or(from), 1) << "as high above its plate as at the other seats";
+                    EXPECT_NEAR(from, above.value_or(from), 1)
+                        << "as high above its plate as at the other seats and tables";
                     above = from;
                 }
                 EXPECT_GE(ribbon.top(), bar + UnderTheBar) << "clearly below the top bar";

@@ -802,8 +802,8 @@ RoomTable {
                 // Clear of the top of the seat's cards; in the top row and at the upper sides, where above the cards
                 // it would stand against the top bar, under the plate, on the cloth where the bet lay.
                 readonly property bool ribbonUnder: spot.ribbonUnder === true
-                // At a table for five a little closer under the plate, to keep a clear gap above the board's cards.
-                ribbonBottom: ribbonUnder ? height + (table.isSmall ? 4 : 6) + ribbon.height
+                // The same at both sizes of table, so that a winner's ribbon stands in one place at every poker table.
+                ribbonBottom: ribbonUnder ? height + 6 + ribbon.height
                                           : seatCards.y - seatCards.reach.height - 4.25
                 // At the bottom row's right end, standing further out under the lower right while the player's own
                 // cards take its place, towards the middle as far as it must to end a gap short of the lower right's
