@@ -31,6 +31,10 @@ RoomSeat {
     readonly property real turnRingOutside: 2
     readonly property real turnRingReach: turnRingOutside + turnRing.thickness
 
+    // A game whose message may stand over the seat's own picture draws the turn ring over the message and the emoji
+    // too while either shows, so that a seat that acts while it speaks shows its turn and its time running out.
+    property bool turnRingOverChat: false
+
     halo: TurnRing {
         id: turnRing
 
@@ -41,6 +45,28 @@ RoomSeat {
         width: seat.turnRingFramed ? seat.turnRingFrame.width + 2 * seat.turnRingReach : parent.width
         height: seat.turnRingFramed ? seat.turnRingFrame.height + 2 * seat.turnRingReach : width
         cornerRadius: seat.turnRingFramed ? Theme.radius : -1
+    }
+    // The same ring, in the halo's slot, over the message.
+    Item {
+        x: (seat.width - seat.pictureSize) / 2
+        z: 9
+        width: seat.pictureSize
+        height: seat.pictureSize
+        visible: seat.turnRingOverChat && (seat.chatShown || seat.emojiShown)
+
+        Ring {
+            objectName: "turnRingOverChat"
+            x: turnRing.x
+            y: turnRing.y
+            width: turnRing.width
+            height: turnRing.height
+            visible: turnRing.visible
+            opacity: turnRing.opacity
+            fill: turnRing.fill
+            color: turnRing.color
+            thickness: turnRing.thickness
+            cornerRadius: turnRing.cornerRadius
+        }
     }
 
     // Each in the status slot, on its pill when the seat is reserved, folded or all in. The winner's ribbon takes the

@@ -100,6 +100,9 @@ Item {
     property int chatFromEnd: 0
     property real chatEndAt: 0
     property real chatTailSize: 14
+    // A game whose message may stand over the seat's own picture draws the seat's emoji over the message, whole.
+    property bool emojiOverChat: false
+    readonly property bool emojiShown: emoji.opacity > 0 && emoji.visible
     readonly property alias chatDrawnWidth: chat.width
     // Whether a message shows, for a game whose seats stand close to draw the seat that speaks over its neighbours.
     readonly property bool chatShown: chat.opacity > 0
@@ -172,10 +175,12 @@ Item {
         text: qsTr("^winner")
     }
     Picture {
+        id: emoji
+
         objectName: "emoji"
         x: (seat.width - width) / 2
         y: -8
-        z: 6
+        z: seat.emojiOverChat ? 8 : 6
         width: 100
         height: 100
     }

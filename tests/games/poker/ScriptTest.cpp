@@ -1824,14 +1824,17 @@ struct ChatSeat {
 
 struct PokerMessagesApart : PokerScript, testing::WithParamInterface<ChatSeat> {
     /// What a seat's message lies over, each thing with the share of it that is covered: every bet, status, plate,
-    /// picture, seat's cards, the player's own, the board's and the dealer button, and every other message shown; and
-    /// a message whose words do not read whole, or that stands out of the canvas or under the top bar.
+    /// picture, seat's cards, the player's own, the board's and the dealer button, and every other message shown; a
+    /// bet, the side bets' panel or a board card closer to a message than a clear gap; and a message whose words do
+    /// not read whole, or that stands out of the canvas or under the top bar.
     std::string UnderTheMessages(int seats, int speakers) const;
 };
 
 std::string PokerMessagesApart::UnderTheMessages(int seats, int speakers) const {
     // An anti-aliased edge, rounded to the screen's points, is no overlap.
     constexpr double Edge = 1.5;
+    // So that a message and a bet, the side bets' panel or the board read as two things on a phone.
+    constexpr double Clear = 6;
     struct Thing {
         QString name;
         QRectF rect;
@@ -1839,6 +1842,8 @@ std::string PokerMessagesApart::UnderTheMessages(int seats, int speakers) const 
         // the message stands for while the seat speaks. Its plate, with the name and the money, never.
         QString seat = {};
         bool ownMayCover = false;
+        // Whether a message keeps a clear gap from it, rather than only not covering it.
+        bool keptClear = false;
     };
     std::vector<Thing> things;
     QQuickItem& seatsLayer = *Find("seats").Item();
@@ -1855,13 +1860,20 @@ std::string PokerMessagesApart::UnderTheMessages(int seats, int speakers) const 
         }
     }
     for (const Node& bet : FindAllVisible("bet"))
-        things.push_back(
-            {"the bet " + bet.TryFind("amountText").Get("text").toString(), Testing::ShownRect(*bet.Item())});
+        things.push_back({.name = "the bet " + bet.TryFind("amountText").Get("text").toString(),
+                          .rect = Testing::ShownRect(*bet.Item()),
+                          .keptClear = true});
     for (int card = 0; card < 5; ++card) {
         const Node board = Find(QString("board/card%1").arg(card));
         if (board.Item() && Testing::CanBeSeen(*board.Item()))
-            things.push_back({QString("the board's card %1").arg(card), Testing::CanvasRect(*board.Item())});
+            things.push_back({.name = QString("the board's card %1").arg(card),
+                              .rect = Testing::OpaqueOf(*board.Item())
+                                          .translated(Testing::CanvasRect(*board.Item()).topLeft().toPoint()),
+                              .keptClear = true});
     }
+    QQuickItem& sideBets = *Find("boughtSideBets").Item()->parentItem();
+    if (Testing::CanBeSeen(sideBets))
+        things.push_back({.name = "the side bets' panel", .rect = Testing::CanvasRect(sideBets), .keptClear = true});
     const Node own = Find("yourCards");
     if (own.Item() && !Testing::ShownRect(*own.Item()).isEmpty())
         things.push_back({"the player's own cards", Testing::ShownRect(*own.Item())});
@@ -1900,6 +1912,11 @@ std::string PokerMessagesApart::UnderTheMessages(int seats, int speakers) const 
             if (thing.ownMayCover && thing.seat == message.seat)
                 continue;
             const QRectF overlap = message.rect & thing.rect;
+            const double gap = Testing::Gap(message.rect, thing.rect);
+            if (thing.keptClear && gap < Clear && !(overlap.width() > Edge && overlap.height() > Edge)) {
+                found << QString("%1 %2 from %3").arg(message.name).arg(gap).arg(thing.name);
+                continue;
+            }
             if (overlap.width() > Edge && overlap.height() > Edge) {
                 found << QString("%1 over %2 (%3%, %4 x %5 at %6, %7)")
                              .arg(message.name, thing.name)
@@ -1966,19 +1983,21 @@ TEST_P(PokerMessagesApart, NoMessageLiesOverAnotherSeatsThingsOrItsOwnPlate) {
 
 INSTANTIATE_TEST_SUITE_P(
     , PokerMessagesApart,
-    testing::Values(ChatSeat{GameType::Poker, 5, -1}, ChatSeat{GameType::Poker, 5, 0}, ChatSeat{GameType::Poker, 5, 2},
-                    ChatSeat{GameType::Poker, 5, 4}, ChatSeat{GameType::OmahaPoker, 5, -1},
+    testing::Values(ChatSeat{GameType::Poker, 5, -1}, ChatSeat{GameType::Poker, 5, 0}, ChatSeat{GameType::Poker, 5, 1},
+                    ChatSeat{GameType::Poker, 5, 2}, ChatSeat{GameType::Poker, 5, 3}, ChatSeat{GameType::Poker, 5, 4},
+                    ChatSeat{GameType::OmahaPoker, 5, -1}, ChatSeat{GameType::OmahaPoker, 5, 1},
                     ChatSeat{GameType::OmahaPoker, 5, 3}, ChatSeat{GameType::PrivatePoker, 5, -1},
                     ChatSeat{GameType::PrivatePoker, 5, 0}, ChatSeat{GameType::PrivatePoker, 5, 1},
-                    ChatSeat{GameType::PrivatePoker, 5, 2}, ChatSeat{GameType::Poker, 9, -1},
-                    ChatSeat{GameType::Poker, 9, 0}, ChatSeat{GameType::Poker, 9, 1}, ChatSeat{GameType::Poker, 9, 2},
-                    ChatSeat{GameType::Poker, 9, 3}, ChatSeat{GameType::Poker, 9, 4}, ChatSeat{GameType::Poker, 9, 5},
-                    ChatSeat{GameType::Poker, 9, 6}, ChatSeat{GameType::Poker, 9, 7}, ChatSeat{GameType::Poker, 9, 8},
-                    ChatSeat{GameType::OmahaPoker, 9, -1}, ChatSeat{GameType::OmahaPoker, 9, 0},
-                    ChatSeat{GameType::OmahaPoker, 9, 1}, ChatSeat{GameType::OmahaPoker, 9, 2},
-                    ChatSeat{GameType::OmahaPoker, 9, 3}, ChatSeat{GameType::OmahaPoker, 9, 4},
-                    ChatSeat{GameType::OmahaPoker, 9, 5}, ChatSeat{GameType::OmahaPoker, 9, 6},
-                    ChatSeat{GameType::OmahaPoker, 9, 7}, ChatSeat{GameType::OmahaPoker, 9, 8}),
+                    ChatSeat{GameType::PrivatePoker, 5, 2}, ChatSeat{GameType::PrivatePoker, 5, 3},
+                    ChatSeat{GameType::Poker, 9, -1}, ChatSeat{GameType::Poker, 9, 0}, ChatSeat{GameType::Poker, 9, 1},
+                    ChatSeat{GameType::Poker, 9, 2}, ChatSeat{GameType::Poker, 9, 3}, ChatSeat{GameType::Poker, 9, 4},
+                    ChatSeat{GameType::Poker, 9, 5}, ChatSeat{GameType::Poker, 9, 6}, ChatSeat{GameType::Poker, 9, 7},
+                    ChatSeat{GameType::Poker, 9, 8}, ChatSeat{GameType::OmahaPoker, 9, -1},
+                    ChatSeat{GameType::OmahaPoker, 9, 0}, ChatSeat{GameType::OmahaPoker, 9, 1},
+                    ChatSeat{GameType::OmahaPoker, 9, 2}, ChatSeat{GameType::OmahaPoker, 9, 3},
+                    ChatSeat{GameType::OmahaPoker, 9, 4}, ChatSeat{GameType::OmahaPoker, 9, 5},
+                    ChatSeat{GameType::OmahaPoker, 9, 6}, ChatSeat{GameType::OmahaPoker, 9, 7},
+                    ChatSeat{GameType::OmahaPoker, 9, 8}),
     [](const testing::TestParamInfo<ChatSeat>& info) {
         const char* kind = info.param.game == GameType::OmahaPoker     ? "Omaha"
                            : info.param.game == GameType::PrivatePoker ? "Private"
@@ -1986,6 +2005,64 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(kind) + std::to_string(info.param.seats) +
                (info.param.own < 0 ? std::string("Standing") : "At" + std::to_string(info.param.own));
     });
+
+/// At a table for nine a seat's message stands over its own picture. An emoji sent with a line shows whole over the
+/// message, and while the seat acts as it speaks its turn ring, draining as its time runs out, is drawn over both: at
+/// every seat, the player standing by or seated, with every bet out; at the player's own too.
+TEST_F(PokerScript, AnEmojiAndTheTurnRingShowOverTheirSeatsMessage) {
+    const QString line = "Boa sorte a todos e que ganhe o melhor!!";
+    for (const auto& [game, own] : {std::pair{GameType::Poker, -1}, {GameType::Poker, 4}, {GameType::OmahaPoker, 2}}) {
+        SCOPED_TRACE(QString("game %1, the player at %2").arg(static_cast<int>(game)).arg(own).toStdString());
+        Join(Welcome(game), 1'250'300'000);
+        for (int seat = 0; seat < 9; ++seat)
+            Push(1000, SeatRecord(seat, seat == own ? "Tester" : "Nguyễn Thị Minh Khai", 40'000'000));
+        if (own >= 0)
+            Push(1001, Int(own));
+        DealWithEveryBetOut(9, 0, own >= 0);
+        if (HasFatalFailure())
+            return;
+        for (int seat = 0; seat < 9; ++seat) {
+            SCOPED_TRACE(QString("seat %1").arg(seat).toStdString());
+            const QString at = QString("seat%1/").arg(seat);
+            Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
+            Push(7206, Room::EmojiPacket{static_cast<std::uint8_t>(seat), 3});
+            Pass(0.6s);
+            QQuickItem& bubble = *Find(at + "chatBubble").Item();
+            QQuickItem& face = *Find(at + "emoji").Item();
+            ASSERT_TRUE(Testing::CanBeSeen(bubble) && Testing::CanBeSeen(face));
+            const QRectF message = Testing::CanvasRect(bubble);
+            // The player's own message in the middle of the bottom row stands beside the own cards, off the picture.
+            if (message.intersects(Testing::CanvasRect(face)))
+                EXPECT_TRUE(Testing::DrawnOver(face, bubble)) << "the emoji over the message";
+            else
+                EXPECT_EQ(seat, own) << "the message over the picture";
+            // It acts while it speaks: its ring, where it meets the message or the emoji, is drawn over them.
+            Push(12, Bytes(QString("%1 0000001E").arg(seat, 8, 16, QChar('0')).toStdString()));
+            double fill = 2;
+            for (int step = 0; step < 2; ++step) {
+                Pass(1.5s);
+                std::vector<QQuickItem*> rings;
+                for (QQuickItem* part : Testing::Descendants(*Find(at.chopped(1)).Item())) {
+                    if (part->objectName().startsWith("turnRing") && Testing::CanBeSeen(*part) &&
+                        part->property("fill").toDouble() > 0 &&
+                        (!Testing::CanvasRect(*part).intersects(message) || Testing::DrawnOver(*part, bubble)) &&
+                        Testing::DrawnOver(*part, face))
+                        rings.push_back(part);
+                }
+                ASSERT_FALSE(rings.empty()) << "a turn ring over the message and the emoji";
+                const double now = rings.front()->property("fill").toDouble();
+                EXPECT_LT(now, fill) << "its time running out";
+                fill = now;
+                if (own < 0 && step == 0 && (seat == 1 || seat == 5))
+                    Screenshot(QString("poker/turn-ring-over-a-message-%1").arg(seat));
+            }
+            Pass(3s);
+            EXPECT_LE(Find(at + "chatBubble").Alpha(), 0.0) << "the message gone";
+            Push(13);
+        }
+        Push(9);
+    }
+}
 
 TEST_F(PokerScript, BetsAndPotsNeverLieOverANameOrTheMoney) {
     // Come to rest, a bet stands this clear of every plate and of the board's cards.
@@ -2744,7 +2821,8 @@ TEST_F(PokerScript, ASeatThatMakesRoomTakesItsBetAndItsPotAlong) {
 
 /// Wherever the player sits, while the player only watches too, and whoever deals, with the whole board laid and every
 /// seat's widest bet out and its last action shown, the dealer button lies by its seat's plate and touches no plate,
-/// no bet, no status and no card: neither the board's, nor the seats', nor the player's own, at every kind of table.
+/// no bet, no status and no card: neither the board's, nor the seats', nor the player's own, at every kind of table,
+/// and keeps a clear gap from the board's, the player's own and, at the showdown, the seats' shown cards.
 /// It lies on the cloth, inside the rail, close to its own seat's plate and plainly nearer it than any other, and a
 /// clear gap from every plate, one that still reads as a gap on the smallest screen, where the canvas is drawn at half.
 TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
@@ -2887,13 +2965,28 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                     EXPECT_GE(Testing::Gap(button, Testing::CanvasRect(*Find(card).Item())), Clear)
                         << card << ", the player at " << own << ", the dealer at " << dealer;
                 }
-                // Clear of the player's own cards as of the board's, but where a lower side's button stands between
-                // its bet and the own cards over the picture at the bottom row's end, with its plate on the other side:
-                // there it only touches neither.
-                const bool squeezed = (dealer == 2 && own == 3) || (game == GameType::Poker && dealer == 6 && own == 5);
-                if (seats != 9 || !squeezed) {
-                    EXPECT_GE(Testing::Gap(button, Testing::ShownRect(*Find("yourCards").Item())), Clear)
-                        << "the player's own cards, the player at " << own << ", the dealer at " << dealer;
+                // Clear of the player's own cards as of the board's.
+                EXPECT_GE(Testing::Gap(button, Testing::ShownRect(*Find("yourCards").Item())), Clear)
+                    << "the player's own cards, the player at " << own << ", the dealer at " << dealer;
+                // At the showdown, every seat's cards shown over its picture, a clear gap from them too; the player's
+                // own button keeps its place by the own cards' room, which the own cards leave for the seat then. At
+                // Omaha, with the player in the middle of the bottom row, the right end's button stays at its
+                // picture's ring (above), close over its four cards.
+                ShowEveryHand(seats, own);
+                Push(22);
+                Pass(1.5s);
+                const bool overOmahasRightEnd = game == GameType::OmahaPoker && own == 4 && dealer == 3;
+                for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                    if (dealer == own || overOmahasRightEnd)
+                        break;
+                    for (QQuickItem* part : Testing::Descendants(*seat)) {
+                        if (part->objectName() == "seatCards" && Testing::CanBeSeen(*part) &&
+                            !Testing::ShownRect(*part).isEmpty()) {
+                            EXPECT_GE(Testing::Gap(button, Testing::ShownRect(*part)), Clear)
+                                << seat->objectName().toStdString() << "'s cards, the player at " << own
+                                << ", the dealer at " << dealer;
+                        }
+                    }
                 }
                 if (game == GameType::Poker && own == 4 && (dealer == 1 || dealer == 7))
                     Screenshot(QString("poker/dealer-at-%1").arg(dealer));
@@ -2910,9 +3003,11 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
 }
 
 /// At the public and the private table, wherever the player sits and whoever deals, the dealer button stands clear of
-/// the side bets' panel, the side bets and the actions on both screens: it neither covers nor touches them.
+/// the side bets' panel, the side bets and the actions on both screens: it neither covers nor touches them. And the
+/// side bets' panel keeps a clear gap from every plate.
 TEST_F(PokerScript, TheDealerButtonStandsClearOfTheSideBetsAndTheActions) {
     constexpr double Clear = 4;
+    constexpr double PanelFromAPlate = 8;
     for (const auto& [game, seats] : {std::pair{GameType::Poker, 9}, {GameType::PrivatePoker, 5}}) {
         SCOPED_TRACE(static_cast<int>(game));
         Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
@@ -2943,6 +3038,12 @@ TEST_F(PokerScript, TheDealerButtonStandsClearOfTheSideBetsAndTheActions) {
                             << what << ", the player at " << own << ", the dealer at " << dealer << ", at "
                             << screen.width();
                     }
+                    const QRectF notes = Testing::CanvasRect(*Find("boughtSideBets").Item()->parentItem());
+                    for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                        EXPECT_GE(Testing::Gap(notes, Testing::PlateOf(*seat)), PanelFromAPlate)
+                            << "the side bets' panel from " << seat->objectName().toStdString()
+                            << "'s plate, the player at " << own << ", at " << screen.width();
+                    }
                 }
                 Resize({1280, 720});
                 Push(9);
@@ -2955,10 +3056,10 @@ TEST_F(PokerScript, TheDealerButtonStandsClearOfTheSideBetsAndTheActions) {
 
 /// At the public and the private table, in the languages whose words are longest or drawn in other fonts, with the
 /// player at the bottom and in the top row, each seat in turn wins a pot at the showdown, its cards shown face up, the
-/// player's own as well: its ribbon stands in one place by its plate, the same at every seat (centred on the plate, a
-/// clear gap above the cards over the picture; in the top row and at the upper sides, where that would stand against
-/// the top bar, under the plate), stands clearly below the top bar and clear of the canvas's edges, lies over no name,
-/// money, status or card, and no card lies over it.
+/// player's own as well: its ribbon stands in one place by its plate, the same at every seat and every kind of table
+/// (centred on the plate, a clear gap above the cards over the picture; in the top row and at the upper sides, where
+/// that would stand against the top bar, under the plate), stands clearly below the top bar and clear of the canvas's
+/// edges, lies over no name, money, status or card, and no card lies over it.
 TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
     constexpr double UnderTheBar = 40;
     constexpr double Clear = 4;
@@ -2970,6 +3071,10 @@ TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
     const QStringList cards{"card0", "card1", "card2", "card3", "card4"};
     for (const char* code : {"PT", "CN", "TH"}) {
         Localization::Instance().SetLanguage(code);
+        // Where the ribbon stands from the plate, the same at every kind of table: above the cards, from the plate's
+        // top, and under the plate, from its foot.
+        std::optional<double> above;
+        std::optional<double> under;
         for (const auto& [game, seats, own] : tables) {
             SCOPED_TRACE(QString("%1 with %2 seats, the player at %3").arg(code).arg(seats).arg(own).toStdString());
             Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
@@ -2978,10 +3083,6 @@ TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
             Push(1001, Int(own));
             const QString dealtIn = QString("01").repeated(seats) + QString("00").repeated(9 - seats);
             const double bar = Testing::CanvasRect(*Find("topBar").Item()).bottom();
-            // Where the ribbon stands from the plate: above the cards, from the plate's top, and under the plate,
-            // from its foot.
-            std::optional<double> above;
-            std::optional<double> under;
             for (int winner = 0; winner < seats; ++winner) {
                 SCOPED_TRACE("seat " + std::to_string(winner) + " wins");
                 Push(6, Bytes(("00BC614E 00 01 02 " + dealtIn).toStdString()));
@@ -3012,12 +3113,14 @@ TEST_F(PokerScript, AWinnersRibbonStandsInOnePlaceByItsPlateAndCoversNothing) {
                 EXPECT_NEAR(ribbon.center().x(), plate.center().x(), 1) << "centred on its plate";
                 if (ribbon.top() > plate.bottom()) {
                     const double from = ribbon.top() - plate.bottom();
-                    EXPECT_NEAR(from, under.value_or(from), 1) << "as far under its plate as at the other seats";
+                    EXPECT_NEAR(from, under.value_or(from), 1)
+                        << "as far under its plate as at the other seats and tables";
                     EXPECT_GE(from, 2) << "clear of the plate";
                     under = from;
                 } else {
                     const double from = ribbon.bottom() - plate.top();
-                    EXPECT_NEAR(from, above.value_or(from), 1) << "as high above its plate as at the other seats";
+                    EXPECT_NEAR(from, above.value_or(from), 1)
+                        << "as high above its plate as at the other seats and tables";
                     above = from;
                 }
                 EXPECT_GE(ribbon.top(), bar + UnderTheBar) << "clearly below the top bar";
@@ -3314,8 +3417,10 @@ TEST_F(PokerScript, AnotherSeatsStatusStandsInOnePlaceAtEveryKindOfTable) {
 
 /// Every seat's last action, of the longest kinds, with the player standing by or at any of several seats, at both
 /// sizes of table, in the middle of a hand and at the showdown: each status stands whole, on its plate or clear of
-/// it, never over its corner, and on the cloth or clear of it, never astride the rail.
+/// it, never over its corner, and on the cloth or clear of it, never astride the rail, and whole on the canvas, a clear
+/// gap from its edges.
 TEST_F(PokerScript, AStatusNeverStandsAstrideAPlateOrTheRail) {
+    constexpr double FromTheEdge = 8;
     struct Case {
         GameType game;
         int seats;
@@ -3365,6 +3470,7 @@ TEST_F(PokerScript, AStatusNeverStandsAstrideAPlateOrTheRail) {
             const auto check = [&](const char* moment) {
                 SCOPED_TRACE(moment);
                 const QImage cloth = Testing::ClothOf(*Find("tableFelt").Item());
+                const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
                 int read = 0;
                 for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
                     const QRectF plate = Testing::PlateOf(*seat);
@@ -3382,6 +3488,9 @@ TEST_F(PokerScript, AStatusNeverStandsAstrideAPlateOrTheRail) {
                             OffTheCloth(cloth, OnScreen(Find(seat->objectName() + "/" + status->objectName())));
                         EXPECT_TRUE(off <= 0.02 || off >= 0.98)
                             << name << " astride the rail: " << off << " of it off the cloth";
+                        EXPECT_TRUE(canvas.adjusted(FromTheEdge, FromTheEdge, -FromTheEdge, -FromTheEdge).contains(box))
+                            << name << " near the canvas's edge: " << box.left() << ", " << box.top() << " to "
+                            << box.right() << ", " << box.bottom();
                     }
                 }
                 EXPECT_GE(read, seats - 1);

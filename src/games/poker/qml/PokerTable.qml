@@ -40,16 +40,20 @@ RoomTable {
     //   ribbon under the plate rather than above the seat's cards;
     // - at a table for nine, where a message stands over the seat's own picture until the seat's cards lie there:
     //   `chatShift`, how far aside it stands from a bet close beside the picture (`chatShiftOut` while the seat
-    //   stands further out), and `ownChatReach`, how far the player's own reaches from the plate's middle on the
-    //   side away from the own cards;
+    //   stands further out), `chatWidth`, narrower than three lines take, in four, where a bet lies close on one
+    //   side and the side bets' panel on the other, and `ownChatReach`, how far the player's own reaches from the
+    //   plate's middle on the side away from the own cards;
     // - `room`: while the player sits there, the places that the seats, bets, dealer buttons and statuses of that and
-    //   other seats take instead, by the place of their seat, so that the player's own cards find their room.
+    //   other seats take instead, by the place of their seat, so that the player's own cards find their room, and
+    //   at a table for nine the `chatShift` of a message over the picture of a seat whose bet moves close to it.
     // The message's places: "besideThePlate", beside the plate away from the centre, level with the name and the
     // money; "besideThePicture", beside the picture towards the middle, above the top row's plates; "besideTheName",
     // beside the plate towards the middle, level with the name and the money, in two wider lines; "besideTheEnd",
     // beside the picture towards the middle, low, short of the plate ("besideTheName" while the seat stands further
     // out); "overTheEnd", above the bottom row's left end, ending short of the board's first card; "above", above
     // the plate; "beside", beside the picture towards the middle; "underThePlate", in two wider lines;
+    // "besideTheStatus", beside the status under the plate towards the middle, beyond the own dealer button's place
+    // there, its top level with the status's, in two wider lines;
     // "underYourCards", beside the plate on the right, on the rail under the own cards; "besideTheRail", beside the
     // plate on the rail on the entry's side (`chatSide`, -1 the left, 1 the right), level with the name and the money,
     // in four narrower lines, clear of the seat's status and bet ("besideTheName" while the seat stands further out);
@@ -104,8 +108,11 @@ RoomTable {
                     seats: { 2: besideTheLowerRight.seat },
                     bets: { 1: Qt.point(underTheUpperRight.x, underTheUpperRight.y + 8), 2: besideTheLowerRight.bet,
                             3: Qt.point(aboveTheRightEnd.x - 48, aboveTheRightEnd.y - 6) },
+                    // The right end's message beyond its bet's end, which then lies above the picture's inner side, and
+                    // its dealer button a clear gap above its cards shown at the showdown.
+                    chatShifts: { 3: 32 },
                     dealers: { 0: Qt.point(321, 85), 1: Qt.point(438, 126), 2: besideTheLowerRight.dealer,
-                               3: Qt.point(300, -105), 4: Qt.point(103, -118) }
+                               3: Qt.point(300, -100), 4: Qt.point(103, -118) }
                 }
             },
             // The bottom row's right end: its status beside the plate on the inner side, level with the money,
@@ -116,7 +123,7 @@ RoomTable {
             // over the picture's inner side than leaves the own dealer button room beside the plate's inner end.
             {
                 plate: rightEnd, bet: aboveTheRightEnd, lean: 1, dealer: Qt.point(370, -100),
-                chatShift: -12, chatShiftOut: 8, ownChatReach: 60,
+                chatShift: -12, chatShiftOut: 12, ownChatReach: 60,
                 cards: besideTheEnd(rightEnd, true, 1), smallerCards: true,
                 status: { side: -1, bottom: 137, inset: 82, own: { side: -1, bottom: 137, inset: 82 } },
                 chat: "besideTheRail", chatSide: 1, ownChat: "above", inward: -1,
@@ -154,10 +161,11 @@ RoomTable {
                     bets: { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12),
                             2: Qt.point(lowerRightBet.x, lowerRightBet.y + 4),
                             3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture },
+                    // At Hold'em the right end's dealer button a clear gap above its cards shown at the showdown.
                     dealers: {
                         2: Qt.point(lowerRightDealer.x, lowerRightDealer.y + 7),
                         3: isOmaha ? Qt.point(420, -108)
-                                   : Qt.point(overTheRightEnd.x + rightEndMadeRoom, overTheRightEnd.y),
+                                   : Qt.point(overTheRightEnd.x + rightEndMadeRoom - 4, overTheRightEnd.y + 7),
                         4: besideTheOwnPicture
                     }
                 }
@@ -166,7 +174,7 @@ RoomTable {
             // take the lower left corner, and the side bets' panel the lower right one.
             {
                 plate: leftEnd, bet: besideTheLeftEnd, lean: -1, dealer: Qt.point(-243, -100),
-                chatShift: -16, ownChatReach: 64,
+                chatShift: -10, chatWidth: 150, ownChatReach: 64,
                 cards: besideTheEnd(leftEnd, false, -1), cardsInTheCorner: true,
                 status: { side: 1, bottom: 32, inset: 48, own: { side: 1, bottom: 32, inset: 48 } },
                 chat: "overTheEnd", inward: 1
@@ -229,7 +237,7 @@ RoomTable {
             cards: Qt.point(isOmaha ? 415.5 : 429.5, -7),
             status: { side: -1, bottom: 80, inset: 48, own: { side: 0, bottom: 0, inset: 0, under: true } },
             chat: "underThePlate", ownChat: "beside", inward: -1,
-            room: { bets: { 2: Qt.point(350, -98) }, dealers: { 2: Qt.point(449, -102) } }
+            room: { bets: { 2: Qt.point(350, -106) }, dealers: { 2: Qt.point(449, -102) } }
         },
         // The middle: its bet on the cloth beside the picture on the right, above the plate; while the player sits
         // there, where the own cards lie on the picture's right, the own bet goes to the picture's left and the own
@@ -244,12 +252,13 @@ RoomTable {
         // The lower left: while the player sits there the own bet goes under the own cards towards the middle, over
         // the own dealer button's place, which goes under it, and the top row's left end's button under its plate's
         // inner corner, where the message beside the plate leaves it clear. The message under the plate, clear above
-        // the side bets' panel.
+        // the side bets' panel; the player's own beside the own status under the plate, towards the middle, where
+        // under the status it would reach the panel.
         6: {
             plate: Qt.point(-536, -22), bet: Qt.point(-349, -14), lean: -1, dealer: Qt.point(-431, isOmaha ? -56 : -53),
             cards: Qt.point(isOmaha ? -397.5 : -411.5, 32),
             status: { side: 1, bottom: 44, inset: 48, own: { side: 0, bottom: 0, inset: 0, under: true } },
-            chat: "underThePlate", inward: 1,
+            chat: "underThePlate", seatedChat: "besideTheStatus", inward: 1,
             room: {
                 bets: { 6: Qt.point(-378, -64) },
                 dealers: { 6: Qt.point(-435, -120), 8: besideTheOwnBetOnTheLeft }
@@ -606,6 +615,10 @@ RoomTable {
                 readonly property bool statusByThePlate: statusBeside && statusBesideBottom - 40 >= height - 58 - 4
                 ribbonWidth: 148
                 plainActionsAlike: true
+                // At a table for nine, where a message stands over the speaker's picture, the seat's emoji stands over
+                // the message; at every seat the turn ring over both.
+                emojiOverChat: chatOverThePicture
+                turnRingOverChat: true
                 // Over its neighbours while it speaks, so that no plate or status of the next seat lies over the
                 // message's letters.
                 z: chatShown ? 1 : 0
@@ -648,15 +661,16 @@ RoomTable {
                 readonly property bool chatOverThePicture: !table.isSmall && !seatCards.shown
                                                            && !(highlighted && spot.seatedChat !== undefined)
                 readonly property real chatOverThePictureWidth: 186
-                readonly property real chatOverThePictureRoom: ownChatRoom
-                    ? Math.min(chatOverThePictureWidth, Math.abs(ownChatRoom.near - ownChatRoom.far))
-                    : chatOverThePictureWidth
+                readonly property real chatOverThePictureRoom: Math.min(
+                    spot.chatWidth ?? chatOverThePictureWidth,
+                    ownChatRoom ? Math.abs(ownChatRoom.near - ownChatRoom.far) : chatOverThePictureWidth)
                 readonly property bool chatNarrowed: chatOverThePictureRoom < chatOverThePictureWidth
                 chatAboveBottom: chatOverThePicture ? height - 58 - 2 : -6
                 chatTailSize: chatOverThePicture ? 0 : 14
                 chatShift: !chatOverThePicture ? 0
                          : ownChatRoom ? ownChatRoom.near - ownChatRoom.side * chatDrawnWidth / 2
-                         : roomMade.x !== 0 ? spot.chatShiftOut ?? 0 : spot.chatShift ?? 0
+                         : table.spots[table.yourPlace]?.room?.chatShifts?.[place]
+                           ?? (roomMade.x !== 0 ? spot.chatShiftOut ?? 0 : spot.chatShift ?? 0)
                 // At the player's own seat, where the own cards lie level with the picture, the message keeps a gap
                 // from them (`near`, from the plate's middle, on the cards' `side`) and reaches no further than the
                 // canvas's edge, or the entry's `ownChatReach` from the plate's middle, on the other side (`far`): in
@@ -689,10 +703,11 @@ RoomTable {
                 // three would not fit.
                 readonly property bool chatUnderYourCards: chatPlace === "underYourCards"
                 readonly property bool chatUnderThePlate: chatPlace === "underThePlate"
+                readonly property bool chatBesideTheStatus: chatPlace === "besideTheStatus"
                 // At the top row's right end the player's own message stands beside the plate away from the centre,
                 // under the own cards, from the art's margin under their faces, in four narrower, closer lines, short
                 // of the upper side's plate and bet and above the lower right's bet; wider at a table for five, which
-                // has no upper side.
+                // has no upper side, and a little further out, a clear gap from the own bet under the plate.
                 readonly property bool chatUnderTheOwnCards: chatPlace === "underTheOwnCards"
                 // At the lower sides of a table for nine, where the seat's status and bet take the room beside the
                 // picture, the message stands beside the plate towards the middle, level with the name and the
@@ -722,6 +737,7 @@ RoomTable {
                                       : across - 8 - (width / 2 + 6);
                 }
                 readonly property bool chatInTwoLines: chatUnderYourCards || chatUnderThePlate || chatBesideTheName
+                                                       || chatBesideTheStatus
                 chatUnder: chatUnderThePlate && !chatOverThePicture
                 chatLines: chatOverThePicture ? (chatNarrowed ? 4 : 3)
                          : chatInTwoLines ? 2 : chatBesideThePlate || chatUnderTheOwnCards ? 4 : 3
@@ -755,16 +771,18 @@ RoomTable {
                           : chatBesideTheName || chatBesideTheEnd ? chatTowardsTheMiddle
                           : chatBesideTheFoot ? -1
                           : chatUnderThePlate || upperSide && yourCardsNear ? 0
-                          : chatPlace === "beside" || chatBesideThePicture ? spot.inward : 0
+                          : chatPlace === "beside" || chatBesideThePicture || chatBesideTheStatus ? spot.inward : 0
                 // From the plate's middle: beyond the plate's end in the top row, at the upper sides the picture's
                 // ring and a gap wide enough to leave its status above it whole; a little further at Omaha, whose
                 // four shown cards reach further, and at the upper sides a little narrower there, to end short of
                 // the top row's.
                 chatBesideInset: chatBesideThePlate ? width / 2 + (table.isOmaha ? 14 : 8)
                                : chatBesideTheName || chatBesideTheEnd ? width / 2 + 6
+                               : chatBesideTheStatus ? width / 2 + 52
                                : chatBesideTheFoot ? width / 2 + 4
                                : upperSide ? (table.isOmaha ? 87 : 70)
-                               : chatUnderYourCards ? width / 2 + 12 : chatUnderTheOwnCards ? width / 2 + 6
+                               : chatUnderYourCards ? width / 2 + 12
+                               : chatUnderTheOwnCards ? width / 2 + (table.isSmall ? 8 : 6)
                                : Math.max(width / 2 + 6, holdsYourCards
                                           ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
                 // Level with the plate's name and money, its foot at the plate's.
@@ -775,16 +793,17 @@ RoomTable {
                           : chatBesideTheFoot ? (pictureSize - chatDrawnHeight) / 2 - (height + 12 - chatDrawnHeight)
                           : chatUnderTheOwnCards ? (pictureSize - chatDrawnHeight) / 2
                                                    - (yourCards.y + yourCards.reach.height - y)
-                          : chatUnderTheStatus ? -(statusSlot.height + 4) : 0
+                          : chatUnderTheStatus ? -(statusSlot.height + 4)
+                          : chatBesideTheStatus ? (pictureSize - chatDrawnHeight) / 2 - (height + 2) : 0
                 // Under the plate where the seat's own status stands there too, at the player's own seat at the lower
-                // left of a table for five: under the status, a small gap from it.
+                // right of a table for five before the own cards are dealt: under the status, a small gap from it.
                 readonly property bool chatUnderTheStatus: chatUnder && statusBelow
                 chatBesideHigh: upperSide
                 // Clear of the top of the seat's cards; in the top row and at the upper sides, where above the cards
                 // it would stand against the top bar, under the plate, on the cloth where the bet lay.
                 readonly property bool ribbonUnder: spot.ribbonUnder === true
-                // At a table for five a little closer under the plate, to keep a clear gap above the board's cards.
-                ribbonBottom: ribbonUnder ? height + (table.isSmall ? 4 : 6) + ribbon.height
+                // The same at both sizes of table, so that a winner's ribbon stands in one place at every poker table.
+                ribbonBottom: ribbonUnder ? height + 6 + ribbon.height
                                           : seatCards.y - seatCards.reach.height - 4.25
                 // At the bottom row's right end, standing further out under the lower right while the player's own
                 // cards take its place, towards the middle as far as it must to end a gap short of the lower right's
