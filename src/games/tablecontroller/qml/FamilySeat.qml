@@ -28,9 +28,6 @@ Place {
     property real resultShift: 0
     // The widest the result and the winner's ribbon may grow: the slot's width.
     property real resultWidth: 164
-    // The room at each end of the result's text, and the text's size.
-    property alias resultPadding: amount.endPadding
-    property alias resultFontSize: amount.fontSize
     // The gap between the result and the winner's ribbon.
     property real resultSpacing: 4
     // The ribbon's width, and where it is stacked beside the plate, its gap from the plate.
@@ -233,16 +230,14 @@ Place {
             horizontalItemAlignment: Grid.AlignHCenter
             spacing: seat.resultSpacing
 
-            Badge {
+            // Its fill is the colour that the table's code gives the result.
+            ResultPill {
                 id: amount
 
                 objectName: "winLoseAmount"
                 captionName: "winLoseAmountText"
-                height: 36
                 visible: false
-                fontSize: Theme.fontBody
                 maximumWidth: seat.resultWidth
-                border { width: 2; color: Theme.text }
             }
             Banner {
                 id: winner
