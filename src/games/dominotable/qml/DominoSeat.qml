@@ -260,12 +260,10 @@ Place {
         height: amountBadge.height
         visible: false
 
-        Badge {
+        ResultPill {
             id: amountBadge
 
-            height: seat.place ? seat.place.winAmountHeight : 40
-            kind: winAmount.text.startsWith("-") ? Badge.Danger : Badge.Positive
-            fontSize: height < 40 ? Theme.fontSmall : Theme.fontBody
+            tone: winAmount.text.startsWith("-") ? ResultPill.Lost : ResultPill.Won
             text: winAmount.text
         }
     }
