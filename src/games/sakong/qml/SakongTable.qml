@@ -224,7 +224,8 @@ RoomTable {
                     y: result.place.y
 
                     // The label: the client writes its text and its colour, green for a win and red for a loss,
-                    // and the amount is drawn in that colour on a dark pill, as the rules of the table have it.
+                    // and the amount is drawn in that colour, as the rules of the table have it, on the one result
+                    // pill of every table.
                     Item {
                         id: amount
 
@@ -232,17 +233,19 @@ RoomTable {
                         property string text
                         property color color
 
-                        Badge {
+                        ResultPill {
                             id: label
 
                             anchors.centerIn: parent
                             captionName: "winAmountText"
                             textColor: amount.color
-                            // Larger than a seat's small labels where the amount is short, so that it reads at a
-                            // glance on a phone; a long one keeps the small size, which its place is as wide as.
+                            // A place beside a seat holds six characters in the body's type; a longer amount, which
+                            // the table writes without separators, keeps the small type in a pill as much lower and
+                            // with as much less room at its ends, so that it stays as clear of the neighbouring seats
+                            // and the banker's notice.
                             fontSize: text.length <= 6 ? Theme.fontBody : Theme.fontSmall
-                            // The larger one close round its line, as near its plate as the smaller one stands.
-                            height: fontSize === Theme.fontBody ? 34 : implicitHeight
+                            height: fontSize === Theme.fontBody ? pillHeight : 32
+                            endPadding: height * 0.4
                             visible: text !== "" && result.clear
                             maximumWidth: result.place.widest
                             text: amount.text
