@@ -159,17 +159,19 @@ INSTANTIATE_TEST_SUITE_P(, SeatResults, testing::Combine(testing::ValuesIn(Loser
 
 /// The one look of a result on the canvas, at every table and every size: the pill's height, and its type; its corner
 /// is half its height.
-constexpr double PillHeight = 34;
+constexpr double PillHeight = 36;
 constexpr double PillType = 24;
 /// The least size of a phone's text, on the canvas.
 constexpr double LeastType = 20;
 
-/// Bandar Sakong writes its amounts without separators, and a place beside its seats holds six characters in the one
-/// type: a longer amount keeps the small type, in a pill as much lower.
+/// Bandar Sakong's places beside its seats are lower: its pill is 34 high, and 32 for an amount longer than six
+/// characters, which it writes without separators and which keeps the small type.
 bool IsALongSakongAmount(GameType game, const QString& text) {
     return game == GameType::BandarSakong && text.size() > 6;
 }
-constexpr double LongSakongHeight = 32;
+double HeightOfTheResult(GameType game, const QString& text) {
+    return game != GameType::BandarSakong ? PillHeight : IsALongSakongAmount(game, text) ? 32 : 34;
+}
 
 /// What shows a sign and a figure and is not an amount won or lost: the count of side bets that find no row, and the
 /// score that the Capsa and Big Two tables show beside a seat's amount.
@@ -218,7 +220,7 @@ QStringList PillFaults(AppDriver& app, GameType game, int& pills) {
         const QPointF down = canvas.mapFromItem(item, QPointF(0, 1));
         const double scale = std::hypot(down.x() - top.x(), down.y() - top.y());
         const bool isLong = IsALongSakongAmount(game, text);
-        const double height = isLong ? LongSakongHeight : PillHeight;
+        const double height = HeightOfTheResult(game, text);
         if (std::abs(item->height() * scale - height) > 0.5)
             faults << QString("%1's %2 is %3 high").arg(name, text).arg(item->height() * scale);
         if (std::abs(item->property("radius").toDouble() * scale - height / 2) > 0.5)

@@ -10,8 +10,8 @@ Badge {
 
     enum Tone { Won, Lost, Even }
 
-    // A pill's one height: close round the body's type, so that it fits the narrowest place beside a seat.
-    readonly property real pillHeight: 34
+    // A pill's one height: the body's type and the room above and below it that a phone's half scale still reads.
+    readonly property real pillHeight: 36
 
     property int tone: ResultPill.Even
     property color wonColor: Theme.positive

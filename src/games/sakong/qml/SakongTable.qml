@@ -239,12 +239,12 @@ RoomTable {
                             anchors.centerIn: parent
                             captionName: "winAmountText"
                             textColor: amount.color
-                            // A place beside a seat holds six characters in the body's type; a longer amount, which
-                            // the table writes without separators, keeps the small type in a pill as much lower and
-                            // with as much less room at its ends, so that it stays as clear of the neighbouring seats
-                            // and the banker's notice.
+                            // A place beside a seat holds six characters in the body's type, in a pill 2 lower than
+                            // the one height, 4 clear of the banker's notice; a longer amount, which the table writes
+                            // without separators, keeps the small type in a pill lower still and with less room at
+                            // its ends, so that it stays as clear of the neighbouring seats and the notice.
                             fontSize: text.length <= 6 ? Theme.fontBody : Theme.fontSmall
-                            height: fontSize === Theme.fontBody ? pillHeight : 32
+                            height: fontSize === Theme.fontBody ? 34 : 32
                             endPadding: height * 0.4
                             visible: text !== "" && result.clear
                             maximumWidth: result.place.widest
