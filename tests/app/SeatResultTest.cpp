@@ -231,7 +231,10 @@ QStringList PillFaults(AppDriver& app, GameType game, int& pills) {
         if (caption == nullptr)
             continue;
         const double type = Layout::FontSizeOf(*caption) * scale;
-        if (std::abs(type - (isLong ? LeastType : PillType)) > 0.5 || type < LeastType)
+        // Baccarat's side seats, with the hands of thirteen open beside them, have room for the least type alone.
+        const QQuickItem* owner = SeatOf(*item);
+        const bool isNarrow = isLong || (owner != nullptr && owner->property("showsHand").toBool());
+        if (std::abs(type - (isNarrow ? LeastType : PillType)) > 0.5 || type < LeastType)
             faults << QString("%1's %2 is in type %3 high").arg(name, text).arg(type);
         if (caption->property("truncated").toBool() ||
             caption->property("contentWidth").toDouble() > caption->width() + 0.5)

@@ -18,6 +18,8 @@ Badge {
     property color lostColor: Theme.danger
     property color evenColor: Theme.shade
 
+    // The badge's kind that reads as the tone, for code that asks a badge whether it tells of a gain or a loss.
+    kind: tone === ResultPill.Won ? Badge.Positive : tone === ResultPill.Lost ? Badge.Danger : Badge.Shade
     implicitHeight: pillHeight
     height: pillHeight
     fontSize: Theme.fontBody

@@ -1,4 +1,5 @@
 import QtQuick
+import Nimbra.Engine
 import Nimbra.TableController
 
 // A Baccarat seat: it bets on the areas of the felt, so it shows only the player, the result and the reveal of a hand
@@ -47,8 +48,13 @@ FamilySeat {
     // The head's result starts at its picture's right, level with its top: the banker's mark stands at the left.
     bankerMarkSide: isHead ? -1 : 1
     centresResult: true
-    // So wide at most that the top seats' widest amounts with their ribbon keep a clear space from the hands' titles.
+    // A wide amount keeps its size of text with less room at the ends of its pill, so that the top seats' widest
+    // amounts with their ribbon keep a clear space from the hands' titles.
     resultWidth: isHead ? 226 : 132
+    // With the hands of thirteen open, every side seat's result takes the least size of text and its trophy a
+    // narrower band, so that the bottom seat's widest amount and its trophy fit between the pair area and its plate.
+    resultPadding: showsHand ? 4 : 10
+    resultFontSize: showsHand ? Theme.fontSmall : Theme.fontBody
     // Every seat's ribbon is the family's in its short form, a trophy in place of its word, so that it keeps well
     // clear of the areas and the rail in the narrow column beside the seats.
     ribbonTrophy: true

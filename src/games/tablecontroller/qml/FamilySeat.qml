@@ -28,6 +28,9 @@ Place {
     property real resultShift: 0
     // The widest the result and the winner's ribbon may grow: the slot's width.
     property real resultWidth: 164
+    // The room at each end of the result's text, and the text's size.
+    property alias resultPadding: amount.endPadding
+    property alias resultFontSize: amount.fontSize
     // The gap between the result and the winner's ribbon.
     property real resultSpacing: 4
     // The ribbon's width, and where it is stacked beside the plate, its gap from the plate.
