@@ -169,7 +169,14 @@ constexpr double LeastType = 20;
 bool IsALongSakongAmount(GameType game, const QString& text) {
     return game == GameType::BandarSakong && text.size() > 6;
 }
+/// Three Card Poker's seats are laid out for a pill 30 high, in the small type, under the status and over the hand's
+/// name.
+bool IsAThreeCardPokerTable(GameType game) {
+    return game == GameType::ThreeCardPokerDealer || game == GameType::ThreeCardPokerPlayer;
+}
 double HeightOfTheResult(GameType game, const QString& text) {
+    if (IsAThreeCardPokerTable(game))
+        return 30;
     return game != GameType::BandarSakong ? PillHeight : IsALongSakongAmount(game, text) ? 32 : 34;
 }
 
@@ -233,7 +240,8 @@ QStringList PillFaults(AppDriver& app, GameType game, int& pills) {
         const double type = Layout::FontSizeOf(*caption) * scale;
         // Baccarat's side seats, with the hands of thirteen open beside them, have room for the least type alone.
         const QQuickItem* owner = SeatOf(*item);
-        const bool isNarrow = isLong || (owner != nullptr && owner->property("showsHand").toBool());
+        const bool isNarrow =
+            isLong || IsAThreeCardPokerTable(game) || (owner != nullptr && owner->property("showsHand").toBool());
         if (std::abs(type - (isNarrow ? LeastType : PillType)) > 0.5 || type < LeastType)
             faults << QString("%1's %2 is in type %3 high").arg(name, text).arg(type);
         if (caption->property("truncated").toBool() ||

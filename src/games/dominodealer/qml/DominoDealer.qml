@@ -37,13 +37,14 @@ DominoFrame {
     property real rankGap: 2
     // How far under a bet's foot its amount stands: wholly under the lowest chip, which is often the only one.
     property real pileAmountY: 17
-    // How far under the plate's top a seat's status stands, with its won or lost amount right under it: in the top
-    // row 13 under the cloth's edge, so that its pill and the winner's band do not read as lying on it,
+    // How far under the plate's top a seat's status stands, and how tall its won or lost amount is, right under it:
+    // in the top row 13 under the cloth's edge, so that its pill and the winner's band do not read as lying on it,
     // and 10 over the hand's name that may run under the column.
     property real statusTop: 8
     // How far under the plate's top a bet's pile has its foot: in the middle of the status and amount that stand over
     // it once the bet is paid, so that they hide it whole.
     property real pileFoot: 53
+    property real winAmountHeight: 36
 
     room: "forest"
     cloth: "teal"
@@ -226,6 +227,7 @@ DominoFrame {
                 resultY: table.statusTop + drop
                 winAmountX: -seat.side * seat.column
                 winAmountY: 42
+                winAmountHeight: table.winAmountHeight
                 resultOverBet: true
                 rankWidth: table.rankWidth
                 rankCentred: true

@@ -46,11 +46,12 @@ DominoDealer {
     // A bet's amount meets the foot of its lowest chip: lower, it would meet the hand's name that runs under the cards.
     pileAmountY: 8
     // The hand's name, wider than the cards, reaches under the column of the seat's result: the status level with
-    // the top of the cards and the won or lost amount right under it, so that the amount keeps clear over the name
-    // in every language and at every size.
+    // the top of the cards and the won or lost amount under it as tall as a bet's label, so that the amount keeps
+    // clear over the name in every language and at every size (13 or more on the canvas, 6 or more at a phone's).
     statusTop: 0
     pileFoot: 47
     lowRowDrop: 20
+    winAmountHeight: 30
     ownWidth: 94
     ownHeight: 130
     ownGap: 4

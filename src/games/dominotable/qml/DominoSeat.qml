@@ -263,7 +263,9 @@ Place {
         ResultPill {
             id: amountBadge
 
+            height: seat.place ? seat.place.winAmountHeight : pillHeight
             tone: winAmount.text.startsWith("-") ? ResultPill.Lost : ResultPill.Won
+            fontSize: height < pillHeight ? Theme.fontSmall : Theme.fontBody
             text: winAmount.text
         }
     }
