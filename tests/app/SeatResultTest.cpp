@@ -1,3 +1,4 @@
+#include "engine/platform/Localization.h"
 #include "engine/scene/Stage.h"
 #include "lobby/Games.h"
 #include "player/AutoPlayer.h"
@@ -9,7 +10,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
 #include <tuple>
 
 namespace Nimbra::Testing {
@@ -113,6 +116,17 @@ std::string NameOfCase(const testing::TestParamInfo<TableAndSeated>& info) {
            (std::get<1>(info.param) ? "_Seated" : "_Watching");
 }
 
+/// The banker tables and Big Two, where the losers' amounts show before the winners are paid.
+constexpr GameType LosersPayFirst[] = {GameType::BandarSakong,
+                                       GameType::Ceme,
+                                       GameType::CemeAdu,
+                                       GameType::DominoDealer,
+                                       GameType::ThreeCardPokerDealer,
+                                       GameType::CapsaDealer,
+                                       GameType::BaccaratDealer,
+                                       GameType::PokerDealer,
+                                       GameType::BigTwo};
+
 struct SeatResults : testing::TestWithParam<TableAndSeated> {};
 
 /// At the banker tables and Big Two, as the losers pay and at the result, every seat's result stands by its own seat in
@@ -140,12 +154,167 @@ TEST_P(SeatResults, StandBesideTheirOwnSeatsInTheOneStyle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, SeatResults,
-                         testing::Combine(testing::Values(GameType::BandarSakong, GameType::Ceme, GameType::CemeAdu,
-                                                          GameType::DominoDealer, GameType::ThreeCardPokerDealer,
-                                                          GameType::CapsaDealer, GameType::BaccaratDealer,
-                                                          GameType::PokerDealer, GameType::BigTwo),
-                                          testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(, SeatResults, testing::Combine(testing::ValuesIn(LosersPayFirst), testing::Bool()),
+                         NameOfCase);
+
+/// The one look of a result on the canvas, at every table and every size: the pill's height, and its type; its corner
+/// is half its height.
+constexpr double PillHeight = 36;
+constexpr double PillType = 24;
+/// The least size of a phone's text, on the canvas.
+constexpr double LeastType = 20;
+
+/// Bandar Sakong's places beside its seats are lower: its pill is 34 high, and 32 for an amount longer than six
+/// characters, which it writes without separators and which keeps the small type.
+bool IsALongSakongAmount(GameType game, const QString& text) {
+    return game == GameType::BandarSakong && text.size() > 6;
+}
+/// Three Card Poker's seats are laid out for a pill 30 high, in the small type, under the status and over the hand's
+/// name.
+bool IsAThreeCardPokerTable(GameType game) {
+    return game == GameType::ThreeCardPokerDealer || game == GameType::ThreeCardPokerPlayer;
+}
+double HeightOfTheResult(GameType game, const QString& text) {
+    if (IsAThreeCardPokerTable(game))
+        return 30;
+    return game != GameType::BandarSakong ? PillHeight : IsALongSakongAmount(game, text) ? 32 : 34;
+}
+
+/// What shows a sign and a figure and is not an amount won or lost: the count of side bets that find no row, and the
+/// score that the Capsa and Big Two tables show beside a seat's amount.
+bool IsACount(const QQuickItem& item) {
+    for (const QQuickItem* at = &item; at != nullptr; at = at->parentItem()) {
+        if (at->objectName() == "moreSideBets" || at->objectName() == "scorePanel")
+            return true;
+    }
+    return false;
+}
+
+/// The text of `pill` that shows its amount.
+QQuickItem* CaptionOf(QQuickItem& pill) {
+    for (QQuickItem* part : Descendants(pill)) {
+        if (part != &pill && !TextOf(*part).isEmpty())
+            return part;
+    }
+    return nullptr;
+}
+
+/// What is wrong with the look of the results shown now: each a result pill of the one height, corner and type, its
+/// amount whole and large enough to read on a phone, and no amount won or lost on a badge of another kind. Counts
+/// the pills.
+QStringList PillFaults(AppDriver& app, GameType game, int& pills) {
+    QStringList faults;
+    QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
+    for (QQuickItem* item : Descendants(canvas)) {
+        if (!CanBeSeen(*item) || IsACount(*item))
+            continue;
+        if (!IsA(*item, "Badge")) {
+            if (IsAResult(TextOf(*item)) && !Layout::IsWithin(*item, "Badge"))
+                faults << QString("%1 shows a result on no pill").arg(Layout::Describe(*item));
+            continue;
+        }
+        const QString text = ResultIn(*item);
+        if (text.isEmpty())
+            continue;
+        const QString name = Layout::Describe(*item);
+        if (!IsA(*item, "ResultPill")) {
+            faults << QString("%1 shows %2 on another badge").arg(name, text);
+            continue;
+        }
+        ++pills;
+        // The canvas's units for one of the pill's own, where a table scales what holds it.
+        const QPointF top = canvas.mapFromItem(item, QPointF(0, 0));
+        const QPointF down = canvas.mapFromItem(item, QPointF(0, 1));
+        const double scale = std::hypot(down.x() - top.x(), down.y() - top.y());
+        const bool isLong = IsALongSakongAmount(game, text);
+        const double height = HeightOfTheResult(game, text);
+        if (std::abs(item->height() * scale - height) > 0.5)
+            faults << QString("%1's %2 is %3 high").arg(name, text).arg(item->height() * scale);
+        if (std::abs(item->property("radius").toDouble() * scale - height / 2) > 0.5)
+            faults << QString("%1's %2 has a corner of %3")
+                          .arg(name, text)
+                          .arg(item->property("radius").toDouble() * scale);
+        QQuickItem* caption = CaptionOf(*item);
+        if (caption == nullptr)
+            continue;
+        const double type = Layout::FontSizeOf(*caption) * scale;
+        // Baccarat's side seats, with the hands of thirteen open beside them, have room for the least type alone.
+        const QQuickItem* owner = SeatOf(*item);
+        const bool isNarrow =
+            isLong || IsAThreeCardPokerTable(game) || (owner != nullptr && owner->property("showsHand").toBool());
+        if (std::abs(type - (isNarrow ? LeastType : PillType)) > 0.5 || type < LeastType)
+            faults << QString("%1's %2 is in type %3 high").arg(name, text).arg(type);
+        if (caption->property("truncated").toBool() ||
+            caption->property("contentWidth").toDouble() > caption->width() + 0.5)
+            faults << QString("%1's %2 is cut short: %3 of it in %4")
+                          .arg(name, text)
+                          .arg(caption->property("contentWidth").toDouble())
+                          .arg(caption->width());
+    }
+    return faults;
+}
+
+/// The languages of the longest words and of the other fonts, at a wide phone's shape and at the canvas's own.
+constexpr Language PillLanguages[] = {Language::PT, Language::CN, Language::TH};
+constexpr QSize PillScreens[] = {{800, 360}, {1280, 720}};
+
+/// The poker tables and SuperTen mark a round's winner with the ribbon alone: the pot's chips fly to the winner's
+/// balance, and no seat shows an amount won or lost.
+bool ShowsAmountsAtTheResult(GameType game) {
+    return game != GameType::Poker && game != GameType::OmahaPoker && game != GameType::PrivatePoker &&
+           game != GameType::SuperTen;
+}
+
+struct SeatResultsLook : testing::TestWithParam<TableAndSeated> {};
+
+/// Reads the results shown now at each screen's shape. Says how many pills it found at the shape that showed fewest.
+int ExpectTheOnePill(AppDriver& app, GameType game) {
+    int fewest = std::numeric_limits<int>::max();
+    for (const QSize screen : PillScreens) {
+        SCOPED_TRACE(QString("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
+        app.Resize(screen);
+        app.Step();
+        int pills = 0;
+        EXPECT_EQ(PillFaults(app, game, pills).join('\n').toStdString(), "");
+        fewest = std::min(fewest, pills);
+    }
+    return fewest;
+}
+
+/// At every table, seated or watching, the results are drawn by the one result pill, in the one height, corner and
+/// type at every size and in every language, each amount whole: as the losers pay, where they pay first, and at the
+/// end of the round. Bandar Sakong's float for a second only, and are read as the losers pay.
+TEST_P(SeatResultsLook, AreDrawnByTheOnePill) {
+    const auto [game, seated] = GetParam();
+    for (const Language language : PillLanguages) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Localization::Instance().SetLanguage(language);
+        AppDriver app;
+        AutoPlayer player(app);
+        if (seated)
+            app.Sit(game);
+        else
+            app.Watch(game);
+        player.PlayToMidRound();
+        int pills = 0;
+        if (std::ranges::find(LosersPayFirst, game) != std::end(LosersPayFirst)) {
+            SCOPED_TRACE("as the losers pay");
+            player.PlayToALoss();
+            pills += ExpectTheOnePill(app, game);
+        }
+        {
+            SCOPED_TRACE("at the result");
+            player.PlayToResult();
+            pills += ExpectTheOnePill(app, game);
+        }
+        if (ShowsAmountsAtTheResult(game)) {
+            EXPECT_GE(pills, 1) << "results on the screen";
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeatResultsLook, testing::Combine(testing::ValuesIn(EveryGame()), testing::Bool()),
                          NameOfCase);
 
 } // namespace

@@ -44,7 +44,7 @@ DominoFrame {
     // How far under the plate's top a bet's pile has its foot: in the middle of the status and amount that stand over
     // it once the bet is paid, so that they hide it whole.
     property real pileFoot: 53
-    property real winAmountHeight: 40
+    property real winAmountHeight: 36
 
     room: "forest"
     cloth: "teal"

@@ -260,12 +260,12 @@ Place {
         height: amountBadge.height
         visible: false
 
-        Badge {
+        ResultPill {
             id: amountBadge
 
-            height: seat.place ? seat.place.winAmountHeight : 40
-            kind: winAmount.text.startsWith("-") ? Badge.Danger : Badge.Positive
-            fontSize: height < 40 ? Theme.fontSmall : Theme.fontBody
+            height: seat.place ? seat.place.winAmountHeight : pillHeight
+            tone: winAmount.text.startsWith("-") ? ResultPill.Lost : ResultPill.Won
+            fontSize: height < pillHeight ? Theme.fontSmall : Theme.fontBody
             text: winAmount.text
         }
     }

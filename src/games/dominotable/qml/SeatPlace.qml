@@ -32,10 +32,11 @@ QtObject {
     // Whether the status and the won or lost amount stand over the bet's own place, as at the banker tables: then the
     // status is solid and the amount stands right under it, so that the two hide a pile that is still there whole.
     property bool resultOverBet: false
-    // How far the won amount stands from the plate's middle, to the right, and how tall its pill is: under 40, its
-    // words are the small size, as a hand's name's are, so that a row that holds both keeps them apart.
+    // How far the won amount stands from the plate's middle, to the right, and how tall its pill is: lower than the
+    // one result pill, its words are the small size, as a hand's name's are, so that a row that holds both keeps them
+    // apart.
     property real winAmountX: 0
-    property real winAmountHeight: 40
+    property real winAmountHeight: 36
     // How far under the seat's tiles, where they lie beside the plate, the badge of its hand's name stands.
     property real rankGap: 2
     // How wide the badge of the seat's hand's name may grow along its row before its words shrink to fit.

@@ -224,7 +224,8 @@ RoomTable {
                     y: result.place.y
 
                     // The label: the client writes its text and its colour, green for a win and red for a loss,
-                    // and the amount is drawn in that colour on a dark pill, as the rules of the table have it.
+                    // and the amount is drawn in that colour, as the rules of the table have it, on the one result
+                    // pill of every table.
                     Item {
                         id: amount
 
@@ -232,19 +233,18 @@ RoomTable {
                         property string text
                         property color color
 
-                        Badge {
+                        ResultPill {
                             id: label
 
                             anchors.centerIn: parent
                             captionName: "winAmountText"
                             textColor: amount.color
-                            // Larger than a seat's small labels where the amount is short, so that it reads at a
-                            // glance on a phone; a long one keeps the small size, which its place is as wide as.
+                            // A place beside a seat holds six characters in the body's type, in a pill 2 lower than
+                            // the one height, 4 clear of the banker's notice; a longer amount, which the table writes
+                            // without separators, keeps the small type in a pill lower still and with less room at
+                            // its ends, so that it stays as clear of the neighbouring seats and the notice.
                             fontSize: text.length <= 6 ? Theme.fontBody : Theme.fontSmall
-                            // The larger one close round its line, as near its plate as the smaller one stands.
-                            height: fontSize === Theme.fontBody ? 34 : implicitHeight
-                            // A long one closer round its digits, so that beside an upper side it keeps short of the
-                            // plate of the seat beside the banker.
+                            height: fontSize === Theme.fontBody ? 34 : 32
                             endPadding: fontSize === Theme.fontBody ? height * 0.4 : height * 0.25
                             visible: text !== "" && result.clear
                             maximumWidth: result.place.widest

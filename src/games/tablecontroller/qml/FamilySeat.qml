@@ -234,16 +234,14 @@ Place {
             horizontalItemAlignment: Grid.AlignHCenter
             spacing: seat.resultSpacing
 
-            Badge {
+            // Its fill is the colour that the table's code gives the result.
+            ResultPill {
                 id: amount
 
                 objectName: "winLoseAmount"
                 captionName: "winLoseAmountText"
-                height: 36
                 visible: false
-                fontSize: Theme.fontBody
                 maximumWidth: seat.resultWidth
-                border { width: 2; color: Theme.text }
             }
             Banner {
                 id: winner
