@@ -1674,12 +1674,13 @@ TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
 /// The bottom band's left part reads as one row without a hole at every banker table, seated, as the banker and
 /// watching, between rounds, while the bets are taken and while the hand is peeked: chat, the emoticons, the round's
 /// count and, where it shows, the bonus, each 8 after the one before it, the last 8 or more clear of the chip bar and
-/// of the peek's buttons. The count stands at the one size of every table's, in a room of five made-up chips too,
-/// seated, as the banker and watching beside the play-now button; in a room of four chips, as every listed stake
-/// has at most, the bonus's word stands in the body's size.
+/// of the peek's buttons. The count stands at the one size of every table's in a room of four chips, as every listed
+/// stake has at most, where the bonus's word stands in the body's size too; in a room of five made-up chips, whose
+/// bar beside the play-now button holds its repeat toggle as well, at its one small size, seated, as the banker and
+/// watching alike.
 TEST_F(BankerWire, TheBottomBandsLeftPartReadsAsOneRowWithoutAHole) {
-    constexpr double FullCountWidth = 148;
-    constexpr double FullCountHeight = 64;
+    constexpr QSizeF FullCount{148, 64};
+    constexpr QSizeF SmallCount{91.76, 39.68};
     const struct Room {
         const char* minimumBet;
         int chips;
@@ -1731,8 +1732,9 @@ TEST_F(BankerWire, TheBottomBandsLeftPartReadsAsOneRowWithoutAHole) {
                                 }
                             }
                             const QRectF count = OnScreen(Find("betTime"));
-                            EXPECT_NEAR(count.width() / scale, FullCountWidth, 0.5) << "the count's one size";
-                            EXPECT_NEAR(count.height() / scale, FullCountHeight, 0.5) << "the count's one size";
+                            const QSizeF size = room.chips == 4 ? FullCount : SmallCount;
+                            EXPECT_NEAR(count.width() / scale, size.width(), 0.5) << "the count's one size";
+                            EXPECT_NEAR(count.height() / scale, size.height(), 0.5) << "the count's one size";
                             if (room.chips == 4 && IsShown("bonusButton")) {
                                 const QFont font = Find("bonusButton/label").Get("font").value<QFont>();
                                 EXPECT_EQ(font.pixelSize(), 24) << "the bonus's word in the body's size";

@@ -403,8 +403,8 @@ DominoFrame {
 
     // The betting window: the chips least first (a whole-number room's 1,000 to 50,000, the casual 10 to 100, the
     // "usd" 1 to 500; the five made up for an unlisted minimum bet are the first five), the whole bet, clear and
-    // repeat, and before them the repeat toggle, shown once a bet has stood. Each chip wears the face of the pile's
-    // chip of its value.
+    // repeat, and before them the repeat toggle, whose mark code shows exactly while the windows repeat the last bet.
+    // Each chip wears the face of the pile's chip of its value.
     ChipBar {
         id: chipBar
 
@@ -420,9 +420,12 @@ DominoFrame {
         totalName: "betTotal"
         repeatName: "lastBetButton"
         toggleName: "autoBetToggle"
+        toggleMarkName: "autoBetMark"
         // Five chips, made up for an unlisted minimum bet, would leave the count and the bonus before the bar too
         // little room in the longest language: there the toggle's caption takes two lines.
         toggleMostWidth: table.roomChips > 4 ? 192 : Infinity
+        // Beside the play-now button the toggle's caption would leave the round's count no room.
+        toggleCaptioned: table.actionsRight <= 12
     }
 
     // The bottom band's left part: chat and the emoticons, then the round's count, then the bonus. The count has one
@@ -434,8 +437,9 @@ DominoFrame {
     // Code writes `hasBonus`, false in a room without one, and `roomChips`, how many chips the room's bar shows.
     property bool hasBonus: true
     property int roomChips: 4
-    // A seated player's bar keeps its toggle's room, and the bonus stands after the count; a viewer's bar stands
-    // beside the play-now button, and a viewer has no bonus, so that the count alone needs the room before it.
+    // The bar holds its toggle, seated or watching. A seated player's bonus stands after the count; a viewer's bar
+    // stands beside the play-now button, its toggle's box alone, and a viewer has no bonus, so that the count alone
+    // needs the room before it.
     readonly property real seatedRoom: table.width - 12 - chipBar.widthWith(roomChips, true) - Theme.spacingSmall
         - table.bottomLeftEnd
     readonly property real watchingRoom: table.width - 12 - table.playNowRoom - chipBar.widthWith(roomChips, false)
