@@ -99,7 +99,7 @@ DominoFrame {
     // seat's do, and the hand that the player drags open keeps the bottom's middle to itself.
     // The own column begins this far lower than the other rows' do, its status and won or lost amount level with the
     // plate's lower part, so that they read with the plate beside them and not with the row above.
-    property real ownColumnDrop: 30
+    property real ownColumnDrop: 20
     readonly property real rowHalf: (slots * (slotWidth + slotGap) - slotGap) / 2
     property real columnWidth: 150
     readonly property real rowTiles: 74 + 10 + rowHalf
