@@ -34,7 +34,11 @@ struct BarTable {
 const std::vector<QString> ClearOnly{"clearBetButton"};
 const std::vector<QString> ClearAndRepeat{"clearBetButton", "lastBetButton"};
 
-// Ceme Adu's rooms draw the bar of the other banker tables, but take no bets against a banker: it never shows there.
+// What each table's bar holds is what its rules give its player: at every one the chips, clear and the automatic
+// bet; the bet being built where the table shows it on the bar (Baccarat's areas show their own); a repeat button at
+// the banker tables, Bandar Sakong and Poker Dealer, whose player repeats the last bet by hand, and none at Capsa and
+// Baccarat, which repeat it only by themselves. Ceme Adu's rooms draw the bar of the other banker tables, but take no
+// bets against a banker: it never shows there.
 const BarTable BarTables[] = {
     {GameType::BandarSakong,
      "betBar",
@@ -62,7 +66,7 @@ const BarTable BarTables[] = {
      {{{1, 2, 3, 4, 5, 6, 7, 8}, {8, 7, 6, 5, 4, 3, 2, 1}, {5, 4, 6, 3, 7, 2, 8, 1}}}},
     {GameType::PokerDealer,
      "bettingPanel",
-     ClearOnly,
+     ClearAndRepeat,
      "betTotalText",
      "autoBetCheckBox",
      {{{1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}, {3, 4, 2, 5, 1, 6}}}},
@@ -306,6 +310,18 @@ TEST_P(ChipBar, StandsWholeInTheBottomBandsRightPartInOneLook) {
         for (QQuickItem* button : ShownOfType(bar, "IconButton"))
             buttons.push_back(button->objectName());
         EXPECT_EQ(buttons, table.Buttons) << "the table's buttons, no more";
+        // And no other text than the chips' faces, the toggle's caption and the bet being built with its word.
+        QStringList texts;
+        for (QQuickItem* part : Descendants(bar)) {
+            if (CanBeSeen(*part) && !Layout::TextOf(*part).isEmpty() &&
+                std::ranges::none_of(chips, [&](QQuickItem* chip) { return IsWithin(part, *chip); }))
+                texts << (table.Total != nullptr && part->objectName() == table.Total ? "total"
+                                                                                      : Layout::TextOf(*part));
+        }
+        QStringList expected{Tr("^auto_bet")};
+        if (table.Total != nullptr)
+            expected << Tr("^bet") << "total";
+        EXPECT_EQ(texts, expected) << "what the bar reads, no more";
 
         // The toggle's caption on one line, and whole.
         const Node toggled = Node(&bar).TryFind(toggle);

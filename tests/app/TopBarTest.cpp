@@ -479,6 +479,94 @@ TEST_P(TheTableMenu, SlidesOutInOnePlaceAndReadsInEveryLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(, TheTableMenu, testing::ValuesIn(EveryGame()), NameOfGame);
 
+/// The card tables, whose rooms give the player's user id in their profile panel.
+const std::set<GameType> WithTheUserId{GameType::CapsaPlayer, GameType::CapsaDealer, GameType::BigTwo,
+                                       GameType::PokerDealer, GameType::Baccarat,    GameType::BaccaratDealer};
+
+/// The profile panels that show now, wherever they lie in the scene.
+std::vector<QQuickItem*> ShownProfilePanels(AppDriver& app) {
+    std::vector<QQuickItem*> panels;
+    for (QQuickItem* item : Descendants(*app.GetStage().GetWindow().Canvas().Item())) {
+        if (IsA(*item, "ProfilePanel") && CanBeSeen(*item))
+            panels.push_back(item);
+    }
+    return panels;
+}
+
+struct OneProfilePanel : testing::TestWithParam<GameType> {};
+
+/// The player's button in the top bar opens one panel at every table, of one size, right under the bar and centred
+/// beneath the money at every shape of screen: the player's picture, their name beside it and, under the name, their
+/// user id at the card tables alone. A second tap closes it.
+TEST_P(OneProfilePanel, OpensBeneathTheMoneyInOneShapeWithTheUserIdAtTheCardTablesAlone) {
+    AppDriver app;
+    app.Sit(GetParam());
+    std::optional<BarThing> details;
+    for (const BarThing& thing : ReadTopBar(app)) {
+        if (thing.Kind == Thing::Details)
+            details = thing;
+    }
+    ASSERT_TRUE(details);
+    ASSERT_EQ(ShownProfilePanels(app).size(), 0U);
+    app.Until([&] { return app.TryTap(details->Name); }, 10s, "the details to take a tap");
+    app.Step();
+    const std::vector<QQuickItem*> panels = ShownProfilePanels(app);
+    ASSERT_EQ(panels.size(), 1U);
+    QQuickItem& panel = *panels.front();
+
+    // What it holds, read off the canvas: the picture on the left, the name beside it, the id under the name.
+    std::vector<QQuickItem*> pictures;
+    QStringList texts;
+    QRectF name;
+    QRectF id;
+    for (QQuickItem* item : Descendants(panel)) {
+        if (!CanBeSeen(*item))
+            continue;
+        if (item->inherits("Nimbra::PictureItem") || item->inherits("PictureItem"))
+            pictures.push_back(item);
+        const QString text = item->property("text").toString();
+        if (text.isEmpty())
+            continue;
+        texts << text;
+        (text == app.Player.Name ? name : id) = Box(app, *item);
+    }
+    ASSERT_EQ(pictures.size(), 1U);
+    const QRectF picture = Box(app, *pictures.front());
+    const bool withId = WithTheUserId.contains(GetParam());
+    QStringList expected{app.Player.Name};
+    if (withId)
+        expected << "UserId : " + QString::number(app.Player.Id);
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(picture.size(), QSizeF(80, 80));
+    EXPECT_LT(picture.right(), name.left()) << "the name beside the picture";
+    if (withId) {
+        EXPECT_NEAR(id.left(), name.left(), Hair);
+        EXPECT_LE(name.bottom(), id.top()) << "the id under the name";
+    } else {
+        EXPECT_NEAR(name.center().y(), picture.center().y(), Hair) << "the name alone, level with the picture";
+    }
+
+    for (const QSize screen : Screens) {
+        app.Resize(screen);
+        app.Step();
+        SCOPED_TRACE(QStringLiteral("at %1x%2").arg(screen.width()).arg(screen.height()).toStdString());
+        const QRectF box = Box(app, panel);
+        const QRectF bar = Box(app, *app.Find("topBar").Item());
+        const std::vector<BarThing> things = ReadTopBar(app);
+        const QRectF pill = std::ranges::find(things, Thing::Money, &BarThing::Kind)->Box;
+        EXPECT_EQ(box.size(), QSizeF(340, 112));
+        EXPECT_NEAR(box.top(), bar.bottom(), Hair) << "right under the bar";
+        EXPECT_NEAR(box.center().x(), pill.center().x(), Hair) << "centred beneath the money";
+    }
+    app.Resize({1280, 720});
+    app.Step();
+    app.Tap(details->Name);
+    app.Step();
+    EXPECT_EQ(ShownProfilePanels(app).size(), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OneProfilePanel, testing::ValuesIn(EveryGame()), NameOfGame);
+
 /// At the card rooms the account opens from its own button, in the place for the player's details two places before
 /// the money, and closes from it again; the money itself opens nothing.
 TEST(TopBarAccount, OpensFromItsButtonInThePlaceForThePlayersDetails) {

@@ -3,12 +3,12 @@ import QtQuick
 import Nimbra.Engine
 
 // The bar where the player stakes chips, one look at every table that has one. On one panel as tall as the bottom
-// band: first its repeat toggle, its caption on one line where the table leaves it the room; then the table's chips in
-// one row, least first; the bet being built, where the table shows it there; and its buttons, clear and then repeat.
-// It stands with its right end at the band's right end, where the actions stand at the tables without it, and code
-// shows or hides it whole. Where the toggle comes and goes, the bar grows and shrinks leftwards, so that the chips
-// and the buttons keep their places under the player's finger. A table names only the parts it has, by the names its
-// code looks for.
+// band: first its repeat toggle, its caption on one line where the table leaves it the room, or its box alone where
+// it shares the band with more; then the table's chips in one row, least first; the bet being built, where the table
+// shows it there; and its buttons, clear and then repeat. It stands with its right end at the band's right end, where
+// the actions stand at the tables without it, and code shows or hides it whole. Where the toggle comes and goes, the
+// bar grows and shrinks leftwards, so that the chips and the buttons keep their places under the player's finger. A
+// table names only the parts it has, by the names its code looks for.
 Item {
     id: bar
 
@@ -31,6 +31,8 @@ Item {
     // The widest the toggle may stand. A table whose bar would leave too little room before it sets less, and the
     // caption then runs to a second line, at the same size, rather than past it.
     property real toggleMostWidth: Infinity
+    // Where the bar shares the band with more than its own, the toggle may draw its box alone, its caption hidden.
+    property bool toggleCaptioned: true
 
     // A chip as large as a main action. Every denomination is drawn at one size, the small text's, at which the
     // longest that the tables show ("500K", "1000") fits on the chip's inner disc, clear of the stripes round it.
@@ -38,14 +40,19 @@ Item {
     readonly property real faceSize: Theme.fontSmall
     readonly property real padding: 8
 
-    // How wide the bar stands with `chips` of its chips and every other part that it has, with or without its toggle,
-    // whichever of them show now: a table that lays out what stands before the bar keeps it clear of the bar at its
-    // widest.
-    function widthWith(chips: int, withToggle: bool): real {
+    // How wide the bar stands with `chips` of its chips and every other part that it has, its toggle with its caption
+    // or without, whichever of them show now: a table that lays out what stands before the bar keeps it clear of the
+    // bar at its widest.
+    function widthWith(chips: int, captioned: bool): real {
         const buttons = (totalName !== "" ? total.width + Theme.spacingSmall : 0) + chipSize
             + (repeatName !== "" ? Theme.spacingSmall + chipSize : 0);
-        const before = toggleName !== "" && withToggle ? toggle.width + Theme.spacing : 0;
+        const before = toggleName !== "" ? toggleWidth(captioned) + Theme.spacing : 0;
         return 2 * padding + before + chips * chipSize + Math.max(chips - 1, 0) * 4 + content.spacing + buttons;
+    }
+    // The toggle's box alone is framed as far on its right as on its left.
+    function toggleWidth(captioned: bool): real {
+        return captioned ? Math.min(toggleMostWidth, toggle.leftPadding + toggle.implicitContentWidth
+            + toggle.rightPadding + 2) : 2 * toggle.indicator.x + toggle.indicator.width;
     }
 
     width: content.width + 2 * padding
@@ -82,7 +89,7 @@ Item {
 
                 objectName: bar.toggleName
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(bar.toggleMostWidth, leftPadding + implicitContentWidth + rightPadding + 2)
+                width: bar.toggleWidth(bar.toggleCaptioned)
                 height: bar.chipSize
                 visible: bar.toggleName !== ""
                 checkable: bar.toggleMarkName === ""
@@ -91,6 +98,11 @@ Item {
                 text: qsTr("^auto_bet")
 
                 Item { id: mark; objectName: bar.toggleMarkName; visible: false }
+                Binding {
+                    target: toggle.contentItem
+                    property: "visible"
+                    value: bar.toggleCaptioned
+                }
                 Binding on checked {
                     when: bar.toggleMarkName !== ""
                     value: mark.visible

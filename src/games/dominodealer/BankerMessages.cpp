@@ -103,7 +103,6 @@ void DominoGameClientDominoDealer::BindRoundMessages() {
         _chipHolder.Show();
         isBet = true;
         _betTotal.SetText(MoneyText(currentBet));
-        _autoBetToggle.SetShown(lastBetAmount > 0);
     });
     _client.On<std::int32_t>(Op::FIRST_BET_START, [this](std::int32_t seconds) {
         _betTimeLength = _betTimeLeft = seconds;

@@ -89,7 +89,7 @@ DominoGameClientDominoDealer::DominoGameClientDominoDealer(Component& scene, Pla
     _bonus.CanChoose = [this] { return isSitting && !_room.adu && !IsBanker(); };
     _clearBetButton.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::ClearBet);
     _lastBetButton.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::LastBet);
-    _autoBetToggle.IsOn.SubscribeToChanges(*this, [this](bool isOn) { isAutoLastBet = isOn; });
+    _autoBetToggle.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::ToggleLastBet);
     _showCardButton.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::ShowCard);
     _flipCardButton.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::FlipCard);
     _acceptDealer.OnClick.Subscribe(*this, &DominoGameClientDominoDealer::SendNewDealer);
@@ -112,7 +112,7 @@ DominoGameClientDominoDealer::DominoGameClientDominoDealer(Component& scene, Pla
     for (const Node& node : {_chipHolder, _cardControls, _noDealer, _dealerOffer, _waitingList, _waitNextRound,
                              Node(_cardBlockLeft), Node(_cardBlockRight)})
         node.Hide();
-    _autoBetToggle.Hide();
+    _autoBetMark.Hide();
     _bonusHand.Hide();
 }
 
@@ -239,15 +239,13 @@ void DominoGameClientDominoDealer::OnLeaveSeat() {
     _bonus.ShowButton(false);
     isAutoLastBet = false;
     lastBetAmount = 0;
-    _autoBetToggle.IsOn.Set(false);
-    _autoBetToggle.Hide();
+    _autoBetMark.Hide();
 }
 
 void DominoGameClientDominoDealer::OnSeatGranted(bool roundStart) {
     isAutoLastBet = false;
     lastBetAmount = 0;
-    _autoBetToggle.IsOn.Set(false);
-    _autoBetToggle.Hide();
+    _autoBetMark.Hide();
     _bonus.ShowButton(!_room.adu && !IsBanker());
     if (roundStart)
         _waitNextRound.Show();
@@ -441,6 +439,11 @@ void DominoGameClientDominoDealer::LastBet() {
     currentBet = lastBetAmount;
     _betTotal.SetText(MoneyText(currentBet));
     ComfirmBet();
+}
+
+void DominoGameClientDominoDealer::ToggleLastBet() {
+    isAutoLastBet = !isAutoLastBet;
+    _autoBetMark.SetShown(isAutoLastBet);
 }
 
 Routine DominoGameClientDominoDealer::AutoLastBet() {

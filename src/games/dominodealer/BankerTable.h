@@ -41,6 +41,8 @@ public:
     void SendChip(const Decimal& chip);
     void ClearBet();
     void LastBet();
+    /// Flips whether the next windows repeat the last bet; the toggle's mark shows exactly while they do.
+    void ToggleLastBet();
     void ShowCard();
     /// Swaps the first two own tiles or cards while the left block turns over; nothing with fewer than two or during
     /// a flip.
@@ -122,7 +124,8 @@ private:
     Label _betTotal{*this, "chipHolder/betTotal"};
     Button _clearBetButton{*this, "chipHolder/clearBetButton"};
     Button _lastBetButton{*this, "chipHolder/lastBetButton"};
-    Toggle _autoBetToggle{*this, "chipHolder/autoBetToggle"};
+    Button _autoBetToggle{*this, "chipHolder/autoBetToggle"};
+    Node _autoBetMark{*this, "chipHolder/autoBetMark"};
     Node _cardControls{*this, "cardControls"};
     Button _showCardButton{*this, "cardControls/showCardButton"};
     Button _flipCardButton{*this, "cardControls/flipCardButton"};

@@ -21,29 +21,14 @@ Item {
         highlighted: details.visible
         iconName: "user"
     }
-    Panel {
+    // Beneath the money, right under the bar: the box stands in the bar's row of places.
+    ProfilePanel {
         id: details
 
         objectName: "accountDetails"
-        anchors { top: parent.bottom; topMargin: Theme.spacingSmall; horizontalCenter: parent.horizontalCenter }
-        width: 320
-        height: 104
-        visible: false
-
-        Picture {
-            objectName: "accountPicture"
-            x: 14
-            y: 14
-            width: 76
-            height: 76
-            name: "avatars/default"
-            round: true
-        }
-        Caption {
-            objectName: "accountName"
-            anchors { fill: parent; leftMargin: 104; rightMargin: 14 }
-            horizontalAlignment: Text.AlignLeft
-            font.bold: true
-        }
+        pictureName: "accountPicture"
+        nameName: "accountName"
+        moneyMiddle: box.width / 2
+        barFoot: box.detailsPlace.parent.parent.height - box.detailsPlace.parent.y - box.y
     }
 }

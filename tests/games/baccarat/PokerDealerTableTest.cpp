@@ -145,6 +145,22 @@ TEST_F(PokerDealerTable, ChipsBonusAndClearSendTheirBytes) {
     EXPECT_EQ(CountSent(20017), 2) << "standing up always cancels the bonus";
 }
 
+/// The bar's repeat button sends the last bet sent again, whole; once the bet is cleared there is none to repeat.
+TEST_F(PokerDealerTable, TheRepeatButtonSendsTheLastBetAgainUntilItIsCleared) {
+    SitAndOpenBetting();
+    ASSERT_TRUE(IsShown("bettingPanel/lastBetButton"));
+    Tap("coin1");
+    Tap("coin1");
+    const QByteArray bet = SentBytes(20012);
+    ASSERT_EQ(CountSent(20012), 2);
+    Tap("lastBetButton");
+    EXPECT_EQ(CountSent(20012), 3);
+    EXPECT_EQ(SentBytes(20012), bet);
+    Tap("clearBetButton");
+    Tap("lastBetButton");
+    EXPECT_EQ(CountSent(20012), 3) << "nothing to repeat after a clear";
+}
+
 /// It follows the commission's note on one line, a dot between them, each a word's gap or two from the next; where
 /// the room takes no commission, it stands alone.
 TEST_F(PokerDealerTable, TheRoundsNumberShowsOnceItIsKnownWithABlankAfterItsName) {

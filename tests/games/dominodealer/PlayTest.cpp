@@ -218,40 +218,88 @@ TEST_F(BankerPlay, TheLeastBetPlayedForAWindowLetPassShowsAtTheSeat) {
     EXPECT_EQ(_table.Text("seat1/chips/amountText"), ToStringWithCommas(stake));
 }
 
-/// The repeat toggle joins the bet bar once a bet has stood: the chips the player is about to tap keep their places,
-/// and the bar's panel is drawn round what shows, its right end a padding after the repeat button, and its left end a
-/// padding before the first chip before the toggle joins and before the toggle once it has: the bar grows leftwards.
-TEST_F(BankerPlay, TheChipsKeepTheirPlacesWhenTheRepeatToggleJoinsTheBar) {
-    const auto panelRoundFrom = [this](const QString& first) {
+/// The repeat toggle stands in the bet bar from the player's first window, and the tick of its box, its mark, shows
+/// exactly while the windows repeat the last bet: not at sitting, nor once a bet has stood; on at a tap, when the next
+/// window bets the last bet by itself; off at the next tap; and cleared by standing up, so that it is off again at
+/// the next seat. The chips keep their places under the player's finger at every step, the bar's panel drawn round
+/// the toggle and the repeat button.
+TEST_F(BankerPlay, TheRepeatTogglesMarkShowsExactlyWhileTheLastBetIsRepeated) {
+    const auto panelRound = [this] {
         const QRectF frame = OnScreen(_table.Find("chipHolder/chipBarFrame"));
-        const double start = OnScreen(_table.Find("chipHolder/" + first)).left();
+        const double start = OnScreen(_table.Find("chipHolder/autoBetToggle")).left();
         const double end = OnScreen(_table.Find("chipHolder/lastBetButton")).right();
         return start > frame.left() && start - frame.left() < 16 && frame.right() > end && frame.right() - end < 16;
+    };
+    // The tick as the canvas draws it, inside the toggle's box.
+    const auto ticked = [this] {
+        int ticks = 0;
+        for (QQuickItem* item : Testing::Descendants(*_table.Find("chipHolder/autoBetToggle").Item()))
+            ticks += item->property("name").toString() == "icons/check" && Testing::CanBeSeen(*item) ? 1 : 0;
+        return ticks == 1;
+    };
+    const auto chipPlaces = [this] {
+        std::vector<QRectF> places;
+        for (int chip = 0; _table.IsShown(QString("chipHolder/chip%1").arg(chip)); ++chip)
+            places.push_back(OnScreen(_table.Find(QString("chipHolder/chip%1").arg(chip))));
+        return places;
     };
     for (const auto& [scene, game, shot] : std::vector<std::tuple<QString, GameType, QString>>{
              {SceneNames::DominoDealer, GameType::DominoDealer, "dominodealer/repeat-toggle"},
              {SceneNames::Ceme, GameType::Ceme, "ceme/repeat-toggle"},
              {SceneNames::ThreeCardPokerDealer, GameType::ThreeCardPokerDealer, "threecard/repeat-toggle"}}) {
+        SCOPED_TRACE(scene.toStdString());
         Enter(scene, game);
         SitAt("seat1");
         _table.UntilShown("chipHolder");
-        EXPECT_FALSE(_table.IsShown("chipHolder/autoBetToggle")) << scene.toStdString();
-        const auto chipPlaces = [this] {
-            std::vector<QRectF> places;
-            for (int chip = 0; _table.IsShown(QString("chipHolder/chip%1").arg(chip)); ++chip)
-                places.push_back(OnScreen(_table.Find(QString("chipHolder/chip%1").arg(chip))));
-            return places;
-        };
+        // Sitting: the toggle in the bar, unticked.
+        ASSERT_TRUE(_table.IsShown("chipHolder/autoBetToggle"));
+        EXPECT_FALSE(ticked());
+        EXPECT_TRUE(panelRound());
         const std::vector<QRectF> first = chipPlaces();
         ASSERT_FALSE(first.empty());
-        EXPECT_TRUE(panelRoundFrom("chip0")) << scene.toStdString();
+
+        // A bet stands: the toggle stays as it was.
         _table.Tap("chipHolder/chip0");
         _table.UntilHidden("chipHolder");
         _table.UntilShown("chipHolder", 60s);
-        ASSERT_TRUE(_table.IsShown("chipHolder/autoBetToggle")) << scene.toStdString();
+        ASSERT_TRUE(_table.IsShown("chipHolder/autoBetToggle"));
+        EXPECT_FALSE(ticked());
+        EXPECT_EQ(chipPlaces(), first);
+
+        // Repeat on: ticked, and the next window bets what stood last, untouched.
+        _table.Tap("chipHolder/autoBetToggle");
+        EXPECT_TRUE(ticked());
         _table.Screenshot(shot);
-        EXPECT_EQ(chipPlaces(), first) << scene.toStdString();
-        EXPECT_TRUE(panelRoundFrom("autoBetToggle")) << scene.toStdString();
+        _table.UntilHidden("chipHolder");
+        const Decimal stood = Server().Seats[1].Bet;
+        ASSERT_GT(stood, 0);
+        _table.ForgetSent();
+        _table.UntilShown("chipHolder", 60s);
+        _table.Pass(0.5s);
+        EXPECT_TRUE(ticked());
+        EXPECT_EQ(_table.CountSent(ToServer::SEND_BET), 1);
+        EXPECT_EQ(_table.Text("chipHolder/betTotal"), ToStringWithCommas(stood));
+        EXPECT_EQ(chipPlaces(), first);
+        EXPECT_TRUE(panelRound());
+
+        // Repeat off, and on again.
+        _table.Tap("chipHolder/autoBetToggle");
+        EXPECT_FALSE(ticked());
+        _table.Tap("chipHolder/autoBetToggle");
+        EXPECT_TRUE(ticked());
+
+        // Standing up clears it: at the next seat the toggle shows unticked, and no bet is repeated.
+        _table.Until([this] { return _table.CanTap("standUpButton"); }, 60s);
+        _table.Tap("standUpButton");
+        _table.UntilShown("toLobbyButton");
+        SitAt("seat1");
+        _table.ForgetSent();
+        _table.UntilShown("chipHolder", 60s);
+        _table.Pass(0.5s);
+        ASSERT_TRUE(_table.IsShown("chipHolder/autoBetToggle"));
+        EXPECT_FALSE(ticked());
+        EXPECT_EQ(_table.CountSent(ToServer::SEND_BET), 0);
+        EXPECT_EQ(chipPlaces(), first);
     }
 }
 

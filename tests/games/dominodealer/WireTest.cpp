@@ -682,8 +682,7 @@ TEST_F(BankerWire, EverySeatsChatBubblePointsAtItsOwnPlateAndCoversNoPictureName
     // the column and the own hand and its grips in the lowest row (the seat beside the player's, and at Three Card
     // Poker, whose rows are the longest, the player's too). While bets are taken every bubble stands past its column,
     // and at the result the own tiles lie open at the others' size, and Three Card Poker's own cards at the own seat,
-    // and leave room past both columns. At the tile tables the own seat's bubble stands by its plate, short of its
-    // column, which stands by the own hand.
+    // and leave room past both columns.
     const std::map<GameType, std::pair<std::set<int>, double>> inTheColumn{
         {GameType::DominoDealer, {{2}, 32}}, {GameType::ThreeCardPokerDealer, {{2, 3}, 43}}};
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
@@ -1674,12 +1673,13 @@ TEST_F(BankerWire, TheRoundsCountKeepsOneHomeInTheBottomBand) {
 /// The bottom band's left part reads as one row without a hole at every banker table, seated, as the banker and
 /// watching, between rounds, while the bets are taken and while the hand is peeked: chat, the emoticons, the round's
 /// count and, where it shows, the bonus, each 8 after the one before it, the last 8 or more clear of the chip bar and
-/// of the peek's buttons. The count stands at the one size of every table's, in a room of five made-up chips too,
-/// seated, as the banker and watching beside the play-now button; in a room of four chips, as every listed stake
-/// has at most, the bonus's word stands in the body's size.
+/// of the peek's buttons. The count stands at the one size of every table's in a room of four chips, as every listed
+/// stake has at most, where the bonus's word stands in the body's size too; in a room of five made-up chips, whose
+/// bar beside the play-now button holds its repeat toggle as well, at its one small size, seated, as the banker and
+/// watching alike.
 TEST_F(BankerWire, TheBottomBandsLeftPartReadsAsOneRowWithoutAHole) {
-    constexpr double FullCountWidth = 148;
-    constexpr double FullCountHeight = 64;
+    constexpr QSizeF FullCount{148, 64};
+    constexpr QSizeF SmallCount{91.76, 39.68};
     const struct Room {
         const char* minimumBet;
         int chips;
@@ -1731,8 +1731,9 @@ TEST_F(BankerWire, TheBottomBandsLeftPartReadsAsOneRowWithoutAHole) {
                                 }
                             }
                             const QRectF count = OnScreen(Find("betTime"));
-                            EXPECT_NEAR(count.width() / scale, FullCountWidth, 0.5) << "the count's one size";
-                            EXPECT_NEAR(count.height() / scale, FullCountHeight, 0.5) << "the count's one size";
+                            const QSizeF size = room.chips == 4 ? FullCount : SmallCount;
+                            EXPECT_NEAR(count.width() / scale, size.width(), 0.5) << "the count's one size";
+                            EXPECT_NEAR(count.height() / scale, size.height(), 0.5) << "the count's one size";
                             if (room.chips == 4 && IsShown("bonusButton")) {
                                 const QFont font = Find("bonusButton/label").Get("font").value<QFont>();
                                 EXPECT_EQ(font.pixelSize(), 24) << "the bonus's word in the body's size";
@@ -2008,17 +2009,21 @@ TEST_F(BankerWire, AWinningBankerWearsOneCrownAndEachResultItsPill) {
     }
 }
 
-/// At the tile tables the own bet, its result and its won or lost amount stand right by the own hand, wherever the
-/// player sits, so that the hand and the amount read as one: the pile while the hand is covered, the result and the
-/// amount once it lies open, each within 50 of the hand (half a column, where each stands in the middle of its column)
-/// and nearer it than any other seat's picture, plate or tiles.
-TEST_F(BankerWire, TheOwnBetAndResultStandByTheOwnHand) {
-    constexpr double ByTheHand = 50;
+/// At every banker table the own bet, its result and its won or lost amount stand by the own plate, between it and
+/// the own hand at the bottom, wherever the player sits: the pile while the hand is covered, the result and the
+/// amount once it lies open, each within 50 of the plate and nearer it than any other seat's picture, plate or cards.
+/// By the plate they read as the seat's, as every other seat's bet and result read as its own, where by the hand,
+/// 105 from the plate with the felt between, they would stand on their own in the middle of the lowest row; and the
+/// hand, which the player drags open, keeps the bottom's middle to itself.
+TEST_F(BankerWire, TheOwnBetAndResultStandByTheOwnPlate) {
+    constexpr double ByThePlate = 50;
     const auto gap = [](const QRectF& a, const QRectF& b) {
         return std::hypot(std::max({a.left() - b.right(), 0.0, b.left() - a.right()}),
                           std::max({a.top() - b.bottom(), 0.0, b.top() - a.bottom()}));
     };
-    for (const GameType game : {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu}) {
+    for (const GameType game :
+         {GameType::DominoDealer, GameType::Ceme, GameType::CemeAdu, GameType::ThreeCardPokerDealer}) {
+        const bool threeCard = game == GameType::ThreeCardPokerDealer;
         for (const int own : {1, 3, 6}) {
             SCOPED_TRACE(testing::Message() << "table " << static_cast<int>(game) << " seat " << own);
             const bool hasBanker = game != GameType::CemeAdu;
@@ -2032,25 +2037,32 @@ TEST_F(BankerWire, TheOwnBetAndResultStandByTheOwnHand) {
             Push(16, Dec(static_cast<std::uint32_t>(own)) + Dec(2'000));
             Pass(11s);
             Push(14, Int(1'000));
-            DealEveryHand(2, true);
+            DealEveryHand(threeCard ? 3 : 2, true);
             Push(49);
             Pass(1s);
-            // Whatever is the own seat's but its things by the bet, which are checked.
-            const auto othersNearer = [&](const QRectF& box, double ownGap) {
+            const QRectF plate = OnScreen(Find(at + "profile"));
+            // Whatever is the other seats' as near to the box as the own plate is.
+            const auto othersNearer = [&](const QRectF& box) {
                 QStringList nearer;
                 for (int seat = 0; seat < 8; ++seat) {
                     const QString them = QString("seat%1").arg(seat);
                     if (seat == own || !IsShown(them + "/profile"))
                         continue;
                     QRectF theirs = OnScreen(Find(them + "/profile"));
-                    for (const Node& tile : Find(them + "/cardHolder").Children()) {
-                        if (tile.IsVisible())
-                            theirs = theirs.united(OnScreen(tile));
+                    for (const Node& card : Find(them + "/cardHolder").Children()) {
+                        if (card.IsVisible())
+                            theirs = theirs.united(OnScreen(card));
                     }
-                    if (gap(box, theirs) <= ownGap)
+                    if (gap(box, theirs) <= gap(box, plate))
                         nearer << them;
                 }
                 return nearer.join(", ").toStdString();
+            };
+            const auto expectByThePlate = [&](const QRectF& box, const QRectF& hand, const char* what) {
+                EXPECT_LE(gap(box, plate), ByThePlate) << what;
+                EXPECT_GE(box.left(), plate.right()) << what << " past the plate";
+                EXPECT_LE(box.right(), hand.left()) << what << " short of the hand";
+                EXPECT_EQ(othersNearer(box), "") << what;
             };
             const QRectF covered = OnScreen(Find("cardBlockLeft")).united(OnScreen(Find("cardBlockRight")));
             QRectF pile = OnScreen(Find(at + "chips/amountText"));
@@ -2058,21 +2070,17 @@ TEST_F(BankerWire, TheOwnBetAndResultStandByTheOwnHand) {
                 if (chip.IsVisible())
                     pile = pile.united(OnScreen(chip));
             }
-            EXPECT_LE(gap(pile, covered), ByTheHand) << "the pile";
-            EXPECT_EQ(othersNearer(pile, gap(pile, covered)), "") << "the pile";
+            expectByThePlate(pile, covered, "the pile");
             // The own hand shown, then its loss.
-            Push(18, Int(own) + Int(17) + Int(1) + Int(2));
+            Push(18, threeCard ? Int(own) + Int(12) + Int(25) + Int(38) : Int(own) + Int(17) + Int(1) + Int(2));
             Push(21, Int(own) + Dec(2'000) + Dec(48'000));
             if (hasBanker)
                 Push(23, Int(0) + Dec(2'000) + Dec(902'000));
             Step();
             ASSERT_TRUE(IsShown(at + "betResult") && IsShown(at + "winAmount"));
             const QRectF open = OnScreen(Find("playerCardHolder"));
-            for (const char* part : {"betResult", "winAmount"}) {
-                const QRectF box = OnScreen(Find(at + part));
-                EXPECT_LE(gap(box, open), ByTheHand) << part;
-                EXPECT_EQ(othersNearer(box, gap(box, open)), "") << part;
-            }
+            for (const char* part : {"betResult", "winAmount"})
+                expectByThePlate(OnScreen(Find(at + part)), open, part);
         }
     }
 }

@@ -35,7 +35,9 @@ TableController::Cards ReadCommunity(const QString& text) {
 
 } // namespace
 
-BettingPanel::BettingPanel(TableController::TableManager& table) : SingleBetPanel(table, CoinAmounts) {}
+BettingPanel::BettingPanel(TableController::TableManager& table) : SingleBetPanel(table, CoinAmounts) {
+    _lastBetButton.OnClick.Subscribe(*this, &BettingPanel::SendLastBetAmount);
+}
 
 std::int32_t BettingPanel::Ceiling() const {
     const TableController::SeatView* mine = _table.MySeat();

@@ -11,13 +11,16 @@ namespace Nimbra::PokerDealer {
 
 class PokerDealerClientImplementation;
 
-/// The bet of one seat against the dealer. A chip never takes it past the seat's chips.
+/// The bet of one seat against the dealer. A chip never takes it past the seat's chips; the repeat button sends the
+/// last bet again.
 class BettingPanel final : public TableController::SingleBetPanel {
 public:
     BettingPanel(TableController::TableManager& table);
 
 private:
     std::int32_t Ceiling() const override;
+
+    Button _lastBetButton{*this, "lastBetButton"};
 };
 
 /// The room's limits.

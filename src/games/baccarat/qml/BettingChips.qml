@@ -10,6 +10,8 @@ Item {
     property list<string> colours: ["white", "red", "blue", "green", "black", "purple", "orange"]
     // The bet being built, shown on the bar, for a table of one bet a seat.
     property bool showsTotal: false
+    // The button that sends the last bet again, for a table whose player repeats it by hand.
+    property bool repeats: false
 
     objectName: "bettingPanel"
     anchors.fill: parent
@@ -21,6 +23,7 @@ Item {
         chipNames: Array.from({ length: panel.coinCount }, (_, index) => "coin" + index)
         chipColours: panel.colours
         totalName: panel.showsTotal ? "betTotalText" : ""
+        repeatName: panel.repeats ? "lastBetButton" : ""
         toggleName: "autoBetCheckBox"
     }
 }

@@ -128,6 +128,7 @@ FamilyTable {
         coinCount: 17
         colours: ["white", "red", "blue", "green", "black", "purple"]
         showsTotal: true
+        repeats: true
     }
 
     Item { objectName: "tableLayer"; anchors.fill: parent; z: 30 }

@@ -26,11 +26,10 @@ DominoFrame {
     property string showText: qsTr("^show_tiles")
     readonly property real handWidth: slots * (ownWidth + ownGap) - ownGap
     // How far right of the canvas's middle the own hand's middle stands, and once it lies open at the others' size,
-    // where the lowest row's two bubbles past their columns have the room they need on either side of it. At the tile
-    // tables the open hand keeps the covered one's left edge instead, right by the own seat's column.
+    // where the lowest row's two bubbles past their columns have the room they need on either side of it.
     property real ownHandX: 0
     property real ownOpenX: -40
-    readonly property real handX: ownHandOpen ? (columnByHand ? openByColumnX : ownOpenX) : ownHandX
+    readonly property real handX: ownHandOpen ? ownOpenX : ownHandX
     // How far under the top of a seat's row its tiles or cards lie: room for the total over two tiles; and how far
     // under them the hand's name stands.
     property real cardsTop: 28
@@ -95,24 +94,17 @@ DominoFrame {
     readonly property real plateEdge: 48
     readonly property real plateX: 640 - plateEdge - 74
     // The parts of a row, from the plate's middle: the tiles or cards 10 after the plate, by it, then the column 10
-    // after them. The own place's tiles or cards lie at the bottom in the middle, past its column. At the tile tables
-    // (`columnByHand`) that column stands right by the own hand, `ownColumnGap` short of its left edge, so that the
-    // player reads the own bet, result and won or lost amount with the hand, and the own seat's chat bubble stands
-    // between the plate and the column; elsewhere the column stands by its plate.
-    property bool columnByHand: true
-    // Where the own seat's column stands by its plate instead, with nothing of the seat's between, it begins this far
-    // lower than the other rows' do, its status and won or lost amount level with the plate's lower part, so that
-    // they read with the plate beside them and not with the hand's name of the row above, which ends over them.
-    property real ownColumnDrop: 0
-    readonly property real ownColumnGap: 10
-    readonly property real peekReach: handWidth / 2 + leftBlock.grip + leftBlock.margin
-    readonly property real openByColumnX: ownHandX - peekReach + ownOpenScale * handWidth / 2 + 4
+    // after them. The own place's tiles or cards lie at the bottom in the middle, past its column, which stands by
+    // its plate at every banker table: the own bet, result and won or lost amount read as the seat's, as every other
+    // seat's do, and the hand that the player drags open keeps the bottom's middle to itself.
+    // The own column begins this far lower than the other rows' do, its status and won or lost amount level with the
+    // plate's lower part, so that they read with the plate beside them and not with the row above.
+    property real ownColumnDrop: 20
     readonly property real rowHalf: (slots * (slotWidth + slotGap) - slotGap) / 2
     property real columnWidth: 150
     readonly property real rowTiles: 74 + 10 + rowHalf
     readonly property real rowColumn: rowTiles + rowHalf + 10 + columnWidth / 2
-    readonly property real ownColumn: columnByHand ? plateX + ownHandX - peekReach - ownColumnGap - columnWidth / 2
-        : 74 + 8 + columnWidth / 2
+    readonly property real ownColumn: 74 + 8 + columnWidth / 2
     readonly property real ownTiles: ownColumn + columnWidth / 2 + 10 + rowHalf
     readonly property real rowTilesY: cardsTop + slotHeight / 2 - seatHeight / 2
     readonly property real rankWidth: columnWidth + 2 * rowHalf
@@ -243,7 +235,7 @@ DominoFrame {
                 readonly property int row: table.placeRows[seat.at]
                 readonly property bool dropped: row === 3 && table.lowRowDropped
                 readonly property real drop: Math.max(dropped ? table.lowRowDrop : 0,
-                                                      seat.own && !table.columnByHand ? table.ownColumnDrop : 0)
+                                                      seat.own ? table.ownColumnDrop : 0)
                 readonly property real room: table.plateX - seat.column + table.columnWidth / 2
                     - (row !== 3 ? table.chatMiddle
                        : table.bottomEmpty ? table.chatMiddle
@@ -251,10 +243,8 @@ DominoFrame {
                 readonly property bool pastColumn: room - table.columnWidth - table.chatGap >= table.chatLeast
                 // Where nothing of the seat's lies beside its plate, as between rounds, the bubble stands right by
                 // the plate instead, `chatGap` after it, so that it reads as the seat's and not as the one's above.
-                // The own seat's revealed cards, past its column, keep the bubble past them. Where the own column
-                // stands by the hand, the own seat's bubble stands by its plate, up to `chatGap` short of the column,
-                // narrower there and so in four lines, which the lowest row has the room for under its plate's top.
-                readonly property bool byPlate: seat.rowEmpty || seat.own && table.columnByHand
+                // The own seat's revealed cards, past its column, keep the bubble past them.
+                readonly property bool byPlate: seat.rowEmpty
                 readonly property real past: byPlate ? 74 + table.chatGap - seat.column + table.columnWidth / 2
                     : seat.own && table.ownHandAtSeat
                     ? table.ownTiles + table.rowHalf + table.chatGap - seat.column + table.columnWidth / 2
@@ -265,10 +255,8 @@ DominoFrame {
                 // Risen there, its tail stands low on its side, under the plate's top, pointing at its own row.
                 chatTailAt: overBet ? Math.min(table.overBetRise + 16, 2 * table.chatLineSpacing + 3
                     + 2 * table.chatPadding - 12) : -1
-                chatWidth: Math.min(220, seat.own && table.columnByHand && !seat.rowEmpty ? -past - table.chatGap
-                    : room - past)
-                chatLines: overBet ? 2 : seat.own && table.columnByHand ? 4
-                    : row === 2 && !table.bottomEmpty ? table.chatLinesOverOwnRow : 3
+                chatWidth: Math.min(220, room - past)
+                chatLines: overBet ? 2 : row === 2 && !table.bottomEmpty ? table.chatLinesOverOwnRow : 3
                 chatLineSpacing: table.chatLineSpacing
                 chatPadding: table.chatPadding
                 chatSidePadding: table.chatSidePadding
@@ -403,8 +391,8 @@ DominoFrame {
 
     // The betting window: the chips least first (a whole-number room's 1,000 to 50,000, the casual 10 to 100, the
     // "usd" 1 to 500; the five made up for an unlisted minimum bet are the first five), the whole bet, clear and
-    // repeat, and before them the repeat toggle, shown once a bet has stood. Each chip wears the face of the pile's
-    // chip of its value.
+    // repeat, and before them the repeat toggle, whose mark code shows exactly while the windows repeat the last bet.
+    // Each chip wears the face of the pile's chip of its value.
     ChipBar {
         id: chipBar
 
@@ -420,9 +408,12 @@ DominoFrame {
         totalName: "betTotal"
         repeatName: "lastBetButton"
         toggleName: "autoBetToggle"
+        toggleMarkName: "autoBetMark"
         // Five chips, made up for an unlisted minimum bet, would leave the count and the bonus before the bar too
         // little room in the longest language: there the toggle's caption takes two lines.
         toggleMostWidth: table.roomChips > 4 ? 192 : Infinity
+        // Beside the play-now button the toggle's caption would leave the round's count no room.
+        toggleCaptioned: table.actionsRight <= 12
     }
 
     // The bottom band's left part: chat and the emoticons, then the round's count, then the bonus. The count has one
@@ -434,8 +425,9 @@ DominoFrame {
     // Code writes `hasBonus`, false in a room without one, and `roomChips`, how many chips the room's bar shows.
     property bool hasBonus: true
     property int roomChips: 4
-    // A seated player's bar keeps its toggle's room, and the bonus stands after the count; a viewer's bar stands
-    // beside the play-now button, and a viewer has no bonus, so that the count alone needs the room before it.
+    // The bar holds its toggle, seated or watching. A seated player's bonus stands after the count; a viewer's bar
+    // stands beside the play-now button, its toggle's box alone, and a viewer has no bonus, so that the count alone
+    // needs the room before it.
     readonly property real seatedRoom: table.width - 12 - chipBar.widthWith(roomChips, true) - Theme.spacingSmall
         - table.bottomLeftEnd
     readonly property real watchingRoom: table.width - 12 - table.playNowRoom - chipBar.widthWith(roomChips, false)

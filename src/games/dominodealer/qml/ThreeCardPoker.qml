@@ -21,7 +21,6 @@ DominoDealer {
     // cards, stands 40 towards the own seat, as far as the name of the hand of the row above, which ends by its left
     // end, lets it, so that the other seat's chat bubble between its cards and the hand is wide enough for more than
     // a word a line.
-    columnByHand: false
     // The own column's status and amount, 70 or more tall, end 6 over the own plate's foot, 53 under the name of the
     // hand of the row above, and its pile's amount stays on the cloth under them.
     ownColumnDrop: 40

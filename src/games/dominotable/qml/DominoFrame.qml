@@ -122,35 +122,14 @@ TableScene {
         opacity: 0.25
     }
 
-    // Who the player is signed in as, beneath the money, as the card rooms show it.
-    Panel {
+    ProfilePanel {
         id: ownAccount
 
         objectName: "ownAccount"
-        // Centred under the money, which lies in the bar's right group.
-        x: frame.moneyPlace.parent.x + frame.moneyPlace.x + (frame.moneyPlace.width - width) / 2
-        y: frame.topBar.y + frame.topBar.height
-        z: 60
-        width: 320
-        height: 104
-        visible: false
-
-        TapShield {}
-        Picture {
-            objectName: "ownPicture"
-            x: 14
-            y: 14
-            width: 76
-            height: 76
-            name: "avatars/default"
-            round: true
-        }
-        Caption {
-            objectName: "accountName"
-            anchors { fill: parent; leftMargin: 104; rightMargin: 14 }
-            horizontalAlignment: Text.AlignLeft
-            font.bold: true
-        }
+        pictureName: "ownPicture"
+        nameName: "accountName"
+        moneyMiddle: frame.moneyPlace.parent.x + frame.moneyPlace.x + frame.moneyPlace.width / 2
+        barFoot: frame.topBar.y + frame.topBar.height
     }
 
     // The sliding menu: out at "OnMenu", back in at "OffMenu". A tap beside it puts it away.

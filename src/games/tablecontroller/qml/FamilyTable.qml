@@ -113,8 +113,13 @@ TableScene {
     }
     ProfilePanel {
         id: profile
-        anchors { right: parent.right; top: table.topBar.bottom; margins: 12; topMargin: 0 }
-        z: 60
+
+        objectName: "userProfile"
+        nameName: "usernameText"
+        userIdName: "userIdText"
+        showsUserId: true
+        moneyMiddle: table.moneyPlace.parent.x + table.moneyPlace.x + table.moneyPlace.width / 2
+        barFoot: table.topBar.y + table.topBar.height
     }
 
     Item {
