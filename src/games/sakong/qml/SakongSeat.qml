@@ -9,17 +9,19 @@ import Nimbra.Room
 RoomSeat {
     id: seat
 
-    // The banker's mark, in its place at every banker table: the picture's top right corner, here beside the top
-    // corner of the cards that lie over the picture, which take that corner; at a seat off the felt's middle on its
-    // side away from the centre. The banker sits at the head of the table, where that is the right, the same place
-    // with the picture or the cards.
+    // The banker's mark, in its place at every banker table: the picture's top right corner, touching it, while no
+    // card lies over the picture; while cards lie there, which take that corner, beside their top corner, at a seat off
+    // the felt's middle on its side away from the centre. The banker sits at the head of the table, where that is the
+    // right.
+    readonly property bool cardsOverThePicture: card1.onThePicture || card2.onThePicture || card3.onThePicture
     BankerMark {
         id: bankerMark
 
         objectName: "bankerFrame"
         pictureSize: seat.pictureSize
-        side: seat.x + seat.width / 2 < (seat.parent ? seat.parent.width / 2 : 0) - 1 ? -1 : 1
-        cardsReach: card3.offset + card3.width / 2
+        side: seat.cardsOverThePicture && seat.x + seat.width / 2 < (seat.parent ? seat.parent.width / 2 : 0) - 1
+              ? -1 : 1
+        cardsReach: seat.cardsOverThePicture ? card3.offset + card3.width / 2 : 0
         z: 6
         visible: false
     }
