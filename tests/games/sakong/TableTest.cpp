@@ -2099,10 +2099,13 @@ TEST_F(BandarSakongTable, TheBankersResultEndsByItsPlate) {
 
 /// Wherever the player sits, or while the player watches, in every language and at each screen's shape, each seat's
 /// result, a long one too, stands plainly by its own plate all the way up its float: at least 12 nearer it than any
-/// other plate, any other seat and a neighbour's cards, over no seat's points, ribbon or result, and reaching
-/// past no neighbour's plate edge, so that a long one beside an upper side never stands under the plate beside it.
+/// other plate, any other seat and a neighbour's cards, over no seat's points, ribbon or result and 6 clear of every
+/// seat's points disc, and reaching past no neighbour's plate edge, so that a long one beside an upper side never
+/// stands under the plate beside it.
 TEST_F(BandarSakongTable, EachLongResultStandsByItsOwnPlate) {
     constexpr double Margin = 12;
+    // From any seat's points disc: nearer, the two read as one mark.
+    constexpr double PointsClear = 6;
     constexpr int Moments = 10;
     constexpr Seconds Step{0.1};
     // Long ones everywhere, wins and losses, by the seat.
@@ -2167,6 +2170,14 @@ TEST_F(BandarSakongTable, EachLongResultStandsByItsOwnPlate) {
                                 }
                             }
                         }
+                        // Every seat's points as drawn, their disc and not only their digit.
+                        for (const Node& points : FindAllVisible("valuePoint")) {
+                            const QRectF disc = Testing::DrawnRect(*points.Item());
+                            EXPECT_GE(Testing::Gap(box, disc), PointsClear * scale)
+                                << "by the points of "
+                                << Node(&Testing::PartOf(seats, *points.Item())).Name().toStdString() << " at "
+                                << disc.x() / scale << ", " << disc.y() / scale;
+                        }
                     }
                 }
                 Pass(0.3s);
@@ -2190,6 +2201,8 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
     // Nearer than this, a result reads as lying on the card.
     constexpr double Touching = 4;
+    // From any seat's points disc, all the way up: nearer, the two read as one mark.
+    constexpr double PointsClear = 6;
     // The bottom row's results, in the felt's middle between the two seats, keep this clear of every card, their own
     // seat's too, all the way up.
     constexpr double Clear = 8;
@@ -2270,11 +2283,19 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                         EXPECT_GE(Testing::Gap(box, reserved), Touching * scale) << "by a reserved countdown";
                     }
                     for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
+                        const bool points = std::string_view(card) == "valuePoint";
                         for (const Node& each : FindAllVisible(card)) {
-                            EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*each.Item())),
-                                      (seatName == "seat4" || seatName == "seat5" ? Clear : Touching) * scale)
+                            // The points as drawn: their disc, wider than their digit.
+                            const QRectF drawn =
+                                points ? Testing::DrawnRect(*each.Item()) : Testing::CanvasRect(*each.Item());
+                            EXPECT_GE(Testing::Gap(box, drawn), (seatName == "seat4" || seatName == "seat5" ? Clear
+                                                                 : points ? PointsClear
+                                                                          : Touching) *
+                                                                    scale)
                                 << "by " << card << " of "
-                                << Node(&Testing::PartOf(*Find("seats").Item(), *each.Item())).Name().toStdString();
+                                << Node(&Testing::PartOf(*Find("seats").Item(), *each.Item())).Name().toStdString()
+                                << ", the result at " << box.x() << ", " << box.y() << " to " << box.right() << ", "
+                                << box.bottom();
                         }
                     }
                     std::vector<double> gaps;

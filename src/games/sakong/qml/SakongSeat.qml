@@ -132,10 +132,10 @@ RoomSeat {
     readonly property bool holdsCards: card1.visible || card2.visible || card3.visible
     // The winner's ribbon ends where the cards begin, narrow enough that at the side seats, near the canvas's edges, it
     // keeps 12 inside them. At a lower side, whose points stand above the cards' inner corner, it stands outward from
-    // just beyond them to 12 inside the canvas's edge, so that the two never meet: under the plate lie the side's
-    // message and the bottom seat's beside it.
+    // just beyond them, 2 clear of their disc, to 12 inside the canvas's edge, so that the two never meet: under the
+    // plate lie the side's message and the bottom seat's beside it.
     readonly property real ribbonFromTheMiddle: card3.offset + card3.width / 2 + points.reach - points.width
-                                                - 2 * points.gap
+                                                - points.gap
     // The narrower ones keep the full ribbon's height, which holds the word in the small text in every language.
     ribbonHeight: 150 * 0.21
     ribbonWidth: seat.isBanker ? 140 : !seat.lowerSide || !seat.parent ? 150
@@ -196,7 +196,7 @@ RoomSeat {
 
         // Above the cards' inner corner rather than beside them, reaching a little past it towards the centre.
         readonly property bool aboveTheCards: seat.lowerSide && !seat.ownCardsHere
-        readonly property real reach: 14
+        readonly property real reach: 8
 
         cardEdge: seat.ownCardsHere || byTheOwnCardsUnder ? (towardsTheLeft ? seat.ownCardsFrom : seat.ownCardsTo)
                                     : underThePlate ? seat.pictureHalf + 11
