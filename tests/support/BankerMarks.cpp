@@ -34,8 +34,8 @@ constexpr double CloseUnderTheBar = 20;
 
 /// What is wrong with the place of `mark`, a shown banker's coin, on the app's screen: empty where it stands in the
 /// top right corner beside its seat's picture, at every seat (in the top left one where the seat's own result starts in
-/// the right; or, where the table deals the cards over the picture, beside them on the side away from the felt's
-/// middle, the right at the seat across the felt's middle), its top level with the picture's square, 4 clear of the
+/// the right; or, while the table's cards lie over the picture, beside them on the side away from the felt's middle,
+/// the right at the seat across the felt's middle), its top level with the picture's square, 4 clear of the
 /// picture's ring or 6 clear of the cards over the picture; and where any painted thing of the table lies over it or
 /// under it, beyond a sliver.
 QStringList FaultsOf(QQuickItem& canvas, const QRectF& topBar, QQuickItem& mark) {
@@ -47,19 +47,25 @@ QStringList FaultsOf(QQuickItem& canvas, const QRectF& topBar, QQuickItem& mark)
     const QRectF coin = CanvasRect(mark);
     const double scale = coin.width() / 40;
     QQuickItem* picture = nullptr;
-    std::vector<QRectF> cards;
+    std::vector<QQuickItem*> seatCards;
     for (QQuickItem* part : Descendants(*const_cast<QQuickItem*>(seat))) {
         const QString partName = part->objectName();
         if (partName == "avatar" || partName == "profilePicture")
             picture = part;
-        // Where the table deals a seat's cards over its picture: their places at rest, shown or not.
         if (partName.startsWith("holdingCard"))
-            cards.push_back(CanvasRect(*part));
+            seatCards.push_back(part);
     }
     if (picture == nullptr)
         return {name + " has no picture"};
     const double inset = PictureInset * scale;
     const QRectF square = CanvasRect(*picture).adjusted(-inset, -inset, inset, inset);
+    // Where the table deals a seat's cards over its picture: those that lie there now, at any opacity. While none
+    // does, the coin stands at the picture's corner as at any other table.
+    std::vector<QRectF> cards;
+    for (QQuickItem* card : seatCards) {
+        if (const QRectF box = CanvasRect(*card); CanBeSeen(*card) && box.intersects(square))
+            cards.push_back(box);
+    }
     const QRectF screen = CanvasRect(canvas);
 
     if (cards.empty()) {

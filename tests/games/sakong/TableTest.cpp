@@ -8,6 +8,7 @@
 #include "games/sakong/Scenes.h"
 #include "games/sakong/protocol/Packets.h"
 #include "site/TableDriver.h"
+#include "support/BankerMarks.h"
 #include "support/Bytes.h"
 #include "support/ChromePlaces.h"
 #include "support/ItemSearch.h"
@@ -532,8 +533,10 @@ TEST_F(BandarSakongTable, TheBankersMarkThePlayersFramesAndTheChipFacesReadAtAGl
         const QRectF plate = Testing::PlateOf(*Find("seat0").Item());
         const QRectF picture = Testing::CanvasRect(*Find("seat0/avatar").Item());
         const double scale = mark.width() / 40;
-        EXPECT_GT(mark.left(), plate.center().x() + 80 * scale)
-            << "at the top right corner, beyond the cards over the picture";
+        // Before the deal no card lies over the picture: the mark touches its ring, as at every banker table.
+        EXPECT_NEAR(QLineF(mark.center(), picture.center()).length() / scale, 40 + 4 + 20, 1)
+            << "at the picture's top right, 4 clear of its ring";
+        EXPECT_GT(mark.center().x(), picture.center().x()) << "at the picture's right";
         EXPECT_NEAR((picture.top() - mark.top()) / scale, 7, 1) << "level with the picture's top, above the plate";
         EXPECT_LT(mark.bottom(), plate.top());
         for (int seat = 1; seat < 9; ++seat) {
@@ -675,60 +678,97 @@ TEST_F(BandarSakongTable, EachSeatsPointsAndTheBankersMarkReadAsTheirOwn) {
     }
 }
 
-/// With every bet on the cloth, before the deal and with every hand open, the banker winning and its neighbours too,
-/// wherever the player sits: the banker's crown stands by its own cards, in the one place with its picture or its
-/// cards, and plainly farther from every part of every other seat and every bet, so that it never reads as standing
-/// between the banker and the seat beside it; nothing lies over it.
+/// With every bet on the cloth, before the deal, after it and with every hand open, the banker winning and its
+/// neighbours too, wherever the player sits and watching: the banker's crown stands at its picture's top right while
+/// no card lies over the picture, and beside the top corner of its cards while they do, so that at every moment it
+/// touches what it marks; it stands plainly farther from every part of every other seat and every bet, so that it never
+/// reads as standing between the banker and the seat beside it; nothing lies over it or under it.
 TEST_F(BandarSakongTable, TheBankersCrownStandsByItsOwnSeat) {
     // From the nearest of any other seat's things or a bet.
     constexpr double Margin = 16;
-    for (const int own : {4, 0}) {
+    enum class Moment { Betting, Dealt, Revealed };
+    for (const int own : {4, 0, 7, Viewer}) {
         SCOPED_TRACE(own);
         Resize({1280, 720});
         FillTable(own);
         for (int seat = 1; seat < 9; ++seat)
             Push(0, Hex(QString("%1 00988BB8").arg(seat, 2, 16, QChar('0')).toStdString()));
         Pass(1s);
-        const QRectF before = Testing::CanvasRect(*Find("seat0/bankerFrame").Item());
-        DealAndReveal();
-        for (const std::uint8_t seat : {0, 1, 8})
-            Push(10, Shared::ShowWinAmountPacket{seat, 5000});
-        Pass(0.5s);
-        Screenshot("sakong/banker-crown-seat" + QString::number(own));
-        ASSERT_TRUE(IsShown("seat0/winnerSign"));
-        const QRectF crown = Testing::CanvasRect(*Find("seat0/bankerFrame").Item());
-        EXPECT_EQ(crown, before) << "the same with the picture or the cards";
-        EXPECT_LT(Testing::Gap(crown, Testing::CanvasRect(*Find("seat0/holdingCard3").Item())), 8)
-            << "by its own cards";
-        QQuickItem& seats = *Find("seats").Item();
-        std::vector<std::pair<QString, QRectF>> others;
-        for (const auto& [name, box] : Testing::SeatParts(seats, [](const QString&) { return false; })) {
-            if (!name.startsWith("seat0/"))
-                others.emplace_back(name, box);
-        }
-        for (QQuickItem* seat : Testing::ShownSeats(seats)) {
-            if (const QString name = Node(seat).Name(); name != "seat0")
-                others.emplace_back(name, Testing::PlateOf(*seat));
-        }
-        // What each bet draws: its amount and its chips.
-        for (const Node& amount : FindAllVisible("stacks/amountText")) {
-            others.emplace_back("a bet's amount", Testing::DrawnRect(*amount.Parent().Item()));
-            for (QQuickItem* chip : Testing::Descendants(Testing::PartOf(*Find("stacks").Item(), *amount.Item()))) {
-                if (Node(chip).Name().startsWith("chip") && Node(chip).IsVisible())
-                    others.emplace_back("a bet's chip", Testing::CanvasRect(*chip));
+        for (const Moment moment : {Moment::Betting, Moment::Dealt, Moment::Revealed}) {
+            const char* const momentName[] = {"while the bets are made", "after the deal", "with every hand open"};
+            SCOPED_TRACE(momentName[static_cast<int>(moment)]);
+            if (moment == Moment::Dealt) {
+                Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
+                // The backs fly in, lie on the pictures and fade out there.
+                Pass(2.2s);
+            } else if (moment == Moment::Revealed) {
+                Push(4, Hex("0C 19 26"));
+                Pass(1.1s);
+                for (int seat = 0; seat < 9; ++seat)
+                    Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));
+                Push(7);
+                Pass(0.6s);
+                for (const std::uint8_t seat : {0, 1, 8})
+                    Push(10, Shared::ShowWinAmountPacket{seat, 5000});
+                Pass(0.5s);
+                ASSERT_TRUE(IsShown("seat0/winnerSign"));
             }
+            const char* const momentFile[] = {"betting", "dealt", "revealed"};
+            Screenshot(QString("sakong/banker-crown-%1-%2")
+                           .arg(own == Viewer ? QString("watching") : "seat" + QString::number(own))
+                           .arg(momentFile[static_cast<int>(moment)]));
+            const QRectF crown = Testing::CanvasRect(*Find("seat0/bankerFrame").Item());
+            const QRectF picture = Testing::CanvasRect(*Find("seat0/avatar").Item());
+            const QRectF cards = Testing::CanvasRect(*Find("seat0/holdingCard3").Item());
+            const double scale = crown.width() / 40;
+            if (moment == Moment::Revealed) {
+                EXPECT_NEAR(Testing::Gap(crown, cards) / scale, 6, 0.6)
+                    << "by its own cards, which lie over the picture";
+            } else {
+                // The ring is drawn 40 from the picture's middle.
+                EXPECT_NEAR(QLineF(crown.center(), picture.center()).length() / scale, 40 + 4 + 20, 0.6)
+                    << "touching the picture, 4 clear of its ring";
+                EXPECT_GT(crown.center().x(), picture.center().x()) << "at its top right";
+                EXPECT_NEAR((picture.top() - crown.top()) / scale, 7, 0.6) << "level with the picture's square";
+            }
+            int shown = 0;
+            EXPECT_EQ(Testing::BankerMarkFaults(*GetStage().GetWindow().Canvas().Item(),
+                                                Testing::CanvasRect(*Find("topBar").Item()), shown)
+                          .join('\n')
+                          .toStdString(),
+                      "");
+            EXPECT_EQ(shown, 1);
+            QQuickItem& seats = *Find("seats").Item();
+            std::vector<std::pair<QString, QRectF>> others;
+            for (const auto& [name, box] : Testing::SeatParts(seats, [](const QString&) { return false; })) {
+                if (!name.startsWith("seat0/"))
+                    others.emplace_back(name, box);
+            }
+            for (QQuickItem* seat : Testing::ShownSeats(seats)) {
+                if (const QString name = Node(seat).Name(); name != "seat0")
+                    others.emplace_back(name, Testing::PlateOf(*seat));
+            }
+            // What each bet draws: its amount and its chips.
+            for (const Node& amount : FindAllVisible("stacks/amountText")) {
+                others.emplace_back("a bet's amount", Testing::DrawnRect(*amount.Parent().Item()));
+                for (QQuickItem* chip : Testing::Descendants(Testing::PartOf(*Find("stacks").Item(), *amount.Item()))) {
+                    if (Node(chip).Name().startsWith("chip") && Node(chip).IsVisible())
+                        others.emplace_back("a bet's chip", Testing::CanvasRect(*chip));
+                }
+            }
+            for (const auto& [name, box] : others) {
+                EXPECT_GE(Testing::Gap(crown, box) / scale, Margin)
+                    << "the crown at " << crown.x() << ", " << crown.y() << " by " << name.toStdString() << " at "
+                    << box.x() << ", " << box.y();
+            }
+            EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "bankerFrame",
+                                           {"winnerText", "Status_Reserved", "valuePoint", "amountText", "winAmount",
+                                            "nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3"})
+                          .join(", ")
+                          .toStdString(),
+                      "");
+            EXPECT_EQ(LayoutFaults(*this, false), "");
         }
-        for (const auto& [name, box] : others) {
-            EXPECT_GE(Testing::Gap(crown, box), Margin) << "the crown at " << crown.x() << ", " << crown.y() << " by "
-                                                        << name.toStdString() << " at " << box.x() << ", " << box.y();
-        }
-        EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "bankerFrame",
-                                       {"winnerText", "Status_Reserved", "valuePoint", "amountText", "winAmount",
-                                        "nameText", "moneyText", "holdingCard1", "holdingCard2", "holdingCard3"})
-                      .join(", ")
-                      .toStdString(),
-                  "");
-        EXPECT_EQ(LayoutFaults(*this, false), "");
         Push(11);
         Push(12);
     }
@@ -2059,10 +2099,13 @@ TEST_F(BandarSakongTable, TheBankersResultEndsByItsPlate) {
 
 /// Wherever the player sits, or while the player watches, in every language and at each screen's shape, each seat's
 /// result, a long one too, stands plainly by its own plate all the way up its float: at least 12 nearer it than any
-/// other plate, any other seat and a neighbour's cards, over no seat's points, ribbon or result, and reaching
-/// past no neighbour's plate edge, so that a long one beside an upper side never stands under the plate beside it.
+/// other plate, any other seat and a neighbour's cards, over no seat's points, ribbon or result and 6 clear of every
+/// seat's points disc, and reaching past no neighbour's plate edge, so that a long one beside an upper side never
+/// stands under the plate beside it.
 TEST_F(BandarSakongTable, EachLongResultStandsByItsOwnPlate) {
     constexpr double Margin = 12;
+    // From any seat's points disc: nearer, the two read as one mark.
+    constexpr double PointsClear = 6;
     constexpr int Moments = 10;
     constexpr Seconds Step{0.1};
     // Long ones everywhere, wins and losses, by the seat.
@@ -2127,6 +2170,14 @@ TEST_F(BandarSakongTable, EachLongResultStandsByItsOwnPlate) {
                                 }
                             }
                         }
+                        // Every seat's points as drawn, their disc and not only their digit.
+                        for (const Node& points : FindAllVisible("valuePoint")) {
+                            const QRectF disc = Testing::DrawnRect(*points.Item());
+                            EXPECT_GE(Testing::Gap(box, disc), PointsClear * scale)
+                                << "by the points of "
+                                << Node(&Testing::PartOf(seats, *points.Item())).Name().toStdString() << " at "
+                                << disc.x() / scale << ", " << disc.y() / scale;
+                        }
                     }
                 }
                 Pass(0.3s);
@@ -2150,6 +2201,8 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
     constexpr double Beside = 16;
     // Nearer than this, a result reads as lying on the card.
     constexpr double Touching = 4;
+    // From any seat's points disc, all the way up: nearer, the two read as one mark.
+    constexpr double PointsClear = 6;
     // The bottom row's results, in the felt's middle between the two seats, keep this clear of every card, their own
     // seat's too, all the way up.
     constexpr double Clear = 8;
@@ -2230,11 +2283,19 @@ TEST_F(BandarSakongTable, EachResultFloatsBesideItsOwnSeat) {
                         EXPECT_GE(Testing::Gap(box, reserved), Touching * scale) << "by a reserved countdown";
                     }
                     for (const char* card : {"holdingCard1", "holdingCard2", "holdingCard3", "valuePoint"}) {
+                        const bool points = std::string_view(card) == "valuePoint";
                         for (const Node& each : FindAllVisible(card)) {
-                            EXPECT_GE(Testing::Gap(box, Testing::CanvasRect(*each.Item())),
-                                      (seatName == "seat4" || seatName == "seat5" ? Clear : Touching) * scale)
+                            // The points as drawn: their disc, wider than their digit.
+                            const QRectF drawn =
+                                points ? Testing::DrawnRect(*each.Item()) : Testing::CanvasRect(*each.Item());
+                            EXPECT_GE(Testing::Gap(box, drawn), (seatName == "seat4" || seatName == "seat5" ? Clear
+                                                                 : points ? PointsClear
+                                                                          : Touching) *
+                                                                    scale)
                                 << "by " << card << " of "
-                                << Node(&Testing::PartOf(*Find("seats").Item(), *each.Item())).Name().toStdString();
+                                << Node(&Testing::PartOf(*Find("seats").Item(), *each.Item())).Name().toStdString()
+                                << ", the result at " << box.x() << ", " << box.y() << " to " << box.right() << ", "
+                                << box.bottom();
                         }
                     }
                     std::vector<double> gaps;

@@ -9,17 +9,19 @@ import Nimbra.Room
 RoomSeat {
     id: seat
 
-    // The banker's mark, in its place at every banker table: the picture's top right corner, here beside the top
-    // corner of the cards that lie over the picture, which take that corner; at a seat off the felt's middle on its
-    // side away from the centre. The banker sits at the head of the table, where that is the right, the same place
-    // with the picture or the cards.
+    // The banker's mark, in its place at every banker table: the picture's top right corner, touching it, while no
+    // card lies over the picture; while cards lie there, which take that corner, beside their top corner, at a seat off
+    // the felt's middle on its side away from the centre. The banker sits at the head of the table, where that is the
+    // right.
+    readonly property bool cardsOverThePicture: card1.onThePicture || card2.onThePicture || card3.onThePicture
     BankerMark {
         id: bankerMark
 
         objectName: "bankerFrame"
         pictureSize: seat.pictureSize
-        side: seat.x + seat.width / 2 < (seat.parent ? seat.parent.width / 2 : 0) - 1 ? -1 : 1
-        cardsReach: card3.offset + card3.width / 2
+        side: seat.cardsOverThePicture && seat.x + seat.width / 2 < (seat.parent ? seat.parent.width / 2 : 0) - 1
+              ? -1 : 1
+        cardsReach: seat.cardsOverThePicture ? card3.offset + card3.width / 2 : 0
         z: 6
         visible: false
     }
@@ -130,10 +132,10 @@ RoomSeat {
     readonly property bool holdsCards: card1.visible || card2.visible || card3.visible
     // The winner's ribbon ends where the cards begin, narrow enough that at the side seats, near the canvas's edges, it
     // keeps 12 inside them. At a lower side, whose points stand above the cards' inner corner, it stands outward from
-    // just beyond them to 12 inside the canvas's edge, so that the two never meet: under the plate lie the side's
-    // message and the bottom seat's beside it.
+    // just beyond them, 2 clear of their disc, to 12 inside the canvas's edge, so that the two never meet: under the
+    // plate lie the side's message and the bottom seat's beside it.
     readonly property real ribbonFromTheMiddle: card3.offset + card3.width / 2 + points.reach - points.width
-                                                - 2 * points.gap
+                                                - points.gap
     // The narrower ones keep the full ribbon's height, which holds the word in the small text in every language.
     ribbonHeight: 150 * 0.21
     ribbonWidth: seat.isBanker ? 140 : !seat.lowerSide || !seat.parent ? 150
@@ -194,7 +196,7 @@ RoomSeat {
 
         // Above the cards' inner corner rather than beside them, reaching a little past it towards the centre.
         readonly property bool aboveTheCards: seat.lowerSide && !seat.ownCardsHere
-        readonly property real reach: 14
+        readonly property real reach: 8
 
         cardEdge: seat.ownCardsHere || byTheOwnCardsUnder ? (towardsTheLeft ? seat.ownCardsFrom : seat.ownCardsTo)
                                     : underThePlate ? seat.pictureHalf + 11

@@ -72,18 +72,23 @@ RoomTable {
     // there: up to just under the ribbon.
     readonly property var bankersResultAtTheFoot: ({ x: 30, y: 138, side: -1, widest: 136 })
     readonly property var bankersResultUnderTheRibbon: ({ x: 30, y: 176, side: -1, widest: 136 })
+    // An upper side's result starts `aside` further from its plate, 6 clear of the disc of the lower side's points
+    // that stand above their cards' inner corner below it; once its foot has risen 6 past that disc, it leans in to its
+    // place beside the plate over the next part of its rise. A lower side's ends 6 under its own points' disc.
+    readonly property real asideUntil: 30
+    readonly property real asideLeansIn: 10
     // How many of the banker's results rise to the foot of its plate or its ribbon now.
     property int bankersResultsAtTheFoot: 0
     readonly property var resultPlaces: [
         // the banker: under its status's place once risen, by its points
         { x: 30, y: 194, side: -1, widest: 136 },
         { x: -22, y: 150, side: -1, widest: 136 },  // the banker's neighbours
-        { x: -83, y: 108, side: -1, widest: 136 },  // the upper sides: 9 beside the plate
-        { x: -85, y: -12, side: -1, widest: 136 },  // the lower sides
+        { x: -83, y: 108, side: -1, widest: 136, aside: 10 },  // the upper sides: 9 beside the plate
+        { x: -85, y: -4, side: -1, widest: 136 },  // the lower sides
         { x: -89, y: -20, side: -1, widest: 124 },  // the bottom row: 9 beside the cards
         { x: 89, y: -20, side: 1, widest: 124 },
-        { x: 85, y: -12, side: 1, widest: 136 },
-        { x: 83, y: 108, side: 1, widest: 136 },
+        { x: 85, y: -4, side: 1, widest: 136 },
+        { x: 83, y: 108, side: 1, widest: 136, aside: 10 },
         { x: 22, y: 150, side: 1, widest: 136 }
     ]
     // Each bet towards the felt's centre from its own plate, nearer it than any other seat's. At the sides level with
@@ -213,6 +218,10 @@ RoomTable {
                 // banker or home, across a result's place as its rise begins: the result is drawn once it has risen
                 // past where the flights cross, while no stack lies under it; its rise goes on meanwhile.
                 readonly property real risen: -amount.y
+                // How far it stands out from its place now, leaning in as it rises.
+                readonly property real aside: (place.aside ?? 0)
+                                              * Math.max(0, Math.min(1, 1 - (risen - table.asideUntil)
+                                                                            / table.asideLeansIn))
                 readonly property bool clear: risen >= 8 && !stacks.meet(x + rising.x + amount.x - label.width / 2,
                                                            y + rising.y + amount.y - label.height / 2, label.width,
                                                            label.height)
@@ -220,7 +229,7 @@ RoomTable {
                 Item {
                     id: rising
 
-                    x: result.place.x + result.place.side * label.width / 2
+                    x: result.place.x + result.place.side * (label.width / 2 + result.aside)
                     y: result.place.y
 
                     // The label: the client writes its text and its colour, green for a win and red for a loss,
@@ -245,7 +254,7 @@ RoomTable {
                             // its ends, so that it stays as clear of the neighbouring seats and the notice.
                             fontSize: text.length <= 6 ? Theme.fontBody : Theme.fontSmall
                             height: fontSize === Theme.fontBody ? 34 : 32
-                            endPadding: fontSize === Theme.fontBody ? height * 0.4 : height * 0.25
+                            endPadding: fontSize === Theme.fontBody ? height * 0.4 : height * 0.18
                             visible: text !== "" && result.clear
                             maximumWidth: result.place.widest
                             text: amount.text
