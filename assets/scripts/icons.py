@@ -1,6 +1,6 @@
 """White icons on a grid of 24, to be tinted where they are used."""
 
-from svg import WHITE, edge, ellipse, line, mirrored, path, place, polar, polygon, save, star
+from svg import WHITE, edge, line, mirrored, path, place, polar, polygon, save, star
 
 
 def _ring(x, y, radius):
