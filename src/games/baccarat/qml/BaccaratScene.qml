@@ -255,16 +255,17 @@ FamilyTable {
     // The round's winner stands on the felt between the two hands, which keep that room free for it, below the closed
     // cards that wait at the head and above the areas, apart from each: it hides no card, no point, no area and no
     // seat, and reads as the round's, in the middle of the felt where the play is. Its tails end a clear space short
-    // of hands of three, a long name taking a smaller type. Under a player banker's plate it stands lower, where the
-    // countdown stood through the betting, and a little shallower, the closed cards and the shoe beside the plate
-    // above it.
+    // of hands of three, a long name taking a smaller type. The players' room's hands leave it a little more width, so
+    // that a name of four short words still reads on one line there. Under a player banker's plate it stands lower,
+    // where the countdown stood through the betting, and a little shallower, the closed cards and the shoe beside the
+    // plate above it.
     Place {
         id: winners
 
         objectName: "winnerPlace"
         z: 46
         cy: table.hasBanker ? 66 : 75
-        width: 290
+        width: table.hasBanker ? 290 : 310
         // A little deeper than a ribbon's usual, for a long name of the winner on two lines.
         height: table.hasBanker ? 69 : 72
 
