@@ -3425,22 +3425,30 @@ TEST_F(PokerScript, AStatusNeverStandsAstrideAPlateOrTheRail) {
         GameType game;
         int seats;
         int own;
+        // Which of the three actions the first seat takes: the seats take them in turn from there.
+        int first = 0;
     };
+    // With `first` 2 the bottom row's right end raises, the widest of its statuses, where the seats about it move for
+    // the player's own cards.
     const Case cases[] = {
-        {GameType::Poker, 9, -1},       {GameType::Poker, 9, 0},      {GameType::Poker, 9, 2},
-        {GameType::Poker, 9, 4},        {GameType::Poker, 9, 6},      {GameType::Poker, 9, 8},
-        {GameType::Poker, 9, 1},        {GameType::OmahaPoker, 9, 7}, {GameType::OmahaPoker, 9, -1},
-        {GameType::OmahaPoker, 9, 3},   {GameType::OmahaPoker, 9, 5}, {GameType::PrivatePoker, 5, -1},
-        {GameType::PrivatePoker, 5, 2}, {GameType::OmahaPoker, 5, 0}, {GameType::OmahaPoker, 5, 4},
+        {GameType::Poker, 9, -1},        {GameType::Poker, 9, 0},         {GameType::Poker, 9, 2},
+        {GameType::Poker, 9, 4},         {GameType::Poker, 9, 6},         {GameType::Poker, 9, 8},
+        {GameType::Poker, 9, 1},         {GameType::OmahaPoker, 9, 7},    {GameType::OmahaPoker, 9, -1},
+        {GameType::OmahaPoker, 9, 3},    {GameType::OmahaPoker, 9, 5},    {GameType::PrivatePoker, 5, -1},
+        {GameType::PrivatePoker, 5, 2},  {GameType::OmahaPoker, 5, 0},    {GameType::OmahaPoker, 5, 4},
+        {GameType::Poker, 9, 4, 2},      {GameType::Poker, 9, 2, 2},      {GameType::OmahaPoker, 9, 2, 2},
+        {GameType::Poker, 9, 3, 2},      {GameType::OmahaPoker, 9, 3, 2}, {GameType::Poker, 9, -1, 2},
+        {GameType::OmahaPoker, 9, 5, 2},
     };
-    for (const char* code : {"PT", "TH"}) {
+    for (const char* code : {"PT", "CN", "TH"}) {
         Localization::Instance().SetLanguage(code);
-        for (const auto& [game, seats, own] : cases) {
-            SCOPED_TRACE(QString("%1, game %2, %3 seats, the player at %4")
+        for (const auto& [game, seats, own, first] : cases) {
+            SCOPED_TRACE(QString("%1, game %2, %3 seats, the player at %4, the first action %5")
                              .arg(code)
                              .arg(static_cast<int>(game))
                              .arg(seats)
                              .arg(own)
+                             .arg(first)
                              .toStdString());
             Join(Welcome(game, "global", static_cast<std::uint8_t>(seats)));
             for (int seat = 0; seat < seats; ++seat)
@@ -3458,9 +3466,9 @@ TEST_F(PokerScript, AStatusNeverStandsAstrideAPlateOrTheRail) {
                 const std::string number = QString("%1").arg(seat, 2, 16, QChar('0')).toStdString();
                 Push(12, Bytes("000000" + number + " 0000001E"));
                 Push(19, Bytes(number + Money(0) + Money(25'000'000)));
-                if (seat % 3 == 0)
+                if ((seat + first) % 3 == 0)
                     Push(15, Int(seat));
-                else if (seat % 3 == 1)
+                else if ((seat + first) % 3 == 1)
                     Push(16, Int(seat));
                 else
                     Push(7228, "GLRaise;0");
@@ -3469,31 +3477,37 @@ TEST_F(PokerScript, AStatusNeverStandsAstrideAPlateOrTheRail) {
             Pass(1s);
             const auto check = [&](const char* moment) {
                 SCOPED_TRACE(moment);
-                const QImage cloth = Testing::ClothOf(*Find("tableFelt").Item());
-                const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
-                int read = 0;
-                for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
-                    const QRectF plate = Testing::PlateOf(*seat);
-                    for (QQuickItem* status : Testing::Descendants(*seat)) {
-                        if (!status->objectName().startsWith("Status_") || !Testing::CanBeSeen(*status))
-                            continue;
-                        ++read;
-                        const QRectF box = Testing::CanvasRect(*status);
-                        const std::string name = (seat->objectName() + "/" + status->objectName()).toStdString();
-                        EXPECT_TRUE(!box.intersects(plate) || plate.contains(box))
-                            << name << " astride its plate: " << box.left() << ", " << box.top() << " to "
-                            << box.right() << ", " << box.bottom() << " by a plate at " << plate.left() << ", "
-                            << plate.top() << " to " << plate.right() << ", " << plate.bottom();
-                        const double off =
-                            OffTheCloth(cloth, OnScreen(Find(seat->objectName() + "/" + status->objectName())));
-                        EXPECT_TRUE(off <= 0.02 || off >= 0.98)
-                            << name << " astride the rail: " << off << " of it off the cloth";
-                        EXPECT_TRUE(canvas.adjusted(FromTheEdge, FromTheEdge, -FromTheEdge, -FromTheEdge).contains(box))
-                            << name << " near the canvas's edge: " << box.left() << ", " << box.top() << " to "
-                            << box.right() << ", " << box.bottom();
+                for (const QSize screen : {QSize(800, 360), QSize(1280, 720)}) {
+                    SCOPED_TRACE(screen.width());
+                    Resize(screen);
+                    const QImage cloth = Testing::ClothOf(*Find("tableFelt").Item());
+                    const QRectF canvas = Testing::CanvasRect(*Find("table").Item());
+                    int read = 0;
+                    for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
+                        const QRectF plate = Testing::PlateOf(*seat);
+                        for (QQuickItem* status : Testing::Descendants(*seat)) {
+                            if (!status->objectName().startsWith("Status_") || !Testing::CanBeSeen(*status))
+                                continue;
+                            ++read;
+                            const QRectF box = Testing::CanvasRect(*status);
+                            const std::string name = (seat->objectName() + "/" + status->objectName()).toStdString();
+                            EXPECT_TRUE(!box.intersects(plate) || plate.contains(box))
+                                << name << " astride its plate: " << box.left() << ", " << box.top() << " to "
+                                << box.right() << ", " << box.bottom() << " by a plate at " << plate.left() << ", "
+                                << plate.top() << " to " << plate.right() << ", " << plate.bottom();
+                            const double off =
+                                OffTheCloth(cloth, OnScreen(Find(seat->objectName() + "/" + status->objectName())));
+                            EXPECT_TRUE(off <= 0.02 || off >= 0.98)
+                                << name << " astride the rail: " << off << " of it off the cloth";
+                            // The gap in the canvas's units, whatever the screen's size.
+                            const double edge = FromTheEdge * canvas.width() / 1280;
+                            EXPECT_TRUE(canvas.adjusted(edge, edge, -edge, -edge).contains(box))
+                                << name << " near the canvas's edge: " << box.left() << ", " << box.top() << " to "
+                                << box.right() << ", " << box.bottom();
+                        }
                     }
+                    EXPECT_GE(read, seats - 1);
                 }
-                EXPECT_GE(read, seats - 1);
             };
             check("in the middle of the hand");
             // The bets go to the pot, and the hands are shown.
@@ -3504,8 +3518,11 @@ TEST_F(PokerScript, AStatusNeverStandsAstrideAPlateOrTheRail) {
             Pass(1.5s);
             check("at the showdown");
             if (std::string_view(code) == "PT")
-                Screenshot(
-                    QString("poker/status-astride-%1-%2-%3").arg(static_cast<int>(game)).arg(seats).arg(own + 1));
+                Screenshot(QString("poker/status-astride-%1-%2-%3%4")
+                               .arg(static_cast<int>(game))
+                               .arg(seats)
+                               .arg(own + 1)
+                               .arg(first != 0 ? QString("-%1").arg(first) : QString()));
             Push(9);
         }
     }

@@ -92,7 +92,7 @@ RoomTable {
             {
                 plate: upperRight, bet: upperRightBet, lean: 0, dealer: upperSidesDealer,
                 cards: Qt.point(isOmaha ? 411.5 : 429.5, 218.5), straightCards: true,
-                status: { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 78 } },
+                status: { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 136, inset: 82 } },
                 chat: "besideThePicture", inward: -1, ribbonUnder: true,
                 room: { statuses: { 0: { side: -1, bottom: 84, inset: 48 } }, bets: { 1: underTheUpperRight },
                         dealers: { 1: Qt.point(427, 81) } }
@@ -157,10 +157,11 @@ RoomTable {
                     statuses: isOmaha ? { 2: { side: -1, bottom: 92, inset: 78 },
                                           3: { side: -1, bottom: 88, inset: 48, shown: -1, shownBottom: 58 } }
                                       : { 2: { side: -1, bottom: 84, inset: 48 },
-                                          3: { side: 1, bottom: 137, inset: 82 } },
+                                          3: { side: 1, bottom: 137, inset: 78 } },
                     bets: { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12),
                             2: Qt.point(lowerRightBet.x, lowerRightBet.y + 4),
                             3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture },
+                    chatShifts: { 3: isOmaha ? 12 : 32 },
                     // At Hold'em the right end's dealer button a clear gap above its cards shown at the showdown.
                     dealers: {
                         2: Qt.point(lowerRightDealer.x, lowerRightDealer.y + 7),
@@ -199,7 +200,7 @@ RoomTable {
                 plate: upperLeft, bet: upperLeftBet, lean: -1,
                 dealer: Qt.point(-upperSidesDealer.x, upperSidesDealer.y + 4),
                 cards: Qt.point(isOmaha ? -411.5 : -429.5, 218.5), straightCards: true,
-                status: { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 78 } },
+                status: { side: 0, bottom: 80, inset: 48, own: { side: 1, bottom: 137, inset: 82 } },
                 chat: "besideThePicture", inward: 1, ribbonUnder: true,
                 room: { statuses: { 8: { side: 1, bottom: 84, inset: 48 } }, bets: { 7: underTheUpperLeft },
                         dealers: { 7: Qt.point(isOmaha ? -420 : -427, 81) } }
@@ -294,7 +295,7 @@ RoomTable {
     // The right end's bet and dealer button while it stands further out for the player's own cards in the middle.
     // The button stands over the picture's inner side, a small gap above its ring, so that it reads as that seat's
     // and not as the lower right's, whose plate ends beyond it.
-    readonly property point hugsItsSeat: Qt.point(isOmaha ? 177.5 : 182, -158)
+    readonly property point hugsItsSeat: Qt.point(isOmaha ? 177.5 : 202, -158)
     readonly property point overTheRightEnd: Qt.point(315, -107)
     // The own bet and dealer button while the player sits in the middle of the bottom row at a table for nine: the
     // bet on the cloth above the picture, between it and the board, the button beside the picture on the left.
@@ -331,8 +332,10 @@ RoomTable {
     }
     // At a table for nine, while the player sits in the middle of the bottom row, whose own cards then lie beside
     // the picture on the right, the right end's seat stands this much further out, with its bet and dealer button,
-    // so that its widest bet keeps a clear gap from the own cards: Omaha's four reach further.
-    readonly property real rightEndMadeRoom: isOmaha ? 145 : 100
+    // so that its widest bet keeps a clear gap from the own cards: Omaha's four reach further. At Hold'em no further
+    // than leaves its widest status beside the plate on the outer side whole on the canvas, a clear gap from its edge,
+    // with the bet a little nearer the seat (`hugsItsSeat`) and the message over the picture beyond the bet's end.
+    readonly property real rightEndMadeRoom: isOmaha ? 145 : 80
     // And the lower right stands this much higher, so that its plate keeps clear of the right end's shown cards, and
     // at Omaha of the right end's picture, which then stands under it.
     readonly property real lowerRightMadeRoom: isOmaha ? 16 : 8
