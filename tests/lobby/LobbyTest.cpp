@@ -277,6 +277,47 @@ TEST(Lobby, ThePlayNowListClosesBehindTheBankersQueue) {
     EXPECT_FALSE(lobby.IsShown("Image_DropdownList"));
 }
 
+/// The banker queue offers its way out to the player who stands in it, and to no one else: not while it is empty, not
+/// while others alone wait in it. The player is known by their id, or by their name where the id is another.
+TEST(Lobby, TheBankersQueueOffersItsWayOutToThePlayerInItAlone) {
+    ScriptedLobby lobby(Ceme);
+    lobby.AnswerRooms({});
+    const std::int32_t me = lobby.Player.Id;
+    const std::int32_t other = me + 1;
+    struct Case {
+        const char* What;
+        std::vector<DealerWaitingListPacket> Queue;
+        bool OffersTheWayOut;
+    };
+    const Case cases[] = {
+        {"an empty queue", {}, false},
+        {"others alone", {{other, "Budi", 2'500'000}, {other + 1, "Sari", 1'000'000}}, false},
+        {"the player behind another", {{other, "Budi", 2'500'000}, {me, "Tester", 1'000'000}}, true},
+        {"the player alone", {{me, "Tester", 1'000'000}}, true},
+        {"the player by name", {{other, "Budi", 2'500'000}, {other + 1, "Tester", 1'000'000}}, true},
+        {"the player gone again", {{other, "Budi", 2'500'000}}, false},
+    };
+    lobby.Tap("waitingListButton");
+    ASSERT_TRUE(lobby.IsShown("waitingListPanel"));
+    const QRectF panel = CanvasRect(*lobby.Find("waitingListPanel/closeWaitingListButton").Item()->parentItem());
+    for (const Case& step : cases) {
+        SCOPED_TRACE(step.What);
+        lobby.Push(Pushed::UpdateCemeWaitingList, WaitingListPacket{step.Queue});
+        EXPECT_EQ(lobby.IsShown("waitingListPanel/nameText"), !step.Queue.empty());
+        EXPECT_EQ(lobby.Sees(Tr("^queue_empty")), step.Queue.empty());
+        EXPECT_EQ(lobby.Sees(Tr("^leave_queue")), step.OffersTheWayOut);
+        EXPECT_EQ(lobby.IsShown("leaveWaitingListButton"), step.OffersTheWayOut);
+        if (!step.OffersTheWayOut)
+            continue;
+        EXPECT_TRUE(panel.contains(CanvasRect(*lobby.Find("leaveWaitingListButton").Item()))) << "within the panel";
+        lobby.Tap("leaveWaitingListButton");
+        const auto asked = lobby.LastSent(Asked::CancelWaitingListJoin).Read<WaitingListJoin>();
+        EXPECT_EQ(asked.gameType, Ceme);
+        EXPECT_EQ(asked.playerID, me);
+    }
+    lobby.Screenshot("lobby/banker-queue-others");
+}
+
 /// The room list, the play-now list and the buy-in dialog read at every size, in every language: no text under 20
 /// units, none covered, none running out of its box, none of ours left in English.
 TEST(Lobby, TheListsAndTheBuyInReadInEveryLanguage) {
