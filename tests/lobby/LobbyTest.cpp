@@ -8,8 +8,12 @@
 
 #include <QFile>
 #include <QFont>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <cmath>
+#include <map>
 
 namespace Nimbra::Testing {
 namespace {
@@ -76,6 +80,59 @@ TEST(Lobby, TheChosenGamesTabIsInSightAndMarked) {
         lobby.AnswerRooms({});
         EXPECT_THAT(marked(), ElementsAre(tab));
     }
+}
+
+/// The mean colour of a disc of the screen, where a canvas unit is a pixel.
+QColor MeanOfDisc(const QImage& shot, QPointF centre, double radius) {
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    int count = 0;
+    for (int y = qFloor(centre.y() - radius); y <= qCeil(centre.y() + radius); ++y) {
+        for (int x = qFloor(centre.x() - radius); x <= qCeil(centre.x() + radius); ++x) {
+            if (std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) > radius)
+                continue;
+            const QColor pixel = shot.pixelColor(x, y);
+            red += pixel.red();
+            green += pixel.green();
+            blue += pixel.blue();
+            ++count;
+        }
+    }
+    return QColor::fromRgbF(float(red / count / 255), float(green / count / 255), float(blue / count / 255));
+}
+
+double Apart(const QColor& one, const QColor& other) {
+    return (std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
+            std::abs(one.blue() - other.blue())) /
+           3.0;
+}
+
+/// The badge on the lobby's logo is the chosen server's own coin, the one that its money shows beside it and its
+/// card on the server page, and no other server's: as drawn, the badge's face and the money's coin are of one colour.
+TEST(Lobby, TheLogosBadgeIsTheChosenServersCoin) {
+    std::map<QString, QColor> badges;
+    for (const QString server : {"casual", "global", "usd"}) {
+        SCOPED_TRACE(server.toStdString());
+        ScriptedLobby lobby(Ceme, server);
+        lobby.AnswerRooms({});
+        const QImage shot = lobby.Grab({1280, 720}, "logo").convertToFormat(QImage::Format_ARGB32);
+        const QRectF logo = CanvasRect(*lobby.Find("title/logo").Item());
+        const QRectF coin = CanvasRect(*lobby.Find("account/moneyIcon").Item());
+        EXPECT_EQ(lobby.Find("account/moneyIcon").Get("name").toString(),
+                  server == "global" ? "chips/coin" : "chips/coin_" + server);
+        // The logo is drawn 288 wide from 440: its badge is centred at (90, 88) of those and 20 across.
+        const double scale = logo.width() / 440;
+        const QPointF badgeCentre = logo.topLeft() + QPointF(90, 88) * scale;
+        constexpr double face = 0.7;
+        const QColor badge = MeanOfDisc(shot, badgeCentre, 20 * scale * face);
+        const QColor money = MeanOfDisc(shot, coin.center(), coin.width() / 2 * face);
+        EXPECT_LT(Apart(badge, money), 12) << badge.name().toStdString() << " against " << money.name().toStdString();
+        badges[server] = badge;
+    }
+    EXPECT_GT(Apart(badges["casual"], badges["global"]), 30);
+    EXPECT_GT(Apart(badges["usd"], badges["global"]), 30);
+    EXPECT_GT(Apart(badges["casual"], badges["usd"]), 30);
 }
 
 /// Each line of the menu has a picture that says what it does, and no two share one.
