@@ -236,7 +236,7 @@ TEST(Lobby, TheRoomListFillsItsPanelAtEveryShapeOfScreen) {
         return std::pair{rows.size(), below.join(u'\n').toStdString()};
     };
     // The screen's shape, and how many rows of a long list are in sight there.
-    const std::tuple<QSize, std::size_t> screens[] = {{{1280, 720}, 6}, {{800, 360}, 6}, {{1024, 768}, 9}};
+    const std::tuple<QSize, std::size_t> screens[] = {{{1280, 720}, 6}, {{800, 360}, 6}, {{1024, 768}, 10}};
 
     lobby.AnswerRooms({RoomOf(Poker, "Monaco", PokerProperties, 3, 1), RoomOf(Poker, "Bali", PokerProperties, 3, 2),
                        RoomOf(Poker, "Rio", PokerProperties, 3, 3)});
@@ -256,6 +256,57 @@ TEST(Lobby, TheRoomListFillsItsPanelAtEveryShapeOfScreen) {
         lobby.Resize(screen);
         EXPECT_EQ(inSight().first, rows) << screen.width();
     }
+}
+
+/// A long room list shows that it scrolls, in every language and at every shape of screen: while more rooms lie below,
+/// part of the next room shows at the list's foot, half of it, with the scroll bar at the side; scrolled to the end,
+/// the last room lies whole at the foot and nothing shows in part there.
+TEST(Lobby, TheRoomListShowsThatItScrollsUntilItsEnd) {
+    ScriptedLobby lobby;
+    std::vector<GameServerInformationPacket> many;
+    for (int id = 1; id <= 20; ++id)
+        many.push_back(RoomOf(Poker, QString("Monaco %1").arg(id), PokerProperties, 3, id));
+    lobby.AnswerRooms(many);
+    QQuickItem& roomList = *lobby.Find("roomList").Item();
+    // How much of the lowest room in sight shows, and whether the scroll bar shows.
+    const auto foot = [&] {
+        const QRectF list = CanvasRect(roomList);
+        double lowest = 0;
+        double shown = 0;
+        for (const QQuickItem* row : Matches(roomList, "roomRow")) {
+            const QRectF box = CanvasRect(*row);
+            if (CanBeSeen(*row) && box.intersects(list) && box.bottom() > lowest) {
+                lowest = box.bottom();
+                shown = (list & box).height() / box.height();
+            }
+        }
+        bool bar = false;
+        for (const QQuickItem* item : Descendants(roomList)) {
+            if (item->inherits("QQuickScrollIndicator") && CanBeSeen(*item))
+                bar = (CanvasRect(*item) & list).height() > 0;
+        }
+        return std::pair{shown, bar};
+    };
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        Localization::Instance().SetLanguage(language);
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2x%3")
+                             .arg(LanguageCode(language))
+                             .arg(screen.width())
+                             .arg(screen.height())
+                             .toStdString());
+            lobby.Resize(screen);
+            roomList.setProperty("contentY", 0);
+            lobby.Step(2);
+            const auto [atTop, barAtTop] = foot();
+            EXPECT_NEAR(atTop, 0.5, 0.01) << "the next room shows in part";
+            EXPECT_TRUE(barAtTop);
+            roomList.setProperty("contentY", roomList.property("contentHeight").toDouble() - roomList.height());
+            lobby.Step(2);
+            EXPECT_NEAR(foot().first, 1, 0.001) << "the last room lies whole at the foot";
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 TEST(Lobby, EveryRefusalOfASeatEndsInItsDialog) {
