@@ -57,6 +57,14 @@ def coin(emblem, metal=GILT, shade=GOLD_DARK):
             + path("M-40 -14A42 42 0 0 1 14 -40A60 60 0 0 0 -40 -14Z", WHITE, fill_opacity=0.6) + emblem)
 
 
+# Each currency server's coin, which its card on the server page, its money and its logo show.
+SERVER_COINS = {
+    "global": lambda: coin(pip("spade", 46, 0, -2, "#7d5612")),
+    "casual": lambda: coin(path(star(27, 12), "#3c2378"), linear("#e6d8ff", "#a07fea"), "#6c49bb"),
+    "usd": lambda: coin(word("$", 44, "#0d4a2b", 17), linear("#c6f5d9", "#4fbd82"), "#238553"),
+}
+
+
 def dealer_button():
     return (circle(0, 0, 48, linear(WHITE, "#ddd6c3"), **edge("#6f6650", 2))
             + circle(0, 0, 39, "none", **edge(GOLD_DARK, 4))
@@ -69,9 +77,9 @@ def make():
         save(f"chips/{name}_side", 100, 64, place(lying(name), y=-THICKNESS / 2))
         save(f"chips/{name}_stack", 100, 100, place(stack(name, 4), y=THICKNESS))
     save("chips/dealer", 100, 100, dealer_button())
-    save("chips/coin", 100, 100, coin(pip("spade", 46, 0, -2, "#7d5612")))
-    save("chips/coin_casual", 100, 100, coin(path(star(27, 12), "#3c2378"), linear("#e6d8ff", "#a07fea"), "#6c49bb"))
-    save("chips/coin_usd", 100, 100, coin(word("$", 44, "#0d4a2b", 17), linear("#c6f5d9", "#4fbd82"), "#238553"))
+    save("chips/coin", 100, 100, SERVER_COINS["global"]())
+    save("chips/coin_casual", 100, 100, SERVER_COINS["casual"]())
+    save("chips/coin_usd", 100, 100, SERVER_COINS["usd"]())
     for frame in range(12):
         width = max(0.12, abs(math.cos(math.pi * frame / 12)))
         save(f"poker/coin_{frame}", 100, 100, place(coin(path(star(26, 11), GOLD_DARK)), scale=(width, 1)))

@@ -1,8 +1,9 @@
 """Rooms, tables, logos and the lights that draw the eye."""
 
 from cards import pip
+from chips import SERVER_COINS
 from lettering import GILT_INK, word
-from svg import (BLACK, GILT, GOLD, GOLD_DARK, GOLD_LIGHT, WHITE, around, circle, darker, edge, ellipse, glow, lighter,
+from svg import (BLACK, GILT, GOLD, GOLD_DARK, GOLD_LIGHT, WHITE, around, circle, darker, edge, glow, lighter,
                  line,
                  linear, path, place, polar, radial, rect, save, star)
 
@@ -51,10 +52,6 @@ def logo(emblem, ink=GILT_INK):
     return place(emblem, x=-163) + place(word("NIMBRA", 48, ink, 14, 56), x=60)
 
 
-def _with_seal(colour, emblem):
-    return mark() + place(circle(0, 0, 19, colour, **edge(GOLD_LIGHT, 2)), emblem, x=33, y=33)
-
-
 def spinner():
     def segment(step):
         (x1, y1), (x2, y2) = polar(42, step * 10), polar(42, step * 10 + 10)
@@ -78,6 +75,15 @@ def ribbon():
             + line("M-150 -33H150M-150 19H150", GOLD_DARK, 1.2))
 
 
+def logos():
+    save("logos/mark", 110, 110, mark())
+    save("logos/wordmark", 320, 64, word("NIMBRA", 48, GILT_INK, 14, 56))
+    save("logos/nimbra", 440, 110, logo(mark()))
+    # Each server's logo carries that server's own coin, as its card on the server page shows it.
+    for server, coin in SERVER_COINS.items():
+        save(f"logos/{server}", 440, 110, logo(mark() + place(coin(), x=33, y=33, scale=0.42)))
+
+
 def make():
     for name, colour in ROOMS.items():
         save(f"rooms/{name}", 1280, 720, room(colour), centred=False)
@@ -88,14 +94,7 @@ def make():
         # longest rows' cards and names keep clear of the gold edge.
         save(f"felts/square/{name}", 1120, 500, felt(colour, corner=40, rail=7))
 
-    save("logos/mark", 110, 110, mark())
-    save("logos/wordmark", 320, 64, word("NIMBRA", 48, GILT_INK, 14, 56))
-    save("logos/nimbra", 440, 110, logo(mark()))
-    globe = (circle(0, 0, 11, "none", **edge(WHITE, 2)) + ellipse(0, 0, 5, 11, "none", **edge(WHITE, 2))
-             + line("M-11 0H11", WHITE, 2))
-    save("logos/global", 440, 110, logo(_with_seal("#2668cc", globe)))
-    save("logos/casual", 440, 110, logo(_with_seal("#7b45c4", path(star(13, 5.5), WHITE))))
-    save("logos/usd", 440, 110, logo(_with_seal("#1c9455", word("$", 21, WHITE, 15))))
+    logos()
 
     save("effects/spinner", 100, 100, spinner())
     save("effects/halo", 100, 100, circle(0, 0, 50, radial((0.68, GOLD_LIGHT, 1), (0.8, GOLD, 0.55), (1, GOLD, 0))))

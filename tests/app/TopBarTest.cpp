@@ -222,7 +222,7 @@ void ExpectOneJackpotLook(const AppDriver& app, QQuickItem& control) {
     ASSERT_NE(pill, nullptr) << "the jackpot is drawn as the jackpot's pill";
     EXPECT_EQ(Box(app, *pill), Box(app, control)) << "the pill fills its control";
     ExpectPill(*pill, QColor("#ebc46c"));
-    const QRectF figure(52, 26, 122, 33);
+    const QRectF figure(52, 28, 122, 31);
     int trophies = 0;
     int headings = 0;
     int figures = 0;
@@ -233,7 +233,7 @@ void ExpectOneJackpotLook(const AppDriver& app, QQuickItem& control) {
             EXPECT_EQ(part.Box, QRectF(12, 12, 36, 36));
         } else if (part.Text == Tr("^jackpot")) {
             ++headings;
-            EXPECT_EQ(part.Box, QRectF(52, -1, 122, 32));
+            EXPECT_EQ(part.Box, QRectF(52, 3, 122, 32));
             EXPECT_EQ(part.Font.pixelSize(), 20);
             EXPECT_FALSE(part.Font.bold());
         } else if (!part.Text.isEmpty()) {
@@ -582,6 +582,71 @@ TEST(TopBarAccount, OpensFromItsButtonInThePlaceForThePlayersDetails) {
         EXPECT_FALSE(app.IsShown("accountDetails"));
     }
 }
+
+/// Where a light text's ink lies inside an area of a shot taken at 1280 x 720, where a canvas unit is a pixel: the
+/// pixels whose every channel is bright, which the gold of a rim, an amount or a trophy and the dark faces are not.
+QRect InkIn(const QImage& shot, const QRect& area) {
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            if (std::min({pixel.red(), pixel.green(), pixel.blue()}) > 150)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+/// The jackpot's name inside its pill, and the bonus button's word inside that button, leave room round their ink
+/// in every language: a Thai tone mark over a tall letter keeps clear of the pill's gold rim, and the word keeps a
+/// margin from both sides of its button, as drawn.
+struct TopBarWords : testing::TestWithParam<Language> {};
+
+TEST_P(TopBarWords, StandClearOfTheirEdgesAsDrawn) {
+    constexpr int rim = 2;
+    constexpr int gap = 3;
+    for (const auto& [game, jackpot] : {std::pair{GameType::Poker, "jackpotPill"},
+                                        {GameType::DominoDealer, "prizeButton"},
+                                        {GameType::DominoPlayer, "prizeButton"}}) {
+        SCOPED_TRACE(NameOfGame({game, 0}));
+        AppDriver app;
+        Localization::Instance().SetLanguage(GetParam());
+        app.Sit(game);
+        app.UntilShown(jackpot, 10s);
+        const bool hasBonus = game != GameType::Poker;
+        if (hasBonus)
+            app.UntilShown("bonusButton", 10s);
+        app.Step();
+        const QImage shot = app.Grab({1280, 720}, "words").convertToFormat(QImage::Format_ARGB32);
+
+        QQuickItem& pill = *app.Find(jackpot).Item();
+        const QRect pillBox = CanvasRect(pill).toRect();
+        const std::vector<QQuickItem*> inside = Descendants(pill);
+        const auto heading = std::ranges::find_if(
+            inside, [](const QQuickItem* item) { return Layout::TextOf(*item) == Tr("^jackpot") && CanBeSeen(*item); });
+        ASSERT_NE(heading, inside.end()) << "the jackpot's name";
+        const QRectF headingBox = CanvasRect(**heading);
+        // Above the amount or the fold mark, which stand from 28 down.
+        const QRect overAmount(headingBox.toRect().left(), pillBox.top(), qRound(headingBox.width()), 24);
+        const QRect name = InkIn(shot, overAmount);
+        ASSERT_FALSE(name.isEmpty()) << "the jackpot's name is drawn";
+        EXPECT_GE(name.top() - pillBox.top(), rim + gap) << "the jackpot's name's ink from the pill's top";
+
+        if (!hasBonus)
+            continue;
+        const QRect button = CanvasRect(*app.Find("bonusButton").Item()).toRect();
+        const QRect word = InkIn(shot, CanvasRect(*app.Find("bonusButton/label").Item()).toRect() & button);
+        ASSERT_FALSE(word.isEmpty()) << "the bonus button's word is drawn";
+        EXPECT_GE(word.left() - button.left(), 2 * gap) << "the bonus word's ink from the button's left";
+        EXPECT_GE(button.right() - word.right(), 2 * gap) << "the bonus word's ink from the button's right";
+        EXPECT_GE(button.bottom() - word.bottom(), gap) << "the bonus word's ink from the button's foot";
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , TopBarWords, testing::Values(Language::EN, Language::ID, Language::CN, Language::TH, Language::VN, Language::PT),
+    [](const testing::TestParamInfo<Language>& info) { return LanguageCode(info.param).toStdString(); });
 
 } // namespace
 } // namespace Nimbra::Testing

@@ -8,8 +8,12 @@
 
 #include <QFile>
 #include <QFont>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <cmath>
+#include <map>
 
 namespace Nimbra::Testing {
 namespace {
@@ -76,6 +80,59 @@ TEST(Lobby, TheChosenGamesTabIsInSightAndMarked) {
         lobby.AnswerRooms({});
         EXPECT_THAT(marked(), ElementsAre(tab));
     }
+}
+
+/// The mean colour of a disc of the screen, where a canvas unit is a pixel.
+QColor MeanOfDisc(const QImage& shot, QPointF centre, double radius) {
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    int count = 0;
+    for (int y = qFloor(centre.y() - radius); y <= qCeil(centre.y() + radius); ++y) {
+        for (int x = qFloor(centre.x() - radius); x <= qCeil(centre.x() + radius); ++x) {
+            if (std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) > radius)
+                continue;
+            const QColor pixel = shot.pixelColor(x, y);
+            red += pixel.red();
+            green += pixel.green();
+            blue += pixel.blue();
+            ++count;
+        }
+    }
+    return QColor::fromRgbF(float(red / count / 255), float(green / count / 255), float(blue / count / 255));
+}
+
+double Apart(const QColor& one, const QColor& other) {
+    return (std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
+            std::abs(one.blue() - other.blue())) /
+           3.0;
+}
+
+/// The badge on the lobby's logo is the chosen server's own coin, the one that its money shows beside it and its
+/// card on the server page, and no other server's: as drawn, the badge's face and the money's coin are of one colour.
+TEST(Lobby, TheLogosBadgeIsTheChosenServersCoin) {
+    std::map<QString, QColor> badges;
+    for (const QString server : {"casual", "global", "usd"}) {
+        SCOPED_TRACE(server.toStdString());
+        ScriptedLobby lobby(Ceme, server);
+        lobby.AnswerRooms({});
+        const QImage shot = lobby.Grab({1280, 720}, "logo").convertToFormat(QImage::Format_ARGB32);
+        const QRectF logo = CanvasRect(*lobby.Find("title/logo").Item());
+        const QRectF coin = CanvasRect(*lobby.Find("account/moneyIcon").Item());
+        EXPECT_EQ(lobby.Find("account/moneyIcon").Get("name").toString(),
+                  server == "global" ? "chips/coin" : "chips/coin_" + server);
+        // The logo is drawn 288 wide from 440: its badge is centred at (90, 88) of those and 20 across.
+        const double scale = logo.width() / 440;
+        const QPointF badgeCentre = logo.topLeft() + QPointF(90, 88) * scale;
+        constexpr double face = 0.7;
+        const QColor badge = MeanOfDisc(shot, badgeCentre, 20 * scale * face);
+        const QColor money = MeanOfDisc(shot, coin.center(), coin.width() / 2 * face);
+        EXPECT_LT(Apart(badge, money), 12) << badge.name().toStdString() << " against " << money.name().toStdString();
+        badges[server] = badge;
+    }
+    EXPECT_GT(Apart(badges["casual"], badges["global"]), 30);
+    EXPECT_GT(Apart(badges["usd"], badges["global"]), 30);
+    EXPECT_GT(Apart(badges["casual"], badges["usd"]), 30);
 }
 
 /// Each line of the menu has a picture that says what it does, and no two share one.
@@ -179,7 +236,7 @@ TEST(Lobby, TheRoomListFillsItsPanelAtEveryShapeOfScreen) {
         return std::pair{rows.size(), below.join(u'\n').toStdString()};
     };
     // The screen's shape, and how many rows of a long list are in sight there.
-    const std::tuple<QSize, std::size_t> screens[] = {{{1280, 720}, 6}, {{800, 360}, 6}, {{1024, 768}, 9}};
+    const std::tuple<QSize, std::size_t> screens[] = {{{1280, 720}, 6}, {{800, 360}, 6}, {{1024, 768}, 10}};
 
     lobby.AnswerRooms({RoomOf(Poker, "Monaco", PokerProperties, 3, 1), RoomOf(Poker, "Bali", PokerProperties, 3, 2),
                        RoomOf(Poker, "Rio", PokerProperties, 3, 3)});
@@ -199,6 +256,57 @@ TEST(Lobby, TheRoomListFillsItsPanelAtEveryShapeOfScreen) {
         lobby.Resize(screen);
         EXPECT_EQ(inSight().first, rows) << screen.width();
     }
+}
+
+/// A long room list shows that it scrolls, in every language and at every shape of screen: while more rooms lie below,
+/// part of the next room shows at the list's foot, half of it, with the scroll bar at the side; scrolled to the end,
+/// the last room lies whole at the foot and nothing shows in part there.
+TEST(Lobby, TheRoomListShowsThatItScrollsUntilItsEnd) {
+    ScriptedLobby lobby;
+    std::vector<GameServerInformationPacket> many;
+    for (int id = 1; id <= 20; ++id)
+        many.push_back(RoomOf(Poker, QString("Monaco %1").arg(id), PokerProperties, 3, id));
+    lobby.AnswerRooms(many);
+    QQuickItem& roomList = *lobby.Find("roomList").Item();
+    // How much of the lowest room in sight shows, and whether the scroll bar shows.
+    const auto foot = [&] {
+        const QRectF list = CanvasRect(roomList);
+        double lowest = 0;
+        double shown = 0;
+        for (const QQuickItem* row : Matches(roomList, "roomRow")) {
+            const QRectF box = CanvasRect(*row);
+            if (CanBeSeen(*row) && box.intersects(list) && box.bottom() > lowest) {
+                lowest = box.bottom();
+                shown = (list & box).height() / box.height();
+            }
+        }
+        bool bar = false;
+        for (const QQuickItem* item : Descendants(roomList)) {
+            if (item->inherits("QQuickScrollIndicator") && CanBeSeen(*item))
+                bar = (CanvasRect(*item) & list).height() > 0;
+        }
+        return std::pair{shown, bar};
+    };
+    for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+        Localization::Instance().SetLanguage(language);
+        for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2x%3")
+                             .arg(LanguageCode(language))
+                             .arg(screen.width())
+                             .arg(screen.height())
+                             .toStdString());
+            lobby.Resize(screen);
+            roomList.setProperty("contentY", 0);
+            lobby.Step(2);
+            const auto [atTop, barAtTop] = foot();
+            EXPECT_NEAR(atTop, 0.5, 0.01) << "the next room shows in part";
+            EXPECT_TRUE(barAtTop);
+            roomList.setProperty("contentY", roomList.property("contentHeight").toDouble() - roomList.height());
+            lobby.Step(2);
+            EXPECT_NEAR(foot().first, 1, 0.001) << "the last room lies whole at the foot";
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
 }
 
 TEST(Lobby, EveryRefusalOfASeatEndsInItsDialog) {
@@ -275,6 +383,47 @@ TEST(Lobby, ThePlayNowListClosesBehindTheBankersQueue) {
     lobby.Tap("closeWaitingListButton");
     EXPECT_FALSE(lobby.IsShown("waitingListPanel"));
     EXPECT_FALSE(lobby.IsShown("Image_DropdownList"));
+}
+
+/// The banker queue offers its way out to the player who stands in it, and to no one else: not while it is empty, not
+/// while others alone wait in it. The player is known by their id, or by their name where the id is another.
+TEST(Lobby, TheBankersQueueOffersItsWayOutToThePlayerInItAlone) {
+    ScriptedLobby lobby(Ceme);
+    lobby.AnswerRooms({});
+    const std::int32_t me = lobby.Player.Id;
+    const std::int32_t other = me + 1;
+    struct Case {
+        const char* What;
+        std::vector<DealerWaitingListPacket> Queue;
+        bool OffersTheWayOut;
+    };
+    const Case cases[] = {
+        {"an empty queue", {}, false},
+        {"others alone", {{other, "Budi", 2'500'000}, {other + 1, "Sari", 1'000'000}}, false},
+        {"the player behind another", {{other, "Budi", 2'500'000}, {me, "Tester", 1'000'000}}, true},
+        {"the player alone", {{me, "Tester", 1'000'000}}, true},
+        {"the player by name", {{other, "Budi", 2'500'000}, {other + 1, "Tester", 1'000'000}}, true},
+        {"the player gone again", {{other, "Budi", 2'500'000}}, false},
+    };
+    lobby.Tap("waitingListButton");
+    ASSERT_TRUE(lobby.IsShown("waitingListPanel"));
+    const QRectF panel = CanvasRect(*lobby.Find("waitingListPanel/closeWaitingListButton").Item()->parentItem());
+    for (const Case& step : cases) {
+        SCOPED_TRACE(step.What);
+        lobby.Push(Pushed::UpdateCemeWaitingList, WaitingListPacket{step.Queue});
+        EXPECT_EQ(lobby.IsShown("waitingListPanel/nameText"), !step.Queue.empty());
+        EXPECT_EQ(lobby.Sees(Tr("^queue_empty")), step.Queue.empty());
+        EXPECT_EQ(lobby.Sees(Tr("^leave_queue")), step.OffersTheWayOut);
+        EXPECT_EQ(lobby.IsShown("leaveWaitingListButton"), step.OffersTheWayOut);
+        if (!step.OffersTheWayOut)
+            continue;
+        EXPECT_TRUE(panel.contains(CanvasRect(*lobby.Find("leaveWaitingListButton").Item()))) << "within the panel";
+        lobby.Tap("leaveWaitingListButton");
+        const auto asked = lobby.LastSent(Asked::CancelWaitingListJoin).Read<WaitingListJoin>();
+        EXPECT_EQ(asked.gameType, Ceme);
+        EXPECT_EQ(asked.playerID, me);
+    }
+    lobby.Screenshot("lobby/banker-queue-others");
 }
 
 /// The room list, the play-now list and the buy-in dialog read at every size, in every language: no text under 20

@@ -26,8 +26,9 @@ Rectangle {
     Caption {
         id: headingText
 
+        // Low enough that a Thai tone mark over a tall letter keeps clear of the rim.
         x: 52
-        y: -1
+        y: 3
         width: pill.width - x - pill.endRoom
         height: 32
         font.pixelSize: Theme.fontSmall
@@ -37,9 +38,9 @@ Rectangle {
         id: amountText
 
         x: 52
-        y: 26
+        y: 28
         width: pill.width - x - pill.endRoom
-        height: 33
+        height: 31
         color: Theme.gold
         font { pixelSize: Theme.fontBody; bold: true }
     }

@@ -7,12 +7,13 @@ RoomLineItem {
     objectName: "roomRow"
     // The fast mark follows the name, so that every room's name starts at one place down the list.
     nameTrail: fast.visible ? fast.width + 8 : 0
+    lineHeight: 60
 
     Picture {
         id: fast
         objectName: "FastRoomUI"
         x: row.nameEnd + 8
-        y: 18
+        y: (row.lineHeight - height) / 2
         width: 28
         height: 28
         name: "icons/bolt"
@@ -21,18 +22,18 @@ RoomLineItem {
     ActionButton {
         objectName: "Button_ViewTable"
         x: 852
-        y: 5
+        y: (row.lineHeight - height) / 2
         width: 132
-        height: 55
+        height: 50
         kind: ActionButton.Positive
         text: qsTr("^play")
     }
     ActionButton {
         objectName: "Button_FullTable"
         x: 852
-        y: 5
+        y: (row.lineHeight - height) / 2
         width: 132
-        height: 55
+        height: 50
         kind: ActionButton.Quiet
         iconName: "eye"
         text: qsTr("^full")

@@ -46,11 +46,19 @@ ModalDialog {
         Caption { anchors.fill: parent; visible: list.count === 0; color: Theme.textMuted; text: qsTr("^queue_empty") }
     }
 
-    buttons: ActionButton {
-        objectName: "leaveWaitingListButton"
-        width: 340
-        kind: ActionButton.Quiet
-        enabled: list.count > 0
-        text: qsTr("^leave_queue")
+    // The way out shows only while the player stands in the queue; its place stays, so that the panel keeps its size.
+    buttons: Item {
+        width: leave.width
+        height: leave.height
+
+        ActionButton {
+            id: leave
+
+            objectName: "leaveWaitingListButton"
+            width: 340
+            kind: ActionButton.Quiet
+            visible: false
+            text: qsTr("^leave_queue")
+        }
     }
 }

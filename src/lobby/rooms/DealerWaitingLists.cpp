@@ -75,6 +75,12 @@ void DealerWaitingLists::ShowQueue() {
         row.NameText.SetText(entry.username);
         row.AmountText.SetText(Extensions::ToStringWithCommas(entry.sitInAmount));
     });
+    // The way out of the queue is offered to a player who stands in it, known by their id or their name, which the
+    // site keeps unique, and to no one else.
+    const UserSession& session = *_userSession;
+    _leaveButton.SetShown(std::ranges::any_of(queue, [&session](const DealerWaitingListPacket& entry) {
+        return entry.id == session.UserId || (!entry.username.isEmpty() && entry.username == session.UserName);
+    }));
 }
 
 void DealerWaitingLists::ShowPopUp(GameType gameType) {

@@ -19,11 +19,14 @@ Item {
     readonly property real buttonRight: buttonX + button.width
     readonly property real buttonHeight: button.height
     readonly property real wideWidth: 170
-    // How wide the stacked button is: its word and a thin room beside it, or its picture's place, whichever is wider.
+    // How wide the stacked button is: its word and a margin on each side, or its picture's place, whichever is wider.
     // A table that chooses `wordSize` by its room reads both widths, in the small text and in the body's.
     readonly property real stackedWidth: wordSize > Theme.fontSmall ? stackedBodyWidth : stackedSmallWidth
-    readonly property real stackedSmallWidth: Math.max(Theme.actionHeight - 8, Math.ceil(word.advanceWidth) + 2 * 4)
-    readonly property real stackedBodyWidth: Math.max(Theme.actionHeight - 8, Math.ceil(bodyWord.advanceWidth) + 2 * 4)
+    readonly property real stackedPadding: Theme.spacingSmall
+    readonly property real stackedSmallWidth: Math.max(Theme.actionHeight - 8,
+                                                       Math.ceil(word.advanceWidth) + 2 * stackedPadding)
+    readonly property real stackedBodyWidth: Math.max(Theme.actionHeight - 8,
+                                                      Math.ceil(bodyWord.advanceWidth) + 2 * stackedPadding)
 
     anchors.fill: parent
     z: 45
@@ -39,7 +42,7 @@ Item {
         visible: parent.buttonShown
         width: controls.stacked ? controls.stackedWidth : controls.compact ? Theme.actionHeight : controls.wideWidth
         height: controls.stacked && controls.wordSize > Theme.fontSmall ? Theme.actionHeight : Theme.controlHeight
-        horizontalPadding: controls.stacked ? 4 : Math.min(Theme.spacing, width / 12)
+        horizontalPadding: controls.stacked ? controls.stackedPadding : Math.min(Theme.spacing, width / 12)
         iconAbove: controls.stacked
         font.pixelSize: controls.stacked ? controls.wordSize : Theme.fontBody
         // Armed, the caption turns orange, so the face stays dark and an orange ring marks it.
