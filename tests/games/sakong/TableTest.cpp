@@ -1332,10 +1332,6 @@ TEST_F(BandarSakongTable, EveryBetAndResultStandsInLineWithItsOwnSeat) {
     constexpr double Margin = 12;
     constexpr int Moments = 4;
     constexpr Seconds Step{0.25};
-    // The bottom seats' bets stand by their cards' upper inner corner, nearer their own seats than any other but not
-    // yet in line with them: above the seat lies the message of the seat beside the banker, outward the lower side's
-    // bet and result, and inward, level with the cards, the player's own cards and the seat's result.
-    const std::set<int> BetsAside{4, 5};
     // The seat as the eye takes it: its picture and plate, and its cards where they reach past them.
     const auto seatBox = [this](int seat) {
         const QString name = "seat" + QString::number(seat);
@@ -1346,11 +1342,11 @@ TEST_F(BandarSakongTable, EveryBetAndResultStandsInLineWithItsOwnSeat) {
         }
         return box;
     };
-    // "" or the fault of `box`, which is `seat`'s; `aside`, it need not stand in line with the seat.
-    const auto misplaced = [&](const QRectF& box, int seat, bool aside = false) -> std::string {
+    // "" or the fault of `box`, which is `seat`'s.
+    const auto misplaced = [&](const QRectF& box, int seat) -> std::string {
         const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
         const QRectF own = seatBox(seat);
-        const bool inLine = aside || (box.center().x() >= own.left() && box.center().x() <= own.right()) ||
+        const bool inLine = (box.center().x() >= own.left() && box.center().x() <= own.right()) ||
                             (box.center().y() >= own.top() && box.center().y() <= own.bottom());
         std::string fault = inLine ? "" : "not in line with its seat; ";
         const double fromOwn = Testing::Gap(box, own) / scale;
@@ -1383,7 +1379,7 @@ TEST_F(BandarSakongTable, EveryBetAndResultStandsInLineWithItsOwnSeat) {
                     const QRectF box = Testing::ShownRect(Testing::PartOf(*Find("stacks").Item(), *amount.Item()));
                     const int seat =
                         static_cast<int>(amount.Get("text").toString().remove(',').toLongLong() / 1000 % 10);
-                    EXPECT_EQ(misplaced(box, seat, BetsAside.contains(seat)), "") << "the bet of seat " << seat;
+                    EXPECT_EQ(misplaced(box, seat), "") << "the bet of seat " << seat;
                 }
             }
         }
@@ -2845,6 +2841,7 @@ TEST_F(BandarSakongTable, MoneyDialogsOfASeatedPlayerAndTheBanker) {
     Tap("standUpButton");
     EXPECT_EQ(CountSent(0), 1);
 }
+
 
 } // namespace
 } // namespace Nimbra::BandarSakong

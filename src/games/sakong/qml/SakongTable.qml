@@ -102,8 +102,8 @@ RoomTable {
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(156, 102), Qt.point(418, 62), Qt.point(402, -85), Qt.point(96, -85),
-            Qt.point(-96, -85), Qt.point(-402, -85), Qt.point(-418, 62), Qt.point(-156, 102)
+            Qt.point(0, 110), Qt.point(156, 102), Qt.point(418, 62), Qt.point(402, -85), Qt.point(170, -35),
+            Qt.point(-170, -35), Qt.point(-402, -85), Qt.point(-418, 62), Qt.point(-156, 102)
         ]
     }
 
