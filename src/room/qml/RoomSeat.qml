@@ -32,9 +32,6 @@ Item {
     // Above the picture a status is centred on it, or, where a game's bet lies close beside the picture, starts 4
     // inside the picture's ring and grows away from the bet: 1 towards the right, -1 towards the left.
     property int statusAway: 0
-    // How far in from the plate's middle such a status starts: inside the picture's ring, or, where a game keeps the
-    // slot off the bet beside the picture, nearer the middle.
-    property real statusAwayInset: pictureEdge
     // The reserved countdown's pill reaches this far above and under its two lines: a game whose top row has little
     // room under the top bar draws it closer round them.
     property real reservedMargin: 2
@@ -122,9 +119,9 @@ Item {
         id: underlay
 
         objectName: "StatusUnderlay"
-        // Its near end `statusInset` out from the plate's middle beside the picture, `statusAwayInset` in above it.
+        // Its near end `statusInset` out from the plate's middle beside the picture, `pictureEdge` in above it.
         x: seat.statusGrows === 0 ? (seat.width - width) / 2
-            : seat.width / 2 + seat.statusGrows * (seat.statusBeside ? seat.statusInset : -seat.statusAwayInset)
+            : seat.width / 2 + seat.statusGrows * (seat.statusBeside ? seat.statusInset : -seat.pictureEdge)
               - (seat.statusGrows < 0 ? width : 0)
         y: seat.statusBelow ? seat.height + seat.statusBelowGap
                             : !seat.statusBeside ? seat.statusAboveBottom - height
