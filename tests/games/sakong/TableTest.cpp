@@ -1119,23 +1119,20 @@ TEST_F(BandarSakongTable, TheOwnCardsAreWholeAtEverySeat) {
 /// Wherever the player sits, with every seat taken, some betting and the others held for their top-ups, the own cards
 /// cover no plate, bet, status or the timer, and keep a plain gap from other seats' bets, in the languages whose texts
 /// are longest or drawn in other fonts and at each screen's shape; they stand by the own seat, nearer it than any other
-/// seat, picture and plate, by a clear margin: beside it and level with it in the bottom row, far below the timer,
-/// under the banker's plate, and elsewhere over its picture.
+/// seat, picture and plate, by a clear margin: under the banker's plate, and elsewhere, the bottom row too, over its
+/// picture, which leaves the felt beside a bottom seat's plate to its bet.
 TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
     struct Case {
         int own;
         double margin; ///< From any other seat, more than from the own.
-        bool level;    ///< Beside the own seat, within its height.
     };
     constexpr double Clear = 6;
     constexpr double Beside = 40;
     constexpr double Over = 16;
     // From a bet of another seat.
     constexpr double OthersBet = 10;
-    // Below the timer, beside a bottom seat.
-    constexpr double BelowTheTimer = 50;
-    const Case cases[] = {{0, Beside, false}, {4, Beside, true}, {5, Beside, true}, {1, Over, false}, {2, Over, false},
-                          {3, Over, false},   {6, Over, false},  {7, Over, false},  {8, Over, false}};
+    const Case cases[] = {{0, Beside}, {4, Over}, {5, Over}, {1, Over}, {2, Over},
+                          {3, Over},   {6, Over}, {7, Over}, {8, Over}};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         Localization::Instance().SetLanguage(language);
         for (const Case each : cases) {
@@ -1161,13 +1158,6 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
             EXPECT_EQ(Testing::NearPlates(seats, cards, Clear), "");
             EXPECT_EQ(Testing::AwayFromItsSeat(seats, hand, "seat" + QString::number(each.own), each.margin), "");
             const QRectF timer = Testing::CanvasRect(*Find("timer").Item());
-            if (each.level) {
-                const QRectF seat = Testing::CanvasRect(*Find("seat" + QString::number(each.own)).Item());
-                EXPECT_TRUE(hand.top() >= seat.top() && hand.bottom() <= seat.bottom())
-                    << "the own cards, " << hand.top() << " to " << hand.bottom() << ", beside a seat from "
-                    << seat.top() << " to " << seat.bottom();
-                EXPECT_GE(Testing::Gap(hand, timer), BelowTheTimer) << "the own cards under the timer";
-            }
             std::vector<std::pair<QString, QRectF>> others{{"the timer", timer}};
             QQuickItem& stacks = *Find("stacks").Item();
             for (const Node& amount : FindAllVisible("amountText")) {
@@ -1192,8 +1182,7 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
                 Resize(screen);
                 const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
                 const QRectF shown = Testing::CanvasRect(*cards.front()).united(Testing::CanvasRect(*cards.back()));
-                EXPECT_GE(Testing::Gap(shown, Testing::CanvasRect(*Find("timer").Item())) / scale,
-                          each.level ? BelowTheTimer : Clear)
+                EXPECT_GE(Testing::Gap(shown, Testing::CanvasRect(*Find("timer").Item())) / scale, Clear)
                     << "the own cards by the timer at " << screen.width() << "x" << screen.height();
             }
             Resize({1280, 720});
@@ -2841,7 +2830,6 @@ TEST_F(BandarSakongTable, MoneyDialogsOfASeatedPlayerAndTheBanker) {
     Tap("standUpButton");
     EXPECT_EQ(CountSent(0), 1);
 }
-
 
 } // namespace
 } // namespace Nimbra::BandarSakong

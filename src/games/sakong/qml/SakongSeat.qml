@@ -79,13 +79,8 @@ RoomSeat {
     // picture's inner edge and grows outward, clear of them.
     // Beside the banker it starts there too and grows away from the banker, whose message stands between the two.
     // The banker's, under its plate, ends short of its points there and grows towards the plate's left end.
-    // In the bottom row it starts short of the picture's middle and grows outward, off the seat's bet, which stands
-    // above the cards' inner corner; the ribbon takes the same place.
-    statusAway: seat.isBanker ? -1 : (seat.lowerSide && seat.holdsCards) || seat.besideTheBanker || seat.bottomRow
+    statusAway: seat.isBanker ? -1 : (seat.lowerSide && seat.holdsCards) || seat.besideTheBanker
                                      ? (seat.onTheLeft ? -1 : 1) : 0
-    statusAwayInset: seat.bottomRow ? seat.bottomRowMarkInset : seat.pictureEdge
-    // From the plate's middle to the inner end of a bottom seat's status and ribbon.
-    readonly property real bottomRowMarkInset: 21
     readonly property bool lowerSide: seat.y + seat.height / 2 > 400 && seat.y + seat.height / 2 <= 510
     readonly property bool bottomRow: seat.y + seat.height / 2 > 510
     // A message of three lines, set close, stands where it covers no seat's picture, name, money or cards and no
@@ -121,21 +116,17 @@ RoomSeat {
     // bottom band, each in its own part: the side's under its plate, the bottom seat's from there to its own plate.
     // Each keeps the width of its own part whether or not the other speaks, so that a message never narrows or grows
     // while it stands, and a remark of forty letters reads whole in its three lines.
-    // Beside the banker the message stands under the plate's outer half, its inner end fixed and clear of the bet of
-    // the bottom seat below, which stands above that seat's cards' inner corner, and its outer end short of the upper
-    // side's bet and result: it keeps the lower sides' narrower lines.
     chatWidth: seat.chatOverTheBanker ? 396 : seat.chatOverTheStatus ? 240
-               : seat.lowerSide || seat.bottomRow ? 150 : seat.besideTheBanker ? 140 : 220
+               : seat.lowerSide || seat.bottomRow ? 150 : 220
     // Their lines take in the room beside them, so that the forty letters fit in the narrower width.
-    chatSidePadding: seat.lowerSide || seat.bottomRow || seat.besideTheBanker ? 6 : 14
+    chatSidePadding: seat.lowerSide || seat.bottomRow ? 6 : 14
     chatLines: seat.chatOverTheBanker || seat.chatOverTheStatus ? 2 : 3
+    chatShift: seat.besideTheBanker ? (seat.onTheLeft ? 47 : -47) : 0
+    chatTailAtSeat: seat.besideTheBanker
     // At an upper side its near end 68 past the cards' inner edge, clear of the ribbon of the seat beside the banker;
-    // the banker's left end 90 past its cards' edge; beside the banker its inner end 53 in from the plate's middle.
-    chatFromEnd: seat.chatOverTheStatus || seat.besideTheBanker ? (seat.onTheLeft ? -1 : 1)
-                 : seat.chatOverTheBanker ? 1 : 0
-    chatEndAt: seat.besideTheBanker ? (seat.onTheLeft ? 53 : -53)
-                                    : (seat.onTheLeft ? 1 : -1) * (card3.offset + card3.width / 2
-                                                                   + (seat.chatOverTheBanker ? 90 : 68))
+    // the banker's left end 90 past its cards' edge.
+    chatFromEnd: seat.chatOverTheStatus ? (seat.onTheLeft ? -1 : 1) : seat.chatOverTheBanker ? 1 : 0
+    chatEndAt: (seat.onTheLeft ? 1 : -1) * (card3.offset + card3.width / 2 + (seat.chatOverTheBanker ? 90 : 68))
     // The two seats beside the banker's, in the top row.
     readonly property bool besideTheBanker: seat.y + seat.height / 2 <= 230 && !bankerMark.visible
     readonly property bool holdsCards: card1.visible || card2.visible || card3.visible
@@ -147,14 +138,13 @@ RoomSeat {
                                                 - points.gap
     // The narrower ones keep the full ribbon's height, which holds the word in the small text in every language.
     ribbonHeight: 150 * 0.21
-    ribbonWidth: seat.isBanker ? 140 : seat.bottomRow ? 120 : !seat.lowerSide || !seat.parent ? 150
+    ribbonWidth: seat.isBanker ? 140 : !seat.lowerSide || !seat.parent ? 150
                  : seat.onTheLeft ? seat.x + seat.width / 2 + seat.ribbonFromTheMiddle - 12
                  : seat.parent.width - 12 - seat.x - seat.width / 2 + seat.ribbonFromTheMiddle
     // The banker's under its plate, in its status's place, ending where its points begin.
     ribbonBottom: seat.isBanker ? seat.height + 4 + seat.ribbonHeight : seat.cardsTop
     ribbonShift: seat.isBanker ? seat.pictureHalf + 11 - 4 - seat.ribbonWidth / 2
                  : seat.besideTheBanker ? (seat.onTheLeft ? -36 : 36)
-                 : seat.bottomRow ? (seat.onTheLeft ? -1 : 1) * (seat.ribbonWidth / 2 - seat.bottomRowMarkInset)
                  : !seat.lowerSide || !seat.parent ? 0
                  : seat.onTheLeft ? 12 - seat.x - (seat.width - seat.ribbonWidth) / 2
                  : seat.parent.width - 12 - seat.x - (seat.width + seat.ribbonWidth) / 2
@@ -192,7 +182,8 @@ RoomSeat {
     // seat's bet and its result, and below it the rail curves in, where the points would stand in a row with the
     // bottom seat's. In the bottom row outward, away from the other bottom seat, since towards it lie the seat's bet
     // and its result. While the player's own cards lie over the picture, which they reach past, the points stand
-    // beside them instead, level with their top, above the seat's bet beside them.
+    // beside them instead, level with their top, above the seat's bet beside them; in the bottom row at their own
+    // height, outward of them.
     SakongPoints {
         id: points
 
@@ -214,7 +205,7 @@ RoomSeat {
                                                                       : card3.offset + card3.width / 2 + 2 + reach)
                                     : towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
         leftSide: towardsTheLeft !== aboveTheCards
-        y: seat.ownCardsHere ? seat.ownCardsTop
+        y: seat.ownCardsHere && !seat.bottomRow ? seat.ownCardsTop
                              : byTheOwnCardsUnder ? (seat.ownCardsTop + seat.ownCardsBottom - height) / 2
                              : underThePlate ? seat.height + 4
                              : aboveTheCards ? seat.cardsTop - 2 - height : 26
