@@ -1396,6 +1396,149 @@ TEST_F(BandarSakongTable, EveryBetAndResultStandsInLineWithItsOwnSeat) {
     }
 }
 
+/// In every language, wherever the player sits and while the player watches, at each screen's shape and through the
+/// round: while the bets are made, with the cards dealt (the player's own over its picture), with every hand revealed,
+/// with every seat held for its top-up, with every seat a winner, and while every seat says a line longer than its
+/// message holds, each seat's bet stands in line with its own seat, across or down, at least 12 nearer its own plate
+/// and its own whole seat than any other seat's, and its chips and its amount lie over no name, money, cards, points,
+/// the player's own cards, message, reserved countdown or winner's ribbon. The bottom seats' bets are read as the
+/// others are, beside their own plates and not as a pair between the two seats.
+class BandarSakongBetPlaces : public BandarSakongTable, public testing::WithParamInterface<Language> {};
+
+TEST_P(BandarSakongBetPlaces, EachBetStandsByItsOwnSeatAndCoversNothing) {
+    constexpr double Margin = 12;
+    const QString line = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
+    Localization::Instance().SetLanguage(GetParam());
+    // What a bet must leave uncovered, by name, or by the start of its name where it ends in '*'.
+    const QStringList uncovered{"nameText", "moneyText",  "holdingCard*",    "valuePoint",
+                                "ownCard*", "chatBubble", "Status_Reserved", "winnerSign"};
+    const auto named = [&uncovered](const QString& name) {
+        return std::ranges::any_of(uncovered, [&name](const QString& each) {
+            return each.endsWith('*') ? name.startsWith(each.chopped(1)) : name == each;
+        });
+    };
+    enum class Moment { Betting, Dealt, Revealed, Reserved, Won, Speaking };
+    constexpr const char* MomentNames[] = {
+        "while the bets are made", "dealt", "revealed", "every seat reserved", "every seat a winner",
+        "every seat speaking"};
+    for (const int own : {4, 5, 3, 1, 0, Viewer}) {
+        SCOPED_TRACE(own == Viewer ? std::string("watching") : "at seat " + std::to_string(own));
+        FillTable(own);
+        // The seat's number is the bet's thousands' last digit.
+        for (int seat = 1; seat < 9; ++seat)
+            Push(0,
+                 Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(seat * 1000, 8, 16, QChar('0')).toStdString()));
+        Pass(1s);
+        for (const Moment moment :
+             {Moment::Betting, Moment::Dealt, Moment::Revealed, Moment::Reserved, Moment::Won, Moment::Speaking}) {
+            SCOPED_TRACE(MomentNames[static_cast<int>(moment)]);
+            switch (moment) {
+            case Moment::Betting: break;
+            case Moment::Dealt:
+                Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
+                Push(4, Hex("0C 19 26"));
+                Pass(1.1s);
+                if (own > 0) {
+                    EXPECT_TRUE(IsShown("ownCards"));
+                }
+                break;
+            case Moment::Revealed:
+                for (int seat = 0; seat < 9; ++seat)
+                    Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));
+                Push(7);
+                Pass(0.6s);
+                break;
+            case Moment::Reserved:
+                for (int seat = 0; seat < 9; ++seat)
+                    Push(7220, Hex("0000000" + std::to_string(seat)));
+                Pass(0.5s);
+                break;
+            case Moment::Won:
+                for (int seat = 0; seat < 9; ++seat)
+                    Push(7221, Hex("0000000" + std::to_string(seat)));
+                Pass(0.5s);
+                break;
+            case Moment::Speaking:
+                for (int seat = 0; seat < 9; ++seat)
+                    Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
+                Pass(0.6s);
+                break;
+            }
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
+                Resize(screen);
+                QQuickItem& table = *Find("table").Item();
+                QQuickItem& seats = *Find("seats").Item();
+                QQuickItem& stacks = *Find("stacks").Item();
+                const QRectF canvas = Testing::CanvasRect(table);
+                const double scale = canvas.width() / 1280;
+                // A point on the canvas as the table lays it out, at 1280x720.
+                const auto at = [&canvas, scale](QPointF point) { return (point - canvas.topLeft()) / scale; };
+                std::vector<std::pair<QString, QRectF>> marks;
+                for (QQuickItem* item : Testing::Descendants(table)) {
+                    const QString name = Node(item).Name();
+                    if (named(name) && Testing::CanBeSeen(*item))
+                        marks.emplace_back(name, Testing::CanvasRect(*item));
+                }
+                const std::vector<Node> amounts = FindAllVisible("amountText");
+                EXPECT_EQ(amounts.size(), 8U);
+                for (const Node& amount : amounts) {
+                    QQuickItem& stack = Testing::PartOf(stacks, *amount.Item());
+                    const QRectF box = Testing::ShownRect(stack);
+                    const int seat =
+                        static_cast<int>(amount.Get("text").toString().remove(',').toLongLong() / 1000 % 10);
+                    const QString name = "seat" + QString::number(seat);
+                    SCOPED_TRACE("the bet of " + name.toStdString());
+                    // The seat as the eye takes it: its picture and plate, and its cards where they reach past them.
+                    QRectF itsSeat = Testing::CanvasRect(*Find(name).Item());
+                    for (const char* card : {"/holdingCard1", "/holdingCard2", "/holdingCard3"}) {
+                        if (IsShown(name + card))
+                            itsSeat |= Testing::CanvasRect(*Find(name + card).Item());
+                    }
+                    const QPointF middle = box.center();
+                    EXPECT_TRUE((middle.x() >= itsSeat.left() && middle.x() <= itsSeat.right()) ||
+                                (middle.y() >= itsSeat.top() && middle.y() <= itsSeat.bottom()))
+                        << "not in line with its seat: its middle at " << at(middle).x() << ", " << at(middle).y();
+                    EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, name, Margin * scale), "");
+                    EXPECT_EQ(Testing::AwayFromItsSeat(seats, box, name, Margin * scale), "");
+                    // What the bet draws: its shown chips, and its amount's pill under them.
+                    std::vector<QRectF> parts{Testing::CanvasRect(*amount.Parent().Item())};
+                    for (QQuickItem* chip : Testing::Descendants(stack)) {
+                        if (Node(chip).Name().startsWith("chip") && Node(chip).Name() != "chipText" &&
+                            Testing::CanBeSeen(*chip))
+                            parts.push_back(Testing::CanvasRect(*chip));
+                    }
+                    std::string faults;
+                    for (const auto& [what, mark] : marks) {
+                        if (std::ranges::any_of(parts, [&mark](const QRectF& part) { return part.intersects(mark); }))
+                            faults += QString("%1 at %2, %3 to %4, %5; ")
+                                          .arg(what)
+                                          .arg(std::round(at(mark.topLeft()).x()))
+                                          .arg(std::round(at(mark.topLeft()).y()))
+                                          .arg(std::round(at(mark.bottomRight()).x()))
+                                          .arg(std::round(at(mark.bottomRight()).y()))
+                                          .toStdString();
+                    }
+                    EXPECT_EQ(faults, "")
+                        << "under the bet at " << at(box.topLeft()).x() << ", " << at(box.topLeft()).y();
+                }
+            }
+            Resize({1280, 720});
+        }
+        if (own == 4)
+            Screenshot("sakong/bets-in-line-" + LanguageCode(GetParam()));
+        Push(11);
+        Push(12);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BandarSakongBetPlaces,
+                         testing::Values(Language::PT, Language::CN, Language::TH, Language::EN),
+                         [](const testing::TestParamInfo<Language>& info) {
+                             return LanguageCode(info.param).toStdString();
+                         });
+
 /// A bet's amount keeps its side of the column for the whole flight: a long amount at a side seat's spot reaches
 /// towards the felt's middle, and goes on doing so while the bet flies to the banker or back to its seat.
 TEST_F(BandarSakongTable, ABetsAmountKeepsItsSideInFlight) {
