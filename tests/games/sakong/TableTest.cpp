@@ -1315,8 +1315,7 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
 /// Wherever the player sits, or while the player watches, at each screen's shape: every seat's bet, and then every
 /// seat's result all the way up its float, stands in line with its own seat, across or down within the seat's reach,
 /// and at least 12 nearer its own seat, plate, picture or cards, than any other seat's, so that none reads as a
-/// neighbour's and the two bottom seats' not as a pair between them. The player's own cards, which stand beside a
-/// bottom seat, are no seat's: a bet over them does not read as the seat's.
+/// neighbour's and the two bottom seats' not as a pair between them.
 TEST_F(BandarSakongTable, EveryBetAndResultStandsInLineWithItsOwnSeat) {
     constexpr double Margin = 12;
     constexpr int Moments = 4;
