@@ -1119,23 +1119,20 @@ TEST_F(BandarSakongTable, TheOwnCardsAreWholeAtEverySeat) {
 /// Wherever the player sits, with every seat taken, some betting and the others held for their top-ups, the own cards
 /// cover no plate, bet, status or the timer, and keep a plain gap from other seats' bets, in the languages whose texts
 /// are longest or drawn in other fonts and at each screen's shape; they stand by the own seat, nearer it than any other
-/// seat, picture and plate, by a clear margin: beside it and level with it in the bottom row, far below the timer,
-/// under the banker's plate, and elsewhere over its picture.
+/// seat, picture and plate, by a clear margin: under the banker's plate, and elsewhere, the bottom row too, over its
+/// picture, which leaves the felt beside a bottom seat's plate to its bet.
 TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
     struct Case {
         int own;
         double margin; ///< From any other seat, more than from the own.
-        bool level;    ///< Beside the own seat, within its height.
     };
     constexpr double Clear = 6;
     constexpr double Beside = 40;
     constexpr double Over = 16;
     // From a bet of another seat.
     constexpr double OthersBet = 10;
-    // Below the timer, beside a bottom seat.
-    constexpr double BelowTheTimer = 50;
-    const Case cases[] = {{0, Beside, false}, {4, Beside, true}, {5, Beside, true}, {1, Over, false}, {2, Over, false},
-                          {3, Over, false},   {6, Over, false},  {7, Over, false},  {8, Over, false}};
+    const Case cases[] = {{0, Beside}, {4, Over}, {5, Over}, {1, Over}, {2, Over},
+                          {3, Over},   {6, Over}, {7, Over}, {8, Over}};
     for (const Language language : {Language::PT, Language::CN, Language::TH}) {
         Localization::Instance().SetLanguage(language);
         for (const Case each : cases) {
@@ -1161,13 +1158,6 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
             EXPECT_EQ(Testing::NearPlates(seats, cards, Clear), "");
             EXPECT_EQ(Testing::AwayFromItsSeat(seats, hand, "seat" + QString::number(each.own), each.margin), "");
             const QRectF timer = Testing::CanvasRect(*Find("timer").Item());
-            if (each.level) {
-                const QRectF seat = Testing::CanvasRect(*Find("seat" + QString::number(each.own)).Item());
-                EXPECT_TRUE(hand.top() >= seat.top() && hand.bottom() <= seat.bottom())
-                    << "the own cards, " << hand.top() << " to " << hand.bottom() << ", beside a seat from "
-                    << seat.top() << " to " << seat.bottom();
-                EXPECT_GE(Testing::Gap(hand, timer), BelowTheTimer) << "the own cards under the timer";
-            }
             std::vector<std::pair<QString, QRectF>> others{{"the timer", timer}};
             QQuickItem& stacks = *Find("stacks").Item();
             for (const Node& amount : FindAllVisible("amountText")) {
@@ -1192,8 +1182,7 @@ TEST_F(BandarSakongTable, TheOwnCardsStandByTheOwnSeatAndCoverNothing) {
                 Resize(screen);
                 const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
                 const QRectF shown = Testing::CanvasRect(*cards.front()).united(Testing::CanvasRect(*cards.back()));
-                EXPECT_GE(Testing::Gap(shown, Testing::CanvasRect(*Find("timer").Item())) / scale,
-                          each.level ? BelowTheTimer : Clear)
+                EXPECT_GE(Testing::Gap(shown, Testing::CanvasRect(*Find("timer").Item())) / scale, Clear)
                     << "the own cards by the timer at " << screen.width() << "x" << screen.height();
             }
             Resize({1280, 720});
@@ -1326,16 +1315,11 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
 /// Wherever the player sits, or while the player watches, at each screen's shape: every seat's bet, and then every
 /// seat's result all the way up its float, stands in line with its own seat, across or down within the seat's reach,
 /// and at least 12 nearer its own seat, plate, picture or cards, than any other seat's, so that none reads as a
-/// neighbour's and the two bottom seats' not as a pair between them. The player's own cards, which stand beside a
-/// bottom seat, are no seat's: a bet over them does not read as the seat's.
+/// neighbour's and the two bottom seats' not as a pair between them.
 TEST_F(BandarSakongTable, EveryBetAndResultStandsInLineWithItsOwnSeat) {
     constexpr double Margin = 12;
     constexpr int Moments = 4;
     constexpr Seconds Step{0.25};
-    // The bottom seats' bets stand by their cards' upper inner corner, nearer their own seats than any other but not
-    // yet in line with them: above the seat lies the message of the seat beside the banker, outward the lower side's
-    // bet and result, and inward, level with the cards, the player's own cards and the seat's result.
-    const std::set<int> BetsAside{4, 5};
     // The seat as the eye takes it: its picture and plate, and its cards where they reach past them.
     const auto seatBox = [this](int seat) {
         const QString name = "seat" + QString::number(seat);
@@ -1346,11 +1330,11 @@ TEST_F(BandarSakongTable, EveryBetAndResultStandsInLineWithItsOwnSeat) {
         }
         return box;
     };
-    // "" or the fault of `box`, which is `seat`'s; `aside`, it need not stand in line with the seat.
-    const auto misplaced = [&](const QRectF& box, int seat, bool aside = false) -> std::string {
+    // "" or the fault of `box`, which is `seat`'s.
+    const auto misplaced = [&](const QRectF& box, int seat) -> std::string {
         const double scale = Testing::CanvasRect(*Find("table").Item()).width() / 1280;
         const QRectF own = seatBox(seat);
-        const bool inLine = aside || (box.center().x() >= own.left() && box.center().x() <= own.right()) ||
+        const bool inLine = (box.center().x() >= own.left() && box.center().x() <= own.right()) ||
                             (box.center().y() >= own.top() && box.center().y() <= own.bottom());
         std::string fault = inLine ? "" : "not in line with its seat; ";
         const double fromOwn = Testing::Gap(box, own) / scale;
@@ -1383,7 +1367,7 @@ TEST_F(BandarSakongTable, EveryBetAndResultStandsInLineWithItsOwnSeat) {
                     const QRectF box = Testing::ShownRect(Testing::PartOf(*Find("stacks").Item(), *amount.Item()));
                     const int seat =
                         static_cast<int>(amount.Get("text").toString().remove(',').toLongLong() / 1000 % 10);
-                    EXPECT_EQ(misplaced(box, seat, BetsAside.contains(seat)), "") << "the bet of seat " << seat;
+                    EXPECT_EQ(misplaced(box, seat), "") << "the bet of seat " << seat;
                 }
             }
         }
@@ -1410,6 +1394,207 @@ TEST_F(BandarSakongTable, EveryBetAndResultStandsInLineWithItsOwnSeat) {
         Push(12);
     }
 }
+
+/// In every language, wherever the player sits and while the player watches, at each screen's shape and through the
+/// round: while the bets are made, with the cards dealt (the player's own over its picture), with every hand revealed,
+/// with every seat held for its top-up, with every seat a winner, and while every seat says a line longer than its
+/// message holds, each seat's bet stands in line with its own seat, across or down, at least 12 nearer its own plate
+/// and its own whole seat than any other seat's, and its chips and its amount lie over no name, money, cards, points,
+/// the player's own cards, message, reserved countdown or winner's ribbon. The bottom seats' bets are read as the
+/// others are, beside their own plates and not as a pair between the two seats. Then the bets are paid as the
+/// results float, and the results are read as well.
+class BandarSakongBetPlaces : public BandarSakongTable, public testing::WithParamInterface<Language> {};
+
+TEST_P(BandarSakongBetPlaces, EachBetStandsByItsOwnSeatAndCoversNothing) {
+    constexpr double Margin = 12;
+    const QString line = "Boa sorte a todos, que a mesa de hoje seja boa para cada um de nós";
+    Localization::Instance().SetLanguage(GetParam());
+    // What a bet must leave uncovered, by name, or by the start of its name where it ends in '*'.
+    const QStringList uncovered{"nameText", "moneyText",  "holdingCard*",    "valuePoint",
+                                "ownCard*", "chatBubble", "Status_Reserved", "winnerSign"};
+    const auto named = [&uncovered](const QString& name) {
+        return std::ranges::any_of(uncovered, [&name](const QString& each) {
+            return each.endsWith('*') ? name.startsWith(each.chopped(1)) : name == each;
+        });
+    };
+    enum class Moment { Betting, Dealt, Revealed, Reserved, Won, Speaking };
+    constexpr const char* MomentNames[] = {
+        "while the bets are made", "dealt", "revealed", "every seat reserved", "every seat a winner",
+        "every seat speaking"};
+    for (const int own : {4, 5, 3, 1, 0, Viewer}) {
+        SCOPED_TRACE(own == Viewer ? std::string("watching") : "at seat " + std::to_string(own));
+        FillTable(own);
+        // The seat's number is the bet's thousands' last digit.
+        for (int seat = 1; seat < 9; ++seat)
+            Push(0,
+                 Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(seat * 1000, 8, 16, QChar('0')).toStdString()));
+        Pass(1s);
+        for (const Moment moment :
+             {Moment::Betting, Moment::Dealt, Moment::Revealed, Moment::Reserved, Moment::Won, Moment::Speaking}) {
+            SCOPED_TRACE(MomentNames[static_cast<int>(moment)]);
+            switch (moment) {
+            case Moment::Betting: break;
+            case Moment::Dealt:
+                Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
+                Push(4, Hex("0C 19 26"));
+                Pass(1.1s);
+                if (own > 0) {
+                    EXPECT_TRUE(IsShown("ownCards"));
+                }
+                break;
+            case Moment::Revealed:
+                for (int seat = 0; seat < 9; ++seat)
+                    Push(6, Hex("0" + std::to_string(seat) + " 09 0A 0B 08"));
+                Push(7);
+                Pass(0.6s);
+                break;
+            case Moment::Reserved:
+                for (int seat = 0; seat < 9; ++seat)
+                    Push(7220, Hex("0000000" + std::to_string(seat)));
+                Pass(0.5s);
+                break;
+            case Moment::Won:
+                for (int seat = 0; seat < 9; ++seat)
+                    Push(7221, Hex("0000000" + std::to_string(seat)));
+                Pass(0.5s);
+                break;
+            case Moment::Speaking:
+                for (int seat = 0; seat < 9; ++seat)
+                    Push(7205, Room::ChatPacket{static_cast<std::uint8_t>(seat), line});
+                Pass(0.6s);
+                break;
+            }
+            for (const QSize screen : {QSize(1280, 720), QSize(800, 360), QSize(1024, 768)}) {
+                SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
+                Resize(screen);
+                QQuickItem& table = *Find("table").Item();
+                QQuickItem& seats = *Find("seats").Item();
+                QQuickItem& stacks = *Find("stacks").Item();
+                const QRectF canvas = Testing::CanvasRect(table);
+                const double scale = canvas.width() / 1280;
+                // A point on the canvas as the table lays it out, at 1280x720.
+                const auto at = [&canvas, scale](QPointF point) { return (point - canvas.topLeft()) / scale; };
+                std::vector<std::pair<QString, QRectF>> marks;
+                for (QQuickItem* item : Testing::Descendants(table)) {
+                    const QString name = Node(item).Name();
+                    if (named(name) && Testing::CanBeSeen(*item))
+                        marks.emplace_back(name, Testing::CanvasRect(*item));
+                }
+                const std::vector<Node> amounts = FindAllVisible("amountText");
+                EXPECT_EQ(amounts.size(), 8U);
+                for (const Node& amount : amounts) {
+                    QQuickItem& stack = Testing::PartOf(stacks, *amount.Item());
+                    const QRectF box = Testing::ShownRect(stack);
+                    const int seat =
+                        static_cast<int>(amount.Get("text").toString().remove(',').toLongLong() / 1000 % 10);
+                    const QString name = "seat" + QString::number(seat);
+                    SCOPED_TRACE("the bet of " + name.toStdString());
+                    // The seat as the eye takes it: its picture and plate, and its cards where they reach past them.
+                    QRectF itsSeat = Testing::CanvasRect(*Find(name).Item());
+                    for (const char* card : {"/holdingCard1", "/holdingCard2", "/holdingCard3"}) {
+                        if (IsShown(name + card))
+                            itsSeat |= Testing::CanvasRect(*Find(name + card).Item());
+                    }
+                    const QPointF middle = box.center();
+                    EXPECT_TRUE((middle.x() >= itsSeat.left() && middle.x() <= itsSeat.right()) ||
+                                (middle.y() >= itsSeat.top() && middle.y() <= itsSeat.bottom()))
+                        << "not in line with its seat: its middle at " << at(middle).x() << ", " << at(middle).y();
+                    EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, name, Margin * scale), "");
+                    EXPECT_EQ(Testing::AwayFromItsSeat(seats, box, name, Margin * scale), "");
+                    // What the bet draws: its shown chips, and its amount's pill under them.
+                    std::vector<QRectF> parts{Testing::CanvasRect(*amount.Parent().Item())};
+                    for (QQuickItem* chip : Testing::Descendants(stack)) {
+                        if (Node(chip).Name().startsWith("chip") && Node(chip).Name() != "chipText" &&
+                            Testing::CanBeSeen(*chip))
+                            parts.push_back(Testing::CanvasRect(*chip));
+                    }
+                    std::string faults;
+                    for (const auto& [what, mark] : marks) {
+                        if (std::ranges::any_of(parts, [&mark](const QRectF& part) { return part.intersects(mark); }))
+                            faults += QString("%1 at %2, %3 to %4, %5; ")
+                                          .arg(what)
+                                          .arg(std::round(at(mark.topLeft()).x()))
+                                          .arg(std::round(at(mark.topLeft()).y()))
+                                          .arg(std::round(at(mark.bottomRight()).x()))
+                                          .arg(std::round(at(mark.bottomRight()).y()))
+                                          .toStdString();
+                    }
+                    EXPECT_EQ(faults, "")
+                        << "under the bet at " << at(box.topLeft()).x() << ", " << at(box.topLeft()).y();
+                }
+            }
+            Resize({1280, 720});
+        }
+        if (own == 4)
+            Screenshot("sakong/bets-in-line-" + LanguageCode(GetParam()));
+        // Then, while every message stands, the server pays each bet, to the banker or home, as it floats that seat's
+        // result: each result, all the way up, stands nearer its own plate and whole seat than any other by the margin
+        // and covers what the bets leave uncovered; the bottom seats', which float where their bets stood, in line with
+        // their own seats too. Not yet mended: an upper side's result starts below its plate's foot, in line with its
+        // seat only for the last part of its rise, and the result of a seat beside the banker rises over its own
+        // message under the plate.
+        for (int seat = 1; seat < 9; ++seat) {
+            const bool wins = seat % 3 != 0;
+            Push(wins ? 9 : 8, Hex("0000000" + std::to_string(seat)));
+            Push(10, Shared::ShowWinAmountPacket{static_cast<std::uint8_t>(seat), (wins ? 1 : -1) * seat * 1000});
+        }
+        Push(10, Shared::ShowWinAmountPacket{0, 10000});
+        std::set<int> risen;
+        for (int moment = 1; moment <= 4; ++moment) {
+            Pass(0.23s);
+            SCOPED_TRACE(testing::Message() << "the results at " << moment * 0.23 << " s");
+            QQuickItem& table = *Find("table").Item();
+            QQuickItem& seats = *Find("seats").Item();
+            std::vector<std::pair<QString, QRectF>> marks;
+            for (QQuickItem* item : Testing::Descendants(table)) {
+                const QString name = Node(item).Name();
+                if (named(name) && Testing::CanBeSeen(*item))
+                    marks.emplace_back(name, Testing::CanvasRect(*item));
+            }
+            for (const Node& label : FindAllVisible("winAmountText")) {
+                const int seat = std::abs(label.Get("text").toString().toInt()) / 1000 % 10;
+                risen.insert(seat);
+                const QString name = "seat" + QString::number(seat);
+                SCOPED_TRACE("the result of " + name.toStdString());
+                const QRectF box = Testing::CanvasRect(*label.Parent().Item());
+                QRectF itsSeat = Testing::CanvasRect(*Find(name).Item());
+                for (const char* card : {"/holdingCard1", "/holdingCard2", "/holdingCard3"}) {
+                    if (IsShown(name + card))
+                        itsSeat |= Testing::CanvasRect(*Find(name + card).Item());
+                }
+                const QPointF middle = box.center();
+                if (seat == 4 || seat == 5) {
+                    EXPECT_TRUE(middle.y() >= itsSeat.top() && middle.y() <= itsSeat.bottom())
+                        << "not in line with its seat: its middle at " << middle.x() << ", " << middle.y();
+                }
+                EXPECT_EQ(Testing::AwayFromItsPlate(seats, box, name, Margin), "");
+                EXPECT_EQ(Testing::AwayFromItsSeat(seats, box, name, Margin), "");
+                std::string faults;
+                for (const auto& [what, mark] : marks) {
+                    if (box.intersects(mark) && !(what == "chatBubble" && (seat == 1 || seat == 8)))
+                        faults += QString("%1 at %2, %3 to %4, %5; ")
+                                      .arg(what)
+                                      .arg(mark.left())
+                                      .arg(mark.top())
+                                      .arg(mark.right())
+                                      .arg(mark.bottom())
+                                      .toStdString();
+                }
+                EXPECT_EQ(faults, "") << "under the result at " << box.left() << ", " << box.top();
+            }
+        }
+        EXPECT_EQ(risen.size(), 9U) << "every seat's result drawn";
+        Push(11);
+        Push(12);
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BandarSakongBetPlaces,
+                         testing::Values(Language::PT, Language::CN, Language::TH, Language::EN),
+                         [](const testing::TestParamInfo<Language>& info) {
+                             return LanguageCode(info.param).toStdString();
+                         });
 
 /// A bet's amount keeps its side of the column for the whole flight: a long amount at a side seat's spot reaches
 /// towards the felt's middle, and goes on doing so while the bet flies to the banker or back to its seat.

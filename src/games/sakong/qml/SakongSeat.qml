@@ -85,12 +85,10 @@ RoomSeat {
     readonly property bool bottomRow: seat.y + seat.height / 2 > 510
     // A message of three lines, set close, stands where it covers no seat's picture, name, money or cards and no
     // bet: at the upper sides above the cards, its tail clear of them, under the top bar; beside the banker under the
-    // bets beside the plate, between the upper side's bet and the bottom row's, its tail at the seat; at the lower
-    // sides, where the upper side's plate stands close above, under the plate, over the rail; in the bottom row beside
-    // the plate
-    // away from the other bottom seat, pointing at it, between the lower side's plate and the bottom band, since above
-    // the cards lies the seat's bet and towards the centre the player's own cards. Near the canvas's edges it keeps
-    // inside.
+    // bets beside the plate, above the bottom row's statuses, its tail at the seat; at the lower sides, where the upper
+    // side's plate stands close above, under the plate, over the rail; in the bottom row beside the plate away from
+    // the other bottom seat, pointing at it, between the lower side's plate and the bottom band, since towards the
+    // centre lie the seat's bet and its result. Near the canvas's edges it keeps inside.
     // The banker's stands over its cards in two wide lines, between the top bar and the top row's cards: from beyond
     // its cards' left edge, where its tail points down between them and the left neighbour's, to short of its right
     // neighbour's status.
@@ -182,7 +180,8 @@ RoomSeat {
     // seat's bet and its result, and below it the rail curves in, where the points would stand in a row with the
     // bottom seat's. In the bottom row outward, away from the other bottom seat, since towards it lie the seat's bet
     // and its result. While the player's own cards lie over the picture, which they reach past, the points stand
-    // beside them instead, level with their top, above the seat's bet beside them.
+    // beside them instead, level with their top, above the seat's bet beside them; in the bottom row at their own
+    // height, outward of them.
     SakongPoints {
         id: points
 
@@ -204,7 +203,7 @@ RoomSeat {
                                                                       : card3.offset + card3.width / 2 + 2 + reach)
                                     : towardsTheLeft ? card1.offset - card1.width / 2 : card3.offset + card3.width / 2
         leftSide: towardsTheLeft !== aboveTheCards
-        y: seat.ownCardsHere ? seat.ownCardsTop
+        y: seat.ownCardsHere && !seat.bottomRow ? seat.ownCardsTop
                              : byTheOwnCardsUnder ? (seat.ownCardsTop + seat.ownCardsBottom - height) / 2
                              : underThePlate ? seat.height + 4
                              : aboveTheCards ? seat.cardsTop - 2 - height : 26

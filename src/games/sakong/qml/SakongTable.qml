@@ -15,11 +15,11 @@ RoomTable {
     // enough above them for the lower sides' statuses, with a clear gap to the plate above and the cards below. The
     // banker stands low enough for its status above its cards under the top bar, as at every other seat, since its
     // result takes the place under its plate. The lower sides stand out towards the rail, leaving room between their
-    // cards and the bottom seats' for a side's result, long ones too; the bottom row stands low enough for the bets
-    // above it to keep clear of its cards, and high enough for its plates to keep a clear gap above the bet bar. The
-    // upper sides stand low enough that their results, which rise beside the plate, keep nearer their own whole seat
-    // than the lower side's below; the lower sides low enough that their statuses above the cards stay nearer their
-    // own plates than the upper sides'.
+    // cards and the bottom seats' for a side's result, long ones too; the bottom row stands low enough for the
+    // message beside the banker above its statuses, and high enough for its plates to keep a clear gap above the bet
+    // bar. The upper sides stand low enough that their results, which rise beside the plate, keep nearer their own
+    // whole seat than the lower side's below; the lower sides low enough that their statuses above the cards stay
+    // nearer their own plates than the upper sides'.
     readonly property list<point> seatPoints: [
         Qt.point(0, 157), Qt.point(268, 157), Qt.point(540, 109), Qt.point(542, -115), Qt.point(236, -190),
         Qt.point(-236, -190), Qt.point(-542, -115), Qt.point(-540, 109), Qt.point(-268, 157)
@@ -95,15 +95,15 @@ RoomTable {
     // the plate, the upper sides' under the points beside their cards and high enough for the player's own cards over
     // the lower side's picture below; the banker's neighbours' beside the plate's inner end, the middle of a column
     // and its amount level with the plate's foot, so that it stands in line with its seat, the amount just under the
-    // plate and off the banker's points and its mark; the bottom row's beside the cards' upper corner towards the
-    // middle, as near its own seat as the status and the ribbon above the cards leave room for, clear of the player's
-    // own cards beside the seat below and of the message beside the banker above, so that each of the two reads as
-    // its own seat's and the two not as a pair.
+    // plate and off the banker's points and its mark; the bottom row's beside the plate towards the middle, level
+    // with the seat and its foot just above the rail's gold edge, as near the plate as the cards above it and the
+    // player's own cards over its picture leave room for, so that each of the two reads as its own seat's and the two
+    // not as a pair. There its result floats once the bet has gone to the banker or home.
     Anchors {
         objectName: "betAnchors"
         points: [
-            Qt.point(0, 110), Qt.point(156, 102), Qt.point(418, 62), Qt.point(402, -85), Qt.point(96, -85),
-            Qt.point(-96, -85), Qt.point(-402, -85), Qt.point(-418, 62), Qt.point(-156, 102)
+            Qt.point(0, 110), Qt.point(156, 102), Qt.point(418, 62), Qt.point(402, -85), Qt.point(99, -146),
+            Qt.point(-99, -146), Qt.point(-402, -85), Qt.point(-418, 62), Qt.point(-156, 102)
         ]
     }
 
