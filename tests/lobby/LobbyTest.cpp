@@ -309,6 +309,55 @@ TEST(Lobby, TheRoomListShowsThatItScrollsUntilItsEnd) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// The list of games down the left holds every game's tab whole in sight, the chosen game's own among them, in every
+/// language and at every shape of screen: nothing of it lies beyond the screen's edge, so it neither scrolls nor needs
+/// a sign that it does. The tabs stand apart, one under the other, in their column's width.
+TEST(Lobby, TheGamesListShowsEveryTabWholeWithNothingBeyond) {
+    // The game that the lobby opens with, and how many tabs its list then has.
+    const std::tuple<GameType, std::size_t> cases[] = {{Poker, 8}, {BandarSakong, 9}};
+    for (const auto& [game, count] : cases) {
+        ScriptedLobby lobby(game);
+        lobby.AnswerRooms({});
+        QQuickItem& canvas = *lobby.GetStage().GetWindow().Canvas().Item();
+        QQuickItem& tabs = *lobby.Find("gameTabs").Item();
+        // Where an item lies, in the canvas's units.
+        const auto place = [&canvas](const QQuickItem& item, const QRectF& box) {
+            return item.mapRectToItem(&canvas, box);
+        };
+        for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+            Localization::Instance().SetLanguage(language);
+            for (const QSize size : LayoutScreens) {
+                SCOPED_TRACE(QStringLiteral("%1 from %2 at %3x%4")
+                                 .arg(LanguageCode(language), MainClient::GameName(game))
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .toStdString());
+                lobby.Resize(size);
+                lobby.Step(2);
+                const QRectF screen = canvas.mapRectFromScene(QRectF(QPointF(), canvas.window()->size()));
+                std::vector<QRectF> shown;
+                for (const QQuickItem* tab : tabs.childItems()) {
+                    if (CanBeSeen(*tab))
+                        shown.push_back(place(*tab, tab->boundingRect()));
+                }
+                ASSERT_EQ(shown.size(), count);
+                // The whole column, with whatever it holds that is not in sight.
+                const QRectF column = place(tabs, tabs.boundingRect()) | place(tabs, tabs.childrenRect());
+                EXPECT_TRUE(screen.adjusted(0, 4, 0, -4).contains(column))
+                    << "the list runs from " << column.top() << " to " << column.bottom() << " on a screen from "
+                    << screen.top() << " to " << screen.bottom();
+                for (std::size_t i = 1; i < shown.size(); ++i) {
+                    EXPECT_GE(shown[i].top(), shown[i - 1].bottom() + 4) << "tab " << i << " under the one before";
+                    EXPECT_EQ(shown[i].left(), shown[0].left());
+                }
+                for (const QQuickItem* up = &tabs; up; up = up->parentItem())
+                    EXPECT_FALSE(up->inherits("QQuickFlickable")) << "the list never scrolls";
+            }
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 TEST(Lobby, EveryRefusalOfASeatEndsInItsDialog) {
     ScriptedLobby lobby;
     lobby.AnswerRooms({Monaco});
