@@ -309,6 +309,55 @@ TEST(Lobby, TheRoomListShowsThatItScrollsUntilItsEnd) {
     Localization::Instance().SetLanguage(Language::EN);
 }
 
+/// The list of games down the left holds every game's tab whole in sight, the chosen game's own among them, in every
+/// language and at every shape of screen: nothing of it lies beyond the screen's edge, so it neither scrolls nor needs
+/// a sign that it does. The tabs stand apart, one under the other, in their column's width.
+TEST(Lobby, TheGamesListShowsEveryTabWholeWithNothingBeyond) {
+    // The game that the lobby opens with, and how many tabs its list then has.
+    const std::tuple<GameType, std::size_t> cases[] = {{Poker, 8}, {BandarSakong, 9}};
+    for (const auto& [game, count] : cases) {
+        ScriptedLobby lobby(game);
+        lobby.AnswerRooms({});
+        QQuickItem& canvas = *lobby.GetStage().GetWindow().Canvas().Item();
+        QQuickItem& tabs = *lobby.Find("gameTabs").Item();
+        // Where an item lies, in the canvas's units.
+        const auto place = [&canvas](const QQuickItem& item, const QRectF& box) {
+            return item.mapRectToItem(&canvas, box);
+        };
+        for (const Language language : {Language::PT, Language::CN, Language::TH}) {
+            Localization::Instance().SetLanguage(language);
+            for (const QSize size : LayoutScreens) {
+                SCOPED_TRACE(QStringLiteral("%1 from %2 at %3x%4")
+                                 .arg(LanguageCode(language), MainClient::GameName(game))
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .toStdString());
+                lobby.Resize(size);
+                lobby.Step(2);
+                const QRectF screen = canvas.mapRectFromScene(QRectF(QPointF(), canvas.window()->size()));
+                std::vector<QRectF> shown;
+                for (const QQuickItem* tab : tabs.childItems()) {
+                    if (CanBeSeen(*tab))
+                        shown.push_back(place(*tab, tab->boundingRect()));
+                }
+                ASSERT_EQ(shown.size(), count);
+                // The whole column, with whatever it holds that is not in sight.
+                const QRectF column = place(tabs, tabs.boundingRect()) | place(tabs, tabs.childrenRect());
+                EXPECT_TRUE(screen.adjusted(0, 4, 0, -4).contains(column))
+                    << "the list runs from " << column.top() << " to " << column.bottom() << " on a screen from "
+                    << screen.top() << " to " << screen.bottom();
+                for (std::size_t i = 1; i < shown.size(); ++i) {
+                    EXPECT_GE(shown[i].top(), shown[i - 1].bottom() + 4) << "tab " << i << " under the one before";
+                    EXPECT_EQ(shown[i].left(), shown[0].left());
+                }
+                for (const QQuickItem* up = &tabs; up; up = up->parentItem())
+                    EXPECT_FALSE(up->inherits("QQuickFlickable")) << "the list never scrolls";
+            }
+        }
+    }
+    Localization::Instance().SetLanguage(Language::EN);
+}
+
 TEST(Lobby, EveryRefusalOfASeatEndsInItsDialog) {
     ScriptedLobby lobby;
     lobby.AnswerRooms({Monaco});
@@ -385,8 +434,20 @@ TEST(Lobby, ThePlayNowListClosesBehindTheBankersQueue) {
     EXPECT_FALSE(lobby.IsShown("Image_DropdownList"));
 }
 
+/// A queue of `count` others after `first`, with `last` at its end when given.
+std::vector<DealerWaitingListPacket> LongQueue(std::int32_t first, int count, const QString& last = {}) {
+    std::vector<DealerWaitingListPacket> queue;
+    for (int i = 0; i < count; ++i)
+        queue.push_back({first + i, QString("Budi %1").arg(i + 1), 1'000'000});
+    if (!last.isEmpty())
+        queue.push_back({first + count, last, 1'000'000});
+    return queue;
+}
+
 /// The banker queue offers its way out to the player who stands in it, and to no one else: not while it is empty, not
-/// while others alone wait in it. The player is known by their id, or by their name where the id is another.
+/// while others alone wait in it. The player is known by their id, or by their name where the id is another. The panel
+/// keeps its size throughout; while there is no way out the list takes its place, so that a long queue runs down to the
+/// panel's foot and leaves no empty band there.
 TEST(Lobby, TheBankersQueueOffersItsWayOutToThePlayerInItAlone) {
     ScriptedLobby lobby(Ceme);
     lobby.AnswerRooms({});
@@ -404,10 +465,20 @@ TEST(Lobby, TheBankersQueueOffersItsWayOutToThePlayerInItAlone) {
         {"the player alone", {{me, "Tester", 1'000'000}}, true},
         {"the player by name", {{other, "Budi", 2'500'000}, {other + 1, "Tester", 1'000'000}}, true},
         {"the player gone again", {{other, "Budi", 2'500'000}}, false},
+        {"the player at the end of a long queue", LongQueue(other, 12, "Tester"), true},
+        {"a long queue of others", LongQueue(other, 12), false},
     };
     lobby.Tap("waitingListButton");
     ASSERT_TRUE(lobby.IsShown("waitingListPanel"));
-    const QRectF panel = CanvasRect(*lobby.Find("waitingListPanel/closeWaitingListButton").Item()->parentItem());
+    const QQuickItem& panelItem = *lobby.Find("waitingListPanel/closeWaitingListButton").Item()->parentItem();
+    const QRectF panel = CanvasRect(panelItem);
+    QQuickItem& list = *lobby.Find("waitingListRows").Item();
+    // From the foot of the panel's lowest part, the list or the way out, to the panel's own.
+    const auto footMargin = [&] {
+        const QQuickItem& leave = *lobby.Find("leaveWaitingListButton").Item();
+        return panel.bottom() - (CanBeSeen(leave) ? CanvasRect(leave) : CanvasRect(list)).bottom();
+    };
+    const double margin = footMargin();
     for (const Case& step : cases) {
         SCOPED_TRACE(step.What);
         lobby.Push(Pushed::UpdateCemeWaitingList, WaitingListPacket{step.Queue});
@@ -415,6 +486,18 @@ TEST(Lobby, TheBankersQueueOffersItsWayOutToThePlayerInItAlone) {
         EXPECT_EQ(lobby.Sees(Tr("^queue_empty")), step.Queue.empty());
         EXPECT_EQ(lobby.Sees(Tr("^leave_queue")), step.OffersTheWayOut);
         EXPECT_EQ(lobby.IsShown("leaveWaitingListButton"), step.OffersTheWayOut);
+        EXPECT_EQ(CanvasRect(panelItem), panel) << "the panel keeps its size";
+        EXPECT_NEAR(footMargin(), margin, 0.5) << "the list reaches down to the way out's place";
+        if (step.Queue.size() > 10) {
+            double lowest = 0;
+            for (const QQuickItem* name : Matches(list, "nameText")) {
+                if (CanBeSeen(*name)) {
+                    const double bottom = CanvasRect(*name->parentItem()).bottom();
+                    lowest = std::max(lowest, std::min(bottom, CanvasRect(list).bottom()));
+                }
+            }
+            EXPECT_NEAR(lowest, CanvasRect(list).bottom(), 0.5) << "the queue's rows run down to the list's foot";
+        }
         if (!step.OffersTheWayOut)
             continue;
         EXPECT_TRUE(panel.contains(CanvasRect(*lobby.Find("leaveWaitingListButton").Item()))) << "within the panel";

@@ -15,6 +15,8 @@ Item {
     property alias closeName: cross.objectName
     property alias spacing: body.spacing
     property real panelWidth: 680
+    // The gap between the title, the body and the buttons.
+    readonly property real gap: 24
     readonly property real contentWidth: panelWidth - 2 * margin
     readonly property real margin: 36
 
@@ -40,7 +42,7 @@ Item {
 
             anchors.centerIn: parent
             width: dialog.contentWidth
-            spacing: 24
+            spacing: dialog.gap
 
             Column {
                 width: parent.width

@@ -8,9 +8,11 @@ ModalDialog {
     title: qsTr("^banker_queue")
     closeName: "closeWaitingListButton"
 
+    // The list takes the place of the way out while there is none, so that the panel keeps its size and a long queue
+    // runs down to its foot.
     Item {
         width: dialog.contentWidth
-        height: 336
+        height: 336 + (leave.visible ? 0 : leave.height + dialog.gap)
 
         RecyclingList {
             id: list
@@ -46,10 +48,10 @@ ModalDialog {
         Caption { anchors.fill: parent; visible: list.count === 0; color: Theme.textMuted; text: qsTr("^queue_empty") }
     }
 
-    // The way out shows only while the player stands in the queue; its place stays, so that the panel keeps its size.
+    // The way out shows only while the player stands in the queue.
     buttons: Item {
         width: leave.width
-        height: leave.height
+        height: leave.visible ? leave.height : 0
 
         ActionButton {
             id: leave
