@@ -722,7 +722,7 @@ struct BaccaratDealerHead : BaccaratTable, testing::WithParamInterface<const cha
 
 /// The dealer room's head gives each of its things its room: the closed cards that wait there, the shoe with the last
 /// round's black card, the banker's crown, picture, plate and result, the hands' titles and points, the countdown and
-/// the round's winner stand 8 or more apart, and the closed cards lie on the cloth 8 or more from the rail's gold
+/// the round's winner stand 13 or more apart, and the closed cards lie on the cloth 8 or more from the rail's gold
 /// edge: while the shoe shows its last round, through the next bets with the last hands open, and at the result, with
 /// the player as the banker, at a side seat, or watching, at every shape of screen.
 TEST_P(BaccaratDealerHead, GivesEachOfItsThingsItsRoom) {
@@ -735,7 +735,7 @@ TEST_P(BaccaratDealerHead, GivesEachOfItsThingsItsRoom) {
         const auto check = [this](const char* moment) {
             for (const QSize screen : LayoutScreens) {
                 Resize(screen);
-                EXPECT_EQ(HeadRoomFaults(*this, 8), "") << moment << " at " << screen.width() << "x" << screen.height();
+                EXPECT_EQ(HeadRoomFaults(*this, 13), "") << moment << " at " << screen.width() << "x" << screen.height();
             }
             Resize({1280, 720});
             std::vector<std::pair<QString, QQuickItem*>> closed;
