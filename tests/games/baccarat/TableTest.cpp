@@ -735,7 +735,8 @@ TEST_P(BaccaratDealerHead, GivesEachOfItsThingsItsRoom) {
         const auto check = [this](const char* moment) {
             for (const QSize screen : LayoutScreens) {
                 Resize(screen);
-                EXPECT_EQ(HeadRoomFaults(*this, 13), "") << moment << " at " << screen.width() << "x" << screen.height();
+                EXPECT_EQ(HeadRoomFaults(*this, 13), "")
+                    << moment << " at " << screen.width() << "x" << screen.height();
             }
             Resize({1280, 720});
             std::vector<std::pair<QString, QQuickItem*>> closed;
@@ -1589,8 +1590,7 @@ TEST_P(BaccaratResultColumns, EachSidesChallengesStandInOneLineAtTheBetting) {
                     const bool left = button.center().x() < middle;
                     sides[left].emplace_back(seat, left ? button.left() : button.right());
                 }
-                EXPECT_EQ(sides[true].size() + sides[false].size(), 7U)
-                    << "challenges shown at " << screen.width();
+                EXPECT_EQ(sides[true].size() + sides[false].size(), 7U) << "challenges shown at " << screen.width();
                 for (const auto& [left, line] : sides) {
                     for (const auto& [seat, edge] : line) {
                         EXPECT_NEAR(edge / unit, line.front().second / unit, 1)
