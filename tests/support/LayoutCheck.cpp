@@ -5,6 +5,7 @@
 #include "support/ItemSearch.h"
 #include "support/LayoutItems.h"
 
+#include <QJSValue>
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <optional>
 
 namespace Nimbra::Testing {
 namespace {
@@ -468,6 +471,141 @@ QStringList ClothThroughBoxes(QQuickItem& root, const QImage& shot, const QImage
             faults.append(QStringLiteral("%1: %2 points, first at %3,%4")
                               .arg(Describe(*item))
                               .arg(through)
+                              .arg(first.x())
+                              .arg(first.y()));
+    }
+    return faults;
+}
+
+namespace {
+
+/// Whether `top`'s own drawing lies over `bottom`: as `DrawnOver` reads it, and an item over those of its children that
+/// stand beneath it, below its own z.
+bool PaintsOver(const QQuickItem& top, const QQuickItem& bottom) {
+    if (top.isAncestorOf(&bottom)) {
+        const QQuickItem* step = &bottom;
+        while (step->parentItem() != &top)
+            step = step->parentItem();
+        return step->z() < 0;
+    }
+    return DrawnOver(top, bottom);
+}
+
+/// The gradient's orientation of a Rectangle that has one, else none.
+std::optional<Qt::Orientation> GradientOf(const QQuickItem& box) {
+    const QJSValue gradient = box.property("gradient").value<QJSValue>();
+    if (gradient.isUndefined() || gradient.isNull())
+        return std::nullopt;
+    const QVariant orientation = gradient.toQObject() ? gradient.toQObject()->property("orientation") : QVariant();
+    return orientation.isValid() && orientation.toInt() == 1 ? Qt::Horizontal : Qt::Vertical;
+}
+
+/// The middle of `colours`, each part on its own.
+QColor MedianOf(std::vector<QColor> colours) {
+    const auto part = [&](int (QColor::*of)() const) {
+        std::vector<int> values;
+        values.reserve(colours.size());
+        for (const QColor& colour : colours)
+            values.push_back((colour.*of)());
+        std::ranges::nth_element(values, values.begin() + std::ptrdiff_t(values.size() / 2));
+        return values[values.size() / 2];
+    };
+    return QColor(part(&QColor::red), part(&QColor::green), part(&QColor::blue));
+}
+
+} // namespace
+
+QStringList SeamsInBoxes(QQuickItem& root, const QImage& shot) {
+    // Far enough in from the border to keep clear of the soft line that blends it with the face; close enough to the
+    // face's colour to be it.
+    constexpr double margin = 3;
+    constexpr int near = 24;
+    constexpr double inkBeyond = 4;
+    const auto opacityOf = [](const QQuickItem& item) {
+        double opacity = 1;
+        for (const QQuickItem* at = &item; at; at = at->parentItem())
+            opacity *= at->opacity();
+        return opacity;
+    };
+    const std::vector<QQuickItem*> items = Descendants(root);
+    QStringList faults;
+    for (QQuickItem* item : items) {
+        const double radius = item->property("radius").toDouble();
+        const std::optional<Qt::Orientation> gradient = GradientOf(*item);
+        if (!item->inherits("QQuickRectangle") || radius <= 0 || !CanBeSeen(*item) || opacityOf(*item) < 1 ||
+            (!gradient && item->property("color").value<QColor>().alpha() < 255) || item->width() < 1)
+            continue;
+        const QRectF box = CanvasRect(*item);
+        std::vector<QRectF> over;
+        for (const QQuickItem* other : items) {
+            if (other != item && CanBeSeen(*other) &&
+                (Paints(*other) || other->flags().testFlag(QQuickItem::ItemHasContents)) && PaintsOver(*other, *item)) {
+                QRectF drawn = CanvasRect(*other) | other->mapRectToScene(DrawnArea(*other));
+                // A letter's ink may reach a little past its text's box, as a "J"'s hook does.
+                if (other->inherits("QQuickText"))
+                    drawn.adjust(-inkBeyond, -inkBeyond, inkBeyond, inkBeyond);
+                if (drawn.intersects(box))
+                    over.push_back(drawn);
+            }
+        }
+        const double scale = box.width() / item->width();
+        const double border = item->property("border").value<QObject*>()
+                                  ? item->property("border").value<QObject*>()->property("width").toDouble() * scale
+                                  : 0;
+        const double inset = margin + border;
+        const double corner = std::min({radius, item->width() / 2, item->height() / 2}) * scale;
+        const QRectF inside = box.adjusted(inset, inset, -inset, -inset) & QRectF(shot.rect());
+        // The face's points that nothing lies over, row by row.
+        std::vector<std::vector<QPoint>> rows;
+        for (int y = int(std::ceil(inside.top())); y < int(inside.bottom()); ++y) {
+            std::vector<QPoint>& row = rows.emplace_back();
+            for (int x = int(std::ceil(inside.left())); x < int(inside.right()); ++x) {
+                const double dx = std::max({box.left() + corner - x, x - (box.right() - corner), 0.0});
+                const double dy = std::max({box.top() + corner - y, y - (box.bottom() - corner), 0.0});
+                if (std::hypot(dx, dy) <= corner - inset &&
+                    std::ranges::none_of(over, [&](const QRectF& cover) { return cover.contains(x + 0.5, y + 0.5); }))
+                    row.emplace_back(x, y);
+            }
+        }
+        const QColor face = item->property("color").value<QColor>();
+        int seams = 0;
+        QPoint first;
+        const auto read = [&](const std::vector<QPoint>& points, const QColor& expected) {
+            for (const QPoint& point : points) {
+                const QColor here = shot.pixelColor(point);
+                if ((std::abs(here.red() - expected.red()) >= near ||
+                     std::abs(here.green() - expected.green()) >= near ||
+                     std::abs(here.blue() - expected.blue()) >= near) &&
+                    seams++ == 0)
+                    first = point;
+            }
+        };
+        const auto medianOf = [&](const std::vector<QPoint>& points) {
+            std::vector<QColor> colours;
+            colours.reserve(points.size());
+            for (const QPoint& point : points)
+                colours.push_back(shot.pixelColor(point));
+            return MedianOf(std::move(colours));
+        };
+        if (gradient == Qt::Horizontal) {
+            // A gradient across: each column of the face in one colour.
+            std::map<int, std::vector<QPoint>> columns;
+            for (const std::vector<QPoint>& row : rows) {
+                for (const QPoint& point : row)
+                    columns[point.x()].push_back(point);
+            }
+            for (const auto& [x, column] : columns)
+                read(column, medianOf(column));
+        } else {
+            for (const std::vector<QPoint>& row : rows) {
+                if (!row.empty())
+                    read(row, gradient ? medianOf(row) : face);
+            }
+        }
+        if (seams > 0)
+            faults.append(QStringLiteral("%1: %2 points, first at %3,%4")
+                              .arg(Describe(*item))
+                              .arg(seams)
                               .arg(first.x())
                               .arg(first.y()));
     }

@@ -75,6 +75,12 @@ bool OnTheCloth(const QImage& cloth, const QRectF& box);
 /// first at x,y": a point inside it, clear of its rounded corners and a little in from its edge, drawn in the cloth's
 /// own colour there. A rounded box drawn in pieces under a scale that falls between pixels leaves such a column.
 QStringList ClothThroughBoxes(QQuickItem& root, const QImage& shot, const QImage& cloth);
+/// Each shown opaque rounded box below `root`, with items of its own or without, whose face on `shot` is not drawn
+/// whole, as "path: n points, first at x,y": a point of its face, clear of its rounded corners and its border, that no
+/// other item is drawn over and that differs from the box's colour there (a gradient's, the middle of its row's or
+/// column's points). A rounded box drawn in pieces under a scale that falls between pixels leaves such a seam, through
+/// which whatever lies under it shows.
+QStringList SeamsInBoxes(QQuickItem& root, const QImage& shot);
 /// How many points of `area` on `shot` are drawn in `colour`, each of its parts within 40.
 int PointsOfColour(const QImage& shot, const QRectF& area, const QColor& colour);
 

@@ -66,7 +66,8 @@ QRectF ShownRect(QQuickItem& item) {
 std::vector<std::pair<QString, QRectF>> DrawnBubble(QQuickItem& bubble) {
     std::vector<std::pair<QString, QRectF>> drawn;
     for (QQuickItem* part : bubble.childItems()) {
-        if (part->inherits("QQuickText") || !CanBeSeen(*part))
+        // A box drawn once as a picture lays that picture beside itself, where the box stands.
+        if (part->inherits("QQuickText") || part->inherits("QQuickShaderEffectSource") || !CanBeSeen(*part))
             continue;
         // The bubble fills the message's box; the tail stands out of one of its sides.
         const bool body = part->width() == bubble.width() && part->height() == bubble.height();

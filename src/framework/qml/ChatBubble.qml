@@ -42,7 +42,8 @@ Item {
         antialiasing: true
         color: Theme.text
     }
-    Rectangle {
+    // Drawn whole, so that no seam of the canvas's scale runs through it.
+    Box {
         anchors.fill: parent
         radius: Theme.radius
         color: Theme.text

@@ -1086,6 +1086,53 @@ TEST_F(PokerDealerTable, EachResultReadsAsItsOwnSeatsInOneStyle) {
     }
 }
 
+/// Every seat's result, its amount and its wreath, keeps a clear space from its own hand's name, and twice that from
+/// another seat's, the top corner's above a middle seat's result or the middle seat's above a lowest one's, so that
+/// neither reads as the other's: with the player watching, at the top right, a middle or a lowest seat, at each shape
+/// of screen.
+TEST_F(PokerDealerTable, EveryResultStandsAClearSpaceFromEveryHandsName) {
+    constexpr double FromItsOwn = 8;
+    // Twice that, less what the scale of a screen rounds off.
+    constexpr double FromAnothers = 15.5;
+    for (const int own : {-1, 1, 2, 4}) {
+        SCOPED_TRACE(testing::Message() << "the player at " << own);
+        Join();
+        FillTheTableAndDeal(own, 5000);
+        if (own >= 0) {
+            UntilShown("peekingCard", 20s);
+            Tap("showCardButton");
+        } else {
+            Pass(20s);
+        }
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10028, Packets::ShowCardsPacket{seat, "48 51", "^high_card", "Ace"});
+        for (int seat = 0; seat < 7; ++seat)
+            Push(10040, Packets::ScoringResultPacket{seat, seat == 0 ? -15'000 : seat % 2 == 0 ? 3000 : -4'000});
+        Pass(1.6s);
+        ASSERT_EQ(FindAllVisible("handRankObject").size(), 7);
+        ASSERT_EQ(FindAllVisible("winLoseAmount").size(), 7);
+        for (const QSize screen : LayoutScreens) {
+            Resize(screen);
+            const double unit = CanvasRect(*Find("topBar").Item()).width() / 1280;
+            for (int seat = 0; seat < 7; ++seat) {
+                for (const char* part : {"winLoseAmount", "winnerSign"}) {
+                    const QString at = QString("seat%1/%2").arg(seat).arg(part);
+                    if (!IsShown(at))
+                        continue;
+                    const QRectF result = CanvasRect(*Find(at).Item());
+                    for (int other = 0; other < 7; ++other) {
+                        const QRectF name = CanvasRect(*Find(QString("seat%1/handRankObject").arg(other)).Item());
+                        EXPECT_GE(Gap(result, name) / unit, other == seat ? FromItsOwn : FromAnothers)
+                            << at.toStdString() << " from seat" << other << "'s hand's name at " << screen.width()
+                            << "x" << screen.height();
+                    }
+                }
+            }
+        }
+        Resize({1280, 720});
+    }
+}
+
 /// The last round shows the black card until betting opens again, standing in the shoe as its cut card, as large as
 /// at Baccarat, and its banner for 5 s, covering nothing in play in the betting time nor once the community cards lie
 /// on the table.

@@ -722,7 +722,7 @@ struct BaccaratDealerHead : BaccaratTable, testing::WithParamInterface<const cha
 
 /// The dealer room's head gives each of its things its room: the closed cards that wait there, the shoe with the last
 /// round's black card, the banker's crown, picture, plate and result, the hands' titles and points, the countdown and
-/// the round's winner stand 8 or more apart, and the closed cards lie on the cloth 8 or more from the rail's gold
+/// the round's winner stand 13 or more apart, and the closed cards lie on the cloth 8 or more from the rail's gold
 /// edge: while the shoe shows its last round, through the next bets with the last hands open, and at the result, with
 /// the player as the banker, at a side seat, or watching, at every shape of screen.
 TEST_P(BaccaratDealerHead, GivesEachOfItsThingsItsRoom) {
@@ -735,7 +735,8 @@ TEST_P(BaccaratDealerHead, GivesEachOfItsThingsItsRoom) {
         const auto check = [this](const char* moment) {
             for (const QSize screen : LayoutScreens) {
                 Resize(screen);
-                EXPECT_EQ(HeadRoomFaults(*this, 8), "") << moment << " at " << screen.width() << "x" << screen.height();
+                EXPECT_EQ(HeadRoomFaults(*this, 13), "")
+                    << moment << " at " << screen.width() << "x" << screen.height();
             }
             Resize({1280, 720});
             std::vector<std::pair<QString, QQuickItem*>> closed;
@@ -1558,6 +1559,47 @@ TEST_P(BaccaratResultColumns, EachSideSeatsResultStandsPlainlyApartFromTheNextOn
                 Screenshot(QString("baccarat/result-columns-%1-%2").arg(GetParam()).arg(seats));
             Push(10044);
             Pass(7s);
+        }
+    }
+    Localization::Instance().SetLanguage("EN");
+}
+/// While the bets are taken, the challenges of a side's seats stand in one line, each as far from its plate as the
+/// others: in both rooms, at every shape of screen, with the player at the top, a middle or the bottom of a side.
+TEST_P(BaccaratResultColumns, EachSidesChallengesStandInOneLineAtTheBetting) {
+    Localization::Instance().SetLanguage(GetParam());
+    for (const GameType game : {GameType::Baccarat, GameType::BaccaratDealer}) {
+        const int seats = game == GameType::BaccaratDealer ? 9 : 8;
+        for (const int own : {1, 4, 7}) {
+            SCOPED_TRACE(testing::Message() << seats << " seats, the player at " << own);
+            Join(game);
+            for (int seat = 0; seat < seats; ++seat)
+                Seat(seat, seat == own ? QString("Ann") : QString("Guest %1").arg(seat));
+            Push(10030, Hex("01"));
+            CountDown(20, 18);
+            for (const QSize screen : LayoutScreens) {
+                Resize(screen);
+                const double unit = CanvasRect(*Find("topBar").Item()).width() / 1280;
+                const double middle = CanvasRect(*Find("background").Item()).center().x();
+                // The edge by its plate of each side's challenges: the left side's face the felt with their left.
+                std::map<bool, std::vector<std::pair<int, double>>> sides;
+                for (int seat = seats == 9 ? 1 : 0; seat < seats; ++seat) {
+                    const QString at = QString("seat%1/").arg(seat);
+                    if (seat == own || !IsShown(at + "challengeButton"))
+                        continue;
+                    const QRectF button = CanvasRect(*Find(at + "challengeButton").Item());
+                    const bool left = button.center().x() < middle;
+                    sides[left].emplace_back(seat, left ? button.left() : button.right());
+                }
+                EXPECT_EQ(sides[true].size() + sides[false].size(), 7U) << "challenges shown at " << screen.width();
+                for (const auto& [left, line] : sides) {
+                    for (const auto& [seat, edge] : line) {
+                        EXPECT_NEAR(edge / unit, line.front().second / unit, 1)
+                            << "seat " << seat << "'s challenge against seat " << line.front().first << "'s, "
+                            << (left ? "left" : "right") << " side at " << screen.width() << "x" << screen.height();
+                    }
+                }
+            }
+            Resize({1280, 720});
         }
     }
     Localization::Instance().SetLanguage("EN");

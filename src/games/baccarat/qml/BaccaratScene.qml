@@ -40,7 +40,7 @@ FamilyTable {
     // hand's side and its "reserved" and challenge under it: the shoe then lies on the Player hand's side, between
     // that hand's points and the banker's crown and plate, under the closed card that waits by it and above the
     // round's winner, a clear space from each, and smaller than in the other room to leave them that room.
-    readonly property point shoePlace: hasBanker ? Qt.point(-118, 137.5) : Qt.point(0, 160)
+    readonly property point shoePlace: hasBanker ? Qt.point(-118, 139.5) : Qt.point(0, 160)
     // Where the side seats stand: the top one's centre, and how far each of the others lies below the one above it.
     readonly property real sideX: 554
     readonly property real topSeatY: 210
@@ -264,10 +264,10 @@ FamilyTable {
 
         objectName: "winnerPlace"
         z: 46
-        cy: table.hasBanker ? 66 : 75
+        cy: table.hasBanker ? 65 : 75
         width: table.hasBanker ? 290 : 310
         // A little deeper than a ribbon's usual, for a long name of the winner on two lines.
-        height: table.hasBanker ? 69 : 72
+        height: table.hasBanker ? 67 : 72
 
         component WinBanner: Banner {
             width: winners.width

@@ -133,17 +133,18 @@ FamilySeat {
     // round's hands, which still lie open while the next bets are taken; while the banker is reserved too, its
     // "reserved" past it on the same line, so that neither lies over the Banker hand's cards. While the top seat beside
     // it is reserved as well, its "reserved" takes that place, and the challenge stands below and beside its plate,
-    // towards the Banker hand's place, clear of the closed cards that wait in the middle. Where the rail curves
-    // in, the top seat's stands a little further from its plate, and the bottom seat's above its name, by its plate's
-    // corner, in the place of its "reserved", or, while the seat is reserved, beside that towards the middle,
-    // under the pair area, where the history lies only once the betting is over.
+    // towards the Banker hand's place, clear of the closed cards that wait in the middle. A side's stand in one line
+    // a little out from their plates, off the rail where it curves in by the top one, and the bottom seat's above its
+    // name, by its plate's corner, in the place of its "reserved", or, while the seat is reserved, beside that towards
+    // the middle, under the pair area, where the history lies only once the betting is over.
     SeatChallenge {
         id: challenge
 
         // The top seat's, while its "reserved" stands beside its name, in the cloth's corner above it, as near the
-        // plate as the rail's curve leaves room.
+        // plate as the rail's curve leaves room. Every other one of a side stands as far from its plate, the top one's
+        // off the rail's curve there, so that the side's challenges stand in one line.
         readonly property bool inCorner: seat.atTop && seat.isReserved
-        readonly property real apart: inCorner ? 92 : seat.atTop ? 16 : !seat.atBottom ? 4 : seat.isReserved ? 142 : 8
+        readonly property real apart: inCorner ? 92 : seat.atBottom && seat.isReserved ? 142 : 12
 
         x: seat.isHead ? (seat.isReserved && !seat.marksInLine ? 189 : seat.width / 2 + seat.pictureSize / 2 + 8)
             : seat.inward > 0 ? seat.width + apart : -width - apart
