@@ -6,6 +6,7 @@
 #include "support/LayoutItems.h"
 #include "support/SeatPlaces.h"
 
+#include <QColor>
 #include <QQuickItem>
 #include <QRegularExpression>
 
@@ -222,6 +223,14 @@ QStringList PillFaults(AppDriver& app, GameType game, int& pills) {
             continue;
         }
         ++pills;
+        // One path colours every pill: its fill is its tone's colour, and the tone reads as the amount's sign.
+        const int tone = item->property("tone").toInt();
+        constexpr const char* ToneColours[] = {"wonColor", "lostColor", "evenColor"};
+        if (tone < 0 || tone > 2 ||
+            item->property("color").value<QColor>() != item->property(ToneColours[tone]).value<QColor>())
+            faults << QString("%1's %2 is painted apart from its tone").arg(name, text);
+        else if ((tone == 0 && text.startsWith('-')) || (tone == 1 && !text.startsWith('-')))
+            faults << QString("%1's %2 is in the tone of %3").arg(name, text, tone == 0 ? "a win" : "a loss");
         // The canvas's units for one of the pill's own, where a table scales what holds it.
         const QPointF top = canvas.mapFromItem(item, QPointF(0, 0));
         const QPointF down = canvas.mapFromItem(item, QPointF(0, 1));
@@ -254,6 +263,73 @@ QStringList PillFaults(AppDriver& app, GameType game, int& pills) {
     return faults;
 }
 
+/// The one gap between a result's amount and its ribbon, in the unit's own units.
+constexpr double UnitGap = 2;
+
+/// The domino family stands its result's tag (its ribbon, or its status's word) over its amount, in places of its
+/// own, which its own tests read.
+bool StacksItsTag(GameType game) {
+    return game == GameType::DominoPlayer || game == GameType::DominoDealer || game == GameType::Ceme ||
+           game == GameType::CemeAdu || game == GameType::ThreeCardPokerDealer ||
+           game == GameType::ThreeCardPokerPlayer;
+}
+
+/// What is wrong with the results' ribbons shown now: each winner's ribbon that goes with a shown amount is drawn by
+/// the one result unit with that amount, level with it and as high, after it in the unit's direction at the unit's
+/// one gap, and both wholly on the canvas. Counts the ribbons so joined.
+QStringList UnitFaults(AppDriver& app, int& joined) {
+    QStringList faults;
+    QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
+    const QRectF screen(0, 0, canvas.width(), canvas.height());
+    for (QQuickItem* ribbon : Descendants(canvas)) {
+        if (ribbon->objectName() != "winnerSign" || !IsA(*ribbon, "Banner") || !CanBeSeen(*ribbon))
+            continue;
+        const QQuickItem* owner = SeatOf(*ribbon);
+        if (owner == nullptr)
+            continue;
+        QQuickItem* pill = nullptr;
+        for (QQuickItem* part : Descendants(const_cast<QQuickItem&>(*owner))) {
+            // A win at the rooms that write no sign before it is an amount too.
+            if (IsA(*part, "ResultPill") && CanBeSeen(*part) && !part->property("text").toString().isEmpty())
+                pill = part;
+        }
+        // A ribbon alone marks the winner where the seat shows no amount.
+        if (pill == nullptr)
+            continue;
+        const QString name = owner->objectName();
+        QQuickItem* unit = ribbon->parentItem();
+        if (unit == nullptr || !IsA(*unit, "ResultUnit") || pill->parentItem() != unit) {
+            faults << QString("%1's ribbon and its %2 are not drawn by one result unit")
+                          .arg(name, pill->property("text").toString());
+            continue;
+        }
+        ++joined;
+        const QRectF band = CanvasRect(*ribbon);
+        const QRectF amount = CanvasRect(*pill);
+        const QString text = pill->property("text").toString();
+        const double scale = amount.height() / pill->height();
+        if (std::abs(band.top() - amount.top()) > 0.5 || std::abs(band.height() - amount.height()) > 0.5)
+            faults << QString("%1's ribbon, %2 high at %3, is not level with its %4, %5 high at %6")
+                          .arg(name)
+                          .arg(band.height())
+                          .arg(band.top())
+                          .arg(text)
+                          .arg(amount.height())
+                          .arg(amount.top());
+        const bool rightwards = unit->property("layoutDirection").toInt() == Qt::LeftToRight;
+        const double gap = rightwards ? band.left() - amount.right() : amount.left() - band.right();
+        if (std::abs(gap - UnitGap * scale) > 0.5)
+            faults << QString("%1's ribbon stands %2 %3 its %4, not %5")
+                          .arg(name)
+                          .arg(gap)
+                          .arg(rightwards ? "right of" : "left of", text)
+                          .arg(UnitGap * scale);
+        if (!screen.contains(band) || !screen.contains(amount))
+            faults << QString("%1's %2 and its ribbon are not whole on the canvas").arg(name, text);
+    }
+    return faults;
+}
+
 /// The languages of the longest words and of the other fonts, at a wide phone's shape and at the canvas's own.
 constexpr Language PillLanguages[] = {Language::PT, Language::CN, Language::TH};
 constexpr QSize PillScreens[] = {{800, 360}, {1280, 720}};
@@ -265,10 +341,17 @@ bool ShowsAmountsAtTheResult(GameType game) {
            game != GameType::SuperTen;
 }
 
+/// The tables whose every round has a winner among the seats, who shows the ribbon beside the amount.
+bool DrawsItsResultsByTheUnit(GameType game) {
+    return game == GameType::CapsaPlayer || game == GameType::CapsaDealer || game == GameType::BigTwo ||
+           game == GameType::PokerDealer || game == GameType::Baccarat || game == GameType::BaccaratDealer;
+}
+
 struct SeatResultsLook : testing::TestWithParam<TableAndSeated> {};
 
-/// Reads the results shown now at each screen's shape. Says how many pills it found at the shape that showed fewest.
-int ExpectTheOnePill(AppDriver& app, GameType game) {
+/// Reads the results shown now at each screen's shape. Says how many pills it found at the shape that showed fewest,
+/// and adds the ribbons it found joined to their pills.
+int ExpectTheOnePill(AppDriver& app, GameType game, int& joined) {
     int fewest = std::numeric_limits<int>::max();
     for (const QSize screen : PillScreens) {
         SCOPED_TRACE(QString("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
@@ -277,6 +360,9 @@ int ExpectTheOnePill(AppDriver& app, GameType game) {
         int pills = 0;
         EXPECT_EQ(PillFaults(app, game, pills).join('\n').toStdString(), "");
         fewest = std::min(fewest, pills);
+        if (!StacksItsTag(game)) {
+            EXPECT_EQ(UnitFaults(app, joined).join('\n').toStdString(), "");
+        }
     }
     return fewest;
 }
@@ -297,18 +383,22 @@ TEST_P(SeatResultsLook, AreDrawnByTheOnePill) {
             app.Watch(game);
         player.PlayToMidRound();
         int pills = 0;
+        int joined = 0;
         if (std::ranges::find(LosersPayFirst, game) != std::end(LosersPayFirst)) {
             SCOPED_TRACE("as the losers pay");
             player.PlayToALoss();
-            pills += ExpectTheOnePill(app, game);
+            pills += ExpectTheOnePill(app, game, joined);
         }
         {
             SCOPED_TRACE("at the result");
             player.PlayToResult();
-            pills += ExpectTheOnePill(app, game);
+            pills += ExpectTheOnePill(app, game, joined);
         }
         if (ShowsAmountsAtTheResult(game)) {
             EXPECT_GE(pills, 1) << "results on the screen";
+        }
+        if (DrawsItsResultsByTheUnit(game)) {
+            EXPECT_GE(joined, 1) << "winners' ribbons joined to their amounts";
         }
     }
     Localization::Instance().SetLanguage(Language::EN);

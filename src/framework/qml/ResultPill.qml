@@ -3,8 +3,8 @@ import Nimbra.Engine
 
 // A seat's won or lost amount, in the one look of a result at every table: a pill of one height with one corner and
 // one outline, its amount in the body's bold type, whole, after the table's own mark (its `picture`) where it has
-// one. Its fill is its tone's, in the colours of the table's own family, which a table whose code paints the result
-// overrides.
+// one. Its fill is its tone's, in the colours of the table's own family: a table gives its own colour for a tone
+// through the tone's colour, and never paints the fill itself.
 Badge {
     id: pill
 

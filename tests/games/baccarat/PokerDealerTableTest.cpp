@@ -828,8 +828,8 @@ TEST_F(PokerDealerTable, EachResultShowsInItsColourAtItsTimeForFiveSeconds) {
     }
 }
 
-/// The dealer's win and its ribbon stand in one row beside its name, as at every seat, and its hand's name under them
-/// beside its cards, each clearly apart from the next, the hand's name level with the cards it names.
+/// The dealer's win and its ribbon stand in one row beside its name, joined at the one gap of a result's unit, as at
+/// every seat, and its hand's name under them beside its cards, clearly apart from them, level with the cards it names.
 TEST_F(PokerDealerTable, TheDealersResultStandsApartBesideItsCards) {
     SitAndOpenBetting();
     BetAndDeal();
@@ -844,7 +844,7 @@ TEST_F(PokerDealerTable, TheDealersResultStandsApartBesideItsCards) {
     const QRectF rank = box("seat0/handRankObject");
     EXPECT_NEAR(amount.center().y(), ribbon.center().y(), 1) << "the ribbon beside the amount, not under it";
     EXPECT_GT(ribbon.left(), amount.right()) << "the ribbon further in than the amount";
-    EXPECT_GE(Gap(amount, ribbon), 4) << "the win by its ribbon";
+    EXPECT_NEAR(Gap(amount, ribbon), 2, 0.5) << "the win joined to its ribbon";
     EXPECT_GE(Gap(amount | ribbon, rank), 10) << "the result by the hand's name";
     QRectF cards;
     for (const Node& card : FindAllVisible("seat0/tableCard"))

@@ -52,16 +52,14 @@ FamilySeat {
     // amounts with their ribbon keep a clear space from the hands' titles.
     resultWidth: isHead ? 226 : 132
     // With the hands of thirteen open, every side seat's result takes the least size of text and its mark a
-    // narrower band, so that the bottom seat's widest amount and its mark fit between the pair area and its plate.
-    resultPadding: showsHand ? 4 : 10
+    // narrower band, so that the bottom seat's widest amount and its mark, at the unit's one gap, fit between the pair
+    // area and its plate.
+    resultPadding: showsHand ? 2 : 10
     resultFontSize: showsHand ? Theme.fontSmall : Theme.fontBody
     // Every seat's ribbon is the family's in its short form, the win's wreath in place of its word, so that it keeps
     // well clear of the areas and the rail in the narrow column beside the seats.
     ribbonMark: true
     ribbonWidth: showsHand ? 20 : 26
-    // Every seat's result stands on one line, the ribbon beside the amount towards the felt, so that it reads the
-    // same at every seat.
-    resultSpacing: showsHand ? 0 : 2
     // The result reaches a little further into the corner beside the picture than the "reserved", still clear of its
     // ring, so that the widest amount and its ribbon keep clear of the areas and the history; level with the name it
     // starts a clear space from the plate, and at the bottom of a side, where the rail curves in below it, less far.

@@ -129,7 +129,6 @@ FamilySeat {
     resultY: isDealersPlace ? 153 : atTop ? 9 : atBottom ? -2 : lifted ? liftedBy - 17 : -17
     resultShift: isDealersPlace ? -28 : atTop ? 106 : atBottom ? 8 : 0
     resultWidth: isDealersPlace ? 164 : 144
-    resultSpacing: isDealersPlace ? 8 : 4
     // Every win bears one sign at this table: the ribbon's short form, a wreath, right beside the amount, however short
     // or wide, so that it reads as its own seat's wherever the seat's result lies.
     ribbonMark: true

@@ -18,9 +18,8 @@ Place {
     property real statusY: -40
     // Lays the slot beside the plate, on the side of the felt's centre, for a seat with no room above or below it.
     property bool slotBeside: false
-    property bool stacksResult: false
     // Centres the result over the plate, for a seat with something of its own on each side.
-    property bool centresResult: stacksResult
+    property bool centresResult: false
     // The result's own top, from the seat's top, where the status slot's place is taken beside the seat.
     property real resultY: statusY
     // How much further towards the felt a result lies, where the rail's curve lies under its slot: above or below the
@@ -29,15 +28,10 @@ Place {
     // The widest the result and the winner's ribbon may grow: the slot's width.
     property real resultWidth: 164
     // The room at each end of the result's text, and the text's size.
-    property alias resultPadding: amount.endPadding
-    property alias resultFontSize: amount.fontSize
-    // The gap between the result and the winner's ribbon.
-    property real resultSpacing: 4
-    // The ribbon's width, and where it is stacked beside the plate, its gap from the plate.
+    property real resultPadding: 14
+    property int resultFontSize: Theme.fontBody
+    // The ribbon's width.
     property real ribbonWidth: Math.min(132, resultWidth)
-    property real ribbonApart: 4
-    // In a row, the ribbon keeps one place beside any amount up to this wide, and adjoins a wider one.
-    property real ribbonReach: 0
     // The ribbon bears the round's win mark, a wreath, in place of its word, for a slot with no room for the word. It
     // is the win's own, apart from the jackpot's trophy.
     property bool ribbonMark: false
@@ -57,7 +51,7 @@ Place {
     property real statusWidth: Math.min(132, resultWidth - 20)
     // Where the status shares its place with the result, it gives way while the result shows, and comes back after.
     property bool statusGivesWay: false
-    readonly property bool statusHidden: statusGivesWay && amount.visible
+    readonly property bool statusHidden: statusGivesWay && resultRow.pill.visible
     // Whether the seat is held for a player who stepped away, its "reserved" shown, for a game that lays its other
     // marks by it.
     readonly property bool isReserved: reserved.visible
@@ -72,7 +66,7 @@ Place {
     // A seat close under the top bar keeps the banker mark this much lower, round its picture, on the felt.
     property real bankerMarkLowered: 0
     // A picture before the result's amount, for a game that marks the result beyond its sign.
-    property alias resultPicture: amount.picture
+    property string resultPicture
     // Where the seat has no room above its picture for what its player says, the bubble stands beside the picture
     // towards the felt's middle, at most this wide, in at most this many lines.
     property bool chatBeside: false
@@ -120,7 +114,7 @@ Place {
     property int chatPlacedSide: inward
     property real chatPlacedNear: 0
     // Whether the seat's result shows now, and how far it reaches with its ribbon, from where it starts.
-    readonly property bool showsResult: amount.visible
+    readonly property bool showsResult: resultRow.pill.visible
     readonly property real resultReach: resultRow.width
     // How far the status's box reaches from the plate's outer edge towards the felt, where it stands over or under
     // the plate.
@@ -219,60 +213,30 @@ Place {
             }
         }
 
-        // The result, and beside it the winner's ribbon, grow from the seat's outer edge towards the middle; a seat
-        // too narrow for both in a row stacks them, the result above.
-        Grid {
+        // The result, and beside it the winner's ribbon, in the one unit of every table, grow from the seat's outer
+        // edge towards the middle.
+        ResultUnit {
             id: resultRow
 
             x: seat.resultBeside ? (seat.inward > 0 ? seat.width + 4 - seat.resultInset + seat.resultShift
                     : seat.resultInset - width - 4 - seat.resultShift)
                 : seat.centresResult ? (seat.width - width) / 2
                 : seat.inward > 0 ? seat.resultShift : seat.width - width - seat.resultShift
-            y: seat.resultY - (seat.stacksResult && !seat.resultBeside && winner.visible ? 40 : 0)
-            columns: seat.stacksResult ? 1 : 3
+            y: seat.resultY
             layoutDirection: seat.inward > 0 ? Qt.LeftToRight : Qt.RightToLeft
-            horizontalItemAlignment: Grid.AlignHCenter
-            spacing: seat.resultSpacing
-
-            // Its fill is the colour that the table's code gives the result.
-            ResultPill {
-                id: amount
-
-                objectName: "winLoseAmount"
-                captionName: "winLoseAmountText"
-                visible: false
-                maximumWidth: seat.resultWidth
-            }
-            Banner {
-                id: winner
-
-                objectName: "winnerSign"
-                captionName: "winnerText"
-                width: seat.ribbonWidth
-                height: 36
-                visible: false
-                text: seat.ribbonMark ? "" : qsTr("^winner")
-                // Stacked beside the plate, the ribbon lies level with the plate's name, where the amount above it
-                // reaches into the plate's empty corner: it keeps a gap from the plate, towards the felt.
-                transform: Translate {
-                    x: !seat.stacksResult
-                        ? seat.inward * Math.max(0, seat.ribbonReach - amount.width)
-                        : !seat.resultBeside ? 0
-                        : seat.inward > 0 ? Math.max(0, seat.width + seat.ribbonApart - resultRow.x - winner.x)
-                        : Math.min(0, -seat.ribbonApart - resultRow.x - winner.x - winner.width)
-                }
-
-                // The same ribbon in its short form: the wreath in the middle of its band, where the word stands.
-                Picture {
-                    x: (parent.width - width) / 2
-                    y: parent.height * 0.41 - height / 2
-                    width: Math.min(26, parent.width * 0.78)
-                    height: width
-                    visible: seat.ribbonMark
-                    name: "icons/laurel"
-                    tint: Theme.textOnGold
-                }
-            }
+            // The table's code writes the amount, its tone and the tone's colour.
+            pillName: "winLoseAmount"
+            pillCaptionName: "winLoseAmountText"
+            pill.visible: false
+            pill.maximumWidth: seat.resultWidth
+            pill.endPadding: seat.resultPadding
+            pill.fontSize: seat.resultFontSize
+            pill.picture: seat.resultPicture
+            ribbonName: "winnerSign"
+            ribbonCaptionName: "winnerText"
+            ribbon.visible: false
+            ribbonWidth: seat.ribbonWidth
+            ribbonMark: seat.ribbonMark
         }
         Rectangle {
             id: score

@@ -81,8 +81,14 @@ void SeatView::CreateEmoji(int emojiNumber) {
 }
 
 void SeatView::ShowAmount(const QString& amountText, const QColor& backgroundColor) {
+    // The result pill's tone, in the order of its own, takes the table's colour for it: so a pill's fill always reads
+    // as its tone, in the colours of the table's family.
+    enum class Tone { Won, Lost, Even };
+    const Tone tone = amountText.contains(u'-') ? Tone::Lost : IsAWin(amountText) ? Tone::Won : Tone::Even;
+    static constexpr const char* ColourOf[] = {"wonColor", "lostColor", "evenColor"};
+    _winLoseAmount.Set(ColourOf[static_cast<int>(tone)], backgroundColor);
+    _winLoseAmount.Set("tone", static_cast<int>(tone));
     _winLoseAmount.Set("text", amountText);
-    _winLoseAmount.Set("color", backgroundColor);
     _winLoseAmount.Show();
 }
 
