@@ -1848,8 +1848,8 @@ bool OnTheCloth(const QRectF& canvas, double scale, const QRectF& coin) {
 /// Wherever the player sits and whoever deals, the dealer button lies by its seat's plate, 10 clear of every plate at
 /// every shape of screen, and touches no card and no points, neither the seats' nor the player's own, before the third
 /// card, after it and with every hand shown; it reads as its own seat's, and not as the player's own cards'; by every
-/// seat but the top row's it lies on the cloth, not on the rail, by a lower side where the player's own cards lie over
-/// the picture too.
+/// seat it lies on the cloth, not on the rail, by the top row's under the rail and by a lower side where the player's
+/// own cards lie over the picture too.
 TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
     // As the eye takes a seat: its plate and its picture's ring, 3 outside the picture.
     const auto gapToTheSeat = [](const QRectF& box, QQuickItem& seat) {
@@ -1920,7 +1920,7 @@ TEST_F(SuperTenTable, TheDealerButtonTouchesNoPlateAndNoCard) {
             EXPECT_EQ(Testing::Overlapping(*Find("table").Item(), "dealerIcon", things).join(", ").toStdString(), "");
             EXPECT_EQ(readsAsItsSeats(dealer), "") << "before the third card";
             EXPECT_EQ(nearThePlates(), "") << "before the third card";
-            if (dealer != 0 && dealer != 7) {
+            {
                 for (const QSize screen : {QSize(800, 360), QSize(1024, 768), QSize(1280, 720)}) {
                     Resize(screen);
                     const QRectF canvas = Testing::CanvasRect(*Find("table").Item());

@@ -50,7 +50,8 @@ RoomTable {
     //
     // The dealer buttons, a plain gap clear of every plate even on a phone's half-size canvas, clear of the cards and
     // of the points at the cards' right, three times nearer its own seat than any other and well apart from the
-    // player's own cards: top row beside the picture's top, away from the dealer's pots and past the points; upper
+    // player's own cards: top row beside the picture, away from the dealer's pots and past the points, low enough to
+    // lie on the cloth under the rail (beside the picture's top it lay on the rail); upper
     // sides beside the name, towards the middle, under the bet beside the picture, on the cloth; lower sides beside
     // the plate, under the bet beside the picture and on the cloth, level with the picture's foot, and on the left,
     // whose points stand there, under the points (by the plate's inner corner it lay on the rail's gold edge); bottom
@@ -77,14 +78,14 @@ RoomTable {
         {
             plate: Qt.point(196, 163), row: "top", statusAway: 0, pointsLeft: true,
             chat: "underTheBar", handName: "underThePlate", ribbon: { width: 160, shift: 0 },
-            bet: Qt.point(299, 63), dealer: Qt.point(292, 222), ownCards: Qt.point(10, 132)
+            bet: Qt.point(299, 63), dealer: Qt.point(302, 188), ownCards: Qt.point(10, 132)
         },
         // The upper right-hand side.
         {
             plate: Qt.point(526, 124), row: "upper", statusAway: 0,
             chat: "besideTheStatus", handName: "underThePlate", ribbon: { width: 160, shift: 20 },
             bet: Qt.point(380, 136), dealer: Qt.point(418, 92), ownCards: Qt.point(389, 208.5),
-            dealerRoomBeside: [Qt.point(292, 222), Qt.point(92, 100)]
+            dealerRoomBeside: [Qt.point(302, 188), Qt.point(92, 100)]
         },
         // The lower right-hand side.
         {
@@ -117,13 +118,13 @@ RoomTable {
             plate: Qt.point(-526, 124), row: "upper", statusAway: 0, pointsLeft: true,
             chat: "besideTheStatus", handName: "underThePlate", ribbon: { width: 160, shift: -14 },
             bet: Qt.point(-382, 136), dealer: Qt.point(-418, 92), ownCards: Qt.point(-389, 208.5),
-            dealerRoomBeside: [Qt.point(-292, 212), Qt.point(-92, 100)]
+            dealerRoomBeside: [Qt.point(-302, 188), Qt.point(-92, 100)]
         },
         // The top row's left-hand seat.
         {
             plate: Qt.point(-196, 163), row: "top", statusAway: 0,
             chat: "underTheBar", handName: "underThePlate", ribbon: { width: 160, shift: 0 },
-            bet: Qt.point(-301, 63), dealer: Qt.point(-292, 212), ownCards: Qt.point(-10, 132)
+            bet: Qt.point(-301, 63), dealer: Qt.point(-302, 188), ownCards: Qt.point(-10, 132)
         }
     ]
     readonly property list<point> seatPoints: places.map(place => place.plate)
