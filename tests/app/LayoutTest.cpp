@@ -665,6 +665,18 @@ const Case Cases[] = {
         Item { objectName: "seat3"
              ChatBubble { x: 60; y: 110; maximumWidth: 180; text: "Que mão!" } })",
      Rule::Covered},
+    {"a bet over the dealer button",
+     R"(Picture { objectName: "dealerIcon"; x: 100; y: 100; width: 36; height: 36; name: "chips/dealer" }
+        Rectangle { x: 110; y: 104; width: 150; height: 32; color: "navy" })",
+     Rule::Covered},
+    {"a message's edge along the dealer button",
+     R"(Picture { objectName: "dealerIcon"; x: 100; y: 100; width: 36; height: 36; name: "chips/dealer" }
+        Rectangle { x: 133; y: 60; width: 186; height: 72; color: "white" })",
+     {}},
+    {"the dealer button over a card",
+     R"(Picture { x: 100; y: 100; width: 93; height: 130; name: "cards/spade_A" }
+        Picture { objectName: "dealerIcon"; x: 170; y: 110; width: 36; height: 36; name: "chips/dealer" })",
+     Rule::Covered},
     {"a text off the screen", R"(Text { x: 1250; y: 100; text: "Sit down"; font.pixelSize: 24 })", Rule::Overflow},
     {"an English word in Chinese", R"(Caption { x: 100; y: 100; width: 300; height: 40; text: "JACKPOT 奖池" })",
      Rule::English, true},

@@ -123,6 +123,8 @@ Kind KindOf(const QQuickItem& item) {
     if (const QString picture = PictureOf(item); !picture.isEmpty()) {
         if (IsPiece(item))
             return picture.startsWith(u"cards/") ? Kind::Card : Kind::Tile;
+        if (picture == u"chips/dealer")
+            return Kind::DealerButton;
         return picture.startsWith(u"avatars/") ? Kind::Avatar : Kind::Other;
     }
     const bool isControl = item.inherits("QQuickAbstractButton") || item.inherits("QQuickMouseArea");

@@ -9,9 +9,11 @@ class QQuickItem;
 /// and which other items are its own parts.
 namespace Nimbra::Testing::Layout {
 
-enum class Kind { Other, Name, Amount, Card, Tile, Button, Avatar, Text };
+/// `DealerButton`: the mark of the seat that deals, which tells the player the order of the round.
+enum class Kind { Other, Name, Amount, Card, Tile, Button, Avatar, Text, DealerButton };
 
-constexpr const char* KindNames[] = {"item", "name", "amount", "card", "tile", "button", "player's picture", "text"};
+constexpr const char* KindNames[] = {"item", "name",         "amount", "card", "tile", "button", "player's picture",
+                                     "text", "dealer button"};
 
 /// Whether the item is, or is made from, the QML type of that name.
 bool IsA(const QQuickItem& item, const char* qmlType);

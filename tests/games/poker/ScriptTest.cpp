@@ -2835,8 +2835,6 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
     constexpr double Near = 45;
     // An upper side's button stands as close to its plate, beside it, where the player's own cards leave room.
     constexpr double NearUpperSide = 30;
-    // A bottom row's end's button beside the picture stands as close to its ring.
-    constexpr double NearPicture = 30;
     // Every other seat, picture and plate, stands at least this much farther from the button than its own plate.
     constexpr double FartherFromAnother = 12;
     // The cloth inside the rail, on the table's canvas of 1280 x 720: a band with round ends round the felt's middle.
@@ -2853,6 +2851,7 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
         }
         return true;
     };
+    // DEBUGDUMP
     for (const auto& [game, seats] :
          {std::pair{GameType::Poker, 9}, {GameType::OmahaPoker, 9}, {GameType::PrivatePoker, 5}}) {
         SCOPED_TRACE(static_cast<int>(game));
@@ -2908,17 +2907,17 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                 const QRectF button = Testing::CanvasRect(*Find("dealerIcon").Item());
                 EXPECT_TRUE(onTheCloth(button, Testing::CanvasRect(*Find("table").Item())))
                     << "the player at " << own << ", the dealer at " << dealer;
-                // Plainly nearer its own plate than any other; at the bottom row's right end, where it stands at the
-                // picture's ring (below) with its plate under the picture, nearer its own seat, picture and plate.
-                const bool byThePicture = seats == 9 && dealer == 3 && own != 3;
-                EXPECT_EQ(
-                    byThePicture
-                        ? Testing::AwayFromItsSeat(*Find("seats").Item(), button, QString("seat%1").arg(dealer), 40)
-                        : Testing::AwayFromItsPlate(*Find("seats").Item(), button, QString("seat%1").arg(dealer), 40),
-                    "")
+                // Plainly nearer its own plate than any other; at Omaha's right end, while it stands furthest out
+                // for the player's own four cards in the middle of the bottom row, where it stands above the picture,
+                // its plate under the picture, and the lower right's plate close beside it, nearer its own seat,
+                // picture and plate.
+                const bool byThePicture = game == GameType::OmahaPoker && own == 4 && dealer == 3;
+                const QString ownSeat = QString("seat%1").arg(dealer);
+                EXPECT_EQ(byThePicture ? Testing::AwayFromItsSeat(*Find("seats").Item(), button, ownSeat, 40)
+                                       : Testing::AwayFromItsPlate(*Find("seats").Item(), button, ownSeat, 40),
+                          "")
                     << "the player at " << own << ", the dealer at " << dealer;
                 // And plainly apart from every other seat, its picture too: a clear gap more than from its own.
-                const QString ownSeat = QString("seat%1").arg(dealer);
                 const QRectF ownPlace =
                     byThePicture ? Testing::CanvasRect(*Find(ownSeat).Item()) : Testing::PlateOf(*Find(ownSeat).Item());
                 // Still close to a neighbour: the own button at the lower sides, beside the own cards; the upper
@@ -2950,16 +2949,6 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                             << "an upper side's plate, the player at " << own << ", the dealer at " << dealer;
                     }
                 }
-                // At the bottom row's right end, with the lower right's plate close above, it stands at the
-                // picture's ring, where the player's own cards leave it room.
-                if (byThePicture) {
-                    const QRectF picture = Testing::CanvasRect(*Find("seat3/avatar").Item());
-                    const QPointF off(
-                        std::max({picture.center().x() - button.right(), 0.0, button.left() - picture.center().x()}),
-                        std::max({picture.center().y() - button.bottom(), 0.0, button.top() - picture.center().y()}));
-                    EXPECT_LE(std::hypot(off.x(), off.y()) - picture.width() / 2, NearPicture)
-                        << "the right end's picture, the player at " << own;
-                }
                 for (const char* card : {"card0", "card1", "card2", "card3", "card4"}) {
                     ASSERT_TRUE(IsShown(card));
                     EXPECT_GE(Testing::Gap(button, Testing::CanvasRect(*Find(card).Item())), Clear)
@@ -2969,15 +2958,12 @@ TEST_F(PokerScript, TheDealerButtonTouchesNoPlateAndNoCard) {
                 EXPECT_GE(Testing::Gap(button, Testing::ShownRect(*Find("yourCards").Item())), Clear)
                     << "the player's own cards, the player at " << own << ", the dealer at " << dealer;
                 // At the showdown, every seat's cards shown over its picture, a clear gap from them too; the player's
-                // own button keeps its place by the own cards' room, which the own cards leave for the seat then. At
-                // Omaha, with the player in the middle of the bottom row, the right end's button stays at its
-                // picture's ring (above), close over its four cards.
+                // own button keeps its place by the own cards' room, which the own cards leave for the seat then.
                 ShowEveryHand(seats, own);
                 Push(22);
                 Pass(1.5s);
-                const bool overOmahasRightEnd = game == GameType::OmahaPoker && own == 4 && dealer == 3;
                 for (QQuickItem* seat : Testing::ShownSeats(*Find("seats").Item())) {
-                    if (dealer == own || overOmahasRightEnd)
+                    if (dealer == own)
                         break;
                     for (QQuickItem* part : Testing::Descendants(*seat)) {
                         if (part->objectName() == "seatCards" && Testing::CanBeSeen(*part) &&
@@ -3438,7 +3424,7 @@ TEST_F(PokerScript, AStatusNeverStandsAstrideAPlateOrTheRail) {
         {GameType::PrivatePoker, 5, 2},  {GameType::OmahaPoker, 5, 0},    {GameType::OmahaPoker, 5, 4},
         {GameType::Poker, 9, 4, 2},      {GameType::Poker, 9, 2, 2},      {GameType::OmahaPoker, 9, 2, 2},
         {GameType::Poker, 9, 3, 2},      {GameType::OmahaPoker, 9, 3, 2}, {GameType::Poker, 9, -1, 2},
-        {GameType::OmahaPoker, 9, 5, 2},
+        {GameType::OmahaPoker, 9, 5, 2}, {GameType::OmahaPoker, 9, 4, 2},
     };
     for (const char* code : {"PT", "CN", "TH"}) {
         Localization::Instance().SetLanguage(code);

@@ -122,7 +122,7 @@ RoomTable {
             // lower right stands higher, the own bet a little higher above the own message, which reaches no further
             // over the picture's inner side than leaves the own dealer button room beside the plate's inner end.
             {
-                plate: rightEnd, bet: aboveTheRightEnd, lean: 1, dealer: Qt.point(370, -100),
+                plate: rightEnd, bet: besideTheRightEndsButton, lean: 1, dealer: aboveTheRightEndsPicture,
                 chatShift: -12, chatShiftOut: 12, ownChatReach: 60,
                 cards: besideTheEnd(rightEnd, true, 1), smallerCards: true,
                 status: { side: -1, bottom: 137, inset: 82, own: { side: -1, bottom: 137, inset: 82 } },
@@ -142,31 +142,33 @@ RoomTable {
             // button (`rightEndMadeRoom`), the lower right a little higher (`lowerRightMadeRoom`), the own bet above
             // the picture and the own dealer button beside it on the left; the right end's status goes beside its
             // plate on the outer side, where its message takes the inner one, and at Omaha, where it stands further
-            // out still, beside its picture towards the middle, low between its bet and its name. The lower right's
+            // out still, beside its plate towards the middle, on the rail level with the money, where the own message
+            // under the own cards, narrower then, leaves it room; the lower right a little further out, so that the
+            // right end's button above its picture stands plainly farther from the lower right. The lower right's
             // status rises with it, a little above the plate's top, and at Omaha, where the seat rises further, stands
             // beyond the plate's inner end, level with the name; its bet above and its dealer button under the status
             // rise too, so that the right end's picture below stands plainly farther from the button than its plate.
             {
-                plate: middle, bet: besideTheMiddle, lean: -1, dealer: Qt.point(109, -118), chatShift: -14,
+                plate: middle, bet: besideTheMiddle, lean: -1, dealer: Qt.point(107, -118), chatShift: -14,
                 cards: Qt.point(isOmaha ? 137.5 : 114.5, -144),
                 status: { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 137, inset: 78 } },
                 chat: "besideTheFoot", seatedChat: "underYourCards", inward: 0,
                 room: {
-                    seats: { 2: Qt.point(lowerRight.x, lowerRight.y + lowerRightMadeRoom),
+                    seats: { 2: Qt.point(lowerRight.x + (isOmaha ? 2 : 0), lowerRight.y + lowerRightMadeRoom),
                              3: Qt.point(rightEnd.x + rightEndMadeRoom, rightEnd.y) },
                     statuses: isOmaha ? { 2: { side: -1, bottom: 92, inset: 78 },
-                                          3: { side: -1, bottom: 88, inset: 48, shown: -1, shownBottom: 58 } }
+                                          3: { side: -1, bottom: 137, inset: 78 } }
                                       : { 2: { side: -1, bottom: 84, inset: 48 },
                                           3: { side: 1, bottom: 137, inset: 78 } },
                     bets: { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12),
                             2: Qt.point(lowerRightBet.x, lowerRightBet.y + 4),
                             3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture },
                     chatShifts: { 3: isOmaha ? 12 : 32 },
-                    // At Hold'em the right end's dealer button a clear gap above its cards shown at the showdown.
+                    // At Hold'em the right end's dealer button above its bet, beside the picture's inner side; at
+                    // Omaha above the picture's inner side, a clear gap above the four cards shown over it.
                     dealers: {
-                        2: Qt.point(lowerRightDealer.x, lowerRightDealer.y + 7),
-                        3: isOmaha ? Qt.point(420, -108)
-                                   : Qt.point(overTheRightEnd.x + rightEndMadeRoom - 4, overTheRightEnd.y + 7),
+                        2: Qt.point(lowerRightDealer.x + (isOmaha ? 2 : 0), lowerRightDealer.y + 7),
+                        3: isOmaha ? Qt.point(415.3, -100.5) : overTheRightEnd,
                         4: besideTheOwnPicture
                     }
                 }
@@ -289,14 +291,18 @@ RoomTable {
     // picture, above the plate, and the left end's likewise, its status above it.
     readonly property point besideTheMiddle: Qt.point(147, -177)
     readonly property point besideTheLeftEnd: Qt.point(-197, -177)
-    // The bottom row's right end's bet above the picture towards the middle, its end towards the seat, with the
-    // dealer button beyond it, above the picture's outer side.
+    // The bottom row's right end's bet above the picture towards the middle, its end towards the seat.
     readonly property point aboveTheRightEnd: Qt.point(250, -115)
-    // The right end's bet and dealer button while it stands further out for the player's own cards in the middle.
-    // The button stands over the picture's inner side, a small gap above its ring, so that it reads as that seat's
-    // and not as the lower right's, whose plate ends beyond it.
-    readonly property point hugsItsSeat: Qt.point(isOmaha ? 177.5 : 202, -158)
-    readonly property point overTheRightEnd: Qt.point(315, -107)
+    // Its dealer button above the picture's inner side, a clear gap above the seat and Omaha's four cards shown over
+    // the picture, and far nearer its own plate than the lower right's; the bet beside it towards the middle, short
+    // of the middle's dealer button.
+    readonly property point aboveTheRightEndsPicture: Qt.point(302.5, -100)
+    readonly property point besideTheRightEndsButton: Qt.point(205, -115)
+    // The right end's bet and, at Hold'em, its dealer button while it stands further out for the player's own cards
+    // in the middle. The button stands beside the picture's inner side, above the bet, so that it reads as that
+    // seat's and not as the lower right's, whose plate ends far beyond it.
+    readonly property point hugsItsSeat: Qt.point(isOmaha ? 164.5 : 202, -158)
+    readonly property point overTheRightEnd: Qt.point(318, -116)
     // The own bet and dealer button while the player sits in the middle of the bottom row at a table for nine: the
     // bet on the cloth above the picture, between it and the board, the button beside the picture on the left.
     readonly property point aboveTheOwnPicture: Qt.point(-42, -96)
@@ -334,8 +340,10 @@ RoomTable {
     // the picture on the right, the right end's seat stands this much further out, with its bet and dealer button,
     // so that its widest bet keeps a clear gap from the own cards: Omaha's four reach further. At Hold'em no further
     // than leaves its widest status beside the plate on the outer side whole on the canvas, a clear gap from its edge,
-    // with the bet a little nearer the seat (`hugsItsSeat`) and the message over the picture beyond the bet's end.
-    readonly property real rightEndMadeRoom: isOmaha ? 145 : 80
+    // with the bet a little nearer the seat (`hugsItsSeat`) and the message over the picture beyond the bet's end. At
+    // Omaha far enough that its widest status beside the plate on the inner side, on the rail, keeps clear of the own
+    // message.
+    readonly property real rightEndMadeRoom: isOmaha ? 158 : 80
     // And the lower right stands this much higher, so that its plate keeps clear of the right end's shown cards, and
     // at Omaha of the right end's picture, which then stands under it.
     readonly property real lowerRightMadeRoom: isOmaha ? 16 : 8
@@ -703,8 +711,10 @@ RoomTable {
                 // the plate (at a table for nine the own bet then lies above the picture, `aboveTheOwnPicture`). At
                 // the lower sides of a table for five under the plate, at the lower left clear above the side bets'
                 // panel, the player's own at the lower right beyond the own cards. All in two wider lines, where
-                // three would not fit.
+                // three would not fit; at Omaha's table for nine the own one narrower, closer to the plate and to its
+                // letters, leaving the right end's status, which stands further out then, room on the rail beyond it.
                 readonly property bool chatUnderYourCards: chatPlace === "underYourCards"
+                readonly property bool chatUnderYourCardsNarrower: chatUnderYourCards && table.isOmaha && !table.isSmall
                 readonly property bool chatUnderThePlate: chatPlace === "underThePlate"
                 readonly property bool chatBesideTheStatus: chatPlace === "besideTheStatus"
                 // At the top row's right end the player's own message stands beside the plate away from the centre,
@@ -749,6 +759,7 @@ RoomTable {
                 readonly property real chatNarrowest: 200
                 chatWidth: chatOverThePicture ? chatOverThePictureRoom
                          : chatBesideTheName ? Math.max(chatNarrowest, Math.min(280, chatRoom, chatShortOfTheBoard))
+                         : chatUnderYourCardsNarrower ? 214
                          : chatInTwoLines ? 280 : chatBesideThePlate ? 178
                          : chatUnderTheOwnCards ? (table.isSmall ? 220 : 168)
                          : chatBesideTheEnd ? 190 : chatBesideThePicture ? (table.isOmaha ? 180 : 190)
@@ -762,7 +773,7 @@ RoomTable {
                 // meets no more than a sliver of its corner.
                 readonly property real chatShortOfTheBoard: place === 6
                     ? -241 + 40 - (table.seatPoints[6].x + roomMade.x) - (width / 2 + 6) : 280
-                chatSidePadding: chatOverThePicture ? 6 : chatBesideTheFoot ? 6
+                chatSidePadding: chatOverThePicture ? 6 : chatBesideTheFoot || chatUnderYourCardsNarrower ? 6
                                : chatNarrow || chatOverTheLeftEnd || place === 6 && chatBesideTheName ? 9 : 14
                 chatLineSpacing: chatOverThePicture ? 22 : chatInTwoLines ? 25 : 0
                 chatPadding: chatOverThePicture ? 0
@@ -784,7 +795,7 @@ RoomTable {
                                : chatBesideTheStatus ? width / 2 + 52
                                : chatBesideTheFoot ? width / 2 + 4
                                : upperSide ? (table.isOmaha ? 87 : 70)
-                               : chatUnderYourCards ? width / 2 + 12
+                               : chatUnderYourCards ? width / 2 + (chatUnderYourCardsNarrower ? 6 : 12)
                                : chatUnderTheOwnCards ? width / 2 + (table.isSmall ? 8 : 6)
                                : Math.max(width / 2 + 6, holdsYourCards
                                           ? chatBeside * yourCardsAcross + yourCards.reach.width + 8 : 0)
