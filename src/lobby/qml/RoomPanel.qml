@@ -71,9 +71,6 @@ Panel {
         id: list
         objectName: "roomList"
         x: 12; y: 122; width: 996; height: panel.height - 134
-        // Lines of 60 leave half a line in sight at the foot while more rooms lie below, at every shape of screen (the
-        // list is 390 high at 16:9 and wider, 630 at 4:3): the list shows that it scrolls.
-        rowHeight: 60
 
         Template { objectName: "rowTemplate"; RoomRow {} }
     }
