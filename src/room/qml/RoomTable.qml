@@ -8,8 +8,6 @@ Item {
     id: table
 
     property alias cloth: felt.cloth
-    // How tall the felt is drawn: a table whose seats need more cloth draws it a little taller.
-    property alias feltHeight: felt.height
     // The game's name, printed on the felt under the logo.
     property alias title: gameName.text
     // How wide the name is drawn, for a mark that a game sets beside it.
