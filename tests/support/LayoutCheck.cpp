@@ -411,6 +411,15 @@ QImage ClothOf(const QQuickItem& felt) {
     return image;
 }
 
+QImage FeltOf(const QQuickItem& felt) {
+    QSvgRenderer art(":/art/" + felt.property("name").toString() + ".svg");
+    QImage image(felt.window()->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    art.render(&painter, CanvasRect(felt));
+    return image;
+}
+
 bool OnTheCloth(const QImage& cloth, const QRectF& box) {
     const QRectF inside = box.adjusted(1, 1, -1, -1);
     for (const QPointF point :

@@ -68,6 +68,9 @@ std::string LayoutFaults(Driver& app, bool checksEnglish, const QStringList& sit
 /// The felt's cloth inside its rail, where the felt's picture `felt` draws it on the screen: opaque there, clear
 /// elsewhere.
 QImage ClothOf(const QQuickItem& felt);
+/// The whole felt, its rail and cloth, drawn as `ClothOf` draws the cloth: opaque inside the rail's outer edge, and
+/// beyond it only the felt's faint shadow, less than half opaque.
+QImage FeltOf(const QQuickItem& felt);
 /// Whether all of `box`, on the screen, lies on the cloth, clear of the rail and its gold edge: its corners, 1 inside,
 /// and the middles of its edges, where a rounded corner or a straight edge of the cloth would cut it.
 bool OnTheCloth(const QImage& cloth, const QRectF& box);

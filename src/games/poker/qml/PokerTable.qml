@@ -33,8 +33,9 @@ RoomTable {
     //   the side bets' panel gives way;
     // - `status`: on which side of the picture the status stands (`side`: -1 the left, 1 the right, 0 above it), the
     //   slot's lower edge down from the seat's top (`bottom`), from the plate's middle to the slot's near end
-    //   (`inset`), the side and lower edge it takes beside the seat's shown cards (`shown`, `shownBottom`), and `own`
-    //   while the player sits there;
+    //   (`inset`), the side and lower edge it takes beside the seat's shown cards (`shown`, `shownBottom`), the lower
+    //   edge above the picture where it stands over the rail's outer edge otherwise (`above`, wholly beyond it), and
+    //   `own` while the player sits there;
     // - `chat`: where the seat's message stands (`ownChat` while the player's own cards lie at the seat, `seatedChat`
     //   while the player sits there), `inward`, the side towards the felt's middle, and `ribbonUnder`, a won round's
     //   ribbon under the plate rather than above the seat's cards;
@@ -80,7 +81,7 @@ RoomTable {
             {
                 plate: topRight, bet: Qt.point(215, 80), lean: 0, dealer: Qt.point(314, 74),
                 cards: Qt.point(topRowCards, topRowCardsHigh),
-                status: { side: 0, away: -1, bottom: 80, inset: 48, shown: -1, shownBottom: 84,
+                status: { side: 0, away: -1, above: -2, bottom: 80, inset: 48, shown: -1, shownBottom: 84,
                           own: { side: -1, bottom: 84, inset: 48 } },
                 chat: "besideThePlate", ownChat: "underTheOwnCards", inward: -1, ribbonUnder: true,
                 room: { bets: { 1: underTheUpperRight }, dealers: { 0: besideTheOwnBet, 1: Qt.point(427, 81) } }
@@ -115,17 +116,18 @@ RoomTable {
                                3: Qt.point(300, -100), 4: Qt.point(103, -118) }
                 }
             },
-            // The bottom row's right end: its status beside the plate on the inner side, level with the money,
-            // under the bet, the own too, at every moment: beyond the reach of its shown cards, of the own cards,
-            // which lie beside the plate on the outer side, low over the rail, and of the side bets' panel, which
-            // takes the lower right corner while the player sits at the left end. While the player sits here the
-            // lower right stands higher, the own bet a little higher above the own message, which reaches no further
-            // over the picture's inner side than leaves the own dealer button room beside the plate's inner end.
+            // The bottom row's right end: its status beside the plate on the inner side, level with the money, wholly
+            // beyond the rail's outer edge, under the bet, the own too, at every moment: beyond the reach of its shown
+            // cards, of the own cards, which lie beside the plate on the outer side, low over the rail, and of the side
+            // bets' panel, which takes the lower right corner while the player sits at the left end. While the player
+            // sits here the lower right stands higher, the own bet a little higher above the own message, which reaches
+            // no further over the picture's inner side than leaves the own dealer button room beside the plate's inner
+            // end.
             {
                 plate: rightEnd, bet: besideTheRightEndsButton, lean: 1, dealer: aboveTheRightEndsPicture,
                 chatShift: -12, chatShiftOut: 12, ownChatReach: 60,
                 cards: besideTheEnd(rightEnd, true, 1), smallerCards: true,
-                status: { side: -1, bottom: 137, inset: 82, own: { side: -1, bottom: 137, inset: 82 } },
+                status: { side: -1, bottom: 145, inset: 82, own: { side: -1, bottom: 145, inset: 82 } },
                 chat: "besideTheRail", chatSide: 1, ownChat: "above", inward: -1,
                 room: {
                     seats: { 2: Qt.point(lowerRight.x, lowerRight.y + lowerRightMadeRoomAbove) },
@@ -151,15 +153,15 @@ RoomTable {
             {
                 plate: middle, bet: besideTheMiddle, lean: -1, dealer: Qt.point(107, -118), chatShift: -14,
                 cards: Qt.point(isOmaha ? 137.5 : 114.5, -144),
-                status: { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 137, inset: 78 } },
+                status: { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 145, inset: 78 } },
                 chat: "besideTheFoot", seatedChat: "underYourCards", inward: 0,
                 room: {
                     seats: { 2: Qt.point(lowerRight.x + (isOmaha ? 2 : 0), lowerRight.y + lowerRightMadeRoom),
                              3: Qt.point(rightEnd.x + rightEndMadeRoom, rightEnd.y) },
                     statuses: isOmaha ? { 2: { side: -1, bottom: 92, inset: 78 },
-                                          3: { side: -1, bottom: 137, inset: 78 } }
+                                          3: { side: -1, bottom: 145, inset: 78 } }
                                       : { 2: { side: -1, bottom: 84, inset: 48 },
-                                          3: { side: 1, bottom: 137, inset: 78 } },
+                                          3: { side: 1, bottom: 145, inset: 78 } },
                     bets: { 1: Qt.point(upperRightBet.x, upperRightBet.y + 12),
                             2: Qt.point(lowerRightBet.x, lowerRightBet.y + 4),
                             3: Qt.point(hugsItsSeat.x + rightEndMadeRoom, hugsItsSeat.y), 4: aboveTheOwnPicture },
@@ -211,7 +213,7 @@ RoomTable {
             {
                 plate: topLeft, bet: Qt.point(-215, 80), lean: 0, dealer: Qt.point(-314, 74),
                 cards: Qt.point(-topRowCards, topRowCardsHigh),
-                status: { side: 0, away: 1, bottom: 80, inset: 48, shown: 1, shownBottom: 84,
+                status: { side: 0, away: 1, above: -2, bottom: 80, inset: 48, shown: 1, shownBottom: 84,
                           own: { side: 1, bottom: 84, inset: 48 } },
                 chat: "besideThePlate", ownChat: "underTheOwnCards", inward: 1, ribbonUnder: true,
                 room: { bets: { 7: underTheUpperLeft },
@@ -227,7 +229,7 @@ RoomTable {
         0: {
             plate: Qt.point(215, 175), bet: Qt.point(215, 80), lean: 0, dealer: Qt.point(314, 74),
             cards: Qt.point(topRowCards, topRowCardsHigh),
-            status: { side: 0, away: -1, bottom: 80, inset: 48, shown: -1, shownBottom: 84,
+            status: { side: 0, away: -1, above: -2, bottom: 80, inset: 48, shown: -1, shownBottom: 84,
                       own: { side: -1, bottom: 84, inset: 48 } },
             chat: "besideThePlate", ownChat: "underTheOwnCards", inward: -1, ribbonUnder: true,
             room: { dealers: { 0: besideTheOwnBet } }
@@ -248,7 +250,7 @@ RoomTable {
         4: {
             plate: Qt.point(-10, -200), bet: besideTheMiddle, lean: -1, dealer: Qt.point(-132, -160),
             cards: Qt.point(isOmaha ? 137.5 : 114.5, -144),
-            status: { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 137, inset: 78 } },
+            status: { side: 0, bottom: 80, inset: 48, own: { side: -1, bottom: 145, inset: 78 } },
             chat: "underYourCards", inward: 0,
             room: { bets: { 4: Qt.point(-167, -177) }, dealers: { 4: Qt.point(-100, -102) } }
         },
@@ -270,7 +272,7 @@ RoomTable {
         8: {
             plate: Qt.point(-215, 175), bet: Qt.point(-215, 80), lean: 0, dealer: Qt.point(-314, 74),
             cards: Qt.point(-topRowCards, topRowCardsHigh),
-            status: { side: 0, away: 1, bottom: 80, inset: 48, shown: 1, shownBottom: 84,
+            status: { side: 0, away: 1, above: -2, bottom: 80, inset: 48, shown: 1, shownBottom: 84,
                       own: { side: 1, bottom: 84, inset: 48 } },
             chat: "besideThePlate", ownChat: "underTheOwnCards", inward: 1, ribbonUnder: true,
             room: { dealers: { 8: besideTheOwnBetOnTheLeft } }
@@ -618,7 +620,7 @@ RoomTable {
                 statusBesideBottom: seatCards.shown ? statusPlace.shownBottom ?? statusPlace.bottom : statusPlace.bottom
                 // Beside or above the seat's shown cards, a clear gap from their faces, so that on a phone the pill
                 // and the cards read as two things.
-                statusAboveBottom: seatCards.shown ? 3 : 8
+                statusAboveBottom: seatCards.shown ? 3 : statusPlace.above ?? 8
                 statusInset: statusByThePlate ? Math.max(statusPlace.inset, width / 2 + 4)
                            : seatCards.shown ? seatCards.halfWidth + 11 : statusPlace.inset
                 // A status level with the plate stands beyond the plate's end, whole, at every moment: the seat's
