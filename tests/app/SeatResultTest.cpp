@@ -266,23 +266,17 @@ QStringList PillFaults(AppDriver& app, GameType game, int& pills) {
 /// The one gap between a result's amount and its ribbon, in the unit's own units.
 constexpr double UnitGap = 2;
 
-/// The domino family stands its result's tag (its ribbon, or its status's word) over its amount, in places of its
-/// own, which its own tests read.
-bool StacksItsTag(GameType game) {
-    return game == GameType::DominoPlayer || game == GameType::DominoDealer || game == GameType::Ceme ||
-           game == GameType::CemeAdu || game == GameType::ThreeCardPokerDealer ||
-           game == GameType::ThreeCardPokerPlayer;
-}
-
-/// What is wrong with the results' ribbons shown now: each winner's ribbon that goes with a shown amount is drawn by
-/// the one result unit with that amount, level with it and as high, after it in the unit's direction at the unit's
-/// one gap, and both wholly on the canvas. Counts the ribbons so joined.
+/// What is wrong with the results' tags shown now: each winner's ribbon, or loser's, that goes with a shown amount is
+/// drawn by the one result unit with that amount and as high as it, one unit's gap from it: after it in the unit's
+/// direction and level with it where the unit lies in a row, centred over it where the unit stacks; and both wholly
+/// on the canvas. Counts the tags so joined.
 QStringList UnitFaults(AppDriver& app, int& joined) {
     QStringList faults;
     QQuickItem& canvas = *app.GetStage().GetWindow().Canvas().Item();
     const QRectF screen(0, 0, canvas.width(), canvas.height());
     for (QQuickItem* ribbon : Descendants(canvas)) {
-        if (ribbon->objectName() != "winnerSign" || !IsA(*ribbon, "Banner") || !CanBeSeen(*ribbon))
+        if ((ribbon->objectName() != "winnerSign" && ribbon->objectName() != "lossSign") || !IsA(*ribbon, "Banner") ||
+            !CanBeSeen(*ribbon))
             continue;
         const QQuickItem* owner = SeatOf(*ribbon);
         if (owner == nullptr)
@@ -298,8 +292,11 @@ QStringList UnitFaults(AppDriver& app, int& joined) {
             continue;
         const QString name = owner->objectName();
         QQuickItem* unit = ribbon->parentItem();
-        if (unit == nullptr || !IsA(*unit, "ResultUnit") || pill->parentItem() != unit) {
-            faults << QString("%1's ribbon and its %2 are not drawn by one result unit")
+        const bool holdsPill =
+            unit != nullptr &&
+            (pill->parentItem() == unit || (pill->parentItem() != nullptr && pill->parentItem()->parentItem() == unit));
+        if (unit == nullptr || !IsA(*unit, "ResultUnit") || !holdsPill) {
+            faults << QString("%1's tag and its %2 are not drawn by one result unit")
                           .arg(name, pill->property("text").toString());
             continue;
         }
@@ -308,24 +305,39 @@ QStringList UnitFaults(AppDriver& app, int& joined) {
         const QRectF amount = CanvasRect(*pill);
         const QString text = pill->property("text").toString();
         const double scale = amount.height() / pill->height();
-        if (std::abs(band.top() - amount.top()) > 0.5 || std::abs(band.height() - amount.height()) > 0.5)
-            faults << QString("%1's ribbon, %2 high at %3, is not level with its %4, %5 high at %6")
+        if (std::abs(band.height() - amount.height()) > 0.5)
+            faults << QString("%1's tag is %2 high, its %3 %4")
                           .arg(name)
                           .arg(band.height())
-                          .arg(band.top())
                           .arg(text)
-                          .arg(amount.height())
-                          .arg(amount.top());
-        const bool rightwards = unit->property("layoutDirection").toInt() == Qt::LeftToRight;
-        const double gap = rightwards ? band.left() - amount.right() : amount.left() - band.right();
-        if (std::abs(gap - UnitGap * scale) > 0.5)
-            faults << QString("%1's ribbon stands %2 %3 its %4, not %5")
-                          .arg(name)
-                          .arg(gap)
-                          .arg(rightwards ? "right of" : "left of", text)
-                          .arg(UnitGap * scale);
+                          .arg(amount.height());
+        if (unit->property("stacked").toBool()) {
+            const double gap = amount.top() - band.bottom();
+            if (std::abs(gap - UnitGap * scale) > 0.5 || std::abs(band.center().x() - amount.center().x()) > 0.5)
+                faults << QString("%1's tag stands %2 over its %3 and %4 aside, not %5 over it and centred")
+                              .arg(name)
+                              .arg(gap)
+                              .arg(text)
+                              .arg(band.center().x() - amount.center().x())
+                              .arg(UnitGap * scale);
+        } else {
+            if (std::abs(band.top() - amount.top()) > 0.5)
+                faults << QString("%1's tag, at %2, is not level with its %3 at %4")
+                              .arg(name)
+                              .arg(band.top())
+                              .arg(text)
+                              .arg(amount.top());
+            const bool rightwards = unit->property("layoutDirection").toInt() == Qt::LeftToRight;
+            const double gap = rightwards ? band.left() - amount.right() : amount.left() - band.right();
+            if (std::abs(gap - UnitGap * scale) > 0.5)
+                faults << QString("%1's tag stands %2 %3 its %4, not %5")
+                              .arg(name)
+                              .arg(gap)
+                              .arg(rightwards ? "right of" : "left of", text)
+                              .arg(UnitGap * scale);
+        }
         if (!screen.contains(band) || !screen.contains(amount))
-            faults << QString("%1's %2 and its ribbon are not whole on the canvas").arg(name, text);
+            faults << QString("%1's %2 and its tag are not whole on the canvas").arg(name, text);
     }
     return faults;
 }
@@ -341,10 +353,14 @@ bool ShowsAmountsAtTheResult(GameType game) {
            game != GameType::SuperTen;
 }
 
-/// The tables whose every round has a winner among the seats, who shows the ribbon beside the amount.
+/// The tables whose every round has a winner among the seats, who shows the ribbon with the amount, or, at the banker
+/// tables, a loser who shows his tag with it.
 bool DrawsItsResultsByTheUnit(GameType game) {
     return game == GameType::CapsaPlayer || game == GameType::CapsaDealer || game == GameType::BigTwo ||
-           game == GameType::PokerDealer || game == GameType::Baccarat || game == GameType::BaccaratDealer;
+           game == GameType::PokerDealer || game == GameType::Baccarat || game == GameType::BaccaratDealer ||
+           game == GameType::DominoPlayer || game == GameType::DominoDealer || game == GameType::Ceme ||
+           game == GameType::CemeAdu || game == GameType::ThreeCardPokerDealer ||
+           game == GameType::ThreeCardPokerPlayer;
 }
 
 struct SeatResultsLook : testing::TestWithParam<TableAndSeated> {};
@@ -360,9 +376,7 @@ int ExpectTheOnePill(AppDriver& app, GameType game, int& joined) {
         int pills = 0;
         EXPECT_EQ(PillFaults(app, game, pills).join('\n').toStdString(), "");
         fewest = std::min(fewest, pills);
-        if (!StacksItsTag(game)) {
-            EXPECT_EQ(UnitFaults(app, joined).join('\n').toStdString(), "");
-        }
+        EXPECT_EQ(UnitFaults(app, joined).join('\n').toStdString(), "");
     }
     return fewest;
 }
@@ -398,7 +412,7 @@ TEST_P(SeatResultsLook, AreDrawnByTheOnePill) {
             EXPECT_GE(pills, 1) << "results on the screen";
         }
         if (DrawsItsResultsByTheUnit(game)) {
-            EXPECT_GE(joined, 1) << "winners' ribbons joined to their amounts";
+            EXPECT_GE(joined, 1) << "tags joined to their amounts";
         }
     }
     Localization::Instance().SetLanguage(Language::EN);

@@ -8,6 +8,9 @@ Item {
     property alias text: caption.text
     // The objectName of the caption, for code that writes it.
     property alias captionName: caption.objectName
+    // The band's tint, for a ribbon in a tone of its own, and the colour of its words on it.
+    property alias tint: band.tint
+    property alias textColor: caption.color
     property bool radiant: false
     // How far up and down the rays reach, in all: a banner under something that must stay clear cuts them short.
     property real raysHeight: width
@@ -33,6 +36,8 @@ Item {
         }
     }
     Picture {
+        id: band
+
         anchors.fill: parent
         name: "effects/ribbon"
         stretch: true

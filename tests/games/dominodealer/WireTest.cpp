@@ -2223,9 +2223,8 @@ TEST_F(BankerWire, ChipsOnTheirWayPassUnderEveryResult) {
 /// A lost bet's chips leave for the banker as the loss shows, and a won bet's for its winner as the win does, and
 /// start on their way at the next frame: in the frame that shows the result, its status or the winner's ribbon and
 /// the amount stand as one block over the whole pile, so that no chip shows under them or peeks out between or round
-/// them, whether the pile is one chip or three full stacks. The ribbon's art is its gold band and, at its two ends,
-/// the tails, and covers only what the band does: the band reaches down to the amount, and the status under it is
-/// not seen.
+/// them, whether the pile is one chip or three full stacks. The status stays solid under the result's tag, the
+/// winner's ribbon or the loser's, which stands one gap over the amount and says the status's word in its place.
 TEST_F(BankerWire, AResultHidesItsPileWholeUntilTheChipsLeave) {
     for (const GameType game : {GameType::DominoDealer, GameType::ThreeCardPokerDealer}) {
         for (const bool wins : {false, true}) {
@@ -2258,26 +2257,22 @@ TEST_F(BankerWire, AResultHidesItsPileWholeUntilTheChipsLeave) {
                     results.push_back(amount);
                     ASSERT_TRUE(IsShown(path + "betResult"));
                     const Node status = Find(path + "betResult");
+                    // The status stays solid under the result's tag, which says its word for it, one gap over the
+                    // amount.
+                    EXPECT_EQ(status.Get("color").value<QColor>().alpha(), 255) << "the status is solid";
+                    results.push_back(OnScreen(status));
+                    const QString tag = path + (wins ? "winnerSign" : "lossSign");
+                    ASSERT_TRUE(IsShown(tag));
+                    const QRectF ribbon = OnScreen(Find(tag));
+                    // The band: x -160 to 160 and y -40 to 26 of the art's 400 x 84.
+                    results.push_back(ribbon.adjusted(ribbon.width() * 0.1, ribbon.height() * 2 / 84,
+                                                      -ribbon.width() * 0.1, -ribbon.height() * 16 / 84));
+                    const double scale = amount.height() / Find(path + "winAmount").Item()->height();
+                    EXPECT_NEAR(amount.top() - ribbon.bottom(), 2 * scale, 0.5) << "seat " << seat;
+                    EXPECT_FALSE(CanBeSeen(*Find(path + "betResult/text").Item())) << "seat " << seat;
                     if (wins) {
-                        ASSERT_TRUE(IsShown(path + "winnerSign"));
-                        const QRectF ribbon = OnScreen(Find(path + "winnerSign"));
-                        // The band: x -160 to 160 and y -40 to 26 of the art's 400 x 84.
-                        const QRectF band = ribbon.adjusted(ribbon.width() * 0.1, ribbon.height() * 2 / 84,
-                                                            -ribbon.width() * 0.1, -ribbon.height() * 16 / 84);
-                        results.push_back(band);
-                        // One sign: the band meets the amount, and the status under it shows nowhere, between the
-                        // ribbon's tails or beside its band.
-                        EXPECT_NEAR(band.bottom(), amount.top(), 0.5) << "seat " << seat;
-                        const QRectF pill = OnScreen(status);
-                        EXPECT_TRUE(status.Get("color").value<QColor>().alpha() == 0 ||
-                                    band.adjusted(-0.5, -0.5, 0.5, 0.5).contains(pill))
-                            << "seat " << seat << ": the status at " << pill.y() << " to " << pill.bottom()
-                            << " under the band at " << band.y() << " to " << band.bottom();
                         const std::vector<Node> own = Find(QString("purse%1").arg(seat)).Children();
                         chips.insert(chips.end(), own.begin(), own.end());
-                    } else {
-                        EXPECT_EQ(status.Get("color").value<QColor>().alpha(), 255) << "the status is solid";
-                        results.push_back(OnScreen(status));
                     }
                 }
                 if (!wins)

@@ -45,13 +45,13 @@ Place {
     property real chatWidth: place ? place.chatWidth : 220
     property int chatLines: place ? place.chatLines : 3
     // While the winner's ribbon shows, where the place moves the bubble aside for the result.
-    readonly property bool chatAside: winnerSign.visible && place !== null
+    readonly property bool chatAside: result.ribbon.visible && place !== null
         && (!isNaN(place.resultChatNearEdge) || place.resultChatUnder)
     // Nothing of the seat's lies beside its plate: no tiles, dealt or shown, no bet, no mark, status or result, as
     // between rounds; a table may then stand its chat bubble right by the plate.
     readonly property bool rowEmpty: hiddenRow.visibleChildren.length === 0 && shownRow.visibleChildren.length === 0
         && stack.visibleChildren.length === 0 && marks.visibleChildren.length === 0 && !betResult.visible
-        && !winAmount.visible && !winnerSign.visible
+        && !result.amount.visible && !result.ribbon.visible
     // The player's own hand lies at the bottom of the table, and only there, in `handPlace`, beside the seats on the
     // table; its total and its name then stand just above it, nearer it than anything of the row above, rather than
     // at an empty place by the seat, and follow it where it moves.
@@ -240,36 +240,6 @@ Place {
         kind: Badge.Gold
         captionName: "handRankText"
     }
-    // The won or lost amount, in the one style of result: green with "+" for a win, red with "-" for a loss. The
-    // table writes its text and the colour of its words, which the pill takes for its fill.
-    Item {
-        id: winAmount
-
-        property string text
-        property color textColor: Theme.textGain
-
-        objectName: "winAmount"
-        x: (seat.width - width) / 2 + seat.winAmountX
-        // Over the bet's place it meets the status, with no gap for a chip to show through, and stands there alike
-        // where no status shows, as at the banker's seat; elsewhere right under the winner's ribbon, in one place.
-        y: !seat.resultOverBet ? seat.winAmountY + seat.ribbonHeight + 4
-            : seat.statusY + (betResult.visible ? betResult.height : seat.statusHeight)
-        // Over the winner's ribbon's tails where it meets the band.
-        z: seat.resultOverBet ? 5 : 4
-        width: amountBadge.width
-        height: amountBadge.height
-        visible: false
-
-        ResultPill {
-            id: amountBadge
-
-            height: seat.place ? seat.place.winAmountHeight : pillHeight
-            tone: winAmount.text.startsWith("-") ? ResultPill.Lost : ResultPill.Won
-            fontSize: height < pillHeight ? Theme.fontSmall : Theme.fontBody
-            text: winAmount.text
-        }
-    }
-
     // Where the seat's status, its last action and its winner's mark stand: over the seat, or beside its picture and
     // clear of its ring.
     readonly property real statusX: resultSide === 0 ? width / 2 + resultX
@@ -300,35 +270,35 @@ Place {
                side: seat.resultSide; growsUp: !isNaN(seat.resultBottom) }
     }
 
-    // A winner's mark is the gold ribbon of every table, with the won amount right under it; the gold frame round a
-    // plate is the player's own seat's, and the crown the banker's alone. Where the result takes the bet's place, the
-    // ribbon stands in the place of the seat's status, and while the status bubble tells of the win it says its
-    // words in its own dark letters over it; elsewhere the two stand where the won amount does, under the plate.
+    // The won or lost amount and the seat's result's tag, in the one result unit of every table: green with "+" for
+    // a win, red with "-" for a loss, under the winner's ribbon, or, where the result takes the bet's place, under the
+    // tag that says the status's word for the win or the loss, in the tag's own letters. The seat's room is too
+    // narrow for the two in a row, and the unit stacks them. The amount stands in one place: over the bet's place it
+    // meets the status, and stands there alike where no status shows, as at the banker's seat; elsewhere under the
+    // winner's ribbon's place. The table writes the amount's words and their colour.
     readonly property real ribbonHeight: 40
-    // The ribbon's art is its gold band, from 2 to 68 of its 84 high, and the two tails that hang under it at its
-    // ends: over the status, the ribbon stands at the status's top, its band reaches down to the amount, and the
-    // tails tuck behind the amount.
-    readonly property real bandBottom: 68 / 84
 
-    Banner {
-        id: winnerSign
+    ResultUnit {
+        id: result
 
-        readonly property bool overStatus: seat.resultOverBet && betResult.visible
+        readonly property real pillY: !seat.resultOverBet ? seat.winAmountY + seat.ribbonHeight + 4
+            : seat.statusY + (betResult.visible ? betResult.height : seat.statusHeight)
+        // While the tag stands in the place of the status, whose bubble then gives way to it.
+        readonly property bool overStatus: seat.resultOverBet && betResult.visible && tag !== null
 
-        objectName: "winnerSign"
-        captionName: "winnerText"
-        x: !seat.resultOverBet ? (seat.width - width) / 2 + seat.winAmountX
-            : seat.resultSide === 0 ? seat.statusX - width / 2
-            : seat.resultSide > 0 ? seat.statusX : seat.statusX - width
-        y: !seat.resultOverBet ? seat.winAmountY
-            : overStatus ? betResult.y
-            : isNaN(seat.resultBottom) ? seat.statusY : seat.statusY - height
-        z: 4
-        width: Math.max(132, overStatus ? betResult.width : 0)
-        height: !seat.resultOverBet ? seat.ribbonHeight
-            : overStatus ? betResult.height / seat.bandBottom : seat.statusHeight
-        visible: false
-        text: overStatus ? betResult.text : qsTr("^winner")
+        x: (seat.width - width) / 2 + seat.winAmountX
+        y: pillY - pillTop
+        z: 5
+        room: seat.width
+        amountName: "winAmount"
+        amount.visible: false
+        pill.height: seat.place ? seat.place.winAmountHeight : pill.pillHeight
+        pill.fontSize: pill.height < pill.pillHeight ? Theme.fontSmall : Theme.fontBody
+        ribbonName: "winnerSign"
+        ribbonCaptionName: "winnerText"
+        ribbon.visible: false
+        lossTagged: seat.resultOverBet && betResult.visible && betResult.text === oneLine.text
+        lossText: betResult.text
     }
     Bubble {
         id: betResult
@@ -336,15 +306,14 @@ Place {
         objectName: "betResult"
         x: seat.resultSide === 0 ? seat.statusX - width / 2 : seat.resultSide > 0 ? seat.statusX : seat.statusX - width
         y: isNaN(seat.resultBottom) ? seat.statusY : seat.statusY - height
-        // Under the winner's ribbon while that says its words over it, and then not drawn: the ribbon's band covers
-        // its place whole.
-        z: winnerSign.overStatus && winnerSign.visible ? 3 : 5
+        // Under the result's tag while that says its words in its place: the bubble then keeps the pile under it
+        // hidden, and its own words give way to the tag's.
+        z: result.overStatus ? 3 : 5
         // The one style of status: a dark pill, under white words or a held seat's red count; solid where it stands
         // over the bet's place, so that no chip shows through it.
         radius: height / 2
-        color: winnerSign.overStatus && winnerSign.visible ? "transparent"
-            : seat.resultOverBet ? Theme.surfaceSunken : Theme.shade
-        textOpacity: winnerSign.overStatus && winnerSign.visible ? 0 : 1
+        color: seat.resultOverBet ? Theme.surfaceSunken : Theme.shade
+        textOpacity: result.overStatus ? 0 : 1
         // There it is as tall as the ribbon, so that a won and a lost amount stand alike.
         minimumHeight: seat.resultOverBet ? seat.statusHeight : 0
         border.width: 0
@@ -366,7 +335,7 @@ Place {
         x: !beside ? (seat.width - width) / 2 + shift : seat.width / 2 + nearEdge - (nearEdge < 0 ? width : 0)
         y: beside ? (seat.chatAside ? seat.place.resultChatTop
                      : seat.place && !isNaN(seat.place.chatTop) ? seat.place.chatTop : (seat.height - height) / 2)
-            : underResult ? winAmount.y + winAmount.height + 6
+            : underResult ? result.pillY + result.pill.height + 6
             : seat.chatBelow ? seat.height + 6 : -height - 6
         z: 6
         pointsUp: !beside && (seat.chatBelow || underResult)
