@@ -360,6 +360,14 @@ private:
     std::vector<LayoutFinding> _findings;
 };
 
+// How opaque an item is drawn, with its ancestors' opacity.
+double OpacityOf(const QQuickItem& item) {
+    double opacity = 1;
+    for (const QQuickItem* at = &item; at; at = at->parentItem())
+        opacity *= at->opacity();
+    return opacity;
+}
+
 } // namespace
 
 QString NameOf(LayoutFinding::Rule rule) {
@@ -436,17 +444,11 @@ QStringList ClothThroughBoxes(QQuickItem& root, const QImage& shot, const QImage
     // enough to the cloth's own colour to be it.
     constexpr double margin = 3;
     constexpr int near = 24;
-    const auto opacityOf = [](const QQuickItem& item) {
-        double opacity = 1;
-        for (const QQuickItem* at = &item; at; at = at->parentItem())
-            opacity *= at->opacity();
-        return opacity;
-    };
     const std::vector<QQuickItem*> items = Descendants(root);
     QStringList faults;
     for (QQuickItem* item : items) {
         const double radius = item->property("radius").toDouble();
-        if (!item->inherits("QQuickRectangle") || radius <= 0 || !CanBeSeen(*item) || opacityOf(*item) < 1 ||
+        if (!item->inherits("QQuickRectangle") || radius <= 0 || !CanBeSeen(*item) || OpacityOf(*item) < 1 ||
             item->property("color").value<QColor>().alpha() < 255)
             continue;
         const QRectF box = CanvasRect(*item);
@@ -530,18 +532,12 @@ QStringList SeamsInBoxes(QQuickItem& root, const QImage& shot) {
     constexpr double margin = 3;
     constexpr int near = 24;
     constexpr double inkBeyond = 4;
-    const auto opacityOf = [](const QQuickItem& item) {
-        double opacity = 1;
-        for (const QQuickItem* at = &item; at; at = at->parentItem())
-            opacity *= at->opacity();
-        return opacity;
-    };
     const std::vector<QQuickItem*> items = Descendants(root);
     QStringList faults;
     for (QQuickItem* item : items) {
         const double radius = item->property("radius").toDouble();
         const std::optional<Qt::Orientation> gradient = GradientOf(*item);
-        if (!item->inherits("QQuickRectangle") || radius <= 0 || !CanBeSeen(*item) || opacityOf(*item) < 1 ||
+        if (!item->inherits("QQuickRectangle") || radius <= 0 || !CanBeSeen(*item) || OpacityOf(*item) < 1 ||
             (!gradient && item->property("color").value<QColor>().alpha() < 255) || item->width() < 1)
             continue;
         const QRectF box = CanvasRect(*item);
