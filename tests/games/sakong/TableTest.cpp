@@ -86,6 +86,13 @@ protected:
         }
         return met.join(", ").toStdString();
     }
+    /// Every seat but the banker's bets, the seat's number the bet's thousands' last digit, over `base`.
+    void BetAtEverySeat(int base = 0) {
+        for (int seat = 1; seat < 9; ++seat) {
+            const int bet = base + seat * 1000;
+            Push(0, Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(bet, 8, 16, QChar('0')).toStdString()));
+        }
+    }
     /// Deals every seat in, and reveals every hand.
     void DealAndReveal() {
         Push(3, Hex("00000009 01 01 01 01 01 01 01 01"));
@@ -1221,11 +1228,7 @@ TEST_F(BandarSakongTable, EachBetReadsAsItsOwnSeats) {
         for (const bool full : {false, true}) {
             SCOPED_TRACE(std::to_string(own) + (full ? ", full columns" : ""));
             FillTable(own);
-            // The seat's number is the bet's thousands' last digit.
-            for (int seat = 1; seat < 9; ++seat) {
-                const int bet = (full ? 9'990'000 : 0) + seat * 1000;
-                Push(0, Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(bet, 8, 16, QChar('0')).toStdString()));
-            }
+            BetAtEverySeat(full ? 9'990'000 : 0);
             Pass(1s);
             if (full && own == 4)
                 Screenshot("sakong/full-columns");
@@ -1349,10 +1352,7 @@ TEST_F(BandarSakongTable, EveryBetAndResultStandsInLineWithItsOwnSeat) {
     for (const int own : {4, 5, 1, 3, 0, Viewer}) {
         SCOPED_TRACE(own == Viewer ? std::string("watching") : "at seat " + std::to_string(own));
         FillTable(own);
-        // The seat's number is the bet's thousands' last digit.
-        for (int seat = 1; seat < 9; ++seat)
-            Push(0,
-                 Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(seat * 1000, 8, 16, QChar('0')).toStdString()));
+        BetAtEverySeat();
         Pass(1s);
         for (const bool dealt : {false, true}) {
             if (dealt)
@@ -1424,10 +1424,7 @@ TEST_P(BandarSakongBetPlaces, EachBetStandsByItsOwnSeatAndCoversNothing) {
     for (const int own : {4, 5, 3, 1, 0, Viewer}) {
         SCOPED_TRACE(own == Viewer ? std::string("watching") : "at seat " + std::to_string(own));
         FillTable(own);
-        // The seat's number is the bet's thousands' last digit.
-        for (int seat = 1; seat < 9; ++seat)
-            Push(0,
-                 Hex(QString("%1 %2").arg(seat, 2, 16, QChar('0')).arg(seat * 1000, 8, 16, QChar('0')).toStdString()));
+        BetAtEverySeat();
         Pass(1s);
         for (const Moment moment :
              {Moment::Betting, Moment::Dealt, Moment::Revealed, Moment::Reserved, Moment::Won, Moment::Speaking}) {
