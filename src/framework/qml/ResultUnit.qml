@@ -14,7 +14,6 @@ Item {
     // The amount, whose text, tone and tone's colour the table writes; and the ribbon, which the table shows for a win.
     readonly property alias pill: pill
     readonly property alias ribbon: ribbon
-    readonly property alias lossRibbon: lossRibbon
     property alias pillName: pill.objectName
     property alias pillCaptionName: pill.captionName
     property alias ribbonName: ribbon.objectName
